@@ -1,0 +1,16 @@
+#include <QApplication>
+#include <QMainWindow>
+
+#include "apps/common/SmokeQuit.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Dare De Seama T1 - 2006"));
+
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Dare De Seama T1 - 2006"));
+    window.show();
+
+    kpv::scheduleSmokeQuit();
+    return app.exec();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Runs the registered Google Benchmark cases, then prints one line per pair:
+//   BENCH <name> value=<v> limit=<l> ratio=<v/l> target=<t>
+// where value is the time per iteration of the measured case and limit that of the
+// plain-way case run in the same process. A pair with an empty limit reports the
+// value against the target alone (ratio = value / target).
+#include <string>
+#include <vector>
+
+namespace kpv::bench {
+
+struct Pair {
+    std::string name;     // name printed on the BENCH line
+    std::string subject;  // benchmark case measured
+    std::string limit;    // benchmark case doing the same work the plainest way ("" for none)
+    double target;        // target ratio (or target value, in the unit below, when limit is "")
+    double unitScale = 1e6; // seconds -> printed unit (default microseconds)
+};
+
+int runPairs(int argc, char** argv, const std::vector<Pair>& pairs);
+
+} // namespace kpv::bench
