@@ -1,0 +1,221 @@
+#pragma once
+// Grid core: a scroll area of fixed and scrolling rows and columns that paints every
+// cell through one drawing hook. It keeps geometry and the focused cell only; it holds no
+// cell data and never edits in place (the virtual grid edits through its popup editor).
+//
+// Rows and columns count from 0; the first FixedRows rows and FixedCols columns never
+// scroll. The focused cell (Col, Row) always lies in the scrolling part. Every change of
+// the focused cell goes through the virtual MoveCurrent.
+//
+// Errors: VokEInvalidGridOperation with "Grid index out of range", "Fixed column count
+// must be less than column count", "Fixed row count must be less than row count".
+// Main thread only.
+#include <QAbstractScrollArea>
+#include <QFlags>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+class QPainter;
+
+namespace kpv::controls {
+
+class VokEInvalidGridOperation : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum TVokGridDrawStateFlag { gdSelected = 0x1, gdFocused = 0x2, gdFixed = 0x4 };
+Q_DECLARE_FLAGS(TVokGridDrawState, TVokGridDrawStateFlag)
+
+// The core's options; the virtual grid turns on column sizing only.
+enum TVokCoreGridOption { goColSizing = 0x1 };
+Q_DECLARE_FLAGS(TVokCoreGridOptions, TVokCoreGridOption)
+
+class TVokCustomGrid;
+
+using TVokMovedEvent = std::function<void(TVokCustomGrid* Sender, int FromIndex, int ToIndex)>;
+using TVokSelectCellEvent = std::function<void(TVokCustomGrid* Sender, int ACol, int ARow, bool& CanSelect)>;
+using TVokSetEditEvent = std::function<void(TVokCustomGrid* Sender, int ACol, int ARow, const QString& Value)>;
+using TVokNotifyEvent = std::function<void()>;
+// Key is a virtual-key code (VokKeys.h); a handler may set it to 0 to swallow the key.
+using TVokKeyEvent = std::function<void(int& Key, Qt::KeyboardModifiers Shift)>;
+using TVokMouseEvent = std::function<void(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)>;
+using TVokMouseMoveEvent = std::function<void(Qt::KeyboardModifiers Shift, int X, int Y)>;
+using TVokMouseWheelUpDownEvent = std::function<void(Qt::KeyboardModifiers Shift, QPoint MousePos, bool& Handled)>;
+using TVokDrawCellEvent = std::function<void(TVokCustomGrid* Sender, int ACol, int ARow, const QRect& Rect,
+                                             TVokGridDrawState State)>;
+
+class TVokCustomGrid : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit TVokCustomGrid(QWidget* parent = nullptr);
+    ~TVokCustomGrid() override;
+
+    int ColCount() const { return static_cast<int>(m_colWidths.size()); }
+    void SetColCount(int value);
+    int RowCount() const { return static_cast<int>(m_rowHeights.size()); }
+    void SetRowCount(int value);
+    int FixedCols() const { return m_fixedCols; }
+    void SetFixedCols(int value);
+    int FixedRows() const { return m_fixedRows; }
+    void SetFixedRows(int value);
+
+    int ColWidths(int index) const;
+    void SetColWidths(int index, int value);
+    int RowHeights(int index) const;
+    void SetRowHeights(int index, int value);
+    int DefaultColWidth() const { return m_defaultColWidth; }
+    void SetDefaultColWidth(int value); // every column takes it
+    int DefaultRowHeight() const { return m_defaultRowHeight; }
+    void SetDefaultRowHeight(int value); // every row takes it
+
+    // The focused cell; setting one moves the focus there (through MoveCurrent).
+    int Col() const { return m_col; }
+    void SetCol(int value);
+    int Row() const { return m_row; }
+    void SetRow(int value);
+    // First visible scrolling column and row.
+    int LeftCol() const { return m_leftCol; }
+    void SetLeftCol(int value);
+    int TopRow() const { return m_topRow; }
+    void SetTopRow(int value);
+    // Scrolling columns and rows wholly visible (at least 1).
+    int VisibleColCount() const;
+    int VisibleRowCount() const;
+
+    TVokCoreGridOptions Options() const { return m_options; }
+    void SetOptions(TVokCoreGridOptions value);
+    // When on, the core fills each cell and draws the focus frame around DrawCell.
+    bool DefaultDrawing() const { return m_defaultDrawing; }
+    void SetDefaultDrawing(bool value);
+
+    // The painter of the paint in progress; null outside DrawCell.
+    QPainter* Canvas() const { return m_canvas; }
+
+    // Rectangle of a cell in viewport coordinates, cut at the viewport's right and bottom
+    // edge; empty (0, 0, 0, 0) for a cell scrolled out of view or past the visible part.
+    QRect CellRect(int ACol, int ARow) const;
+    // Cell under a viewport point; -1, -1 outside every cell.
+    void MouseToCell(int X, int Y, int& ACol, int& ARow) const;
+    void InvalidateCell(int ACol, int ARow);
+    void InvalidateGrid();
+
+    // Moves the focused cell (and the anchor when asked), scrolling it into view when Show
+    // is set; repaints the old and the new cell. Raises "Grid index out of range" for a cell
+    // outside the grid; a SelectCell that refuses leaves everything as it is.
+    virtual void MoveCurrent(int ACol, int ARow, bool MoveAnchor, bool Show);
+
+    TVokKeyEvent OnKeyDown;
+    TVokKeyEvent OnKeyUp;
+    TVokNotifyEvent OnClick;
+    TVokNotifyEvent OnDblClick;
+    TVokNotifyEvent OnEnter;
+    TVokNotifyEvent OnExit;
+    TVokMouseEvent OnMouseDown;
+    TVokMouseEvent OnMouseUp;
+    TVokMouseMoveEvent OnMouseMove;
+    TVokMouseWheelUpDownEvent OnMouseWheelDown;
+    TVokMouseWheelUpDownEvent OnMouseWheelUp;
+
+protected:
+    virtual void DrawCell(int ACol, int ARow, const QRect& ARect, TVokGridDrawState AState) = 0;
+    virtual bool SelectCell(int ACol, int ARow);
+    virtual void TopLeftChanged() {}
+
+    // Key handling on virtual-key codes: raises OnKeyDown, then navigates. Text is what the
+    // keyboard layout gave for the key.
+    virtual void KeyDown(int& Key, Qt::KeyboardModifiers Shift, const QString& Text);
+    virtual void KeyUp(int& Key, Qt::KeyboardModifiers Shift);
+    virtual void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    virtual void MouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Shift, int X, int Y);
+    virtual void MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    // One wheel step; true when consumed.
+    virtual bool DoMouseWheelDown(Qt::KeyboardModifiers Shift, QPoint MousePos);
+    virtual bool DoMouseWheelUp(Qt::KeyboardModifiers Shift, QPoint MousePos);
+
+    // Focus move of keyboard and mouse: MoveCurrent with scrolling, then OnClick.
+    void FocusCell(int ACol, int ARow, bool MoveAnchor);
+
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    int ColumnLeft(int c) const; // left edge in viewport coordinates; INT_MIN when scrolled out
+    int RowTop(int r) const;
+    int FixedWidth() const;
+    int FixedHeight() const;
+    int LastFullVisibleCol() const;
+    int LastFullVisibleRow() const;
+    int MaxLeftCol() const;
+    int MaxTopRow() const;
+    void ChangeSize(int newColCount, int newRowCount);
+    void Initialize();
+    void MoveTopLeft(int left, int top);
+    void ClampInView(int col, int row);
+    void UpdateScrollBars();
+    int SizingColumnAt(int x, int y) const;
+    void PaintCells(QPainter& painter, const QRect& area);
+
+    std::vector<int> m_colWidths;
+    std::vector<int> m_rowHeights;
+    int m_fixedCols = 1;
+    int m_fixedRows = 1;
+    int m_defaultColWidth = 64;
+    int m_defaultRowHeight = 24;
+    int m_col = 1;
+    int m_row = 1;
+    int m_anchorCol = 1;
+    int m_anchorRow = 1;
+    int m_leftCol = 1;
+    int m_topRow = 1;
+    TVokCoreGridOptions m_options;
+    bool m_defaultDrawing = true;
+    QPainter* m_canvas = nullptr;
+
+    bool m_selecting = false;
+    int m_sizingCol = -1;
+    int m_sizingLeft = 0;
+    int m_wheelAccumulator = 0;
+    bool m_updatingScrollBars = false;
+};
+
+// The core with the draw grid's events: OnDrawCell paints, OnSelectCell may refuse a focus
+// move, OnTopLeftChanged follows scrolling. OnColumnMoved, OnRowMoved and OnSetEditText are
+// kept for owners that assign them; this grid moves no rows or columns and edits nothing in
+// place, so they are never raised.
+class TVokCustomDrawGrid : public TVokCustomGrid {
+    Q_OBJECT
+public:
+    using TVokCustomGrid::TVokCustomGrid;
+
+    TVokDrawCellEvent OnDrawCell;
+    TVokSelectCellEvent OnSelectCell;
+    TVokNotifyEvent OnTopLeftChanged;
+    TVokMovedEvent OnColumnMoved;
+    TVokMovedEvent OnRowMoved;
+    TVokSetEditEvent OnSetEditText;
+
+protected:
+    void DrawCell(int ACol, int ARow, const QRect& ARect, TVokGridDrawState AState) override;
+    bool SelectCell(int ACol, int ARow) override;
+    void TopLeftChanged() override;
+};
+
+} // namespace kpv::controls
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(kpv::controls::TVokGridDrawState)
+Q_DECLARE_OPERATORS_FOR_FLAGS(kpv::controls::TVokCoreGridOptions)

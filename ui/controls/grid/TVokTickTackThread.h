@@ -1,0 +1,47 @@
+#pragma once
+// The hover tick of one grid: a worker thread that, while Activ is set, posts the tick
+// event (WM_USER+42) to its target every 100 ms. It touches nothing else; the target does
+// all the work on the main thread when the event is served (also inside modal loops).
+//
+// Activ is the only shared state, under a read/write lock. The post happens under the read
+// lock, so once SetActiv(false) has returned nothing more reaches the target, and the target
+// may then be destroyed (Qt drops its pending posted events). The destructor stops the loop
+// and joins it; the loop sleeps on a condition variable, so that takes no longer than one post.
+#include <QObject>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <shared_mutex>
+#include <thread>
+
+namespace kpv::controls {
+
+class TVokTickTackThread {
+public:
+    static constexpr std::chrono::milliseconds kInterval{100};
+
+    // Starts the thread for target, not active.
+    explicit TVokTickTackThread(QObject* target);
+    ~TVokTickTackThread();
+    TVokTickTackThread(const TVokTickTackThread&) = delete;
+    TVokTickTackThread& operator=(const TVokTickTackThread&) = delete;
+
+    void SetActiv(bool value);
+    bool Activ() const;
+    // Asks the loop to end at its next turn (it may still post once before it notices).
+    void Terminate();
+
+private:
+    void Execute();
+
+    QObject* const m_target;
+    mutable std::shared_mutex m_lock; // guards m_activ
+    bool m_activ = false;
+    std::mutex m_sleepMutex;          // guards m_terminated, with m_wake
+    std::condition_variable m_wake;
+    bool m_terminated = false;
+    std::thread m_thread;
+};
+
+} // namespace kpv::controls
