@@ -1,0 +1,195 @@
+#include "ui/controls/grid/TVokVGridEditorForm.h"
+
+#include "ui/controls/grid/TVokVirtualGrid.h"
+
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+
+#include <stdexcept>
+
+namespace kpv::controls {
+namespace {
+
+constexpr int kDesignedWidth = 160;
+constexpr int kEditorWidth = 110;
+constexpr int kButtonSize = 24;
+constexpr int kCreatedHeight = 58;
+
+TVokGridNumEditorFactory& Factory() {
+    static TVokGridNumEditorFactory factory;
+    return factory;
+}
+
+} // namespace
+
+void SetVokGridNumEditorFactory(TVokGridNumEditorFactory factory) { Factory() = std::move(factory); }
+
+TVokVGridEditorForm::TVokVGridEditorForm(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
+    if (!Factory()) throw std::logic_error("TVokVGridEditorForm: no numeric editor installed");
+    setModal(true);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xF9, 0xFB, 0xD9)); // $D9FBF9
+    setPalette(pal);
+
+    m_num = Factory()(this);
+    m_ed = new QLineEdit(this);
+    m_date = new QDateEdit(this);
+    m_date->setCalendarPopup(true);
+    m_ok = new QToolButton(this);
+    m_ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    m_cancel = new QToolButton(this);
+    m_cancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+
+    // All three editors share the top left corner; only one is ever shown.
+    m_num->Widget()->setGeometry(0, 0, kEditorWidth, 24);
+    m_ed->setGeometry(0, 0, kEditorWidth, 21);
+    m_date->setGeometry(0, 0, kEditorWidth, 24);
+    m_ok->setGeometry(111, 0, kButtonSize, kButtonSize);
+    m_cancel->setGeometry(136, 0, kButtonSize, kButtonSize);
+    for (QWidget* w : {m_num->Widget(), static_cast<QWidget*>(m_ed), static_cast<QWidget*>(m_date)}) {
+        w->hide();
+        w->installEventFilter(this);
+    }
+    resize(kDesignedWidth, kCreatedHeight);
+
+    connect(m_ok, &QToolButton::clicked, this, [this] { done(kModalOk); });
+    connect(m_cancel, &QToolButton::clicked, this, [this] { done(kModalCancel); });
+}
+
+TVokVGridEditorForm::~TVokVGridEditorForm() = default;
+
+void TVokVGridEditorForm::ShowEditor(QWidget* control) {
+    m_num->Widget()->hide();
+    m_ed->hide();
+    m_date->hide();
+    control->show();
+    m_shown = control;
+}
+
+void TVokVGridEditorForm::FitToWidth(int width) {
+    if (width <= this->width()) return;
+    resize(width, height());
+    m_cancel->move(width - m_cancel->width(), 0);
+    m_ok->move(width - m_cancel->width() - m_ok->width(), 0);
+    const int editors = m_ok->x();
+    m_num->Widget()->resize(editors, m_num->Widget()->height());
+    m_ed->resize(editors, m_ed->height());
+    m_date->resize(editors, m_date->height());
+}
+
+void TVokVGridEditorForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!m_shown) return;
+    m_shown->setFocus(Qt::OtherFocusReason);
+    if (m_shown == m_ed) {
+        if (EdAutoSelect)
+            m_ed->selectAll();
+        else
+            m_ed->setCursorPosition(static_cast<int>(m_ed->text().size()));
+    }
+}
+
+// The form sees every key first: Enter is OK, Esc is Cancel, the rest goes to the editor.
+bool TVokVGridEditorForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            done(kModalOk);
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            done(kModalCancel);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---- the grid's side --------------------------------------------------------------------
+
+void TVokVirtualGrid::EditCell(int ACol, int ARow, const QString& TypedText, TVokVirtualGridLine* Line,
+                               TVokValoareDate& V) {
+    TVokVirtualGridColumn* column = m_coloane.Items(ACol);
+    if (column->OnApeleazaEditor) {
+        bool standard = false;
+        column->OnApeleazaEditor(Line, standard);
+        if (!standard) return;
+    }
+    TVokVGridEditorForm form(this);
+    const QRect cell = CellRect(ACol, ARow);
+    form.resize(form.width(), cell.height() + 1);
+    form.move(viewport()->mapToGlobal(cell.topLeft()));
+
+    IVokGridNumEditor& num = form.Num();
+    switch (V.Tip()) {
+    case atCurrency:
+        form.ShowEditor(num.Widget());
+        num.SetAsCurrency(V.GetCurrency());
+        break;
+    case atInteger:
+        form.ShowEditor(num.Widget());
+        num.SetFaraZecimale(V.GetInteger());
+        break;
+    case atString:
+        form.ShowEditor(form.Ed());
+        form.Ed()->setText(V.GetString());
+        break;
+    case atDataScurtFaraAn:
+        form.ShowEditor(form.Date());
+        form.Date()->setDate(V.GetDataScurtFaraAn());
+        break;
+    case atDataScurtCuAn:
+        form.ShowEditor(form.Date());
+        form.Date()->setDate(V.GetDataScurtCuAn());
+        break;
+    case atDataLung:
+        form.ShowEditor(form.Date());
+        form.Date()->setDate(V.GetDataLung());
+        break;
+    default: throw std::runtime_error("Nu cunosc tipul");
+    }
+    form.EdAutoSelect = true;
+    num.SetAutoSelectOnEnter(true);
+
+    // A typed digit replaces a number and editing goes on after it; a typed key that is no
+    // number leaves a numeric value in place, selected. A text takes the typed key as its content.
+    if (!TypedText.isEmpty()) {
+        bool isInteger = false;
+        const int n = TypedText.toInt(&isInteger);
+        const bool numeric = V.Tip() == atCurrency || V.Tip() == atInteger;
+        if (isInteger && V.Tip() == atCurrency) num.SetAsCurrency(static_cast<int64_t>(n) * 10000);
+        if (isInteger && V.Tip() == atInteger) num.SetFaraZecimale(n);
+        if (numeric && isInteger) {
+            num.SetAutoSelectOnEnter(false);
+            num.SetText(TypedText);
+        }
+        if (V.Tip() == atString) {
+            form.Ed()->setText(TypedText);
+            form.EdAutoSelect = false;
+        }
+    }
+    form.FitToWidth(ColWidths(ACol));
+
+    if (form.exec() == TVokVGridEditorForm::kModalOk) {
+        switch (V.Tip()) {
+        case atCurrency: V.SetCurrency(num.AsCurrency()); break;
+        case atInteger: V.SetInteger(static_cast<int32_t>(num.FaraZecimale())); break;
+        case atString: V.SetString(form.Ed()->text()); break;
+        case atDataScurtFaraAn: V.SetDataScurtFaraAn(form.Date()->date()); break;
+        case atDataScurtCuAn: V.SetDataScurtCuAn(form.Date()->date()); break;
+        case atDataLung: V.SetDataLung(form.Date()->date()); break;
+        default: throw std::runtime_error("Nu cunosc tipul");
+        }
+        SetCellValue(Line, ACol, V);
+        InvalidateGrid();
+    }
+    setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace kpv::controls

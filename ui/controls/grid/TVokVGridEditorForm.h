@@ -1,0 +1,75 @@
+#pragma once
+// The popup cell editor: a small borderless modal form laid exactly over a grid cell, with
+// one editor chosen by the kind of the cell's value (numeric for money and integers, a line
+// edit for texts, a date editor for dates) and two small buttons, OK and Cancel. Enter
+// closes it with OK (modal result 1), Esc with Cancel (2). TVokVirtualGrid::EditCell
+// creates, shows and frees it.
+#include <QDialog>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QDateEdit;
+class QLineEdit;
+class QToolButton;
+
+namespace kpv::controls {
+
+// What the form needs of the program's numeric edit control.
+class IVokGridNumEditor {
+public:
+    virtual ~IVokGridNumEditor() = default;
+    virtual QWidget* Widget() = 0;
+    virtual int64_t AsCurrency() const = 0; // ten-thousandths
+    virtual void SetAsCurrency(int64_t value) = 0;
+    virtual int64_t FaraZecimale() const = 0;
+    virtual void SetFaraZecimale(int64_t value) = 0;
+    virtual void SetText(const QString& value) = 0;
+    // Select the whole content when the editor gets the focus.
+    virtual void SetAutoSelectOnEnter(bool value) = 0;
+};
+
+// Makes the numeric editor of the form (not keeping its selection, right-aligned while not
+// focused, thousands marks shown). The user interface installs the one over its numeric edit.
+using TVokGridNumEditorFactory = std::function<std::unique_ptr<IVokGridNumEditor>(QWidget* parent)>;
+void SetVokGridNumEditorFactory(TVokGridNumEditorFactory factory);
+
+class TVokVGridEditorForm : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kModalOk = 1;
+    static constexpr int kModalCancel = 2;
+
+    // Throws std::logic_error when no numeric editor factory is installed.
+    explicit TVokVGridEditorForm(QWidget* owner);
+    ~TVokVGridEditorForm() override;
+
+    IVokGridNumEditor& Num() { return *m_num; }
+    QLineEdit* Ed() const { return m_ed; }
+    QDateEdit* Date() const { return m_date; }
+    QToolButton* SpeedButton1() const { return m_ok; }
+    QToolButton* SpeedButton2() const { return m_cancel; }
+
+    // Hides the three editors, then shows control.
+    void ShowEditor(QWidget* control);
+    // Form width; a width above the designed 160 moves the buttons to the right edge and
+    // widens the editors up to them.
+    void FitToWidth(int width);
+    // When set, the line edit selects its whole text on entry.
+    bool EdAutoSelect = true;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::unique_ptr<IVokGridNumEditor> m_num;
+    QLineEdit* m_ed;
+    QDateEdit* m_date;
+    QToolButton* m_ok;
+    QToolButton* m_cancel;
+    QWidget* m_shown = nullptr;
+};
+
+} // namespace kpv::controls

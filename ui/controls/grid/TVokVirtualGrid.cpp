@@ -1,0 +1,224 @@
+#include "ui/controls/grid/TVokVirtualGrid.h"
+
+#include "core/util/LargeFontScaler.h"
+#include "ui/controls/grid/TVokTickTackThread.h"
+#include "ui/controls/grid/VokEventGuard.h"
+#include "ui/controls/grid/VokKeys.h"
+#include "ui/controls/grid/VokMessages.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace kpv::controls {
+
+std::function<void(TVokVirtualGrid& Grid)> GridPrintHook;
+
+namespace {
+constexpr int kDefaultHeaderHeight = 48;
+constexpr int kFullIntensity = 10;
+constexpr int kFadeStep = 2;
+} // namespace
+
+TVokVirtualGrid::TVokVirtualGrid(QWidget* parent) : TVokCustomDrawGrid(parent) {
+    SetOptions(goColSizing);
+    SetDefaultDrawing(false);
+    SetRowHeights(0, kDefaultHeaderHeight);
+    UpdateLayout();
+}
+
+TVokVirtualGrid::~TVokVirtualGrid() {
+    m_destroying = true;
+    m_tick.reset(); // joins: nothing is posted to this grid from here on
+    m_hover.clear();
+    m_coloane.Clear();
+    m_linii.Clear();
+}
+
+// ---- layout -----------------------------------------------------------------------------
+
+void TVokVirtualGrid::SetColoane(const TVokVirtualGridColumns& value) { m_coloane.Assign(value); }
+
+int TVokVirtualGrid::HeaderHeight() const { return RowCount() < 1 || ColCount() < 1 ? -1 : RowHeights(0); }
+
+void TVokVirtualGrid::SetHeaderHeight(int value) {
+    if (RowCount() < 1 || ColCount() < 1) return;
+    SetRowHeights(0, value);
+}
+
+void TVokVirtualGrid::SetNrColoaneFixe(int value) {
+    BeginUpdate();
+    m_nrColoaneFixe = value;
+    EndUpdate();
+}
+
+void TVokVirtualGrid::SetOptiuni(TVokGridOptions value) { m_optiuni = value; }
+
+void TVokVirtualGrid::BeginUpdate() { ++m_updateCount; }
+
+void TVokVirtualGrid::EndUpdate() {
+    if (m_updateCount == 0) throw std::runtime_error("EndUpdate fara BeginUpdate");
+    if (--m_updateCount == 0) UpdateLayout();
+}
+
+void TVokVirtualGrid::UpdateLayout() {
+    // Fixed counts go to 0 first and are set last, so no step asks for a fixed count at or
+    // above a count.
+    SetFixedRows(0);
+    SetFixedCols(0);
+    if (m_destroying) return;
+    SetColCount(std::max(1, m_coloane.Count()));
+    SetRowCount(m_linii.Count() + 1);
+    for (int i = 0; i < m_coloane.Count(); ++i) SetColWidths(i, ScaleSize(m_coloane.Items(i)->Width()));
+    for (int i = 0; i < m_linii.Count(); ++i) {
+        const int own = m_linii.Items(i)->Inaltime;
+        SetRowHeights(i + 1, ScaleSize(own != 0 ? own : DefaultRowHeight()));
+    }
+    if (RowCount() > 1) SetFixedRows(1);
+    if (m_nrColoaneFixe < ColCount())
+        SetFixedCols(m_nrColoaneFixe);
+    else
+        SetFixedCols(ColCount() > 1 ? 1 : 0);
+    InvalidateGrid();
+}
+
+void TVokVirtualGrid::ColumnsChanged() {
+    BeginUpdate();
+    EndUpdate();
+    QCoreApplication::postEvent(this, new QEvent(kWmVokUpdateLayout));
+}
+
+bool TVokVirtualGrid::event(QEvent* event) {
+    if (event->type() == kWmVokUpdateLayout) {
+        VokRunGuarded([&] { UpdateLayout(); });
+        return true;
+    }
+    if (event->type() == kWmVokTickTack) {
+        VokRunGuarded([&] { WMTickTack(); });
+        return true;
+    }
+    return TVokCustomDrawGrid::event(event);
+}
+
+// ---- values -----------------------------------------------------------------------------
+
+bool TVokVirtualGrid::GetCellValue(TVokVirtualGridLine* Line, int Coloana, TVokValoareDate& V) {
+    if (!OnGetCellValue) return false;
+    OnGetCellValue(Line, Coloana, V);
+    return true;
+}
+
+void TVokVirtualGrid::SetCellValue(TVokVirtualGridLine* Line, int Coloana, const TVokValoareDate& V) {
+    if (OnSetCellValue) OnSetCellValue(Line, Coloana, V);
+}
+
+void TVokVirtualGrid::Print() {
+    if (GridPrintHook) GridPrintHook(*this);
+}
+
+// ---- focus, keys and hover --------------------------------------------------------------
+
+void TVokVirtualGrid::MoveCurrent(int ACol, int ARow, bool MoveAnchor, bool Show) {
+    if (!m_optiuni.testFlag(goSelectezLinia)) {
+        TVokCustomDrawGrid::MoveCurrent(ACol, ARow, MoveAnchor, Show);
+        return;
+    }
+    const int oldRow = Row();
+    TVokCustomDrawGrid::MoveCurrent(ACol, ARow, MoveAnchor, Show);
+    if (Row() == oldRow) return;
+    for (int k = 0; k < ColCount(); ++k) {
+        InvalidateCell(k, oldRow);
+        InvalidateCell(k, Row());
+    }
+}
+
+void TVokVirtualGrid::KeyDown(int& Key, Qt::KeyboardModifiers Shift, const QString& Text) {
+    if (Key == vk::Return && Row() > 0 && Col() >= FixedCols()) {
+        OpenEditorFor(QString());
+        return;
+    }
+    const bool typed = (Key >= vk::Numpad0 && Key <= vk::F1 + 10) || (Key >= 'A' && Key <= 'Z') ||
+                       (Key >= '0' && Key <= '9');
+    if (typed && Row() > 0 && m_linii.Count() > 0) {
+        const bool keypadDigit = Key >= vk::Numpad0 && Key <= vk::Numpad0 + 9;
+        OpenEditorFor(keypadDigit ? QString::number(Key - vk::Numpad0) : Text);
+        return;
+    }
+    TVokCustomDrawGrid::KeyDown(Key, Shift, Text);
+}
+
+void TVokVirtualGrid::OpenEditorFor(const QString& typedText) {
+    // The value events name columns of Coloane only; a grid without columns edits nothing.
+    if (Col() >= m_coloane.Count()) return;
+    TVokVirtualGridLine* line = m_linii.Items(Row() - 1);
+    TVokValoareDate v;
+    if (!GetCellValue(line, Col(), v) || v.Tip() >= atAuto) return;
+    bool potEdita = true;
+    if (OnPotEdita) OnPotEdita(line, Col(), potEdita);
+    if (potEdita) EditCell(Col(), Row(), typedText, line, v);
+}
+
+void TVokVirtualGrid::MouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Shift, int X, int Y) {
+    TVokCustomDrawGrid::MouseMove(Buttons, Shift, X, Y);
+    int c, r;
+    MouseToCell(X, Y, c, r);
+    if (m_optiuni.testFlag(goSelectezLinia)) {
+        for (int k = 0; k < ColCount(); ++k) SetHover(k, r);
+    } else {
+        SetHover(c, r);
+    }
+}
+
+void TVokVirtualGrid::SetHover(int ACol, int ARow) {
+    if (ACol < FixedCols() || ARow < 1) return;
+    for (TVokCelulaGrid& cell : m_hover) {
+        if (cell.Coloana == ACol && cell.Rand == ARow) {
+            if (cell.Intensitate == kFullIntensity) return;
+            cell.Intensitate = kFullIntensity;
+            InvalidateCell(ACol, ARow);
+            return;
+        }
+    }
+    m_hover.push_back({ACol, ARow, kFullIntensity});
+    if (!m_tick) m_tick = std::make_unique<TVokTickTackThread>(this);
+    m_tick->SetActiv(true);
+    InvalidateCell(ACol, ARow);
+}
+
+bool TVokVirtualGrid::TickActiv() const { return m_tick && m_tick->Activ(); }
+
+void TVokVirtualGrid::WMTickTack() {
+    const QPoint p = viewport()->mapFromGlobal(QCursor::pos());
+    int mc, mr;
+    MouseToCell(p.x(), p.y(), mc, mr);
+    const bool wholeLine = m_optiuni.testFlag(goSelectezLinia);
+    for (auto it = m_hover.begin(); it != m_hover.end();) {
+        const bool underMouse = it->Rand == mr && (it->Coloana == mc || wholeLine);
+        if (underMouse) {
+            if (it->Intensitate != kFullIntensity) {
+                it->Intensitate = kFullIntensity;
+                InvalidateCell(it->Coloana, it->Rand);
+            }
+            ++it;
+            continue;
+        }
+        it->Intensitate -= kFadeStep;
+        InvalidateCell(it->Coloana, it->Rand);
+        if (it->Intensitate <= 0)
+            it = m_hover.erase(it);
+        else
+            ++it;
+    }
+}
+
+TColor TVokVirtualGrid::HoverColor(int ACol, int ARow, TColor colour) const {
+    auto it = std::find_if(m_hover.begin(), m_hover.end(),
+                           [&](const TVokCelulaGrid& c) { return c.Coloana == ACol && c.Rand == ARow; });
+    if (it == m_hover.end() || it->Intensitate <= 1) return colour;
+    const std::vector<TColor> k = ColorGradient(colour, DarkenRG10(DarkenRG10(colour)), 9);
+    return k[static_cast<size_t>(std::min(it->Intensitate, kFullIntensity) - 1)];
+}
+
+} // namespace kpv::controls

@@ -1,0 +1,67 @@
+#pragma once
+// One body row of a virtual grid and the owning list of them. A grid's owner derives its
+// own line class to carry its data per line; the grid reads only the look fields below.
+#include "ui/controls/grid/PendingUtils.h"
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace kpv::controls {
+
+class TVokVirtualGrid;
+class TVokVirtualGridList;
+
+class TVokVirtualGridLine {
+public:
+    explicit TVokVirtualGridLine(TVokVirtualGridList* Lista) : m_lista(Lista) {}
+    virtual ~TVokVirtualGridLine() = default;
+    TVokVirtualGridLine(const TVokVirtualGridLine&) = delete;
+    TVokVirtualGridLine& operator=(const TVokVirtualGridLine&) = delete;
+
+    TVokVirtualGridList* Lista() const { return m_lista; }
+
+    // Style number 1..10 of the line's cells; another number throws std::runtime_error
+    // "Stil trebuie sa fie de la 1 la 10".
+    int Stil() const { return m_stil; }
+    void SetStil(int value);
+
+    TColor CuloareBackground = clNone; // background of the line's unselected cells, clNone: the style's
+    TColor CuloareFont = clNone;       // font colour of the line's unselected cells, clNone: the style's
+    // Bit 0 bold on, 1 bold off, 2 italic on, 3 italic off, 4..7 size 6, 8, 10, 11 points.
+    uint8_t FlagsFont = 0;
+    uint8_t Inaltime = 0; // own height in pixels before scaling; 0: the grid's default
+
+private:
+    TVokVirtualGridList* m_lista;
+    int m_stil = 1;
+};
+
+// Owns the lines of one grid; every change lays the grid out (inside BeginUpdate/EndUpdate).
+class TVokVirtualGridList {
+public:
+    explicit TVokVirtualGridList(TVokVirtualGrid* grid) : m_grid(grid) {}
+    ~TVokVirtualGridList();
+
+    TVokVirtualGrid* Grid() const { return m_grid; }
+
+    TVokVirtualGridLine* Add(std::unique_ptr<TVokVirtualGridLine> line);
+    // Creates a line of class L with this list and args, and appends it.
+    template <class L = TVokVirtualGridLine, class... Args> L* AddNew(Args&&... args) {
+        auto line = std::make_unique<L>(this, std::forward<Args>(args)...);
+        L* raw = line.get();
+        Add(std::move(line));
+        return raw;
+    }
+    void Clear();
+    // Throws std::out_of_range "List index out of bounds (<index>)".
+    TVokVirtualGridLine* Items(int index) const;
+    int Count() const { return static_cast<int>(m_lines.size()); }
+
+private:
+    TVokVirtualGrid* m_grid;
+    std::vector<std::unique_ptr<TVokVirtualGridLine>> m_lines;
+};
+
+} // namespace kpv::controls
