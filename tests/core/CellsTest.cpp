@@ -25,24 +25,28 @@ namespace {
 // operations as "op(<left> <operator> <right>)".
 class ListaDeTest : public IListaReferinta {
 public:
-    void AdaugaPointerCelula(const PCelulaDate& Celula, const std::string& Semn) override {
+    TElementReferinta* AdaugaPointerCelula(const PCelulaDate& Celula, const std::string& Semn) override {
         const std::string Ce = Celula->EsteCelulaStocata() ? Celula->TextReferinta() : "<" + Celula->Descriere() + ">";
         Elemente.push_back(Semn + "[" + Ce + "]");
         Celule.push_back(Celula);
+        return nullptr;
     }
-    void AdaugaSemnGrafic(const std::string& Text) override {
+    TElementReferinta* AdaugaSemnGrafic(const std::string& Text) override {
         Elemente.push_back(Text);
         Celule.push_back(nullptr);
+        return nullptr;
     }
     int Numar() const override { return static_cast<int>(Elemente.size()); }
     std::unique_ptr<IListaReferinta> ListaDeLucru() const override { return std::make_unique<ListaDeTest>(); }
-    void AdaugaOperatieDin(IListaReferinta& Stanga, IListaReferinta& Dreapta, const std::string& Operator) override {
+    TElementReferinta* AdaugaOperatieDin(IListaReferinta& Stanga, IListaReferinta& Dreapta,
+                                         const std::string& Operator) override {
         auto& S = dynamic_cast<ListaDeTest&>(Stanga);
         auto& D = dynamic_cast<ListaDeTest&>(Dreapta);
         Elemente.push_back("op(" + S.Elemente.at(0) + " " + Operator + " " + D.Elemente.at(0) + ")");
         Celule.push_back(nullptr);
         S.Elemente.clear();
         D.Elemente.clear();
+        return nullptr;
     }
 
     std::vector<std::string> Elemente;
@@ -62,6 +66,15 @@ std::string MesajLaCitire(const std::function<void()>& Operatie) {
         return Eroare.what();
     }
     return "(nicio eroare)";
+}
+
+// The text a call returns, or the text of the error it raises.
+std::string TextSauEroare(const std::function<std::string()>& Operatie) {
+    try {
+        return Operatie();
+    } catch (const std::exception& Eroare) {
+        return Eroare.what();
+    }
 }
 
 class Celule : public BancaMica {
@@ -126,8 +139,7 @@ TEST_F(Celule, ConversiiSiIdentitatePeClase) {
     for (const Caz& C : Cazuri) {
         SCOPED_TRACE(C.Clasa);
         EXPECT_EQ(C.Celula->EsteText(), C.EsteText);
-        EXPECT_EQ(MesajLaCitire([&] { EXPECT_EQ(C.Celula->CaText(), C.CaText); throw std::runtime_error(C.CaText); }),
-                  C.CaText);
+        EXPECT_EQ(TextSauEroare([&] { return C.Celula->CaText(); }), C.CaText);
         EXPECT_EQ(MesajLaCitire([&] { C.Celula->CaBoolean(); }), C.CaBoolean);
         EXPECT_EQ(C.Celula->TextReferinta(), C.TextReferinta);
         EXPECT_EQ(C.Celula->EsteCelulaStocata(), C.Stocata);
