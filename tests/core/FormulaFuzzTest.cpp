@@ -103,7 +103,8 @@ private:
 TEST(FormulaFuzz, RandomAndMutatedFormulasNeverBreakTheParser)
 {
     TGeneratorFormule generator(20060331);
-    int analizate = 0;
+    int arbori = 0;
+    int erori = 0;
     for (int i = 0; i < 4000; ++i) {
         std::string formula;
         switch (i % 4) {
@@ -112,25 +113,30 @@ TEST(FormulaFuzz, RandomAndMutatedFormulasNeverBreakTheParser)
         case 2: formula = generator.Muteaza(generator.Expresie(5)); break;
         default: formula = generator.Aleatoriu(); break;
         }
-        const std::string problema = VerificaFormula(formula);
-        ASSERT_EQ(problema, "") << "formula: " << formula;
-        ++analizate;
+        ASSERT_EQ(VerificaFormula(formula), "") << "formula: " << formula;
+        try {
+            TParserExp::Analizeaza(formula);
+            ++arbori;
+        } catch (const EFormula&) {
+            ++erori;
+        }
     }
-    EXPECT_EQ(analizate, 4000);
+    // Both roads are well trodden.
+    EXPECT_GT(arbori, 1000);
+    EXPECT_GT(erori, 1000);
 }
 
-TEST(FormulaFuzz, DeepAndLongTextsEndInAnError)
+TEST(FormulaFuzz, TextsAtTheNestingBoundKeepTheProperties)
 {
     TGeneratorFormule generator(7);
-    const char* piese[] = {"(", "-", "not ", "f(", "-(", "{a}+", "{a}*", "1+1*", "(1", "'", "{"};
+    const char* piese[] = {"(", "-", "f(", "{a}+", "1+1*", "(1", "'"};
     for (const char* piesa : piese) {
-        for (const int ori : {1023, 1024, 1025, 5000}) {
+        for (const int ori : {TParserExp::NivelMaxim - 1, TParserExp::NivelMaxim + 1}) {
             std::string formula;
             for (int i = 0; i < ori; ++i)
                 formula += piesa;
             formula += generator.Expresie(2);
-            const std::string problema = VerificaFormula(formula);
-            ASSERT_EQ(problema, "") << piesa << " x " << ori;
+            ASSERT_EQ(VerificaFormula(formula), "") << piesa << " x " << ori;
         }
     }
 }

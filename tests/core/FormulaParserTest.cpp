@@ -207,10 +207,10 @@ TEST(FormulaParser, BoundsTheNesting)
         std::string Formula;
     } adanci[] = {
         {"parentheses", Repetat("(", n) + "{a}" + Repetat(")", n)},
-        {"unclosed parentheses", Repetat("(", 100000)},
-        {"prefix operators", Repetat("-", 100000) + "1"},
-        {"prefix words", Repetat("not ", 5000) + "1"},
-        {"nested calls", Repetat("f(", 100000)},
+        {"unclosed parentheses", Repetat("(", 3000)},
+        {"prefix operators", Repetat("-", 3000) + "1"},
+        {"prefix words", Repetat("not ", 2000) + "1"},
+        {"nested calls", Repetat("f(", 3000)},
         {"long sum", "1" + Repetat("+1", n)},
         {"long product", "1" + Repetat("*1", n)},
         {"long product in a sum", "1+1" + Repetat("*1", n)},

@@ -44,6 +44,16 @@ inline bool EsteMesajCunoscut(const std::string& Mesaj)
     return false;
 }
 
+inline std::string LitereMiciAscii(std::string Text)
+{
+    for (char& c : Text) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return Text;
+}
+
+// A reference text as the lexer gives it (lower case, any other bytes allowed).
 inline std::string VerificaReferinta(const std::string& Text)
 {
     for (const char c : Text) {
