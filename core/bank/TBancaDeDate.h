@@ -6,6 +6,7 @@
 // Cells compiled against a bank point into its rows without owning them: whoever holds
 // cells drops them before the bank is freed or replaced.
 #include "core/bank/TListaUnitati.h"
+#include "core/cells/ICelulaDate.h"
 
 #include <set>
 #include <string>
@@ -51,6 +52,13 @@ public:
     // ConfigureazaUnitate(bank, unit). Configurators add only missing tables. Their
     // errors reach the caller.
     void AplicaConfiguratoarele();
+
+    // Compiles a formula into a live cell whose references point into this bank (the
+    // current unit is fixed at this call). Nume names the sums and binary nodes built.
+    // Tolerant forgives missing tables and rows (they read 0). Parse, reference and
+    // function errors propagate; compiling never writes the bank. Defined with the
+    // formula compiler.
+    PCelulaDate CompileazaExpresie(const std::string& Text, const std::string& Nume, bool Tolerant);
 
 private:
     bool Modificat_ = false;
