@@ -38,7 +38,7 @@ TVokVGridEditorForm::TVokVGridEditorForm(QWidget* owner)
     setPalette(pal);
 
     m_num = Factory()(this);
-    m_ed = new QLineEdit(this);
+    m_ed = new TVokGridLineEdit(this);
     m_date = new QDateEdit(this);
     m_date->setCalendarPopup(true);
     m_ok = new QToolButton(this);
@@ -83,16 +83,19 @@ void TVokVGridEditorForm::FitToWidth(int width) {
     m_date->resize(editors, m_date->height());
 }
 
+void TVokGridLineEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (AutoSelect) {
+        selectAll();
+    } else {
+        deselect();
+        setCursorPosition(static_cast<int>(text().size()));
+    }
+}
+
 void TVokVGridEditorForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!m_shown) return;
-    m_shown->setFocus(Qt::OtherFocusReason);
-    if (m_shown == m_ed) {
-        if (EdAutoSelect)
-            m_ed->selectAll();
-        else
-            m_ed->setCursorPosition(static_cast<int>(m_ed->text().size()));
-    }
+    if (m_shown) m_shown->setFocus(Qt::OtherFocusReason);
 }
 
 // The form sees every key first: Enter is OK, Esc is Cancel, the rest goes to the editor.
@@ -154,7 +157,7 @@ void TVokVirtualGrid::EditCell(int ACol, int ARow, const QString& TypedText, TVo
         break;
     default: throw std::runtime_error("Nu cunosc tipul");
     }
-    form.EdAutoSelect = true;
+    form.Ed()->AutoSelect = true;
     num.SetAutoSelectOnEnter(true);
 
     // A typed digit replaces a number and editing goes on after it; a typed key that is no
@@ -171,7 +174,7 @@ void TVokVirtualGrid::EditCell(int ACol, int ARow, const QString& TypedText, TVo
         }
         if (V.Tip() == atString) {
             form.Ed()->setText(TypedText);
-            form.EdAutoSelect = false;
+            form.Ed()->AutoSelect = false;
         }
     }
     form.FitToWidth(ColWidths(ACol));

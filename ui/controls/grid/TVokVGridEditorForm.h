@@ -5,13 +5,13 @@
 // closes it with OK (modal result 1), Esc with Cancel (2). TVokVirtualGrid::EditCell
 // creates, shows and frees it.
 #include <QDialog>
+#include <QLineEdit>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 class QDateEdit;
-class QLineEdit;
 class QToolButton;
 
 namespace kpv::controls {
@@ -35,6 +35,18 @@ public:
 using TVokGridNumEditorFactory = std::function<std::unique_ptr<IVokGridNumEditor>(QWidget* parent)>;
 void SetVokGridNumEditorFactory(TVokGridNumEditorFactory factory);
 
+// The text editor of the form: selects its whole text on entry while AutoSelect is set,
+// else puts the caret after the text with nothing selected.
+class TVokGridLineEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+    bool AutoSelect = true;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+
 class TVokVGridEditorForm : public QDialog {
     Q_OBJECT
 public:
@@ -46,7 +58,7 @@ public:
     ~TVokVGridEditorForm() override;
 
     IVokGridNumEditor& Num() { return *m_num; }
-    QLineEdit* Ed() const { return m_ed; }
+    TVokGridLineEdit* Ed() const { return m_ed; }
     QDateEdit* Date() const { return m_date; }
     QToolButton* SpeedButton1() const { return m_ok; }
     QToolButton* SpeedButton2() const { return m_cancel; }
@@ -56,8 +68,6 @@ public:
     // Form width; a width above the designed 160 moves the buttons to the right edge and
     // widens the editors up to them.
     void FitToWidth(int width);
-    // When set, the line edit selects its whole text on entry.
-    bool EdAutoSelect = true;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,7 +75,7 @@ protected:
 
 private:
     std::unique_ptr<IVokGridNumEditor> m_num;
-    QLineEdit* m_ed;
+    TVokGridLineEdit* m_ed;
     QDateEdit* m_date;
     QToolButton* m_ok;
     QToolButton* m_cancel;
