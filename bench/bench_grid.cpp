@@ -1,0 +1,118 @@
+// The virtual grid's paint cost: one full repaint of a 600-line x 12-column viewport, and one
+// step of scrolling through it from top to bottom (move the view a row, repaint), each rendered
+// into a QImage as the screen would get it. Every cell asks its owner for the value and
+// formats it, as on screen.
+//
+// The limit is the frame budget of a 60 Hz screen, 16 ms a repaint (no limit case: a plain
+// fill of the same rectangles would measure the raster engine, not whether the user sees the
+// grid keep up).
+#include "BenchPairs.h"
+
+#include "ui/controls/grid/TVokVirtualGrid.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+using namespace kpv;
+using namespace kpv::controls;
+
+namespace {
+
+constexpr int kLines = 600;
+constexpr int kColumns = 12;
+
+struct Row : TVokVirtualGridLine {
+    Row(TVokVirtualGridList* list, int i) : TVokVirtualGridLine(list), index(i) {}
+    int index;
+};
+
+// A table screen's grid: code and name columns, ten amount columns under two bands, a total
+// line every 25 lines, negative amounts in red.
+std::unique_ptr<TVokVirtualGrid> MakeGrid() {
+    auto grid = std::make_unique<TVokVirtualGrid>();
+    grid->BeginUpdate();
+    grid->SetNrColoaneFixe(2);
+    for (int c = 0; c < kColumns; ++c) {
+        TVokVirtualGridColumn* column = grid->Coloane().Add();
+        column->SetNumeColoana(c == 0 ? "Cod" : c == 1 ? "Denumirea indicatorului" : "Suma coloana");
+        column->SetTipDeDate(c < 2 ? atString : atCurrency);
+        column->SetWidth(c == 1 ? 200 : c == 0 ? 50 : 95);
+        if (c >= 2) {
+            column->SetUmbrela1(c < 7 ? "Sold initial" : "Rulaje");
+            column->Stil(1).SetAliniere(Qt::AlignRight);
+        }
+    }
+    for (int i = 0; i < kLines; ++i) {
+        Row* row = grid->Linii().AddNew<Row>(i);
+        if (i % 25 == 24) {
+            row->FlagsFont = 0x01;
+            row->CuloareBackground = TColor(0xCCFFFF);
+        }
+    }
+    grid->EndUpdate();
+    grid->OnGetCellValue = [](TVokVirtualGridLine* obj, int c, TVokValoareDate& v) {
+        const int i = static_cast<Row*>(obj)->index;
+        if (c == 0) v.SetString(QString::number(i + 1));
+        else if (c == 1) v.SetString(QStringLiteral("Indicatorul numarul %1").arg(i + 1));
+        else v.SetCurrency((i * 7919LL + c * 104729LL) % 2000000000LL - (i % 17 == 0 ? 500000000LL : 0));
+    };
+    grid->OnFormatCell = [](TVokVirtualGridLine* obj, int c, TColor& bk, TFontVokCuloriColoana& font) {
+        if (c >= 2 && static_cast<Row*>(obj)->index % 17 == 0) {
+            font.Color = clRed;
+            font.Bold = true;
+            bk = DarkenGB20(bk);
+        }
+    };
+    grid->resize(1280, 820);
+    grid->show();
+    QApplication::processEvents();
+    return grid;
+}
+
+TVokVirtualGrid* g_grid = nullptr;
+
+void Render(QImage& image) {
+    g_grid->viewport()->render(&image);
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+void BM_GridFullRepaint(benchmark::State& state) {
+    g_grid->SetTopRow(1);
+    QImage image(g_grid->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) Render(image);
+}
+BENCHMARK(BM_GridFullRepaint)->Unit(benchmark::kMillisecond);
+
+void BM_GridScrollStep(benchmark::State& state) {
+    QImage image(g_grid->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    int top = 1;
+    g_grid->SetTopRow(top);
+    for (auto _ : state) {
+        top = g_grid->TopRow() + 1;
+        if (top > kLines - g_grid->VisibleRowCount() + 1) top = 1; // at the bottom: back to the top
+        g_grid->SetTopRow(top);
+        Render(image);
+    }
+}
+BENCHMARK(BM_GridScrollStep)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
+                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    auto grid = MakeGrid();
+    g_grid = grid.get();
+    const int status = kpv::bench::runPairs(argc, argv,
+                                            {{"grid_full_repaint_600x12", "BM_GridFullRepaint", "", 16.0, 1e3},
+                                             {"grid_scroll_step_600x12", "BM_GridScrollStep", "", 16.0, 1e3}});
+    g_grid = nullptr;
+    return status;
+}
