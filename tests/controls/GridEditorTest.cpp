@@ -189,6 +189,11 @@ TEST_F(GridEditorTest, TheButtonsCloseWithOkAndCancel) {
     ASSERT_EQ(written.size(), 1u);
     EXPECT_EQ(written[0].value.Tip(), atInteger);
     EXPECT_EQ(written[0].value.GetInteger(), 42);
+
+    // The form sees every key first, whichever of its controls has the focus.
+    WhenOpen([](TVokVGridEditorForm& form) { QTest::keyClick(form.SpeedButton2(), Qt::Key_Return); });
+    TypeOn(2, Qt::Key_Return, "\r");
+    EXPECT_EQ(written.size(), 2u) << "Enter on the Cancel button is still OK";
 }
 
 TEST_F(GridEditorTest, DatesKeepTheirKind) {

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <initializer_list>
 #include <stdexcept>
 
 namespace kpv::controls {
@@ -52,10 +53,9 @@ TVokVGridEditorForm::TVokVGridEditorForm(QWidget* owner)
     m_date->setGeometry(0, 0, kEditorWidth, 24);
     m_ok->setGeometry(111, 0, kButtonSize, kButtonSize);
     m_cancel->setGeometry(136, 0, kButtonSize, kButtonSize);
-    for (QWidget* w : {m_num->Widget(), static_cast<QWidget*>(m_ed), static_cast<QWidget*>(m_date)}) {
-        w->hide();
+    for (QWidget* w : {m_num->Widget(), static_cast<QWidget*>(m_ed), static_cast<QWidget*>(m_date)}) w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{this, m_num->Widget(), m_ed, m_date, m_ok, m_cancel})
         w->installEventFilter(this);
-    }
     resize(kDesignedWidth, kCreatedHeight);
 
     connect(m_ok, &QToolButton::clicked, this, [this] { done(kModalOk); });
