@@ -178,6 +178,13 @@ TEST_F(GridCoreTest, RefusedSelectionLeavesTheFocus) {
     grid.OnSelectCell = [](TVokCustomGrid*, int, int row, bool& can) { can = row != 2; };
     Key(Qt::Key_Down);
     EXPECT_EQ(grid.Row(), 1);
+
+    // Even a refused move cannot keep the focus outside a grid that shrank under it.
+    grid.OnSelectCell = nullptr;
+    grid.MoveCurrent(1, 20, true, true);
+    grid.OnSelectCell = [](TVokCustomGrid*, int, int, bool& can) { can = false; };
+    grid.SetRowCount(5);
+    EXPECT_EQ(grid.Row(), 4);
 }
 
 TEST_F(GridCoreTest, Errors) {

@@ -126,6 +126,9 @@ void TVokCustomGrid::ChangeSize(int newColCount, int newRowCount) {
     // A focused cell that the shrink left outside the grid moves onto its last cell.
     if (m_col >= newColCount || m_row >= newRowCount)
         MoveCurrent(std::min(m_col, newColCount - 1), std::min(m_row, newRowCount - 1), true, true);
+    // An owner that refused that move must not leave the focus outside the grid.
+    m_col = std::min(m_col, newColCount - 1);
+    m_row = std::min(m_row, newRowCount - 1);
     m_anchorCol = std::min(m_anchorCol, newColCount - 1);
     m_anchorRow = std::min(m_anchorRow, newRowCount - 1);
     MoveTopLeft(m_leftCol, m_topRow);
