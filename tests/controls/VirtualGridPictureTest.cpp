@@ -206,8 +206,17 @@ TEST_F(PictureTest, BandCaptionIsCentredOverItsRun) {
     EXPECT_LT(left, second.left());
     EXPECT_GT(right, second.left());
     EXPECT_NEAR((left + right) / 2.0, second.left(), 4.0);
-    // The band shows only what follows the bar.
-    EXPECT_EQ(grid.Coloane().Items(4)->Umbrela1(), "Rulaje|Rulaje cumulate");
+    // A run has no vertical line inside its band, only at its end.
+    const int bandY = first.top() + 3;
+    EXPECT_EQ(At(image, QPoint(first.right(), bandY)), qRgb(0xD0, 0xE8, 0xFF)) << "inside the run";
+    EXPECT_EQ(At(image, QPoint(second.right(), bandY)), Rgb(clWindowText)) << "end of the run";
+    const QRect debit = grid.CellRect(4, 0);
+    EXPECT_EQ(At(image, QPoint(debit.right(), bandY)), qRgb(0xF3, 0xFA, 0xDC)) << "same texts form one run";
+
+    // Texts that differ only before the bar are two runs, though they show the same words.
+    grid.Coloane().Items(5)->SetUmbrela1("Alte|Rulaje cumulate");
+    const QImage split = Shoot("grid_bands_split.png");
+    EXPECT_EQ(At(split, QPoint(debit.right(), bandY)), Rgb(clWindowText));
 }
 
 } // namespace
