@@ -2,9 +2,11 @@
 #include <QMainWindow>
 
 #include "apps/common/SmokeQuit.h"
+#include "ui/profile/TResurseCoBrandTORVA.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    kpv::InregistreazaEditia(&kpv::CreeazaResurseCoBrandTORVA);
     QApplication::setApplicationName(QStringLiteral("Dare De Seama T1 - 2006"));
 
     QMainWindow window;

@@ -1,0 +1,38 @@
+#pragma once
+// The built-in catalogue of correlation checks (138 of them). Every construction builds the
+// whole catalogue anew; nothing is shared between lists. Every reference in it names the
+// unit ".", so the checks apply to whichever unit is current when they are evaluated.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/checks/TFormulaDeValidat.h"
+
+namespace kpv {
+
+class TListaFormuleDeValidat {
+public:
+    TListaFormuleDeValidat();
+
+    TListaFormuleDeValidat(const TListaFormuleDeValidat&) = delete;
+    TListaFormuleDeValidat& operator=(const TListaFormuleDeValidat&) = delete;
+
+    int Count() const { return static_cast<int>(formule_.size()); }
+
+    // The list keeps ownership. Throws std::out_of_range outside 0..Count()-1.
+    const TFormulaDeValidat& Item(int index) const;
+
+    // Appends an empty check and returns it (used while the catalogue is built).
+    TFormulaDeValidat& Adauga();
+
+private:
+    void AdaugaVerificare(const std::string& stanga, const std::string& dreapta,
+                          const std::string& mesajOk, const std::string& mesajEroare);
+    void AdaugaVerificari();
+    void DenumesteDupaMesaj();
+    void ExpandeazaPeBugete();
+
+    std::vector<std::unique_ptr<TFormulaDeValidat>> formule_;
+};
+
+} // namespace kpv

@@ -1,0 +1,116 @@
+#include "core/params/TFisierParametri.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/params/EroareFisierParametri.h"
+
+namespace kpv {
+
+namespace {
+
+bool EgaleFaraMajuscule(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               auto mic = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+               return mic(x) == mic(y);
+           });
+}
+
+std::string_view NumeDinLinie(std::string_view linie) {
+    const auto egal = linie.find('=');
+    return egal == std::string_view::npos ? std::string_view() : linie.substr(0, egal);
+}
+
+} // namespace
+
+TFisierParametri TFisierParametri::Incarca(const std::string& cale) {
+    QFile fisier(QString::fromStdString(cale));
+    if (!fisier.open(QIODevice::ReadOnly))
+        throw EroareFisierParametri("Nu pot citi fisierul de parametri " + cale,
+                                    fisier.errorString().toStdString());
+    const QByteArray continut = fisier.readAll();
+    if (fisier.error() != QFileDevice::NoError)
+        throw EroareFisierParametri("Nu pot citi fisierul de parametri " + cale,
+                                    fisier.errorString().toStdString());
+
+    TFisierParametri rezultat;
+    std::string linie;
+    for (qsizetype i = 0; i < continut.size(); ++i) {
+        const char c = continut[i];
+        if (c == '\r' || c == '\n') {
+            rezultat.linii_.push_back(std::move(linie));
+            linie.clear();
+            if (c == '\r' && i + 1 < continut.size() && continut[i + 1] == '\n')
+                ++i;
+        } else {
+            linie += c;
+        }
+    }
+    if (!linie.empty())
+        rezultat.linii_.push_back(std::move(linie));
+    return rezultat;
+}
+
+std::vector<std::string>::const_iterator TFisierParametri::GasesteNume(std::string_view nume) const {
+    return std::find_if(linii_.begin(), linii_.end(), [nume](const std::string& linie) {
+        return linie.find('=') != std::string::npos && EgaleFaraMajuscule(NumeDinLinie(linie), nume);
+    });
+}
+
+std::string TFisierParametri::Valoare(std::string_view nume) const {
+    const auto it = GasesteNume(nume);
+    if (it == linii_.end())
+        return {};
+    return it->substr(it->find('=') + 1);
+}
+
+void TFisierParametri::SeteazaValoare(std::string_view nume, std::string_view valoare) {
+    if (nume.empty() || nume.find_first_of("=\r\n") != std::string_view::npos)
+        throw std::invalid_argument("Nume de parametru nevalid: " + std::string(nume));
+
+    std::string linie(nume);
+    linie += '=';
+    for (size_t i = 0; i < valoare.size(); ++i) {
+        const char c = valoare[i];
+        if (c == '\r' || c == '\n') {
+            linie += ' ';
+            if (c == '\r' && i + 1 < valoare.size() && valoare[i + 1] == '\n')
+                ++i;
+        } else {
+            linie += c;
+        }
+    }
+
+    const auto it = GasesteNume(nume);
+    if (it == linii_.end())
+        linii_.push_back(std::move(linie));
+    else
+        linii_[static_cast<size_t>(it - linii_.begin())] = std::move(linie);
+}
+
+void TFisierParametri::Salveaza(const std::string& cale) const {
+    QByteArray continut;
+    for (const auto& linie : linii_) {
+        continut.append(linie.data(), static_cast<qsizetype>(linie.size()));
+        continut.append("\r\n");
+    }
+
+    // The centre's program may read the file at any moment: it must never see half of it.
+    QSaveFile fisier(QString::fromStdString(cale));
+    fisier.setDirectWriteFallback(true);
+    const std::string mesaj = "Nu pot salva fisierul de parametri " + cale;
+    if (!fisier.open(QIODevice::WriteOnly))
+        throw EroareFisierParametri(mesaj, fisier.errorString().toStdString());
+    if (fisier.write(continut) != continut.size()) {
+        const std::string motiv = fisier.errorString().toStdString();
+        fisier.cancelWriting();
+        throw EroareFisierParametri(mesaj, motiv);
+    }
+    if (!fisier.commit())
+        throw EroareFisierParametri(mesaj, fisier.errorString().toStdString());
+}
+
+} // namespace kpv

@@ -1,0 +1,40 @@
+#pragma once
+// A ".pi" parameter file: text lines of the form name=value, through which the centre's
+// program hands a statement to the statement program and gets the check result back.
+// Lines are kept as read (bytes unchanged); only the entries that are set change.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kpv {
+
+class TFisierParametri {
+public:
+    TFisierParametri() = default;
+
+    // Reads the file; lines may end in CR LF, LF or CR.
+    // Throws EroareFisierParametri when the file cannot be read.
+    static TFisierParametri Incarca(const std::string& cale);
+
+    // The value of the first line whose name (the text before the first "=") equals nume
+    // without regard to letter case; empty when there is none.
+    std::string Valoare(std::string_view nume) const;
+
+    // Replaces the first line of that name by nume=valoare, or appends it. Line breaks in the
+    // value become blanks, so a value never spills into further entries.
+    // Throws std::invalid_argument for an empty name or one holding "=" or a line break.
+    void SeteazaValoare(std::string_view nume, std::string_view valoare);
+
+    // Writes every line ended by CR LF, replacing the file only once it is complete.
+    // Throws EroareFisierParametri when the file cannot be written.
+    void Salveaza(const std::string& cale) const;
+
+    const std::vector<std::string>& Linii() const { return linii_; }
+
+private:
+    std::vector<std::string>::const_iterator GasesteNume(std::string_view nume) const;
+
+    std::vector<std::string> linii_;
+};
+
+} // namespace kpv

@@ -1,0 +1,19 @@
+#pragma once
+// Small UTF-8 helpers for the engine's strings (which are UTF-8 std::string).
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kpv {
+
+// Reads the code point that starts at pos and moves pos past it. A malformed or
+// truncated sequence yields U+FFFD and moves pos by one byte.
+char32_t DecodeUtf8(std::string_view text, std::size_t& pos);
+
+// Appends c as UTF-8; a surrogate or a value above U+10FFFF is written as U+FFFD.
+void AppendUtf8(std::string& out, char32_t c);
+
+// Number of code points (each malformed byte counts as one).
+std::size_t Utf8Length(std::string_view text);
+
+} // namespace kpv

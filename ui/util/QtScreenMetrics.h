@@ -1,0 +1,9 @@
+#pragma once
+// Hands the real screen's resolution and message font to the large-font scaling.
+
+namespace kpv {
+
+// Call once after the QApplication exists.
+void InstallQtScreenMetrics();
+
+} // namespace kpv
