@@ -1,5 +1,6 @@
 #include "ui/controls/TVokMouseInWindowThread.h"
 
+#include "FakeCursor.h"
 #include "WaitFor.h"
 
 #include <QEvent>
@@ -12,6 +13,7 @@
 #include <mutex>
 
 namespace {
+using namespace kpv;
 
 constexpr int kCursorLeft = QEvent::User + 100;
 
@@ -27,33 +29,6 @@ public:
         servedOnMainThread = servedOnMainThread && QThread::currentThread() == qApp->thread();
         return true;
     }
-};
-
-class FakeCursor {
-public:
-    FakeCursor() {
-        m_previous = SetVokCursorProbe([this] {
-            std::lock_guard guard(m_lock);
-            ++m_looks;
-            return m_pos;
-        });
-    }
-    ~FakeCursor() { SetVokCursorProbe(m_previous); }
-
-    void MoveTo(QPoint p) {
-        std::lock_guard guard(m_lock);
-        m_pos = p;
-    }
-    int Looks() {
-        std::lock_guard guard(m_lock);
-        return m_looks;
-    }
-
-private:
-    std::mutex m_lock;
-    QPoint m_pos;
-    int m_looks = 0;
-    TVokCursorProbe m_previous;
 };
 
 const QRect kWindow(100, 50, 40, 20);  // left 100, top 50, right edge 140, bottom edge 70

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace kpv {
+
 TColor TColorTransform::Transform(TColor color) const {
     if (!m_enableMix) return color;
     const int total = m_baseColorW + m_mixColorW;
@@ -15,3 +17,5 @@ TColor TColorTransform::Transform(TColor color) const {
     };
     return mix(r, mr) | (mix(g, mg) << 8) | (mix(b, mb) << 16);
 }
+
+}  // namespace kpv

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace kpv {
+
 // Mixes a colour with MixColor by weights, when EnableMix is set:
 // each part = (BaseColorW x part + MixColorW x MixColor's part) / (BaseColorW + MixColorW),
 // at most 255. Errors: mixing with both weights 0 raises "Division by zero".
@@ -29,3 +31,5 @@ private:
     std::uint8_t m_mixColorW = 50;
     bool m_enableMix = false;
 };
+
+}  // namespace kpv

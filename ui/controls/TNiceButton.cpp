@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace kpv {
+
 namespace {
 
 bool IsClickKey(int key) {
@@ -218,3 +220,5 @@ void TNiceButton::changeEvent(QEvent* e) {
 void TNiceButton::Click() {
     if (m_onClick) m_onClick(this);
 }
+
+}  // namespace kpv

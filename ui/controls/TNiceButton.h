@@ -7,6 +7,8 @@
 #include <QPolygon>
 #include <QWidget>
 
+namespace kpv {
+
 enum TUndePunImaginea { vokSus, vokStanga };
 
 // A self-drawn octagonal button: the widget's mask is its client rectangle with each
@@ -77,3 +79,5 @@ private:
     bool m_captured = false;
     QRect m_regionRect;
 };
+
+}  // namespace kpv

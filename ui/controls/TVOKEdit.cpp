@@ -16,6 +16,8 @@
 #include <stdexcept>
 #include <typeinfo>
 
+namespace kpv {
+
 namespace {
 
 class NumberValidator : public QValidator {
@@ -191,3 +193,5 @@ void TVOKEdit::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && m_onClick)
         m_onClick(this);
 }
+
+}  // namespace kpv

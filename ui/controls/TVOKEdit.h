@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace kpv {
+
 // An edit box that takes only numbers: one optional leading "-", digits, and at most one
 // separator ("," or ".") with at most 17 digits before and 17 after it; any edit that
 // would leave another text is refused, and a typed "." becomes ",". Small squares are
@@ -53,3 +55,5 @@ private:
     TNotifyEvent m_onClick;
     std::vector<int> m_ticks;
 };
+
+}  // namespace kpv

@@ -2,6 +2,8 @@
 
 #include "KpvVersion.h"
 
+namespace kpv {
+
 TVokBaseControl::TVokBaseControl(QWidget* parent) : QWidget(parent) {}
 
 QString TVokBaseControl::Version() const {
@@ -20,3 +22,5 @@ bool TVokBaseControl::FocusNextControl() {
     }
     return false;
 }
+
+}  // namespace kpv

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+namespace kpv {
+
 // Base of the self-drawn controls of the family.
 class TVokBaseControl : public QWidget {
     Q_OBJECT
@@ -17,3 +19,5 @@ public:
     // the focus moved.
     virtual bool FocusNextControl();
 };
+
+}  // namespace kpv

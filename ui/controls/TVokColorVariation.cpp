@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace kpv {
+
 TVokColorVariation::TVokColorVariation(std::function<void()> onChange)
     : m_onChange(std::move(onChange)) {}
 
@@ -39,3 +41,5 @@ TColor TVokColorVariation::ColorVariationValue() const {
     }
     throw std::runtime_error("Don't know variation");
 }
+
+}  // namespace kpv

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace kpv {
+
 enum TVokColorVariationEnum {
     cvNoVariation,
     cvLiteBlue,
@@ -45,3 +47,5 @@ private:
     TVokColorVariationEnum m_variation = cvNoVariation;
     std::function<void()> m_onChange;
 };
+
+}  // namespace kpv

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace kpv {
+
 namespace {
 
 constexpr int kTextMargin = 4;
@@ -395,3 +397,5 @@ void TVokCustomTextEdit::mouseMoveEvent(QMouseEvent* e) {
         update();
     }
 }
+
+}  // namespace kpv

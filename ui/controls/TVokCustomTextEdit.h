@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace kpv {
+
 // A single-line text editor that keeps its own text, caret and selection and draws
 // everything itself. Positions are 1-based: the caret runs from 1 (before the first
 // character) to length + 1. The selection runs from the caret over SelLength
@@ -114,3 +116,5 @@ private:
     TNotifyEvent m_onChange, m_onLeft, m_onRight, m_onUp, m_onDown;
     TKeyEvent m_onKeyDown;
 };
+
+}  // namespace kpv

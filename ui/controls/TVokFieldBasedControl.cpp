@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace kpv {
+
 TVokFieldBasedControl::TVokFieldBasedControl(QWidget* parent)
     : TVokBaseControl(parent), m_window(std::make_shared<TVokWatchedWindow>(this)) {}
 
@@ -86,3 +88,5 @@ void TVokFieldBasedControl::StartWatcher() {
     PublishWindowRect();  // an ancestor may have moved since the last move event
     m_watchers.push_back(std::make_unique<TVokMouseInWindowThread>(m_window, CursorLeftEvent));
 }
+
+}  // namespace kpv

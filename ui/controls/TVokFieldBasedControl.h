@@ -11,6 +11,8 @@
 
 class QPainter;
 
+namespace kpv {
+
 // A self-drawn field whose look follows its state. States 0-2 are the read-only half
 // (cold, mouse over it, focused), 3-5 the editable half likewise; a control starts in
 // state 3 and no operation moves it to the other half.
@@ -70,3 +72,5 @@ private:
     std::shared_ptr<TVokWatchedWindow> m_window;
     std::vector<std::unique_ptr<TVokMouseInWindowThread>> m_watchers;
 };
+
+}  // namespace kpv

@@ -4,6 +4,8 @@
 #include <QCursor>
 #include <QEvent>
 
+namespace kpv {
+
 TVokWatchedWindow::TVokWatchedWindow(QObject* target) : m_target(target) {}
 
 void TVokWatchedWindow::SetRect(const QRect& screenRect) {
@@ -95,3 +97,5 @@ void TVokMouseInWindowThread::Execute() {
     }
     m_finished = true;
 }
+
+}  // namespace kpv

@@ -14,6 +14,8 @@
 
 class QObject;
 
+namespace kpv {
+
 // What a watcher knows of the window it watches: the window's rectangle in screen
 // coordinates and the object that receives the posted message. The control updates it
 // on the main thread and closes it before it is destroyed; watchers read it from their
@@ -83,3 +85,5 @@ private:
     std::atomic<bool> m_posted{false};
     std::thread m_thread;  // last, so that everything above exists when it starts
 };
+
+}  // namespace kpv

@@ -6,6 +6,8 @@
 #include <optional>
 #include <stdexcept>
 
+namespace kpv {
+
 namespace {
 
 [[noreturn]] void Overflow() { throw std::overflow_error("Integer overflow"); }
@@ -185,3 +187,5 @@ void TVokNumEdit::PaintText(QPainter& painter, int state) {
         painter.fillRect(QRect(x, height() / 2, 1, height() - 4 - height() / 2), ToQColor(clRed));
     }
 }
+
+}  // namespace kpv

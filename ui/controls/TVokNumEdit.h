@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace kpv {
+
 // The self-drawn numeric editor. Its text is a number in Romanian style: an optional
 // leading "-", digits, and at most one "," before at most NrCifreDupaVirgula decimals,
 // fewer than 18 characters besides the ","; a typed "." becomes ",". There are no
@@ -53,3 +55,5 @@ private:
     bool m_noDots = false;
     int m_nrCifreDupaVirgula = 2;
 };
+
+}  // namespace kpv

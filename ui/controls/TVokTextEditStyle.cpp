@@ -1,5 +1,7 @@
 #include "ui/controls/TVokTextEditStyle.h"
 
+namespace kpv {
+
 TVokTextEditStyle::TVokTextEditStyle(std::function<void()> onChange)
     : m_onChange(std::move(onChange)),
       m_bkColor([this] { Changed(); }),
@@ -28,3 +30,5 @@ void TVokTextEditStyle::Assign(const TVokTextEditStyle& other) {
 void TVokTextEditStyle::Changed() {
     if (m_onChange) m_onChange();
 }
+
+}  // namespace kpv

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace kpv {
+
 // The look of a text field in one state: background, border and font. Owns its three
 // colours; every change of any member calls the owner's change callback.
 class TVokTextEditStyle {
@@ -42,3 +44,5 @@ private:
     int m_borderWidth = 1;
     QFont m_font;
 };
+
+}  // namespace kpv

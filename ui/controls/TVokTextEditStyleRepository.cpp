@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace kpv {
+
 namespace {
 
 void SetBase(TVokTextEditStyle& style) {
@@ -54,3 +56,5 @@ TVokTextEditStyleRepository& DefaultStyleRepository() {
     }
     return *g_default;
 }
+
+}  // namespace kpv

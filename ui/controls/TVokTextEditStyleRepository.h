@@ -2,6 +2,8 @@
 
 #include "ui/controls/TVokTextEditStyle.h"
 
+namespace kpv {
+
 // The six looks of a text field: editable (cold, hover, focused = hot) and read-only.
 // Owns its styles; setting one copies the given style into it.
 class TVokTextEditStyleRepository {
@@ -37,3 +39,5 @@ private:
 // The repository every control uses, created on first use and freed when the
 // application object ends. Main thread only.
 TVokTextEditStyleRepository& DefaultStyleRepository();
+
+}  // namespace kpv

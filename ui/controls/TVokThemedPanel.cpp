@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+namespace kpv {
+
 TVokThemedPanel::TVokThemedPanel(QWidget* parent) : QWidget(parent) {}
 
 void TVokThemedPanel::SetKind(TVokThemedPanelKind kind) {
@@ -82,3 +84,5 @@ void TVokThemedPanel::PaintThemeElement(QPainter& painter) {
         break;
     }
 }
+
+}  // namespace kpv

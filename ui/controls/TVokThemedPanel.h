@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+namespace kpv {
+
 enum TVokThemedPanelKind {
     tkNormal,
     tkHeader_HeaderItemPressed,
@@ -38,3 +40,5 @@ private:
     TVokThemedPanelKind m_kind = tkNormal;
     TColor m_color = clBtnFace;
 };
+
+}  // namespace kpv

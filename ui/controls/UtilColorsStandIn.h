@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace kpv {
+
 using TColor = std::int32_t;  // $00BBGGRR, or a system colour: $FF000000 | index
 
 constexpr TColor clBlack = 0x000000;
@@ -59,3 +61,5 @@ inline TColor DarkenRB10(TColor c) { return ColorAdjust(-10, 0, -10, c); }
 inline TColor DarkenRG10(TColor c) { return ColorAdjust(-10, -10, 0, c); }
 inline TColor DarkenGB20(TColor c) { return ColorAdjust(0, -20, -20, c); }
 inline TColor DarkenRB20(TColor c) { return ColorAdjust(-20, 0, -20, c); }
+
+}  // namespace kpv

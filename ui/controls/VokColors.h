@@ -6,8 +6,12 @@
 
 #include <QColor>
 
+namespace kpv {
+
 inline QColor ToQColor(TColor c) {
     int r = 0, g = 0, b = 0;
     ColorToRGBParts(c, r, g, b);
     return QColor(r, g, b);
 }
+
+}  // namespace kpv
