@@ -2,9 +2,13 @@
 #include <QMainWindow>
 
 #include "apps/common/SmokeQuit.h"
+#include "ui/util/QtScreenMetrics.h"
+#include "ui/wait/TAsteptatiPutin.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    kpv::InstallQtScreenMetrics();
+    kpv::InstallAsteptatiPutin();
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("PreluareKPV"));

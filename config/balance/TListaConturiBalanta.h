@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// One account of the chart: Simbol is 3 to 7 digits (a sub-account extends its parent's
+// symbol), Tip "A", "P" or "B".
+struct TContBalanta {
+    std::string Simbol;
+    std::string Denumire;
+    std::string Tip;
+};
+
+// The chart of accounts in catalogue order (which is the text order of the symbols).
+// The default constructor fills it from IncarcaConturiBalanta; ConturiBalanta() gives
+// the process-wide copy, built once at first use, that readers should prefer.
+class TListaConturiBalanta {
+public:
+    TListaConturiBalanta();
+
+    // Appends an account; no check for order or repeats.
+    void Adauga(const std::string& simbol, const std::string& denumire, const std::string& tip);
+
+    int Count() const { return static_cast<int>(m_conturi.size()); }
+    // Throws std::out_of_range for an index outside 0..Count()-1.
+    const TContBalanta& Cont(int index) const;
+    std::vector<TContBalanta>::const_iterator begin() const { return m_conturi.begin(); }
+    std::vector<TContBalanta>::const_iterator end() const { return m_conturi.end(); }
+
+    // Position of the account with exactly this symbol, or -1.
+    int IndexOf(const std::string& simbol) const;
+    // The account with exactly this symbol, or nullptr.
+    const TContBalanta* Cauta(const std::string& simbol) const;
+
+    // The type of the last account, in list order, whose symbol is a prefix of `cont`
+    // (the longest such symbol); empty when none is.
+    std::string TipCont(const std::string& cont) const;
+
+    // True when no other account's symbol begins with this account's symbol.
+    bool EsteFrunza(int index) const;
+    // The accounts whose symbol begins with `prefix`, in list order ("5": class 5,
+    // "53": group 53, "531": 531 and its sub-accounts).
+    std::vector<const TContBalanta*> ConturiCuPrefix(const std::string& prefix) const;
+    // The nearest sub-accounts of the account at `index`: those after it that extend its
+    // symbol, leaving out any that extends a shorter one of them (117 gives 11701 but
+    // not 1170101). Relies on the list being in text order. Empty for a leaf.
+    std::vector<const TContBalanta*> SubconturiApropiate(int index) const;
+
+private:
+    std::vector<TContBalanta> m_conturi;
+};
+
+// The chart, built once per process at first use (thread-safe) and never changed.
+const TListaConturiBalanta& ConturiBalanta();

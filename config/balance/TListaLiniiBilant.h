@@ -1,0 +1,53 @@
+#pragma once
+#include "config/balance/TFormulaBilant.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// One line of the balance sheet: its printed label, name, official row code ("01" to
+// "47", empty for the asset headings), key (the BILANT row code) and the terms of its
+// two cells.
+struct TLinieBilant {
+    TLinieBilant(std::string nrCrt, std::string denumire, std::string codRand, std::string cheie,
+                 const std::string& zona)
+        : NrCrt(std::move(nrCrt)), Denumire(std::move(denumire)), CodRand(std::move(codRand)),
+          Cheie(std::move(cheie)), Coloana1(zona), Coloana2(zona) {}
+
+    std::string NrCrt;
+    std::string Denumire;
+    std::string CodRand;
+    std::string Cheie;
+    TFormulaBilant Coloana1;  // balance at the start of the year
+    TFormulaBilant Coloana2;  // balance at the end of the period
+};
+
+// The built-in balance-sheet definition: 50 lines, ACTIVE to TCP, lines 1 to 24 in zone
+// "A" and 25 to 50 in zone "P". Each user builds its own and drops it after use; it does
+// not change once built. Line references stay valid while the list lives.
+class TListaLiniiBilant {
+public:
+    TListaLiniiBilant();
+
+    // Lines added from now on take this zone ("A" or "P").
+    const std::string& Zona() const { return m_zona; }
+    void SetZona(const std::string& zona) { m_zona = zona; }
+
+    // Appends a line with two empty formulas in the current zone. A key that is blank
+    // after trimming becomes "9876" and the next number of the list's counter ("98761"
+    // first).
+    TLinieBilant& AdaugaLinie(const std::string& nrCrt, const std::string& denumire,
+                              const std::string& codRand, const std::string& cheie);
+
+    int Count() const { return static_cast<int>(m_linii.size()); }
+    // Throws std::out_of_range for an index outside 0..Count()-1.
+    const TLinieBilant& Linie(int index) const;
+    // The line with that key, or nullptr.
+    const TLinieBilant* CautaCheie(const std::string& cheie) const;
+
+private:
+    std::string m_zona = "A";
+    int32_t m_contorChei = 0;
+    std::vector<std::unique_ptr<TLinieBilant>> m_linii;
+};

@@ -1,0 +1,59 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// A list of account symbols with, once its owner creates it, a list of names at the
+// same positions (Denumiri). Comparisons ignore letter case. A sorted list keeps its
+// symbols in text order, finds them by binary search and ignores the addition of a
+// symbol it already holds; an unsorted list keeps the order of addition and accepts
+// repeats.
+class TMyStringList {
+public:
+    explicit TMyStringList(bool sorted = false);
+
+    bool Sorted() const { return m_sorted; }
+    // Turning sorting on sorts the symbols (and their names) at once.
+    void SetSorted(bool sorted);
+
+    int Count() const { return static_cast<int>(m_simboluri.size()); }
+    // Throw std::out_of_range for an index outside 0..Count()-1.
+    const std::string& Strings(int index) const;
+    const std::string& operator[](int index) const { return Strings(index); }
+    const std::vector<std::string>& Simboluri() const { return m_simboluri; }
+
+    // Adds the symbol (at its sorted place in a sorted list) and returns its position;
+    // a sorted list that already holds it returns that position and adds nothing.
+    int Add(const std::string& simbol);
+    // Position of the symbol, or -1.
+    int IndexOf(const std::string& simbol) const;
+    void Delete(int index);
+
+    // Fit TProcAdaugaSimbol: InsertSymbol adds the symbol; InsertSymbolOnce adds it only
+    // when the list does not hold it yet.
+    void InsertSymbol(const std::string& simbol);
+    void InsertSymbolOnce(const std::string& simbol);
+    // Fits TProcAdaugaCont: stores the name at the symbol's position when the list holds
+    // the symbol and has its names list; otherwise changes nothing. Tip is not used.
+    void SetName(const std::string& simbol, const std::string& denumire, const std::string& tip);
+
+    // Creates the names list, one empty name per symbol (replacing any earlier one).
+    // Symbols added later get an empty name; deleting a symbol deletes its name.
+    void CreeazaDenumiri();
+    bool AreDenumiri() const { return m_areDenumiri; }
+    // The names, one per symbol; empty while the names list has not been created.
+    const std::vector<std::string>& Denumiri() const { return m_denumiri; }
+    // Throws std::logic_error without a names list, std::out_of_range for a bad index.
+    void SetDenumire(int index, const std::string& denumire);
+
+private:
+    bool Find(const std::string& simbol, int& index) const;
+
+    bool m_sorted;
+    bool m_areDenumiri = false;
+    std::vector<std::string> m_simboluri;
+    std::vector<std::string> m_denumiri;
+};
+
+// Text comparison without regard to letter case (ASCII letters), as the lists use it:
+// negative, zero or positive.
+int CompareTextFaraMajuscule(const std::string& a, const std::string& b);

@@ -1,0 +1,17 @@
+#include "core/bank/SursaConfiguratoare.h"
+
+namespace {
+
+TSursaConfiguratoare& Sursa() {
+    static TSursaConfiguratoare Instalata;
+    return Instalata;
+}
+
+} // namespace
+
+void SeteazaSursaConfiguratoare(TSursaConfiguratoare Noua) { Sursa() = std::move(Noua); }
+
+std::vector<IConfiguratorUnitate*> ConfiguratoareInregistrate() {
+    const TSursaConfiguratoare& Instalata = Sursa();
+    return Instalata ? Instalata() : std::vector<IConfiguratorUnitate*>();
+}

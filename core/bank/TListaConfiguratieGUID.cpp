@@ -1,0 +1,23 @@
+#include "core/bank/TListaConfiguratieGUID.h"
+
+#include <stdexcept>
+
+TConfiguratieGUID& TListaConfiguratieGUID::Configuratie(int Index) const {
+    if (Index < 0 || Index >= Count())
+        throw std::out_of_range("List index out of bounds (" + std::to_string(Index) + ")");
+    return *Configuratii_[static_cast<std::size_t>(Index)];
+}
+
+TConfiguratieGUID& TListaConfiguratieGUID::GasesteSauCreeaza(const std::string& Nume) {
+    for (const auto& Configuratie : Configuratii_)
+        if (Configuratie->Nume == Nume)
+            return *Configuratie;
+    return Adauga(std::make_unique<TConfiguratieGUID>(Nume));
+}
+
+TConfiguratieGUID& TListaConfiguratieGUID::Adauga(std::unique_ptr<TConfiguratieGUID> Configuratie) {
+    Configuratii_.push_back(std::move(Configuratie));
+    return *Configuratii_.back();
+}
+
+void TListaConfiguratieGUID::Goleste() { Configuratii_.clear(); }

@@ -1,0 +1,26 @@
+#pragma once
+// A unit's configuration records, owned, in insertion order, without an index.
+#include "core/bank/TConfiguratieGUID.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TListaConfiguratieGUID {
+public:
+    TListaConfiguratieGUID() = default;
+    TListaConfiguratieGUID(const TListaConfiguratieGUID&) = delete;
+    TListaConfiguratieGUID& operator=(const TListaConfiguratieGUID&) = delete;
+
+    int Count() const { return static_cast<int>(Configuratii_.size()); }
+    // std::out_of_range outside the list.
+    TConfiguratieGUID& Configuratie(int Index) const;
+    // The first record whose name equals Nume exactly (letter case counts); when there is
+    // none, a new empty record of that name is appended and returned.
+    TConfiguratieGUID& GasesteSauCreeaza(const std::string& Nume);
+    TConfiguratieGUID& Adauga(std::unique_ptr<TConfiguratieGUID> Configuratie);
+    void Goleste();
+
+private:
+    std::vector<std::unique_ptr<TConfiguratieGUID>> Configuratii_;
+};

@@ -1,0 +1,7 @@
+#include "core/bank/TListaLinieDate.h"
+
+TLinieDate& TListaLinieDate::Adauga(std::unique_ptr<TLinieDate>&& Linie) {
+    Linie->SetCod(CodMajuscule(Linie->Cod()));
+    const std::string Cod = Linie->Cod();
+    return AdaugaIndexat(std::move(Linie), Cod, "Tabelul include deja o linie cu codul ", "");
+}

@@ -1,0 +1,86 @@
+#include "core/bank/TTabelDate.h"
+
+#include "core/bank/ISablonTabelDate.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+std::string CheieTitlu(std::string_view Text) {
+    std::size_t Inceput = 0;
+    std::size_t Sfarsit = Text.size();
+    while (Inceput < Sfarsit && static_cast<unsigned char>(Text[Inceput]) <= ' ')
+        ++Inceput;
+    while (Sfarsit > Inceput && static_cast<unsigned char>(Text[Sfarsit - 1]) <= ' ')
+        --Sfarsit;
+    std::string Cheie(Text.substr(Inceput, Sfarsit - Inceput));
+    for (char& C : Cheie)
+        if (C >= 'A' && C <= 'Z')
+            C = static_cast<char>(C - 'A' + 'a');
+    return Cheie;
+}
+
+const std::string Stelute(55, '*');
+
+} // namespace
+
+TTabelDate::TTabelDate(TUnitate* Unitate, std::string Id, const ISablonTabelDate* Sablon, std::string Titlu)
+    : Titlu(std::move(Titlu)), Unitate_(Unitate), Sablon_(Sablon), Id_(std::move(Id)) {}
+
+TTabelDate::~TTabelDate() = default;
+
+const std::string& TTabelDate::Coloana(int Index) const {
+    if (Index < 0 || Index >= NumarColoane())
+        throw std::out_of_range("List index out of bounds (" + std::to_string(Index) + ")");
+    return Coloane_[static_cast<std::size_t>(Index)];
+}
+
+int TTabelDate::AdaugaColoana(std::string_view Cod) {
+    const auto Pozitie = std::lower_bound(Coloane_.begin(), Coloane_.end(), Cod, MaiMicCod());
+    if (Pozitie != Coloane_.end() && ComparaCoduri(*Pozitie, Cod) == 0)
+        return static_cast<int>(Pozitie - Coloane_.begin());
+    if (Linii_.Count() > 0)
+        throw std::logic_error("TTabelDate::AdaugaColoana: tabelul " + Id_ + " are deja linii");
+    return static_cast<int>(Coloane_.insert(Pozitie, std::string(Cod)) - Coloane_.begin());
+}
+
+int TTabelDate::IndexColoana(std::string_view Cod) const {
+    const auto Pozitie = std::lower_bound(Coloane_.begin(), Coloane_.end(), Cod, MaiMicCod());
+    if (Pozitie != Coloane_.end() && ComparaCoduri(*Pozitie, Cod) == 0)
+        return static_cast<int>(Pozitie - Coloane_.begin());
+    return -1;
+}
+
+std::string TTabelDate::TitluAfisat() const { return Titlu.empty() ? Id_ : Titlu; }
+
+std::string TTabelDate::TitluColoana(int Index) const {
+    const std::string& Cod = Coloana(Index);
+    if (Sablon_) {
+        const std::string Cheie = CheieTitlu(Cod);
+        for (int I = 0; I < Sablon_->NumarColoaneSablon(); ++I)
+            if (CheieTitlu(Sablon_->CodColoanaSablon(I)) == Cheie)
+                return Sablon_->TitluColoanaSablon(I);
+    }
+    return Cod;
+}
+
+void TTabelDate::ListeazaDefinitia(std::set<std::string>& Vazute, std::vector<std::string>& Iesire) const {
+    if (!Vazute.insert(Id_).second)
+        return;
+    for (int I = 0; I < 4; ++I)
+        Iesire.emplace_back(" ");
+    Iesire.push_back(Stelute);
+    Iesire.push_back("Tabel: " + Id_);
+    Iesire.push_back(Stelute);
+    Iesire.emplace_back(" ");
+    Iesire.emplace_back("Coloane:");
+    if (Sablon_)
+        for (int I = 0; I < Sablon_->NumarColoaneSablon(); ++I)
+            Iesire.push_back("   " + Sablon_->CodColoanaSablon(I) + ": " + Sablon_->TitluColoanaSablon(I));
+    Iesire.emplace_back(" ");
+    Iesire.emplace_back("Linii:");
+    if (Sablon_)
+        for (int I = 0; I < Sablon_->NumarLiniiSablon(); ++I)
+            Iesire.push_back("   " + Sablon_->CodLinieSablon(I) + ": " + Sablon_->TitluLinieSablon(I));
+}

@@ -1,0 +1,60 @@
+#pragma once
+// A reporting unit: its identity texts, its tables and its configuration records.
+#include "core/bank/TListaConfiguratieGUID.h"
+#include "core/bank/TListaTabelDate.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <set>
+#include <string>
+#include <vector>
+
+class TBancaDeDate;
+
+class TUnitate {
+public:
+    explicit TUnitate(TBancaDeDate* Banca = nullptr);
+    ~TUnitate();
+    TUnitate(const TUnitate&) = delete;
+    TUnitate& operator=(const TUnitate&) = delete;
+
+    TBancaDeDate* Banca() const { return Banca_; }
+    // Set by whoever creates the unit, before it is added to the bank.
+    void SetBanca(TBancaDeDate* Banca) { Banca_ = Banca; }
+
+    const std::string& Cod() const { return Cod_; }
+    // Only before the unit is added to its list: the list indexes the code.
+    void SetCod(std::string Cod) { Cod_ = std::move(Cod); }
+
+    TListaTabelDate& Tabele() { return Tabele_; }
+    const TListaTabelDate& Tabele() const { return Tabele_; }
+    TListaConfiguratieGUID& Configuratii() { return Configuratii_; }
+    const TListaConfiguratieGUID& Configuratii() const { return Configuratii_; }
+
+    // In the order of the statement file.
+    std::string Denumire;
+    std::string CodFiscal;
+    std::string CodCAEN;
+    std::string Director;
+    std::string SefFinanciar;
+    std::string Antet1;
+    std::string Antet2;
+    std::string Antet3;
+
+    // The record a window hangs on the unit; not owned, and cleared by itself when the
+    // record goes. Null in banks that no window shows.
+    QPointer<QObject> EtichetaUI;
+
+    // Zeroes every stored value of every row of every table, straight in the rows'
+    // arrays: the modified flag and the rounding mode play no part.
+    void GolesteValorile();
+    // TTabelDate::ListeazaDefinitia of every table, in order.
+    void ListeazaTabelele(std::set<std::string>& Vazute, std::vector<std::string>& Iesire) const;
+
+private:
+    TBancaDeDate* Banca_;
+    std::string Cod_;
+    TListaTabelDate Tabele_;
+    TListaConfiguratieGUID Configuratii_;
+};

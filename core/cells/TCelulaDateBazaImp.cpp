@@ -1,0 +1,95 @@
+#include "core/cells/TCelulaDateBazaImp.h"
+
+#include "core/bank/TBancaDeDate.h"
+#include "core/bank/TLinieDate.h"
+#include "core/bank/TTabelDate.h"
+#include "core/bank/TUnitate.h"
+#include "core/cells/HelperRotunjiri.h"
+#include "core/cells/IListaReferinta.h"
+#include "core/cells/MesajeCelule.h"
+
+#include <stdexcept>
+
+namespace {
+
+// Runs of '@' shrink to one, backslashes become '/', runs of '/' shrink to one.
+std::string Curata(std::string Text) {
+    std::string Rezultat;
+    Rezultat.reserve(Text.size());
+    for (char C : Text) {
+        if (C == '\\')
+            C = '/';
+        if ((C == '@' || C == '/') && !Rezultat.empty() && Rezultat.back() == C)
+            continue;
+        Rezultat.push_back(C);
+    }
+    return Rezultat;
+}
+
+} // namespace
+
+TCelulaDateBazaImp::TCelulaDateBazaImp(TLinieDate* Linie, int Coloana)
+    : Linie_(Linie), Coloana_(Coloana) {}
+
+bool TCelulaDateBazaImp::EsteText() const { return false; }
+
+std::string TCelulaDateBazaImp::CaText() const {
+    throw std::runtime_error(MesajeCelule::StocataText);
+}
+
+bool TCelulaDateBazaImp::CaBoolean() const {
+    throw std::runtime_error(MesajeCelule::StocataBoolean);
+}
+
+Currency TCelulaDateBazaImp::Valoare() const {
+    const Currency Stocata = Linie_->Valori[Coloana_];
+    if (ModRotunjire)
+        return RotunjesteLaUnitati(Stocata, Linie_->Inversate[Coloana_]);
+    return Stocata;
+}
+
+void TCelulaDateBazaImp::SetValoare(Currency Valoare) {
+    if (ModRotunjire)
+        return;
+    Linie_->Valori[Coloana_] = Valoare;
+    if (TBancaDeDate* Banca = Linie_->Banca())
+        Banca->SetModificat(true);
+}
+
+bool TCelulaDateBazaImp::EsteReadOnly() const { return ModRotunjire; }
+
+std::string TCelulaDateBazaImp::TextReferinta() const {
+    const TTabelDate* Tabel = Linie_->Tabel();
+    const TUnitate* Unitate = Tabel->Unitate();
+    return Curata(Linie_->Cod() + "/" + Tabel->Coloana(Coloana_) + "@" + Tabel->Id() + "@" +
+                  (Unitate ? Unitate->Cod() : std::string()));
+}
+
+bool TCelulaDateBazaImp::EsteCelulaStocata() const { return true; }
+
+void TCelulaDateBazaImp::Marcheaza() { Linie_->Marcate[Coloana_] = true; }
+
+bool TCelulaDateBazaImp::EsteMarcata() const { return Linie_->Marcate[Coloana_]; }
+
+void TCelulaDateBazaImp::ConstruiesteReferinte(IListaReferinta& Lista, int, int) {
+    Lista.AdaugaPointerCelula(shared_from_this(), "");
+}
+
+std::string TCelulaDateBazaImp::Descriere() const {
+    const TTabelDate* Tabel = Linie_->Tabel();
+    return Tabel->TitluAfisat() + ", linia " + Linie_->Cod() + ", coloana " +
+           Tabel->TitluColoana(Coloana_);
+}
+
+bool TCelulaDateBazaImp::GetInversat() const { return Linie_->Inversate[Coloana_]; }
+
+void TCelulaDateBazaImp::SetInversat(bool Inversat) { Linie_->Inversate[Coloana_] = Inversat; }
+
+std::string TCelulaDateBazaImp::IdCelula() const {
+    return std::to_string(Linie_->Identitate()) + ":" + std::to_string(Coloana_);
+}
+
+Currency TCelulaDateBazaImp::CostInversare() const {
+    const Currency Stocata = Linie_->Valori[Coloana_];
+    return Bani::Absolut(Bani::Scade(RotunjesteLaUnitati(Stocata, true), Stocata));
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The stored cell: the value at one column of one row. The value and the marked and
+// flip flags live in the row's arrays; the cell only names the position. It points to
+// the row without owning it.
+// Under the rounding mode (ModRotunjire) it reads rounded to whole units by its flip
+// flag, reports itself read-only and ignores writes; otherwise a write stores the value
+// and marks the row's bank modified.
+#include "core/cells/ICelulaDate.h"
+#include "core/cells/ICelulaRotunjiri.h"
+
+class TLinieDate;
+
+class TCelulaDateBazaImp : public ICelulaDate, public ICelulaRotunjiri {
+public:
+    TCelulaDateBazaImp(TLinieDate* Linie, int Coloana);
+
+    TLinieDate* Linie() const { return Linie_; }
+    int Coloana() const { return Coloana_; }
+
+    bool EsteText() const override;
+    std::string CaText() const override;
+    bool CaBoolean() const override;
+    Currency Valoare() const override;
+    void SetValoare(Currency Valoare) override;
+    bool EsteReadOnly() const override;
+    // "<row>/<column>@<table>@<unit>", tidied like a reference text.
+    std::string TextReferinta() const override;
+    bool EsteCelulaStocata() const override;
+    void Marcheaza() override;
+    bool EsteMarcata() const override;
+    void ConstruiesteReferinte(IListaReferinta& Lista, int Adancime, int AdancimeMaxima) override;
+    // "<table title>, linia <row>, coloana <column title>".
+    std::string Descriere() const override;
+
+    bool GetInversat() const override;
+    void SetInversat(bool Inversat) override;
+    std::string IdCelula() const override;
+    Currency CostInversare() const override;
+
+private:
+    TLinieDate* Linie_;
+    int Coloana_;
+};

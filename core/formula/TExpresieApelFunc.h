@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/formula/TExpresie.h"
+
+// A function call: the name, lower-cased, and its arguments in order (possibly none).
+class TExpresieApelFunc final : public TExpresie {
+public:
+    // No argument may be null.
+    TExpresieApelFunc(std::string Nume, TListaExpresii Argumente);
+
+    const std::string& Nume() const { return m_Nume; }
+    const TListaExpresii& Argumente() const { return m_Argumente; }
+
+    TTipExpresie Tip() const override { return TTipExpresie::ApelFunc; }
+    // name(arg1,arg2,...)
+    std::string Tipareste() const override;
+    void ColecteazaReferinte(TListaExpresiiRef& Lista) override;
+
+private:
+    std::string m_Nume;
+    TListaExpresii m_Argumente;
+};

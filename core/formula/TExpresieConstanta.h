@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/formula/TExpresie.h"
+
+// A whole-number constant (digits only) or "true"/"false", lower-cased.
+class TExpresieConstanta final : public TExpresie {
+public:
+    explicit TExpresieConstanta(std::string Text);
+
+    const std::string& Text() const { return m_Text; }
+
+    TTipExpresie Tip() const override { return TTipExpresie::Constanta; }
+    std::string Tipareste() const override;
+    void ColecteazaReferinte(TListaExpresiiRef& Lista) override;
+
+private:
+    std::string m_Text;
+};

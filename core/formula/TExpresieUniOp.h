@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/formula/TExpresie.h"
+
+// A prefix operator ("-", "not" or "neg", lower-cased) over its operand.
+class TExpresieUniOp final : public TExpresie {
+public:
+    // Operand must not be null.
+    TExpresieUniOp(std::string Operator, std::unique_ptr<TExpresie> Operand);
+
+    const std::string& Operator() const { return m_Operator; }
+    const TExpresie& Operand() const { return *m_Operand; }
+    TExpresie& Operand() { return *m_Operand; }
+
+    TTipExpresie Tip() const override { return TTipExpresie::UniOp; }
+    // operator, a blank, operand
+    std::string Tipareste() const override;
+    void ColecteazaReferinte(TListaExpresiiRef& Lista) override;
+
+private:
+    std::string m_Operator;
+    std::unique_ptr<TExpresie> m_Operand;
+};

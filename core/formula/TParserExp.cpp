@@ -1,0 +1,219 @@
+#include "core/formula/TParserExp.h"
+
+#include "core/formula/EFormula.h"
+#include "core/formula/TExpresieApelFunc.h"
+#include "core/formula/TExpresieBiOp.h"
+#include "core/formula/TExpresieConstanta.h"
+#include "core/formula/TExpresieConstantaText.h"
+#include "core/formula/TExpresieDataRef.h"
+#include "core/formula/TExpresieUniOp.h"
+#include "core/formula/TLexer.h"
+#include "core/formula/TextFormula.h"
+
+#include <utility>
+
+namespace {
+
+bool EsteOperatorul(const TLexerBase& Token, std::string_view Text)
+{
+    return Token.Tip == TTipToken::Operator && Token.Text == Text;
+}
+
+bool EsteIdentificatorul(const TLexerBase& Token, std::string_view Text)
+{
+    return Token.Tip == TTipToken::Identificator && LitereMici(Token.Text) == Text;
+}
+
+bool EsteAditiv(const TLexerBase& Token)
+{
+    return EsteOperatorul(Token, "+") || EsteOperatorul(Token, "-");
+}
+
+// "div" and "mod" are identifiers that act as operators in operator position.
+bool EsteMultiplicativ(const TLexerBase& Token)
+{
+    return EsteOperatorul(Token, "*") || EsteOperatorul(Token, "/") || EsteOperatorul(Token, "%")
+        || EsteIdentificatorul(Token, "div") || EsteIdentificatorul(Token, "mod");
+}
+
+bool EsteOperatorBinar(const TLexerBase& Token)
+{
+    return EsteAditiv(Token) || EsteMultiplicativ(Token);
+}
+
+// The tokens that end an expression and are left to its caller.
+bool IncheieNivelul(const TLexerBase& Token)
+{
+    return EsteOperatorul(Token, ")") || EsteOperatorul(Token, ",");
+}
+
+std::string MesajPreaAdanc()
+{
+    return "Expresia are prea multe niveluri (cel mult " + std::to_string(TParserExp::NivelMaxim) + ")";
+}
+
+// Counts the nested expressions being parsed, so that no text can exhaust the stack.
+class TGardaNivel {
+public:
+    explicit TGardaNivel(int& Nivel) : m_Nivel(Nivel)
+    {
+        if (m_Nivel >= TParserExp::NivelMaxim)
+            throw EFormula(MesajPreaAdanc());
+        ++m_Nivel;
+    }
+    ~TGardaNivel() { --m_Nivel; }
+    TGardaNivel(const TGardaNivel&) = delete;
+    TGardaNivel& operator=(const TGardaNivel&) = delete;
+
+private:
+    int& m_Nivel;
+};
+
+} // namespace
+
+std::unique_ptr<TExpresie> TParserExp::Analizeaza(const std::string& Text)
+{
+    const TLexer lexer(Text);
+    TParserExp parser(lexer);
+    return parser.Expresie();
+}
+
+bool TParserExp::MaiSuntTokeni() const
+{
+    return m_Pozitie < m_Lexer.Numar();
+}
+
+const TLexerBase& TParserExp::Curent() const
+{
+    return m_Lexer.Token(m_Pozitie);
+}
+
+void TParserExp::OperatorNecunoscut(const TLexerBase& Token) const
+{
+    throw EFormula("Operator necunoscut: " + LitereMici(Token.Text) + " :: " + m_Lexer.Text());
+}
+
+std::unique_ptr<TExpresie> TParserExp::Verifica(std::unique_ptr<TExpresie> Nod) const
+{
+    if (Nod->Adancime() > NivelMaxim)
+        throw EFormula(MesajPreaAdanc());
+    return Nod;
+}
+
+std::unique_ptr<TExpresie> TParserExp::Expresie()
+{
+    const TGardaNivel garda(m_Nivel);
+    if (!MaiSuntTokeni())
+        throw EFormula("EOF");
+    auto factor = Factor();
+    if (!MaiSuntTokeni())
+        return factor;
+    const TLexerBase& token = Curent();
+    if (EsteOperatorBinar(token)) {
+        ++m_Pozitie;
+        return Lant(std::move(factor), LitereMici(token.Text));
+    }
+    if (IncheieNivelul(token))
+        return factor;
+    OperatorNecunoscut(token);
+}
+
+std::unique_ptr<TExpresie> TParserExp::Lant(std::unique_ptr<TExpresie> Stanga, std::string Operator)
+{
+    for (;;) {
+        auto dreapta = Factor();
+        if ((Operator == "+" || Operator == "-") && MaiSuntTokeni() && EsteMultiplicativ(Curent()))
+            dreapta = Produs(std::move(dreapta));
+        Stanga = Verifica(std::make_unique<TExpresieBiOp>(Operator, std::move(Stanga), std::move(dreapta)));
+
+        if (!MaiSuntTokeni())
+            return Stanga;
+        const TLexerBase& token = Curent();
+        if (IncheieNivelul(token))
+            return Stanga;
+        if (!EsteOperatorBinar(token))
+            OperatorNecunoscut(token);
+        Operator = LitereMici(token.Text);
+        ++m_Pozitie;
+    }
+}
+
+std::unique_ptr<TExpresie> TParserExp::Produs(std::unique_ptr<TExpresie> Stanga)
+{
+    while (MaiSuntTokeni() && EsteMultiplicativ(Curent())) {
+        std::string operatorul = LitereMici(Curent().Text);
+        ++m_Pozitie;
+        auto dreapta = Factor();
+        Stanga = Verifica(std::make_unique<TExpresieBiOp>(std::move(operatorul), std::move(Stanga), std::move(dreapta)));
+    }
+    return Stanga;
+}
+
+std::unique_ptr<TExpresie> TParserExp::Factor()
+{
+    // An operator at the very end ({a}+) leaves no operand.
+    if (!MaiSuntTokeni())
+        throw EFormula("EOF");
+    const TLexerBase& token = Curent();
+    const std::string text = LitereMici(token.Text);
+
+    if (token.Tip == TTipToken::Text) {
+        ++m_Pozitie;
+        return std::make_unique<TExpresieConstantaText>(token.Text);
+    }
+    if (EsteOperatorul(token, "-") || EsteIdentificatorul(token, "not") || EsteIdentificatorul(token, "neg")) {
+        ++m_Pozitie;
+        auto operand = Expresie();
+        return Verifica(std::make_unique<TExpresieUniOp>(text, std::move(operand)));
+    }
+    if (EsteOperatorul(token, "(")) {
+        ++m_Pozitie;
+        auto interior = Expresie();
+        if (!MaiSuntTokeni())
+            throw EFormula("EOF in paranteza");
+        if (!EsteOperatorul(Curent(), ")"))
+            throw EFormula("Asteptam sa se inchida paranteza: (");
+        ++m_Pozitie;
+        return interior;
+    }
+    if (token.Tip == TTipToken::Numar || EsteIdentificatorul(token, "true") || EsteIdentificatorul(token, "false")) {
+        ++m_Pozitie;
+        return std::make_unique<TExpresieConstanta>(text);
+    }
+    if (token.Tip == TTipToken::Referinta) {
+        ++m_Pozitie;
+        return std::make_unique<TExpresieDataRef>(text);
+    }
+    if (token.Tip == TTipToken::Identificator) {
+        ++m_Pozitie;
+        return ApelFunctie(text);
+    }
+    throw EFormula("ups: Text=" + text);
+}
+
+std::unique_ptr<TExpresie> TParserExp::ApelFunctie(const std::string& Nume)
+{
+    if (!MaiSuntTokeni() || !EsteOperatorul(Curent(), "("))
+        throw EFormula("Dupa numele functiei asteptam \"(\" sau \";\" in expresia \"" + Nume + "\"");
+    ++m_Pozitie;
+
+    const std::string mesajSfarsit = "EOF in lista de argumente a functiei \"" + Nume + "\"";
+    TListaExpresii argumente;
+    for (;;) {
+        if (!MaiSuntTokeni())
+            throw EFormula(mesajSfarsit);
+        if (EsteOperatorul(Curent(), ")"))
+            break;
+        argumente.push_back(Expresie());
+        if (!MaiSuntTokeni())
+            throw EFormula(mesajSfarsit);
+        const TLexerBase& token = Curent();
+        if (EsteOperatorul(token, ","))
+            ++m_Pozitie;
+        else if (!EsteOperatorul(token, ")"))
+            throw EFormula("UPS: Astepstam \",\" sau \")\" - am gasit \"" + token.Text + "\" in mesajul \""
+                           + m_Lexer.Text() + "\"");
+    }
+    ++m_Pozitie;
+    return Verifica(std::make_unique<TExpresieApelFunc>(Nume, std::move(argumente)));
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/formula/TExpresie.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+class TLexer;
+struct TLexerBase;
+
+// Recursive-descent parser of formulas: two precedence levels ("*", "/", "%",
+// "div", "mod" over "+", "-"), left grouping, prefix operators ("-", "not",
+// "neg") that take the whole rest of the expression up to the next ")" or ","
+// of their level. Tokens after the parsed expression are not examined.
+class TParserExp {
+public:
+    // Deepest tree and deepest nesting (parentheses, prefix operators, calls)
+    // the parser accepts; a deeper formula is refused with an error.
+    static constexpr int NivelMaxim = 1024;
+
+    // Parses Text into a tree owned by the caller.
+    // Throws EFormula with the user's message on any lexical or syntax error;
+    // nothing is returned then.
+    static std::unique_ptr<TExpresie> Analizeaza(const std::string& Text);
+
+private:
+    explicit TParserExp(const TLexer& Lexer) : m_Lexer(Lexer) {}
+
+    std::unique_ptr<TExpresie> Expresie();
+    std::unique_ptr<TExpresie> Lant(std::unique_ptr<TExpresie> Stanga, std::string Operator);
+    std::unique_ptr<TExpresie> Produs(std::unique_ptr<TExpresie> Stanga);
+    std::unique_ptr<TExpresie> Factor();
+    std::unique_ptr<TExpresie> ApelFunctie(const std::string& Nume);
+
+    bool MaiSuntTokeni() const;
+    const TLexerBase& Curent() const;
+    [[noreturn]] void OperatorNecunoscut(const TLexerBase& Token) const;
+    std::unique_ptr<TExpresie> Verifica(std::unique_ptr<TExpresie> Nod) const;
+
+    const TLexer& m_Lexer;
+    std::size_t m_Pozitie = 0;
+    int m_Nivel = 0;
+};

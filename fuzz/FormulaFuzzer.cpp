@@ -1,0 +1,29 @@
+// libFuzzer target over the formula parser and the reference text functions.
+// Any input must end in a tree or in one of the parser's messages; see
+// tests/support/FormulaInvariante.h for the properties checked.
+
+#include "tests/support/FormulaInvariante.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Date, std::size_t Marime)
+{
+    const std::string text(reinterpret_cast<const char*>(Date), Marime);
+
+    std::string problema = formula_invariante::VerificaFormula(text);
+    // The same bytes as a reference text and as a name against a pattern.
+    if (problema.empty())
+        problema = formula_invariante::VerificaReferinta(formula_invariante::LitereMiciAscii(text));
+    const std::size_t mijloc = Marime / 2;
+    PotrivesteNume(text.substr(0, mijloc), text.substr(mijloc));
+
+    if (!problema.empty()) {
+        std::fprintf(stderr, "%s\n", problema.c_str());
+        std::abort();
+    }
+    return 0;
+}

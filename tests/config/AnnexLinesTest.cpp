@@ -1,0 +1,219 @@
+#include "config/balance/LiniiAnexa14b.h"
+#include "config/balance/TListaLiniiActiveDatorii.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Row codes named by a line formula such as "{13}+{14}+{15}".
+std::vector<std::string> RanduriDin(const std::string& formula) {
+    std::vector<std::string> coduri;
+    static const std::regex referinta(R"(\{(\d+)\})");
+    for (auto it = std::sregex_iterator(formula.begin(), formula.end(), referinta);
+         it != std::sregex_iterator(); ++it)
+        coduri.push_back((*it)[1]);
+    return coduri;
+}
+
+// The amount a row shows: its formula's sum, else the typed value.
+double Valoare(const std::map<std::string, const TLinieActiveDatorii*>& linii,
+               const std::map<std::string, double>& tastat, const std::string& cod) {
+    const TLinieActiveDatorii& linie = *linii.at(cod);
+    if (linie.Formula.empty()) return tastat.count(cod) ? tastat.at(cod) : 0.0;
+    double suma = 0;
+    for (const std::string& rand : RanduriDin(linie.Formula)) suma += Valoare(linii, tastat, rand);
+    return suma;
+}
+
+class Anexa40bTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (int i = 0; i < lista.Count(); ++i) peCod[lista.Linie(i).CodRand] = &lista.Linie(i);
+    }
+
+    TListaLiniiActiveDatorii lista;
+    std::map<std::string, const TLinieActiveDatorii*> peCod;
+};
+
+}  // namespace
+
+TEST_F(Anexa40bTest, HasTheRowCodes01To158InOrder) {
+    ASSERT_EQ(lista.Count(), 158);
+    for (int i = 0; i < lista.Count(); ++i) {
+        std::string cod = std::to_string(i + 1);
+        if (cod.size() < 2) cod = "0" + cod;
+        EXPECT_EQ(lista.Linie(i).CodRand, cod);
+    }
+    EXPECT_EQ(lista.Linie(0).Denumire, "TOTAL ACTIVE");
+    EXPECT_EQ(lista.Linie(104).Denumire, "TOTAL DATORII");
+    EXPECT_THROW(lista.Linie(158), std::out_of_range);
+}
+
+TEST_F(Anexa40bTest, TellingLinesAndTheyAloneCarryFormulas) {
+    struct Caz {
+        const char* cod;
+        const char* nrCrt;
+        const char* denumire;
+        const char* formula;
+    };
+    const Caz cazuri[] = {
+        {"01", "", "TOTAL ACTIVE", ""},
+        {"02", "A", "NUMERAR SI DEPOZITE, din care", ""},
+        {"03", "A.1", "Numerar", "{04}"},
+        {"06", "I", "Total (in baze cash)(rd 07)", "{07}"},
+        {"09", "I", "Total (in baze cash)", "{10}+{11}"},
+        {"12", "II", "Total (in baze accrual)", "{13}+{14}+{15}"},
+        {"17", "I", "Total (in baze cash)", "{18}"},
+        {"20", "I", "Total (in baze cash)", "{21}+{22}"},
+        {"23", "II", "Total (in baze accrual)", "{24}+{25}+{26}"},
+        {"29", "I", "Total (in baze cash)", ""},
+        {"31", "II", "Total (in baze accrual)", "{32}+{33}"},
+        {"34", "B", "TITLURI ALTELE DECAT ACTIUNI, din care:", ""},
+        {"37", "I", "Total (la valoare nominala)", "{38}"},
+        {"38", "1", "Titluri pe termen scurt altele decat actiuni si produse financiare derivate...",
+         "{39}+{40}+{41}+{42}"},
+        {"44", "I", "Total (la valoare nominala)", "{45}+{50}"},
+        {"45", "1", "Titluri pe termen lung altele decat actiuni si produse financiare derivate...",
+         "{46}+{47}+{48}+{49}"},
+        {"50", "2", "Obligatiuni si alte titluri detinute in contul creantelor bugetare, emise de:",
+         "{51}+{52}+{53}+{54}"},
+        {"55", "C", "CREDITE, din care:", ""},
+        {"57", "I", "Total (in baze cash)", "{58}"},
+        {"58", "1", "Credite acordate de la bugetele locale, din care:", "{59}+{60}+{61}+{62}"},
+        {"63", "II", "Total (in baze accrual)", "{64}+{65}"},
+        {"67", "I", "Total (in baze cash)", "{68}"},
+        {"68", "1", "Credite acordate de la bugetele locale, din care acordate:",
+         "{69}+{70}+{71}+{72}"},
+        {"73", "II", "Total (in baze accrual)", "{74}+{75}"},
+        {"76", "D", "ACTIUNI SI ALTE PARTICIPATII, din care:", ""},
+        {"79", "I", "Total (la valoarea nominala)", "{80}+{81}+{82}"},
+        {"84", "I", "Total (la valoarea nominala)", "{85}+{86}+{87}"},
+        {"89", "I", "Total (la valoarea nominala)", "{90}+{91}"},
+        {"92", "E", "ALTE CONTURI DE PRIMIT, din care:", ""},
+        {"94", "I", "Total (in baze accrual)", "{95}"},
+        {"95", "1", "Creante financiare legate de livrari de bunuri si servicii...", "{96}+{97}+{98}"},
+        {"100", "I", "Total (in baze accrual)", "{101}"},
+        {"101", "", "Creante ale bugetului local, din care:", "{102}+{103}+{104}"},
+        {"105", "", "TOTAL DATORII", ""},
+        {"106", "A", "NUMERAR SI DEPOZITE, din care:", ""},
+        {"108", "I", "Total (in baze cash)", "{109}"},
+        {"110", "B", "TITLURI, ALTELE DECAT ACTIUNI", ""},
+        {"113", "I", "Total (la valoarea nominala)", "{114}"},
+        {"114", "", "Titluri pe termen scurt, altele decat actiuni si produse financiare..., din care:",
+         "{115}+{116}+{117}"},
+        {"119", "I", "Total (la valoarea nominala)", "{120}"},
+        {"120", "", "Titluri pe termen lung altele decat... achizitionate de:", "{121}+{122}+{123}"},
+        {"124", "C", "CREDITE", ""},
+        {"126", "I", "Total (in baze cash)", "{127}"},
+        {"128", "II", "Total (in baze accrual)", "{129}+{133}"},
+        {"129", "1",
+         "Credite pe termen scurt contractate de autoritatile locale... din care acordate de:",
+         "{130}+{131}+{132}"},
+        {"135", "I", "Total (in baze cash)", "{136}"},
+        {"136", "1", "Credite pe termen lung contractate...  din care acordate de:",
+         "{137}+{138}+{139}"},
+        {"140", "II", "Total (in baze accrual)", "{141}+{142}"},
+        {"143", "E", "ALTE CONTURI DE PLATIT", ""},
+        {"145", "I", "Total (in baze accrual)", "{146}"},
+        {"146", "", "Obligatii financiare legate de livrari de bunuri si servicii... din care catre:",
+         "{147}+{148}+{149}+{150}"},
+        {"152", "I", "Total (in baze accrual)", "{153}+{158}"},
+        {"153", "1",
+         "Arierate de plata ale autoritatilor locale si institutiilor de subordonare locala, din "
+         "care catre:",
+         "{154}+{155}+{156}+{157}"},
+    };
+    int cuFormula = 0;
+    for (const Caz& caz : cazuri) {
+        const TLinieActiveDatorii& linie = *peCod.at(caz.cod);
+        EXPECT_EQ(linie.NrCrt, caz.nrCrt) << caz.cod;
+        EXPECT_EQ(linie.Denumire, caz.denumire) << caz.cod;
+        EXPECT_EQ(linie.Formula, caz.formula) << caz.cod;
+        cuFormula += std::string(caz.formula).empty() ? 0 : 1;
+    }
+    int totalCuFormula = 0;
+    for (int i = 0; i < lista.Count(); ++i) totalCuFormula += !lista.Linie(i).Formula.empty();
+    EXPECT_EQ(totalCuFormula, cuFormula);
+}
+
+TEST_F(Anexa40bTest, NamesGivenExactly) {
+    const std::map<std::string, std::string> denumiri = {
+        {"04", "Numerar in casieria institutiilor publice locale si de subordonare locala"},
+        {"07", "Excedentele cumulate ale bugetelor locale (ct 5212+5222)"},
+        {"08", " - disponibilitati la banci comerciale"},
+        {"25", "Disponibilitati la banic in strainatate ale instituiilor de subordonare locala"},
+        {"109",
+         "Disponibilitati ale agentilor economici din garantii si cautiuni constituite la institutii "
+         "publice"},
+        {"137", " - Banci comerciale rezidante"},
+        {"158", "Drepturi salariale, ajutoare si alte drepturi aferente perioadelor anterioare "
+                "neacordate"},
+    };
+    for (const auto& [cod, denumire] : denumiri) EXPECT_EQ(peCod.at(cod)->Denumire, denumire) << cod;
+    for (int i = 0; i < lista.Count(); ++i) EXPECT_FALSE(lista.Linie(i).Denumire.empty()) << i;
+}
+
+TEST_F(Anexa40bTest, FormulasNameOnlyLaterRowsOfTheSameSection) {
+    for (int i = 0; i < lista.Count(); ++i) {
+        const TLinieActiveDatorii& linie = lista.Linie(i);
+        for (const std::string& rand : RanduriDin(linie.Formula)) {
+            ASSERT_TRUE(peCod.count(rand)) << linie.CodRand << " -> " << rand;
+            EXPECT_GT(std::stoi(rand), std::stoi(linie.CodRand));
+            // Assets and liabilities never mix.
+            EXPECT_EQ(std::stoi(rand) <= 104, std::stoi(linie.CodRand) <= 104) << linie.CodRand;
+        }
+    }
+}
+
+TEST_F(Anexa40bTest, TotalsAddTheirRowsWhileTheGrandTotalsStayTyped) {
+    const std::map<std::string, double> tastat = {
+        {"01", 100}, {"13", 5}, {"14", 7}, {"15", 1}, {"29", 4}, {"155", 2}, {"156", 3}, {"158", 10}};
+    EXPECT_EQ(Valoare(peCod, tastat, "12"), 13);
+    EXPECT_EQ(Valoare(peCod, tastat, "01"), 100);
+    EXPECT_EQ(Valoare(peCod, tastat, "29"), 4);
+    EXPECT_EQ(Valoare(peCod, tastat, "152"), 15);  // {153}+{158}, 153 = {154}..{157}
+}
+
+TEST(Anexa40bLines, BangTakesTheNextNumberOfAtLeastTwoDigits) {
+    TListaLiniiActiveDatorii lista;  // already holds 158 lines
+    EXPECT_EQ(lista.AdaugaLinie("", "Alta", "", "!").CodRand, "159");
+    EXPECT_EQ(lista.AdaugaLinie("", "Cu cod", "{01}", "X7").CodRand, "X7");
+    EXPECT_EQ(lista.AdaugaLinie("", "Iar", "", "!").CodRand, "161");
+    const TLinieActiveDatorii& ultima = lista.Linie(lista.Count() - 2);
+    EXPECT_EQ(ultima.Formula, "{01}");
+    EXPECT_EQ(ultima.Denumire, "Cu cod");
+    // The 9th and the 100th line of the built list.
+    EXPECT_EQ(lista.Linie(8).CodRand, "09");
+    EXPECT_EQ(lista.Linie(98).CodRand, "99");
+    EXPECT_EQ(lista.Linie(99).CodRand, "100");
+}
+
+TEST(Anexa14bRows, ElevenRowsInOrderWithTheTotalFirst) {
+    struct Rand {
+        std::string cod, titlu, formula;
+    };
+    std::vector<Rand> randuri;
+    IncarcaLiniiAnexa14b([&](const std::string& c, const std::string& t, const std::string& f) {
+        randuri.push_back({c, t, f});
+    });
+    ASSERT_EQ(randuri.size(), 11u);
+    EXPECT_EQ(randuri[0].cod, "01");
+    EXPECT_EQ(randuri[0].titlu, "TOTAL (rd 02 la 01)");
+    EXPECT_EQ(randuri[0].formula, "{02}+{03}+{04}+{05}+{06}+{07}+{08}+{09}+{10}+{11}");
+    for (size_t i = 1; i < randuri.size(); ++i) {
+        EXPECT_EQ(randuri[i].cod, (i + 1 < 10 ? "0" : "") + std::to_string(i + 1));
+        EXPECT_EQ(randuri[i].titlu.rfind(" - ", 0), 0u) << randuri[i].cod;
+        EXPECT_TRUE(randuri[i].formula.empty()) << randuri[i].cod;
+    }
+    EXPECT_EQ(randuri[1].titlu, " - Sume primite ca donatii si sponsorizari (ct.550/analitic distinct)");
+    EXPECT_EQ(randuri[4].titlu, " - Paza obsteasca comuncala");
+    EXPECT_EQ(randuri[7].titlu,
+              " - Sume primite din credite externe contractate de stat pentru finantarea programului "
+              "de pietruire a drumurilor comunale");
+    EXPECT_EQ(randuri[10].titlu, " - Alte disponibilitati cu destinatie speciala");
+}

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "core/util/Colors.h"
+
+using namespace kpv;
+
+namespace {
+void ExpectParts(TColor c, int r, int g, int b) {
+    const TRGBParts p = ColorToRGBParts(c);
+    EXPECT_EQ(p.Red, r);
+    EXPECT_EQ(p.Green, g);
+    EXPECT_EQ(p.Blue, b);
+}
+} // namespace
+
+TEST(Colors, ValueKeepsBgrAndSystemColoursTurnIntoTheClassicScheme) {
+    EXPECT_EQ(TColor::FromRGB(0x12, 0x34, 0x56).Value(), 0x563412);
+    ExpectParts(TColor(0xDCFAF3), 0xF3, 0xFA, 0xDC);
+    ExpectParts(clRed, 255, 0, 0);
+    EXPECT_TRUE(clBtnFace.IsSystemColor());
+    EXPECT_EQ(clBtnFace.Value(), static_cast<int32_t>(0x8000000F));
+    ExpectParts(clBtnFace, 212, 208, 200);
+    ExpectParts(clWindow, 255, 255, 255);
+    ExpectParts(clWindowText, 0, 0, 0);
+    ExpectParts(clInfoBk, 255, 255, 225);
+    ExpectParts(TColor::System(200), 0, 0, 0);
+    EXPECT_FALSE(clNone.IsSystemColor());
+}
+
+TEST(Colors, AdjustmentsStayWithinRange) {
+    struct Case {
+        const char* name;
+        TColor (*adjust)(TColor);
+        TColor in;
+        int r, g, b;
+    };
+    const Case cases[] = {
+        {"DarkenRG10 of white", DarkenRG10, clWhite, 245, 245, 255},
+        {"DarkenRG20", DarkenRG20, clWhite, 235, 235, 255},
+        {"DarkenGB10", DarkenGB10, clWhite, 255, 245, 245},
+        {"DarkenGB20", DarkenGB20, clWhite, 255, 235, 235},
+        {"DarkenRB10", DarkenRB10, clWhite, 245, 255, 245},
+        {"DarkenRB20", DarkenRB20, clWhite, 235, 255, 235},
+        {"Lighten10 of white stays white", Lighten10, clWhite, 255, 255, 255},
+        {"Lighten20 of dark grey", Lighten20, TColor::FromRGB(5, 240, 100), 25, 255, 120},
+        {"DarkenRG20 of black stays black", DarkenRG20, clBlack, 0, 0, 0},
+        {"system colour first turned into RGB", DarkenGB20, clBtnFace, 212, 188, 180},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectParts(c.adjust(c.in), c.r, c.g, c.b);
+    }
+    ExpectParts(ColorAdjust(-300, 300, 0, TColor::FromRGB(10, 10, 10)), 0, 255, 10);
+}
+
+TEST(Colors, HsvConversions) {
+    const TRGBParts grey = HSVToRGB(0.3, 0, 0.5);
+    EXPECT_EQ(grey.Red, 128);
+    EXPECT_EQ(grey.Green, 128);
+    EXPECT_EQ(grey.Blue, 128);
+
+    struct Case {
+        int r, g, b;
+        double h, s, v;
+    };
+    const Case cases[] = {
+        {255, 0, 0, 0, 1, 1},         {0, 255, 0, 1.0 / 3, 1, 1}, {0, 0, 255, 2.0 / 3, 1, 1},
+        {255, 255, 0, 1.0 / 6, 1, 1}, {0, 0, 0, 0, 0, 0},         {255, 255, 255, 0, 0, 1},
+        {255, 0, 255, 5.0 / 6, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.r << "," << c.g << "," << c.b);
+        const THSV hsv = RGBToHSV(c.r, c.g, c.b);
+        EXPECT_NEAR(hsv.Hue, c.h, 1e-9);
+        EXPECT_NEAR(hsv.Saturation, c.s, 1e-9);
+        EXPECT_NEAR(hsv.Value, c.v, 1e-9);
+        const TRGBParts back = HSVToRGB(hsv.Hue, hsv.Saturation, hsv.Value);
+        EXPECT_EQ(back.Red, c.r);
+        EXPECT_EQ(back.Green, c.g);
+        EXPECT_EQ(back.Blue, c.b);
+    }
+    // Hue 1 lands in the last sector: red again.
+    const TRGBParts wrap = HSVToRGB(1.0, 1, 1);
+    EXPECT_EQ(wrap.Red, 255);
+    EXPECT_EQ(wrap.Green, 0);
+}
+
+TEST(Colors, GradientStopsShortOfTheEnd) {
+    const std::vector<TColor> g = ColorGradient(clBlack, clWhite, 4);
+    ASSERT_EQ(g.size(), 5u);
+    ExpectParts(g[0], 0, 0, 0);
+    ExpectParts(g[1], 51, 51, 51);
+    ExpectParts(g[4], 204, 204, 204); // 4/5 of the way, not the end colour
+    EXPECT_EQ(ColorGradient(clBlack, clWhite, 0).size(), 1u);
+    EXPECT_TRUE(ColorGradient(clBlack, clWhite, -1).empty());
+    // Towards the same colour every step is that colour.
+    for (const TColor c : ColorGradient(TColor::FromRGB(200, 100, 50), TColor::FromRGB(200, 100, 50), 9))
+        ExpectParts(c, 200, 100, 50);
+}

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <filesystem>
+#include <stdexcept>
+
+#include "core/util/Diskette.h"
+#include "core/util/WinFiles.h"
+
+using namespace kpv;
+
+namespace {
+
+// Records every question and answers from a script (OK when the script runs out).
+class FakeDialogs : public IDialogService {
+public:
+    struct Question {
+        std::string text;
+        TMessageKind kind;
+        unsigned buttons;
+    };
+
+    int Ask(const std::string& text, TMessageKind kind, unsigned buttons) override {
+        asked.push_back({text, kind, buttons});
+        if (answers.empty())
+            return ResultOk;
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    std::deque<int> answers;
+    std::vector<Question> asked;
+};
+
+const std::string kInsert = "Introduceti o discheta in unitate.";
+const std::string kNoDiskette =
+    "Nu exista nici o discheta in unitate.\r\nIntroduceti o discheta in unitate si apasati \r\nbutonul \"OK\" "
+    "pentru a continua.";
+const std::string kDamaged =
+    "Discheta din unitate este defecta sau nu este formatata. \r\nIntroduceti in unitate o discheta noua si "
+    "apasati butonul \"OK\" \r\npentru a continua.";
+const std::string kSuccess = "Copierea pe discheta s-a finalizat cu succes.";
+const std::string kProtected = "Copierea pe discheta a esuat. Discheta este protejata la scriere sau este defecta.";
+const std::string kDefective =
+    "Copierea pe discheta a esuat. Discheta este defecta - inlocuiti discheta si incercati inca o data!";
+
+class DisketteTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QDir(dir_.path()).mkdir("A"));
+        ASSERT_TRUE(QDir(dir_.path()).mkdir("tmp"));
+        SetTempDir(dir_.filePath("tmp").toStdString());
+        QFile f(dir_.filePath("Stat.kpv106"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(5000, 'k'));
+    }
+    void TearDown() override { SetTempDir(""); }
+
+    std::string Source() const { return dir_.filePath("Stat.kpv106").toStdString(); }
+    std::string Destination() const { return dir_.filePath("A/Stat.kpv106").toStdString(); }
+    bool ReadBackLeftBehind() const { return !QDir(dir_.filePath("tmp")).isEmpty(); }
+
+    // The diskette answers with the given states in turn, then ready.
+    TDisketteAccess States(std::deque<int> states) {
+        TDisketteAccess access;
+        access.State = [states]() mutable {
+            if (states.empty())
+                return int(DisketteReady);
+            const int s = states.front();
+            states.pop_front();
+            return s;
+        };
+        return access;
+    }
+
+    QByteArray Read(const std::string& path) const {
+        QFile f(QString::fromStdString(path));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    QTemporaryDir dir_;
+    FakeDialogs dialogs_;
+};
+
+} // namespace
+
+TEST_F(DisketteTest, CopiesAndVerifies) {
+    CopyFileToDiskette(Source(), Destination(), dialogs_, States({}));
+    EXPECT_EQ(Read(Destination()), Read(Source()));
+    ASSERT_EQ(dialogs_.asked.size(), 2u);
+    EXPECT_EQ(dialogs_.asked[0].text, kInsert);
+    EXPECT_EQ(dialogs_.asked[0].kind, TMessageKind::Information);
+    EXPECT_EQ(dialogs_.asked[0].buttons, unsigned(ButtonOk | ButtonCancel));
+    EXPECT_EQ(dialogs_.asked[1].text, kSuccess);
+    EXPECT_EQ(dialogs_.asked[1].buttons, unsigned(ButtonOk));
+    EXPECT_FALSE(ReadBackLeftBehind());
+}
+
+TEST_F(DisketteTest, ReplacesAnOldCopy) {
+    QFile old(QString::fromStdString(Destination()));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old statement, longer than nothing");
+    old.close();
+    CopyFileToDiskette(Source(), Destination(), dialogs_, States({}));
+    EXPECT_EQ(Read(Destination()), Read(Source()));
+}
+
+TEST_F(DisketteTest, WaitsForAReadyDisketteOrStopsOnCancel) {
+    struct Case {
+        const char* name;
+        std::deque<int> states;
+        std::deque<int> answers;
+        std::vector<std::string> questions;
+        bool copied;
+    };
+    const Case cases[] = {
+        {"cancel at the start", {}, {ResultCancel}, {kInsert}, false},
+        {"absent, then inserted", {DisketteAbsent}, {ResultOk, ResultOk}, {kInsert, kNoDiskette, kSuccess}, true},
+        {"damaged, then replaced", {DisketteDamaged, DisketteAbsent}, {}, {kInsert, kDamaged, kNoDiskette, kSuccess}, true},
+        {"absent, then cancel", {DisketteAbsent}, {ResultOk, ResultCancel}, {kInsert, kNoDiskette}, false},
+        {"damaged, then cancel", {DisketteDamaged}, {ResultOk, ResultNo}, {kInsert, kDamaged}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(QString::fromStdString(Destination()));
+        FakeDialogs dialogs;
+        dialogs.answers = c.answers;
+        CopyFileToDiskette(Source(), Destination(), dialogs, States(c.states));
+        std::vector<std::string> questions;
+        for (const auto& q : dialogs.asked)
+            questions.push_back(q.text);
+        EXPECT_EQ(questions, c.questions);
+        EXPECT_EQ(QFileInfo::exists(QString::fromStdString(Destination())), c.copied);
+    }
+}
+
+TEST_F(DisketteTest, MissingSource) {
+    try {
+        CopyFileToDiskette(dir_.filePath("none.kpv106").toStdString(), Destination(), dialogs_, States({}));
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(e.what(), "Fisierul " + dir_.filePath("none.kpv106").toStdString() + " nu exista!");
+    }
+}
+
+TEST_F(DisketteTest, CopyThatReadsBackDifferentFailsAndLeavesNoTemporaryFile) {
+    TDisketteAccess access = States({});
+    access.Copy = [this](const std::string& from, const std::string& to) {
+        CopyFileRaw(from, to);
+        if (to == Destination()) { // the diskette spoils one byte
+            QFile f(QString::fromStdString(to));
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            f.seek(2500);
+            f.write("X");
+        }
+    };
+    try {
+        CopyFileToDiskette(Source(), Destination(), dialogs_, access);
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(e.what(), kDefective);
+    }
+    EXPECT_FALSE(ReadBackLeftBehind());
+}
+
+TEST_F(DisketteTest, ShortCopyFails) {
+    TDisketteAccess access = States({});
+    access.Copy = [this](const std::string& from, const std::string& to) {
+        CopyFileRaw(from, to);
+        if (to == Destination())
+            QFile::resize(QString::fromStdString(to), 100);
+    };
+    EXPECT_THROW(CopyFileToDiskette(Source(), Destination(), dialogs_, access), std::runtime_error);
+    EXPECT_FALSE(ReadBackLeftBehind());
+}
+
+TEST_F(DisketteTest, UnwritableDisketteIsReportedAsWriteProtected) {
+    for (const bool leaveNothing : {true, false}) {
+        SCOPED_TRACE(leaveNothing ? "copy refused" : "copy left no file");
+        TDisketteAccess access = States({});
+        access.Copy = [this, leaveNothing](const std::string& from, const std::string& to) {
+            if (to != Destination())
+                return CopyFileRaw(from, to);
+            if (leaveNothing)
+                throw TDestinationError("Nu pot crea " + to);
+        };
+        try {
+            CopyFileToDiskette(Source(), Destination(), dialogs_, access);
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), kProtected);
+        }
+        EXPECT_FALSE(ReadBackLeftBehind());
+    }
+}
+
+TEST_F(DisketteTest, OldCopyThatCannotBeDeletedEndsWithAnErrorMessage) {
+    // A folder of the statement's name cannot be deleted as a file.
+    ASSERT_TRUE(QDir(dir_.filePath("A")).mkdir("Stat.kpv106"));
+    CopyFileToDiskette(Source(), Destination(), dialogs_, States({}));
+    ASSERT_EQ(dialogs_.asked.size(), 2u);
+    EXPECT_EQ(dialogs_.asked[1].text,
+              "Nu pot sterge fisierul " + Destination() + ". Discheta este protejata la scriere.");
+    EXPECT_EQ(dialogs_.asked[1].kind, TMessageKind::Error);
+}
+
+TEST_F(DisketteTest, StatementOpenedFromTheDisketteIsKept) {
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(Source()), QString::fromStdString(Destination())));
+    const QByteArray before = Read(Destination());
+    CopyFileToDiskette(Destination(), Destination(), dialogs_, States({}));
+    EXPECT_EQ(Read(Destination()), before);
+    EXPECT_EQ(dialogs_.asked.back().text, kSuccess);
+}
+
+TEST(DisketteState, FromTheFolder) {
+    QTemporaryDir dir;
+    QFile plain(dir.filePath("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("A"));
+    EXPECT_EQ(DisketteState(dir.filePath("A").toStdString()), DisketteReady);
+    EXPECT_EQ(DisketteState(dir.filePath("missing").toStdString()), DisketteAbsent);
+    EXPECT_EQ(DisketteState(dir.filePath("plain").toStdString()), DisketteDamaged);
+}
+
+TEST(DisketteFolder, FromTheSettingOrBesideTheData) {
+    QTemporaryDir dir;
+    QCoreApplication::setOrganizationName("kpv-test");
+    QCoreApplication::setApplicationName("DisketteTest");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath("settings"));
+    QSettings().setValue("diskette/path", dir.filePath("floppy/"));
+    EXPECT_EQ(DisketteFolder(), dir.filePath("floppy").toStdString());
+    QSettings().remove("diskette/path");
+    EXPECT_EQ(QFileInfo(QString::fromStdString(DisketteFolder())).fileName(), "A");
+}
