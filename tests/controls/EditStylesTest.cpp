@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
+
+namespace kpv {
+void PrintTo(TColor c, std::ostream* os) { *os << std::hex << c.Value(); }
+}  // namespace kpv
 
 namespace {
 using namespace kpv;
 
-TColor Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+TColor Rgb(int r, int g, int b) { return TColor::FromRGB(r, g, b); }
 
 TEST(ColorVariation, EachVariationShiftsTheBaseColour) {
     struct Case {
@@ -36,16 +41,16 @@ TEST(ColorVariation, EachVariationShiftsTheBaseColour) {
         v.SetBaseColor(Rgb(255, 255, 255));
         EXPECT_EQ(v.ColorVariationValue(), c.fromWhite) << c.variation;
     }
-    v.SetBaseColor(0);
+    v.SetBaseColor(clBlack);
     v.SetVariation(cvLiteBlue);
-    EXPECT_EQ(v.ColorVariationValue(), 0);
+    EXPECT_EQ(v.ColorVariationValue(), clBlack);
 }
 
 TEST(ColorVariation, DefaultsSystemColoursAndUnknownVariation) {
     TVokColorVariation v;
     EXPECT_EQ(v.BaseColor(), clWindow);
     EXPECT_EQ(v.Variation(), cvNoVariation);
-    EXPECT_EQ(v.ColorVariationValue(), ColorToRGB(clWindow));  // a system colour comes out as RGB
+    EXPECT_EQ(v.ColorVariationValue(), clWindow.ToRGB());  // a system colour comes out as RGB
 
     v.SetVariation(static_cast<TVokColorVariationEnum>(9));
     try {
@@ -100,12 +105,12 @@ TEST(TextEditStyleRepository, Defaults) {
         int width;
     };
     const Case cases[] = {
-        {"Cold", r.Cold(), ColorAdjust(0, 0, -5, clWindow), ColorToRGB(clBtnShadow), 1},
+        {"Cold", r.Cold(), ColorAdjust(0, 0, -5, clWindow), clBtnShadow.ToRGB(), 1},
         {"Hot", r.Hot(), DarkenRG10(clWindow), clBlack, 2},
         {"Hover", r.Hover(), DarkenRB20(clWindow), DarkenRB20(clBtnShadow), 1},
-        {"ReadOnlyCold", r.ReadOnlyCold(), Lighten20(clBtnFace), ColorToRGB(clBtnShadow), 1},
-        {"ReadOnlyHot", r.ReadOnlyHot(), DarkenGB10(clBtnFace), ColorToRGB(clBtnShadow), 1},
-        {"ReadOnlyHover", r.ReadOnlyHover(), DarkenGB20(clBtnFace), ColorToRGB(clBtnShadow), 1},
+        {"ReadOnlyCold", r.ReadOnlyCold(), Lighten20(clBtnFace), clBtnShadow.ToRGB(), 1},
+        {"ReadOnlyHot", r.ReadOnlyHot(), DarkenGB10(clBtnFace), clBtnShadow.ToRGB(), 1},
+        {"ReadOnlyHover", r.ReadOnlyHover(), DarkenGB20(clBtnFace), clBtnShadow.ToRGB(), 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,7 +148,7 @@ TEST(TextEditStyleRepository, ControlsLookUpTheirStyleByState) {
 
 TEST(ColorTransform, MixesByWeightWhenEnabled) {
     TColorTransform t;
-    EXPECT_EQ(t.MixColor(), 255);
+    EXPECT_EQ(t.MixColor(), clRed);
     EXPECT_EQ(t.BaseColorW(), 50);
     EXPECT_EQ(t.MixColorW(), 50);
     EXPECT_FALSE(t.EnableMix());
@@ -169,7 +174,7 @@ TEST(ColorTransform, MixesByWeightWhenEnabled) {
     }
     t.SetMixColor(clWindow);  // a system colour is made RGB first
     t.SetBaseColorW(0);
-    EXPECT_EQ(t.Transform(clBlack), ColorToRGB(clWindow));
+    EXPECT_EQ(t.Transform(clBlack), clWindow.ToRGB());
 
     TColorTransform copy;
     copy.Assign(t);

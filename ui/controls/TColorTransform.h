@@ -26,7 +26,7 @@ public:
     TColor Transform(TColor color) const;
 
 private:
-    TColor m_mixColor = 255;
+    TColor m_mixColor{255};
     std::uint8_t m_baseColorW = 50;
     std::uint8_t m_mixColorW = 50;
     bool m_enableMix = false;

@@ -29,7 +29,7 @@ void TVokColorVariation::Changed() {
 
 TColor TVokColorVariation::ColorVariationValue() const {
     switch (m_variation) {
-    case cvNoVariation: return ColorToRGB(m_baseColor);
+    case cvNoVariation: return m_baseColor.ToRGB();
     case cvLiteBlue: return DarkenRG20(m_baseColor);
     case cvLiteGreen: return DarkenRB20(m_baseColor);
     case cvLiteRed: return DarkenGB20(m_baseColor);

@@ -173,7 +173,7 @@ void TVokNumEdit::PaintText(QPainter& painter, int state) {
     const int start = t.startsWith(u'-') ? 1 : 0;
 
     if (!m_noDots) {
-        const QColor blue = ToQColor(0xFF0000);
+        const QColor blue = ToQColor(clBlue);
         for (int i = start; i < end; ++i) {
             const int after = end - 1 - i;
             if (after == 0 || after % 3 != 0) continue;

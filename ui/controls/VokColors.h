@@ -1,17 +1,16 @@
 #pragma once
-// Colour values of the controls: the engine's BGR colour with its system colours, and
-// the conversion to QColor at the painting boundary.
+// The conversion of the engine's colours (BGR values and system colours) to QColor at
+// the painting boundary.
 
-#include "ui/controls/UtilColorsStandIn.h"
+#include "core/util/Colors.h"
 
 #include <QColor>
 
 namespace kpv {
 
 inline QColor ToQColor(TColor c) {
-    int r = 0, g = 0, b = 0;
-    ColorToRGBParts(c, r, g, b);
-    return QColor(r, g, b);
+    const TRGBParts p = ColorToRGBParts(c);
+    return QColor(p.Red, p.Green, p.Blue);
 }
 
 }  // namespace kpv

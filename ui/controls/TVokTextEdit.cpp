@@ -1,1 +1,0 @@
-#include "ui/controls/TVokTextEdit.h"
