@@ -20,6 +20,12 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return window.isActiveWindow(); }, 2000));
     }
 
+    // The controls go before any member of a derived fixture (a fake cursor their
+    // watchers may still be reading).
+    void TearDown() override {
+        qDeleteAll(window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    }
+
     // Gives the focus to w and waits until it has it.
     static bool Focus(QWidget* w) {
         w->setFocus(Qt::OtherFocusReason);

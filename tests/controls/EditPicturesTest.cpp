@@ -6,6 +6,7 @@
 #include "ui/controls/TVokThemedPanel.h"
 
 #include "ControlHost.h"
+#include "FakeCursor.h"
 
 #include <functional>
 
@@ -43,7 +44,10 @@ protected:
         edit->setGeometry(10, 10, 120, 24);
         edit->SetText(QStringLiteral("abc"));
         edit->show();
+        ServeEvents(10);
+        cursor.MoveTo(edit->mapToGlobal(QPoint(5, 5)));  // hover states last while pictured
     }
+    FakeCursor cursor;  // outlives the controls
     TVokTextEdit* edit = nullptr;
 };
 

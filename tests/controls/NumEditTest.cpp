@@ -3,6 +3,7 @@
 #include "ControlHost.h"
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -131,7 +132,7 @@ TEST_F(NumEditTest, ReadingValueViews) {
 TEST_F(NumEditTest, WritingValueViews) {
     struct Case {
         const char* name;
-        void (TVokNumEdit::*set)(std::int64_t);
+        std::function<void(TVokNumEdit&, std::int64_t)> set;
         std::int64_t value;
         const char* text;
     };
@@ -151,7 +152,7 @@ TEST_F(NumEditTest, WritingValueViews) {
     };
     for (const Case& c : cases) {
         num->SetText(QStringLiteral("9999"));
-        (num->*c.set)(c.value);
+        c.set(*num, c.value);
         EXPECT_EQ(num->Text(), QString::fromUtf8(c.text)) << c.name;
     }
 

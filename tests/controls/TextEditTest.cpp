@@ -268,9 +268,10 @@ TEST_F(TextEditTest, EnterMovesTheFocusForwardWithoutWrapping) {
     ASSERT_TRUE(Focus(edit));
     Key(edit, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     EXPECT_TRUE(WaitFor([&] { return second->hasFocus(); }, 2000));
-    Key(second, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    Key(second, Qt::Key_Enter);  // the keypad's Enter, last control: no wrap-around
     ServeEvents(20);
     EXPECT_TRUE(second->hasFocus());
+    EXPECT_TRUE(second->Text().isEmpty());
 }
 
 TEST_F(TextEditTest, FirstClickOnlyFocusesThenClicksPlaceTheCaret) {

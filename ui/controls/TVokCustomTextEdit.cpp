@@ -352,13 +352,9 @@ bool TVokCustomTextEdit::HandleEditKey(int key, bool shift, bool ctrl) {
 
 void TVokCustomTextEdit::InsertTypedCharacters(const QString& typed) {
     QString printable;
-    bool enter = false;
-    for (QChar c : typed) {
+    for (QChar c : typed)
         if (c.unicode() > 31 && c.unicode() != 127) printable += c;
-        else if (c == u'\r') enter = true;
-    }
     if (!printable.isEmpty()) InsertText(printable);
-    if (enter) FocusNextControl();
 }
 
 void TVokCustomTextEdit::keyPressEvent(QKeyEvent* e) {
@@ -370,6 +366,10 @@ void TVokCustomTextEdit::keyPressEvent(QKeyEvent* e) {
     if (!shift && !ctrl && m_onKeyDown) {
         m_onKeyDown(this, key, e->modifiers());
         if (key == 0) return;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        FocusNextControl();
+        return;
     }
     InsertTypedCharacters(e->text());
 }
