@@ -29,7 +29,6 @@ TVokCustomTextEdit::TVokCustomTextEdit(QWidget* parent) : TVokFieldBasedControl(
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::IBeamCursor);
     setMouseTracking(true);
-    setAttribute(Qt::WA_InputMethodEnabled);
 }
 
 void TVokCustomTextEdit::SetText(const QString& text) {
