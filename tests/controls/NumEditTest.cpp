@@ -1,0 +1,199 @@
+#include "ui/controls/TVokNumEdit.h"
+
+#include "ControlHost.h"
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+
+namespace {
+using namespace kpv;
+
+class NumEditTest : public ControlHost {
+protected:
+    void SetUp() override {
+        ControlHost::SetUp();
+        num = new TVokNumEdit(&window);
+        num->setGeometry(10, 10, 300, 24);  // wide enough for any accepted number
+        num->show();
+    }
+    TVokNumEdit* num = nullptr;
+};
+
+TEST_F(NumEditTest, Defaults) {
+    EXPECT_FALSE(num->NoDots());
+    EXPECT_EQ(num->NrCifreDupaVirgula(), 2);
+    EXPECT_TRUE(num->RightAlignNonEdit());
+}
+
+TEST_F(NumEditTest, AcceptedTexts) {
+    struct Case {
+        const char* text;
+        const char* taken;  // nullptr: refused
+    };
+    const Case cases[] = {
+        {"0", "0"},
+        {"1234", "1234"},
+        {"-12,5", "-12,5"},
+        {"12.3", "12,3"},
+        {"-", "-"},
+        {",5", ",5"},
+        {"12,", "12,"},
+        {"1,23", "1,23"},
+        {"1,234", nullptr},       // a third decimal
+        {"1,2,3", nullptr},
+        {"1.2,3", nullptr},
+        {"1-2", nullptr},
+        {"--1", nullptr},
+        {"+1", nullptr},
+        {"1 000", nullptr},
+        {"12a", nullptr},
+        {"12345678901234567", "12345678901234567"},   // 17 digits
+        {"123456789012345678", nullptr},             // 18
+        {"-1234567890123456", "-1234567890123456"},   // sign and 16 digits: 17 characters
+        {"-12345678901234567", nullptr},
+        {"123456789012345,67", "123456789012345,67"},
+        {"1234567890123456,78", nullptr},
+    };
+    for (const Case& c : cases) {
+        num->SetText(QStringLiteral("9"));
+        num->SetText(QString::fromUtf8(c.text));
+        EXPECT_EQ(num->Text(), c.taken ? QString::fromUtf8(c.taken) : QStringLiteral("9")) << c.text;
+    }
+}
+
+TEST_F(NumEditTest, DecimalsFollowNrCifreDupaVirgula) {
+    num->SetNrCifreDupaVirgula(4);
+    num->SetText(QStringLiteral("1,2345"));
+    EXPECT_EQ(num->Text(), QStringLiteral("1,2345"));
+    num->SetNrCifreDupaVirgula(0);
+    num->SetText(QStringLiteral("1,5"));
+    EXPECT_EQ(num->Text(), QStringLiteral("1,2345"));
+    num->SetText(QStringLiteral("7,"));
+    EXPECT_EQ(num->Text(), QStringLiteral("7,"));
+}
+
+TEST_F(NumEditTest, TypingAmounts) {
+    ASSERT_TRUE(Focus(num));
+    Type(num, QStringLiteral("12.3"));
+    EXPECT_EQ(num->Text(), QStringLiteral("12,3"));
+    Type(num, QStringLiteral("45"));  // the third decimal is refused
+    EXPECT_EQ(num->Text(), QStringLiteral("12,34"));
+    Type(num, QStringLiteral("x-"));
+    EXPECT_EQ(num->Text(), QStringLiteral("12,34"));
+    Key(num, Qt::Key_Home);
+    Type(num, QStringLiteral("-"));
+    EXPECT_EQ(num->Text(), QStringLiteral("-12,34"));
+}
+
+TEST_F(NumEditTest, NarrowFieldRefusesWhatDoesNotFit) {
+    num->resize(40, 24);
+    num->SetText(QStringLiteral("123456789012"));
+    EXPECT_TRUE(num->Text().isEmpty());
+    num->SetAsCurrency(1234567890120000);
+    EXPECT_TRUE(num->Text().isEmpty());
+}
+
+TEST_F(NumEditTest, ReadingValueViews) {
+    struct Case {
+        const char* text;
+        std::int64_t currency, two, four, twoFour, whole;
+    };
+    const Case cases[] = {
+        {"", 0, 0, 0, 0, 0},
+        {"0", 0, 0, 0, 0, 0},
+        {"7", 70000, 700, 70000, 70000, 7},
+        {"-0,5", -5000, -50, -5000, -5000, -5},
+        {"12,5", 125000, 1250, 125000, 125000, 125},
+        {"-12,50", -125000, -1250, -125000, -125000, -1250},
+        {"1234,56", 12345600, 123456, 12345600, 12345600, 123456},
+        {",5", 5000, 50, 5000, 5000, 5},
+        {"-", 0, 0, 0, 0, 0},
+        {"3,", 30000, 300, 30000, 30000, 3},
+    };
+    for (const Case& c : cases) {
+        num->SetText(QStringLiteral("x"));  // refused; the next line always changes the text
+        num->SetText(QStringLiteral("9999"));
+        num->SetText(QString::fromUtf8(c.text));
+        ASSERT_EQ(num->Text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(num->AsCurrency(), c.currency) << c.text;
+        EXPECT_EQ(num->CuDouaZecimale(), c.two) << c.text;
+        EXPECT_EQ(num->CuPatruZecimale(), c.four) << c.text;
+        EXPECT_EQ(num->CuDoiPatruZecimale(), c.twoFour) << c.text;
+        EXPECT_EQ(num->FaraZecimale(), c.whole) << c.text;
+    }
+    num->SetNrCifreDupaVirgula(4);
+    num->SetText(QStringLiteral("1,2345"));
+    EXPECT_EQ(num->AsCurrency(), 12345);
+    EXPECT_EQ(num->CuDouaZecimale(), 123);  // cut, not rounded
+    EXPECT_EQ(num->CuPatruZecimale(), 12345);
+}
+
+TEST_F(NumEditTest, WritingValueViews) {
+    struct Case {
+        const char* name;
+        std::function<void(TVokNumEdit&, std::int64_t)> set;
+        std::int64_t value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"AsCurrency 0", &TVokNumEdit::SetAsCurrency, 0, "0,00"},
+        {"AsCurrency -0.5", &TVokNumEdit::SetAsCurrency, -5000, "-0,50"},
+        {"AsCurrency 0.999 truncated", &TVokNumEdit::SetAsCurrency, 9990, "0,99"},
+        {"AsCurrency 1234.5678", &TVokNumEdit::SetAsCurrency, 12345678, "1234,56"},
+        {"AsCurrency -7", &TVokNumEdit::SetAsCurrency, -70000, "-7,00"},
+        {"CuDouaZecimale 700", &TVokNumEdit::SetCuDouaZecimale, 700, "7"},
+        {"CuDouaZecimale -1250", &TVokNumEdit::SetCuDouaZecimale, -1250, "-12,50"},
+        {"CuDouaZecimale 5", &TVokNumEdit::SetCuDouaZecimale, 5, "0,05"},
+        {"CuDouaZecimale 0", &TVokNumEdit::SetCuDouaZecimale, 0, "0"},
+        {"CuDoiPatruZecimale 12345678", &TVokNumEdit::SetCuDoiPatruZecimale, 12345678, "1234,56"},
+        {"CuDoiPatruZecimale -99", &TVokNumEdit::SetCuDoiPatruZecimale, -99, "0"},
+        {"FaraZecimale -42", &TVokNumEdit::SetFaraZecimale, -42, "-42"},
+    };
+    for (const Case& c : cases) {
+        num->SetText(QStringLiteral("9999"));
+        c.set(*num, c.value);
+        EXPECT_EQ(num->Text(), QString::fromUtf8(c.text)) << c.name;
+    }
+
+    // Four decimals need NrCifreDupaVirgula 4, else the text is refused.
+    num->SetText(QStringLiteral("9999"));
+    num->SetCuPatruZecimale(12345);
+    EXPECT_EQ(num->Text(), QStringLiteral("9999"));
+    num->SetNrCifreDupaVirgula(4);
+    num->SetCuPatruZecimale(12345);
+    EXPECT_EQ(num->Text(), QStringLiteral("1,2345"));
+    num->SetCuPatruZecimale(-10500);
+    EXPECT_EQ(num->Text(), QStringLiteral("-1,0500"));
+    num->SetCuPatruZecimale(20000);
+    EXPECT_EQ(num->Text(), QStringLiteral("2"));
+}
+
+TEST_F(NumEditTest, ValuesBeyondSixtyFourBitsRaiseInsteadOfWrapping) {
+    num->SetText(QStringLiteral("99999999999999999"));  // 17 digits: x 10000 overflows
+    ASSERT_EQ(num->Text(), QStringLiteral("99999999999999999"));
+    EXPECT_THROW(
+        try { num->AsCurrency(); } catch (const std::overflow_error& e) {
+            EXPECT_STREQ(e.what(), "Integer overflow");
+            throw;
+        },
+        std::overflow_error);
+    EXPECT_THROW(num->CuPatruZecimale(), std::overflow_error);
+    EXPECT_THROW(num->CuDouaZecimale(), std::overflow_error);  // 19 digits
+    EXPECT_EQ(num->FaraZecimale(), 99999999999999999);
+
+    num->SetText(QStringLiteral("-9223372036854775"));
+    EXPECT_EQ(num->CuDouaZecimale(), -922337203685477500);
+    EXPECT_THROW(num->AsCurrency(), std::overflow_error);
+    num->SetText(QStringLiteral("-922337203685477,5"));
+    EXPECT_EQ(num->AsCurrency(), -9223372036854775000);
+
+    // The most negative value: its text does not pass the numeric test; no UB on the way.
+    num->SetText(QStringLiteral("9"));
+    num->SetAsCurrency(std::numeric_limits<std::int64_t>::min());
+    num->SetCuDouaZecimale(std::numeric_limits<std::int64_t>::min());
+    num->SetFaraZecimale(std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(num->Text(), QStringLiteral("9"));
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ui/controls/VokEvents.h"
+
+#include <QLineEdit>
+
+#include <cstdint>
+#include <vector>
+
+namespace kpv {
+
+// An edit box that takes only numbers: one optional leading "-", digits, and at most one
+// separator ("," or ".") with at most 17 digits before and 17 after it; any edit that
+// would leave another text is refused, and a typed "." becomes ",". Small squares are
+// drawn between the digit groups (at most 15).
+//
+// IntValue reads and writes the text as a number: with Zecimale 0 a whole number;
+// otherwise Zecimale is a power of ten (100 = two decimals) and IntValue counts in
+// those units ("12,5" is 1250 with Zecimale 100).
+// Errors: a value beyond 64 bits raises "Integer overflow"; the ticks of a text with
+// two "," raise "Doua virgule in acelasi numar!" (such a text is then drawn without them).
+class TVOKEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    static constexpr int MaxTicks = 15;
+
+    explicit TVOKEdit(QWidget* parent = nullptr);
+
+    std::int64_t IntValue() const;
+    void SetIntValue(std::int64_t value);
+    int Zecimale() const { return m_zecimale; }
+    void SetZecimale(int zecimale) { m_zecimale = zecimale; }
+
+    void SetOnClick(TNotifyEvent e) { m_onClick = std::move(e); }
+
+    // Texts the box accepts.
+    static bool IsNumberText(const QString& text);
+    // Where the ticks of the current text go (x in widget coordinates, at most 15).
+    std::vector<int> ComputeTicks() const;
+    // The ticks drawn by the last paint.
+    const std::vector<int>& TickPositions() const { return m_ticks; }
+    // The y of the ticks' top row.
+    int TickTop() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    int Decimals() const;
+    int TextOriginX() const;
+
+    int m_zecimale = 0;
+    TNotifyEvent m_onClick;
+    std::vector<int> m_ticks;
+};
+
+}  // namespace kpv

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ui/controls/VokColors.h"
+
+#include <functional>
+
+namespace kpv {
+
+enum TVokColorVariationEnum {
+    cvNoVariation,
+    cvLiteBlue,
+    cvLiteGreen,
+    cvLiteRed,
+    cvLiteLiteBlue,
+    cvLiteLiteGreen,
+    cvLiteLiteRed,
+    cvLite,
+    cvLiteLite
+};
+
+// A base colour with a fixed variation applied (a shade lighter, a touch bluer...).
+// Every change, and every assignment, calls the owner's change callback.
+class TVokColorVariation {
+public:
+    explicit TVokColorVariation(std::function<void()> onChange = {});
+
+    TVokColorVariation(const TVokColorVariation&) = delete;
+    TVokColorVariation& operator=(const TVokColorVariation&) = delete;
+
+    TColor BaseColor() const { return m_baseColor; }
+    void SetBaseColor(TColor color);
+
+    TVokColorVariationEnum Variation() const { return m_variation; }
+    void SetVariation(TVokColorVariationEnum variation);
+
+    void Assign(const TVokColorVariation& other);
+    void SetOnChange(std::function<void()> onChange) { m_onChange = std::move(onChange); }
+
+    // The base colour as RGB with the variation applied.
+    // Errors: an unknown variation raises "Don't know variation".
+    TColor ColorVariationValue() const;
+
+private:
+    void Changed();
+
+    TColor m_baseColor = clWindow;
+    TVokColorVariationEnum m_variation = cvNoVariation;
+    std::function<void()> m_onChange;
+};
+
+}  // namespace kpv

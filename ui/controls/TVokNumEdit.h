@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ui/controls/TVokTextEdit.h"
+
+#include <cstdint>
+
+namespace kpv {
+
+// The self-drawn numeric editor. Its text is a number in Romanian style: an optional
+// leading "-", digits, and at most one "," before at most NrCifreDupaVirgula decimals,
+// fewer than 18 characters besides the ","; a typed "." becomes ",". There are no
+// thousands separators in the text: unless NoDots, small blue ticks are drawn between
+// the digit groups, and a red line marks the ",". Parts outside the selection of a
+// negative number are drawn in red. RightAlignNonEdit starts true.
+//
+// Value views read from and write to Text (writes go through SetText, so a text that
+// does not fit the field is refused):
+//   AsCurrency          amount in ten-thousandths; written with two decimals, truncated
+//   CuDouaZecimale      hundredths;       written without ",00" decimals
+//   CuPatruZecimale     ten-thousandths;  written without ",0000" decimals
+//   CuDoiPatruZecimale  ten-thousandths through CuDouaZecimale (x 100 / div 100)
+//   FaraZecimale        whole units: the digits with "." and "," removed, 0 when that is
+//                       no number; written as plain digits
+// Errors: reading a value that does not fit 64 bits raises "Integer overflow".
+class TVokNumEdit : public TVokTextEdit {
+    Q_OBJECT
+public:
+    explicit TVokNumEdit(QWidget* parent = nullptr);
+
+    bool NoDots() const { return m_noDots; }
+    void SetNoDots(bool noDots);
+    int NrCifreDupaVirgula() const { return m_nrCifreDupaVirgula; }
+    void SetNrCifreDupaVirgula(int digits) { m_nrCifreDupaVirgula = digits; }
+
+    std::int64_t AsCurrency() const;
+    void SetAsCurrency(std::int64_t amount);
+    std::int64_t CuDouaZecimale() const;
+    void SetCuDouaZecimale(std::int64_t hundredths);
+    std::int64_t CuPatruZecimale() const;
+    void SetCuPatruZecimale(std::int64_t tenThousandths);
+    std::int64_t CuDoiPatruZecimale() const;
+    void SetCuDoiPatruZecimale(std::int64_t tenThousandths);
+    std::int64_t FaraZecimale() const;
+    void SetFaraZecimale(std::int64_t units);
+
+protected:
+    bool TestText(QString& candidate) override;
+    void PaintText(QPainter& painter, int state) override;
+    void ChooseTextColor(int state, bool outsideSelection, TColor& color) override;
+
+private:
+    std::int64_t ReadScaled(int decimals) const;
+    void WriteScaled(std::int64_t value, int decimals);
+
+    bool m_noDots = false;
+    int m_nrCifreDupaVirgula = 2;
+};
+
+}  // namespace kpv
