@@ -1,5 +1,6 @@
 #include "ui/controls/grid/TVokVGridEditorForm.h"
 
+#include "ui/controls/TVokNumEdit.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
 
 #include <QDateEdit>
@@ -20,18 +21,43 @@ constexpr int kEditorWidth = 110;
 constexpr int kButtonSize = 24;
 constexpr int kCreatedHeight = 58;
 
+// The program's own numeric edit, as the form's editor of amounts.
+class NumEditAdapter final : public IVokGridNumEditor {
+public:
+    explicit NumEditAdapter(QWidget* parent) : m_edit(new TVokNumEdit(parent)) {
+        m_edit->SetKeepSelection(false);
+        m_edit->SetRightAlignNonEdit(true);
+        m_edit->SetNoDots(false);
+    }
+    QWidget* Widget() override { return m_edit; }
+    int64_t AsCurrency() const override { return m_edit->AsCurrency(); }
+    void SetAsCurrency(int64_t value) override { m_edit->SetAsCurrency(value); }
+    int64_t FaraZecimale() const override { return m_edit->FaraZecimale(); }
+    void SetFaraZecimale(int64_t value) override { m_edit->SetFaraZecimale(value); }
+    void SetText(const QString& value) override { m_edit->SetText(value); }
+    void SetAutoSelectOnEnter(bool value) override { m_edit->SetAutoSelectOnEnter(value); }
+
+private:
+    TVokNumEdit* m_edit; // owned by its parent widget
+};
+
+TVokGridNumEditorFactory DefaultFactory() {
+    return [](QWidget* parent) { return std::make_unique<NumEditAdapter>(parent); };
+}
+
 TVokGridNumEditorFactory& Factory() {
-    static TVokGridNumEditorFactory factory;
+    static TVokGridNumEditorFactory factory = DefaultFactory();
     return factory;
 }
 
 } // namespace
 
-void SetVokGridNumEditorFactory(TVokGridNumEditorFactory factory) { Factory() = std::move(factory); }
+void SetVokGridNumEditorFactory(TVokGridNumEditorFactory factory) {
+    Factory() = factory ? std::move(factory) : DefaultFactory();
+}
 
 TVokVGridEditorForm::TVokVGridEditorForm(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
-    if (!Factory()) throw std::logic_error("TVokVGridEditorForm: no numeric editor installed");
     setModal(true);
     setAutoFillBackground(true);
     QPalette pal = palette();

@@ -31,7 +31,8 @@ public:
 };
 
 // Makes the numeric editor of the form (not keeping its selection, right-aligned while not
-// focused, thousands marks shown). The user interface installs the one over its numeric edit.
+// focused, thousands marks shown). By default the program's numeric edit; tests may install
+// another, and an empty factory puts the default back.
 using TVokGridNumEditorFactory = std::function<std::unique_ptr<IVokGridNumEditor>(QWidget* parent)>;
 void SetVokGridNumEditorFactory(TVokGridNumEditorFactory factory);
 
