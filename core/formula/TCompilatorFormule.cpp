@@ -13,6 +13,7 @@
 #include "core/formula/TExpresieConstantaText.h"
 #include "core/formula/TExpresieDataRef.h"
 #include "core/formula/TExpresieUniOp.h"
+#include "core/formula/TManagerFuncHook.h"
 #include "core/formula/TParserExp.h"
 
 #include <charconv>
@@ -42,8 +43,9 @@ bool EsteAditiv(const TExpresie& Nod)
 
 } // namespace
 
-TCompilatorFormule::TCompilatorFormule(const TBancaDeDate& Banca, std::string Nume, bool Tolerant)
-    : Referinte_(Banca, Tolerant), Nume_(std::move(Nume))
+TCompilatorFormule::TCompilatorFormule(const TBancaDeDate& Banca, std::string Nume, bool Tolerant,
+                                       const TManagerFuncHook& Functii)
+    : Referinte_(Banca, Tolerant), Nume_(std::move(Nume)), Functii_(Functii)
 {
 }
 
@@ -74,7 +76,7 @@ PCelulaDate TCompilatorFormule::Compileaza(const TExpresie& Nod) const
         argumente.reserve(apel.Argumente().size());
         for (const auto& argument : apel.Argumente())
             argumente.push_back(Compileaza(*argument));
-        throw EFormula("NU pot identifica functia \"" + apel.Nume() + "\"");
+        return Functii_.CreeazaCelula(apel.Nume(), argumente);
     }
     }
     throw EFormula("Nod de expresie necunoscut");
@@ -111,5 +113,5 @@ PCelulaDate TCompilatorFormule::CompileazaSuma(const TExpresieBiOp& Nod) const
 PCelulaDate TBancaDeDate::CompileazaExpresie(const std::string& Text, const std::string& Nume, bool Tolerant)
 {
     const std::unique_ptr<TExpresie> arbore = TParserExp::Analizeaza(Text);
-    return TCompilatorFormule(*this, Nume, Tolerant).Compileaza(*arbore);
+    return TCompilatorFormule(*this, Nume, Tolerant, ManagerFuncHook()).Compileaza(*arbore);
 }

@@ -10,7 +10,9 @@
 //                   under "-")
 //   other binary    TCellDataBi (left, Nume, operator, right)
 //   data reference  TRezolvitorReferinte with the tolerant flag
-//   function call   the arguments in order, then the function registry's cell
+//   function call   the arguments in order, then Functii.CreeazaCelula with the
+//                   lower-cased name (TBancaDeDate::CompileazaExpresie passes the
+//                   process-wide ManagerFuncHook)
 // The right operand of a binary node is compiled before the left, so when both fail the
 // right side's error is the one raised. Errors propagate as raised (EFormula for the
 // compiler's own); no cell is returned then. The tree is only read; the cells keep no
@@ -23,10 +25,11 @@
 class TBancaDeDate;
 class TExpresie;
 class TExpresieBiOp;
+class TManagerFuncHook;
 
 class TCompilatorFormule {
 public:
-    TCompilatorFormule(const TBancaDeDate& Banca, std::string Nume, bool Tolerant);
+    TCompilatorFormule(const TBancaDeDate& Banca, std::string Nume, bool Tolerant, const TManagerFuncHook& Functii);
 
     PCelulaDate Compileaza(const TExpresie& Nod) const;
 
@@ -35,4 +38,5 @@ private:
 
     TRezolvitorReferinte Referinte_;
     std::string Nume_;
+    const TManagerFuncHook& Functii_;
 };
