@@ -2,11 +2,13 @@
 #include <QMainWindow>
 
 #include "apps/common/SmokeQuit.h"
+#include "config/framework/ListaConfiguratoare.h"
 #include "ui/profile/TResurseCoBrandTORVA.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kpv::InregistreazaEditia(&kpv::CreeazaResurseCoBrandTORVA);
+    InstaleazaConfiguratoarele();
     QApplication::setApplicationName(QStringLiteral("Dare De Seama T1 - 2006"));
 
     QMainWindow window;
