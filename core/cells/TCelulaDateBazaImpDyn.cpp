@@ -48,17 +48,37 @@ Currency TCelulaDateBazaImpDyn::Valoare() const {
     return Tinta()->Valoare();
 }
 
-void TCelulaDateBazaImpDyn::SetValoare(Currency Valoare) { Tinta()->SetValoare(Valoare); }
+// Every call that goes on through the cell at the position holds the same flag as a read:
+// a formula reaching its own position again would otherwise recurse without end.
+void TCelulaDateBazaImpDyn::SetValoare(Currency Valoare) {
+    TGardaEvaluare Garda(Linie_->InEvaluare, Coloana_);
+    Tinta()->SetValoare(Valoare);
+}
 
-bool TCelulaDateBazaImpDyn::EsteReadOnly() const { return Tinta()->EsteReadOnly(); }
+bool TCelulaDateBazaImpDyn::EsteReadOnly() const {
+    TGardaEvaluare Garda(Linie_->InEvaluare, Coloana_);
+    return Tinta()->EsteReadOnly();
+}
 
-std::string TCelulaDateBazaImpDyn::TextReferinta() const { return Tinta()->TextReferinta(); }
+std::string TCelulaDateBazaImpDyn::TextReferinta() const {
+    TGardaEvaluare Garda(Linie_->InEvaluare, Coloana_);
+    return Tinta()->TextReferinta();
+}
 
-bool TCelulaDateBazaImpDyn::EsteCelulaStocata() const { return Tinta()->EsteCelulaStocata(); }
+bool TCelulaDateBazaImpDyn::EsteCelulaStocata() const {
+    TGardaEvaluare Garda(Linie_->InEvaluare, Coloana_);
+    return Tinta()->EsteCelulaStocata();
+}
 
-void TCelulaDateBazaImpDyn::Marcheaza() { Tinta()->Marcheaza(); }
+void TCelulaDateBazaImpDyn::Marcheaza() {
+    TGardaEvaluare Garda(Linie_->InEvaluare, Coloana_);
+    Tinta()->Marcheaza();
+}
 
-bool TCelulaDateBazaImpDyn::EsteMarcata() const { return Tinta()->EsteMarcata(); }
+bool TCelulaDateBazaImpDyn::EsteMarcata() const {
+    TGardaEvaluare Garda(Linie_->InEvaluare, Coloana_);
+    return Tinta()->EsteMarcata();
+}
 
 void TCelulaDateBazaImpDyn::ConstruiesteReferinte(IListaReferinta& Lista, int Adancime, int AdancimeMaxima) {
     // A copy keeps the target alive should explaining it replace the position's cell.
@@ -69,4 +89,7 @@ void TCelulaDateBazaImpDyn::ConstruiesteReferinte(IListaReferinta& Lista, int Ad
         Lista.AdaugaPointerCelula(Celula, "");
 }
 
-std::string TCelulaDateBazaImpDyn::Descriere() const { return Tinta()->Descriere(); }
+std::string TCelulaDateBazaImpDyn::Descriere() const {
+    TGardaEvaluare Garda(Linie_->InEvaluare, Coloana_);
+    return Tinta()->Descriere();
+}

@@ -1,8 +1,10 @@
 #pragma once
 // A reference to one cell position (row, column). Every call looks up the cell that
 // occupies the position at that moment (the stored cell, or the formula that replaced
-// it) and forwards to it; reading it is guarded against circular references by the
-// row's evaluating flags ("Referinta circulara"). It points to the row without owning it.
+// it) and forwards to it. Every forwarded call but the explanation (which its depth limit
+// bounds) is guarded against circular references by the row's evaluating flags: reaching
+// the same position again raises "Referinta circulara". It points to the row without
+// owning it.
 #include "core/cells/ICelulaDate.h"
 
 class TLinieDate;

@@ -214,6 +214,13 @@ TEST_F(CompilatorFormule, FormulasInPositionsChainAndACycleFailsOnEveryRead)
         EXPECT_EQ(Eroare([&] { unu->Valoare(); }), "Referinta circulara");
         EXPECT_EQ(Eroare([&] { doi->Valoare(); }), "Referinta circulara");
     }
+    // Every other call that goes through the positions stops at the cycle too.
+    const PCelulaDate negat = Compileaza("-{03/c2@bilant@0001}");
+    Celula("0001", "BILANT", "03", "C2") = negat;
+    EXPECT_EQ(Eroare([&] { negat->EsteReadOnly(); }), "Referinta circulara");
+    EXPECT_EQ(Eroare([&] { negat->SetValoare(1); }), "Referinta circulara");
+    EXPECT_EQ(Eroare([&] { unu->Marcheaza(); }), "Referinta circulara");
+    EXPECT_EQ(Eroare([&] { unu->EsteMarcata(); }), "Referinta circulara");
     // Breaking the cycle makes both readable again.
     Celula("0001", "BILANT", "02", "C2") = Compileaza("4");
     EXPECT_EQ(unu->Valoare(), Bani::DinUnitati(5));
