@@ -1,8 +1,15 @@
 #include "core/rounding/CeluleRotunjibile.h"
 
-#include "core/cells/IListaReferinta.h"
+#include "core/formula/TElementReferinta.h"
+#include "core/formula/TListaReferinta.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 namespace kpv {
 
@@ -10,60 +17,27 @@ namespace {
 
 constexpr int AdancimeMaximaExplicatie = 100;
 
-// One explanation element as the walk needs it: a cell pointer, a printed token, or a
-// binary operation owning its two operands.
-struct TElementColectat {
-    enum class TFel { Pointer, Semn, Operatie } Fel;
-    PCelulaDate Celula;
-    std::unique_ptr<TElementColectat> Stanga;
-    std::unique_ptr<TElementColectat> Dreapta;
-};
+std::string NumeClasa(const TElementReferinta& Element) {
+    const char* Intern = typeid(Element).name();
+    int Stare = 0;
+    std::unique_ptr<char, void (*)(void*)> Nume(abi::__cxa_demangle(Intern, nullptr, nullptr, &Stare), std::free);
+    return Stare == 0 && Nume ? std::string(Nume.get()) : std::string(Intern);
+}
 
-// Records a cell's explanation for the walk. The cells ignore what the Adauga calls return.
-class TListaColectare : public IListaReferinta {
-public:
-    TElementReferinta* AdaugaPointerCelula(const PCelulaDate& Celula, const std::string&) override {
-        Elemente.push_back(std::make_unique<TElementColectat>(
-            TElementColectat{TElementColectat::TFel::Pointer, Celula, nullptr, nullptr}));
-        return nullptr;
-    }
-    TElementReferinta* AdaugaSemnGrafic(const std::string&) override {
-        Elemente.push_back(std::make_unique<TElementColectat>(
-            TElementColectat{TElementColectat::TFel::Semn, nullptr, nullptr, nullptr}));
-        return nullptr;
-    }
-    int Numar() const override { return static_cast<int>(Elemente.size()); }
-    std::unique_ptr<IListaReferinta> ListaDeLucru() const override { return std::make_unique<TListaColectare>(); }
-    TElementReferinta* AdaugaOperatieDin(IListaReferinta& Stanga, IListaReferinta& Dreapta,
-                                         const std::string&) override {
-        auto& S = dynamic_cast<TListaColectare&>(Stanga);
-        auto& D = dynamic_cast<TListaColectare&>(Dreapta);
-        auto Operatie = std::make_unique<TElementColectat>(
-            TElementColectat{TElementColectat::TFel::Operatie, nullptr, std::move(S.Elemente.at(0)),
-                             std::move(D.Elemente.at(0))});
-        S.Elemente.clear();
-        D.Elemente.clear();
-        Elemente.push_back(std::move(Operatie));
-        return nullptr;
-    }
-
-    std::vector<std::unique_ptr<TElementColectat>> Elemente;
-};
-
-void Viziteaza(const TElementColectat& Element, int Buget, TListaRotunjibile& Lista) {
+void Viziteaza(const TElementReferinta& Element, int Buget, TListaRotunjibile& Lista) {
     if (Buget < 0)
         return;
-    switch (Element.Fel) {
-    case TElementColectat::TFel::Pointer:
+    if (const auto* Pointer = dynamic_cast<const TPointerCelula*>(&Element)) {
         if (Buget > 0)
-            ColecteazaRotunjibile(Element.Celula, Buget - 1, Lista);
-        break;
-    case TElementColectat::TFel::Operatie:
-        Viziteaza(*Element.Stanga, Buget - 1, Lista);
-        Viziteaza(*Element.Dreapta, Buget - 1, Lista);
-        break;
-    case TElementColectat::TFel::Semn:
-        break;
+            ColecteazaRotunjibile(Pointer->Celula, Buget - 1, Lista);
+    } else if (const auto* Serie = dynamic_cast<const TSerieSuma*>(&Element)) {
+        for (int I = 0; I < Serie->Numar(); ++I)
+            ColecteazaRotunjibile(Serie->Element(I).Celula, Buget - 1, Lista);
+    } else if (const auto* Operatie = dynamic_cast<const TOperatiuneBinara*>(&Element)) {
+        Viziteaza(*Operatie->Stanga, Buget - 1, Lista);
+        Viziteaza(*Operatie->Dreapta, Buget - 1, Lista);
+    } else if (!dynamic_cast<const TSemnGrafic*>(&Element)) {
+        throw std::runtime_error("Nu cunosc elementul de referinta de tip " + NumeClasa(Element));
     }
 }
 
@@ -77,10 +51,10 @@ void ColecteazaRotunjibile(const PCelulaDate& Celula, int Buget, TListaRotunjibi
         Lista.push_back(std::move(Rotunjibila));
         return;
     }
-    TListaColectare Explicatie;
+    TListaReferinta Explicatie;
     Celula->ConstruiesteReferinte(Explicatie, 0, AdancimeMaximaExplicatie);
-    for (const auto& Element : Explicatie.Elemente)
-        Viziteaza(*Element, Buget - 1, Lista);
+    for (int I = 0; I < Explicatie.Numar(); ++I)
+        Viziteaza(Explicatie.Element(I), Buget - 1, Lista);
 }
 
 } // namespace kpv

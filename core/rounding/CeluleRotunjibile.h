@@ -15,8 +15,10 @@ using TListaRotunjibile = std::vector<std::shared_ptr<ICelulaRotunjiri>>;
 // the order met (repetitions included). A stored cell is taken as it is; any other cell is
 // asked for its explanation (depth 0, maximum depth 100) and its elements are visited with
 // the budget lowered by one: a cell pointer (when the budget is still above 0) walks its
-// cell with the budget lowered again, a binary operation visits both of its operands, a
-// printed token is passed over. A walk or visit with a negative budget stops.
+// cell with the budget lowered again, a sum run walks the cell of each of its terms, a
+// binary operation visits both of its operands, a printed token is passed over. A walk or
+// visit with a negative budget stops. Any other element raises
+// "Nu cunosc elementul de referinta de tip <class>".
 void ColecteazaRotunjibile(const PCelulaDate& Celula, int Buget, TListaRotunjibile& Lista);
 
 // The budget a check side is walked with.
