@@ -71,8 +71,7 @@ void TValideazaFormule::Anunta(int Index) {
 }
 
 void TValideazaFormule::MarcheazaInEvaluare(int Index) {
-    Rezultat(Index);
-    Rezultate_[static_cast<std::size_t>(Index)].Stare = TStareCorelatie::InEvaluare;
+    Rezultate_.at(static_cast<std::size_t>(Index)).Stare = TStareCorelatie::InEvaluare;
     Anunta(Index);
 }
 

@@ -11,6 +11,7 @@
 #include "core/cells/Currency.h"
 #include "core/checks/TListaFormuleDeValidat.h"
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
