@@ -200,8 +200,8 @@ TEST(RegistruConfiguratoare, CerereaDinTimpulCrearii) {
 }
 
 TEST(ListaConfiguratoare, IndexInAfaraListei) {
+    TJurnal Jurnal; // outlives the configurator, which writes to it when freed
     TListaConfiguratoare Lista;
-    TJurnal Jurnal;
     Lista.Adauga(std::make_unique<TConfiguratorDeTest>("A", Jurnal));
     EXPECT_EQ(Lista.Count(), 1);
     EXPECT_NO_THROW(Lista.Configurator(0));
