@@ -3,6 +3,7 @@
 #include "core/bank/TLinieDate.h"
 #include "core/cells/IListaReferinta.h"
 #include "core/cells/MesajeCelule.h"
+#include "core/cells/TCelulaDateBazaImp.h"
 
 #include <stdexcept>
 
@@ -29,9 +30,11 @@ private:
 } // namespace
 
 TCelulaDateBazaImpDyn::TCelulaDateBazaImpDyn(TLinieDate* Linie, int Coloana)
-    : Linie_(Linie), Coloana_(Coloana) {}
-
-const PCelulaDate& TCelulaDateBazaImpDyn::Tinta() const { return Linie_->Celule[Coloana_]; }
+    : Linie_(Linie), Coloana_(Coloana) {
+    auto Stocata = std::dynamic_pointer_cast<TCelulaDateBazaImp>(Tinta());
+    if (Stocata && Stocata->Linie() == Linie_ && Stocata->Coloana() == Coloana_)
+        Stocata_ = std::move(Stocata);
+}
 
 bool TCelulaDateBazaImpDyn::EsteText() const { return false; }
 
@@ -44,6 +47,10 @@ bool TCelulaDateBazaImpDyn::CaBoolean() const {
 }
 
 Currency TCelulaDateBazaImpDyn::Valoare() const {
+    // A stored cell reads nothing further, so its read needs no guard: the common case of
+    // every large sum, kept to the row's value.
+    if (Stocata_ && Tinta().get() == Stocata_.get())
+        return TCelulaDateBazaImp::ValoareLa(*Linie_, Coloana_);
     TGardaEvaluare Garda(Linie_->InEvaluare, Coloana_);
     return Tinta()->Valoare();
 }

@@ -1,5 +1,6 @@
 #include "tests/core/BancaReferinte.h"
 
+#include "core/cells/HelperRotunjiri.h"
 #include "core/cells/TCellDataBi.h"
 #include "core/cells/TCellDataConst.h"
 #include "core/cells/TCellDataConstText.h"
@@ -91,6 +92,15 @@ TEST_F(CompilatorFormule, AChainOfPlusAndMinusIsOneFlatSumNamedAfterTheFormula)
 
     Valoare("0001", "BILANT", "02", "C1") = Bani::DinUnitati(1000);
     EXPECT_EQ(celula->Valoare(), V("01") + Bani::DinUnitati(1000) - V("03"));
+
+    // A term follows whatever now occupies its position, and the rounding mode.
+    Celula("0001", "BILANT", "03", "C1") = Compileaza("5");
+    EXPECT_EQ(celula->Valoare(), V("01") + Bani::DinUnitati(1000) - Bani::DinUnitati(5));
+    Valoare("0001", "BILANT", "01", "C1") = 15000;
+    ModRotunjire = true;
+    const Currency rotunjita = celula->Valoare();
+    ModRotunjire = false;
+    EXPECT_EQ(rotunjita, Bani::DinUnitati(2 + 1000 - 5));
 }
 
 TEST_F(CompilatorFormule, ParenthesisedChainsMergeIntoTheSumWithTheirSigns)
