@@ -31,6 +31,8 @@ private:
 
 TCelulaDateBazaImpDyn::TCelulaDateBazaImpDyn(TLinieDate* Linie, int Coloana)
     : Linie_(Linie), Coloana_(Coloana) {
+    if (!Linie_ || Coloana_ < 0 || static_cast<std::size_t>(Coloana_) >= Linie_->Celule.size())
+        return;
     auto Stocata = std::dynamic_pointer_cast<TCelulaDateBazaImp>(Tinta());
     if (Stocata && Stocata->Linie() == Linie_ && Stocata->Coloana() == Coloana_)
         Stocata_ = std::move(Stocata);
