@@ -27,6 +27,18 @@ function(kpv_add_library target)
   target_link_libraries(${target} ${scope} ${A_DEPS} ${A_PUBLIC_LIBS})
   if(A_AUTOMOC AND cpp_sources)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    # With Ninja, moc reruns only when a file it saw last time changes, so a newly added
+    # Q_OBJECT header would go unnoticed: when the file list changes, drop moc's stamp.
+    set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+    string(JOIN "\n" listed ${sources})
+    set(previous "")
+    if(EXISTS ${list_file})
+      file(READ ${list_file} previous)
+    endif()
+    if(NOT previous STREQUAL listed)
+      file(WRITE ${list_file} "${listed}")
+      file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    endif()
   endif()
 endfunction()
 

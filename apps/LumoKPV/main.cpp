@@ -2,6 +2,7 @@
 #include <QMainWindow>
 
 #include "apps/common/SmokeQuit.h"
+#include "config/framework/ListaConfiguratoare.h"
 #include "ui/util/QtScreenMetrics.h"
 #include "ui/wait/TAsteptatiPutin.h"
 #include "ui/profile/TResurseCoBrandTORVA.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     kpv::InstallQtScreenMetrics();
     kpv::InstallAsteptatiPutin();
     kpv::InregistreazaEditia(&kpv::CreeazaResurseCoBrandTORVA);
+    InstaleazaConfiguratoarele();
     QApplication::setApplicationName(QStringLiteral("Dare De Seama T1 - 2006"));
 
     QMainWindow window;

@@ -11,6 +11,7 @@
 #include <vector>
 
 class TBancaDeDate;
+class TSablonTabelDate;
 
 class TUnitate {
 public:
@@ -45,6 +46,14 @@ public:
     // The record a window hangs on the unit; not owned, and cleared by itself when the
     // record goes. Null in banks that no window shows.
     QPointer<QObject> EtichetaUI;
+
+    // Creates the table Id from a template, with stored cells everywhere and the
+    // template's formulas compiled into it, unless the unit already has a table Id (then
+    // nothing happens, so configurators may run any number of times). The unit must
+    // belong to a bank. Errors: a repeated line code ("Tabelul include deja o linie cu
+    // codul <COD>") leaves no table; a formula error propagates after the table was added,
+    // with the formulas compiled before it in place. Defined with the templates.
+    void AdaugaTabelDinSablon(const std::string& Id, const TSablonTabelDate& Sablon, const std::string& Titlu);
 
     // Zeroes every stored value of every row of every table, straight in the rows'
     // arrays: the modified flag and the rounding mode play no part.

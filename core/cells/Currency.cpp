@@ -20,20 +20,6 @@ Currency RotunjesteExtins(long double X) {
 
 } // namespace
 
-Currency Aduna(Currency A, Currency B) {
-    Currency R;
-    if (__builtin_add_overflow(A, B, &R))
-        throw EDepasireBani();
-    return R;
-}
-
-Currency Scade(Currency A, Currency B) {
-    Currency R;
-    if (__builtin_sub_overflow(A, B, &R))
-        throw EDepasireBani();
-    return R;
-}
-
 Currency Neaga(Currency A) { return Scade(0, A); }
 
 Currency Absolut(Currency A) { return A < 0 ? Neaga(A) : A; }

@@ -25,8 +25,19 @@ namespace Bani {
 // Ten-thousandths in one unit.
 inline constexpr Currency Scala = 10000;
 
-Currency Aduna(Currency A, Currency B);
-Currency Scade(Currency A, Currency B);
+// Inline: every term of every sum goes through them.
+inline Currency Aduna(Currency A, Currency B) {
+    Currency R;
+    if (__builtin_add_overflow(A, B, &R))
+        throw EDepasireBani();
+    return R;
+}
+inline Currency Scade(Currency A, Currency B) {
+    Currency R;
+    if (__builtin_sub_overflow(A, B, &R))
+        throw EDepasireBani();
+    return R;
+}
 Currency Neaga(Currency A);
 Currency Inmulteste(Currency A, Currency B);
 Currency Imparte(Currency A, Currency B);

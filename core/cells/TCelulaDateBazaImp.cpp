@@ -41,12 +41,7 @@ bool TCelulaDateBazaImp::CaBoolean() const {
     throw std::runtime_error(MesajeCelule::StocataBoolean);
 }
 
-Currency TCelulaDateBazaImp::Valoare() const {
-    const Currency Stocata = Linie_->Valori[Coloana_];
-    if (ModRotunjire)
-        return RotunjesteLaUnitati(Stocata, Linie_->Inversate[Coloana_]);
-    return Stocata;
-}
+Currency TCelulaDateBazaImp::Valoare() const { return ValoareLa(*Linie_, Coloana_); }
 
 void TCelulaDateBazaImp::SetValoare(Currency Valoare) {
     if (ModRotunjire)

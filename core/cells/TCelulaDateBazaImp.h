@@ -5,10 +5,10 @@
 // Under the rounding mode (ModRotunjire) it reads rounded to whole units by its flip
 // flag, reports itself read-only and ignores writes; otherwise a write stores the value
 // and marks the row's bank modified.
+#include "core/bank/TLinieDate.h"
+#include "core/cells/HelperRotunjiri.h"
 #include "core/cells/ICelulaDate.h"
 #include "core/cells/ICelulaRotunjiri.h"
-
-class TLinieDate;
 
 class TCelulaDateBazaImp : public ICelulaDate, public ICelulaRotunjiri {
 public:
@@ -16,6 +16,13 @@ public:
 
     TLinieDate* Linie() const { return Linie_; }
     int Coloana() const { return Coloana_; }
+    // What the stored cell at (Linie, Coloana) reads, without the cell object.
+    static Currency ValoareLa(const TLinieDate& Linie, int Coloana) {
+        const auto C = static_cast<std::size_t>(Coloana);
+        if (ModRotunjire)
+            return RotunjesteLaUnitati(Linie.Valori[C], Linie.Inversate[C]);
+        return Linie.Valori[C];
+    }
 
     bool EsteText() const override;
     std::string CaText() const override;

@@ -3,6 +3,7 @@
 #include "core/bank/TLinieDate.h"
 #include "core/cells/IListaReferinta.h"
 #include "core/cells/MesajeCelule.h"
+#include "core/cells/TCelulaDateBazaImp.h"
 
 #include <stdexcept>
 
@@ -29,9 +30,13 @@ private:
 } // namespace
 
 TCelulaDateBazaImpDyn::TCelulaDateBazaImpDyn(TLinieDate* Linie, int Coloana)
-    : Linie_(Linie), Coloana_(Coloana) {}
-
-const PCelulaDate& TCelulaDateBazaImpDyn::Tinta() const { return Linie_->Celule[Coloana_]; }
+    : Linie_(Linie), Coloana_(Coloana) {
+    if (!Linie_ || Coloana_ < 0 || static_cast<std::size_t>(Coloana_) >= Linie_->Celule.size())
+        return;
+    auto Stocata = std::dynamic_pointer_cast<TCelulaDateBazaImp>(Tinta());
+    if (Stocata && Stocata->Linie() == Linie_ && Stocata->Coloana() == Coloana_)
+        Stocata_ = std::move(Stocata);
+}
 
 bool TCelulaDateBazaImpDyn::EsteText() const { return false; }
 
@@ -44,21 +49,45 @@ bool TCelulaDateBazaImpDyn::CaBoolean() const {
 }
 
 Currency TCelulaDateBazaImpDyn::Valoare() const {
+    // A stored cell reads nothing further, so its read needs no guard: the common case of
+    // every large sum, kept to the row's value.
+    if (Stocata_ && Tinta().get() == Stocata_.get())
+        return TCelulaDateBazaImp::ValoareLa(*Linie_, Coloana_);
     TGardaEvaluare Garda(Linie_->InEvaluare, Coloana_);
     return Tinta()->Valoare();
 }
 
-void TCelulaDateBazaImpDyn::SetValoare(Currency Valoare) { Tinta()->SetValoare(Valoare); }
+// Every call that goes on through the cell at the position holds the same flag as a read:
+// a formula reaching its own position again would otherwise recurse without end.
+void TCelulaDateBazaImpDyn::SetValoare(Currency Valoare) {
+    TGardaEvaluare Garda(Linie_->InEvaluare, Coloana_);
+    Tinta()->SetValoare(Valoare);
+}
 
-bool TCelulaDateBazaImpDyn::EsteReadOnly() const { return Tinta()->EsteReadOnly(); }
+bool TCelulaDateBazaImpDyn::EsteReadOnly() const {
+    TGardaEvaluare Garda(Linie_->InEvaluare, Coloana_);
+    return Tinta()->EsteReadOnly();
+}
 
-std::string TCelulaDateBazaImpDyn::TextReferinta() const { return Tinta()->TextReferinta(); }
+std::string TCelulaDateBazaImpDyn::TextReferinta() const {
+    TGardaEvaluare Garda(Linie_->InEvaluare, Coloana_);
+    return Tinta()->TextReferinta();
+}
 
-bool TCelulaDateBazaImpDyn::EsteCelulaStocata() const { return Tinta()->EsteCelulaStocata(); }
+bool TCelulaDateBazaImpDyn::EsteCelulaStocata() const {
+    TGardaEvaluare Garda(Linie_->InEvaluare, Coloana_);
+    return Tinta()->EsteCelulaStocata();
+}
 
-void TCelulaDateBazaImpDyn::Marcheaza() { Tinta()->Marcheaza(); }
+void TCelulaDateBazaImpDyn::Marcheaza() {
+    TGardaEvaluare Garda(Linie_->InEvaluare, Coloana_);
+    Tinta()->Marcheaza();
+}
 
-bool TCelulaDateBazaImpDyn::EsteMarcata() const { return Tinta()->EsteMarcata(); }
+bool TCelulaDateBazaImpDyn::EsteMarcata() const {
+    TGardaEvaluare Garda(Linie_->InEvaluare, Coloana_);
+    return Tinta()->EsteMarcata();
+}
 
 void TCelulaDateBazaImpDyn::ConstruiesteReferinte(IListaReferinta& Lista, int Adancime, int AdancimeMaxima) {
     // A copy keeps the target alive should explaining it replace the position's cell.
@@ -69,4 +98,7 @@ void TCelulaDateBazaImpDyn::ConstruiesteReferinte(IListaReferinta& Lista, int Ad
         Lista.AdaugaPointerCelula(Celula, "");
 }
 
-std::string TCelulaDateBazaImpDyn::Descriere() const { return Tinta()->Descriere(); }
+std::string TCelulaDateBazaImpDyn::Descriere() const {
+    TGardaEvaluare Garda(Linie_->InEvaluare, Coloana_);
+    return Tinta()->Descriere();
+}

@@ -1,10 +1,14 @@
 #pragma once
 // A reference to one cell position (row, column). Every call looks up the cell that
 // occupies the position at that moment (the stored cell, or the formula that replaced
-// it) and forwards to it; reading it is guarded against circular references by the
-// row's evaluating flags ("Referinta circulara"). It points to the row without owning it.
+// it) and forwards to it. Every forwarded call but the explanation (which its depth limit
+// bounds) is guarded against circular references by the row's evaluating flags: reaching
+// the same position again raises "Referinta circulara". It points to the row without
+// owning it.
+#include "core/bank/TLinieDate.h"
 #include "core/cells/ICelulaDate.h"
 
+class TCelulaDateBazaImp;
 class TLinieDate;
 
 class TCelulaDateBazaImpDyn : public ICelulaDate {
@@ -13,8 +17,10 @@ public:
 
     TLinieDate* Linie() const { return Linie_; }
     int Coloana() const { return Coloana_; }
+    // The position's own stored cell if it held it when this reference was made, else null.
+    TCelulaDateBazaImp* StocataProprie() const { return Stocata_.get(); }
     // The cell at the position now.
-    const PCelulaDate& Tinta() const;
+    const PCelulaDate& Tinta() const { return Linie_->Celule[static_cast<std::size_t>(Coloana_)]; }
 
     bool EsteText() const override;
     std::string CaText() const override;
@@ -32,4 +38,8 @@ public:
 private:
     TLinieDate* Linie_;
     int Coloana_;
+    // The position's own stored cell when it held it at construction: while it is still
+    // there, a read takes the row's value straight away. Held, so that no other cell can
+    // take its address while this reference lives.
+    std::shared_ptr<TCelulaDateBazaImp> Stocata_;
 };

@@ -9,11 +9,12 @@ TSumaDeCelule::TSumaDeCelule(std::string NumeFormula) : NumeFormula_(std::move(N
 
 int TSumaDeCelule::Numar() const { return static_cast<int>(Termeni_.size()); }
 
-std::shared_ptr<ICelulaSuma> TSumaDeCelule::Termen(int Index) const { return Termeni_.at(Index); }
-
-void TSumaDeCelule::Adauga(bool Plus, PCelulaDate Celula) {
-    Termeni_.push_back(std::make_shared<TLinieSumaDeCelule>(std::move(Celula), Plus));
+std::shared_ptr<ICelulaSuma> TSumaDeCelule::Termen(int Index) const {
+    const TLinieSumaDeCelule& Termen = Termeni_.at(static_cast<std::size_t>(Index));
+    return std::shared_ptr<ICelulaSuma>(shared_from_this(), const_cast<TLinieSumaDeCelule*>(&Termen));
 }
+
+void TSumaDeCelule::Adauga(bool Plus, PCelulaDate Celula) { Termeni_.emplace_back(std::move(Celula), Plus); }
 
 bool TSumaDeCelule::EsteText() const { return false; }
 
@@ -24,8 +25,8 @@ bool TSumaDeCelule::CaBoolean() const { throw std::runtime_error(MesajeCelule::S
 Currency TSumaDeCelule::Valoare() const {
     Currency Suma = 0;
     for (const auto& Termen : Termeni_) {
-        const Currency V = Termen->CelulaRef().Valoare();
-        Suma = Termen->Plus() ? Bani::Aduna(Suma, V) : Bani::Scade(Suma, V);
+        const Currency V = Termen.Valoare();
+        Suma = Termen.Plus() ? Bani::Aduna(Suma, V) : Bani::Scade(Suma, V);
     }
     return Suma;
 }
@@ -40,19 +41,19 @@ bool TSumaDeCelule::EsteCelulaStocata() const { return false; }
 
 void TSumaDeCelule::Marcheaza() {
     for (const auto& Termen : Termeni_)
-        Termen->CelulaRef().Marcheaza();
+        Termen.CelulaRef().Marcheaza();
 }
 
 bool TSumaDeCelule::EsteMarcata() const {
     for (const auto& Termen : Termeni_)
-        if (Termen->CelulaRef().EsteMarcata())
+        if (Termen.CelulaRef().EsteMarcata())
             return true;
     return false;
 }
 
 void TSumaDeCelule::ConstruiesteReferinte(IListaReferinta& Lista, int, int) {
     for (const auto& Termen : Termeni_)
-        Lista.AdaugaPointerCelula(Termen->Celula(), Termen->Plus() ? "+ " : "- ");
+        Lista.AdaugaPointerCelula(Termen.Celula(), Termen.Plus() ? "+ " : "- ");
 }
 
 std::string TSumaDeCelule::Descriere() const {

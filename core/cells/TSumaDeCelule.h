@@ -1,12 +1,13 @@
 #pragma once
 // A flat sum of signed terms, the compiled form of every chain of "+" and "-".
 // Its value starts at 0 and adds or subtracts each term's value in order
-// (EDepasireBani on overflow). Read-only: writes are ignored.
+// (EDepasireBani on overflow). Read-only: writes are ignored. Made with std::make_shared
+// like every cell: a term handed out by Termen keeps its sum alive.
 #include "core/cells/ICelulaDate.h"
 #include "core/cells/ISerieSuma.h"
 #include "core/cells/TLinieSumaDeCelule.h"
 
-#include <vector>
+#include <deque>
 
 class TSumaDeCelule : public ICelulaDate, public ISerieSuma {
 public:
@@ -33,6 +34,8 @@ public:
     std::string Descriere() const override;
 
 private:
-    std::vector<std::shared_ptr<TLinieSumaDeCelule>> Termeni_;
+    // Held side by side, not one allocation each: reading a large sum walks them in order.
+    // A deque keeps their addresses, which Termen hands out, as terms are added.
+    std::deque<TLinieSumaDeCelule> Termeni_;
     std::string NumeFormula_;
 };

@@ -1,0 +1,24 @@
+#include "config/framework/ListaConfiguratoare.h"
+
+#include "config/framework/TRegistruConfiguratoare.h"
+
+namespace {
+
+TRegistruConfiguratoare& RegistrulProcesului() {
+    // Never freed: tables of the banks still alive at exit point into its templates.
+    static auto* Registru = new TRegistruConfiguratoare(&CreeazaConfiguratoarele);
+    return *Registru;
+}
+
+} // namespace
+
+void CreeazaConfiguratoarele(TListaConfiguratoare& Lista) {
+    // In this order, which is the order in which they configure units and add their
+    // menus: Lista.Adauga(std::make_unique<TConfiguratorBalanta>()), then
+    // Lista.Adauga(std::make_unique<TConfiguratorBuget>()).
+    (void)Lista;
+}
+
+TListaConfiguratoare& ListaConfiguratoare() { return RegistrulProcesului().Lista(); }
+
+void InstaleazaConfiguratoarele() { ConecteazaLaBanca(RegistrulProcesului()); }

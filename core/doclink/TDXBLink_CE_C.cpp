@@ -1,0 +1,6 @@
+#include "core/doclink/TDXBLink_CE_C.h"
+
+TDXBLink_CE_C::TDXBLink_CE_C(std::string Cod) : Cod_(std::move(Cod))
+{
+    Nume_ = "CE C " + Cod_;
+}

@@ -1,0 +1,6 @@
+#include "core/doclink/TDXBLink_CE_V.h"
+
+TDXBLink_CE_V::TDXBLink_CE_V(std::string Cod) : Cod_(std::move(Cod))
+{
+    Nume_ = "CE V " + Cod_;
+}

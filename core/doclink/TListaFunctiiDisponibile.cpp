@@ -1,0 +1,25 @@
+#include "core/doclink/TListaFunctiiDisponibile.h"
+
+#include "core/formula/TextFormula.h"
+
+TFunctieDisponibila& TListaFunctiiDisponibile::Adauga(std::string_view Nume, std::string Ajutor,
+                                                       TProcFunctieDXB Procedura)
+{
+    Functii_.push_back(
+        std::make_unique<TFunctieDisponibila>(TFunctieDisponibila{LitereMici(Nume), std::move(Ajutor), std::move(Procedura)}));
+    return *Functii_.back();
+}
+
+const TFunctieDisponibila* TListaFunctiiDisponibile::Cauta(std::string_view Nume) const
+{
+    while (!Nume.empty() && static_cast<unsigned char>(Nume.front()) <= ' ')
+        Nume.remove_prefix(1);
+    while (!Nume.empty() && static_cast<unsigned char>(Nume.back()) <= ' ')
+        Nume.remove_suffix(1);
+    const std::string cheie = LitereMici(Nume);
+    for (const auto& functie : Functii_) {
+        if (functie->Nume == cheie)
+            return functie.get();
+    }
+    return nullptr;
+}

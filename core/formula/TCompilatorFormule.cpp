@@ -1,0 +1,117 @@
+#include "core/formula/TCompilatorFormule.h"
+
+#include "core/bank/TBancaDeDate.h"
+#include "core/cells/TCellDataBi.h"
+#include "core/cells/TCellDataConst.h"
+#include "core/cells/TCellDataConstText.h"
+#include "core/cells/TCellDataUni.h"
+#include "core/cells/TSumaDeCelule.h"
+#include "core/formula/EFormula.h"
+#include "core/formula/TExpresieApelFunc.h"
+#include "core/formula/TExpresieBiOp.h"
+#include "core/formula/TExpresieConstanta.h"
+#include "core/formula/TExpresieConstantaText.h"
+#include "core/formula/TExpresieDataRef.h"
+#include "core/formula/TExpresieUniOp.h"
+#include "core/formula/TManagerFuncHook.h"
+#include "core/formula/TParserExp.h"
+
+#include <charconv>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::int64_t NumarIntreg(const std::string& Text)
+{
+    std::int64_t n = 0;
+    const char* sfarsit = Text.data() + Text.size();
+    const auto [unde, eroare] = std::from_chars(Text.data(), sfarsit, n);
+    if (Text.empty() || eroare != std::errc() || unde != sfarsit)
+        throw EFormula("'" + Text + "' is not a valid integer value");
+    return n;
+}
+
+bool EsteAditiv(const TExpresie& Nod)
+{
+    if (Nod.Tip() != TTipExpresie::BiOp)
+        return false;
+    const std::string& op = static_cast<const TExpresieBiOp&>(Nod).Operator();
+    return op == "+" || op == "-";
+}
+
+} // namespace
+
+TCompilatorFormule::TCompilatorFormule(const TBancaDeDate& Banca, std::string Nume, bool Tolerant,
+                                       const TManagerFuncHook& Functii)
+    : Referinte_(Banca, Tolerant), Nume_(std::move(Nume)), Functii_(Functii)
+{
+}
+
+PCelulaDate TCompilatorFormule::Compileaza(const TExpresie& Nod) const
+{
+    switch (Nod.Tip()) {
+    case TTipExpresie::Constanta:
+        return TCellDataConst::Create(NumarIntreg(static_cast<const TExpresieConstanta&>(Nod).Text()));
+    case TTipExpresie::ConstantaText:
+        return std::make_shared<TCellDataConstText>(static_cast<const TExpresieConstantaText&>(Nod).Text());
+    case TTipExpresie::UniOp: {
+        const auto& uni = static_cast<const TExpresieUniOp&>(Nod);
+        return std::make_shared<TCellDataUni>(Compileaza(uni.Operand()), uni.Operator());
+    }
+    case TTipExpresie::BiOp: {
+        const auto& bi = static_cast<const TExpresieBiOp&>(Nod);
+        if (EsteAditiv(bi))
+            return CompileazaSuma(bi);
+        PCelulaDate dreapta = Compileaza(bi.Dreapta());
+        PCelulaDate stanga = Compileaza(bi.Stanga());
+        return std::make_shared<TCellDataBi>(std::move(stanga), Nume_, bi.Operator(), std::move(dreapta));
+    }
+    case TTipExpresie::DataRef:
+        return Referinte_.Rezolva(static_cast<const TExpresieDataRef&>(Nod).Referinta());
+    case TTipExpresie::ApelFunc: {
+        const auto& apel = static_cast<const TExpresieApelFunc&>(Nod);
+        std::vector<PCelulaDate> argumente;
+        argumente.reserve(apel.Argumente().size());
+        for (const auto& argument : apel.Argumente())
+            argumente.push_back(Compileaza(*argument));
+        return Functii_.CreeazaCelula(apel.Nume(), argumente);
+    }
+    }
+    throw EFormula("Nod de expresie necunoscut");
+}
+
+// Builds in one pass the flat sum that TCellDataBi::CaSerie would give node by node,
+// without copying the terms of every partial sum (which grows quadratically with the
+// length of the chain). Operands are compiled right before left, as for any binary node.
+PCelulaDate TCompilatorFormule::CompileazaSuma(const TExpresieBiOp& Nod) const
+{
+    struct TOperand {
+        const TExpresie* Nod;
+        bool Plus;
+    };
+    std::vector<TOperand> deVizitat{{&Nod, true}};
+    std::vector<std::pair<bool, PCelulaDate>> termeni; // right to left
+    while (!deVizitat.empty()) {
+        const TOperand operand = deVizitat.back();
+        deVizitat.pop_back();
+        if (EsteAditiv(*operand.Nod)) {
+            const auto& bi = static_cast<const TExpresieBiOp&>(*operand.Nod);
+            deVizitat.push_back({&bi.Stanga(), operand.Plus});
+            deVizitat.push_back({&bi.Dreapta(), bi.Operator() == "+" ? operand.Plus : !operand.Plus});
+        } else {
+            termeni.emplace_back(operand.Plus, Compileaza(*operand.Nod));
+        }
+    }
+    auto suma = std::make_shared<TSumaDeCelule>(Nume_);
+    for (auto termen = termeni.rbegin(); termen != termeni.rend(); ++termen)
+        suma->Adauga(termen->first, std::move(termen->second));
+    return suma;
+}
+
+PCelulaDate TBancaDeDate::CompileazaExpresie(const std::string& Text, const std::string& Nume, bool Tolerant)
+{
+    const std::unique_ptr<TExpresie> arbore = TParserExp::Analizeaza(Text);
+    return TCompilatorFormule(*this, Nume, Tolerant, ManagerFuncHook()).Compileaza(*arbore);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Resolves the data references of one compilation against a bank: the text between the
+// braces ("row/column@table@unit", each part a name or a '*'/'?' pattern) becomes
+//   - TCellDataConst 0 when nothing matches,
+//   - one TCelulaDateBazaImpDyn when exactly one position matches,
+//   - a TListaCeluleDateBazaImp of position references (units, tables, rows and columns in
+//     list order) when several match.
+// The unit "." is the bank's current unit as it is when the resolver is made, or every
+// unit when there is none.
+// Errors (EFormula, the text the user sees), each aborting the compilation:
+//   the splitting messages of DescompuneReferinta;
+//   "Nu exista unitatea <u>" and "Coloana <c> nu exista", tolerant or not;
+//   "Nu exista tabelul: <t>" and "Nu exista linia <r>", only when not tolerant (a tolerant
+//   resolution skips the missing table or row).
+// A wildcard part that matches nothing adds nothing and raises nothing. Resolving never
+// writes the bank; the cells point into its rows without owning them.
+#include "core/cells/ICelulaDate.h"
+
+#include <string>
+#include <vector>
+
+class TBancaDeDate;
+class TLinieDate;
+class TTabelDate;
+class TUnitate;
+
+class TRezolvitorReferinte {
+public:
+    TRezolvitorReferinte(const TBancaDeDate& Banca, bool Tolerant);
+
+    PCelulaDate Rezolva(const std::string& Referinta) const;
+
+private:
+    using TMembri = std::vector<PCelulaDate>;
+
+    void CautaInUnitate(const TUnitate& Unitate, const std::string& Linie, const std::string& Coloana,
+                        const std::string& Tabel, TMembri& Membri) const;
+    void CautaInTabel(const TTabelDate& Tabel, const std::string& Linie, const std::string& Coloana,
+                      TMembri& Membri) const;
+    void CautaInLinie(TLinieDate& Linie, const std::string& Coloana, TMembri& Membri) const;
+
+    const TBancaDeDate& Banca_;
+    bool Tolerant_;
+    // "." stands for this pattern: the current unit's code, or "*".
+    std::string UnitateCurenta_;
+};

@@ -1,0 +1,60 @@
+#include "core/rounding/CeluleRotunjibile.h"
+
+#include "core/formula/TElementReferinta.h"
+#include "core/formula/TListaReferinta.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+
+namespace kpv {
+
+namespace {
+
+constexpr int AdancimeMaximaExplicatie = 100;
+
+std::string NumeClasa(const TElementReferinta& Element) {
+    const char* Intern = typeid(Element).name();
+    int Stare = 0;
+    std::unique_ptr<char, void (*)(void*)> Nume(abi::__cxa_demangle(Intern, nullptr, nullptr, &Stare), std::free);
+    return Stare == 0 && Nume ? std::string(Nume.get()) : std::string(Intern);
+}
+
+void Viziteaza(const TElementReferinta& Element, int Buget, TListaRotunjibile& Lista) {
+    if (Buget < 0)
+        return;
+    if (const auto* Pointer = dynamic_cast<const TPointerCelula*>(&Element)) {
+        if (Buget > 0)
+            ColecteazaRotunjibile(Pointer->Celula, Buget - 1, Lista);
+    } else if (const auto* Serie = dynamic_cast<const TSerieSuma*>(&Element)) {
+        for (int I = 0; I < Serie->Numar(); ++I)
+            ColecteazaRotunjibile(Serie->Element(I).Celula, Buget - 1, Lista);
+    } else if (const auto* Operatie = dynamic_cast<const TOperatiuneBinara*>(&Element)) {
+        Viziteaza(*Operatie->Stanga, Buget - 1, Lista);
+        Viziteaza(*Operatie->Dreapta, Buget - 1, Lista);
+    } else if (!dynamic_cast<const TSemnGrafic*>(&Element)) {
+        throw std::runtime_error("Nu cunosc elementul de referinta de tip " + NumeClasa(Element));
+    }
+}
+
+} // namespace
+
+void ColecteazaRotunjibile(const PCelulaDate& Celula, int Buget, TListaRotunjibile& Lista) {
+    if (Buget < 0 || !Celula)
+        return;
+    if (auto Rotunjibila = std::dynamic_pointer_cast<ICelulaRotunjiri>(Celula)) {
+        Rotunjibila->SetInversat(false);
+        Lista.push_back(std::move(Rotunjibila));
+        return;
+    }
+    TListaReferinta Explicatie;
+    Celula->ConstruiesteReferinte(Explicatie, 0, AdancimeMaximaExplicatie);
+    for (int I = 0; I < Explicatie.Numar(); ++I)
+        Viziteaza(Explicatie.Element(I), Buget - 1, Lista);
+}
+
+} // namespace kpv

@@ -1,0 +1,116 @@
+// Random and mutated formulas compiled against a small bank and their cells used: every
+// outcome is a cell or one of the engine's own errors, never a crash.
+
+#include "support/CompilareInvariante.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+
+using compilare_invariante::VerificaCompilare;
+
+namespace {
+
+class TGeneratorCompilare {
+public:
+    explicit TGeneratorCompilare(std::uint32_t Samanta) : m_Aleator(Samanta) {}
+
+    std::uint32_t Sub(std::uint32_t n) { return m_Aleator() % n; }
+
+    std::string Expresie(int Adancime)
+    {
+        switch (Adancime <= 0 ? Sub(4) : Sub(11)) {
+        case 0: return Alege({"0", "1", "7", "100", "922337203685477", "922337203685478", "99999999999999999999"});
+        case 1:
+        case 2: return "{" + Referinta() + "}";
+        case 3: return Alege({"'abc'", "''", "true", "'12'"});
+        case 4: return Alege({"-", "not ", "neg "}) + Expresie(Adancime - 1);
+        case 5:
+        case 6:
+        case 7:
+            return Expresie(Adancime - 1) + Alege({"+", "-", "*", "/", "%", " div ", " mod "}) + Expresie(Adancime - 1);
+        case 8: return "(" + Expresie(Adancime - 1) + ")";
+        default: {
+            std::string apel = Alege({"daca_plus", "sold_debitor", "SOLD_CREDITOR", "sold_plusminus", "in_doc", "nimic"}) + "(";
+            const std::uint32_t argumente = Sub(4);
+            for (std::uint32_t i = 0; i < argumente; ++i)
+                apel += (i ? "," : "") + Expresie(Adancime - 1);
+            return apel + ")";
+        }
+        }
+    }
+
+    std::string Muteaza(std::string Text)
+    {
+        static const std::string alfabet = "{}()'+-*/%@?.*, abcdz0129";
+        const std::uint32_t modificari = 1 + Sub(3);
+        for (std::uint32_t m = 0; m < modificari && !Text.empty(); ++m) {
+            const std::size_t poz = Sub(static_cast<std::uint32_t>(Text.size()));
+            const char c = alfabet[Sub(static_cast<std::uint32_t>(alfabet.size()))];
+            switch (Sub(3)) {
+            case 0: Text.insert(poz, 1, c); break;
+            case 1: Text.erase(poz, 1); break;
+            default: Text[poz] = c; break;
+            }
+        }
+        return Text;
+    }
+
+private:
+    std::string Alege(std::initializer_list<const char*> Variante)
+    {
+        return *(Variante.begin() + Sub(static_cast<std::uint32_t>(Variante.size())));
+    }
+    std::string Referinta()
+    {
+        return Alege({"01/c1@bilant@0001", "02/C2@BILANT@.", "03/c1@bilant@0001", "10/c1@bilant@0001",
+                      "10/c2@bilant@.", "*/*@bilant@*", "1?/*@bilant@000?", "0*/c1@*@.", "99/c1@ch/02/*@0001",
+                      "99/c1@ch/*/*@*", "99/c1@bilant@0001", "01/c9@bilant@0001", "01/c1@nu@0001",
+                      "01/c1@bilant@0009", "01/c1@bilant", "01@bilant@0001", "01/c1@@0001", "//@@"});
+    }
+
+    std::mt19937 m_Aleator;
+};
+
+TEST(CompilareFuzz, RandomAndMutatedFormulasCompileOrFailCleanly)
+{
+    TGeneratorCompilare generator(20060630);
+    for (int i = 0; i < 3000; ++i) {
+        const std::string formula = i % 3 == 2 ? generator.Muteaza(generator.Expresie(4)) : generator.Expresie(5);
+        ASSERT_EQ(VerificaCompilare(formula), "") << "formula: " << formula;
+    }
+}
+
+TEST(CompilareFuzz, FormulasAtTheNestingBound)
+{
+    for (const char* piesa : {"-", "(", "daca_plus(", "2*", "{01/c1@bilant@0001}+"}) {
+        std::string formula;
+        for (int i = 0; i < TParserExp::NivelMaxim - 2; ++i)
+            formula += piesa;
+        formula += "{10/c1@bilant@0001}";
+        ASSERT_EQ(VerificaCompilare(formula), "") << piesa;
+    }
+}
+
+// Every text that once broke a property stays here, one per file.
+TEST(CompilareFuzz, KeptRegressionsStillPass)
+{
+    const std::filesystem::path dosar = std::filesystem::path(KPV_TEST_DATA_DIR) / "compiler-regressions";
+    int fisiere = 0;
+    for (const auto& intrare : std::filesystem::directory_iterator(dosar)) {
+        if (!intrare.is_regular_file())
+            continue;
+        std::ifstream in(intrare.path(), std::ios::binary);
+        const std::string formula((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(VerificaCompilare(formula), "") << intrare.path();
+        ++fisiere;
+    }
+    EXPECT_GT(fisiere, 0);
+}
+
+} // namespace

@@ -1,0 +1,207 @@
+#include "tests/core/BancaReferinte.h"
+
+#include "core/cells/TBaseFuncCellData.h"
+#include "core/cells/TCellDataConst.h"
+#include "core/formula/TListaImp_1_FuncHookPair.h"
+#include "core/formula/TManagerFuncHook.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+std::string Eroare(const std::function<void()>& Operatie)
+{
+    try {
+        Operatie();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "(nicio eroare)";
+}
+
+// Pushes a list onto the process-wide registry for the length of a test.
+class TListaImpinsa {
+public:
+    explicit TListaImpinsa(TListaFuncHookPair& Lista) : Lista_(Lista) { ManagerFuncHook().AdaugaLista(Lista_); }
+    ~TListaImpinsa() { ManagerFuncHook().ScoateLista(Lista_); }
+
+private:
+    TListaFuncHookPair& Lista_;
+};
+
+class FunctiiFormula : public BancaReferinte {
+protected:
+    PCelulaDate Compileaza(const std::string& Text) { return Banca.CompileazaExpresie(Text, "F", false); }
+};
+
+TEST_F(FunctiiFormula, BuiltInFunctionValues)
+{
+    Valoare("0001", "BILANT", "01", "C1") = Bani::DinUnitati(31);
+    Valoare("0001", "BILANT", "02", "C1") = Bani::DinUnitati(12);
+    const struct {
+        std::string Formula;
+        Currency Asteptat;
+    } cazuri[] = {
+        {"DACA_PLUS(-5)", 0},
+        {"daca_plus(5)", 50000},
+        {"daca_plus(0)", 0},
+        {"daca_plus(1, 2)", 10000},
+        {"daca_plus(1/3)", 3333},
+        {"sold_debitor(10, 3)", 70000},
+        {"sold_debitor(3, 10)", 0},
+        {"sold_creditor(10, 3)", 0},
+        {"sold_creditor(3, 10)", 70000},
+        {"sold_plusminus(3, 10)", -70000},
+        {"sold_plusminus(10, 3, 99)", 70000},
+        {"sold_debitor({01/c1@bilant@0001},{02/c1@bilant@0001})", Bani::DinUnitati(19)},
+        {"sold_creditor({01/c1@bilant@0001},{02/c1@bilant@0001})", 0},
+        {"2*daca_plus({02/c1@bilant@0001}-{01/c1@bilant@0001})+1", 10000},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.Formula);
+        const PCelulaDate celula = Compileaza(caz.Formula);
+        EXPECT_EQ(celula->Valoare(), caz.Asteptat);
+    }
+}
+
+TEST_F(FunctiiFormula, BuiltInCallsAreReadOnlyAndMarkEveryArgument)
+{
+    const PCelulaDate celula = Compileaza("daca_plus({01/c1@bilant@0001}, {02/c2@bilant@0001})");
+    ASSERT_TRUE(std::dynamic_pointer_cast<TBaseFuncCellData>(celula));
+    EXPECT_TRUE(celula->EsteReadOnly());
+    const Currency inainte = celula->Valoare();
+    celula->SetValoare(Bani::DinUnitati(1));
+    EXPECT_EQ(celula->Valoare(), inainte);
+
+    EXPECT_FALSE(celula->EsteMarcata());
+    celula->Marcheaza();
+    EXPECT_TRUE(Celula("0001", "BILANT", "01", "C1")->EsteMarcata());
+    EXPECT_TRUE(Celula("0001", "BILANT", "02", "C2")->EsteMarcata());
+    EXPECT_TRUE(celula->EsteMarcata());
+}
+
+TEST_F(FunctiiFormula, CallErrors)
+{
+    const struct {
+        std::string Formula;
+        std::string LaCompilare;
+        std::string LaCitire;
+    } cazuri[] = {
+        {"nimic(1)", "NU pot identifica functia \"nimic\"", ""},
+        {"IN_DOC(1)", "Funcia \"in_doc\" este rezervata pentru utilizare in interiorul documentelor!", ""},
+        {"in_doc()", "Funcia \"in_doc\" este rezervata pentru utilizare in interiorul documentelor!", ""},
+        // The arguments are compiled before the function is looked up.
+        {"nimic({01/c1@nu@0001})", "Nu exista tabelul: nu", ""},
+        {"daca_plus()", "", "Functia \"daca_plus\" are nevoie de 1 argument"},
+        {"sold_debitor(1)", "", "Functia \"sold_debitor\" are nevoie de 2 argumente"},
+        {"sold_plusminus(922337203685477, 0-922337203685477)", "", "Depasire de capacitate in calculul valorilor"},
+        {"sold_creditor(0-922337203685477, 922337203685477)", "", "Depasire de capacitate in calculul valorilor"},
+        {"daca_plus('x')", "", "Nu stiu converti string la currency"},
+    };
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.Formula);
+        PCelulaDate celula;
+        const std::string laCompilare = Eroare([&] { celula = Compileaza(caz.Formula); });
+        if (!caz.LaCompilare.empty()) {
+            EXPECT_EQ(laCompilare, caz.LaCompilare);
+            continue;
+        }
+        ASSERT_TRUE(celula) << laCompilare;
+        EXPECT_EQ(Eroare([&] { celula->Valoare(); }), caz.LaCitire);
+    }
+}
+
+TEST_F(FunctiiFormula, APushedListIsAskedFirstAndMayDecline)
+{
+    bool raspunde = true;
+    std::vector<PCelulaDate> primite;
+    TListaFuncHookPair lista;
+    lista.Inregistreaza("  Daca_Plus ", [&](const std::vector<PCelulaDate>& Argumente, PCelulaDate& Rezultat) {
+        primite = Argumente;
+        if (raspunde)
+            Rezultat = TCellDataConst::Create(42);
+    });
+    lista.Inregistreaza("in_doc", [](const std::vector<PCelulaDate>&, PCelulaDate& Rezultat) {
+        Rezultat = TCellDataConst::Create(1);
+    });
+
+    PCelulaDate compilataCuLista;
+    {
+        const TListaImpinsa impinsa(lista);
+        compilataCuLista = Compileaza("in_doc({01/c1@bilant@0001})");
+        EXPECT_EQ(compilataCuLista->Valoare(), 10000);
+        EXPECT_EQ(Compileaza("daca_plus(5, 6)")->Valoare(), Bani::DinUnitati(42));
+        EXPECT_EQ(primite.size(), 2u);
+        raspunde = false;
+        EXPECT_EQ(Compileaza("daca_plus(5, 6)")->Valoare(), Bani::DinUnitati(5));
+    }
+    // Removed: the built-in meanings are back, and the cell compiled meanwhile still works.
+    raspunde = true;
+    EXPECT_EQ(Compileaza("daca_plus(5)")->Valoare(), Bani::DinUnitati(5));
+    EXPECT_EQ(Eroare([&] { Compileaza("in_doc(1)"); }), TListaImp_1_FuncHookPair::MesajInDoc);
+    EXPECT_EQ(compilataCuLista->Valoare(), 10000);
+}
+
+TEST_F(FunctiiFormula, AHookErrorStopsTheSearch)
+{
+    TListaFuncHookPair lista;
+    lista.Inregistreaza("sold_debitor", [](const std::vector<PCelulaDate>&, PCelulaDate&) {
+        throw std::runtime_error("Prea putine argumente");
+    });
+    const TListaImpinsa impinsa(lista);
+    EXPECT_EQ(Eroare([&] { Compileaza("sold_debitor(1,2)"); }), "Prea putine argumente");
+}
+
+TEST(ListaFuncHookPair, FindsByTrimmedLowerCaseNameAndKeepsTheFirstOfTwins)
+{
+    TListaFuncHookPair lista;
+    int chemat = 0;
+    lista.Inregistreaza("Unu", [&](const std::vector<PCelulaDate>&, PCelulaDate&) { chemat = 1; });
+    lista.Inregistreaza(" unu ", [&](const std::vector<PCelulaDate>&, PCelulaDate&) { chemat = 2; });
+    ASSERT_EQ(lista.Numar(), 2);
+    EXPECT_EQ(lista.Pereche(1).Nume, " unu ");
+
+    for (const char* nume : {"unu", "UNU", "\tUnu "}) {
+        SCOPED_TRACE(nume);
+        const TFuncHookPair* pereche = lista.Cauta(nume);
+        ASSERT_NE(pereche, nullptr);
+        EXPECT_EQ(pereche->Nume, "Unu");
+        PCelulaDate rezultat;
+        pereche->Hook({}, rezultat);
+        EXPECT_EQ(chemat, 1);
+    }
+    EXPECT_EQ(lista.Cauta("doi"), nullptr);
+    EXPECT_EQ(lista.Cauta("un"), nullptr);
+}
+
+TEST(ManagerFuncHook, BuiltInListOrderAndOwnership)
+{
+    const TListaImp_1_FuncHookPair interna;
+    ASSERT_EQ(interna.Numar(), 5);
+    const char* ordine[] = {"in_doc", "daca_plus", "sold_debitor", "sold_creditor", "sold_plusminus"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(interna.Pereche(i).Nume, ordine[i]);
+
+    TManagerFuncHook registru;
+    EXPECT_EQ(Eroare([&] { registru.CreeazaCelula("daca_plus", {}); }), "NU pot identifica functia \"daca_plus\"");
+    auto detinuta = std::make_unique<TListaImp_1_FuncHookPair>();
+    const TListaFuncHookPair* adresa = detinuta.get();
+    registru.AdaugaLista(std::move(detinuta));
+    TListaFuncHookPair straina;
+    registru.AdaugaLista(straina);
+    EXPECT_EQ(registru.NumarListe(), 2);
+    EXPECT_TRUE(registru.CreeazaCelula("daca_plus", {TCellDataConst::Create(2)}));
+
+    EXPECT_EQ(registru.ScoateLista(straina), nullptr);
+    EXPECT_EQ(registru.ScoateLista(straina), nullptr);
+    auto inapoi = registru.ScoateLista(*adresa);
+    EXPECT_EQ(inapoi.get(), adresa);
+    EXPECT_EQ(registru.NumarListe(), 0);
+    // An owned list still in the registry is freed with it (the leak checker would tell).
+    registru.AdaugaLista(std::move(inapoi));
+}
+
+} // namespace

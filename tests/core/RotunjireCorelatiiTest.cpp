@@ -1,0 +1,366 @@
+#include "core/rounding/RotunjireCorelatii.h"
+
+#include "core/bank/TBancaDeDate.h"
+#include "core/cells/HelperRotunjiri.h"
+#include "core/cells/IListaReferinta.h"
+#include "core/checks/TListaFormuleDeValidat.h"
+#include "core/rounding/CeluleRotunjibile.h"
+#include "core/rounding/TEgalitateDePastrat.h"
+#include "core/rounding/TListaEgalitatiDePastrat.h"
+#include "tests/core/UnitateCorelatii.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <random>
+#include <stdexcept>
+
+using namespace kpv;
+using corelatii::TUnitateCorelatii;
+
+namespace {
+
+constexpr Currency Unitati(std::int64_t N) { return N * Bani::Scala; }
+// Tenths of a unit, as money: Zecimi(12) is 1,2.
+constexpr Currency Zecimi(std::int64_t N) { return N * (Bani::Scala / 10); }
+
+// A unit with every table the checks read, all values 0, current in its bank.
+class RotunjireUnitate : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Banca.SetUnitateCurenta(Unitate.Unitate);
+        Banca.SetModificat(false);
+    }
+
+    Currency& V(const std::string& Tabel, const std::string& Linie, const std::string& Coloana) {
+        return Unitate.Valoare(Tabel, Linie, Coloana);
+    }
+
+    TBancaDeDate Banca;
+    TUnitateCorelatii Unitate{Banca, "0001"};
+};
+
+// Check 25: the trial balance's 560 at 1,2 and the three cash-flow values at 0,4. Rounded
+// separately the right side reads 0; the run flips the first of the three (all cost 0,6)
+// so that the check still holds.
+TEST_F(RotunjireUnitate, KeepsATotalThatPlainRoundingBreaks) {
+    V("BALANTA", "560", "SID") = Zecimi(12);
+    V("FT", "NI", "5601") = V("FT", "NI", "5602") = V("FB", "NI", "560") = Zecimi(4);
+
+    std::vector<std::string> Corelatii, Runde;
+    TProgresRotunjire Progres;
+    Progres.Corelatie = [&](const std::string& Text) { Corelatii.push_back(Text); };
+    Progres.Runda = [&](const std::string& Text) { Runde.push_back(Text); };
+    const TRezultatRotunjire Rezultat = RotunjesteCuCorelatii(Banca, Progres);
+
+    EXPECT_EQ(Rezultat.TotaluriNepastrate, 0);
+    EXPECT_EQ(V("BALANTA", "560", "SID"), Unitati(1));
+    EXPECT_EQ(V("FT", "NI", "5601"), Unitati(1));
+    EXPECT_EQ(V("FT", "NI", "5602"), 0);
+    EXPECT_EQ(V("FB", "NI", "560"), 0);
+    EXPECT_EQ(Rezultat.ValoriModificate, 4);
+    EXPECT_TRUE(Banca.Modificat());
+    EXPECT_FALSE(ModRotunjire);
+
+    ASSERT_EQ(Corelatii.size(), 276u);
+    EXPECT_EQ(Corelatii.front(), "Rotunjesc cu respectarea corelatiei 1/276");
+    EXPECT_EQ(Corelatii.back(), "Rotunjesc cu respectarea corelatiei 276/276");
+    EXPECT_EQ(Runde, (std::vector<std::string>{"Runda 1 din max. 3 runde", "Runda 1.1 din max. 3 runde"}));
+}
+
+// Check 9: 5121 at 1 and both cash-flow values at 0,5; rounded separately the right side
+// reads 2; flipping its first term makes it 1.
+TEST_F(RotunjireUnitate, FlipsTheEarliestOfEquallyCheapValues) {
+    V("BALANTA", "5121", "SID") = Unitati(1);
+    V("FT", "NI", "5121") = V("FB", "NI", "5121") = Zecimi(5);
+
+    EXPECT_EQ(RotunjesteCuCorelatii(Banca).TotaluriNepastrate, 0);
+    EXPECT_EQ(V("BALANTA", "5121", "SID"), Unitati(1));
+    EXPECT_EQ(V("FT", "NI", "5121"), 0);
+    EXPECT_EQ(V("FB", "NI", "5121"), Unitati(1));
+}
+
+TEST_F(RotunjireUnitate, WholeValuesStayAsTheyAreAndTheBankStaysUnmodified) {
+    std::mt19937 Generator(11);
+    Unitate.UmpleConsistent([&] { return Unitati(std::uniform_int_distribution<int>(-500, 5000)(Generator)); });
+    const std::vector<Currency> Inainte = Unitate.ToateValorile();
+
+    const TRezultatRotunjire Rezultat = RotunjesteCuCorelatii(Banca);
+
+    EXPECT_EQ(Rezultat.TotaluriNepastrate, 0);
+    EXPECT_EQ(Rezultat.ValoriModificate, 0);
+    EXPECT_EQ(Unitate.ToateValorile(), Inainte);
+    EXPECT_FALSE(Banca.Modificat());
+}
+
+// Negative values round towards zero from ,5 down and are never flipped (a flip would cost
+// more than one unit): the right side of check 9 cannot reach its target and is counted.
+TEST_F(RotunjireUnitate, NegativeValuesAreNeverFlippedAndALostTotalIsCounted) {
+    V("BALANTA", "5121", "SID") = -Zecimi(16);
+    V("FT", "NI", "5121") = V("FB", "NI", "5121") = -Zecimi(8);
+    V("BALANTA", "510", "SIC") = -Zecimi(4);
+    // Not read by any check, so never flipped: written in its plain direction.
+    V("BALANTA", "560", "SIC") = Zecimi(25);
+
+    const TRezultatRotunjire Rezultat = RotunjesteCuCorelatii(Banca);
+
+    EXPECT_EQ(Rezultat.TotaluriNepastrate, 1);
+    EXPECT_EQ(V("BALANTA", "5121", "SID"), -Unitati(1));
+    EXPECT_EQ(V("FT", "NI", "5121"), 0);
+    EXPECT_EQ(V("FB", "NI", "5121"), 0);
+    EXPECT_EQ(V("BALANTA", "510", "SIC"), 0);
+    EXPECT_EQ(V("BALANTA", "560", "SIC"), Unitati(3));
+    EXPECT_TRUE(Banca.Modificat());
+}
+
+// Only the current unit is written; the other unit keeps its values.
+TEST_F(RotunjireUnitate, OnlyTheCurrentUnitIsWritten) {
+    TUnitateCorelatii Alta{Banca, "0002"};
+    Alta.Valoare("BILANT", "RPE1", "1") = Zecimi(17);
+    V("BILANT", "RPE1", "1") = Zecimi(17);
+
+    RotunjesteCuCorelatii(Banca);
+
+    EXPECT_EQ(V("BILANT", "RPE1", "1"), Unitati(2));
+    EXPECT_EQ(Alta.Valoare("BILANT", "RPE1", "1"), Zecimi(17));
+}
+
+// A cell that raises once the rounding mode is on.
+class CelulaCareCade : public ICelulaDate {
+public:
+    bool EsteText() const override { return false; }
+    std::string CaText() const override { return ""; }
+    bool CaBoolean() const override { return false; }
+    Currency Valoare() const override {
+        if (ModRotunjire)
+            throw std::runtime_error("Cade in rotunjire");
+        return Zecimi(3);
+    }
+    void SetValoare(Currency) override {}
+    bool EsteReadOnly() const override { return true; }
+    std::string TextReferinta() const override { return "!!exp"; }
+    bool EsteCelulaStocata() const override { return false; }
+    void Marcheaza() override {}
+    bool EsteMarcata() const override { return false; }
+    void ConstruiesteReferinte(IListaReferinta& Lista, int, int) override { Lista.AdaugaSemnGrafic("x"); }
+    std::string Descriere() const override { return "cade"; }
+};
+
+TEST_F(RotunjireUnitate, AnErrorDuringTheRunSwitchesTheModeOffAndWritesNothing) {
+    V("BILANT", "RPE1", "1") = Zecimi(17);
+    Unitate.Unitate->Tabele().Cauta("DSP")->Linii().Cauta("01")->Celule[0] = std::make_shared<CelulaCareCade>();
+
+    EXPECT_THROW(
+        {
+            try {
+                RotunjesteCuCorelatii(Banca);
+            } catch (const std::runtime_error& Eroare) {
+                EXPECT_STREQ(Eroare.what(), "Cade in rotunjire");
+                throw;
+            }
+        },
+        std::runtime_error);
+    EXPECT_FALSE(ModRotunjire);
+    EXPECT_EQ(V("BILANT", "RPE1", "1"), Zecimi(17));
+    EXPECT_FALSE(Banca.Modificat());
+}
+
+// A value at the edge of the money range stops the final write; what was written before it
+// stays written and the bank is marked modified.
+TEST_F(RotunjireUnitate, AFailedFinalWriteStillMarksWhatItWrote) {
+    V("BILANT", "RPE1", "1") = Zecimi(17);
+    V("BALANTA", "510", "SIC") = std::numeric_limits<Currency>::max();
+
+    EXPECT_THROW(RotunjesteCuCorelatii(Banca), EDepasireBani);
+    EXPECT_FALSE(ModRotunjire);
+    EXPECT_EQ(V("BILANT", "RPE1", "1"), Unitati(2));
+    EXPECT_TRUE(Banca.Modificat());
+}
+
+// Randomized statements with four-decimal values: after the run every stored value is whole
+// and within one unit of where it was; the totals reported as lost are the check sides that
+// a recount finds off their rounded exact value, and never more than plain rounding loses.
+TEST(RotunjireAleatoare, LostTotalsMatchARecountAndNeverExceedPlainRounding) {
+    const TListaFormuleDeValidat Formule;
+    auto Laturi = [&](TBancaDeDate& Banca) {
+        std::vector<Currency> Valori;
+        for (int I = 0; I < Formule.Count(); ++I)
+            for (const std::string* Text : {&Formule.Item(I).Stanga, &Formule.Item(I).Dreapta}) {
+                const PCelulaDate Celula = Banca.CompileazaExpresie(*Text, "recount", true);
+                Valori.push_back(Celula ? Celula->Valoare() : 0);
+            }
+        return Valori;
+    };
+    auto Construieste = [](TBancaDeDate& Banca, unsigned Samanta) {
+        auto Unitate = std::make_unique<TUnitateCorelatii>(Banca, "0001", corelatii::TDimensiuni{.Clasificari = 2});
+        std::mt19937 Generator(Samanta);
+        std::uniform_int_distribution<Currency> Fractiune(0, Bani::Scala - 1);
+        std::uniform_int_distribution<int> Intregi(0, 40);
+        Unitate->UmpleConsistent([&] { return Unitati(Intregi(Generator)) + Fractiune(Generator); });
+        Banca.SetUnitateCurenta(Unitate->Unitate);
+        Banca.SetModificat(false);
+        return Unitate;
+    };
+
+    int PierduteRulare = 0;
+    int PierdutePlain = 0;
+    for (unsigned Samanta = 1; Samanta <= 12; ++Samanta) {
+        SCOPED_TRACE("samanta " + std::to_string(Samanta));
+        TBancaDeDate Banca;
+        auto Unitate = Construieste(Banca, Samanta);
+        const std::vector<Currency> Inainte = Unitate->ToateValorile();
+        std::vector<Currency> Tinte = Laturi(Banca);
+        for (Currency& Tinta : Tinte)
+            Tinta = RotunjesteLaUnitati(Tinta, false);
+
+        const TRezultatRotunjire Rezultat = RotunjesteCuCorelatii(Banca);
+
+        const std::vector<Currency> Dupa = Unitate->ToateValorile();
+        ASSERT_EQ(Dupa.size(), Inainte.size());
+        int Schimbate = 0;
+        for (std::size_t I = 0; I < Dupa.size(); ++I) {
+            ASSERT_EQ(Dupa[I] % Bani::Scala, 0) << "valoarea " << I;
+            ASSERT_LT(std::abs(Dupa[I] - Inainte[I]), Bani::Scala) << "valoarea " << I;
+            Schimbate += Dupa[I] != Inainte[I];
+        }
+        EXPECT_EQ(Rezultat.ValoriModificate, Schimbate);
+        EXPECT_TRUE(Banca.Modificat());
+
+        const std::vector<Currency> Laturile = Laturi(Banca);
+        int Recount = 0;
+        for (std::size_t I = 0; I < Tinte.size(); ++I)
+            Recount += Laturile[I] != Tinte[I];
+        EXPECT_EQ(Rezultat.TotaluriNepastrate, Recount);
+
+        // The same statement rounded value by value.
+        TBancaDeDate BancaPlain;
+        auto Plain = Construieste(BancaPlain, Samanta);
+        for (TTabelDate& Tabel : Plain->Unitate->Tabele())
+            for (TLinieDate& Linie : Tabel.Linii())
+                for (Currency& Valoare : Linie.Valori)
+                    Valoare = RotunjesteLaUnitati(Valoare, false);
+        const std::vector<Currency> LaturilePlain = Laturi(BancaPlain);
+        int Plain_ = 0;
+        for (std::size_t I = 0; I < Tinte.size(); ++I)
+            Plain_ += LaturilePlain[I] != Tinte[I];
+        EXPECT_LE(Recount, Plain_);
+
+        PierduteRulare += Recount;
+        PierdutePlain += Plain_;
+    }
+    EXPECT_LT(PierduteRulare, PierdutePlain);
+}
+
+// ---- The parts of a run
+
+// One table "T" (column "1"; rows X, Y, Z) in the current unit.
+class EgalitatiMici : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto Noua = std::make_unique<TUnitate>(&Banca);
+        Noua->SetCod("0001");
+        Unitate = &Banca.Unitati().Adauga(std::move(Noua));
+        corelatii::AdaugaTabel(*Unitate, "T", {"1"}, {"X", "Y", "Z"});
+        Banca.SetUnitateCurenta(Unitate);
+    }
+    void TearDown() override { ModRotunjire = false; }
+
+    Currency& V(const std::string& Linie) { return Unitate->Tabele().Cauta("T")->Linii().Cauta(Linie)->Valori[0]; }
+    bool Inversat(const std::string& Linie) {
+        return Unitate->Tabele().Cauta("T")->Linii().Cauta(Linie)->Inversate[0];
+    }
+
+    TBancaDeDate Banca;
+    TUnitate* Unitate = nullptr;
+};
+
+TEST_F(EgalitatiMici, AnEqualityCollectsItsStoredCellsOnce) {
+    V("X") = Zecimi(3);
+    V("Y") = Zecimi(14);
+    Unitate->Tabele().Cauta("T")->Linii().Cauta("X")->Inversate[0] = true;
+
+    const TEgalitateDePastrat Egalitate("2*{X/1@T@.}+sold_debitor({Y/1@T@.},{X/1@T@.})-{Z/1@T@.}", Banca);
+
+    EXPECT_EQ(Egalitate.ValoareExacta(), Zecimi(6) + Zecimi(11));
+    EXPECT_EQ(Egalitate.Tinta(), Unitati(2));
+    ASSERT_EQ(Egalitate.Rotunjibile().size(), 3u);
+    const TTabelDate& T = *Unitate->Tabele().Cauta("T");
+    std::vector<std::string> Ordine;
+    for (const auto& Celula : Egalitate.Rotunjibile())
+        Ordine.push_back(Celula->IdCelula());
+    const auto Id = [&](const char* Linie) { return std::to_string(T.Linii().Cauta(Linie)->Identitate()) + ":0"; };
+    EXPECT_EQ(Ordine, (std::vector<std::string>{Id("X"), Id("Y"), Id("Z")}));
+    EXPECT_TRUE(std::is_sorted(Egalitate.IdCelule().begin(), Egalitate.IdCelule().end()));
+    EXPECT_TRUE(Egalitate.ContineCelula(Id("Z")));
+    EXPECT_FALSE(Inversat("X")) << "collecting clears the flip flags";
+
+    // The walk itself keeps repetitions and stops at a negative budget.
+    TListaRotunjibile Gasite;
+    ColecteazaRotunjibile(Egalitate.Celula(), BugetColectare, Gasite);
+    EXPECT_EQ(Gasite.size(), 4u);
+    Gasite.clear();
+    ColecteazaRotunjibile(Egalitate.Celula(), -1, Gasite);
+    EXPECT_TRUE(Gasite.empty());
+}
+
+TEST_F(EgalitatiMici, ASideWithoutCellsCountsAsKept) {
+    const TEgalitateDePastrat Egalitate("{X/1@LIPSA@.}", Banca);
+    EXPECT_TRUE(Egalitate.Rotunjibile().empty());
+    EXPECT_EQ(Egalitate.ValoareCurenta(), 0);
+    EXPECT_EQ(Egalitate.Tinta(), 0);
+}
+
+// Which value the second equality flips, by what the first equality and a later one read.
+TEST_F(EgalitatiMici, AFlipMovesNoSettledEqualityAndHelpsEveryUnsettledOne) {
+    struct Caz {
+        const char* Nume;
+        Currency X, Y;
+        const char* Prima;  // settled before the one kept
+        const char* Ultima; // still unsettled
+        bool XInversat, YInversat;
+    };
+    const Caz Cazuri[] = {
+        {"the earlier of two equal costs", Zecimi(4), Zecimi(4), "{Z/1@T@.}", "{Z/1@T@.}", true, false},
+        {"the cheaper value", Zecimi(3), Zecimi(4), "{Z/1@T@.}", "{Z/1@T@.}", false, true},
+        {"not one a settled equality reads", Zecimi(4), Zecimi(4), "{X/1@T@.}", "{Z/1@T@.}", false, true},
+        {"not one that moves an unsettled equality away", Zecimi(4), Zecimi(4), "{Z/1@T@.}", "{X/1@T@.}", false, true},
+        {"none when every candidate is refused", Zecimi(4), Zecimi(4), "{X/1@T@.}", "{Y/1@T@.}", false, false},
+    };
+    for (const Caz& C : Cazuri) {
+        SCOPED_TRACE(C.Nume);
+        V("X") = C.X;
+        V("Y") = C.Y;
+        TListaEgalitatiDePastrat Toate;
+        TListaEgalitatiDePastrat Stabilite;
+        TEgalitateDePastrat& Prima = Toate.Adauga(std::make_unique<TEgalitateDePastrat>(C.Prima, Banca));
+        TEgalitateDePastrat& Suma = Toate.Adauga(std::make_unique<TEgalitateDePastrat>("{X/1@T@.}+{Y/1@T@.}", Banca));
+        Toate.Adauga(std::make_unique<TEgalitateDePastrat>(C.Ultima, Banca));
+        ModRotunjire = true;
+        Toate.RetineValorile();
+        Stabilite.Adauga(Prima);
+        EXPECT_TRUE(Stabilite.Contine(&Prima));
+        EXPECT_FALSE(Stabilite.Contine(&Suma));
+
+        Suma.Pastreaza(Stabilite, Toate, {});
+
+        EXPECT_EQ(Inversat("X"), C.XInversat);
+        EXPECT_EQ(Inversat("Y"), C.YInversat);
+        EXPECT_EQ(Suma.ValoareCurenta() == Suma.Tinta(), C.XInversat || C.YInversat);
+        EXPECT_EQ(Prima.ValoareCurenta(), Prima.UltimaValoare());
+        ModRotunjire = false;
+    }
+}
+
+TEST_F(EgalitatiMici, TheListIndexesEqualitiesByTheCellsTheyRead) {
+    TListaEgalitatiDePastrat Toate;
+    TEgalitateDePastrat& A = Toate.Adauga(std::make_unique<TEgalitateDePastrat>("{X/1@T@.}+{Y/1@T@.}", Banca));
+    TEgalitateDePastrat& B = Toate.Adauga(std::make_unique<TEgalitateDePastrat>("{Y/1@T@.}", Banca));
+    const std::string IdY = B.IdCelule().at(0);
+    EXPECT_EQ(Toate.CuCelula(IdY), (std::vector<TEgalitateDePastrat*>{&A, &B}));
+    EXPECT_TRUE(Toate.CuCelula("nu:exista").empty());
+    EXPECT_EQ(Toate.Numar(), 2);
+    EXPECT_EQ(&Toate.Element(1), &B);
+    EXPECT_THROW(Toate.Element(2), std::out_of_range);
+}
+
+} // namespace

@@ -1,0 +1,223 @@
+#pragma once
+
+// Properties every formula text must keep when compiled against a small bank and its
+// cell used; shared by the randomized test and the libFuzzer target. VerificaCompilare
+// returns an empty string when all hold, else a description of the first broken one.
+// Every error must be one of the engine's own, with a known text; nothing may crash.
+
+#include "core/bank/TBancaDeDate.h"
+#include "core/bank/TLinieDate.h"
+#include "core/bank/TTabelDate.h"
+#include "core/bank/TUnitate.h"
+#include "core/formula/TListaReferinta.h"
+#include "tests/support/FormulaInvariante.h"
+
+#include <array>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace compilare_invariante {
+
+// Units 0001 and 0002; 0001 holds BILANT (columns C1, C2; rows 01, 02, 03, 10) and
+// CH/02/5001 (column C1; rows 01, 99); 0002 holds BILANT only. Some positions hold
+// formulas: a chain (03 = 01 + 02), a cycle (10/C1 and 10/C2 read each other) and a
+// position reading itself through a negation (CH 99). Unit 0001 is current.
+class TBancaMica {
+public:
+    TBancaMica()
+    {
+        TUnitate& unu = Unitate("0001");
+        TTabelDate& bilant = Tabel(unu, "BILANT", {"C1", "C2"}, {"01", "02", "03", "10"});
+        TTabelDate& capitol = Tabel(unu, "CH/02/5001", {"C1"}, {"01", "99"});
+        Tabel(Unitate("0002"), "BILANT", {"C1", "C2"}, {"01", "02", "03", "10"});
+        Banca.SetUnitateCurenta(&unu);
+
+        Currency valoare = 12345;
+        for (TUnitate& u : Banca.Unitati())
+            for (TTabelDate& t : u.Tabele())
+                for (TLinieDate& l : t.Linii())
+                    for (Currency& v : l.Valori)
+                        v = (valoare += 10000);
+
+        Pune(bilant, "03", 0, "{01/c1@bilant@0001}+{02/c1@bilant@0001}");
+        Pune(bilant, "10", 0, "{10/c2@bilant@0001}*2");
+        Pune(bilant, "10", 1, "{10/c1@bilant@0001}+1");
+        Pune(capitol, "99", 0, "-{99/c1@ch/02/5001@0001}");
+        Banca.SetModificat(false);
+    }
+    ~TBancaMica()
+    {
+        // The formulas placed in positions point into the bank: drop them first.
+        for (TUnitate& u : Banca.Unitati())
+            for (TTabelDate& t : u.Tabele())
+                for (TLinieDate& l : t.Linii())
+                    l.Celule.clear();
+    }
+
+    TBancaDeDate Banca;
+
+private:
+    TUnitate& Unitate(const std::string& Cod)
+    {
+        auto unitate = std::make_unique<TUnitate>(&Banca);
+        unitate->SetCod(Cod);
+        return Banca.Unitati().Adauga(std::move(unitate));
+    }
+    static TTabelDate& Tabel(TUnitate& Unitate, const std::string& Id, std::initializer_list<const char*> Coloane,
+                             std::initializer_list<const char*> Linii)
+    {
+        auto tabel = std::make_unique<TTabelDate>(&Unitate, Id, nullptr, Id);
+        for (const char* c : Coloane)
+            tabel->AdaugaColoana(c);
+        for (const char* l : Linii)
+            tabel->Linii().Adauga(std::make_unique<TLinieDate>(tabel.get(), l, "", tabel->NumarColoane()));
+        return Unitate.Tabele().Adauga(std::move(tabel));
+    }
+    void Pune(TTabelDate& Tabel, const char* Linie, int Coloana, const std::string& Formula)
+    {
+        Tabel.Linii().Cauta(Linie)->Celule[static_cast<std::size_t>(Coloana)] =
+            Banca.CompileazaExpresie(Formula, "Formula", false);
+    }
+};
+
+inline bool IncepeCu(const std::string& Text, std::string_view Prefix)
+{
+    return Text.rfind(Prefix, 0) == 0;
+}
+
+// Errors of compilation: the parser's, the references', the registry's, the constants'.
+inline bool EsteEroareDeCompilare(const std::string& Mesaj)
+{
+    static const std::array<std::string_view, 8> prefixe = {
+        "Nu exista unitatea ",
+        "Nu exista tabelul: ",
+        "Nu exista linia ",
+        "Coloana ",
+        "NU pot identifica functia \"",
+        "Funcia \"in_doc\" este rezervata pentru utilizare in interiorul documentelor!",
+        "'",  // '<text>' is not a valid integer value
+        "\"", // the two messages of a malformed reference
+    };
+    if (formula_invariante::EsteMesajCunoscut(Mesaj))
+        return true;
+    for (const auto prefix : prefixe) {
+        if (IncepeCu(Mesaj, prefix))
+            return true;
+    }
+    return false;
+}
+
+// Errors of using a compiled cell.
+inline bool EsteEroareDeCitire(const std::string& Mesaj)
+{
+    static const std::array<std::string_view, 17> cunoscute = {
+        "Referinta circulara",
+        "Floating point division by zero",
+        "Invalid floating point operation",
+        "Division by zero",
+        "Depasire de capacitate in calculul valorilor",
+        "Nu stiu converti string la currency",
+        "Nu stiu converti string la boolean",
+        "Nu pot converti de la currency la string",
+        "Nu pot converti de la currency la boolean",
+        "Nu pot converti currency la string",
+        "Nu pot converti currency la boolean",
+        "Nu pot converti currency in string",
+        "Nu pot converti currency in boolean",
+        "Nu pot converti Currency la string",
+        "Nu pot converti Currency la boolean",
+        "Constantele sunt read-only",
+        "Functia \"",
+    };
+    for (const auto text : cunoscute) {
+        if (IncepeCu(Mesaj, text))
+            return true;
+    }
+    return false;
+}
+
+// Runs Operatie; "" when it succeeds or fails with a known error, else the problem.
+inline std::string Incearca(const char* Ce, const std::function<void()>& Operatie,
+                            bool (*Cunoscuta)(const std::string&))
+{
+    try {
+        Operatie();
+    } catch (const std::exception& e) {
+        if (!Cunoscuta(e.what()))
+            return std::string(Ce) + ": eroare necunoscuta: " + e.what();
+    } catch (...) {
+        return std::string(Ce) + ": exceptie care nu e std::exception";
+    }
+    return {};
+}
+
+inline std::string VerificaCelula(const PCelulaDate& Celula)
+{
+    std::string problema;
+    const auto verifica = [&](const char* Ce, const std::function<void()>& Operatie) {
+        if (problema.empty())
+            problema = Incearca(Ce, Operatie, EsteEroareDeCitire);
+    };
+    verifica("Valoare", [&] { Celula->Valoare(); });
+    verifica("CaText", [&] { Celula->CaText(); });
+    verifica("CaBoolean", [&] { Celula->CaBoolean(); });
+    verifica("EsteText", [&] { Celula->EsteText(); });
+    verifica("EsteReadOnly", [&] { Celula->EsteReadOnly(); });
+    verifica("EsteCelulaStocata", [&] { Celula->EsteCelulaStocata(); });
+    verifica("TextReferinta", [&] { Celula->TextReferinta(); });
+    verifica("Descriere", [&] { Celula->Descriere(); });
+    verifica("EsteMarcata", [&] { Celula->EsteMarcata(); });
+    verifica("Marcheaza", [&] { Celula->Marcheaza(); });
+    for (const int maxim : {2, 40}) {
+        verifica("ConstruiesteReferinte", [&] {
+            TListaReferinta lista;
+            Celula->ConstruiesteReferinte(lista, 0, maxim);
+            lista.Normalizeaza();
+            for (int i = 0; i < lista.Numar(); ++i) {
+                if (dynamic_cast<const TOperatiuneBinara*>(&lista.Element(i)) != nullptr)
+                    problema = "operatie ramasa dupa normalizare";
+            }
+        });
+    }
+    verifica("SetValoare", [&] {
+        if (!Celula->EsteReadOnly())
+            Celula->SetValoare(Bani::DinUnitati(7));
+    });
+    verifica("Valoare dupa scriere", [&] { Celula->Valoare(); });
+    return problema;
+}
+
+inline std::string VerificaCompilare(const std::string& Text)
+{
+    TBancaMica mica;
+    for (const bool tolerant : {false, true}) {
+        PCelulaDate celula;
+        std::string eroare;
+        try {
+            celula = mica.Banca.CompileazaExpresie(Text, "Fuzz", tolerant);
+        } catch (const std::exception& e) {
+            eroare = e.what();
+            if (!EsteEroareDeCompilare(eroare))
+                return "eroare de compilare necunoscuta: " + eroare;
+        } catch (...) {
+            return "exceptie de compilare care nu e std::exception";
+        }
+        if (mica.Banca.Modificat())
+            return "compilarea a scris in banca";
+        if (eroare.empty() && !celula)
+            return "nicio celula si nicio eroare";
+        if (celula) {
+            const std::string problema = VerificaCelula(celula);
+            if (!problema.empty())
+                return problema;
+            // The cell's own write may have set it; the next compilation must not.
+            mica.Banca.SetModificat(false);
+        }
+    }
+    return {};
+}
+
+} // namespace compilare_invariante

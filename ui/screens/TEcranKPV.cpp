@@ -1,0 +1,37 @@
+#include "ui/screens/TEcranKPV.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+TEcranKPV::TEcranKPV(QWidget* Parinte) : QWidget(Parinte) { resize(320, 240); }
+
+TEcranKPV::~TEcranKPV() = default;
+
+void TEcranKPV::DezlegaCelulele() {}
+
+namespace {
+
+void VerificaIndex(int Index, int Count) {
+    if (Index < 0 || Index >= Count)
+        throw std::out_of_range("List index out of bounds (" + std::to_string(Index) + ")");
+}
+
+} // namespace
+
+TEcranKPV* TListaEcrane::Ecran(int Index) const {
+    VerificaIndex(Index, Count());
+    return Ecrane_[static_cast<std::size_t>(Index)];
+}
+
+int TListaEcrane::IndexDe(const TEcranKPV* Ecran) const {
+    const auto Gasit = std::find(Ecrane_.begin(), Ecrane_.end(), Ecran);
+    return Gasit == Ecrane_.end() ? -1 : static_cast<int>(Gasit - Ecrane_.begin());
+}
+
+void TListaEcrane::Adauga(TEcranKPV* Ecran) { Ecrane_.push_back(Ecran); }
+
+void TListaEcrane::Sterge(int Index) {
+    VerificaIndex(Index, Count());
+    Ecrane_.erase(Ecrane_.begin() + Index);
+}
