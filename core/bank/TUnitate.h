@@ -11,6 +11,8 @@
 #include <vector>
 
 class TBancaDeDate;
+class TCititorFlux;
+class TScriitorFlux;
 
 class TUnitate {
 public:
@@ -45,6 +47,15 @@ public:
     // The record a window hangs on the unit; not owned, and cleared by itself when the
     // record goes. Null in banks that no window shows.
     QPointer<QObject> EtichetaUI;
+
+    // The unit record of the statement file: the header "TUnitate/3", the code, the eight
+    // texts above in order, then the configuration block. Citeste also takes the older
+    // headers "TUnitate" (the code only; the name becomes "Cod " and the code) and
+    // "TUnitate/2" (code and name), leaving the other texts empty; it sets the code, so it
+    // runs before the unit is added to its list.
+    // Errors: "Invalid stream" for another header, and the stream's own errors.
+    void Citeste(TCititorFlux& Flux);
+    void Scrie(TScriitorFlux& Flux) const;
 
     // Zeroes every stored value of every row of every table, straight in the rows'
     // arrays: the modified flag and the rounding mode play no part.
