@@ -6,7 +6,6 @@
 #include "core/file/TCititorFlux.h"
 #include "core/file/TScriitorBancaDeDate.h"
 #include "core/file/TScriitorFlux.h"
-#include "core/util/Md5Hash.h"
 #include "core/util/WinFiles.h"
 
 #include <QCryptographicHash>
@@ -18,6 +17,8 @@
 #include <vector>
 
 namespace {
+
+constexpr std::size_t MarimeBloc = 1 << 20;
 
 class TGardaSalvareInCurs {
 public:
@@ -83,7 +84,7 @@ std::string CopiazaPrinInlocuire(const std::string& Sursa, const std::string& De
         throw kpv::TDestinationError("Nu pot crea " + Destinatie);
 
     QCryptographicHash Rezumat(QCryptographicHash::Md5);
-    std::vector<char> Tampon(1 << 20);
+    std::vector<char> Tampon(MarimeBloc);
     qint64 Ramas = Intrare.size();
     while (Ramas > 0) {
         const qint64 Cerut = std::min<qint64>(Ramas, static_cast<qint64>(Tampon.size()));
@@ -101,9 +102,27 @@ std::string CopiazaPrinInlocuire(const std::string& Sursa, const std::string& De
     return Rezumat.result().toHex().toUpper().toStdString();
 }
 
+// MD5OfFile's digest, read in large blocks: statement files run to a hundred megabytes.
+std::string RezumatFisier(const std::string& Cale) {
+    QFile Fisier(QString::fromStdString(Cale));
+    if (!Fisier.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw std::runtime_error("Nu pot calcula MD5 pentru fisierul " + Cale);
+    QCryptographicHash Rezumat(QCryptographicHash::Md5);
+    std::vector<char> Tampon(MarimeBloc);
+    for (;;) {
+        const qint64 Citit = Fisier.read(Tampon.data(), static_cast<qint64>(Tampon.size()));
+        if (Citit < 0)
+            throw std::runtime_error("Nu pot calcula MD5 pentru fisierul " + Cale);
+        if (Citit == 0)
+            break;
+        Rezumat.addData(QByteArrayView(Tampon.data(), Citit));
+    }
+    return Rezumat.result().toHex().toUpper().toStdString();
+}
+
 bool CopiaEsteIdentica(const std::string& Sursa, const std::string& Destinatie) {
     const std::string Copiat = CopiazaPrinInlocuire(Sursa, Destinatie);
-    return Copiat == kpv::MD5OfFile(Destinatie);
+    return Copiat == RezumatFisier(Destinatie);
 }
 
 } // namespace

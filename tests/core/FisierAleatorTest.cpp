@@ -1,6 +1,6 @@
-// Random damage to a valid statement file, with a fixed seed, and the inputs that once
-// broke the reader (tests/data/file/reader): each load ends cleanly or with one of the
-// reader's own messages.
+// Random damage to a valid statement file, with a fixed seed, and the regression inputs
+// (tests/data/file/reader: hostile hand-made files, and any input that ever broke the
+// reader): each load ends cleanly or with one of the reader's own messages.
 #include "tests/core/IncarcareAleatoare.h"
 
 #include <gtest/gtest.h>
@@ -75,14 +75,14 @@ TEST(FisierAleator, FisierulValidSeCitesteSiSeRescrieLaFel) {
 TEST(FisierAleator, StricaturiAleatoare) {
     const std::string Valid = FisierValid();
     std::mt19937 Aleator(20060415);
-    for (int I = 0; I < 4000; ++I) {
+    for (int I = 0; I < 10000; ++I) {
         const std::string Stricat = Strica(Valid, Aleator);
         const std::string Rezultat = IncarcareAleatoare::Verifica(Stricat);
         ASSERT_EQ(Rezultat, "") << "incercarea " << I << ", " << Stricat.size() << " octeti";
     }
 }
 
-TEST(FisierAleator, IntrarileCareAuStricatOdataCititorul) {
+TEST(FisierAleator, IntrarileDeRegresie) {
     const QDir Dosar(QStringLiteral(KPV_TEST_DATA_DIR "/file/reader"));
     const QStringList Fisiere = Dosar.entryList(QDir::Files, QDir::Name);
     ASSERT_FALSE(Fisiere.isEmpty());
