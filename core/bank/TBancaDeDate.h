@@ -52,8 +52,9 @@ public:
     // Clears Modificat; leaves NumeFisier alone.
     // Errors (EroareFlux unless said): "Cannot open file ..."; "Fisierul "<NumeFisier>" nu
     // este valid" (signature); "Fisierul este corupt"; "Invalid stream"; "Invalid property
-    // value"; "Stream read error"; the unit list's duplicate message; configurators'
-    // errors. Units already read stay in the bank.
+    // value"; "Stream read error"; the unit list's duplicate message; EDepasireBani for a
+    // value given in whole units beyond the money range; configurators' errors. Units
+    // already read stay in the bank.
     void IncarcaDinFisier(const std::string& NumeFisier);
     // Verified save: writes NumeFisier + "2", loads it back into a temporary bank and
     // compares, then puts a copy in place of NumeFisier (a temporary file beside it that
@@ -63,8 +64,8 @@ public:
     // Errors: the writer's and the load's errors, a cell's error while its value is read,
     // "Salvarea datelor a esuat! Varugam inchideti si redeschideti programul!" when the
     // file read back differs, "Am generat copia de baza dar NU pot genera copia finala!"
-    // when the digests differ twice; the copy's errors. Modificat keeps its value then, and
-    // NumeFisier is untouched unless the copy was reached.
+    // when the digests differ twice; the copy's errors. Modificat keeps its value then. The
+    // file at NumeFisier holds, at every moment, either its old or its new whole content.
     void SalveazaInFisier(const std::string& NumeFisier);
     // Rotating backups of the statement at NumeFisier, taken now or at Momentul (local
     // time): in the folders "10minute", "1ora" and "1zi" beside it, a verified save named
