@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class QDateTime;
+
 class TBancaDeDate {
 public:
     TBancaDeDate();
@@ -43,6 +45,36 @@ public:
     // Guards the save against being entered again from the same thread.
     bool SalvareInCurs() const { return SalvareInCurs_; }
     void SetSalvareInCurs(bool Valoare) { SalvareInCurs_ = Valoare; }
+
+    // Reads the statement file at NumeFisier and appends its units to this bank (normally an
+    // empty one); runs every registered configurator on every unit, configurator by
+    // configurator, then gives every stored value to the cell at its position. Values
+    // whose unit, table, row or column is missing, or whose cell is read-only, are dropped.
+    // Clears Modificat; leaves NumeFisier alone.
+    // Errors (EroareFlux unless said): "Cannot open file ..."; "Fisierul "<NumeFisier>" nu
+    // este valid" (signature); "Fisierul este corupt"; "Invalid stream"; "Invalid property
+    // value"; "Stream read error"; the unit list's duplicate message; EDepasireBani for a
+    // value given in whole units beyond the money range; configurators' errors. Units
+    // already read stay in the bank.
+    void IncarcaDinFisier(const std::string& NumeFisier);
+    // Verified save: writes NumeFisier + "2", loads it back into a temporary bank and
+    // compares, then puts a copy in place of NumeFisier (a temporary file beside it that
+    // replaces it once complete) and compares their MD5 digests. Progress goes to
+    // ProgresSalvare(). Returns at once when a save is already running. Clears Modificat
+    // on success.
+    // Errors: the writer's and the load's errors, a cell's error while its value is read,
+    // "Salvarea datelor a esuat! Varugam inchideti si redeschideti programul!" when the
+    // file read back differs, "Am generat copia de baza dar NU pot genera copia finala!"
+    // when the digests differ twice; the copy's errors. Modificat keeps its value then. The
+    // file at NumeFisier holds, at every moment, either its old or its new whole content.
+    void SalveazaInFisier(const std::string& NumeFisier);
+    // Rotating backups of the statement at NumeFisier, taken now or at Momentul (local
+    // time): in the folders "10minute", "1ora" and "1zi" beside it, a verified save named
+    // by the period's stamp (yyyyMMddhhmm) and the file's name, unless that file exists;
+    // then each folder keeps the 20 newest such backups (with their second files).
+    // Leaves Modificat as it was. Errors: the first slot's save error stops the rest.
+    void SalveazaCopiiDeSiguranta(const std::string& NumeFisier);
+    void SalveazaCopiiDeSiguranta(const std::string& NumeFisier, const QDateTime& Momentul);
 
     // TUnitate::ListeazaTabelele for every unit in order (a table id shared by several
     // units is listed once).

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+class TCititorFlux;
+class TScriitorFlux;
+
 class TListaConfiguratieGUID {
 public:
     TListaConfiguratieGUID() = default;
@@ -20,6 +23,13 @@ public:
     TConfiguratieGUID& GasesteSauCreeaza(const std::string& Nume);
     TConfiguratieGUID& Adauga(std::unique_ptr<TConfiguratieGUID> Configuratie);
     void Goleste();
+
+    // The configuration block of a unit record: "TListaConfiguratieGUID", the version 1,
+    // the number of records, then each record. Citeste replaces the list's records.
+    // Errors: "Invalid stream" for another header, version or a negative count, and the
+    // stream's own errors.
+    void Citeste(TCititorFlux& Flux);
+    void Scrie(TScriitorFlux& Flux) const;
 
 private:
     std::vector<std::unique_ptr<TConfiguratieGUID>> Configuratii_;

@@ -12,6 +12,8 @@
 
 class TBancaDeDate;
 class TSablonTabelDate;
+class TCititorFlux;
+class TScriitorFlux;
 
 class TUnitate {
 public:
@@ -54,6 +56,14 @@ public:
     // codul <COD>") leaves no table; a formula error propagates after the table was added,
     // with the formulas compiled before it in place. Defined with the templates.
     void AdaugaTabelDinSablon(const std::string& Id, const TSablonTabelDate& Sablon, const std::string& Titlu);
+    // The unit record of the statement file: the header "TUnitate/3", the code, the eight
+    // texts above in order, then the configuration block. Citeste also takes the older
+    // headers "TUnitate" (the code only; the name becomes "Cod " and the code) and
+    // "TUnitate/2" (code and name), leaving the other texts empty; it sets the code, so it
+    // runs before the unit is added to its list.
+    // Errors: "Invalid stream" for another header, and the stream's own errors.
+    void Citeste(TCititorFlux& Flux);
+    void Scrie(TScriitorFlux& Flux) const;
 
     // Zeroes every stored value of every row of every table, straight in the rows'
     // arrays: the modified flag and the rounding mode play no part.

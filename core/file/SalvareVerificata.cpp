@@ -1,0 +1,164 @@
+// Load and verified save of a statement file.
+#include "core/bank/TBancaDeDate.h"
+#include "core/file/FisierBancaDeDate.h"
+#include "core/file/ProgresSalvare.h"
+#include "core/file/TCititorBancaDeDate.h"
+#include "core/file/TCititorFlux.h"
+#include "core/file/TScriitorBancaDeDate.h"
+#include "core/file/TScriitorFlux.h"
+#include "core/util/WinFiles.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t MarimeBloc = 1 << 20;
+
+class TGardaSalvareInCurs {
+public:
+    explicit TGardaSalvareInCurs(TBancaDeDate& Banca) : Banca_(Banca) { Banca_.SetSalvareInCurs(true); }
+    ~TGardaSalvareInCurs() { Banca_.SetSalvareInCurs(false); }
+    TGardaSalvareInCurs(const TGardaSalvareInCurs&) = delete;
+    TGardaSalvareInCurs& operator=(const TGardaSalvareInCurs&) = delete;
+
+private:
+    TBancaDeDate& Banca_;
+};
+
+class TGardaFereastra {
+public:
+    explicit TGardaFereastra(IProgresSalvare& Progres) : Progres_(Progres) {}
+    ~TGardaFereastra() { Progres_.Opreste(); }
+    TGardaFereastra(const TGardaFereastra&) = delete;
+    TGardaFereastra& operator=(const TGardaFereastra&) = delete;
+
+private:
+    IProgresSalvare& Progres_;
+};
+
+std::string CaText(const std::vector<std::string>& Valori) {
+    std::string Text;
+    for (std::size_t I = 0; I < Valori.size(); ++I) {
+        if (I > 0)
+            Text += ',';
+        Text += Valori[I];
+    }
+    return Text;
+}
+
+// The units read back against the units written, in order.
+void Verifica(const std::vector<const TUnitate*>& Scrise, const TBancaDeDate& Citita) {
+    const auto Esuat = [] { throw std::runtime_error(FisierBancaDeDate::MesajSalvareEsuata); };
+    if (static_cast<std::size_t>(Citita.Unitati().Count()) != Scrise.size())
+        Esuat();
+    for (std::size_t I = 0; I < Scrise.size(); ++I) {
+        const TUnitate& Scrisa = *Scrise[I];
+        const TUnitate& Recitita = Citita.Unitati().Unitate(static_cast<int>(I));
+        if (Scrisa.Tabele().Count() != Recitita.Tabele().Count() ||
+            Scrisa.Configuratii().Count() != Recitita.Configuratii().Count())
+            Esuat();
+        for (int C = 0; C < Scrisa.Configuratii().Count(); ++C) {
+            const TConfiguratieGUID& A = Scrisa.Configuratii().Configuratie(C);
+            const TConfiguratieGUID& B = Recitita.Configuratii().Configuratie(C);
+            if (A.Nume != B.Nume || CaText(A.Valori) != CaText(B.Valori))
+                Esuat();
+        }
+    }
+}
+
+// Copies Sursa into a new file beside Destinatie that takes Destinatie's place only once
+// complete, so Destinatie is always either the old or the new whole file. Returns the MD5
+// digest of the bytes copied, in upper-case hexadecimal like MD5OfFile.
+std::string CopiazaPrinInlocuire(const std::string& Sursa, const std::string& Destinatie) {
+    QFile Intrare(QString::fromStdString(Sursa));
+    if (!Intrare.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw std::runtime_error("Nu pot deschide " + Sursa);
+    QSaveFile Iesire(QString::fromStdString(Destinatie));
+    if (!Iesire.open(QIODevice::WriteOnly))
+        throw kpv::TDestinationError("Nu pot crea " + Destinatie);
+
+    QCryptographicHash Rezumat(QCryptographicHash::Md5);
+    std::vector<char> Tampon(MarimeBloc);
+    qint64 Ramas = Intrare.size();
+    while (Ramas > 0) {
+        const qint64 Cerut = std::min<qint64>(Ramas, static_cast<qint64>(Tampon.size()));
+        const qint64 Citit = Intrare.read(Tampon.data(), Cerut);
+        if (Citit != Cerut)
+            throw std::runtime_error("Am incercat sa citesc " + std::to_string(Cerut) + " bytes; Am reusit sa citesc numai " +
+                                     std::to_string(std::max<qint64>(Citit, 0)) + " bytes");
+        Rezumat.addData(QByteArrayView(Tampon.data(), Citit));
+        if (Iesire.write(Tampon.data(), Citit) != Citit)
+            throw kpv::TDestinationError("Nu pot scrie in " + Destinatie);
+        Ramas -= Citit;
+    }
+    if (!Iesire.commit())
+        throw kpv::TDestinationError("Nu pot scrie in " + Destinatie);
+    return Rezumat.result().toHex().toUpper().toStdString();
+}
+
+// MD5OfFile's digest, read in large blocks: statement files run to a hundred megabytes.
+std::string RezumatFisier(const std::string& Cale) {
+    QFile Fisier(QString::fromStdString(Cale));
+    if (!Fisier.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw std::runtime_error("Nu pot calcula MD5 pentru fisierul " + Cale);
+    QCryptographicHash Rezumat(QCryptographicHash::Md5);
+    std::vector<char> Tampon(MarimeBloc);
+    for (;;) {
+        const qint64 Citit = Fisier.read(Tampon.data(), static_cast<qint64>(Tampon.size()));
+        if (Citit < 0)
+            throw std::runtime_error("Nu pot calcula MD5 pentru fisierul " + Cale);
+        if (Citit == 0)
+            break;
+        Rezumat.addData(QByteArrayView(Tampon.data(), Citit));
+    }
+    return Rezumat.result().toHex().toUpper().toStdString();
+}
+
+bool CopiaEsteIdentica(const std::string& Sursa, const std::string& Destinatie) {
+    const std::string Copiat = CopiazaPrinInlocuire(Sursa, Destinatie);
+    return Copiat == RezumatFisier(Destinatie);
+}
+
+} // namespace
+
+void TBancaDeDate::IncarcaDinFisier(const std::string& NumeFisier) {
+    TCititorFlux Flux(NumeFisier);
+    TCititorBancaDeDate(*this).Citeste(Flux, NumeFisier);
+}
+
+void TBancaDeDate::SalveazaInFisier(const std::string& NumeFisier) {
+    // A timer firing while the wait window pumps messages may ask again.
+    if (SalvareInCurs_)
+        return;
+    const TGardaSalvareInCurs GardaSalvare(*this);
+    IProgresSalvare& Progres = ProgresSalvare();
+    const TGardaFereastra GardaFereastra(Progres);
+    Progres.Porneste("Salvez datele");
+    Progres.Progres("Prima salvare");
+
+    const std::string CopieDeLucru = NumeFisier + FisierBancaDeDate::SufixCopieDeLucru;
+    const TScriitorBancaDeDate Scriitor(*this, [&Progres](const std::string& Text) { Progres.Progres(Text); });
+    {
+        TScriitorFlux Flux(CopieDeLucru);
+        Scriitor.Scrie(Flux);
+        Flux.Inchide();
+    }
+
+    Progres.Progres("Verific fisierul generat");
+    {
+        TBancaDeDate Recitita;
+        Recitita.IncarcaDinFisier(CopieDeLucru);
+        Verifica(Scriitor.UnitatiDeScris(), Recitita);
+    }
+
+    Progres.Progres("Validez rezultatul final");
+    if (!CopiaEsteIdentica(CopieDeLucru, NumeFisier) && !CopiaEsteIdentica(CopieDeLucru, NumeFisier))
+        throw std::runtime_error(FisierBancaDeDate::MesajCopieFinala);
+    Modificat_ = false;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Reads a statement file into a data bank: the signature, the unit records, then every
+// registered configurator on every unit (configurator by configurator), then the values,
+// each given to the cell that TLocalizatorCelule finds for it (SetValoare, unless the cell
+// is read-only; a value whose cell fails is dropped). Clears the bank's Modificat at the
+// end. TBancaDeDate::IncarcaDinFisier is the usual way in; this class also reads from
+// memory.
+#include "core/file/TCititorFlux.h"
+
+#include <string>
+
+class TBancaDeDate;
+
+class TCititorBancaDeDate {
+public:
+    explicit TCititorBancaDeDate(TBancaDeDate& Banca) : Banca_(Banca) {}
+
+    // NumeFisier only names the file in the invalid-file message. Errors: see
+    // TBancaDeDate::IncarcaDinFisier; units already read stay in the bank.
+    void Citeste(TCititorFlux& Flux, const std::string& NumeFisier);
+
+private:
+    TBancaDeDate& Banca_;
+};

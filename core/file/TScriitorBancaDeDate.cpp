@@ -1,0 +1,74 @@
+#include "core/file/TScriitorBancaDeDate.h"
+
+#include "core/bank/TBancaDeDate.h"
+#include "core/file/FisierBancaDeDate.h"
+#include "core/file/TScriitorFlux.h"
+
+#include <algorithm>
+
+namespace {
+
+void ScrieValorile(const TUnitate& Unitate, TScriitorFlux& Flux, const std::function<void(int, const TTabelDate&)>& Inainte) {
+    Flux.ScrieText(Unitate.Cod());
+    Flux.ScrieIntreg(Unitate.Tabele().Count());
+    int Numar = 0;
+    for (const TTabelDate& Tabel : Unitate.Tabele()) {
+        Inainte(++Numar, Tabel);
+        const int Coloane = Tabel.NumarColoane();
+        Flux.ScrieText(Tabel.Id());
+        Flux.ScrieIntreg(Tabel.Linii().Count());
+        Flux.ScrieIntreg(Coloane);
+        for (const std::string& Cod : Tabel.Coloane())
+            Flux.ScrieText(Cod);
+        for (const TLinieDate& Linie : Tabel.Linii()) {
+            Flux.ScrieText(Linie.Cod());
+            const int Celule = std::min(Coloane, static_cast<int>(Linie.Celule.size()));
+            for (int C = 0; C < Celule; ++C) {
+                const ICelulaDate* Celula = Linie.Celule[static_cast<std::size_t>(C)].get();
+                Flux.ScrieBani(Celula ? Celula->Valoare() : 0);
+            }
+            // A row shorter than its table reads as zeros there.
+            for (int C = Celule; C < Coloane; ++C)
+                Flux.ScrieBani(0);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<const TUnitate*> TScriitorBancaDeDate::UnitatiDeScris() const {
+    if (const TUnitate* Filtru = Banca_.UnitateDeSalvat())
+        return {Filtru};
+    std::vector<const TUnitate*> Unitati;
+    for (const TUnitate& Unitate : Banca_.Unitati())
+        Unitati.push_back(&Unitate);
+    return Unitati;
+}
+
+void TScriitorBancaDeDate::Scrie(TScriitorFlux& Flux) const {
+    Flux.ScrieText(FisierBancaDeDate::Semnatura);
+    constexpr unsigned char Rezervat[4] = {0, 0, 0, 0};
+    Flux.ScrieOcteti(Rezervat, sizeof Rezervat);
+
+    const TUnitate* Filtru = Banca_.UnitateDeSalvat();
+    const std::vector<const TUnitate*> Unitati = UnitatiDeScris();
+    Flux.ScrieIntreg(static_cast<std::int32_t>(Unitati.size()));
+    for (const TUnitate* Unitate : Unitati) {
+        if (!Filtru)
+            Raporteaza("Header unitatea " + Unitate->Denumire);
+        Unitate->Scrie(Flux);
+    }
+
+    for (const TUnitate& Unitate : Banca_.Unitati()) {
+        if (Filtru && Filtru != &Unitate)
+            continue;
+        const std::string Prefix = "Date unitatea " + Unitate.Denumire;
+        Raporteaza(Prefix);
+        const std::string Total = std::to_string(Unitate.Tabele().Count());
+        ScrieValorile(Unitate, Flux, [&](int Numar, const TTabelDate& Tabel) {
+            if (Progres_)
+                Progres_(Prefix + ", tabelul " + std::to_string(Numar) + "/" + Total + ": " + Tabel.Id());
+        });
+    }
+    Flux.ScrieText(FisierBancaDeDate::Sfarsit);
+}

@@ -1,0 +1,288 @@
+#include "tests/core/FisierDeTest.h"
+
+#include "core/cells/MesajeCelule.h"
+#include "core/file/ProgresSalvare.h"
+#include "core/file/TScriitorBancaDeDate.h"
+#include "core/file/TScriitorFlux.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TProgresInregistrat : public IProgresSalvare {
+public:
+    void Porneste(const std::string& Mesaj) override { Pasi.push_back("Porneste " + Mesaj); }
+    void Progres(const std::string& Text) override { Pasi.push_back(Text); }
+    void Opreste() noexcept override { Pasi.push_back("Opreste"); }
+
+    std::vector<std::string> Pasi;
+};
+
+// A computed cell whose reading fails, as a formula that refers to itself does.
+class TCelulaCirculara : public ICelulaDate {
+public:
+    bool EsteText() const override { return false; }
+    std::string CaText() const override { return ""; }
+    bool CaBoolean() const override { return false; }
+    Currency Valoare() const override { throw std::runtime_error(MesajeCelule::ReferintaCirculara); }
+    void SetValoare(Currency) override {}
+    bool EsteReadOnly() const override { return true; }
+    std::string TextReferinta() const override { return ""; }
+    bool EsteCelulaStocata() const override { return false; }
+    void Marcheaza() override {}
+    bool EsteMarcata() const override { return false; }
+    void ConstruiesteReferinte(IListaReferinta&, int, int) override {}
+    std::string Descriere() const override { return ""; }
+};
+
+std::vector<std::string> NumeInDosar(const std::string& Dosar) {
+    std::vector<std::string> Nume;
+    for (const QString& N : QDir(QString::fromStdString(Dosar)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name))
+        Nume.push_back(N.toStdString());
+    return Nume;
+}
+
+// Three units with a configuration record each; the configurator gives every unit BILANT.
+class Salvare : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Dosar.isValid());
+        Configurator.Cere("BILANT", Sablon);
+        SeteazaProgresSalvare(&Progres);
+        for (const char* Cod : {"0001", "0002", "0003"}) {
+            TUnitate& Unitate = AdaugaUnitate(Banca, Cod, std::string("Unitatea ") + Cod);
+            Unitate.Configuratii().GasesteSauCreeaza("CONFIG").Valori = {Cod, "x"};
+        }
+        Banca.AplicaConfiguratoarele();
+        Celula(1, 0, 1).SetValoare(15000);
+        Celula(2, 1, 0).SetValoare(-70000);
+        Cale = Cale_("Stat.kpv106");
+    }
+    void TearDown() override { SeteazaProgresSalvare(nullptr); }
+
+    ICelulaDate& Celula(int Unitate, int Linie, int Coloana) {
+        return *Banca.Unitati().Unitate(Unitate).Tabele().Tabel(0).Linii().Linie(Linie).Celule[static_cast<std::size_t>(Coloana)];
+    }
+    std::string Cale_(const std::string& Nume) const { return Dosar.filePath(QString::fromStdString(Nume)).toStdString(); }
+    std::string InMemorie() const {
+        TScriitorFlux Flux;
+        TScriitorBancaDeDate(Banca).Scrie(Flux);
+        return Flux.Continut();
+    }
+
+    QTemporaryDir Dosar;
+    TSablonDeTest Sablon{{{"C1", ""}, {"C2", ""}}, {{"01", ""}, {"02", ""}}};
+    TConfiguratorDeTest Configurator;
+    TConfiguratoareInstalate Instalate{{&Configurator}};
+    TProgresInregistrat Progres;
+    TBancaDeDate Banca;
+    std::string Cale;
+};
+
+TEST_F(Salvare, ScrieCeleDouaFisiereLaFelSiRaporteazaPasii) {
+    Banca.SetModificat(true);
+    Banca.SalveazaInFisier(Cale);
+    EXPECT_FALSE(Banca.Modificat());
+    EXPECT_FALSE(Banca.SalvareInCurs());
+    const std::string Scris = CitesteFisier(Cale);
+    EXPECT_EQ(Scris, InMemorie());
+    EXPECT_EQ(CitesteFisier(Cale + "2"), Scris);
+    // No temporary file is left beside the statement.
+    EXPECT_EQ(NumeInDosar(Dosar.path().toStdString()), (std::vector<std::string>{"Stat.kpv106", "Stat.kpv1062"}));
+    EXPECT_EQ(Progres.Pasi, (std::vector<std::string>{
+                                "Porneste Salvez datele",
+                                "Prima salvare",
+                                "Header unitatea Unitatea 0001",
+                                "Header unitatea Unitatea 0002",
+                                "Header unitatea Unitatea 0003",
+                                "Date unitatea Unitatea 0001",
+                                "Date unitatea Unitatea 0001, tabelul 1/1: BILANT",
+                                "Date unitatea Unitatea 0002",
+                                "Date unitatea Unitatea 0002, tabelul 1/1: BILANT",
+                                "Date unitatea Unitatea 0003",
+                                "Date unitatea Unitatea 0003, tabelul 1/1: BILANT",
+                                "Verific fisierul generat",
+                                "Validez rezultatul final",
+                                "Opreste",
+                            }));
+}
+
+// Save, load, save again: the same bytes.
+TEST_F(Salvare, DusIntorsAceiasiOcteti) {
+    Banca.Unitati().Unitate(0).Denumire = "\xC8\x98" "coala";
+    Banca.Unitati().Unitate(2).Antet2 = std::string(400, 'a');
+    Banca.SalveazaInFisier(Cale);
+    TBancaDeDate Citita;
+    Citita.IncarcaDinFisier(Cale);
+    const std::string A2 = Cale_("A2.kpv106");
+    Citita.SalveazaInFisier(A2);
+    EXPECT_EQ(CitesteFisier(A2), CitesteFisier(Cale));
+    EXPECT_EQ(Citita.Unitati().Unitate(2).Tabele().Tabel(0).Linii().Linie(1).Valori[0], -70000);
+}
+
+// The statement is replaced by a new file, never rewritten in place: a second name of the
+// old file keeps the old bytes whole.
+TEST_F(Salvare, FisierulVechiEsteInlocuitNuRescris) {
+    ScrieFisier(Cale, "continut vechi");
+    const std::string Vechi = Cale_("vechi.kpv106");
+    fs::create_hard_link(Cale, Vechi);
+    Banca.SalveazaInFisier(Cale);
+    EXPECT_EQ(CitesteFisier(Vechi), "continut vechi");
+    EXPECT_EQ(CitesteFisier(Cale), InMemorie());
+}
+
+TEST_F(Salvare, DoarUnitateaDeSalvat) {
+    Banca.SetUnitateDeSalvat(&Banca.Unitati().Unitate(1));
+    Banca.SalveazaInFisier(Cale);
+    EXPECT_FALSE(Banca.Modificat());
+    EXPECT_EQ(std::count_if(Progres.Pasi.begin(), Progres.Pasi.end(),
+                            [](const std::string& P) { return P.rfind("Header", 0) == 0; }),
+              0);
+    TBancaDeDate Citita;
+    Citita.IncarcaDinFisier(Cale);
+    ASSERT_EQ(Citita.Unitati().Count(), 1);
+    EXPECT_EQ(Citita.Unitati().Unitate(0).Cod(), "0002");
+    EXPECT_EQ(Citita.Unitati().Unitate(0).Tabele().Tabel(0).Linii().Linie(0).Valori[1], 15000);
+    EXPECT_EQ(CitesteFisier(Cale).find(TOcteti().Text("0001").Date), std::string::npos);
+}
+
+TEST_F(Salvare, OSalvareInCursIgnoraAltaCerere) {
+    Banca.SetSalvareInCurs(true);
+    Banca.SetModificat(true);
+    Banca.SalveazaInFisier(Cale);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Cale)));
+    EXPECT_TRUE(Progres.Pasi.empty());
+    EXPECT_TRUE(Banca.Modificat());
+    EXPECT_TRUE(Banca.SalvareInCurs());
+}
+
+struct TCazEsec {
+    const char* Nume;
+    std::function<void(TBancaDeDate&)> Strica;
+    std::string Mesaj;
+};
+
+// A failed save leaves the statement and the modified flag as they were, and closes the
+// wait window.
+TEST_F(Salvare, EsecurileLasaFisierulNeatins) {
+    const TCazEsec Cazuri[] = {
+        {"celula care esueaza",
+         [](TBancaDeDate& B) {
+             B.Unitati().Unitate(0).Tabele().Tabel(0).Linii().Linie(0).Celule[1] = std::make_shared<TCelulaCirculara>();
+         },
+         "Referinta circulara"},
+        {"un tabel pe care configuratorii nu il refac",
+         [this](TBancaDeDate& B) { CreeazaTabel(B.Unitati().Unitate(0), "ALT", Sablon); },
+         "Salvarea datelor a esuat! Varugam inchideti si redeschideti programul!"},
+    };
+    for (const TCazEsec& Caz : Cazuri) {
+        TBancaDeDate Banca;
+        AdaugaUnitate(Banca, "0001", "U");
+        Banca.AplicaConfiguratoarele();
+        Caz.Strica(Banca);
+        ScrieFisier(Cale, "vechi");
+        Banca.SetModificat(true);
+        Progres.Pasi.clear();
+        EXPECT_EQ(MesajulLui([&] { Banca.SalveazaInFisier(Cale); }), Caz.Mesaj) << Caz.Nume;
+        EXPECT_EQ(CitesteFisier(Cale), "vechi") << Caz.Nume;
+        EXPECT_TRUE(Banca.Modificat()) << Caz.Nume;
+        EXPECT_FALSE(Banca.SalvareInCurs()) << Caz.Nume;
+        ASSERT_FALSE(Progres.Pasi.empty());
+        EXPECT_EQ(Progres.Pasi.back(), "Opreste") << Caz.Nume;
+    }
+}
+
+TEST_F(Salvare, DosarulNuPoateFiScris) {
+    const std::string CaleLipsa = Cale_("lipsa/Stat.kpv106");
+    EXPECT_EQ(MesajulLui([&] { Banca.SalveazaInFisier(CaleLipsa); }).rfind("Cannot create file \"" + CaleLipsa + "2\"", 0),
+              0u);
+    EXPECT_FALSE(Banca.SalvareInCurs());
+}
+
+// ---- Backups
+
+class CopiiDeSiguranta : public Salvare {
+protected:
+    static QDateTime La(int Ora, int Minut) { return QDateTime(QDate(2006, 4, 15), QTime(Ora, Minut)); }
+    int Salvari() const {
+        return static_cast<int>(std::count(Progres.Pasi.begin(), Progres.Pasi.end(), "Porneste Salvez datele"));
+    }
+};
+
+TEST_F(CopiiDeSiguranta, TreiSloturiCuNumeleLor) {
+    Banca.SetModificat(true);
+    Banca.SalveazaCopiiDeSiguranta(Cale, La(10, 5));
+    EXPECT_TRUE(Banca.Modificat());
+    EXPECT_EQ(Salvari(), 3);
+    const std::string Dosar = this->Dosar.path().toStdString();
+    EXPECT_EQ(NumeInDosar(Dosar + "/10minute"), (std::vector<std::string>{"200604151001Stat.kpv106", "200604151001Stat.kpv1062"}));
+    EXPECT_EQ(NumeInDosar(Dosar + "/1ora"), (std::vector<std::string>{"200604151000Stat.kpv106", "200604151000Stat.kpv1062"}));
+    EXPECT_EQ(NumeInDosar(Dosar + "/1zi"), (std::vector<std::string>{"200604150000Stat.kpv106", "200604150000Stat.kpv1062"}));
+    EXPECT_EQ(CitesteFisier(Dosar + "/1zi/200604150000Stat.kpv106"), InMemorie());
+    // The statement itself is the caller's to save.
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Cale)));
+
+    Banca.SetModificat(false);
+    Banca.SalveazaCopiiDeSiguranta(Cale, La(10, 8));
+    EXPECT_EQ(Salvari(), 3);
+    EXPECT_FALSE(Banca.Modificat());
+
+    Banca.SalveazaCopiiDeSiguranta(Cale, La(10, 59));
+    EXPECT_EQ(Salvari(), 4);
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(Dosar + "/10minute/200604151050Stat.kpv106")));
+}
+
+// The slot keeps the 20 newest backups of this statement, deleting the oldest with its
+// second file; nothing else in the folder or below it is touched.
+TEST_F(CopiiDeSiguranta, RotatiaStergeDoarCopiileAcesteiSituatii) {
+    const std::string Slot = Dosar.path().toStdString() + "/10minute";
+    fs::create_directories(Slot + "/vechi");
+    std::vector<std::string> Straine = {
+        "199901010000Alt.kpv106", "199901010000Alt.kpv1062", "note.kpv106", "99990101000Stat.kpv106",
+        "x99901010000Stat.kpv106", "199901010000stat.kpv106", "199901010000Stat.kpv106.bak", "vechi/199901010000Stat.kpv106",
+    };
+    for (int I = 0; I < 25; ++I)
+        Straine.push_back("1998010100" + QString::number(I).rightJustified(2, '0').toStdString() + "Alt.kpv106");
+    for (const std::string& Nume : Straine)
+        ScrieFisier(Slot + "/" + Nume, Nume);
+    fs::create_symlink(Slot + "/note.kpv106", Slot + "/199001010000Stat.kpv106");
+    for (int Zi = 1; Zi <= 20; ++Zi) {
+        const std::string Nume = "200603" + QString::number(Zi).rightJustified(2, '0').toStdString() + "1200Stat.kpv106";
+        ScrieFisier(Slot + "/" + Nume, "copie");
+        if (Zi <= 2)
+            ScrieFisier(Slot + "/" + Nume + "2", "pereche");
+    }
+
+    Banca.SalveazaCopiiDeSiguranta(Cale, La(10, 5));
+
+    const std::vector<std::string> Ramase = NumeInDosar(Slot);
+    EXPECT_EQ(std::count(Ramase.begin(), Ramase.end(), "200603011200Stat.kpv106"), 0);
+    EXPECT_EQ(std::count(Ramase.begin(), Ramase.end(), "200603011200Stat.kpv1062"), 0);
+    EXPECT_EQ(std::count(Ramase.begin(), Ramase.end(), "200603021200Stat.kpv106"), 1);
+    EXPECT_EQ(std::count(Ramase.begin(), Ramase.end(), "200603021200Stat.kpv1062"), 1);
+    EXPECT_EQ(std::count(Ramase.begin(), Ramase.end(), "200604151001Stat.kpv106"), 1);
+    for (const std::string& Nume : Straine)
+        EXPECT_EQ(CitesteFisier(Slot + "/" + Nume), Nume);
+    EXPECT_TRUE(fs::is_symlink(Slot + "/199001010000Stat.kpv106"));
+    // 19 older backups, 1 new one and its second file, 1 old second file, the link, the
+    // folder and the foreign files (one of them inside the folder).
+    EXPECT_EQ(Ramase.size(), 19u + 2 + 1 + 1 + 1 + Straine.size() - 1);
+}
+
+// An error of one slot stops the later ones.
+TEST_F(CopiiDeSiguranta, EroareaUnuiSlotOpresteRestul) {
+    ScrieFisier(Dosar.filePath("10minute").toStdString(), "nu e dosar");
+    EXPECT_NE(MesajulLui([&] { Banca.SalveazaCopiiDeSiguranta(Cale, La(10, 5)); }), "<nimic>");
+    EXPECT_FALSE(QFileInfo::exists(Dosar.filePath("1ora")));
+}
+
+} // namespace
