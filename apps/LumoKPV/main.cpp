@@ -3,10 +3,14 @@
 
 #include "apps/common/SmokeQuit.h"
 #include "config/framework/ListaConfiguratoare.h"
+#include "ui/util/QtScreenMetrics.h"
+#include "ui/wait/TAsteptatiPutin.h"
 #include "ui/profile/TResurseCoBrandTORVA.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    kpv::InstallQtScreenMetrics();
+    kpv::InstallAsteptatiPutin();
     kpv::InregistreazaEditia(&kpv::CreeazaResurseCoBrandTORVA);
     InstaleazaConfiguratoarele();
     QApplication::setApplicationName(QStringLiteral("Dare De Seama T1 - 2006"));

@@ -7,6 +7,13 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     InstaleazaConfiguratoarele();
+#include "ui/util/QtScreenMetrics.h"
+#include "ui/wait/TAsteptatiPutin.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    kpv::InstallQtScreenMetrics();
+    kpv::InstallAsteptatiPutin();
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("PreluareKPV"));

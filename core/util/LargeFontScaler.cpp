@@ -55,7 +55,7 @@ bool CreateRatioFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return false;
-    return file.write("1:1\r\n") == 5 && file.flush();
+    return file.write("1:1\n") == 4 && file.flush();
 }
 
 long long Clamp(long long v) {

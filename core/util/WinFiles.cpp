@@ -231,7 +231,9 @@ std::string UniqueTempFileName(const std::string& name, const std::string& exten
         const std::string candidate = folder + "/" + name + "_" + std::to_string(n) + "." + extension;
         std::error_code ec;
         const fs::file_status status = fs::symlink_status(FsPath(candidate), ec);
-        if (status.type() == fs::file_type::not_found)
+        // An unreadable folder answers nothing for every name: take the name, and let
+        // whoever writes it meet the real error.
+        if (status.type() == fs::file_type::not_found || status.type() == fs::file_type::none)
             return candidate;
     }
 }

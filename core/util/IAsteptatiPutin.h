@@ -1,0 +1,45 @@
+#pragma once
+// The wait window as the engine sees it: long operations on the main thread (the
+// verified save) announce themselves and report progress through it. Without a user
+// interface it does nothing, so engine code and its tests run without a window.
+#include <string>
+
+namespace kpv {
+
+class IAsteptatiPutin {
+public:
+    virtual ~IAsteptatiPutin() = default;
+    // Shows the wait window with the message; the user cannot reach other windows until
+    // Opreste. Pair every Porneste with an Opreste, also when the work fails
+    // (TAsteptatiPutinScope does).
+    virtual void Porneste(const std::string& mesaj) = 0;
+    // Shows a progress text and lets it be painted.
+    virtual void Progres(const std::string& text) = 0;
+    // Gives the other windows back and hides the wait window.
+    virtual void Opreste() = 0;
+};
+
+// The process-wide wait window: the one the user interface installed, else one that
+// does nothing.
+IAsteptatiPutin& AsteptatiPutin();
+// Installs window (not owned; it must outlive its use); nullptr goes back to nothing.
+void SetAsteptatiPutin(IAsteptatiPutin* window);
+
+// Porneste on construction, Opreste on destruction.
+class TAsteptatiPutinScope {
+public:
+    explicit TAsteptatiPutinScope(const std::string& mesaj, IAsteptatiPutin& window = AsteptatiPutin())
+        : window_(window) {
+        window_.Porneste(mesaj);
+    }
+    ~TAsteptatiPutinScope() { window_.Opreste(); }
+    TAsteptatiPutinScope(const TAsteptatiPutinScope&) = delete;
+    TAsteptatiPutinScope& operator=(const TAsteptatiPutinScope&) = delete;
+
+    void Progres(const std::string& text) { window_.Progres(text); }
+
+private:
+    IAsteptatiPutin& window_;
+};
+
+} // namespace kpv

@@ -1,0 +1,116 @@
+#include "ui/wait/TAsteptatiPutin.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "ui/util/FormPlacement.h"
+
+namespace kpv {
+
+TAsteptatiPutin::TAsteptatiPutin(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      label1_(new QLabel(QStringLiteral("Va rugam asteptati putin,"), this)),
+      label2_(new QLabel(QStringLiteral("raportul solicitat este generat acum ..."), this)),
+      label3_(new QLabel(QStringLiteral("[ progres ]"), this)) {
+    setWindowTitle(QStringLiteral("AsteptatiPutin"));
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label2_->setObjectName(QStringLiteral("Label2"));
+    label3_->setObjectName(QStringLiteral("Label3"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label1_);
+    layout->addWidget(label2_);
+    layout->addWidget(label3_);
+    setMinimumWidth(320);
+    adjustSize();
+
+    timer1_.setInterval(100);
+    connect(&timer1_, &QTimer::timeout, this, [this] { ++ticks_; });
+    CenterFormOnWorkArea(this);
+}
+
+void TAsteptatiPutin::Porneste(const std::string& mesaj) {
+    ticks_ = 0;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    ++cursorsSet_;
+    timer1_.start();
+    struct StopTimer {
+        QTimer& timer;
+        ~StopTimer() { timer.stop(); }
+    } stopTimer{timer1_};
+
+    label2_->setText(QString::fromStdString(mesaj));
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != this && w->isVisible() && w->isEnabled()) {
+            w->setEnabled(false);
+            disabled_.append(w);
+        }
+    }
+    show();
+    raise();
+    while (ticks_ < 5)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    label3_->setText(QStringLiteral("[ progres ]"));
+}
+
+void TAsteptatiPutin::Progres(const std::string& text) {
+    label3_->setText(QString::fromStdString(text));
+    update();
+    // Wakes the waiting below, so that no round waits for an event that never comes.
+    QTimer wake;
+    wake.start(10);
+    QElapsedTimer clock;
+    clock.start();
+    for (int rounds = 0;;) {
+        QCoreApplication::processEvents(rounds < 5 ? QEventLoop::AllEvents : QEventLoop::WaitForMoreEvents);
+        ++rounds;
+        if (rounds >= 5 && clock.elapsed() >= 250)
+            break;
+    }
+}
+
+void TAsteptatiPutin::Opreste() {
+    for (const QPointer<QWidget>& w : disabled_)
+        if (w)
+            w->setEnabled(true);
+    disabled_.clear();
+    hide();
+    for (; cursorsSet_ > 0; --cursorsSet_)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+namespace {
+
+QPointer<TAsteptatiPutin>& Window() {
+    static QPointer<TAsteptatiPutin> window;
+    return window;
+}
+
+// Forwards to the program's window, creating it when first used.
+class TAsteptatiPutinLazy final : public IAsteptatiPutin {
+public:
+    void Porneste(const std::string& mesaj) override { AsteptatiPutinWindow().Porneste(mesaj); }
+    void Progres(const std::string& text) override { AsteptatiPutinWindow().Progres(text); }
+    void Opreste() override {
+        if (Window())
+            Window()->Opreste();
+    }
+};
+
+} // namespace
+
+TAsteptatiPutin& AsteptatiPutinWindow() {
+    if (!Window()) {
+        Window() = new TAsteptatiPutin();
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, Window(), &QObject::deleteLater);
+    }
+    return *Window();
+}
+
+void InstallAsteptatiPutin() {
+    static TAsteptatiPutinLazy lazy;
+    SetAsteptatiPutin(&lazy);
+}
+
+} // namespace kpv

@@ -1,0 +1,45 @@
+#pragma once
+// The wait window shown while a long operation runs on the main thread: it disables the
+// program's other windows, shows the hourglass and a progress text, and pumps events so
+// that its texts are painted.
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+
+#include "core/util/IAsteptatiPutin.h"
+
+class QLabel;
+
+namespace kpv {
+
+class TAsteptatiPutin : public QDialog, public IAsteptatiPutin {
+    Q_OBJECT
+public:
+    explicit TAsteptatiPutin(QWidget* parent = nullptr);
+
+    // Shows the window with the message in Label2, disables every other visible window
+    // and pumps events for five ticks of Timer1 (about half a second); Label3 then reads
+    // "[ progres ]".
+    void Porneste(const std::string& mesaj) override;
+    // Label3 := text; pumps events at least five rounds and at least 250 ms.
+    void Progres(const std::string& text) override;
+    // Re-enables exactly the windows Porneste disabled, hides, restores the cursor.
+    void Opreste() override;
+
+private:
+    QLabel* label1_;
+    QLabel* label2_;
+    QLabel* label3_;
+    QTimer timer1_;
+    int ticks_ = 0;
+    int cursorsSet_ = 0;
+    QList<QPointer<QWidget>> disabled_;
+};
+
+// The program's wait window, created at the first call and kept until the program ends.
+TAsteptatiPutin& AsteptatiPutinWindow();
+// Makes the engine's AsteptatiPutin() reach that window (created at its first use).
+void InstallAsteptatiPutin();
+
+} // namespace kpv
