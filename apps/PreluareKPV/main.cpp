@@ -3,10 +3,6 @@
 
 #include "apps/common/SmokeQuit.h"
 #include "config/framework/ListaConfiguratoare.h"
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    InstaleazaConfiguratoarele();
 #include "ui/util/QtScreenMetrics.h"
 #include "ui/wait/TAsteptatiPutin.h"
 
@@ -14,6 +10,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kpv::InstallQtScreenMetrics();
     kpv::InstallAsteptatiPutin();
+    InstaleazaConfiguratoarele();
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("PreluareKPV"));
