@@ -2,6 +2,8 @@
 // What the configurators' menu commands ask of the main window: open a table screen,
 // run one of the window's own commands, or show a dialog that lives with the widgets.
 // The main window implements it; until then (and in tests) a fake records the calls.
+#include "core/util/DialogService.h"
+
 #include <memory>
 #include <string>
 
@@ -30,6 +32,7 @@ public:
     virtual bool EditeazaAntet(TUnitate& Unitate) = 0;          // unit identity and header texts
     virtual bool AlegeClasificatieFunctionala(const TClasificatiiBuget& Clasificari,
                                               std::string& Sursa, std::string& Cod) = 0;
+    virtual kpv::IDialogService& Mesaje() = 0;                  // message boxes and confirmations
 };
 
 // The main window of this process, or null while none exists (commands then do nothing).

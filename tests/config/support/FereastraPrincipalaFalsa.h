@@ -69,6 +69,24 @@ public:
         return true;
     }
 
+    // Records every box; answers RaspunsMesaj.
+    class TMesajeFalse : public kpv::IDialogService {
+    public:
+        struct TMesaj {
+            std::string Text;
+            kpv::TMessageKind Fel;
+            unsigned Butoane;
+        };
+        int Ask(const std::string& Text, kpv::TMessageKind Fel, unsigned Butoane) override {
+            Primite.push_back({Text, Fel, Butoane});
+            return Raspuns;
+        }
+        std::vector<TMesaj> Primite;
+        int Raspuns = kpv::ResultOk;
+    };
+    kpv::IDialogService& Mesaje() override { return MesajeFalse; }
+    TMesajeFalse MesajeFalse;
+
     // The procedures called, in order.
     std::vector<std::string> Proceduri() const {
         std::vector<std::string> Nume;
