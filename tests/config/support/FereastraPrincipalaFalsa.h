@@ -46,12 +46,13 @@ public:
     void ArataValidare() override { Apeluri.push_back({"ArataValidare"}); }
     void ArataExportLOT() override { Apeluri.push_back({"ArataExportLOT"}); }
 
-    // Runs EditareAntet (when set) on the unit, as the user's typing, then answers RaspunsAntet.
+    // Answers RaspunsAntet; on OK first runs EditareAntet (when set) on the unit, as the
+    // dialog writes the user's texts back.
     bool EditeazaAntet(TUnitate& Unitate) override {
         TApel Apel{"EditeazaAntet"};
         Apel.Unitate = &Unitate;
         Apeluri.push_back(std::move(Apel));
-        if (EditareAntet)
+        if (RaspunsAntet && EditareAntet)
             EditareAntet(Unitate);
         return RaspunsAntet;
     }
