@@ -8,6 +8,8 @@
 #include "core/doclink/TDXBLink.h"
 #include "core/util/WinUtil.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <QString>
 
 #include <stdexcept>
@@ -106,10 +108,35 @@ void TConfiguratorBuget::ConfigureazaUnitate(TBancaDeDate& Banca, TUnitate& Unit
 void TConfiguratorBuget::RaporteazaValoareIgnorata(const TUnitate& Unitate, const std::string& Valoare) {
     if (!ValoriRaportate_.insert(Valoare).second)
         return;
-    if (IFereastraPrincipala* Fereastra = FereastraPrincipala())
-        Fereastra->Mesaje().Ask("Unitatea " + Unitate.Cod() + ": activitatea de buget \"" + Valoare +
-                                    "\" nu are o sursa de finantare cunoscuta si a fost ignorata.",
-                                kpv::TMessageKind::Warning, kpv::ButtonOk);
+    RapoarteDeAratat_.push_back("unitatea " + Unitate.Cod() + ": \"" + Valoare + "\"");
+    if (RapoarteDeAratat_.size() > 1)
+        return;
+    // A message box runs an event loop, which may rebuild the window's units: wait
+    // until the load or rebuild that is configuring has finished.
+    QCoreApplication* Aplicatie = QCoreApplication::instance();
+    if (!Aplicatie) {
+        ArataRapoartele();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        Aplicatie,
+        [Viu = std::weak_ptr<int>(Viu_), this] {
+            if (!Viu.expired())
+                ArataRapoartele();
+        },
+        Qt::QueuedConnection);
+}
+
+void TConfiguratorBuget::ArataRapoartele() {
+    std::vector<std::string> Rapoarte;
+    Rapoarte.swap(RapoarteDeAratat_);
+    IFereastraPrincipala* Fereastra = FereastraPrincipala();
+    if (Rapoarte.empty() || !Fereastra)
+        return;
+    std::string Text = "Activitatile de buget de mai jos nu au o sursa de finantare cunoscuta; au fost ignorate:";
+    for (const std::string& Raport : Rapoarte)
+        Text += "\n" + Raport;
+    Fereastra->Mesaje().Ask(Text, kpv::TMessageKind::Warning, kpv::ButtonOk);
 }
 
 TPerSursaDeFinantare& TConfiguratorBuget::PerSursa(const std::string& Cod) {

@@ -7,8 +7,10 @@
 // "SVC/02" and "INCHIDERE/02".
 //
 // A value whose source the classification does not know (a value without "/" has an
-// empty source) is skipped by the configuration and the menus, stays in the record,
-// and is reported once per process through the main window's messages.
+// empty source) is skipped by the configuration and the menus and stays in the record.
+// Each such text is reported once per process through the main window's messages, in
+// one message per batch, shown from the event loop once the current load or rebuild is
+// over (never in the middle of it).
 //
 // Everything it builds (templates, screens, per-source sets) lives as long as the
 // configurator, which the registry keeps to the end of the process. Main thread only.
@@ -73,5 +75,10 @@ private:
     void CompleteazaVenituri(TPerSursaDeFinantare& Set, const TSursaDeFinantare& Sursa) const;
     void CompleteazaCheltuieli(TPerSursaDeFinantare& Set, const TSursaDeFinantare& Sursa) const;
 
+    void ArataRapoartele();
+
     std::set<std::string> ValoriRaportate_;
+    std::vector<std::string> RapoarteDeAratat_;
+    // Lets a queued report find out that the configurator is gone.
+    std::shared_ptr<int> Viu_ = std::make_shared<int>(0);
 };

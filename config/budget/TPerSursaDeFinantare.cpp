@@ -237,7 +237,7 @@ void ColoanePR(TTabelGUI& Ecran, const std::string& TitluDreapta) {
     Ecran.AdaugaColoana("pentru investitii", 100, TipColoanaSuma, "din care:");
 }
 
-void RanduriPR_(TTabelGUI& Ecran, std::string_view Sursa) {
+void RanduriEcranPR(TTabelGUI& Ecran, std::string_view Sursa) {
     for (const TRandSimplu& Rand : RanduriPR) {
         TLinieTabelGui& Linie = Ecran.AdaugaLinie();
         Linie.Cod = Rand.Cod;
@@ -406,9 +406,9 @@ void TPerSursaDeFinantare::CreeazaPlatiRestante() {
 
     CodAnexaPR = CodAnexaPlatiRestante(Cod);
     ColoanePR(EcranPR, "Anexa 30 cod " + CodAnexaPR);
-    RanduriPR_(EcranPR, Cod);
+    RanduriEcranPR(EcranPR, Cod);
     ColoanePR(EcranPR40, "Anexa 30 cod 40");
-    RanduriPR_(EcranPR40, "*");
+    RanduriEcranPR(EcranPR40, "*");
 }
 
 void TPerSursaDeFinantare::ArataContExecutieCheltuieli(TBancaDeDate& Banca) const {

@@ -2,8 +2,11 @@
 #include "../support/FereastraPrincipalaFalsa.h"
 
 #include "config/budget/FormuleBuget.h"
+#include "config/framework/ListaConfiguratoare.h"
 #include "core/bank/SursaConfiguratoare.h"
 #include "core/util/WinUtil.h"
+
+#include <QCoreApplication>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -275,10 +278,34 @@ TEST(ConfiguratorBugetValoriNecunoscute, SuntOmiseRaportateOdataSiPastrateInInre
     EXPECT_THAT(IdTabele(A), IsEmpty());
     EXPECT_EQ(U.Configuratii().GasesteSauCreeaza("CONFIG_CF").Valori, Valori);
     EXPECT_EQ(Conf.PerSurse.Count(), 1);
-    ASSERT_EQ(Fereastra.MesajeFalse.Primite.size(), 2u);
-    EXPECT_THAT(Fereastra.MesajeFalse.Primite[0].Text, HasSubstr("\"99/65.02.03.01\""));
-    EXPECT_THAT(Fereastra.MesajeFalse.Primite[1].Text, HasSubstr("\"6502\""));
+
+    // Shown once the configuration is over, in one message naming each value once.
+    EXPECT_TRUE(Fereastra.MesajeFalse.Primite.empty());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Fereastra.MesajeFalse.Primite.size(), 1u);
+    const std::string& Text = Fereastra.MesajeFalse.Primite[0].Text;
+    EXPECT_THAT(Text, HasSubstr("unitatea 0001: \"99/65.02.03.01\""));
+    EXPECT_THAT(Text, HasSubstr("unitatea 0001: \"6502\""));
+    EXPECT_EQ(Text.find("0002"), std::string::npos);
     EXPECT_EQ(Fereastra.MesajeFalse.Primite[0].Fel, kpv::TMessageKind::Warning);
+
+    // Reported once per process.
+    TUnitate& Noua = AdaugaUnitate(Banca, "0003", "Spital", {"6502"});
+    Conf.ConfigureazaUnitate(Banca, Noua);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Fereastra.MesajeFalse.Primite.size(), 1u);
+}
+
+// A report still queued when its configurator goes is dropped.
+TEST(ConfiguratorBugetValoriNecunoscute, RaportulUnuiConfiguratorDistrusNuMaiEsteAratat) {
+    FereastraPrincipalaFalsa Fereastra;
+    {
+        TConfiguratorBuget Conf;
+        TBancaDeDate Banca;
+        Conf.ConfigureazaUnitate(Banca, AdaugaUnitate(Banca, "0001", "Scoala", {"99/01"}));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Fereastra.MesajeFalse.Primite.empty());
 }
 
 TEST(ConfiguratorBugetValoriNecunoscute, FaraFereastraNuSeRaporteazaNimicSiNuEsteEroare) {
@@ -287,6 +314,7 @@ TEST(ConfiguratorBugetValoriNecunoscute, FaraFereastraNuSeRaporteazaNimicSiNuEst
     TUnitate& U = AdaugaUnitate(Banca, "0001", "Scoala", {"/", "", "ab/cd"});
     EXPECT_NO_THROW(Conf.ConfigureazaUnitate(Banca, U));
     EXPECT_THAT(IdTabele(U), IsEmpty());
+    EXPECT_NO_THROW(QCoreApplication::processEvents());
 }
 
 TEST(FormateazaCod, PerechiDeCifreSiConturi) {
@@ -296,4 +324,14 @@ TEST(FormateazaCod, PerechiDeCifreSiConturi) {
     EXPECT_EQ(FormateazaContCuPuncte("1210102"), "121.01.02");
     EXPECT_EQ(FormateazaContCuPuncte("601"), "601");
     EXPECT_EQ(FormateazaContCuPuncte("12101020"), "12101020");
+}
+
+TEST(RegistruConfiguratoare, ConfiguratorulDeBugetEsteAlDoilea) {
+    TListaConfiguratoare& Lista = ListaConfiguratoare();
+    ASSERT_EQ(Lista.Count(), 2);
+    EXPECT_EQ(dynamic_cast<TConfiguratorBuget*>(&Lista.Configurator(0)), nullptr);
+    auto* Buget = dynamic_cast<TConfiguratorBuget*>(&Lista.Configurator(1));
+    ASSERT_NE(Buget, nullptr);
+    EXPECT_EQ(Buget->Clasificari.Surse().Count(), 8u);
+    EXPECT_EQ(&ListaConfiguratoare().Configurator(1), Buget);
 }
