@@ -156,9 +156,8 @@ TEST_F(ConfiguratorBuget, TabelulDeVenituriAdunaGrupeleSiDrepturile) {
     EXPECT_THAT(Tabel.Coloane(), ElementsAre("DEB", "DINC", "INC", "PR1", "PRT", "RAM", "RTOT", "STINS"));
     EXPECT_EQ(Tabel.Linii().Count(), static_cast<int>(Sursa.Venituri.Count()));
     const TSablonTabelDate& Sablon = Conf.PerSurse.Cauta("02")->SablonV;
-    for (const TLinieSablonTabelDate& Linie : Sablon.Linii)
-        if (Linie.Cod == "98761002")
-            EXPECT_EQ(Linie.Formula, "{98761003}+{98761016}-{1102}");
+    EXPECT_EQ(Sablon.Linii.Linie(1).Cod, "98761002");
+    EXPECT_EQ(Sablon.Linii.Linie(1).Formula, "{98761003}+{98761016}-{1102}");
 
     VerificaTotaluri(U, "V/02", Sursa.Venituri, "PR1");
     VerificaTotaluri(U, "V/02", Sursa.Venituri, "RAM");

@@ -269,9 +269,14 @@ TEST_F(MeniuBuget, EcranulDeDetaliereAlUneiActivitatiPrimesteSumeleTastate) {
     EXPECT_EQ(Evalueaza(*Banca, &U, Sub), 300);
 
     // The expense execution account shows the typed amount on its activity's line.
-    for (const TLinieTabelGui& L : Conf.PerSurse.Cauta("02")->EcranCheltuieli.Linii)
-        if (L.Cod == "65.02.03.01")
+    int Gasite = 0;
+    for (const TLinieTabelGui& L : Conf.PerSurse.Cauta("02")->EcranCheltuieli.Linii) {
+        if (L.Cod == "65.02.03.01") {
             EXPECT_EQ(Evalueaza(*Banca, &U, L.Texte[2]), 250);
+            ++Gasite;
+        }
+    }
+    EXPECT_EQ(Gasite, 1);
 }
 
 TEST_F(MeniuBuget, AdaugaActivitateBuget) {
@@ -311,8 +316,10 @@ TEST_F(MeniuBuget, AdaugaActivitateBuget) {
 TEST_F(MeniuBuget, FaraFereastraPrincipalaComenzileNuFacNimic) {
     TUnitate& U = Unitate("0001", "Scoala", {"02/65.02.03.01"});
     Construieste();
-    for (const TComanda& C : Comenzi)
-        if (C.Handler)
+    for (const TComanda& C : Comenzi) {
+        if (C.Handler) {
             EXPECT_NO_THROW(Apasa(C.Cale, C.Unitate)) << C.Cale;
+        }
+    }
     EXPECT_EQ(U.Configuratii().GasesteSauCreeaza("CONFIG_CF").Valori.size(), 1u);
 }
