@@ -200,8 +200,9 @@ TEST(RegistruConfiguratoare, CerereaDinTimpulCrearii) {
 }
 
 TEST(ListaConfiguratoare, IndexInAfaraListei) {
-    TListaConfiguratoare Lista;
+    // The journal outlives the list: the configurator writes to it when it is destroyed.
     TJurnal Jurnal;
+    TListaConfiguratoare Lista;
     Lista.Adauga(std::make_unique<TConfiguratorDeTest>("A", Jurnal));
     EXPECT_EQ(Lista.Count(), 1);
     EXPECT_NO_THROW(Lista.Configurator(0));
