@@ -236,8 +236,9 @@ TEST_F(ComenziBalanta, FiecareComandaDeschideEcranulSauDialogulEi) {
             EXPECT_EQ(Apel.Unitate, U);
             EXPECT_TRUE(Apel.AreLink);
             EXPECT_EQ(Apel.NumeLink, "");
-            if (C.Ecran)
+            if (C.Ecran) {
                 EXPECT_EQ(Apel.Definitie, C.Ecran);
+            }
         }
     // Opening the same screen twice uses the same layout object.
     Fereastra.Apeluri.clear();
@@ -269,8 +270,9 @@ TEST_F(ComenziBalanta, ComenzileTotalArataToateUnitatileSiPunInapoiUnitateaCuren
         Comanda(ComenziTotal[I]).Handler(nullptr); // run as is, with U2 still current
         ASSERT_EQ(Fereastra.Proceduri(), std::vector<std::string>{"OpenTableScreen"});
         EXPECT_EQ(Fereastra.Apeluri[0].Unitate, nullptr);
-        if (Ecrane[I])
+        if (Ecrane[I]) {
             EXPECT_EQ(Fereastra.Apeluri[0].Definitie, Ecrane[I]);
+        }
         EXPECT_EQ(Banca.UnitateCurenta(), U2);
     }
     // Over all units every account of the list has its column.
@@ -342,9 +344,11 @@ TEST_F(ConfiguratorBalantaTest, FaraFereastraPrincipalaComenzileNuFacNimic) {
     TUnitate& U = AdaugaUnitate("0001", "Scoala");
     Scrie(U, "AMRULAJ", "5121", "R", 1);
     ASSERT_EQ(FereastraPrincipala(), nullptr);
-    for (const TComanda& C : Comenzi(Configurator, Banca))
-        if (C.Handler)
+    for (const TComanda& C : Comenzi(Configurator, Banca)) {
+        if (C.Handler) {
             EXPECT_NO_THROW(Click(Banca, C)) << C.Cale;
+        }
+    }
 }
 
 // A small statement whose trial balance, cash flows and annexes agree.

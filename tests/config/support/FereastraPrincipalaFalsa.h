@@ -26,6 +26,11 @@ public:
         std::string Sursa;
         std::string Cod;
     };
+    static TApel ApelNou(std::string Procedura) {
+        TApel Nou;
+        Nou.Procedura = std::move(Procedura);
+        return Nou;
+    }
 
     FereastraPrincipalaFalsa() : Anterioara_(FereastraPrincipala()) { SetFereastraPrincipala(this); }
     ~FereastraPrincipalaFalsa() override { SetFereastraPrincipala(Anterioara_); }
@@ -33,23 +38,26 @@ public:
     FereastraPrincipalaFalsa& operator=(const FereastraPrincipalaFalsa&) = delete;
 
     void OpenTableScreen(const TTabelGUI& Definitie, TUnitate* Unitate, std::unique_ptr<TDXBLink> Link) override {
-        TApel Apel{"OpenTableScreen", &Definitie, Definitie.TitluMare, Unitate};
+        TApel Apel = ApelNou("OpenTableScreen");
+        Apel.Definitie = &Definitie;
+        Apel.Titlu = Definitie.TitluMare;
+        Apel.Unitate = Unitate;
         Apel.AreLink = Link != nullptr;
         if (Link)
             Apel.NumeLink = Link->Nume();
         Apeluri.push_back(std::move(Apel));
         Linkuri.push_back(std::move(Link));
     }
-    void Rotunjestevalorile() override { Apeluri.push_back({"Rotunjestevalorile"}); }
-    void ImportaBalantaDinFisier() override { Apeluri.push_back({"ImportaBalantaDinFisier"}); }
-    void RefreshUnitsAndMenus() override { Apeluri.push_back({"RefreshUnitsAndMenus"}); }
-    void ArataValidare() override { Apeluri.push_back({"ArataValidare"}); }
-    void ArataExportLOT() override { Apeluri.push_back({"ArataExportLOT"}); }
+    void Rotunjestevalorile() override { Apeluri.push_back(ApelNou("Rotunjestevalorile")); }
+    void ImportaBalantaDinFisier() override { Apeluri.push_back(ApelNou("ImportaBalantaDinFisier")); }
+    void RefreshUnitsAndMenus() override { Apeluri.push_back(ApelNou("RefreshUnitsAndMenus")); }
+    void ArataValidare() override { Apeluri.push_back(ApelNou("ArataValidare")); }
+    void ArataExportLOT() override { Apeluri.push_back(ApelNou("ArataExportLOT")); }
 
     // Answers RaspunsAntet; on OK first runs EditareAntet (when set) on the unit, as the
     // dialog writes the user's texts back.
     bool EditeazaAntet(TUnitate& Unitate) override {
-        TApel Apel{"EditeazaAntet"};
+        TApel Apel = ApelNou("EditeazaAntet");
         Apel.Unitate = &Unitate;
         Apeluri.push_back(std::move(Apel));
         if (RaspunsAntet && EditareAntet)
@@ -59,7 +67,7 @@ public:
 
     // Picks RaspunsSursa/RaspunsCod when RaspunsClasificatie is true.
     bool AlegeClasificatieFunctionala(const TClasificatiiBuget&, std::string& Sursa, std::string& Cod) override {
-        TApel Apel{"AlegeClasificatieFunctionala"};
+        TApel Apel = ApelNou("AlegeClasificatieFunctionala");
         Apel.Sursa = Sursa;
         Apel.Cod = Cod;
         Apeluri.push_back(std::move(Apel));
