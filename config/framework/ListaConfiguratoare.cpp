@@ -1,6 +1,10 @@
 #include "config/framework/ListaConfiguratoare.h"
 
+#include "config/balance/TConfiguratorBalanta.h"
+#include "config/budget/TConfiguratorBuget.h"
 #include "config/framework/TRegistruConfiguratoare.h"
+
+#include <memory>
 
 namespace {
 
@@ -13,10 +17,9 @@ TRegistruConfiguratoare& RegistrulProcesului() {
 } // namespace
 
 void CreeazaConfiguratoarele(TListaConfiguratoare& Lista) {
-    // In this order, which is the order in which they configure units and add their
-    // menus: Lista.Adauga(std::make_unique<TConfiguratorBalanta>()), then
-    // Lista.Adauga(std::make_unique<TConfiguratorBuget>()).
-    (void)Lista;
+    // In this order, which is the order in which they configure units and add their menus.
+    Lista.Adauga(std::make_unique<TConfiguratorBalanta>());
+    Lista.Adauga(std::make_unique<TConfiguratorBuget>());
 }
 
 TListaConfiguratoare& ListaConfiguratoare() { return RegistrulProcesului().Lista(); }

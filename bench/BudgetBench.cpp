@@ -1,0 +1,172 @@
+// The budget configurator on a unit with all eight funding sources and 20 budget
+// activities: configuring one unit against creating the same tables straight from the
+// same templates, and configuring the 50 units of a large statement (the statement file's
+// load calls exactly this for each unit before it reads the values), plus the menu build
+// for those 50 units.
+#include "BenchPairs.h"
+
+#include "config/budget/TConfiguratorBuget.h"
+#include "core/bank/TBancaDeDate.h"
+#include "core/bank/TUnitate.h"
+#include "core/util/WinUtil.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int NumarActivitati = 20;
+constexpr int NumarUnitati = 50;
+
+TConfiguratorBuget& Configurator() {
+    static TConfiguratorBuget* Unic = new TConfiguratorBuget;
+    return *Unic;
+}
+
+// 20 leaves spread over the eight sources, in catalogue order.
+const std::vector<std::string>& Activitati() {
+    static const std::vector<std::string> Lista = [] {
+        const TListaSurseDeFinantare& Surse = Configurator().Clasificari.Surse();
+        std::vector<std::string> Valori;
+        for (std::size_t S = 0; S < Surse.Count(); ++S) {
+            const std::size_t Numar = NumarActivitati / Surse.Count() + (S < NumarActivitati % Surse.Count() ? 1 : 0);
+            std::size_t Alese = 0;
+            for (const TClasificatieFunctionala& F : Surse.Sursa(S).Functionale)
+                if (F.EsteFrunza() && Alese < Numar) {
+                    Valori.push_back(Surse.Sursa(S).Cod + "/" + F.Cod);
+                    ++Alese;
+                }
+        }
+        return Valori;
+    }();
+    return Lista;
+}
+
+std::unique_ptr<TBancaDeDate> BancaCuUnitati(int Numar) {
+    auto Banca = std::make_unique<TBancaDeDate>();
+    for (int I = 0; I < Numar; ++I) {
+        auto Unitate = std::make_unique<TUnitate>(Banca.get());
+        Unitate->SetCod(std::to_string(1000 + I));
+        Unitate->Denumire = "Unitatea " + std::to_string(I);
+        Unitate->Configuratii().GasesteSauCreeaza(NumeConfigurareCF).Valori = Activitati();
+        Banca->Unitati().Adauga(std::move(Unitate));
+    }
+    return Banca;
+}
+
+// The per-source sets are built once per process; measure the steady state.
+void Pregateste() {
+    auto Banca = BancaCuUnitati(1);
+    Configurator().ConfigureazaUnitate(*Banca, Banca->Unitati().Unitate(0));
+}
+
+void BM_ConfigureazaUnitate(benchmark::State& State) {
+    Pregateste();
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto Banca = BancaCuUnitati(1);
+        State.ResumeTiming();
+        Configurator().ConfigureazaUnitate(*Banca, Banca->Unitati().Unitate(0));
+        State.PauseTiming();
+        Banca.reset();
+        State.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ConfigureazaUnitate)->Unit(benchmark::kMillisecond);
+
+// The same tables, created in the same order from the same templates, with nothing read
+// from the unit's record.
+void BM_TabeleDirecte(benchmark::State& State) {
+    Pregateste();
+    TConfiguratorBuget& Conf = Configurator();
+    struct TTabel {
+        std::string Id;
+        const TSablonTabelDate* Sablon;
+    };
+    std::vector<TTabel> Tabele;
+    std::vector<std::string> Surse;
+    for (const std::string& Valoare : Activitati()) {
+        const TActivitateBuget A = CitesteActivitate(Valoare);
+        Tabele.push_back({"CH/" + A.Sursa + "/" + A.Cheie, &Conf.SablonCH});
+        if (Surse.empty() || Surse.back() != A.Sursa)
+            Surse.push_back(A.Sursa);
+    }
+    for (const std::string& S : Surse) {
+        const TPerSursaDeFinantare& Set = *Conf.PerSurse.Cauta(S);
+        Tabele.push_back({"V/" + S, &Set.SablonV});
+        Tabele.push_back({"CRP/" + S, &Set.SablonCRP});
+        Tabele.push_back({"ICRP/" + S, &Set.SablonICRP});
+        Tabele.push_back({"PR/" + S, &Set.SablonPR});
+        if (S == "02") {
+            Tabele.push_back({"SVC/02", &Set.SablonSVC});
+            Tabele.push_back({"INCHIDERE/02", &Set.SablonInchidere});
+        }
+    }
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto Banca = BancaCuUnitati(1);
+        TUnitate& Unitate = Banca->Unitati().Unitate(0);
+        State.ResumeTiming();
+        for (const TTabel& Tabel : Tabele)
+            Unitate.AdaugaTabelDinSablon(Tabel.Id, *Tabel.Sablon, Tabel.Id);
+        State.PauseTiming();
+        Banca.reset();
+        State.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TabeleDirecte)->Unit(benchmark::kMillisecond);
+
+void BM_Configureaza50Unitati(benchmark::State& State) {
+    Pregateste();
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto Banca = BancaCuUnitati(NumarUnitati);
+        State.ResumeTiming();
+        for (TUnitate& Unitate : Banca->Unitati())
+            Configurator().ConfigureazaUnitate(*Banca, Unitate);
+        State.PauseTiming();
+        Banca.reset();
+        State.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Configureaza50Unitati)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Meniu50Unitati(benchmark::State& State) {
+    Pregateste();
+    auto Banca = BancaCuUnitati(NumarUnitati);
+    int Comenzi = 0;
+    const TProcAdaugaComandaMeniu Callback = [&Comenzi](const std::string&, std::int32_t, std::int32_t, std::int32_t,
+                                                        const TNotifyEvent&, TUnitate*) { ++Comenzi; };
+    for (auto _ : State)
+        Configurator().AdaugaComenziMeniu(*Banca, Callback);
+    benchmark::DoNotOptimize(Comenzi);
+}
+BENCHMARK(BM_Meniu50Unitati)->Unit(benchmark::kMillisecond);
+
+void BM_ConstruiesteConfigurator(benchmark::State& State) {
+    for (auto _ : State) {
+        auto Conf = std::make_unique<TConfiguratorBuget>();
+        benchmark::DoNotOptimize(Conf.get());
+    }
+}
+BENCHMARK(BM_ConstruiesteConfigurator)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return kpv::bench::runPairs(
+        argc, argv,
+        {
+            {"budget_configure_unit_vs_direct_tables", "BM_ConfigureazaUnitate", "BM_TabeleDirecte", 1.2, 1e3},
+            {"budget_configure_unit_ms", "BM_ConfigureazaUnitate", "", 100.0, 1e3},
+            // Linear in the units: 50 units take about 50 times one unit.
+            {"budget_configure_50_units_vs_one", "BM_Configureaza50Unitati/iterations:3", "BM_ConfigureazaUnitate",
+             60.0, 1e3},
+            {"budget_configure_50_units_ms", "BM_Configureaza50Unitati/iterations:3", "", 8000.0, 1e3},
+            {"budget_menu_50_units_ms", "BM_Meniu50Unitati", "", 100.0, 1e3},
+            {"budget_configurator_create_ms", "BM_ConstruiesteConfigurator", "", 50.0, 1e3},
+        });
+}

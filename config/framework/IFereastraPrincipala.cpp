@@ -1,0 +1,8 @@
+#include "config/framework/IFereastraPrincipala.h"
+
+namespace {
+IFereastraPrincipala* Curenta = nullptr;
+}
+
+IFereastraPrincipala* FereastraPrincipala() { return Curenta; }
+void SetFereastraPrincipala(IFereastraPrincipala* Fereastra) { Curenta = Fereastra; }

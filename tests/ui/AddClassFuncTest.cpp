@@ -1,0 +1,136 @@
+#include "ui/budget/TAddClassFunc.h"
+
+#include "config/budget/TClasificatiiBuget.h"
+#include "core/util/DialogService.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <functional>
+
+using namespace kpv;
+
+namespace {
+
+const TClasificatiiBuget& Clasificari() {
+    static const TClasificatiiBuget* Unica = new TClasificatiiBuget;
+    return *Unica;
+}
+
+// Runs the dialog modally; Actiune plays the user once the modal loop is running. A
+// dialog an action leaves open (a failed assertion) is closed after a while.
+int Ruleaza(TAddClassFunc& Dialog, const std::function<void()>& Actiune) {
+    QTimer::singleShot(0, &Dialog, Actiune);
+    QTimer::singleShot(10000, &Dialog, [&Dialog] {
+        if (Dialog.isVisible()) {
+            ADD_FAILURE() << "dialogul a ramas deschis";
+            Dialog.done(ResultNone);
+        }
+    });
+    return Dialog.ShowModal();
+}
+
+int IndexSursa(const TAddClassFunc& Dialog, const QString& Inceput) {
+    for (int I = 0; I < Dialog.sf_list()->count(); ++I)
+        if (Dialog.sf_list()->itemText(I).startsWith(Inceput))
+            return I;
+    return -1;
+}
+
+QTreeWidgetItem* Linie(const TAddClassFunc& Dialog, const QString& Inceput) {
+    for (int I = 0; I < Dialog.VT()->topLevelItemCount(); ++I)
+        if (Dialog.VT()->topLevelItem(I)->text(0).startsWith(Inceput))
+            return Dialog.VT()->topLevelItem(I);
+    return nullptr;
+}
+
+} // namespace
+
+class AddClassFunc : public ::testing::Test {
+protected:
+    void SetUp() override { Dialog.Clasificari = &Clasificari(); }
+    TAddClassFunc Dialog;
+};
+
+TEST_F(AddClassFunc, SeDeschideFaraSursaSiOkNuFaceNimic) {
+    EXPECT_EQ(Dialog.windowTitle(), "Adauga clasificatie functionala");
+    bool Verificat = false;
+    const int Rezultat = Ruleaza(Dialog, [&] {
+        EXPECT_EQ(Dialog.sf_list()->count(), 8);
+        EXPECT_EQ(Dialog.sf_list()->itemText(0), "02: Bugetul local");
+        EXPECT_EQ(Dialog.sf_list()->currentIndex(), -1);
+        EXPECT_EQ(Dialog.VT()->topLevelItemCount(), 0);
+        Dialog.RzBitBtn1()->click();
+        EXPECT_TRUE(Dialog.isVisible());
+        Verificat = true;
+        Dialog.RzBitBtn2()->click();
+    });
+    EXPECT_TRUE(Verificat);
+    EXPECT_EQ(Rezultat, ResultCancel);
+    EXPECT_EQ(Dialog.SursaAleasa, "");
+}
+
+TEST_F(AddClassFunc, SursaCrediteInterneListeazaToateLiniileSiMarcheazaFrunzele) {
+    const int Rezultat = Ruleaza(Dialog, [&] {
+        const int Index = IndexSursa(Dialog, "07");
+        ASSERT_GE(Index, 0);
+        EXPECT_EQ(Dialog.sf_list()->itemText(Index), "07: Buget credite interne");
+        Dialog.sf_list()->setCurrentIndex(Index);
+        ASSERT_EQ(Dialog.VT()->topLevelItemCount(), 71);
+        int Frunze = 0;
+        for (int I = 0; I < Dialog.VT()->topLevelItemCount(); ++I) {
+            const QTreeWidgetItem& Nod = *Dialog.VT()->topLevelItem(I);
+            const bool Frunza = Dialog.VTGetImageIndex(Nod) == 0;
+            EXPECT_EQ(Frunza, !Nod.icon(0).isNull()) << Nod.text(0).toStdString();
+            Frunze += Frunza;
+        }
+        EXPECT_EQ(Frunze, 41);
+
+        // The grand total is not an activity.
+        QTreeWidgetItem* Total = Dialog.VT()->topLevelItem(0);
+        EXPECT_EQ(Total->text(0), "9876107: TOTAL CHELTUIELI");
+        Dialog.VT()->setCurrentItem(Total);
+        Dialog.RzBitBtn1()->click();
+        EXPECT_TRUE(Dialog.isVisible());
+        Dialog.close();
+    });
+    EXPECT_EQ(Rezultat, ResultCancel);
+}
+
+TEST_F(AddClassFunc, OFrunzaAlegaInchideCuOk) {
+    const int Rezultat = Ruleaza(Dialog, [&] {
+        Dialog.sf_list()->setCurrentIndex(IndexSursa(Dialog, "02"));
+        QTreeWidgetItem* Nod = Linie(Dialog, "65.02.03.01: ");
+        ASSERT_NE(Nod, nullptr);
+        EXPECT_EQ(Nod->text(0), "65.02.03.01: Invatamant prescolar");
+        Dialog.VT()->setCurrentItem(Nod);
+        Dialog.RzBitBtn1()->click();
+    });
+    EXPECT_EQ(Rezultat, ResultOk);
+    EXPECT_EQ(Dialog.SursaAleasa, "02");
+    EXPECT_EQ(Dialog.CodAles, "65.02.03.01");
+}
+
+TEST_F(AddClassFunc, AltaSursaInlocuiesteLiniile) {
+    Ruleaza(Dialog, [&] {
+        Dialog.sf_list()->setCurrentIndex(IndexSursa(Dialog, "02"));
+        const int Locale = Dialog.VT()->topLevelItemCount();
+        EXPECT_EQ(Dialog.NumarElemente(), Locale);
+        Dialog.sf_list()->setCurrentIndex(IndexSursa(Dialog, "07"));
+        EXPECT_EQ(Dialog.VT()->topLevelItemCount(), 71);
+        EXPECT_EQ(Dialog.NumarElemente(), 71);
+        EXPECT_EQ(Linie(Dialog, "65.02.03.01: "), nullptr);
+        EXPECT_NE(Locale, 71);
+        Dialog.RzBitBtn2()->click();
+    });
+    // Shown again: no source selected and an empty tree.
+    Ruleaza(Dialog, [&] {
+        EXPECT_EQ(Dialog.sf_list()->currentIndex(), -1);
+        EXPECT_EQ(Dialog.VT()->topLevelItemCount(), 0);
+        Dialog.close();
+    });
+}

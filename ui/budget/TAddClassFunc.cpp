@@ -1,0 +1,146 @@
+#include "ui/budget/TAddClassFunc.h"
+
+#include "config/budget/TClasificatiiBuget.h"
+#include "core/util/DialogService.h"
+#include "ui/util/FormPlacement.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace kpv {
+
+namespace {
+
+QString Text(const std::string& Text) { return QString::fromStdString(Text); }
+
+} // namespace
+
+TAddClassFunc::TAddClassFunc(QWidget* Parinte) : QDialog(Parinte) {
+    setWindowTitle(QStringLiteral("Adauga clasificatie functionala"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(650, 430);
+
+    Label1_ = new QLabel(QStringLiteral("Sursa de finantare (bugetul)"), this);
+    sf_list_ = new QComboBox(this);
+    sf_list_->setEditable(false);
+    Label2_ = new QLabel(QStringLiteral("Clasificatia functionala"), this);
+    VT_ = new QTreeWidget(this);
+    VT_->setColumnCount(1);
+    VT_->setHeaderLabels({QStringLiteral("Simbol si denumire")});
+    VT_->setColumnWidth(0, 600);
+    VT_->setRootIsDecorated(false);
+    VT_->setSelectionMode(QAbstractItemView::SingleSelection);
+    VT_->setUniformRowHeights(true);
+    VT_->header()->setSectionsMovable(true);
+    VT_->header()->setSectionResizeMode(QHeaderView::Interactive);
+    RzBitBtn1_ = new QPushButton(QStringLiteral("Ok"), this);
+    RzBitBtn2_ = new QPushButton(QStringLiteral("Renunt"), this);
+    RzBitBtn1_->setAutoDefault(false);
+    RzBitBtn2_->setAutoDefault(false);
+
+    auto* Butoane = new QHBoxLayout;
+    Butoane->addStretch();
+    Butoane->addWidget(RzBitBtn1_);
+    Butoane->addWidget(RzBitBtn2_);
+    auto* Asezare = new QVBoxLayout(this);
+    Asezare->addWidget(Label1_);
+    Asezare->addWidget(sf_list_);
+    Asezare->addWidget(Label2_);
+    Asezare->addWidget(VT_, 1);
+    Asezare->addLayout(Butoane);
+
+    connect(sf_list_, &QComboBox::currentIndexChanged, this, &TAddClassFunc::sf_listChange);
+    connect(RzBitBtn1_, &QPushButton::clicked, this, &TAddClassFunc::RzBitBtn1Click);
+    connect(RzBitBtn2_, &QPushButton::clicked, this, &TAddClassFunc::RzBitBtn2Click);
+
+    CenterFormOnWorkArea(this);
+}
+
+TAddClassFunc::~TAddClassFunc() = default;
+
+int TAddClassFunc::ShowModal() {
+    {
+        // Filling an empty combo box selects its first item; the list starts unselected.
+        const QSignalBlocker Blocare(sf_list_);
+        sf_list_->clear();
+        if (Clasificari)
+            for (std::size_t I = 0; I < Clasificari->Surse().Count(); ++I) {
+                const TSursaDeFinantare& Sursa = Clasificari->Surse().Sursa(I);
+                sf_list_->addItem(Text(Sursa.Cod + ": " + Sursa.Denumire));
+            }
+        sf_list_->setCurrentIndex(-1);
+    }
+    VT_->clear();
+    return exec();
+}
+
+void TAddClassFunc::sf_listChange() {
+    VT_->clear();
+    const int Index = sf_list_->currentIndex();
+    if (Index < 0 || !Clasificari || static_cast<std::size_t>(Index) >= Clasificari->Surse().Count())
+        return;
+    if (!Elemente_)
+        Elemente_ = std::make_unique<std::vector<std::unique_ptr<TElem>>>();
+    Elemente_->clear();
+
+    const QIcon Imagine0 = style()->standardIcon(QStyle::SP_FileIcon);
+    QList<QTreeWidgetItem*> Noduri;
+    for (const TClasificatieFunctionala& Intrare : Clasificari->Surse().Sursa(static_cast<std::size_t>(Index)).Functionale) {
+        Elemente_->push_back(std::make_unique<TElem>(TElem{Intrare.EsteFrunza(), Intrare.Cod, Intrare.Denumire}));
+        auto* Nod = new QTreeWidgetItem({Text(Intrare.Cod + ": " + Intrare.Denumire)});
+        Nod->setData(0, Qt::UserRole, static_cast<qulonglong>(Elemente_->size() - 1));
+        if (Intrare.EsteFrunza())
+            Nod->setIcon(0, Imagine0);
+        Noduri.append(Nod);
+    }
+    VT_->addTopLevelItems(Noduri);
+}
+
+const TAddClassFunc::TElem* TAddClassFunc::Element(const QTreeWidgetItem& Nod) const {
+    bool Ok = false;
+    const qulonglong Index = Nod.data(0, Qt::UserRole).toULongLong(&Ok);
+    if (!Ok || !Elemente_ || Index >= Elemente_->size())
+        return nullptr;
+    return (*Elemente_)[Index].get();
+}
+
+int TAddClassFunc::VTGetImageIndex(const QTreeWidgetItem& Nod) const {
+    const TElem* Elem = Element(Nod);
+    return Elem && Elem->EsteFrunza ? 0 : -1;
+}
+
+void TAddClassFunc::RzBitBtn1Click() {
+    const QList<QTreeWidgetItem*> Selectate = VT_->selectedItems();
+    if (Selectate.isEmpty())
+        return;
+    const TElem* Elem = Element(*Selectate.first());
+    const int Sursa = sf_list_->currentIndex();
+    if (!Elem || !Elem->EsteFrunza || Sursa < 0 || !Clasificari)
+        return;
+    SursaAleasa = Clasificari->Surse().Sursa(static_cast<std::size_t>(Sursa)).Cod;
+    CodAles = Elem->Cod;
+    done(ResultOk);
+}
+
+void TAddClassFunc::RzBitBtn2Click() { done(ResultCancel); }
+
+void TAddClassFunc::reject() { done(ResultCancel); }
+
+bool AlegeClasificatieFunctionala(const TClasificatiiBuget& Clasificari, std::string& Sursa, std::string& Cod) {
+    TAddClassFunc Dialog;
+    Dialog.Clasificari = &Clasificari;
+    if (Dialog.ShowModal() != ResultOk)
+        return false;
+    Sursa = Dialog.SursaAleasa;
+    Cod = Dialog.CodAles;
+    return true;
+}
+
+} // namespace kpv
