@@ -59,8 +59,8 @@ public:
     void IncarcaDinFisier(const std::string& NumeFisier);
     // Verified save: writes NumeFisier + "2", loads it back into a temporary bank and
     // compares, then puts a copy in place of NumeFisier (a temporary file beside it that
-    // replaces it once complete) and compares their MD5 digests. Progress goes to
-    // ProgresSalvare(). Returns at once when a save is already running. Clears Modificat
+    // replaces it once complete) and compares their MD5 digests. Progress goes to the
+    // wait window, kpv::AsteptatiPutin(). Returns at once when a save is already running. Clears Modificat
     // on success.
     // Errors: the writer's and the load's errors, a cell's error while its value is read,
     // "Salvarea datelor a esuat! Varugam inchideti si redeschideti programul!" when the

@@ -1,11 +1,11 @@
 // Load and verified save of a statement file.
 #include "core/bank/TBancaDeDate.h"
 #include "core/file/FisierBancaDeDate.h"
-#include "core/file/ProgresSalvare.h"
 #include "core/file/TCititorBancaDeDate.h"
 #include "core/file/TCititorFlux.h"
 #include "core/file/TScriitorBancaDeDate.h"
 #include "core/file/TScriitorFlux.h"
+#include "core/util/IAsteptatiPutin.h"
 #include "core/util/WinFiles.h"
 
 #include <QCryptographicHash>
@@ -31,15 +31,23 @@ private:
     TBancaDeDate& Banca_;
 };
 
+// Closes the wait window on every way out of a save, also when Porneste itself failed
+// half way (the window may already hold the hourglass then). A window that fails to
+// close must neither end the program from a destructor nor hide the save's own error.
 class TGardaFereastra {
 public:
-    explicit TGardaFereastra(IProgresSalvare& Progres) : Progres_(Progres) {}
-    ~TGardaFereastra() { Progres_.Opreste(); }
+    explicit TGardaFereastra(kpv::IAsteptatiPutin& Fereastra) : Fereastra_(Fereastra) {}
+    ~TGardaFereastra() {
+        try {
+            Fereastra_.Opreste();
+        } catch (...) {
+        }
+    }
     TGardaFereastra(const TGardaFereastra&) = delete;
     TGardaFereastra& operator=(const TGardaFereastra&) = delete;
 
 private:
-    IProgresSalvare& Progres_;
+    kpv::IAsteptatiPutin& Fereastra_;
 };
 
 std::string CaText(const std::vector<std::string>& Valori) {
@@ -137,27 +145,27 @@ void TBancaDeDate::SalveazaInFisier(const std::string& NumeFisier) {
     if (SalvareInCurs_)
         return;
     const TGardaSalvareInCurs GardaSalvare(*this);
-    IProgresSalvare& Progres = ProgresSalvare();
-    const TGardaFereastra GardaFereastra(Progres);
-    Progres.Porneste("Salvez datele");
-    Progres.Progres("Prima salvare");
+    kpv::IAsteptatiPutin& Fereastra = kpv::AsteptatiPutin();
+    const TGardaFereastra GardaFereastra(Fereastra);
+    Fereastra.Porneste("Salvez datele");
+    Fereastra.Progres("Prima salvare");
 
     const std::string CopieDeLucru = NumeFisier + FisierBancaDeDate::SufixCopieDeLucru;
-    const TScriitorBancaDeDate Scriitor(*this, [&Progres](const std::string& Text) { Progres.Progres(Text); });
+    const TScriitorBancaDeDate Scriitor(*this, [&Fereastra](const std::string& Text) { Fereastra.Progres(Text); });
     {
         TScriitorFlux Flux(CopieDeLucru);
         Scriitor.Scrie(Flux);
         Flux.Inchide();
     }
 
-    Progres.Progres("Verific fisierul generat");
+    Fereastra.Progres("Verific fisierul generat");
     {
         TBancaDeDate Recitita;
         Recitita.IncarcaDinFisier(CopieDeLucru);
         Verifica(Scriitor.UnitatiDeScris(), Recitita);
     }
 
-    Progres.Progres("Validez rezultatul final");
+    Fereastra.Progres("Validez rezultatul final");
     if (!CopiaEsteIdentica(CopieDeLucru, NumeFisier) && !CopiaEsteIdentica(CopieDeLucru, NumeFisier))
         throw std::runtime_error(FisierBancaDeDate::MesajCopieFinala);
     Modificat_ = false;

@@ -1,15 +1,16 @@
 #pragma once
 // Finds, for each stored value of a statement file, the cell it goes to: the cell that the
-// reference {row/column@table@unit} names when it is resolved tolerantly against the
-// bank, or nothing when that reference would be dropped (a missing unit, table, row or
-// column; several cells; a code the reference syntax cannot carry). Codes made only of
-// letters, digits, "_" and "." (the table id also "/") are looked up directly, without
-// building the reference; any other code goes through the reference's own splitting and
-// wildcard matching, so that both give the same cells.
+// reference {row/column@table@unit} names when the bank compiles it tolerantly, or nothing
+// when that reference would be dropped (a missing unit, table, row or column; several
+// cells; a code the reference syntax cannot carry). Codes made only of letters, digits,
+// "_" and "." (the table id also "/"), the unit not ".", are looked up directly, which
+// gives the same cell as the compiled reference without building it; any other code is
+// compiled with TBancaDeDate::CompileazaExpresie.
 //
 // Use: Unitatea once per unit section, Tabelul once per table, Linia once per row, then
 // Celula for each column index of that row. The bank's units, tables and rows must not
-// change between those calls. The cells are the bank's; nothing is owned.
+// change between those calls. A cell returned is the bank's, or a compiled reference kept
+// until the next Celula; nothing of the bank is owned.
 #include "core/cells/ICelulaDate.h"
 
 #include <string>
@@ -38,16 +39,9 @@ public:
         return Pozitie >= 0 ? CelulaLa(*LinieDirecta_, Pozitie) : nullptr;
     }
 
-    // The cell the reference row/column@table@unit names, as above, for any codes.
-    ICelulaDate* CautaPrinReferinta(std::string_view Linie, std::string_view Coloana, std::string_view Tabel,
-                                    std::string_view Unitate);
-
 private:
     static ICelulaDate* CelulaLa(const TLinieDate& Linie, int Coloana);
     ICelulaDate* CelulaPrinReferinta(int Index);
-    // The tables that the table and unit parts of a split reference select, kept for the
-    // last pair asked; false when the unit part names a unit that does not exist.
-    bool TabeleCandidate(const std::string& Tabel, const std::string& Unitate);
 
     TBancaDeDate& Banca_;
     std::string CodUnitate_;
@@ -62,8 +56,6 @@ private:
     TLinieDate* LinieDirecta_ = nullptr;
     int RandulLiniei_ = -1;
     bool Direct_ = false;
-
-    std::string CheieCandidate_;
-    bool UnitateGasita_ = false;
-    std::vector<TTabelDate*> Candidate_;
+    // The last compiled reference, alive while the caller uses the cell it gave.
+    PCelulaDate Compilata_;
 };

@@ -189,34 +189,49 @@ struct TCazCod {
 // Codes go where the reference {row/column@table@unit} leads when resolved tolerantly:
 // one cell, or none when a part is missing, several cells match, or the codes cannot be
 // written as a reference.
+const TCazCod CazuriCod[] = {
+    {"exact", "01", "C1", "BILANT", "0001", "0001/BILANT/01/C1=7"},
+    {"litere mici", "01", "c2", "bilant", "0002", "0002/BILANT/01/C2=7"},
+    {"tabel cu bare", "02", "C1", "CH/02/5001", "0001", "0001/CH/02/5001/02/C1=7"},
+    {"linie lipsa", "99", "C1", "BILANT", "0001", ""},
+    {"coloana lipsa", "01", "C9", "BILANT", "0001", ""},
+    {"tabel lipsa", "01", "C1", "BILANT2", "0001", ""},
+    {"unitate lipsa", "01", "C1", "BILANT", "0009", ""},
+    {"unitate goala", "01", "C1", "BILANT", "", ""},
+    {"masca unica de tabel", "01", "C1", "ch/*/5*", "0001", "0001/CH/02/5001/01/C1=7"},
+    {"masca fara bare", "01", "C1", "ch*", "0001", ""},
+    {"doua unitati", "01", "C1", "BILANT", "*", ""},
+    {"o singura unitate are tabelul", "01", "C1", "CH/02/5001", "000?", "0001/CH/02/5001/01/C1=7"},
+    {"trei linii", "0?", "C1", "BILANT", "0001", ""},
+    {"doua coloane", "03", "C*", "BILANT", "0001", ""},
+    {"orice coloana", "03", "*2", "BILANT", "0002", ""},
+    {"o coloana", "03", "?1", "BILANT", "0002", "0002/BILANT/03/C1=7"},
+    {"punct fara unitate curenta", "01", "C1", "BILANT", ".", ""},
+    {"bara la coada coloanei", "01", "C1/", "BILANT", "0001", "0001/BILANT/01/C1=7"},
+    {"bara in linie", "0/1", "C1", "BILANT", "0001", ""},
+    {"spatiu", "0 1", "C1", "BILANT", "0001", ""},
+    {"diacritice", "01", "C1", "BIL\xC4\x82NT", "0001", ""},
+    {"cratima", "01", "C1", "BILANT", "00-1", ""},
+    {"arond in tabel", "01", "C1", "BILANT@0002", "", "0002/BILANT/01/C1=7"},
+    {"arond in plus", "01", "C1", "BILANT@X", "0001", ""},
+    {"arond in linie", "01@0001", "C1", "BILANT", "0001", ""},
+    {"punct in linie", "0.1", "C1", "BILANT", "0001", ""},
+    {"linie punct", ".", "C1", "BILANT", "0001", ""},
+    {"linie goala", "", "C1", "BILANT", "0001", ""},
+    {"coloana goala", "01", "", "BILANT", "0001", ""},
+    {"bara la coada tabelului", "01", "C1", "BILANT/", "0001", ""},
+    {"tabel gol", "01", "C1", "", "0001", ""},
+    {"unitate cu punct", "01", "C1", "BILANT", "0.01", ""},
+    {"litere mici in unitate si masca", "02", "c1", "ch/02/*", "000?", "0001/CH/02/5001/02/C1=7"},
+    {"orice tabel", "01", "C1", "*", "0001", ""},
+    {"acolada", "01}", "C1", "BILANT", "0001", ""},
+    {"acolada inchisa in cod", "01", "C1", "BILANT", "0001}+{01/C2@BILANT@0001", ""},
+    {"spatiu la coada", "01", "C1 ", "BILANT", "0001", ""},
+    {"diacritice in unitate", "01", "C1", "BILANT", "\xC8\x98" "01", ""},
+};
+
 TEST_F(FisierBanca, ValoareaMergeUndeDuceReferinta) {
-    const TCazCod Cazuri[] = {
-        {"exact", "01", "C1", "BILANT", "0001", "0001/BILANT/01/C1=7"},
-        {"litere mici", "01", "c2", "bilant", "0002", "0002/BILANT/01/C2=7"},
-        {"tabel cu bare", "02", "C1", "CH/02/5001", "0001", "0001/CH/02/5001/02/C1=7"},
-        {"linie lipsa", "99", "C1", "BILANT", "0001", ""},
-        {"coloana lipsa", "01", "C9", "BILANT", "0001", ""},
-        {"tabel lipsa", "01", "C1", "BILANT2", "0001", ""},
-        {"unitate lipsa", "01", "C1", "BILANT", "0009", ""},
-        {"unitate goala", "01", "C1", "BILANT", "", ""},
-        {"masca unica de tabel", "01", "C1", "ch/*/5*", "0001", "0001/CH/02/5001/01/C1=7"},
-        {"masca fara bare", "01", "C1", "ch*", "0001", ""},
-        {"doua unitati", "01", "C1", "BILANT", "*", ""},
-        {"o singura unitate are tabelul", "01", "C1", "CH/02/5001", "000?", "0001/CH/02/5001/01/C1=7"},
-        {"trei linii", "0?", "C1", "BILANT", "0001", ""},
-        {"doua coloane", "03", "C*", "BILANT", "0001", ""},
-        {"orice coloana", "03", "*2", "BILANT", "0002", ""},
-        {"o coloana", "03", "?1", "BILANT", "0002", "0002/BILANT/03/C1=7"},
-        {"punct fara unitate curenta", "01", "C1", "BILANT", ".", ""},
-        {"bara la coada coloanei", "01", "C1/", "BILANT", "0001", "0001/BILANT/01/C1=7"},
-        {"bara in linie", "0/1", "C1", "BILANT", "0001", ""},
-        {"spatiu", "0 1", "C1", "BILANT", "0001", ""},
-        {"diacritice", "01", "C1", "BIL\xC4\x82NT", "0001", ""},
-        {"cratima", "01", "C1", "BILANT", "00-1", ""},
-        {"arond in tabel", "01", "C1", "BILANT@0002", "", "0002/BILANT/01/C1=7"},
-        {"arond in plus", "01", "C1", "BILANT@X", "0001", ""},
-    };
-    for (const TCazCod& Caz : Cazuri) {
+    for (const TCazCod& Caz : CazuriCod) {
         const std::string Octeti = Fisier([&](TOcteti& O) {
             O.Text(Caz.Unitate).Intreg(1).Tabel(Caz.Tabel, {Caz.Coloana}, {{Caz.Linie, {70000}}});
         });
@@ -236,6 +251,58 @@ TEST_F(FisierBanca, PunctulEsteUnitateaCurenta) {
     Banca.SetUnitateCurenta(&Curenta);
     Citeste(Banca, Fisier([](TOcteti& O) { O.Text(".").Intreg(1).Tabel("BILANT", {"C2"}, {{"02", {3}}}); }));
     EXPECT_EQ(ValoriNenule(Banca), (std::vector<std::string>{"0003/BILANT/02/C2=3"}));
+}
+
+// Plain codes are looked up directly, the others compiled: for every code of the table,
+// with and without a current unit, the load places the value where compiling
+// {row/column@table@unit} tolerantly and setting the cell it gives would, or drops it as
+// that would. Each file also carries a plain row before and after, so that the two ways
+// alternate within one table.
+TEST_F(FisierBanca, CaleaDirectaSiReferintaCompilataPunAceleasiValori) {
+    // Besides 0001 and 0002, units whose codes a reference cannot carry: they exist, but no
+    // value reaches them.
+    const auto CuUnitatiNeobisnuite = [](const std::string& Valori) {
+        TOcteti O;
+        O.Inceput(4).Unitate("0001").Unitate("0002").Unitate("00-1").Unitate("\xC8\x98" "01");
+        O.Brut(Valori);
+        return O.Sfarsit().Date;
+    };
+    for (const bool CuUnitateCurenta : {false, true}) {
+        for (const TCazCod& Caz : CazuriCod) {
+            const std::vector<std::pair<std::string, std::string>> Linii = {{"02", "C2"}, {Caz.Linie, Caz.Coloana}, {"03", "C1"}};
+            const auto Pregateste = [&](TBancaDeDate& Banca) {
+                if (CuUnitateCurenta)
+                    Banca.SetUnitateCurenta(&AdaugaUnitate(Banca, "0003"));
+            };
+
+            TBancaDeDate Incarcata;
+            Pregateste(Incarcata);
+            TOcteti Valori;
+            Valori.Text(Caz.Unitate).Intreg(static_cast<std::int32_t>(Linii.size()));
+            std::int64_t ValoareScrisa = 10000;
+            for (const auto& [Linie, Coloana] : Linii)
+                Valori.Tabel(Caz.Tabel, {Coloana}, {{Linie, {ValoareScrisa++}}});
+            Citeste(Incarcata, CuUnitatiNeobisnuite(Valori.Date));
+
+            TBancaDeDate Compilata;
+            Pregateste(Compilata);
+            Citeste(Compilata, CuUnitatiNeobisnuite(""));
+            Currency Valoare = 10000;
+            for (const auto& [Linie, Coloana] : Linii) {
+                const std::string Text =
+                    "{" + Linie + "/" + Coloana + "@" + Caz.Tabel + "@" + Caz.Unitate + "}";
+                try {
+                    const PCelulaDate Celula = Compilata.CompileazaExpresie(Text, Text, true);
+                    if (Celula && !Celula->EsteReadOnly())
+                        Celula->SetValoare(Valoare);
+                } catch (const std::exception&) {
+                }
+                ++Valoare;
+            }
+            EXPECT_EQ(ValoriNenule(Incarcata), ValoriNenule(Compilata))
+                << Caz.Nume << (CuUnitateCurenta ? ", cu unitate curenta" : "");
+        }
+    }
 }
 
 // Rows in another order than the table's and a row listed twice: each value finds its row.

@@ -1,9 +1,9 @@
 #include "tests/core/FisierDeTest.h"
 
 #include "core/cells/MesajeCelule.h"
-#include "core/file/ProgresSalvare.h"
 #include "core/file/TScriitorBancaDeDate.h"
 #include "core/file/TScriitorFlux.h"
+#include "core/util/IAsteptatiPutin.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +18,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class TProgresInregistrat : public IProgresSalvare {
+// The wait window: notes every call; can be made to fail where a real window could.
+class TFereastraInregistrata : public kpv::IAsteptatiPutin {
 public:
-    void Porneste(const std::string& Mesaj) override { Pasi.push_back("Porneste " + Mesaj); }
+    void Porneste(const std::string& Mesaj) override {
+        Pasi.push_back("Porneste " + Mesaj);
+        if (EsueazaLaPorneste)
+            throw std::runtime_error("fereastra nu porneste");
+    }
     void Progres(const std::string& Text) override { Pasi.push_back(Text); }
-    void Opreste() noexcept override { Pasi.push_back("Opreste"); }
+    void Opreste() override {
+        Pasi.push_back("Opreste");
+        if (EsueazaLaOpreste)
+            throw std::runtime_error("fereastra nu se opreste");
+    }
 
     std::vector<std::string> Pasi;
+    bool EsueazaLaPorneste = false;
+    bool EsueazaLaOpreste = false;
 };
 
 // A computed cell whose reading fails, as a formula that refers to itself does.
@@ -57,7 +68,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(Dosar.isValid());
         Configurator.Cere("BILANT", Sablon);
-        SeteazaProgresSalvare(&Progres);
+        kpv::SetAsteptatiPutin(&Fereastra);
         for (const char* Cod : {"0001", "0002", "0003"}) {
             TUnitate& Unitate = AdaugaUnitate(Banca, Cod, std::string("Unitatea ") + Cod);
             Unitate.Configuratii().GasesteSauCreeaza("CONFIG").Valori = {Cod, "x"};
@@ -67,7 +78,7 @@ protected:
         Celula(2, 1, 0).SetValoare(-70000);
         Cale = Cale_("Stat.kpv106");
     }
-    void TearDown() override { SeteazaProgresSalvare(nullptr); }
+    void TearDown() override { kpv::SetAsteptatiPutin(nullptr); }
 
     ICelulaDate& Celula(int Unitate, int Linie, int Coloana) {
         return *Banca.Unitati().Unitate(Unitate).Tabele().Tabel(0).Linii().Linie(Linie).Celule[static_cast<std::size_t>(Coloana)];
@@ -83,7 +94,7 @@ protected:
     TSablonDeTest Sablon{{{"C1", ""}, {"C2", ""}}, {{"01", ""}, {"02", ""}}};
     TConfiguratorDeTest Configurator;
     TConfiguratoareInstalate Instalate{{&Configurator}};
-    TProgresInregistrat Progres;
+    TFereastraInregistrata Fereastra;
     TBancaDeDate Banca;
     std::string Cale;
 };
@@ -98,7 +109,7 @@ TEST_F(Salvare, ScrieCeleDouaFisiereLaFelSiRaporteazaPasii) {
     EXPECT_EQ(CitesteFisier(Cale + "2"), Scris);
     // No temporary file is left beside the statement.
     EXPECT_EQ(NumeInDosar(Dosar.path().toStdString()), (std::vector<std::string>{"Stat.kpv106", "Stat.kpv1062"}));
-    EXPECT_EQ(Progres.Pasi, (std::vector<std::string>{
+    EXPECT_EQ(Fereastra.Pasi, (std::vector<std::string>{
                                 "Porneste Salvez datele",
                                 "Prima salvare",
                                 "Header unitatea Unitatea 0001",
@@ -144,7 +155,7 @@ TEST_F(Salvare, DoarUnitateaDeSalvat) {
     Banca.SetUnitateDeSalvat(&Banca.Unitati().Unitate(1));
     Banca.SalveazaInFisier(Cale);
     EXPECT_FALSE(Banca.Modificat());
-    EXPECT_EQ(std::count_if(Progres.Pasi.begin(), Progres.Pasi.end(),
+    EXPECT_EQ(std::count_if(Fereastra.Pasi.begin(), Fereastra.Pasi.end(),
                             [](const std::string& P) { return P.rfind("Header", 0) == 0; }),
               0);
     TBancaDeDate Citita;
@@ -160,7 +171,7 @@ TEST_F(Salvare, OSalvareInCursIgnoraAltaCerere) {
     Banca.SetModificat(true);
     Banca.SalveazaInFisier(Cale);
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Cale)));
-    EXPECT_TRUE(Progres.Pasi.empty());
+    EXPECT_TRUE(Fereastra.Pasi.empty());
     EXPECT_TRUE(Banca.Modificat());
     EXPECT_TRUE(Banca.SalvareInCurs());
 }
@@ -191,14 +202,42 @@ TEST_F(Salvare, EsecurileLasaFisierulNeatins) {
         Caz.Strica(Banca);
         ScrieFisier(Cale, "vechi");
         Banca.SetModificat(true);
-        Progres.Pasi.clear();
+        Fereastra.Pasi.clear();
         EXPECT_EQ(MesajulLui([&] { Banca.SalveazaInFisier(Cale); }), Caz.Mesaj) << Caz.Nume;
         EXPECT_EQ(CitesteFisier(Cale), "vechi") << Caz.Nume;
         EXPECT_TRUE(Banca.Modificat()) << Caz.Nume;
         EXPECT_FALSE(Banca.SalvareInCurs()) << Caz.Nume;
-        ASSERT_FALSE(Progres.Pasi.empty());
-        EXPECT_EQ(Progres.Pasi.back(), "Opreste") << Caz.Nume;
+        ASSERT_FALSE(Fereastra.Pasi.empty());
+        EXPECT_EQ(Fereastra.Pasi.back(), "Opreste") << Caz.Nume;
     }
+}
+
+// The window that fails to open is still closed and its error reaches the caller; one
+// that fails to close neither hides the save's own error nor undoes a good save.
+TEST_F(Salvare, FereastraCareEsueaza) {
+    Banca.SetModificat(true);
+    Fereastra.EsueazaLaPorneste = true;
+    EXPECT_EQ(MesajulLui([&] { Banca.SalveazaInFisier(Cale); }), "fereastra nu porneste");
+    EXPECT_EQ(Fereastra.Pasi, (std::vector<std::string>{"Porneste Salvez datele", "Opreste"}));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Cale)));
+    EXPECT_FALSE(Banca.SalvareInCurs());
+    EXPECT_TRUE(Banca.Modificat());
+
+    Fereastra.EsueazaLaPorneste = false;
+    Fereastra.EsueazaLaOpreste = true;
+    auto& Pozitie = Banca.Unitati().Unitate(0).Tabele().Tabel(0).Linii().Linie(0).Celule[1];
+    const PCelulaDate Stocata = Pozitie;
+    Pozitie = std::make_shared<TCelulaCirculara>();
+    EXPECT_EQ(MesajulLui([&] { Banca.SalveazaInFisier(Cale); }), "Referinta circulara");
+    EXPECT_EQ(Fereastra.Pasi.back(), "Opreste");
+    EXPECT_FALSE(Banca.SalvareInCurs());
+    EXPECT_TRUE(Banca.Modificat());
+
+    Pozitie = Stocata;
+    EXPECT_EQ(MesajulLui([&] { Banca.SalveazaInFisier(Cale); }), "<nimic>");
+    EXPECT_EQ(CitesteFisier(Cale), InMemorie());
+    EXPECT_FALSE(Banca.Modificat());
+    EXPECT_FALSE(Banca.SalvareInCurs());
 }
 
 TEST_F(Salvare, DosarulNuPoateFiScris) {
@@ -214,7 +253,7 @@ class CopiiDeSiguranta : public Salvare {
 protected:
     static QDateTime La(int Ora, int Minut) { return QDateTime(QDate(2006, 4, 15), QTime(Ora, Minut)); }
     int Salvari() const {
-        return static_cast<int>(std::count(Progres.Pasi.begin(), Progres.Pasi.end(), "Porneste Salvez datele"));
+        return static_cast<int>(std::count(Fereastra.Pasi.begin(), Fereastra.Pasi.end(), "Porneste Salvez datele"));
     }
 };
 
