@@ -31,25 +31,6 @@ private:
     TBancaDeDate& Banca_;
 };
 
-// Closes the wait window on every way out of a save, also when Porneste itself failed
-// half way (the window may already hold the hourglass then). A window that fails to
-// close must neither end the program from a destructor nor hide the save's own error.
-class TGardaFereastra {
-public:
-    explicit TGardaFereastra(kpv::IAsteptatiPutin& Fereastra) : Fereastra_(Fereastra) {}
-    ~TGardaFereastra() {
-        try {
-            Fereastra_.Opreste();
-        } catch (...) {
-        }
-    }
-    TGardaFereastra(const TGardaFereastra&) = delete;
-    TGardaFereastra& operator=(const TGardaFereastra&) = delete;
-
-private:
-    kpv::IAsteptatiPutin& Fereastra_;
-};
-
 std::string CaText(const std::vector<std::string>& Valori) {
     std::string Text;
     for (std::size_t I = 0; I < Valori.size(); ++I) {
@@ -145,9 +126,7 @@ void TBancaDeDate::SalveazaInFisier(const std::string& NumeFisier) {
     if (SalvareInCurs_)
         return;
     const TGardaSalvareInCurs GardaSalvare(*this);
-    kpv::IAsteptatiPutin& Fereastra = kpv::AsteptatiPutin();
-    const TGardaFereastra GardaFereastra(Fereastra);
-    Fereastra.Porneste("Salvez datele");
+    kpv::TAsteptatiPutinScope Fereastra("Salvez datele");
     Fereastra.Progres("Prima salvare");
 
     const std::string CopieDeLucru = NumeFisier + FisierBancaDeDate::SufixCopieDeLucru;

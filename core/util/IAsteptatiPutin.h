@@ -28,17 +28,33 @@ void SetAsteptatiPutin(IAsteptatiPutin* window);
 // Porneste on construction, Opreste on destruction.
 class TAsteptatiPutinScope {
 public:
+    // Opreste also runs when Porneste fails half way (the window may already hold the
+    // hourglass then).
     explicit TAsteptatiPutinScope(const std::string& mesaj, IAsteptatiPutin& window = AsteptatiPutin())
         : window_(window) {
-        window_.Porneste(mesaj);
+        try {
+            window_.Porneste(mesaj);
+        } catch (...) {
+            Inchide();
+            throw;
+        }
     }
-    ~TAsteptatiPutinScope() { window_.Opreste(); }
+    // A window that fails to close neither ends the program nor hides the error that
+    // is leaving the scope.
+    ~TAsteptatiPutinScope() { Inchide(); }
     TAsteptatiPutinScope(const TAsteptatiPutinScope&) = delete;
     TAsteptatiPutinScope& operator=(const TAsteptatiPutinScope&) = delete;
 
     void Progres(const std::string& text) { window_.Progres(text); }
 
 private:
+    void Inchide() noexcept {
+        try {
+            window_.Opreste();
+        } catch (...) {
+        }
+    }
+
     IAsteptatiPutin& window_;
 };
 
