@@ -1,7 +1,8 @@
 #pragma once
 // An owning list in insertion order whose items keep their address while the list
 // grows: the lists of templates and screen definitions hand out references to items
-// that callers go on filling after further items are added.
+// that callers go on filling after further items are added, and the bank's keyed lists
+// keep an index of them beside it.
 #include <iterator>
 #include <memory>
 #include <stdexcept>
@@ -55,6 +56,12 @@ public:
 
 protected:
     ~TListaDetinuta() = default;
+
+    // Makes room for one more item, so that the next Adauga cannot fail.
+    void RezervaLoc() {
+        if (Elemente_.size() == Elemente_.capacity())
+            Elemente_.reserve(Elemente_.empty() ? 8 : 2 * Elemente_.size());
+    }
 
     // std::out_of_range with the list's usual text when Index is outside the list.
     T& ElementLa(int Index) const {
