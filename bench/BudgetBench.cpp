@@ -2,13 +2,16 @@
 // activities: configuring one unit against creating the same tables straight from the
 // same templates, and configuring the 50 units of a large statement (the statement file's
 // load calls exactly this for each unit before it reads the values), plus the menu build
-// for those 50 units.
+// for those 50 units, and loading a saved statement of those 50 units.
 #include "BenchPairs.h"
 
 #include "config/budget/TConfiguratorBuget.h"
+#include "core/bank/SursaConfiguratoare.h"
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
 #include "core/util/WinUtil.h"
+
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -134,6 +137,33 @@ void BM_Configureaza50Unitati(benchmark::State& State) {
 }
 BENCHMARK(BM_Configureaza50Unitati)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The statement file of the 50 configured units, saved once; the load runs the
+// configurator on every unit and then places the stored values.
+const std::string& Fisier50Unitati() {
+    static QTemporaryDir Dir;
+    static const std::string Cale = [] {
+        SeteazaSursaConfiguratoare([] { return std::vector<IConfiguratorUnitate*>{&Configurator()}; });
+        const std::string Nume = Dir.filePath("buget50.kpv106").toStdString();
+        auto Banca = BancaCuUnitati(NumarUnitati);
+        Banca->AplicaConfiguratoarele();
+        Banca->SalveazaInFisier(Nume);
+        return Nume;
+    }();
+    return Cale;
+}
+
+void BM_Incarca50Unitati(benchmark::State& State) {
+    const std::string& Fisier = Fisier50Unitati();
+    for (auto _ : State) {
+        auto Banca = std::make_unique<TBancaDeDate>();
+        Banca->IncarcaDinFisier(Fisier);
+        State.PauseTiming();
+        Banca.reset();
+        State.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Incarca50Unitati)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_Meniu50Unitati(benchmark::State& State) {
     Pregateste();
     auto Banca = BancaCuUnitati(NumarUnitati);
@@ -166,6 +196,9 @@ int main(int argc, char** argv) {
             {"budget_configure_50_units_vs_one", "BM_Configureaza50Unitati/iterations:3", "BM_ConfigureazaUnitate",
              60.0, 1e3},
             {"budget_configure_50_units_ms", "BM_Configureaza50Unitati/iterations:3", "", 8000.0, 1e3},
+            // The load is the configuration plus reading and placing the values.
+            {"budget_load_50_units_vs_configure", "BM_Incarca50Unitati/iterations:3",
+             "BM_Configureaza50Unitati/iterations:3", 1.5, 1e3},
             {"budget_menu_50_units_ms", "BM_Meniu50Unitati", "", 100.0, 1e3},
             {"budget_configurator_create_ms", "BM_ConstruiesteConfigurator", "", 50.0, 1e3},
         });
