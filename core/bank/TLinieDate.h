@@ -3,7 +3,8 @@
 // that every read goes through, and three flags. The five arrays have one slot per
 // column of the table's template (a template that repeats a column code has more slots
 // than the table has columns); the column index is the position of the column code in
-// the table's sorted column list.
+// the table's sorted column list. The arrays are sized once, here, and never resized:
+// sums keep the addresses of the slots they read.
 // Valori may be written directly (emptying a unit, consolidation, the rounding pass'
 // final write): that bypasses the cells, the rounding mode and the modified flag.
 #include "core/cells/Currency.h"

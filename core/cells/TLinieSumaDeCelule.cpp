@@ -4,9 +4,12 @@
 
 TLinieSumaDeCelule::TLinieSumaDeCelule(PCelulaDate Celula, bool Plus) : Celula_(std::move(Celula)), Plus_(Plus) {
     if (const auto* Pozitie = dynamic_cast<const TCelulaDateBazaImpDyn*>(Celula_.get())) {
-        Linie_ = Pozitie->Linie();
-        Coloana_ = Pozitie->Coloana();
         Stocata_ = Pozitie->StocataProprie();
+        if (Stocata_ != nullptr) {
+            const auto Coloana = static_cast<std::size_t>(Pozitie->Coloana());
+            SlotCelula_ = &Pozitie->Linie()->Celule[Coloana];
+            SlotValoare_ = &Pozitie->Linie()->Valori[Coloana];
+        }
     }
 }
 

@@ -15,18 +15,20 @@ public:
     ICelulaDate& CelulaRef() const { return *Celula_; }
 
     // The term's value. A position reference whose position still holds its own stored
-    // cell is read straight from the row, sparing the large sums two objects per term.
+    // cell is read straight from the row's slots, sparing the large sums two objects per
+    // term: the slot addresses are taken once, as a row's arrays never change size, so a
+    // term costs two independent loads instead of a walk through the row.
     Currency Valoare() const {
-        if (Stocata_ != nullptr && Linie_->Celule[static_cast<std::size_t>(Coloana_)].get() == Stocata_)
-            return TCelulaDateBazaImp::ValoareLa(*Linie_, Coloana_);
+        if (Stocata_ != nullptr && SlotCelula_->get() == Stocata_)
+            return ModRotunjire ? TCelulaDateBazaImp::ValoareLa(*Stocata_->Linie(), Stocata_->Coloana()) : *SlotValoare_;
         return Celula_->Valoare();
     }
 
 private:
     PCelulaDate Celula_;
-    bool Plus_;
-    // Copied from a position reference term (which keeps the stored cell alive).
-    int Coloana_ = 0;
-    TLinieDate* Linie_ = nullptr;
+    // Set from a position reference term (which keeps the stored cell alive).
     const TCelulaDateBazaImp* Stocata_ = nullptr;
+    const PCelulaDate* SlotCelula_ = nullptr;
+    const Currency* SlotValoare_ = nullptr;
+    bool Plus_;
 };

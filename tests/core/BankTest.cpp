@@ -101,6 +101,27 @@ TEST(TabelDate, ColoaneleSuntSortateFaraMajusculeSiFaraRepetari) {
     EXPECT_THROW(Tabel.AdaugaColoana("a"), std::logic_error);
 }
 
+// A row's stored cells share one allocation, yet each is its own shared object: its own
+// count, shared_from_this, and a life that may outlast the row and its neighbours.
+TEST(TabelDate, CeluleleStocateAuFiecareViataLor) {
+    TBancaDeDate Banca;
+    TUnitate& Unitate = AdaugaUnitate(Banca, "0001");
+    TSablonDeTest Sablon({{"A", ""}, {"B", ""}, {"C", ""}}, {});
+    TTabelDate& Tabel = CreeazaTabel(Unitate, "T", Sablon);
+    auto Linie = std::make_unique<TLinieDate>(&Tabel, "X", "", 3);
+
+    const std::weak_ptr<ICelulaDate> Mijloc = Linie->Celule[1];
+    Linie->Celule[1] = TCellDataConst::Create(1);
+    EXPECT_TRUE(Mijloc.expired());
+
+    const PCelulaDate Prima = Linie->Celule[0];
+    EXPECT_EQ(Prima.use_count(), 2);
+    EXPECT_EQ(Prima->shared_from_this(), Prima);
+    Linie.reset();
+    EXPECT_EQ(Prima.use_count(), 1);
+    EXPECT_TRUE(Prima->EsteCelulaStocata());
+}
+
 TEST(TabelDate, TitluriDeTabelSiDeColoana) {
     TBancaDeDate Banca;
     TUnitate& Unitate = AdaugaUnitate(Banca, "0001");
