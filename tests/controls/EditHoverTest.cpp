@@ -2,8 +2,7 @@
 
 #include "ControlHost.h"
 #include "FakeCursor.h"
-
-#include <QElapsedTimer>
+#include "ManualHoverClock.h"
 
 #include <memory>
 
@@ -11,6 +10,17 @@ namespace {
 using namespace kpv;
 
 using S = TVokFieldBasedControl;
+
+// Counts the cursor-left messages that reach any object of the application.
+class DeliveredLeaves : public QObject {
+public:
+    DeliveredLeaves() { qApp->installEventFilter(this); }
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == S::CursorLeftEvent) ++count;
+        return false;
+    }
+};
 
 class EditHoverTest : public ControlHost {
 protected:
@@ -30,23 +40,28 @@ protected:
         Move(edit, QPoint(10, 10));
     }
 
+    ManualHoverClock clock;
     FakeCursor cursor;  // outlives every control of the test
+    DeliveredLeaves delivered;
     TVokTextEdit* edit = nullptr;
     QPoint inside, outside;
 };
 
-TEST_F(EditHoverTest, MouseOverMakesTheFieldHoverAndLeavingMakesItColdAgain) {
+TEST_F(EditHoverTest, MouseOverMakesTheFieldHoverAndTheTickAfterLeavingMakesItCold) {
     HoverIn();
     EXPECT_EQ(edit->State(), S::StateHover);
     EXPECT_EQ(edit->WatcherCount(), 1);
-    ServeEvents(250);
+    clock.Tick();
+    clock.Tick();
     EXPECT_EQ(edit->State(), S::StateHover);  // still inside: the watcher keeps looking
+    EXPECT_EQ(cursor.Looks(), 2);
 
-    QElapsedTimer clock;
-    clock.start();
     cursor.MoveTo(outside);
-    ASSERT_TRUE(WaitFor([&] { return edit->State() == S::StateCold; }, 2000));
-    EXPECT_LT(clock.elapsed(), 400);  // about one period, with room for a busy machine
+    EXPECT_EQ(edit->State(), S::StateHover) << "nothing happens between two ticks";
+    clock.Tick();
+    EXPECT_EQ(edit->State(), S::StateCold);
+    EXPECT_EQ(delivered.count, 1);
+    EXPECT_EQ(clock.Waiting(), 0);
 }
 
 TEST_F(EditHoverTest, CursorLeftMessageOnlyEndsAHoverState) {
@@ -79,28 +94,19 @@ TEST_F(EditHoverTest, MovingOutWhileTheButtonIsHeldEndsTheHover) {
 }
 
 TEST_F(EditHoverTest, EachHoverEpisodeStartsAWatcherThatPostsOnce) {
-    int posted = 0;
-    struct Counter : QObject {
-        int* n;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == S::CursorLeftEvent) ++*n;
-            return false;
-        }
-    } counter;
-    counter.n = &posted;
-    edit->installEventFilter(&counter);
-
     // In and out quickly three times: the field goes cold on each exit it is told of,
-    // and each of the three watchers posts exactly once.
+    // and at the next tick each of the three watchers posts exactly once.
     for (int i = 0; i < 3; ++i) {
         HoverIn();
         cursor.MoveTo(outside);
         Move(edit, QPoint(-1, 10), Qt::LeftButton);
     }
     EXPECT_EQ(edit->WatcherCount(), 3);
-    ASSERT_TRUE(WaitFor([&] { return posted == 3; }, 2000));
-    ServeEvents(250);
-    EXPECT_EQ(posted, 3);
+    EXPECT_EQ(clock.Waiting(), 3);
+    clock.Tick();
+    EXPECT_EQ(delivered.count, 3);
+    clock.Tick();
+    EXPECT_EQ(delivered.count, 3);
     EXPECT_EQ(edit->State(), S::StateCold);
 
     // Ended watchers are reaped at the next episode.
@@ -108,24 +114,25 @@ TEST_F(EditHoverTest, EachHoverEpisodeStartsAWatcherThatPostsOnce) {
     EXPECT_EQ(edit->WatcherCount(), 1);
 }
 
-TEST_F(EditHoverTest, DestroyingAHoveredFieldEndsItsWatchersCleanly) {
-    for (int round = 0; round < 10; ++round) {
+TEST_F(EditHoverTest, NothingReachesAHoveredFieldOnceItIsDestroyed) {
+    for (bool postedBeforeDelete : {false, true}) {
         auto* field = new TVokNumEdit(&window);
         field->setGeometry(20, 70, 150, 24);
         field->show();
-        const QPoint in = field->mapToGlobal(QPoint(5, 5));
-        cursor.MoveTo(in);
+        cursor.MoveTo(field->mapToGlobal(QPoint(5, 5)));
         Move(field, QPoint(5, 5));
         field->SetState(S::StateCold);
         Move(field, QPoint(6, 5));
         ASSERT_EQ(field->WatcherCount(), 2);
-        // Half the rounds leave the cursor outside, so that posts may be pending.
-        if (round % 2) cursor.MoveTo(outside);
-        QThread::msleep(round * 7 % 30);
+        cursor.MoveTo(outside);
+        // Either the watchers have posted and the messages wait in the queue, or they
+        // still wait for the clock.
+        if (postedBeforeDelete) VokHoverClock().Tick();
         delete field;
-        ServeEvents(5);
+        EXPECT_EQ(clock.Waiting(), 0);
+        clock.Tick();
     }
-    ServeEvents(150);
+    EXPECT_EQ(delivered.count, 0);
 }
 
 }  // namespace

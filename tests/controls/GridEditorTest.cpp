@@ -1,10 +1,12 @@
 // The popup cell editor: which editor opens for a value, what a typed key does to it, where
 // the form stands, and what goes back to the owner on OK and on Cancel.
+#include "ui/controls/TVokNumEdit.h"
 #include "ui/controls/grid/TVokVGridEditorForm.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -136,6 +138,59 @@ TEST_F(GridEditorTest, TypingADigitOnAnAmountReplacesItAndOkWritesIt) {
     EXPECT_EQ(written[0].col, 1);
     EXPECT_EQ(written[0].value.GetCurrency(), 70000);
     EXPECT_EQ(grid.window()->focusWidget(), &grid);
+}
+
+// The form with the program's own numeric edit: what is typed into it goes back on OK.
+TEST_F(GridEditorTest, TheRealNumericEditWritesBackWhatIsTyped) {
+    SetVokGridNumEditorFactory(nullptr);
+    const auto numEdit = [](TVokVGridEditorForm& form) {
+        auto* num = form.findChild<TVokNumEdit*>();
+        EXPECT_NE(num, nullptr);
+        EXPECT_TRUE(num && num->isVisible());
+        return num;
+    };
+
+    // Enter: the amount is selected whole, and typing replaces it.
+    WhenOpen([&](TVokVGridEditorForm& form) {
+        TVokNumEdit* num = numEdit(form);
+        if (!num) return;
+        EXPECT_EQ(num->Text(), "1234,56");
+        EXPECT_EQ(num->SelLength(), num->Text().size());
+        QTest::keyClicks(num, "2500.5");
+        EXPECT_EQ(num->Text(), "2500,5");
+        QDir().mkpath(QStringLiteral(KPV_TEST_OUTPUT_DIR "/controls"));
+        form.grab().save(QStringLiteral(KPV_TEST_OUTPUT_DIR "/controls/grid_editor_num.png"));
+        QTest::keyClick(num, Qt::Key_Return);
+    });
+    TypeOn(1, Qt::Key_Return, "\r");
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].value.Tip(), atCurrency);
+    EXPECT_EQ(written[0].value.GetCurrency(), 25005000);
+
+    // A typed digit starts the amount and editing goes on after it; the OK button writes it.
+    WhenOpen([&](TVokVGridEditorForm& form) {
+        TVokNumEdit* num = numEdit(form);
+        if (!num) return;
+        EXPECT_EQ(num->Text(), "7");
+        EXPECT_EQ(num->SelLength(), 0);
+        QTest::keyClicks(num, "3,25");
+        form.SpeedButton1()->click();
+    });
+    TypeOn(1, Qt::Key_7, "7");
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[1].value.GetCurrency(), 732500);
+
+    // Whole numbers: the integer column takes the digits.
+    WhenOpen([&](TVokVGridEditorForm& form) {
+        TVokNumEdit* num = numEdit(form);
+        if (!num) return;
+        QTest::keyClicks(num, "305");
+        QTest::keyClick(num, Qt::Key_Enter);
+    });
+    TypeOn(2, Qt::Key_Return, "\r");
+    ASSERT_EQ(written.size(), 3u);
+    EXPECT_EQ(written[2].value.Tip(), atInteger);
+    EXPECT_EQ(written[2].value.GetInteger(), 305);
 }
 
 TEST_F(GridEditorTest, TypingALetterOnAnAmountKeepsItSelected) {

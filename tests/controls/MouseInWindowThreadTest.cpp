@@ -1,6 +1,10 @@
+// The cursor watchers and the process's hover clock: one look per watcher per tick, one post
+// when the cursor has left, nothing once the window is closed or the watcher is gone.
+#include "ui/controls/TVokHoverClock.h"
 #include "ui/controls/TVokMouseInWindowThread.h"
 
 #include "FakeCursor.h"
+#include "ManualHoverClock.h"
 #include "WaitFor.h"
 
 #include <QEvent>
@@ -8,19 +12,20 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <memory>
-#include <mutex>
 
 namespace {
 using namespace kpv;
 
 constexpr int kCursorLeft = QEvent::User + 100;
 
-// Counts the watcher's messages and notes the thread that served them.
+// Counts the watcher's messages (into a counter that may outlive it) and notes the thread
+// that served them.
 class Receiver : public QObject {
 public:
-    int count = 0;
+    explicit Receiver(int* counter = nullptr) : count(counter ? *counter : own) {}
+    int own = 0;
+    int& count;
     bool servedOnMainThread = true;
 
     bool event(QEvent* e) override {
@@ -32,6 +37,8 @@ public:
 };
 
 const QRect kWindow(100, 50, 40, 20);  // left 100, top 50, right edge 140, bottom edge 70
+const QPoint kInside(120, 60);
+const QPoint kOutside(300, 60);
 
 TEST(MouseInWindowThread, OutsideTestCountsRightAndBottomEdgesAsInside) {
     struct Case {
@@ -56,110 +63,141 @@ TEST(MouseInWindowThread, OutsideTestCountsRightAndBottomEdgesAsInside) {
 class MouseInWindowThreadTest : public ::testing::Test {
 protected:
     void SetUp() override { window->SetRect(kWindow); }
-    void TearDown() override { window->Close(); }
 
+    ManualHoverClock clock;
     FakeCursor cursor;
     Receiver receiver;
     std::shared_ptr<TVokWatchedWindow> window = std::make_shared<TVokWatchedWindow>(&receiver);
 };
 
-TEST_F(MouseInWindowThreadTest, PostsOnceToTheMainThreadWhenTheCursorLeaves) {
-    cursor.MoveTo({120, 60});
+TEST_F(MouseInWindowThreadTest, LooksOncePerTickAndPostsOnceAtTheTickAfterTheCursorLeft) {
+    cursor.MoveTo(kInside);
     TVokMouseInWindowThread watcher(window, kCursorLeft);
-    ASSERT_TRUE(WaitFor([&] { return cursor.Looks() >= 3; }, 2000));
+    EXPECT_EQ(clock.Waiting(), 1);
+    EXPECT_EQ(cursor.Looks(), 0) << "the first look is at the next tick";
+    for (int tick = 1; tick <= 3; ++tick) {
+        clock.Tick();
+        EXPECT_EQ(cursor.Looks(), tick);
+    }
     EXPECT_FALSE(watcher.Finished());
-    ServeEvents(20);
     EXPECT_EQ(receiver.count, 0);
 
-    cursor.MoveTo({300, 60});
-    ASSERT_TRUE(WaitFor([&] { return receiver.count > 0; }, 2000));
+    cursor.MoveTo(kOutside);
+    clock.Tick();
+    EXPECT_EQ(receiver.count, 1);
     EXPECT_TRUE(watcher.Finished());
     EXPECT_TRUE(watcher.Posted());
+    EXPECT_EQ(clock.Waiting(), 0);
 
-    // It ended: moving back in and out again posts nothing more.
-    cursor.MoveTo({120, 60});
-    ServeEvents(50);
-    cursor.MoveTo({300, 60});
-    ServeEvents(250);
+    // It ended: moving back in and out again neither looks nor posts.
+    cursor.MoveTo(kInside);
+    clock.Tick();
+    cursor.MoveTo(kOutside);
+    clock.Tick();
+    EXPECT_EQ(cursor.Looks(), 4);
     EXPECT_EQ(receiver.count, 1);
     EXPECT_TRUE(receiver.servedOnMainThread);
 }
 
-TEST_F(MouseInWindowThreadTest, NoticesTheDepartureWithinAboutOnePeriod) {
-    cursor.MoveTo({120, 60});
-    TVokMouseInWindowThread watcher(window, kCursorLeft);
-    ASSERT_TRUE(WaitFor([&] { return cursor.Looks() >= 1; }, 2000));
-    QElapsedTimer clock;
-    clock.start();
-    cursor.MoveTo({10, 10});
-    ASSERT_TRUE(WaitFor([&] { return receiver.count == 1; }, 2000));
-    EXPECT_LT(clock.elapsed(), 400);  // one period, with room for a loaded machine
-}
-
 TEST_F(MouseInWindowThreadTest, SeveralWatchersOfOneWindowEachPostOnce) {
-    cursor.MoveTo({120, 60});
+    cursor.MoveTo(kInside);
     TVokMouseInWindowThread first(window, kCursorLeft);
+    clock.Tick();
     TVokMouseInWindowThread second(window, kCursorLeft);
     TVokMouseInWindowThread third(window, kCursorLeft);
-    cursor.MoveTo({0, 0});
-    ASSERT_TRUE(WaitFor([&] { return first.Finished() && second.Finished() && third.Finished(); }, 2000));
-    ServeEvents(20);
+    EXPECT_EQ(clock.Waiting(), 3);
+    cursor.MoveTo(kOutside);
+    clock.Tick();
+    EXPECT_EQ(cursor.Looks(), 1 + 3);
+    EXPECT_TRUE(first.Finished() && second.Finished() && third.Finished());
+    EXPECT_EQ(receiver.count, 3);
+    clock.Tick();
     EXPECT_EQ(receiver.count, 3);
 }
 
-TEST_F(MouseInWindowThreadTest, EndsWithoutPostingOnceTheWindowIsClosed) {
-    cursor.MoveTo({120, 60});
+TEST_F(MouseInWindowThreadTest, EndsWithoutLookingOrPostingOnceTheWindowIsClosed) {
+    cursor.MoveTo(kInside);
     TVokMouseInWindowThread watcher(window, kCursorLeft);
-    ASSERT_TRUE(WaitFor([&] { return cursor.Looks() >= 1; }, 2000));
+    clock.Tick();
     window->Close();
-    cursor.MoveTo({0, 0});
-    ASSERT_TRUE(WaitFor([&] { return watcher.Finished(); }, 2000));
-    ServeEvents(20);
+    cursor.MoveTo(kOutside);
+    clock.Tick();
+    EXPECT_TRUE(watcher.Finished());
     EXPECT_FALSE(watcher.Posted());
+    EXPECT_EQ(cursor.Looks(), 1);
     EXPECT_EQ(receiver.count, 0);
+    EXPECT_EQ(clock.Waiting(), 0);
 }
 
-TEST_F(MouseInWindowThreadTest, ClosedWindowPostsNothingEvenWhenTheCursorIsOutside) {
-    window->Close();
-    cursor.MoveTo({0, 0});
-    TVokMouseInWindowThread watcher(window, kCursorLeft);
-    ASSERT_TRUE(WaitFor([&] { return watcher.Finished(); }, 2000));
-    EXPECT_EQ(cursor.Looks(), 0);
-    ServeEvents(20);
+TEST_F(MouseInWindowThreadTest, ATerminatedOrDestroyedWatcherStopsWaiting) {
+    cursor.MoveTo(kInside);
+    TVokMouseInWindowThread terminated(window, kCursorLeft);
+    auto destroyed = std::make_unique<TVokMouseInWindowThread>(window, kCursorLeft);
+    clock.Tick();
+    EXPECT_EQ(cursor.Looks(), 2);
+
+    terminated.Terminate();
+    destroyed.reset();
+    EXPECT_EQ(clock.Waiting(), 1) << "the destroyed one leaves at once";
+    cursor.MoveTo(kOutside);
+    clock.Tick();
+    EXPECT_EQ(cursor.Looks(), 2);
     EXPECT_EQ(receiver.count, 0);
+    EXPECT_EQ(clock.Waiting(), 0);
 }
 
-TEST_F(MouseInWindowThreadTest, DestroyingAWatcherEndsItPromptly) {
-    cursor.MoveTo({120, 60});
-    auto watcher = std::make_unique<TVokMouseInWindowThread>(window, kCursorLeft);
-    ASSERT_TRUE(WaitFor([&] { return cursor.Looks() >= 1; }, 2000));
-    QElapsedTimer clock;
-    clock.start();
-    watcher.reset();  // wakes it from its sleep and joins
-    EXPECT_LT(clock.elapsed(), 80);
-    ServeEvents(20);
-    EXPECT_EQ(receiver.count, 0);
-}
-
-// The target disappears while watchers run: they must neither post to it nor touch it.
-TEST(MouseInWindowThread, TargetDestroyedWhileWatchersRun) {
-    FakeCursor cursor;
-    cursor.MoveTo({120, 60});
+// The target goes away while its watchers wait, with or without closing the window first:
+// nothing reaches it, nothing is left waiting.
+TEST_F(MouseInWindowThreadTest, NothingReachesADestroyedTarget) {
+    int delivered = 0;
     std::vector<std::unique_ptr<TVokMouseInWindowThread>> watchers;
-    for (int round = 0; round < 20; ++round) {
-        auto receiver = std::make_unique<Receiver>();
-        auto window = std::make_shared<TVokWatchedWindow>(receiver.get());
-        window->SetRect(kWindow);
-        watchers.push_back(std::make_unique<TVokMouseInWindowThread>(window, kCursorLeft));
-        watchers.push_back(std::make_unique<TVokMouseInWindowThread>(window, kCursorLeft));
-        cursor.MoveTo(round % 2 ? QPoint(0, 0) : QPoint(120, 60));
-        QThread::msleep(round % 3);
-        window->Close();
-        receiver.reset();
-        ServeEvents(1);
+    for (bool closeFirst : {true, false}) {
+        auto target = std::make_unique<Receiver>(&delivered);
+        auto watched = std::make_shared<TVokWatchedWindow>(target.get());
+        watched->SetRect(kWindow);
+        cursor.MoveTo(kInside);
+        watchers.push_back(std::make_unique<TVokMouseInWindowThread>(watched, kCursorLeft));
+        watchers.push_back(std::make_unique<TVokMouseInWindowThread>(watched, kCursorLeft));
+        clock.Tick();
+        if (closeFirst) watched->Close();
+        target.reset();
+        cursor.MoveTo(kOutside);
+        clock.Tick();
     }
-    cursor.MoveTo({0, 0});
-    for (auto& w : watchers) ASSERT_TRUE(WaitFor([&] { return w->Finished(); }, 2000));
+    EXPECT_EQ(delivered, 0);
+    EXPECT_EQ(clock.Waiting(), 0);
+    for (const auto& w : watchers) EXPECT_FALSE(w->Posted());
+}
+
+// The clock's own timer: 100 ms on the main thread, running only while watchers wait.
+TEST(HoverClock, TimerRunsOnTheMainThreadWhileWatchersWait) {
+    FakeCursor cursor;
+    Receiver receiver;
+    auto window = std::make_shared<TVokWatchedWindow>(&receiver);
+    window->SetRect(kWindow);
+    const QTimer& timer = VokHoverClock().Timer();
+    EXPECT_EQ(timer.interval(), 100);
+    EXPECT_EQ(timer.thread(), qApp->thread());
+    EXPECT_FALSE(timer.isActive());
+
+    cursor.MoveTo(kOutside);
+    {
+        TVokMouseInWindowThread watcher(window, kCursorLeft);
+        EXPECT_TRUE(timer.isActive());
+        ASSERT_TRUE(WaitFor([&] { return receiver.count == 1; }, 10000)) << "no tick came";
+        EXPECT_TRUE(receiver.servedOnMainThread);
+        EXPECT_FALSE(timer.isActive()) << "nothing left to watch";
+
+        // A manual clock stops the timer even while a watcher waits.
+        cursor.MoveTo(kInside);
+        TVokMouseInWindowThread second(window, kCursorLeft);
+        EXPECT_TRUE(timer.isActive());
+        VokHoverClock().SetManual(true);
+        EXPECT_FALSE(timer.isActive());
+        VokHoverClock().SetManual(false);
+        EXPECT_TRUE(timer.isActive());
+    }
+    EXPECT_FALSE(timer.isActive());
 }
 
 }  // namespace

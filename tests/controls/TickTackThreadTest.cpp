@@ -1,9 +1,12 @@
-// The hover tick thread: posts only while active, only to the main thread, and stops cleanly.
+// The hover tick thread: one post per turn, only while active, only to the main thread, and
+// nothing once the flag is down or the thread is gone. Turns are released one by one.
 #include "ui/controls/grid/TVokTickTackThread.h"
 #include "ui/controls/grid/VokMessages.h"
 
+#include "StepPacer.h"
+#include "WaitFor.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -14,6 +17,7 @@ using namespace kpv::controls;
 
 namespace {
 
+// Counts the tick events it is given and notes the thread that served them.
 class TickCounter : public QObject {
 public:
     int ticks = 0;
@@ -27,61 +31,91 @@ public:
     }
 };
 
-void Pump(int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
+// Counts the tick events that reach any object of the application.
+class DeliveredTicks : public QObject {
+public:
+    DeliveredTicks() { QCoreApplication::instance()->installEventFilter(this); }
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == kWmVokTickTack) ++count;
+        return false;
     }
-}
+};
 
-TEST(TickTackThreadTest, PostsEveryHundredMillisecondsOnlyWhileActive) {
+void Serve() { QCoreApplication::sendPostedEvents(); }
+
+class TickTackThreadTest : public ::testing::Test {
+protected:
+    StepPacer::Scope pacers;
+};
+
+TEST_F(TickTackThreadTest, PostsOncePerTurnOnlyWhileActive) {
     TickCounter counter;
     TVokTickTackThread thread(&counter);
+    StepPacer& pacer = *pacers.last;
+    pacer.AwaitStart();
     EXPECT_FALSE(thread.Activ());
-    Pump(250);
+    pacer.Step();
+    pacer.Step();
+    Serve();
     EXPECT_EQ(counter.ticks, 0) << "a new thread is not active";
 
     thread.SetActiv(true);
-    Pump(550);
-    EXPECT_GE(counter.ticks, 3);
-    EXPECT_LE(counter.ticks, 8);
+    for (int turn = 1; turn <= 4; ++turn) {
+        pacer.Step();
+        Serve();
+        EXPECT_EQ(counter.ticks, turn) << "one tick per turn";
+    }
     EXPECT_FALSE(counter.offMainThread);
 
     thread.SetActiv(false);
-    Pump(20); // what was posted before the flag fell
-    const int afterStop = counter.ticks;
-    Pump(300);
-    EXPECT_EQ(counter.ticks, afterStop);
+    pacer.Step();
+    pacer.Step();
+    Serve();
+    EXPECT_EQ(counter.ticks, 4) << "nothing once the flag is down";
 }
 
-TEST(TickTackThreadTest, TargetMayDieOnceTheFlagIsDown) {
-    // The thread keeps running while its target goes away: nothing may reach the dead object.
+TEST_F(TickTackThreadTest, NoTickReachesATargetDestroyedOnceTheFlagIsDown) {
+    DeliveredTicks delivered;
     auto counter = std::make_unique<TickCounter>();
     TVokTickTackThread thread(counter.get());
+    StepPacer& pacer = *pacers.last;
     thread.SetActiv(true);
-    Pump(120);
+    pacer.AwaitStart();
+    pacer.Step();
+    pacer.Step(); // two ticks posted and not yet served
     thread.SetActiv(false);
     counter.reset();
-    Pump(300);
-    SUCCEED();
+    pacer.Step();
+    pacer.Step();
+    Serve();
+    EXPECT_EQ(delivered.count, 0);
 }
 
-TEST(TickTackThreadTest, DestroyingAnActiveThreadEndsItAtOnce) {
+TEST_F(TickTackThreadTest, DestroyingAnActiveThreadStopsItsTicks) {
+    DeliveredTicks delivered;
     TickCounter counter;
-    QElapsedTimer timer;
     {
         TVokTickTackThread thread(&counter);
         thread.SetActiv(true);
-        Pump(30);
-        timer.start();
-    }
-    EXPECT_LT(timer.elapsed(), 50);
-    Pump(150);
-    const int ticks = counter.ticks;
-    Pump(200);
-    EXPECT_EQ(counter.ticks, ticks);
+        pacers.last->AwaitStart();
+        pacers.last->Step();
+        pacers.last->Step();
+        Serve();
+        EXPECT_EQ(counter.ticks, 2);
+    } // stops the pacer and joins while the thread waits for its next turn
+    Serve();
+    EXPECT_EQ(counter.ticks, 2);
+    EXPECT_EQ(delivered.count, 2);
+}
+
+// With the default pacer the ticks come by themselves, to the main thread.
+TEST(TickTackThreadRealTime, TicksComeWithoutHelp) {
+    TickCounter counter;
+    TVokTickTackThread thread(&counter);
+    thread.SetActiv(true);
+    ASSERT_TRUE(WaitFor([&] { return counter.ticks >= 3; }, 10000));
+    EXPECT_FALSE(counter.offMainThread);
 }
 
 } // namespace

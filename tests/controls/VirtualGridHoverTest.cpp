@@ -1,16 +1,16 @@
 // The hover highlight of the virtual grid: full tint under the mouse, fading by one step a
-// tick once the mouse has left, driven by the grid's tick thread; and the repaint of whole
-// lines when the focused line changes.
+// tick once the mouse has left, driven by the grid's tick thread (paced by the test); and
+// the repaint of whole lines when the focused line changes.
 #include "ui/controls/grid/TVokVirtualGrid.h"
 #include "ui/controls/grid/VokMessages.h"
 
+#include "StepPacer.h"
+
 #include <QApplication>
 #include <QCursor>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QRegion>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -22,25 +22,19 @@ using namespace kpv::controls;
 
 namespace {
 
-void Pump(int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-}
-
 bool Covers(const QRegion& region, const QRect& rect) { return (QRegion(rect) - region).isEmpty(); }
 
-// Counts the tick events and gathers the repainted region of the viewport.
+// Counts the tick events that reach any object of the application and gathers the repainted
+// region of the grid.
 class Spy : public QObject {
 public:
     int ticks = 0;
     QRegion painted;
-    bool eventFilter(QObject*, QEvent* e) override {
+    QObject* grid = nullptr;
+    bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == kWmVokTickTack) ++ticks;
-        if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+        if (e->type() == QEvent::Paint && o && (o == grid || o->parent() == grid))
+            painted += static_cast<QPaintEvent*>(e)->region();
         return false;
     }
 };
@@ -57,8 +51,8 @@ protected:
         grid->resize(400, 300);
         grid->show();
         QApplication::processEvents();
-        grid->installEventFilter(&spy);
-        grid->viewport()->installEventFilter(&spy);
+        spy.grid = grid.get();
+        QApplication::instance()->installEventFilter(&spy);
         QCursor::setPos(-100, -100); // off the grid
     }
     void TearDown() override { grid.reset(); }
@@ -80,6 +74,7 @@ protected:
         return 0;
     }
 
+    StepPacer::Scope pacers; // outlives the grid's tick thread
     Spy spy;
     std::unique_ptr<TVokVirtualGrid> grid;
 };
@@ -141,25 +136,36 @@ TEST_F(HoverTest, WholeLineHoverWithLineSelection) {
     for (int c = 1; c < 4; ++c) EXPECT_EQ(Intensity(c, 4), 8) << c;
 }
 
-TEST_F(HoverTest, TheThreadFadesEverythingWithinHalfASecondAndKeepsTicking) {
+TEST_F(HoverTest, TheThreadFadesEverythingInFiveTurnsAndKeepsTicking) {
     MoveMouseTo(1, 1);
     MoveMouseTo(2, 2);
-    QCursor::setPos(-100, -100);
-    spy.ticks = 0;
-    Pump(750);
+    StepPacer& pacer = *pacers.last;
+    // The first turn finds the mouse on (2, 2); then it is off the grid.
+    const std::vector<std::vector<int>> expected = {{8, 10}, {6, 8}, {4, 6}, {2, 4}, {0, 2}, {0, 0}};
+    for (size_t turn = 0; turn < expected.size(); ++turn) {
+        pacer.Step();
+        QApplication::sendPostedEvents();
+        EXPECT_EQ(spy.ticks, static_cast<int>(turn) + 1) << "one tick a turn";
+        EXPECT_EQ(std::vector<int>({Intensity(1, 1), Intensity(2, 2)}), expected[turn]) << "turn " << turn + 1;
+        QCursor::setPos(-100, -100);
+    }
     EXPECT_TRUE(grid->CeluleHover().empty());
-    EXPECT_GE(spy.ticks, 5);
-    const int ticks = spy.ticks;
-    Pump(250);
-    EXPECT_GT(spy.ticks, ticks) << "ticks go on after everything faded";
+    for (int turn = 0; turn < 3; ++turn) pacer.Step();
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(spy.ticks, 9) << "ticks go on after everything faded";
 }
 
-TEST_F(HoverTest, DestroyingAGridWithARunningTickIsClean) {
+TEST_F(HoverTest, NoTickReachesADestroyedGrid) {
     MoveMouseTo(1, 1);
-    Pump(150);
+    StepPacer& pacer = *pacers.last;
+    pacer.Step();
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(spy.ticks, 1);
+    pacer.Step();
+    pacer.Step(); // two ticks posted and not yet served
     grid.reset();
-    Pump(250); // ticks posted before the end must not reach the freed grid
-    SUCCEED();
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(spy.ticks, 1);
 }
 
 TEST_F(HoverTest, ChangingTheFocusedLineRepaintsBothLinesWhole) {

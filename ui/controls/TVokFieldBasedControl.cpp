@@ -11,8 +11,7 @@ TVokFieldBasedControl::TVokFieldBasedControl(QWidget* parent)
     : TVokBaseControl(parent), m_window(std::make_shared<TVokWatchedWindow>(this)) {}
 
 TVokFieldBasedControl::~TVokFieldBasedControl() {
-    // Closed first, so that no watcher posts to a control being destroyed; then each
-    // watcher is woken and joined, which takes at most one look at the cursor.
+    // Closed first, so that no watcher posts to a control being destroyed.
     m_window->Close();
     m_watchers.clear();
 }

@@ -17,9 +17,10 @@ namespace kpv {
 // (cold, mouse over it, focused), 3-5 the editable half likewise; a control starts in
 // state 3 and no operation moves it to the other half.
 //
-// Each entry into a hover state (1 or 4) starts a cursor watcher for this control; the
-// watcher posts CursorLeftEvent when the mouse has left, and the control then goes back
-// to its cold state. Destroying the control ends its watchers.
+// Each entry into a hover state (1 or 4) starts a cursor watcher for this control; at the
+// next tick of the hover clock after the mouse has left, the watcher posts
+// CursorLeftEvent and the control then goes back to its cold state. Destroying the
+// control ends its watchers.
 class TVokFieldBasedControl : public TVokBaseControl {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #include "ui/controls/TVokMouseInWindowThread.h"
 
+#include "ui/controls/TVokHoverClock.h"
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
@@ -8,69 +10,43 @@ namespace kpv {
 
 TVokWatchedWindow::TVokWatchedWindow(QObject* target) : m_target(target) {}
 
-void TVokWatchedWindow::SetRect(const QRect& screenRect) {
-    std::lock_guard guard(m_lock);
-    m_rect = screenRect;
-}
-
-void TVokWatchedWindow::Close() {
-    std::lock_guard guard(m_lock);
-    m_open = false;
-    m_target = nullptr;
-}
-
 std::optional<QRect> TVokWatchedWindow::Rect() const {
-    std::lock_guard guard(m_lock);
-    if (!m_open) return std::nullopt;
+    if (!m_target) return std::nullopt;
     return m_rect;
 }
 
 bool TVokWatchedWindow::Post(int eventType) const {
-    // Held while posting: Close() cannot complete, and so the target cannot be
-    // destroyed, between the check and the post.
-    std::lock_guard guard(m_lock);
-    if (!m_open) return false;
+    if (!m_target) return false;
     QCoreApplication::postEvent(m_target, new QEvent(static_cast<QEvent::Type>(eventType)));
     return true;
 }
 
 namespace {
 
-std::mutex g_probeLock;
-TVokCursorProbe g_probe;
+TVokCursorProbe& Probe() {
+    static TVokCursorProbe probe;
+    return probe;
+}
 
 }  // namespace
 
 TVokCursorProbe SetVokCursorProbe(TVokCursorProbe probe) {
-    std::lock_guard guard(g_probeLock);
-    std::swap(g_probe, probe);
+    std::swap(Probe(), probe);
     return probe;
 }
 
 QPoint VokCursorPos() {
-    TVokCursorProbe probe;
-    {
-        std::lock_guard guard(g_probeLock);
-        probe = g_probe;
-    }
-    return probe ? probe() : QCursor::pos();
+    return Probe() ? Probe()() : QCursor::pos();
 }
 
 TVokMouseInWindowThread::TVokMouseInWindowThread(std::shared_ptr<TVokWatchedWindow> window,
                                                  int message)
-    : m_window(std::move(window)), m_message(message), m_thread([this] { Execute(); }) {}
-
-TVokMouseInWindowThread::~TVokMouseInWindowThread() {
-    Terminate();
-    m_thread.join();
+    : m_window(std::move(window)), m_message(message), m_clock(&VokHoverClock()) {
+    m_clock->Add(this);
 }
 
-void TVokMouseInWindowThread::Terminate() {
-    {
-        std::lock_guard guard(m_lock);
-        m_terminated = true;
-    }
-    m_wake.notify_all();
+TVokMouseInWindowThread::~TVokMouseInWindowThread() {
+    if (m_clock) m_clock->Remove(this);
 }
 
 bool TVokMouseInWindowThread::IsOutside(const QRect& screenRect, const QPoint& cursor) {
@@ -80,22 +56,17 @@ bool TVokMouseInWindowThread::IsOutside(const QRect& screenRect, const QPoint& c
            cursor.y() < screenRect.top() || cursor.y() > bottom;
 }
 
-void TVokMouseInWindowThread::Execute() {
-    for (;;) {
-        {
-            std::lock_guard guard(m_lock);
-            if (m_terminated) break;
-        }
-        const std::optional<QRect> rect = m_window->Rect();
-        if (!rect) break;
-        if (IsOutside(*rect, VokCursorPos())) {
-            m_posted = m_window->Post(m_message);
-            break;
-        }
-        std::unique_lock lock(m_lock);
-        if (m_wake.wait_for(lock, Period, [this] { return m_terminated; })) break;
+void TVokMouseInWindowThread::Look() {
+    if (m_finished) return;
+    const std::optional<QRect> rect = m_window->Rect();
+    if (!rect) {
+        m_finished = true;
+        return;
     }
-    m_finished = true;
+    if (IsOutside(*rect, VokCursorPos())) {
+        m_posted = m_window->Post(m_message);
+        m_finished = true;
+    }
 }
 
 }  // namespace kpv

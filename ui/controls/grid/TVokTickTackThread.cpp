@@ -6,8 +6,45 @@
 #include <QEvent>
 
 namespace kpv::controls {
+namespace {
 
-TVokTickTackThread::TVokTickTackThread(QObject* target) : m_target(target) {
+// A turn every kInterval; Stop wakes the sleeper at once.
+class SleepPacer final : public TVokTickPacer {
+public:
+    bool Wait() override {
+        std::unique_lock lock(m_mutex);
+        return !m_wake.wait_for(lock, TVokTickTackThread::kInterval, [this] { return m_stopped; });
+    }
+    void Stop() override {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopped = true;
+        }
+        m_wake.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stopped = false;
+};
+
+TVokTickPacerFactory DefaultFactory() {
+    return [] { return std::make_unique<SleepPacer>(); };
+}
+
+TVokTickPacerFactory& Factory() {
+    static TVokTickPacerFactory factory = DefaultFactory();
+    return factory;
+}
+
+} // namespace
+
+void SetVokTickPacerFactory(TVokTickPacerFactory factory) {
+    Factory() = factory ? std::move(factory) : DefaultFactory();
+}
+
+TVokTickTackThread::TVokTickTackThread(QObject* target) : m_target(target), m_pacer(Factory()()) {
     m_thread = std::thread([this] { Execute(); });
 }
 
@@ -27,24 +64,14 @@ bool TVokTickTackThread::Activ() const {
     return m_activ;
 }
 
-void TVokTickTackThread::Terminate() {
-    {
-        std::lock_guard lock(m_sleepMutex);
-        m_terminated = true;
-    }
-    m_wake.notify_all();
-}
+void TVokTickTackThread::Terminate() { m_pacer->Stop(); }
 
 void TVokTickTackThread::Execute() {
-    std::unique_lock sleep(m_sleepMutex);
-    while (!m_terminated) {
-        sleep.unlock();
-        {
-            std::shared_lock lock(m_lock);
-            if (m_activ) QCoreApplication::postEvent(m_target, new QEvent(kWmVokTickTack));
-        }
-        sleep.lock();
-        m_wake.wait_for(sleep, kInterval, [this] { return m_terminated; });
+    // The first look comes one period after the start, so that the flag set right after
+    // creation is seen the same way every time.
+    while (m_pacer->Wait()) {
+        std::shared_lock lock(m_lock);
+        if (m_activ) QCoreApplication::postEvent(m_target, new QEvent(kWmVokTickTack));
     }
 }
 
