@@ -1,0 +1,116 @@
+#include "centralizer/import/TPreluareFinala.h"
+
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "centralizer/window/CursorAsteptare.h"
+#include "ui/util/FormPlacement.h"
+#include "ui/util/QtDialogService.h"
+
+namespace kpv {
+
+namespace {
+constexpr int RolLinie = Qt::UserRole;
+}
+
+TPreluareFinala::TPreluareFinala(QWidget* Parinte, IDialogService* Mesaje, std::string Baza)
+    : QDialog(Parinte), Analiza_(std::move(Baza)), Mesaje_(Mesaje), Azi_([] { return QDate::currentDate(); }) {
+    setWindowTitle(QStringLiteral("Preluare finala"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    resize(632, 281);
+
+    auto* Label1 = new QLabel(QStringLiteral("Preluarea situatiilor pe coduri fiscale"), this);
+    QFont Titlu = Label1->font();
+    Titlu.setPointSize(10);
+    Titlu.setBold(true);
+    Label1->setFont(Titlu);
+    auto* Label2 = new QLabel(QStringLiteral("Am identificat date pentru urmtoarele unitati:"), this);
+    CK_ = new QListWidget(this);
+    auto* Label3 = new QLabel(QStringLiteral("Va rugam bifati unitatile pentru care voi efectua preluarea datelor."), this);
+    RzBitBtn1_ = new QPushButton(QStringLiteral("Ok"), this);
+    RzBitBtn2_ = new QPushButton(QStringLiteral("Renunt"), this);
+    RzBitBtn1_->setDefault(true);
+
+    auto* Butoane = new QHBoxLayout;
+    Butoane->addWidget(Label3, 1);
+    Butoane->addWidget(RzBitBtn1_);
+    Butoane->addWidget(RzBitBtn2_);
+    auto* Forma = new QVBoxLayout(this);
+    Forma->setContentsMargins(10, 8, 10, 8);
+    Forma->addWidget(Label1);
+    Forma->addWidget(Label2);
+    Forma->addWidget(CK_, 1);
+    Forma->addLayout(Butoane);
+
+    connect(RzBitBtn1_, &QPushButton::clicked, this, &TPreluareFinala::RzBitBtn1Click);
+    connect(RzBitBtn2_, &QPushButton::clicked, this, &QDialog::reject);
+    CenterFormOnWorkArea(this);
+}
+
+TPreluareFinala::~TPreluareFinala() = default;
+
+IDialogService& TPreluareFinala::Mesaje() {
+    if (Mesaje_)
+        return *Mesaje_;
+    if (!MesajeImplicite_)
+        MesajeImplicite_ = std::make_unique<TQtDialogService>(this);
+    return *MesajeImplicite_;
+}
+
+void TPreluareFinala::Analizeaza(const std::string& Dosar, const TSurseFisiere& Surse) {
+    TCursorAsteptare Cursor;
+    Analiza_.Analizeaza(Dosar, Surse);
+    CK_->clear();
+    const std::vector<TLiniePreluare>& Linii = Analiza_.Linii();
+    for (std::size_t K = 0; K < Linii.size(); ++K) {
+        auto* Item = new QListWidgetItem(QString::fromStdString(Linii[K].Text), CK_);
+        Item->setData(RolLinie, static_cast<int>(K));
+        if (Linii[K].Bifabila) {
+            Item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            Item->setCheckState(Linii[K].BifataInitial ? Qt::Checked : Qt::Unchecked);
+        } else {
+            Item->setFlags(Qt::NoItemFlags);
+            Item->setCheckState(Qt::Unchecked);
+        }
+    }
+}
+
+TRaportPreluareFinala TPreluareFinala::AnalizeazaSiArata(const std::string& Dosar, const TSurseFisiere& Surse) {
+    Analizeaza(Dosar, Surse);
+    exec();
+    return Raport();
+}
+
+TRaportPreluareFinala TPreluareFinala::Raport() const { return {result(), Analiza_.Raport()}; }
+
+void TPreluareFinala::RzBitBtn1Click() {
+    bool Esuat = false;
+    {
+        TCursorAsteptare Cursor;
+        for (int K = 0; K < CK_->count(); ++K) {
+            QListWidgetItem* Item = CK_->item(K);
+            if (!(Item->flags() & Qt::ItemIsUserCheckable) || Item->checkState() != Qt::Checked)
+                continue;
+            try {
+                if (Analiza_.PreiaLinia(Item->data(RolLinie).toInt(), Mesaje(), Azi_()) ==
+                    TAnalizaPreluare::TRezultatLinie::Preluata) {
+                    // Filed: a second "Ok" must not file it again.
+                    Item->setCheckState(Qt::Unchecked);
+                    Item->setFlags(Qt::NoItemFlags);
+                }
+            } catch (const std::exception& Eroare) {
+                Esuat = true;
+                Mesaje().Ask(Eroare.what(), TMessageKind::Error, ButtonOk);
+            }
+        }
+    }
+    if (!Esuat)
+        accept();
+}
+
+} // namespace kpv
