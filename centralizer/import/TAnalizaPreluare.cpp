@@ -11,6 +11,7 @@
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
 #include "core/checks/TValideazaFormule.h"
+#include "core/file/FisierBancaDeDate.h"
 #include "core/params/TFisierParametri.h"
 #include "core/util/AppPaths.h"
 #include "core/util/DialogService.h"
@@ -159,6 +160,7 @@ void TAnalizaPreluare::Analizeaza(const std::string& Dosar, const TSurseFisiere&
                         Linie.Info = "Fara erori";
                     }
                     Banca.SalveazaInFisier(Impartit);
+                    DeleteFileForced(Impartit + FisierBancaDeDate::SufixCopieDeLucru);
                     Linie.FisierUnitate = Impartit;
                 } catch (const std::exception& Eroare) {
                     Ilizibil(Relativ, Eroare);
