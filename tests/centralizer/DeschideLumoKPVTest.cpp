@@ -209,4 +209,21 @@ TEST_F(FereastraPrincipala, CandidatesAreTriedInOrderAndNoneGivesTheWarning) {
     EXPECT_EQ(CautaLumoKPV(), Radacina + "/program/LumoKPV");
 }
 
+// A candidate the system refuses to start: its error is shown, nothing else happens.
+TEST_F(FereastraPrincipala, AProgramThatCannotStartIsReportedAsAnError) {
+    Unitate("cf1", "1", "Scoala");
+    Preluare("cf1/0001", "01.02.2006", "Fara erori", 3);
+    const std::string Program = Radacina + "/program/LumoKPV";
+    Scrie(Program, "nu este un program");
+    QFile::setPermissions(QString::fromStdString(Program), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(CautaLumoKPV(), Program);
+
+    auto F = Fereastra();
+    F->VT()->topLevelItem(0)->setSelected(true);
+    F->RzBitBtn5()->click();
+    ASSERT_EQ(Mesaje.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje.Primite[0].Fel, TMessageKind::Error);
+    EXPECT_FALSE(Mesaje.Primite[0].Text.empty());
+}
+
 } // namespace
