@@ -44,7 +44,7 @@ inline void ScrieValoare(TUnitate& Unitate, const std::string& Tabel, const std:
     const int C = T ? T->IndexColoana(Coloana) : -1;
     if (!L || C < 0)
         throw std::out_of_range("nu exista " + Linie + "/" + Coloana + "@" + Tabel);
-    L->Celule[static_cast<std::size_t>(C)]->SetValoare(Bani::DinUnitati(Unitati));
+    L->Celula(C)->SetValoare(Bani::DinUnitati(Unitati));
 }
 
 // Writes a statement with the given units (tables from the configurators, values 0 unless
