@@ -12,7 +12,6 @@
 #include "core/util/Diskette.h"
 #include "core/util/WinFiles.h"
 #include "ui/util/FormPlacement.h"
-#include "ui/util/QtDialogService.h"
 
 namespace kpv {
 
@@ -52,7 +51,7 @@ int ColecteazaDePeDischeta(const std::string& Discheta, const std::string& Dosar
 }
 
 TPreluareDischeta::TPreluareDischeta(QWidget* Parinte, IDialogService* Mesaje, std::string Baza, std::string Discheta)
-    : QDialog(Parinte), Mesaje_(Mesaje), Baza_(Baza.empty() ? DosarDateCentralizare() : std::move(Baza)),
+    : QDialog(Parinte), Mesaje_(this, Mesaje), Baza_(Baza.empty() ? DosarDateCentralizare() : std::move(Baza)),
       Discheta_(Discheta.empty() ? DisketteFolder() : std::move(Discheta)) {
     setWindowTitle(QStringLiteral("Preluare date de pe discheta"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -85,7 +84,7 @@ TPreluareDischeta::TPreluareDischeta(QWidget* Parinte, IDialogService* Mesaje, s
     Forma->addLayout(Butoane);
 
     PreluareFinala_ = [this](const std::string& Dosar) {
-        TPreluareFinala Dialog(nullptr, Mesaje_, Baza_);
+        TPreluareFinala Dialog(nullptr, Mesaje_.Dat(), Baza_);
         Dialog.AnalizeazaSiArata(Dosar);
     };
     connect(RzBitBtn1_, &QPushButton::clicked, this, &TPreluareDischeta::RzBitBtn1Click);
@@ -95,27 +94,19 @@ TPreluareDischeta::TPreluareDischeta(QWidget* Parinte, IDialogService* Mesaje, s
 
 TPreluareDischeta::~TPreluareDischeta() = default;
 
-IDialogService& TPreluareDischeta::Mesaje() {
-    if (Mesaje_)
-        return *Mesaje_;
-    if (!MesajeImplicite_)
-        MesajeImplicite_ = std::make_unique<TQtDialogService>(this);
-    return *MesajeImplicite_;
-}
-
 void TPreluareDischeta::RzBitBtn1Click() {
     bool Preluat = false;
     try {
         const std::string Dosar = CreeazaDosarTemporar(Baza_, "");
         TDosarTemporar Sterge(Baza_, Dosar);
-        if (ColecteazaDePeDischeta(Discheta_, Dosar, Mesaje()) == 0) {
-            Mesaje().Ask(MesajDischetaGoala, TMessageKind::Information, ButtonOk);
+        if (ColecteazaDePeDischeta(Discheta_, Dosar, Mesaje_) == 0) {
+            Mesaje_.Ask(MesajDischetaGoala, TMessageKind::Information, ButtonOk);
             return;
         }
         PreluareFinala_(Dosar);
         Preluat = true;
     } catch (const std::exception& Eroare) {
-        Mesaje().Ask(Eroare.what(), TMessageKind::Error, ButtonOk);
+        Mesaje_.Ask(Eroare.what(), TMessageKind::Error, ButtonOk);
     }
     if (Preluat)
         accept();

@@ -4,15 +4,14 @@
 // folder, runs the final import on it and removes the folder again, whatever happens.
 #include <QDialog>
 
+#include "ui/util/QtDialogService.h"
+
 #include <functional>
-#include <memory>
 #include <string>
 
 class QPushButton;
 
 namespace kpv {
-
-class IDialogService;
 
 extern const char* const MesajDischetaGoala;
 
@@ -45,10 +44,8 @@ public slots:
     void RzBitBtn1Click();
 
 private:
-    IDialogService& Mesaje();
 
-    IDialogService* Mesaje_;
-    std::unique_ptr<IDialogService> MesajeImplicite_;
+    TMesajeFereastra Mesaje_;
     std::string Baza_;
     std::string Discheta_;
     TPreluareFinalaFn PreluareFinala_;

@@ -7,9 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "centralizer/window/CursorAsteptare.h"
+#include "ui/util/CursorAsteptare.h"
 #include "ui/util/FormPlacement.h"
-#include "ui/util/QtDialogService.h"
 
 namespace kpv {
 
@@ -18,7 +17,7 @@ constexpr int RolLinie = Qt::UserRole;
 }
 
 TPreluareFinala::TPreluareFinala(QWidget* Parinte, IDialogService* Mesaje, std::string Baza)
-    : QDialog(Parinte), Analiza_(std::move(Baza)), Mesaje_(Mesaje), Azi_([] { return QDate::currentDate(); }) {
+    : QDialog(Parinte), Analiza_(std::move(Baza)), Mesaje_(this, Mesaje), Azi_([] { return QDate::currentDate(); }) {
     setWindowTitle(QStringLiteral("Preluare finala"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
@@ -53,14 +52,6 @@ TPreluareFinala::TPreluareFinala(QWidget* Parinte, IDialogService* Mesaje, std::
 }
 
 TPreluareFinala::~TPreluareFinala() = default;
-
-IDialogService& TPreluareFinala::Mesaje() {
-    if (Mesaje_)
-        return *Mesaje_;
-    if (!MesajeImplicite_)
-        MesajeImplicite_ = std::make_unique<TQtDialogService>(this);
-    return *MesajeImplicite_;
-}
 
 void TPreluareFinala::Analizeaza(const std::string& Dosar, const TSurseFisiere& Surse) {
     TCursorAsteptare Cursor;
@@ -97,7 +88,7 @@ void TPreluareFinala::RzBitBtn1Click() {
             if (!(Item->flags() & Qt::ItemIsUserCheckable) || Item->checkState() != Qt::Checked)
                 continue;
             try {
-                if (Analiza_.PreiaLinia(Item->data(RolLinie).toInt(), Mesaje(), Azi_()) ==
+                if (Analiza_.PreiaLinia(Item->data(RolLinie).toInt(), Mesaje_, Azi_()) ==
                     TAnalizaPreluare::TRezultatLinie::Preluata) {
                     // Filed: a second "Ok" must not file it again.
                     Item->setCheckState(Qt::Unchecked);
@@ -105,7 +96,7 @@ void TPreluareFinala::RzBitBtn1Click() {
                 }
             } catch (const std::exception& Eroare) {
                 Esuat = true;
-                Mesaje().Ask(Eroare.what(), TMessageKind::Error, ButtonOk);
+                Mesaje_.Ask(Eroare.what(), TMessageKind::Error, ButtonOk);
             }
         }
     }

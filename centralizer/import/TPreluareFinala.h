@@ -10,6 +10,8 @@
 
 #include <QDialog>
 
+#include "ui/util/QtDialogService.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,8 +22,6 @@ class QListWidget;
 class QPushButton;
 
 namespace kpv {
-
-class IDialogService;
 
 struct TRaportPreluareFinala {
     int Rezultat = 0; // QDialog::Accepted or QDialog::Rejected
@@ -55,11 +55,9 @@ public slots:
     void RzBitBtn1Click();
 
 private:
-    IDialogService& Mesaje();
 
     TAnalizaPreluare Analiza_;
-    IDialogService* Mesaje_;
-    std::unique_ptr<IDialogService> MesajeImplicite_;
+    TMesajeFereastra Mesaje_;
     std::function<QDate()> Azi_;
 
     QListWidget* CK_ = nullptr;

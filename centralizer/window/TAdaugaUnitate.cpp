@@ -11,14 +11,13 @@
 #include "centralizer/register/DosarCentralizare.h"
 #include "core/util/AppPaths.h"
 #include "ui/util/FormPlacement.h"
-#include "ui/util/QtDialogService.h"
 
 namespace fs = std::filesystem;
 
 namespace kpv {
 
 TAdaugaUnitate::TAdaugaUnitate(QWidget* Parinte, IDialogService* Mesaje, std::string Baza)
-    : QDialog(Parinte), Mesaje_(Mesaje), Baza_(Baza.empty() ? DosarDateCentralizare() : std::move(Baza)) {
+    : QDialog(Parinte), Mesaje_(this, Mesaje), Baza_(Baza.empty() ? DosarDateCentralizare() : std::move(Baza)) {
     setWindowTitle(QStringLiteral("AdaugaUnitate"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
@@ -49,16 +48,8 @@ TAdaugaUnitate::TAdaugaUnitate(QWidget* Parinte, IDialogService* Mesaje, std::st
 
 TAdaugaUnitate::~TAdaugaUnitate() = default;
 
-IDialogService& TAdaugaUnitate::Mesaje() {
-    if (Mesaje_)
-        return *Mesaje_;
-    if (!MesajeImplicite_)
-        MesajeImplicite_ = std::make_unique<TQtDialogService>(this);
-    return *MesajeImplicite_;
-}
-
 void TAdaugaUnitate::RzBitBtn1Click() {
-    auto Spune = [this](const std::string& Text) { Mesaje().Ask(Text, TMessageKind::Information, ButtonOk); };
+    auto Spune = [this](const std::string& Text) { Mesaje_.Ask(Text, TMessageKind::Information, ButtonOk); };
     const std::string Cod = Edit1_->text().toStdString();
     const std::string Denumire = Edit2_->text().trimmed().toStdString();
     if (Edit1_->text().trimmed().isEmpty())
@@ -85,7 +76,7 @@ void TAdaugaUnitate::RzBitBtn1Click() {
             throw;
         }
     } catch (const std::exception& Eroare) {
-        Mesaje().Ask(Eroare.what(), TMessageKind::Error, ButtonOk);
+        Mesaje_.Ask(Eroare.what(), TMessageKind::Error, ButtonOk);
         return;
     }
     accept();

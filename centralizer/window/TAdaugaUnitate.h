@@ -4,15 +4,14 @@
 // names the folder); a unit whose folder exists in any letter case is refused.
 #include <QDialog>
 
-#include <memory>
+#include "ui/util/QtDialogService.h"
+
 #include <string>
 
 class QLineEdit;
 class QPushButton;
 
 namespace kpv {
-
-class IDialogService;
 
 class TAdaugaUnitate : public QDialog {
     Q_OBJECT
@@ -32,10 +31,8 @@ public slots:
     void RzBitBtn1Click();
 
 private:
-    IDialogService& Mesaje();
 
-    IDialogService* Mesaje_;
-    std::unique_ptr<IDialogService> MesajeImplicite_;
+    TMesajeFereastra Mesaje_;
     std::string Baza_;
     QLineEdit* Edit1_ = nullptr;
     QLineEdit* Edit2_ = nullptr;

@@ -17,7 +17,6 @@
 #include "centralizer/run/PornesteLumoKPV.h"
 #include "centralizer/window/TAdaugaUnitate.h"
 #include "ui/util/FormPlacement.h"
-#include "ui/util/QtDialogService.h"
 
 namespace kpv {
 
@@ -88,7 +87,7 @@ QIcon IconitaRegistru(int Index) {
 }
 
 TLumoKPVPreluare::TLumoKPVPreluare(QWidget* Parinte, TInfoPreluari* Registru, IDialogService* Mesaje)
-    : QWidget(Parinte), Registru_(Registru ? Registru : &InfoPreluari()), Mesaje_(Mesaje),
+    : QWidget(Parinte), Registru_(Registru ? Registru : &InfoPreluari()), Mesaje_(this, Mesaje),
       ArataDialog_([](QDialog& Dialog) { return Dialog.exec(); }) {
     setWindowTitle(QStringLiteral("Preluare situatii pentru KPV"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
@@ -154,18 +153,6 @@ TLumoKPVPreluare::TLumoKPVPreluare(QWidget* Parinte, TInfoPreluari* Registru, ID
 
 TLumoKPVPreluare::~TLumoKPVPreluare() = default;
 
-IDialogService& TLumoKPVPreluare::Mesaje() {
-    if (Mesaje_)
-        return *Mesaje_;
-    if (!MesajeImplicite_)
-        MesajeImplicite_ = std::make_unique<TQtDialogService>(this);
-    return *MesajeImplicite_;
-}
-
-void TLumoKPVPreluare::ArataEroarea(const std::exception& Eroare) {
-    Mesaje().Ask(Eroare.what(), TMessageKind::Error, ButtonOk);
-}
-
 const TLinieVT& TLumoKPVPreluare::Linie(const QTreeWidgetItem& Item) const {
     return Linii_.at(static_cast<std::size_t>(Item.data(0, RolLinie).toInt()));
 }
@@ -208,17 +195,17 @@ void TLumoKPVPreluare::ReincarcaLista() {
     }
     VT_->setUpdatesEnabled(true);
     if (!Eroare.empty())
-        Mesaje().Ask(Eroare, TMessageKind::Error, ButtonOk);
+        Mesaje_.Ask(Eroare, TMessageKind::Error, ButtonOk);
 }
 
 void TLumoKPVPreluare::RzBitBtn1Click() {
-    TPreluareDischeta Dialog(this, Mesaje_, Registru_->Baza());
+    TPreluareDischeta Dialog(this, Mesaje_.Dat(), Registru_->Baza());
     if (ArataDialog_(Dialog) == QDialog::Accepted)
         ReincarcaLista();
 }
 
 void TLumoKPVPreluare::RzBitBtn4Click() {
-    TAdaugaUnitate Dialog(this, Mesaje_, Registru_->Baza());
+    TAdaugaUnitate Dialog(this, Mesaje_.Dat(), Registru_->Baza());
     if (ArataDialog_(Dialog) == QDialog::Accepted)
         ReincarcaLista();
 }
@@ -237,12 +224,12 @@ void TLumoKPVPreluare::RzBitBtn5Click() {
         return;
     try {
         if (EsteFisier(Preluare->FisierSituatie()) && EsteFisier(Preluare->FisierParametri()))
-            DeschideInLumoKPV(Preluare->FisierParametri(), Mesaje());
+            DeschideInLumoKPV(Preluare->FisierParametri(), Mesaje_);
         else
-            Mesaje().Ask("Nu gasesc fisierele:\n\r" + Preluare->FisierSituatie() + "\n\r" + Preluare->FisierParametri(),
+            Mesaje_.Ask("Nu gasesc fisierele:\n\r" + Preluare->FisierSituatie() + "\n\r" + Preluare->FisierParametri(),
                          TMessageKind::Information, ButtonOk);
     } catch (const std::exception& Eroare) {
-        ArataEroarea(Eroare);
+        Mesaje_.Ask(Eroare.what(), TMessageKind::Error, ButtonOk);
     }
 }
 

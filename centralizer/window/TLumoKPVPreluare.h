@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+#include "ui/util/QtDialogService.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,8 +23,6 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace kpv {
-
-class IDialogService;
 
 // One tree line: the register entry it stands for, its two texts and two icons (-1 none).
 struct TLinieVT {
@@ -70,13 +70,10 @@ public slots:
     void RzBitBtn5Click();
 
 private:
-    IDialogService& Mesaje();
-    void ArataEroarea(const std::exception& Eroare);
     QTreeWidgetItem* AdaugaNod(QTreeWidgetItem* Parinte, TLinieVT Linie);
 
     TInfoPreluari* Registru_;
-    IDialogService* Mesaje_;
-    std::unique_ptr<IDialogService> MesajeImplicite_;
+    TMesajeFereastra Mesaje_;
     std::function<int(QDialog&)> ArataDialog_;
     std::vector<TLinieVT> Linii_;
 

@@ -4,7 +4,7 @@
 #include "centralizer/run/PornesteLumoKPV.h"
 #include "centralizer/window/TLumoKPVPreluare.h"
 #include "core/util/AppPaths.h"
-#include "tests/centralizer/MesajeCentru.h"
+#include "tests/ui/MesajeDeTest.h"
 #include "tests/centralizer/SituatiiDeTest.h"
 
 #include <QCoreApplication>
@@ -77,7 +77,7 @@ protected:
     }
 
     std::unique_ptr<TInfoPreluari> Registru;
-    TMesaje Mesaje;
+    TMesajeDeTest Mesaje;
 };
 
 TEST_F(FereastraPrincipala, TheTreeShowsUnitsAndTheirImportsOldestFirst) {
@@ -181,7 +181,7 @@ TEST_F(FereastraPrincipala, NothingSelectedOrNoImportDoesNothingAndAMissingState
     F->VT()->topLevelItem(0)->setSelected(false);
     F->VT()->topLevelItem(1)->setSelected(true);
     F->RzBitBtn5()->click();
-    EXPECT_EQ(Mesaje.Texte(),
+    EXPECT_EQ(Texte(Mesaje),
               std::vector<std::string>{"Nu gasesc fisierele:\n\r" + InBaza("cf2/0001/1000.kpv106") + "\n\r" + Pi});
 }
 

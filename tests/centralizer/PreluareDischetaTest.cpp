@@ -2,7 +2,7 @@
 // final import on it and removing it again.
 #include "centralizer/import/TPreluareDischeta.h"
 #include "centralizer/import/TPreluareFinala.h"
-#include "tests/centralizer/MesajeCentru.h"
+#include "tests/ui/MesajeDeTest.h"
 #include "tests/centralizer/SituatiiDeTest.h"
 
 #include <QPushButton>
@@ -24,7 +24,7 @@ protected:
     }
 
     std::string Discheta;
-    TMesaje Mesaje;
+    TMesajeDeTest Mesaje;
 };
 
 TEST_F(PreluareDischeta, CollectsRegularStatementFilesOnlyNumberedInNameOrder) {
@@ -52,7 +52,7 @@ TEST_F(PreluareDischeta, ADisketteWithoutStatementsSaysSoAndLeavesNoFolder) {
     Dialog.SetPreluareFinala([&](const std::string&) { Rulat = true; });
     Dialog.RzBitBtn1()->click();
     EXPECT_FALSE(Rulat);
-    EXPECT_EQ(Mesaje.Texte(), std::vector<std::string>{
+    EXPECT_EQ(Texte(Mesaje), std::vector<std::string>{
                                   "Nu am reusit sa citesc nici un fisier de pe discheta! Discheta nu contine date sau este defecta"});
     EXPECT_NE(Dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(Arbore(Baza).empty());

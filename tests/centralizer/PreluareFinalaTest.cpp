@@ -2,7 +2,7 @@
 // and filing the ticked ones under the centre's data folder.
 #include "centralizer/import/TPreluareFinala.h"
 #include "centralizer/register/DosarCentralizare.h"
-#include "tests/centralizer/MesajeCentru.h"
+#include "tests/ui/MesajeDeTest.h"
 #include "tests/centralizer/SituatiiDeTest.h"
 
 #include <QListWidget>
@@ -56,7 +56,7 @@ protected:
     }
 
     std::string Import;
-    TMesaje Mesaje;
+    TMesajeDeTest Mesaje;
 };
 
 TEST_F(PreluareFinala, AFileOfTwoUnitsGivesTwoLinesAndTwoOneUnitFilesFiledOnOk) {
@@ -205,7 +205,7 @@ TEST_F(PreluareFinala, ABlockedUnitPathFailsThatLineOnlyAndLeavesNothingHalfMade
     auto Dialog = Analizeaza();
     Dialog->RzBitBtn1()->click();
 
-    EXPECT_EQ(Mesaje.Texte(), std::vector<std::string>{"Nu pot crea dosarul " + InBaza("cf222")});
+    EXPECT_EQ(Texte(Mesaje), std::vector<std::string>{"Nu pot crea dosarul " + InBaza("cf222")});
     EXPECT_EQ(Mesaje.Primite.at(0).Fel, TMessageKind::Error);
     EXPECT_NE(Dialog->result(), QDialog::Accepted);
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(InBaza("cf111/0001/1000.kpv106"))));

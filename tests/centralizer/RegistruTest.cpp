@@ -3,7 +3,7 @@
 #include "centralizer/register/DosarCentralizare.h"
 #include "centralizer/register/TInfoPreluari.h"
 #include "centralizer/window/TAdaugaUnitate.h"
-#include "tests/centralizer/MesajeCentru.h"
+#include "tests/ui/MesajeDeTest.h"
 #include "tests/centralizer/SituatiiDeTest.h"
 
 #include <QLineEdit>
@@ -203,7 +203,7 @@ TEST_P(AdaugaUnitate, RefusesOrCreatesTheUnitFolder) {
     const TCazAdaugare& Caz = GetParam();
     if (!Caz.Existent.empty())
         QDir().mkpath(QString::fromStdString(InBaza(Caz.Existent)));
-    TMesaje Mesaje;
+    TMesajeDeTest Mesaje;
     TAdaugaUnitate Dialog(nullptr, &Mesaje, Baza);
     EXPECT_EQ(Dialog.windowTitle(), "AdaugaUnitate");
     Dialog.Edit1()->setText(QString::fromStdString(Caz.Cod));
@@ -233,7 +233,7 @@ TEST_F(AdaugaUnitate, ControlCharactersNeverReachInfoUi) {
     ScrieInfoUnitate(Radacina, "12\r\n3", "Scoala\r\nimg=9\x01\x7f");
     EXPECT_EQ(Citeste(Radacina + "/info.ui"), "codfiscal=123\r\ndenumire=Scoalaimg=9\r\n");
 
-    TMesaje Mesaje;
+    TMesajeDeTest Mesaje;
     TAdaugaUnitate Dialog(nullptr, &Mesaje, Baza);
     Dialog.Edit1()->setText(QStringLiteral("55"));
     Dialog.Edit2()->setText(QStringLiteral("Liceul\r\ncodfiscal=1"));

@@ -8,6 +8,7 @@
 #include "core/bank/TTabelDate.h"
 #include "core/bank/TUnitate.h"
 #include "core/cells/Currency.h"
+#include "tests/ui/MesajeDeTest.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,14 @@ inline void ScrieSituatie(const std::string& Cale, const std::vector<TUnitateDeT
         Modifica(Banca);
     Banca.SalveazaInFisier(Cale);
     QFile::remove(QString::fromStdString(Cale + "2"));
+}
+
+// The texts the dialog service was given, in order.
+inline std::vector<std::string> Texte(const TMesajeDeTest& Mesaje) {
+    std::vector<std::string> T;
+    for (const TMesajPrimit& M : Mesaje.Primite)
+        T.push_back(M.Text);
+    return T;
 }
 
 inline std::string Citeste(const std::string& Cale) {

@@ -1,6 +1,7 @@
 #include "ui/checks/TFormValideazaFormule.h"
 
 #include "core/params/ParametriPI.h"
+#include "ui/util/CursorAsteptare.h"
 #include "ui/util/QtDialogService.h"
 
 #include <QApplication>
@@ -68,14 +69,6 @@ public:
 
 private:
     TValideazaFormule& Validare_;
-};
-
-class TCursorAsteptare {
-public:
-    TCursorAsteptare() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TCursorAsteptare() { QApplication::restoreOverrideCursor(); }
-    TCursorAsteptare(const TCursorAsteptare&) = delete;
-    TCursorAsteptare& operator=(const TCursorAsteptare&) = delete;
 };
 
 } // namespace
