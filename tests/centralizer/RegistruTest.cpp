@@ -236,6 +236,9 @@ TEST_F(AdaugaUnitate, ControlCharactersNeverReachInfoUi) {
     TMesajeDeTest Mesaje;
     TAdaugaUnitate Dialog(nullptr, &Mesaje, Baza);
     Dialog.Edit1()->setText(QStringLiteral("55"));
+    Dialog.Edit2()->setText(QStringLiteral("Liceul teoretic nr. 2"));
+    Dialog.show();
+    SalveazaImagine(Dialog, QStringLiteral("adauga-unitate"));
     Dialog.Edit2()->setText(QStringLiteral("Liceul\r\ncodfiscal=1"));
     Dialog.RzBitBtn1()->click();
     EXPECT_EQ(Citeste(InBaza("CF55/info.ui")), "codfiscal=55\r\ndenumire=Liceulcodfiscal=1\r\n");
