@@ -199,6 +199,26 @@ TEST_F(PreluareFinala, FilesIntoTheUnitsFolderOfAnyCaseAndOnlyTickedLines) {
     EXPECT_FALSE(Dialog->Raport().Fisiere.at(0).TotulPreluat);
 }
 
+// Of two folders that differ only by case, new imports go to the first by name.
+TEST_F(PreluareFinala, OfTwoFoldersOfOneUnitTheFirstByNameTakesTheImport) {
+    for (const char* Dosar : {"cf123", "CF123"}) {
+        QDir().mkpath(QString::fromStdString(InBaza(Dosar)));
+        ScrieInfoUnitate(InBaza(Dosar), "123", Dosar);
+    }
+    ScrieSituatie(Colectat("1.kpv106"), {{"0001", "123", "Scoala"}});
+    Analizeaza()->RzBitBtn1()->click();
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(InBaza("CF123/0001/1000.kpv106"))));
+    EXPECT_EQ(Arbore(InBaza("cf123")), std::set<std::string>{"info.ui"});
+}
+
+TEST_F(PreluareFinala, AUnitNameWithLineBreaksStaysOneLine) {
+    ScrieSituatie(Colectat("1.kpv106"), {{"0001", "123", "Scoala\r\nimg=9\tnr. 1"}});
+    auto Dialog = Analizeaza();
+    EXPECT_EQ(Linii(*Dialog), std::vector<std::string>{"123 - Scoalaimg=9nr. 1 - fara erori din corelatii"});
+    Dialog->RzBitBtn1()->click();
+    EXPECT_EQ(Citeste(InBaza("cf123/info.ui")), "codfiscal=123\r\ndenumire=Scoalaimg=9nr. 1\r\n");
+}
+
 TEST_F(PreluareFinala, ABlockedUnitPathFailsThatLineOnlyAndLeavesNothingHalfMade) {
     Scrie(InBaza("cf222"), "un fisier, nu un dosar");
     ScrieSituatie(Colectat("1.kpv106"), {{"0001", "111", "Scoala"}, {"0002", "222", "Liceul"}, {"0003", "333", "Gradinita"}});
