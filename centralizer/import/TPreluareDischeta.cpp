@@ -18,23 +18,6 @@ namespace kpv {
 const char* const MesajDischetaGoala =
     "Nu am reusit sa citesc nici un fisier de pe discheta! Discheta nu contine date sau este defecta";
 
-namespace {
-
-// Removes the temporary folder on every way out.
-class TDosarTemporar {
-public:
-    TDosarTemporar(std::string Baza, std::string Dosar) : Baza_(std::move(Baza)), Dosar_(std::move(Dosar)) {}
-    ~TDosarTemporar() { StergeDosarDinCentralizare(Baza_, Dosar_); }
-    TDosarTemporar(const TDosarTemporar&) = delete;
-    TDosarTemporar& operator=(const TDosarTemporar&) = delete;
-
-private:
-    std::string Baza_;
-    std::string Dosar_;
-};
-
-} // namespace
-
 int ColecteazaDePeDischeta(const std::string& Discheta, const std::string& Dosar, IDialogService& Mesaje) {
     const std::string Intrare = JoinPath(Dosar, "entry");
     int Copiate = 0;
@@ -97,8 +80,8 @@ TPreluareDischeta::~TPreluareDischeta() = default;
 void TPreluareDischeta::RzBitBtn1Click() {
     bool Preluat = false;
     try {
-        const std::string Dosar = CreeazaDosarTemporar(Baza_, "");
-        TDosarTemporar Sterge(Baza_, Dosar);
+        const TDosarTemporar Temporar(Baza_, "");
+        const std::string& Dosar = Temporar.Cale();
         if (ColecteazaDePeDischeta(Discheta_, Dosar, Mesaje_) == 0) {
             Mesaje_.Ask(MesajDischetaGoala, TMessageKind::Information, ButtonOk);
             return;

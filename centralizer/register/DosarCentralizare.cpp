@@ -130,6 +130,11 @@ std::string CreeazaDosarTemporar(const std::string& Baza, const std::string& Pre
     throw std::runtime_error("Nu pot crea dosarul " + Cale);
 }
 
+TDosarTemporar::TDosarTemporar(std::string Baza, const std::string& Prefix)
+    : Baza_(std::move(Baza)), Cale_(CreeazaDosarTemporar(Baza_, Prefix)) {}
+
+TDosarTemporar::~TDosarTemporar() { StergeDosarDinCentralizare(Baza_, Cale_); }
+
 bool StergeDosarDinCentralizare(const std::string& Baza, const std::string& Dosar) {
     std::error_code Ec;
     const fs::path BazaReala = fs::weakly_canonical(CaleFs(Baza), Ec);

@@ -50,6 +50,22 @@ std::string CreeazaDosarTemporar(const std::string& Baza, const std::string& Pre
 // while longer than four.
 std::string NumeTemporarAleator();
 
+// An import's temporary folder: made fresh by CreeazaDosarTemporar(Baza, Prefix) and removed
+// with all its content (StergeDosarDinCentralizare) when the object goes.
+class TDosarTemporar {
+public:
+    TDosarTemporar(std::string Baza, const std::string& Prefix);
+    ~TDosarTemporar();
+    TDosarTemporar(const TDosarTemporar&) = delete;
+    TDosarTemporar& operator=(const TDosarTemporar&) = delete;
+
+    const std::string& Cale() const { return Cale_; }
+
+private:
+    std::string Baza_;
+    std::string Cale_;
+};
+
 // DeleteFolderTree(Dosar) when Dosar lies strictly inside Baza (after resolving "." and
 // ".." and the links above it) and is itself no link; otherwise nothing is deleted.
 // Returns whether the deletion was attempted.
