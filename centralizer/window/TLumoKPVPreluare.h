@@ -7,6 +7,7 @@
 // on an error (its lines then show what was read), so no line outlives its register entry.
 #include "centralizer/register/TInfoPreluari.h"
 
+#include <QIcon>
 #include <QWidget>
 
 #include "ui/util/QtDialogService.h"

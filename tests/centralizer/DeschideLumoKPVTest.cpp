@@ -1,5 +1,6 @@
 // PreluareKPV's main window: the register's tree, and opening an import in LumoKPV (a stub
 // built by the tests records its arguments and working folder).
+#include "centralizer/import/TPreluareFinala.h"
 #include "centralizer/register/DosarCentralizare.h"
 #include "centralizer/run/PornesteLumoKPV.h"
 #include "centralizer/window/TLumoKPVPreluare.h"
@@ -7,11 +8,13 @@
 #include "tests/ui/MesajeDeTest.h"
 #include "tests/centralizer/SituatiiDeTest.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <filesystem>
@@ -136,6 +139,34 @@ TEST_F(FereastraPrincipala, AddingAUnitReloadsTheTree) {
     F->RzBitBtn4()->click();
     ASSERT_EQ(F->VT()->topLevelItemCount(), 1);
     EXPECT_EQ(F->VT()->topLevelItem(0)->text(0), "77 - Club");
+}
+
+// The whole road of a diskette: the window's button, the diskette dialog, the final import
+// (modal, answered by a timer) and the reloaded tree.
+TEST_F(FereastraPrincipala, ADisketteImportEndsWithTheUnitInTheTree) {
+    const std::string Discheta = Radacina + "/A";
+    QSettings().setValue(QStringLiteral("diskette/path"), QString::fromStdString(Discheta));
+    QDir().mkpath(QString::fromStdString(Discheta));
+    ScrieSituatie(Discheta + "/dare.kpv106", {{"0001", "123", "Scoala"}});
+
+    auto F = Fereastra();
+    F->SetArataDialog([](QDialog& Dialog) {
+        QTimer::singleShot(0, [] {
+            auto* Finala = qobject_cast<TPreluareFinala*>(QApplication::activeModalWidget());
+            if (Finala != nullptr)
+                Finala->RzBitBtn1()->click();
+            else if (QApplication::activeModalWidget() != nullptr)
+                QApplication::activeModalWidget()->close();
+        });
+        Dialog.findChildren<QPushButton*>().at(0)->click();
+        return Dialog.result();
+    });
+    F->RzBitBtn1()->click();
+    EXPECT_TRUE(Mesaje.Primite.empty());
+    ASSERT_EQ(F->VT()->topLevelItemCount(), 1);
+    EXPECT_EQ(F->VT()->topLevelItem(0)->text(0), "123 - Scoala");
+    EXPECT_EQ(F->VT()->topLevelItem(0)->text(1), "Fara erori");
+    EXPECT_EQ(F->VT()->topLevelItem(0)->childCount(), 1);
 }
 
 // The data folder's path holds blanks and a double quote: LumoKPV still gets exactly the
