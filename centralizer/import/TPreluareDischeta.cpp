@@ -1,6 +1,5 @@
 #include "centralizer/import/TPreluareDischeta.h"
 
-#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +10,7 @@
 #include "core/util/AppPaths.h"
 #include "core/util/Diskette.h"
 #include "core/util/WinFiles.h"
+#include "centralizer/window/AspectDialog.h"
 #include "ui/util/FormPlacement.h"
 
 namespace kpv {
@@ -36,16 +36,9 @@ int ColecteazaDePeDischeta(const std::string& Discheta, const std::string& Dosar
 TPreluareDischeta::TPreluareDischeta(QWidget* Parinte, IDialogService* Mesaje, std::string Baza, std::string Discheta)
     : QDialog(Parinte), Mesaje_(this, Mesaje), Baza_(Baza.empty() ? DosarDateCentralizare() : std::move(Baza)),
       Discheta_(Discheta.empty() ? DisketteFolder() : std::move(Discheta)) {
-    setWindowTitle(QStringLiteral("Preluare date de pe discheta"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    resize(463, 129);
+    PregatesteDialog(*this, QStringLiteral("Preluare date de pe discheta"), 463, 129);
 
-    auto* Label1 = new QLabel(QStringLiteral("Preluare de pe discheta"), this);
-    QFont Titlu = Label1->font();
-    Titlu.setPointSize(10);
-    Titlu.setBold(true);
-    Label1->setFont(Titlu);
+    QLabel* Label1 = EtichetaTitlu(QStringLiteral("Preluare de pe discheta"), this);
     auto* Label2 = new QLabel(
         QStringLiteral("Va rugam introduceti in unitate discheta de pe care urmeaza sa preluati datele. Discheta va "
                        "fi analizata automat si datele vor fi distribuite in locatiile corespunzatoare in functie de "

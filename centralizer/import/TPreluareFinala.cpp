@@ -1,6 +1,5 @@
 #include "centralizer/import/TPreluareFinala.h"
 
-#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -8,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/util/CursorAsteptare.h"
+#include "centralizer/window/AspectDialog.h"
 #include "ui/util/FormPlacement.h"
 
 namespace kpv {
@@ -18,16 +18,9 @@ constexpr int RolLinie = Qt::UserRole;
 
 TPreluareFinala::TPreluareFinala(QWidget* Parinte, IDialogService* Mesaje, std::string Baza)
     : QDialog(Parinte), Analiza_(std::move(Baza)), Mesaje_(this, Mesaje), Azi_([] { return QDate::currentDate(); }) {
-    setWindowTitle(QStringLiteral("Preluare finala"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    resize(632, 281);
+    PregatesteDialog(*this, QStringLiteral("Preluare finala"), 632, 281);
 
-    auto* Label1 = new QLabel(QStringLiteral("Preluarea situatiilor pe coduri fiscale"), this);
-    QFont Titlu = Label1->font();
-    Titlu.setPointSize(10);
-    Titlu.setBold(true);
-    Label1->setFont(Titlu);
+    QLabel* Label1 = EtichetaTitlu(QStringLiteral("Preluarea situatiilor pe coduri fiscale"), this);
     auto* Label2 = new QLabel(QStringLiteral("Am identificat date pentru urmtoarele unitati:"), this);
     CK_ = new QListWidget(this);
     auto* Label3 = new QLabel(QStringLiteral("Va rugam bifati unitatile pentru care voi efectua preluarea datelor."), this);

@@ -1,6 +1,5 @@
 #include "centralizer/window/TAdaugaUnitate.h"
 
-#include <QFont>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +9,7 @@
 
 #include "centralizer/register/DosarCentralizare.h"
 #include "core/util/AppPaths.h"
+#include "centralizer/window/AspectDialog.h"
 #include "ui/util/FormPlacement.h"
 
 namespace fs = std::filesystem;
@@ -18,10 +18,7 @@ namespace kpv {
 
 TAdaugaUnitate::TAdaugaUnitate(QWidget* Parinte, IDialogService* Mesaje, std::string Baza)
     : QDialog(Parinte), Mesaje_(this, Mesaje), Baza_(Baza.empty() ? DosarDateCentralizare() : std::move(Baza)) {
-    setWindowTitle(QStringLiteral("AdaugaUnitate"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    resize(367, 136);
+    PregatesteDialog(*this, QStringLiteral("AdaugaUnitate"), 367, 136);
 
     auto* Label1 = new QLabel(QStringLiteral("Codul fiscal al unitatii"), this);
     auto* Label2 = new QLabel(QStringLiteral("Denumirea unitatii"), this);
