@@ -4,8 +4,8 @@
 #include "print/export/ArataExportInLotDBF.h"
 #include "print/lot/TExportLOT.h"
 #include "ui/util/FormPlacement.h"
+#include "ui/util/TCursorAsteptare.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -20,14 +20,6 @@
 namespace kpv {
 
 namespace {
-
-class TCursorAsteptare {
-public:
-    TCursorAsteptare() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TCursorAsteptare() { QApplication::restoreOverrideCursor(); }
-    TCursorAsteptare(const TCursorAsteptare&) = delete;
-    TCursorAsteptare& operator=(const TCursorAsteptare&) = delete;
-};
 
 QString RuleazaOpenDialog1(TExportInLotDBF& Dialog) {
     const std::unique_ptr<QFileDialog> Alegere = Dialog.OpenDialog1();
