@@ -4,6 +4,7 @@
 #include "core/util/WinUtil.h"
 #include "print/lot/EroareLOT.h"
 #include "print/lot/TFisierDBF.h"
+#include "print/lot/TTabelLOT.h"
 #include "print/lot/ValoareDBF.h"
 
 #include <QDate>
@@ -31,10 +32,6 @@ std::string Dosar(const std::string& Cale) {
 std::string NumeFisier(const std::string& Cale) {
     const auto Bara = Cale.rfind('/');
     return Bara == std::string::npos ? Cale : Cale.substr(Bara + 1);
-}
-
-std::string NumeCamp(const char* Prefix, int Numar) {
-    return Prefix + std::string(Numar < 10 ? "0" : "") + std::to_string(Numar);
 }
 
 // The folder's entry for the renamed file reaches the disk too.
@@ -83,6 +80,13 @@ TRescriereLOT::TRescriereLOT(const std::string& Tinta, const TStructuraDBF& Stru
         Tabel_ = std::make_unique<TFisierDBF>(F, true, CaleNoua_);
         if (DBFGetFieldCount(Tabel_->Tabel()) != static_cast<int>(Structura_.Campuri().size()))
             throw EroareLOT("Fisierul " + Tinta + " nu este un tabel DBF valid");
+        for (const std::string& Nume : TTabelLOT::CampuriNecesare()) {
+            const TCampDBF* Camp = Structura_.Camp(Nume);
+            const int Index = DBFGetFieldIndex(Tabel_->Tabel(), Nume.c_str());
+            if (!Camp || Index < 0)
+                throw EroareLOT("Fisierul LOT nu are campul " + Nume);
+            Campuri_.push_back({Index, *Camp});
+        }
         const QDate Azi = QDate::currentDate();
         DBFSetLastModifiedDate(Tabel_->Tabel(), Azi.year() - 1900, Azi.month(), Azi.day());
     } catch (...) {
@@ -104,15 +108,6 @@ void TRescriereLOT::StergeNoul() {
     }
 }
 
-TRescriereLOT::TCampScris TRescriereLOT::Camp(const char* Nume) const {
-    TCampScris C;
-    C.Camp = Structura_.Camp(Nume);
-    C.Index = DBFGetFieldIndex(Tabel_->Tabel(), Nume);
-    if (!C.Camp || C.Index < 0)
-        throw EroareLOT(std::string("Fisierul LOT nu are campul ") + Nume);
-    return C;
-}
-
 void TRescriereLOT::Adauga(const TInregistrareLOT& Inregistrare) {
     if (!Tabel_)
         throw std::logic_error("TRescriereLOT::Adauga dupa Inlocuieste");
@@ -120,44 +115,43 @@ void TRescriereLOT::Adauga(const TInregistrareLOT& Inregistrare) {
 
     // Every field's text first, so that a value that does not fit leaves no half record.
     std::vector<std::pair<int, std::string>> Texte;
-    const auto Text = [&](const char* Nume, const std::string& Valoare) {
-        const TCampScris C = Camp(Nume);
+    std::size_t Urmatorul = 0;
+    const auto Text = [&](const std::string& Valoare) {
+        const TCampScris& C = Campuri_[Urmatorul++];
         const std::string Cod = kpv::WideToAnsiCP(Valoare, kpv::kCodePage1250);
-        if (static_cast<int>(Cod.size()) > C.Camp->Latime)
-            throw EroareLOT("Textul \"" + Valoare + "\" nu incape in campul " + C.Camp->Nume + " (" +
-                            std::to_string(C.Camp->Latime) + ") la inregistrarea " + Cheie);
-        const auto Spatii = static_cast<std::size_t>(C.Camp->Latime) - Cod.size();
-        Texte.emplace_back(C.Index, C.Camp->EsteNumeric() ? std::string(Spatii, ' ') + Cod : Cod + std::string(Spatii, ' '));
+        if (static_cast<int>(Cod.size()) > C.Camp.Latime)
+            throw EroareLOT("Textul \"" + Valoare + "\" nu incape in campul " + C.Camp.Nume + " (" +
+                            std::to_string(C.Camp.Latime) + ") la inregistrarea " + Cheie);
+        const std::string Spatii(static_cast<std::size_t>(C.Camp.Latime) - Cod.size(), ' ');
+        Texte.emplace_back(C.Index, C.Camp.EsteNumeric() ? Spatii + Cod : Cod + Spatii);
     };
-    bool AreValori = false;
-    const auto Numar = [&](const std::string& Nume, Currency Valoare) {
-        const TCampScris C = Camp(Nume.c_str());
-        if (!C.Camp->EsteNumeric())
-            throw EroareLOT("Campul " + C.Camp->Nume + " din fisierul LOT nu este numeric");
-        std::optional<std::string> Scris = kpv::TextNumeric(Valoare, C.Camp->Latime, C.Camp->Zecimale);
+    const auto Numar = [&](Currency Valoare) -> const TCampDBF& {
+        const TCampScris& C = Campuri_[Urmatorul++];
+        if (!C.Camp.EsteNumeric())
+            throw EroareLOT("Campul " + C.Camp.Nume + " din fisierul LOT nu este numeric");
+        std::optional<std::string> Scris = kpv::TextNumeric(Valoare, C.Camp.Latime, C.Camp.Zecimale);
         if (!Scris)
-            throw EroareLOT("Valoarea " + kpv::FormatCurrencyRo(4, Valoare) + " nu incape in campul " + C.Camp->Nume +
-                            " (" + std::to_string(C.Camp->Latime) + "," + std::to_string(C.Camp->Zecimale) +
+            throw EroareLOT("Valoarea " + kpv::FormatCurrencyRo(4, Valoare) + " nu incape in campul " + C.Camp.Nume +
+                            " (" + std::to_string(C.Camp.Latime) + "," + std::to_string(C.Camp.Zecimale) +
                             ") la inregistrarea " + Cheie);
         Texte.emplace_back(C.Index, std::move(*Scris));
-        return C;
+        return C.Camp;
     };
 
-    Text("TIPUNT", Inregistrare.TIPUNT);
-    Text("CODSECT", Inregistrare.CODSECT);
-    Text("CODORD", Inregistrare.CODORD);
-    Text("CODFORM", Inregistrare.CODFORM);
-    Text("TIPIND", Inregistrare.TIPIND);
-    Text("CODIND", Inregistrare.CODIND);
-    Numar("NRVAL", Bani::DinUnitati(Inregistrare.NRVAL));
-    for (int I = 0; I < TInregistrareLOT::NumarValori; ++I) {
-        const Currency Valoare = Inregistrare.VAL[static_cast<std::size_t>(I)];
-        const TCampScris C = Numar(NumeCamp("VAL", I + 1), Valoare);
-        if (kpv::RotunjesteLaZecimale(Valoare, C.Camp->Zecimale) != 0)
+    // In the order of TTabelLOT::CampuriNecesare.
+    Text(Inregistrare.TIPUNT);
+    Text(Inregistrare.CODSECT);
+    Text(Inregistrare.CODORD);
+    Text(Inregistrare.CODFORM);
+    Text(Inregistrare.TIPIND);
+    Text(Inregistrare.CODIND);
+    Numar(Bani::DinUnitati(Inregistrare.NRVAL));
+    bool AreValori = false;
+    for (const Currency Valoare : Inregistrare.VAL)
+        if (kpv::RotunjesteLaZecimale(Valoare, Numar(Valoare).Zecimale) != 0)
             AreValori = true;
-    }
-    Numar("OCTV", Bani::DinUnitati(AreValori ? 1 : 0));
-    Text("OCTBL", Inregistrare.OCTBL);
+    Numar(Bani::DinUnitati(AreValori ? 1 : 0));
+    Text(Inregistrare.OCTBL);
 
     for (const auto& [Index, Valoare] : Texte)
         if (!DBFWriteAttributeDirectly(Tabel_->Tabel(), Numar_, Index, const_cast<char*>(Valoare.c_str()))) {

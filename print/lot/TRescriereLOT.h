@@ -16,13 +16,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class TFisierDBF;
 
 class TRescriereLOT {
 public:
     // Errors (EroareLOT): "Fisierul <Tinta> nu poate fi scris" when the original is not
-    // writable; "Nu pot crea un fisier nou in dosarul <dosar>: <cause>".
+    // writable; "Nu pot crea un fisier nou in dosarul <dosar>: <cause>"; "Fisierul LOT nu
+    // are campul <NUME>".
     TRescriereLOT(const std::string& Tinta, const TStructuraDBF& Structura);
     ~TRescriereLOT();
     TRescriereLOT(const TRescriereLOT&) = delete;
@@ -43,17 +45,16 @@ public:
 
 private:
     struct TCampScris {
-        int Index = -1;
-        const TCampDBF* Camp = nullptr;
+        int Index;  // shapelib's
+        TCampDBF Camp;
     };
-    TCampScris Camp(const char* Nume) const;
-    void ScrieText(const TCampScris& Camp, const std::string& Text, const std::string& Cheie, int Rand);
-    void ScrieNumar(const TCampScris& Camp, Currency Valoare, const std::string& Cheie, int Rand);
     void StergeNoul();
 
     std::string Tinta_;
     std::string CaleNoua_;
     TStructuraDBF Structura_;
     std::unique_ptr<TFisierDBF> Tabel_;
+    // The LOT fields in the order of TTabelLOT::CampuriNecesare.
+    std::vector<TCampScris> Campuri_;
     int Numar_ = 0;
 };

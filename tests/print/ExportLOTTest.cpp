@@ -200,7 +200,10 @@ TEST_F(ExportPrimarie, WritesEveryFormInTableOrderAndRestoresTheRest) {
 
     // Expenses: the source's total, the chapter, sub-chapter and paragraph, then the
     // economic codes under the chapter.
-    const auto CBI = [&](const std::string& Cheie) { return Inregistrare(Cheie).count("VAL01") ? Inregistrare(Cheie).at("VAL01") : ""; };
+    const auto CBI = [&](const std::string& Cheie) {
+        const TInregistrare& I = Inregistrare(Cheie);
+        return I.count("VAL01") ? I.at("VAL01") : "";
+    };
     EXPECT_EQ(CBI("21.50.5002"), "5.00");
     EXPECT_EQ(CBI("21.01.6502"), "5.00");
     EXPECT_EQ(CBI("21.02.650203"), "5.00");
@@ -283,60 +286,62 @@ TEST_F(ExportLOT, WithoutACurrentUnitOrAFileOnlyWarns) {
 }
 
 // Every failure: the message, the original byte for byte, and no file left beside it.
-struct TCazEsec {
-    const char* Nume;
-    std::function<void(ExportLOT&, const std::string&)> Pregateste;
-    const char* Mesaj;
-};
+struct TCazEsec;
 
 class ExportFailure : public ExportLOT, public ::testing::WithParamInterface<TCazEsec> {
 public:
-    using ExportLOT::Cale;
+    using ExportLOT::Banca;
     using ExportLOT::Scrie;
     using ExportLOT::Unitate;
     using ExportLOT::Veche;
-    TBancaDeDate& BancaDeTest() { return Banca; }
+
+    // A unit with the local budget's tables and a LOT file with these records.
+    void CuUnitate(const std::string& Fisier, TAspect Aspect, const std::vector<TInregistrare>& Inregistrari) {
+        Unitate("0001", {"02/65.02.03.01"});
+        CreeazaLOT(Fisier, Aspect, Inregistrari);
+    }
 };
 
-void CuValori(ExportLOT& T, const std::string& Fisier, TAspect Aspect, std::vector<TInregistrare> Inregistrari) {
-    static_cast<ExportFailure&>(T).Unitate("0001", {"02/65.02.03.01"});
-    CreeazaLOT(Fisier, Aspect, Inregistrari);
-}
+struct TCazEsec {
+    const char* Nume;
+    std::function<void(ExportFailure&, const std::string&)> Pregateste;
+    const char* Mesaj;
+};
 
 const TCazEsec CazuriEsec[] = {
     {"missing_val15",
-     [](ExportLOT& T, const std::string& Fisier) {
-         static_cast<ExportFailure&>(T).Unitate("0001", {"02/65.02.03.01"});
+     [](ExportFailure& T, const std::string& Fisier) {
+         T.Unitate("0001", {"02/65.02.03.01"});
          std::vector<TCamp> Campuri = CampuriLOT({15, 2});
          std::erase_if(Campuri, [](const TCamp& C) { return C.Nume == "VAL15"; });
          CreeazaLOT(Fisier, Campuri, {ExportFailure::Veche("3", "01", "01001")});
      },
      "Fisierul LOT nu are campul VAL15"},
     {"value_too_wide",
-     [](ExportLOT& T, const std::string& Fisier) {
-         CuValori(T, Fisier, {8, 2}, {ExportFailure::Veche("3", "01", "01001")});
-         static_cast<ExportFailure&>(T).Scrie("{02/AN@DSP@.}", 1000000000);
+     [](ExportFailure& T, const std::string& Fisier) {
+         T.CuUnitate(Fisier, {8, 2}, {ExportFailure::Veche("3", "01", "01001")});
+         T.Scrie("{02/AN@DSP@.}", 1000000000);
      },
      "Valoarea 100.000,0000 nu incape in campul VAL01 (8,2) la inregistrarea 05.25.05001"},
     {"second_tipunt",
-     [](ExportLOT& T, const std::string& Fisier) {
-         CuValori(T, Fisier, {15, 2},
+     [](ExportFailure& T, const std::string& Fisier) {
+         T.CuUnitate(Fisier, {15, 2},
                   {ExportFailure::Veche("", "01", "01001"), ExportFailure::Veche("3", "01", "01002"),
                    ExportFailure::Veche("4", "01", "01003")});
      },
      "In fisierul LOT destinatie apar cel putin 2 coduri distincte pentru TIPUNT: 3 si 4"},
     {"empty_file",
-     [](ExportLOT& T, const std::string& Fisier) { CuValori(T, Fisier, {15, 2}, {}); },
+     [](ExportFailure& T, const std::string& Fisier) { T.CuUnitate(Fisier, {15, 2}, {}); },
      "NU pot determina TIPUNT; Fisierul LOT nu a fost initializat?"},
     {"no_codord",
-     [](ExportLOT& T, const std::string& Fisier) {
+     [](ExportFailure& T, const std::string& Fisier) {
          TInregistrare I = ExportFailure::Veche("3", "01", "01001");
          I.erase("CODORD");
-         CuValori(T, Fisier, {15, 2}, {I});
+         T.CuUnitate(Fisier, {15, 2}, {I});
      },
      "NU pot determina CODORD; Fisierul LOT nu a fost initializat?"},
     {"missing_balance_sheet_row",
-     [](ExportLOT& T, const std::string& Fisier) {
+     [](ExportFailure& T, const std::string& Fisier) {
          // A unit whose balance sheet has one line only: the others cannot be read.
          static TSablonTabelDate Sablon;
          if (Sablon.NumarColoaneSablon() == 0) {
@@ -344,12 +349,11 @@ const TCazEsec CazuriEsec[] = {
              Sablon.AdaugaColoana("2", "sfarsit");
              Sablon.AdaugaLinie("ACTIVE", "Active");
          }
-         ExportFailure& F = static_cast<ExportFailure&>(T);
-         auto U = std::make_unique<TUnitate>(&F.BancaDeTest());
+         auto U = std::make_unique<TUnitate>(&T.Banca);
          U->SetCod("0002");
-         TUnitate& Unitate = F.BancaDeTest().Unitati().Adauga(std::move(U));
+         TUnitate& Unitate = T.Banca.Unitati().Adauga(std::move(U));
          Unitate.AdaugaTabelDinSablon("BILANT", Sablon, "Bilant");
-         F.BancaDeTest().SetUnitateCurenta(&Unitate);
+         T.Banca.SetUnitateCurenta(&Unitate);
          CreeazaLOT(Fisier, {15, 2}, {ExportFailure::Veche("3", "01", "01001")});
      },
      "Nu exista linia active_necurente"},
