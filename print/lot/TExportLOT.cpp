@@ -94,31 +94,7 @@ bool TExportLOT::Exporta(const std::string& Cale) {
 
     const TTabelLOT Original(Cale);
 
-    struct TCodFisier {
-        const char* Nume;
-        TTabelLOT::TCampCitit Camp;
-        std::string& Valoare;
-        bool Gasit = false;
-    };
-    std::array<TCodFisier, 3> Coduri{{{"TIPUNT", TTabelLOT::TIPUNT, TIPUNT_},
-                                      {"CODSECT", TTabelLOT::CODSECT, CODSECT_},
-                                      {"CODORD", TTabelLOT::CODORD, CODORD_}}};
-    for (TCodFisier& Cod : Coduri)
-        Cod.Valoare.clear();
-    for (int I = 0; I < Original.NumarInregistrari(); ++I)
-        for (TCodFisier& Cod : Coduri) {
-            const std::string& Text = Original.Text(I, Cod.Camp);
-            if (!Cod.Gasit) {
-                Cod.Valoare = Text;
-                Cod.Gasit = !Text.empty();
-            } else if (Text != Cod.Valoare) {
-                throw EroareLOT(std::string("In fisierul LOT destinatie apar cel putin 2 coduri distincte pentru ") +
-                                Cod.Nume + ": " + Cod.Valoare + " si " + Text);
-            }
-        }
-    for (const TCodFisier& Cod : Coduri)
-        if (!Cod.Gasit)
-            throw EroareLOT(std::string("NU pot determina ") + Cod.Nume + "; Fisierul LOT nu a fost initializat?");
+    CitesteCodurileFisierului(Original);
 
     TListaLinieKPV Vechi;
     for (int I = 0; I < Original.NumarInregistrari(); ++I)
@@ -149,6 +125,34 @@ bool TExportLOT::Exporta(const std::string& Cale) {
 
     Copie_->Inlocuieste();
     return true;
+}
+
+void TExportLOT::CitesteCodurileFisierului(const TTabelLOT& Original) {
+    struct TCodFisier {
+        const char* Nume;
+        TTabelLOT::TCampCitit Camp;
+        std::string& Valoare;
+        bool Gasit = false;
+    };
+    std::array<TCodFisier, 3> Coduri{{{"TIPUNT", TTabelLOT::TIPUNT, TIPUNT_},
+                                      {"CODSECT", TTabelLOT::CODSECT, CODSECT_},
+                                      {"CODORD", TTabelLOT::CODORD, CODORD_}}};
+    for (TCodFisier& Cod : Coduri)
+        Cod.Valoare.clear();
+    for (int I = 0; I < Original.NumarInregistrari(); ++I)
+        for (TCodFisier& Cod : Coduri) {
+            const std::string& Text = Original.Text(I, Cod.Camp);
+            if (!Cod.Gasit) {
+                Cod.Valoare = Text;
+                Cod.Gasit = !Text.empty();
+            } else if (Text != Cod.Valoare) {
+                throw EroareLOT(std::string("In fisierul LOT destinatie apar cel putin 2 coduri distincte pentru ") +
+                                Cod.Nume + ": " + Cod.Valoare + " si " + Text);
+            }
+        }
+    for (const TCodFisier& Cod : Coduri)
+        if (!Cod.Gasit)
+            throw EroareLOT(std::string("NU pot determina ") + Cod.Nume + "; Fisierul LOT nu a fost initializat?");
 }
 
 void TExportLOT::ExportaTabel(const TUnitate& Unitate, const std::string& Id) {

@@ -20,6 +20,7 @@
 
 class TBancaDeDate;
 class TRescriereLOT;
+class TTabelLOT;
 class TUnitate;
 
 namespace kpv {
@@ -49,6 +50,8 @@ protected:
     virtual Currency Valoare(const std::string& Referinta, bool Strict);
 
 private:
+    // TIPUNT, CODSECT and CODORD: the one value each field has in the file.
+    void CitesteCodurileFisierului(const TTabelLOT& Original);
     TInregistrareLOT AdaugaInregistrare() const;
     void ScrieValoare(TInregistrareLOT& Inregistrare, int Camp, const std::string& Referinta, bool Strict = false);
     void PosteazaInregistrare(const TInregistrareLOT& Inregistrare);
