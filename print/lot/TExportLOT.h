@@ -6,7 +6,9 @@
 // The file is read, then rewritten through a copy that replaces it only when complete
 // (TRescriereLOT): every failure leaves the file as it was, byte for byte. Keys the file
 // held that the export does not write come back, in file order, with their old codes and
-// NRVAL and all values 0.
+// NRVAL and all values 0. Records marked deleted play no part and are not carried over.
+// Values go into the fields exactly, rounded half away from zero where a field has fewer
+// than four decimals (ValoareDBF.h).
 //
 // Tables without a rule, and the arrears table of source 11, are reported through the
 // dialog service (one warning each) and the export goes on.
