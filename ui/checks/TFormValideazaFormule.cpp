@@ -3,6 +3,7 @@
 #include "core/params/ParametriPI.h"
 #include "ui/util/CursorAsteptare.h"
 #include "ui/util/QtDialogService.h"
+#include "ui/util/TCursorAsteptare.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
