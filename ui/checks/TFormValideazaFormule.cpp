@@ -1,7 +1,9 @@
 #include "ui/checks/TFormValideazaFormule.h"
 
 #include "core/params/ParametriPI.h"
+#include "ui/util/CursorAsteptare.h"
 #include "ui/util/QtDialogService.h"
+#include "ui/util/TCursorAsteptare.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -68,14 +70,6 @@ public:
 
 private:
     TValideazaFormule& Validare_;
-};
-
-class TCursorAsteptare {
-public:
-    TCursorAsteptare() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TCursorAsteptare() { QApplication::restoreOverrideCursor(); }
-    TCursorAsteptare(const TCursorAsteptare&) = delete;
-    TCursorAsteptare& operator=(const TCursorAsteptare&) = delete;
 };
 
 } // namespace
