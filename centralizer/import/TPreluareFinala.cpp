@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/util/CursorAsteptare.h"
+#include "ui/util/TCursorAsteptare.h"
 #include "centralizer/window/AspectDialog.h"
 #include "ui/util/FormPlacement.h"
 

@@ -1,7 +1,6 @@
 #include "ui/checks/TFormValideazaFormule.h"
 
 #include "core/params/ParametriPI.h"
-#include "ui/util/CursorAsteptare.h"
 #include "ui/util/QtDialogService.h"
 #include "ui/util/TCursorAsteptare.h"
 
