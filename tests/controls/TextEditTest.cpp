@@ -269,7 +269,7 @@ TEST_F(TextEditTest, EnterMovesTheFocusForwardWithoutWrapping) {
     Key(edit, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     EXPECT_TRUE(WaitFor([&] { return second->hasFocus(); }, 2000));
     Key(second, Qt::Key_Enter);  // the keypad's Enter, last control: no wrap-around
-    ServeEvents(20);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(second->hasFocus());
     EXPECT_TRUE(second->Text().isEmpty());
 }
