@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <condition_variable>
+#include <mutex>
+
 namespace kpv::controls {
 namespace {
 

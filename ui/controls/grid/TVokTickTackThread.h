@@ -11,10 +11,8 @@
 #include <QObject>
 
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <shared_mutex>
 #include <thread>
 
