@@ -1,0 +1,35 @@
+#pragma once
+// Continuous-paper printing of a grid (the grid print dialog's formats 2 and 3): the grid's
+// texts, columns and values are copied into a TFrontEndTable, which prints it.
+//
+// Errors (std::runtime_error): "Nu cunosc tipul coloanei!" for a column kind beyond atAsk,
+// "Nu stiu extrage datele din tabel" for a grid without OnGetCellValue, "Tip incorect" for
+// a value of another kind than its column's (atAuto and atAsk columns take texts); and
+// whatever the printing raises.
+#include "print/IPrintContinuous.h"
+#include "print/continuous/TFrontEndTable.h"
+
+#include <memory>
+
+namespace kpv::print {
+
+class IPageChooser;
+class IPrinterSystem;
+
+std::unique_ptr<TFrontEndTable> BuildFrontEndTable(controls::TVokVirtualGrid& grid);
+
+class TContinuousGridPrint : public IPrintContinuous {
+public:
+    TContinuousGridPrint(std::unique_ptr<IPrinterSystem> printers, std::unique_ptr<IPageChooser> pages,
+                         std::unique_ptr<IDialogService> messages);
+    ~TContinuousGridPrint() override;
+
+    void PrintContinuous(controls::TVokVirtualGrid& grid) override;
+
+private:
+    std::unique_ptr<IPrinterSystem> m_printers;
+    std::unique_ptr<IPageChooser> m_pages;
+    std::unique_ptr<IDialogService> m_messages;
+};
+
+} // namespace kpv::print
