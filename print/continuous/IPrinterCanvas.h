@@ -4,8 +4,9 @@
 // The program draws through QPainter on a QPrinter (TQPainterCanvas); tests record the calls.
 //
 // Text positions are the top-left corner of the text's cell (ascent + descent high); with an
-// escapement of 900 the text runs upward from that corner. Selecting no font (nullptr) keeps
-// the font the context holds, as a font that could not be made would.
+// escapement of 900 the text runs upward from that corner. A context starts with a font and a
+// pen of its own; selecting none (nullptr) keeps the one it holds and returns nullptr, as
+// selecting a font that could not be made would.
 #include <QString>
 
 namespace kpv::print {

@@ -3,12 +3,15 @@
 #include <QFontMetrics>
 #include <QPrinter>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace kpv::print {
 
 TQPainterCanvas::TQPainterCanvas(std::unique_ptr<QPrinter> printer, std::function<QString()> jobFile)
-    : m_printer(std::move(printer)), m_jobFile(std::move(jobFile)) {}
+    : m_printer(std::move(printer)), m_jobFile(std::move(jobFile)),
+      // The context's own font until another is selected: a 12-point cell.
+      m_deviceFont{QString(), 400, std::max(m_printer->logicalDpiY() / 6, 1), 0} {}
 
 TQPainterCanvas::~TQPainterCanvas() {
     if (m_painter.isActive())
@@ -20,14 +23,14 @@ int TQPainterCanvas::VertRes() const { return m_printer->height(); }
 int TQPainterCanvas::LogPixelsX() const { return m_printer->logicalDpiX(); }
 int TQPainterCanvas::LogPixelsY() const { return m_printer->logicalDpiY(); }
 
-const QFont& TQPainterCanvas::QtFont(const TPrinterFont* font) {
-    if (!font)
-        return m_defaultFont;
-    const auto key = std::make_tuple(font->Face, font->Weight, font->Height);
+const QFont& TQPainterCanvas::QtFont(const TPrinterFont& font) {
+    const auto key = std::make_tuple(font.Face, font.Weight, font.Height);
     if (auto it = m_fonts.find(key); it != m_fonts.end())
         return it->second;
-    QFont qfont(font->Face);
-    qfont.setWeight(font->Weight == 0 ? QFont::Normal : static_cast<QFont::Weight>(font->Weight));
+    QFont qfont;
+    if (!font.Face.isEmpty())
+        qfont.setFamily(font.Face);
+    qfont.setWeight(font.Weight == 0 ? QFont::Normal : static_cast<QFont::Weight>(font.Weight));
     qfont.setHintingPreference(QFont::PreferNoHinting);
     // The largest pixel size whose cell is not higher than asked.
     auto cell = [&](int pixels) {
@@ -35,10 +38,10 @@ const QFont& TQPainterCanvas::QtFont(const TPrinterFont* font) {
         const QFontMetrics metrics(qfont, m_printer.get());
         return metrics.ascent() + metrics.descent();
     };
-    int low = 1, high = std::max(font->Height, 1);
+    int low = 1, high = std::max(font.Height, 1);
     while (low < high) {
         const int mid = (low + high + 1) / 2;
-        if (cell(mid) <= font->Height)
+        if (cell(mid) <= font.Height)
             low = mid;
         else
             high = mid - 1;
@@ -64,16 +67,16 @@ const TPrinterPen* TQPainterCanvas::SelectPen(const TPrinterPen* pen) {
 }
 
 TTextExtent TQPainterCanvas::Measure(const QString& text) {
-    const QFontMetrics metrics(QtFont(m_font), m_printer.get());
+    const QFontMetrics metrics(QtFont(*m_font), m_printer.get());
     return {metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent()};
 }
 
 void TQPainterCanvas::Text(int x, int y, const QString& text) {
-    const QFont& font = QtFont(m_font);
+    const QFont& font = QtFont(*m_font);
     m_painter.setFont(font);
     m_painter.setPen(Qt::black);
     const int ascent = QFontMetrics(font, m_printer.get()).ascent();
-    const int escapement = m_font ? m_font->Escapement : 0;
+    const int escapement = m_font->Escapement;
     if (escapement == 0) {
         m_painter.drawText(x, y + ascent, text);
         return;
@@ -103,7 +106,7 @@ void TQPainterCanvas::Line(int x1, int y1, int x2, int y2) {
     if (!m_painter.isActive())
         return;
     QPen pen(Qt::black);
-    pen.setWidth(m_pen ? m_pen->Width : 0);
+    pen.setWidth(m_pen->Width);
     pen.setCapStyle(Qt::SquareCap);
     m_painter.setPen(pen);
     m_painter.drawLine(x1, y1, x2, y2);

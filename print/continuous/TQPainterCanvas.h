@@ -40,8 +40,8 @@ public:
     void EndDoc() override;
 
     QPrinter& Printer() { return *m_printer; }
-    // The Qt font that stands for font (nullptr: the context's own font).
-    const QFont& QtFont(const TPrinterFont* font);
+    // The Qt font that stands for font.
+    const QFont& QtFont(const TPrinterFont& font);
 
 private:
     void Text(int x, int y, const QString& text);
@@ -50,9 +50,10 @@ private:
     std::function<QString()> m_jobFile;
     QPainter m_painter;
     int m_pages = 0;
-    const TPrinterFont* m_font = nullptr;
-    const TPrinterPen* m_pen = nullptr;
-    QFont m_defaultFont;
+    TPrinterFont m_deviceFont;
+    TPrinterPen m_devicePen;
+    const TPrinterFont* m_font = &m_deviceFont;
+    const TPrinterPen* m_pen = &m_devicePen;
     std::map<std::tuple<QString, int, int>, QFont> m_fonts;
 };
 
