@@ -140,10 +140,25 @@ public:
     // Page width of a device context: the paper length in pixels at 1 px per 0.1 mm (0: 2000).
     int HorzRes = 2000;
     int VertRes = 3281;
+    // Page width of a device context by its mode (unset: HorzRes).
+    std::function<int(const TDeviceMode&)> HorzResFor;
 
     std::vector<TDeviceMode> InformationModes;
     std::vector<TDeviceMode> DeviceModes;
     std::vector<std::shared_ptr<TRecording>> Jobs; // one recording per device context made
+
+    // The print jobs drawn on every context, in order, each from StartDoc to EndDoc.
+    std::vector<TRecording> PrintJobs() const {
+        std::vector<TRecording> jobs;
+        for (const auto& context : Jobs)
+            for (const TCall& call : context->Calls) {
+                if (call.Kind == TCall::StartDoc)
+                    jobs.emplace_back();
+                if (!jobs.empty())
+                    jobs.back().Calls.push_back(call);
+            }
+        return jobs;
+    }
 
     std::optional<std::vector<TPrinterEntry>> DefaultPrinterRecords() override { return Records; }
     std::vector<TPrinterEntry> LocalPrinters() override { return Local; }
@@ -159,7 +174,7 @@ public:
         if (!Accept(mode))
             return nullptr;
         Jobs.push_back(std::make_shared<TRecording>());
-        return std::make_unique<TRecordingCanvas>(Jobs.back(), HorzRes, VertRes);
+        return std::make_unique<TRecordingCanvas>(Jobs.back(), HorzResFor ? HorzResFor(mode) : HorzRes, VertRes);
     }
 };
 
