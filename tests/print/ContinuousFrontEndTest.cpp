@@ -215,9 +215,9 @@ TEST(FrontEnd, TheInstalledPrintingPrintsAGridOnContinuousPaper) {
     grid->TitluMare = "STAT DE PLATA";
     ASSERT_TRUE(GetPrintContinuous());
     GetPrintContinuous()->PrintContinuous(*grid);
+    const auto jobs = fake->PrintJobs();
     InstallPrintContinuous(nullptr);
 
-    const auto jobs = fake->PrintJobs();
     ASSERT_EQ(jobs.size(), 2u);
     EXPECT_TRUE(jobs[0].FindText("STAT DE PLATA"));
     EXPECT_TRUE(jobs[0].FindText("Nume"));
