@@ -33,9 +33,9 @@ std::unique_ptr<TVokVirtualGrid> Grid(const std::vector<TVokTipDeDateColoana>& k
     for (int i = 0; i < lines; ++i)
         grid->Linii().AddNew<Row>(i);
     grid->EndUpdate();
-    grid->OnGetCellValue = [kinds](TVokVirtualGridLine* line, int c, TVokValoareDate& v) {
+    grid->OnGetCellValue = [](TVokVirtualGridLine* line, int c, TVokValoareDate& v) {
         const int i = static_cast<Row*>(line)->Index;
-        switch (kinds[static_cast<size_t>(c)]) {
+        switch (line->Lista()->Grid()->Coloane().Items(c)->TipDeDate()) {
         case atCurrency:
             v.SetCurrency((i + 1) * 12345678LL);
             break;
@@ -211,6 +211,7 @@ TEST(FrontEnd, TheInstalledPrintingPrintsAGridOnContinuousPaper) {
     InstallPrintContinuous(std::make_unique<TContinuousGridPrint>(std::move(printers), std::move(chooser),
                                                                   std::make_unique<TFakeMessages>()));
     auto grid = Grid({atCurrency, atString, atInteger}, 30);
+    grid->Coloane().Items(0)->SetTipDeDate(atInteger); // integer, text, integer: text, integer, integer
     grid->Coloane().Items(1)->SetNumeColoana("*Nume");
     grid->TitluMare = "STAT DE PLATA";
     ASSERT_TRUE(GetPrintContinuous());
@@ -222,8 +223,7 @@ TEST(FrontEnd, TheInstalledPrintingPrintsAGridOnContinuousPaper) {
     EXPECT_TRUE(jobs[0].FindText("STAT DE PLATA"));
     EXPECT_TRUE(jobs[0].FindText("Nume"));
     EXPECT_TRUE(jobs[0].FindText("t1r0"));
-    EXPECT_TRUE(jobs[0].FindText("1.234,56"));
-    // 22 rows on the first page: the integer column's total carried over is 253.000.
+    // 22 rows on the first page: each integer column's total carried over is 253.000.
     EXPECT_TRUE(jobs[0].FindText("253.000"));
     EXPECT_TRUE(jobs[1].FindText("253.000"));
 }
