@@ -63,7 +63,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter P(this);
-        P.fillRect(rect(), QColor(0x80, 0x80, 0x80));
+        P.fillRect(rect(), palette().dark());
         const QRect Foaie(QPoint(std::max(kMargine, (width() - MarimeFoaie().width()) / 2), kMargine), MarimeFoaie());
         P.fillRect(Foaie.translated(3, 3), QColor(0x40, 0x40, 0x40));
         P.fillRect(Foaie, Qt::white);
@@ -154,7 +154,11 @@ TVizualizareRaport::TVizualizareRaport(QWidget* Parinte) : QDialog(Parinte, Qt::
     Forma->setSpacing(0);
     Forma->addWidget(Panel2_);
     Forma->addWidget(PanouLinia2_);
-    Forma->addStretch(1);
+    // The client area, where AfiseazaRaport puts the preview control.
+    Client_ = new QWidget(this);
+    auto* Client = new QVBoxLayout(Client_);
+    Client->setContentsMargins(0, 0, 0, 0);
+    Forma->addWidget(Client_, 1);
     Forma->addWidget(Panel1_);
 
     Timer1_ = new QTimer(this);
@@ -168,13 +172,12 @@ TVizualizareRaport::~TVizualizareRaport() = default;
 
 void TVizualizareRaport::AfiseazaRaport(const QString& NumeFisier) {
     Raport_ = IncarcaRaport(NumeFisier);
-    Zona_ = new QScrollArea(this);
+    Zona_ = new QScrollArea(Client_);
     Zona_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Zona_->setBackgroundRole(QPalette::Dark);
     Foaie_ = new TPaginaPrevizualizata(*this);
     Zona_->setWidget(Foaie_);
-    auto* Forma = static_cast<QVBoxLayout*>(layout());
-    Forma->insertWidget(2, Zona_, 1);
+    Client_->layout()->addWidget(Zona_);
     SetZoom(Zoom_);
     ArataPagina(1);
     setWindowState(windowState() | Qt::WindowMaximized);

@@ -70,6 +70,7 @@ private:
     QWidget* Panel1_ = nullptr;
     QWidget* Panel2_ = nullptr;
     QWidget* PanouLinia2_ = nullptr;
+    QWidget* Client_ = nullptr;
     QWidget* Shape1_ = nullptr;
     QWidget* Shape2_ = nullptr;
     QTimer* Timer1_ = nullptr;

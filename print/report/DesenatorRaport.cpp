@@ -7,6 +7,18 @@
 namespace kpv {
 namespace {
 
+// A filled bar of layout pixels, at least one device pixel thick so that thin rules stay
+// visible on a small preview.
+void Bara(QPainter& P, const QRectF& R, const QColor& Culoare) {
+    QRectF D = P.worldTransform().mapRect(R);
+    if (D.width() < 1) D.setWidth(1);
+    if (D.height() < 1) D.setHeight(1);
+    P.save();
+    P.resetTransform();
+    P.fillRect(D, Culoare);
+    P.restore();
+}
+
 struct TDesenator {
     QPainter& P;
 
@@ -20,15 +32,13 @@ struct TDesenator {
         P.restore();
     }
     void operator()(const TLinieRaport& E) const {
-        // Filled as rectangles where the line is straight, so that it covers the pixels
-        // its thickness names on every device.
         const QColor Culoare = QColor::fromRgba(E.Culoare);
         if (E.De.y() == E.La.y()) {
             const int X = std::min(E.De.x(), E.La.x());
-            P.fillRect(QRectF(X, E.De.y(), std::abs(E.La.x() - E.De.x()), E.Grosime), Culoare);
+            Bara(P, QRectF(X, E.De.y(), std::abs(E.La.x() - E.De.x()), E.Grosime), Culoare);
         } else if (E.De.x() == E.La.x()) {
             const int Y = std::min(E.De.y(), E.La.y());
-            P.fillRect(QRectF(E.De.x(), Y, E.Grosime, std::abs(E.La.y() - E.De.y())), Culoare);
+            Bara(P, QRectF(E.De.x(), Y, E.Grosime, std::abs(E.La.y() - E.De.y())), Culoare);
         } else {
             P.save();
             P.setPen(QPen(Culoare, E.Grosime, Qt::SolidLine, Qt::FlatCap));
@@ -42,10 +52,10 @@ struct TDesenator {
         if (G <= 0) return;
         const QColor Contur = QColor::fromRgba(E.Contur);
         const QRectF R(E.Loc);
-        P.fillRect(QRectF(R.left(), R.top(), R.width(), G), Contur);
-        P.fillRect(QRectF(R.left(), R.bottom() + 1 - G, R.width(), G), Contur);
-        P.fillRect(QRectF(R.left(), R.top(), G, R.height()), Contur);
-        P.fillRect(QRectF(R.right() + 1 - G, R.top(), G, R.height()), Contur);
+        Bara(P, QRectF(R.left(), R.top(), R.width(), G), Contur);
+        Bara(P, QRectF(R.left(), R.bottom() + 1 - G, R.width(), G), Contur);
+        Bara(P, QRectF(R.left(), R.top(), G, R.height()), Contur);
+        Bara(P, QRectF(R.right() + 1 - G, R.top(), G, R.height()), Contur);
     }
     void operator()(const TImagineRaport& E) const {
         if (!E.Imagine.isNull()) P.drawImage(QRectF(E.Loc), E.Imagine);
