@@ -2,8 +2,9 @@
 
 #include "core/util/DialogService.h"
 #include "core/util/WinUtil.h"
-#include "print/continuous/IPageChooser.h"
-#include "print/continuous/IPrinterSystem.h"
+#include "print/MediuTiparire.h"
+#include "print/continuous/TQtPrinterSystem.h"
+#include "print/continuous/TSelectPageToPrint.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
 
 #include <stdexcept>
@@ -84,16 +85,20 @@ std::unique_ptr<TFrontEndTable> BuildFrontEndTable(TVokVirtualGrid& grid) {
     return table;
 }
 
-TContinuousGridPrint::TContinuousGridPrint(std::unique_ptr<IPrinterSystem> printers,
-                                           std::unique_ptr<IPageChooser> pages,
-                                           std::unique_ptr<IDialogService> messages)
-    : m_printers(std::move(printers)), m_pages(std::move(pages)), m_messages(std::move(messages)) {}
+TContinuousGridPrint::TContinuousGridPrint() = default;
+
+TContinuousGridPrint::TContinuousGridPrint(IPrinterSystem& printers, IPageChooser& pages, IDialogService& messages)
+    : m_printers(&printers), m_pages(&pages), m_messages(&messages) {}
 
 TContinuousGridPrint::~TContinuousGridPrint() = default;
 
 void TContinuousGridPrint::PrintContinuous(TVokVirtualGrid& grid) {
-    TContinuousServices services{*m_printers, *m_pages, *m_messages};
-    BuildFrontEndTable(grid)->Print(services);
+    std::unique_ptr<TFrontEndTable> table = BuildFrontEndTable(grid);
+    TQtPrinterSystem ownPrinters(TintaTiparire());
+    TSelectPageChooser ownPages;
+    TContinuousServices services{m_printers ? *m_printers : ownPrinters, m_pages ? *m_pages : ownPages,
+                                 m_messages ? *m_messages : MesajeTiparire()};
+    table->Print(services);
 }
 
 } // namespace kpv::print

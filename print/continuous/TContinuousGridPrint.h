@@ -20,16 +20,19 @@ std::unique_ptr<TFrontEndTable> BuildFrontEndTable(controls::TVokVirtualGrid& gr
 
 class TContinuousGridPrint : public IPrintContinuous {
 public:
-    TContinuousGridPrint(std::unique_ptr<IPrinterSystem> printers, std::unique_ptr<IPageChooser> pages,
-                         std::unique_ptr<IDialogService> messages);
+    // The program's own: the printers of the print target in force (TintaTiparire), the page
+    // dialog and the printing messages (MesajeTiparire), taken at each print.
+    TContinuousGridPrint();
+    // Services of the caller's (not owned).
+    TContinuousGridPrint(IPrinterSystem& printers, IPageChooser& pages, IDialogService& messages);
     ~TContinuousGridPrint() override;
 
     void PrintContinuous(controls::TVokVirtualGrid& grid) override;
 
 private:
-    std::unique_ptr<IPrinterSystem> m_printers;
-    std::unique_ptr<IPageChooser> m_pages;
-    std::unique_ptr<IDialogService> m_messages;
+    IPrinterSystem* m_printers = nullptr;
+    IPageChooser* m_pages = nullptr;
+    IDialogService* m_messages = nullptr;
 };
 
 } // namespace kpv::print

@@ -8,8 +8,9 @@
 
 namespace kpv::print {
 
-TQPainterCanvas::TQPainterCanvas(std::unique_ptr<QPrinter> printer, std::function<QString()> jobFile)
-    : m_printer(std::move(printer)), m_jobFile(std::move(jobFile)),
+TQPainterCanvas::TQPainterCanvas(std::unique_ptr<QPrinter> printer,
+                                 std::function<std::unique_ptr<QPrinter>()> nextJob)
+    : m_printer(std::move(printer)), m_nextJob(std::move(nextJob)),
       // The context's own font until another is selected: a 12-point cell.
       m_deviceFont{QString(), 400, std::max(m_printer->logicalDpiY() / 6, 1), 0} {}
 
@@ -113,12 +114,17 @@ void TQPainterCanvas::Line(int x1, int y1, int x2, int y2) {
 }
 
 void TQPainterCanvas::StartDoc(const QString& name) {
+    const std::string failed = "Imprimanta nu a putut incepe lucrarea \"" + name.toStdString() + "\"";
+    if (m_jobs++ > 0) {
+        std::unique_ptr<QPrinter> next = m_nextJob ? m_nextJob() : nullptr;
+        if (!next)
+            throw std::runtime_error(failed);
+        m_printer = std::move(next);
+    }
     m_printer->setDocName(name);
-    if (m_jobFile)
-        m_printer->setOutputFileName(m_jobFile());
     m_pages = 0;
     if (!m_painter.begin(m_printer.get()))
-        throw std::runtime_error("Imprimanta nu a putut incepe lucrarea \"" + name.toStdString() + "\"");
+        throw std::runtime_error(failed);
 }
 
 void TQPainterCanvas::StartPage() {

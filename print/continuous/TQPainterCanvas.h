@@ -1,8 +1,8 @@
 #pragma once
 // The device context of a QPrinter: metrics from its printable area, fonts made so that their
 // cell (ascent + descent) has the asked height, text placed by its cell's top-left corner
-// (rotated fonts turn about it), lines in solid black. A job is one QPainter session; with a
-// job-file function every job goes to the file it names for it.
+// (rotated fonts turn about it), lines in solid black. A job is one QPainter session; every
+// job after the first gets a printer object of its own, set up alike, from nextJob.
 #include "print/continuous/IPrinterCanvas.h"
 
 #include <QFont>
@@ -19,7 +19,7 @@ namespace kpv::print {
 
 class TQPainterCanvas : public IPrinterCanvas {
 public:
-    explicit TQPainterCanvas(std::unique_ptr<QPrinter> printer, std::function<QString()> jobFile = {});
+    TQPainterCanvas(std::unique_ptr<QPrinter> printer, std::function<std::unique_ptr<QPrinter>()> nextJob);
     ~TQPainterCanvas() override;
 
     int HorzRes() const override;
@@ -47,7 +47,8 @@ private:
     void Text(int x, int y, const QString& text);
 
     std::unique_ptr<QPrinter> m_printer;
-    std::function<QString()> m_jobFile;
+    std::function<std::unique_ptr<QPrinter>()> m_nextJob;
+    int m_jobs = 0;
     QPainter m_painter;
     int m_pages = 0;
     TPrinterFont m_deviceFont;

@@ -1,6 +1,7 @@
 #include "print/continuous/TQtPrinterSystem.h"
 
 #include "print/continuous/TQPainterCanvas.h"
+#include "print/preview/ITintaTiparire.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -8,12 +9,6 @@
 #include <QPrinterInfo>
 
 namespace kpv::print {
-
-namespace {
-
-const QString kPdfPrinter = QStringLiteral("PDF");
-
-} // namespace
 
 int ResolutionForQuality(int quality) {
     switch (quality) {
@@ -28,24 +23,49 @@ int ResolutionForQuality(int quality) {
     }
 }
 
-TQtPrinterSystem::TQtPrinterSystem(std::function<QString(int)> pdfJobFile) : m_pdfJobFile(std::move(pdfJobFile)) {}
+bool ApplyDeviceMode(QPrinter& printer, const TDeviceMode& mode) {
+    if (mode.PrintQuality)
+        printer.setResolution(ResolutionForQuality(*mode.PrintQuality));
+    QPageSize page;
+    if (mode.PaperSize == TDeviceMode::PaperA4) {
+        page = QPageSize(QPageSize::A4);
+    } else if (mode.PaperSize == TDeviceMode::PaperA3) {
+        page = QPageSize(QPageSize::A3);
+    } else {
+        double length = mode.PaperLength / 10.0;
+        if (mode.PaperLength <= 0) {
+            const QPageSize own = QPrinterInfo::printerInfo(printer.printerName()).defaultPageSize();
+            length = own.isValid() ? own.size(QPageSize::Millimeter).height() : 297.0;
+        }
+        page = QPageSize(QSizeF(mode.PaperWidth / 10.0, length), QPageSize::Millimeter, QString(),
+                         QPageSize::ExactMatch);
+    }
+    if (!page.isValid())
+        return false;
+    const QPageLayout layout(page, mode.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
+                             QPageLayout::Millimeter);
+    if (!printer.setPageLayout(layout))
+        return false;
+    if (mode.Monochrome)
+        printer.setColorMode(QPrinter::GrayScale);
+    return true;
+}
 
 std::optional<std::vector<TPrinterEntry>> TQtPrinterSystem::DefaultPrinterRecords() { return std::nullopt; }
 
 std::vector<TPrinterEntry> TQtPrinterSystem::LocalPrinters() {
-    if (m_pdfJobFile)
-        return {TPrinterEntry{kPdfPrinter, kPdfPrinter, true}};
     std::vector<TPrinterEntry> printers;
-    for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
-        printers.push_back({info.printerName(), info.makeAndModel(), info.isDefault()});
+    for (const QString& name : m_target.Imprimante())
+        printers.push_back({name, name, false});
     return printers;
 }
 
 std::optional<QString> TQtPrinterSystem::SystemDefaultPrinter() {
-    const QString name = m_pdfJobFile ? kPdfPrinter : QPrinterInfo::defaultPrinterName();
-    if (name.isEmpty())
+    const QStringList names = m_target.Imprimante();
+    const int current = m_target.ImprimantaCurenta();
+    if (current < 0 || current >= names.size())
         return std::nullopt;
-    return name;
+    return names[current];
 }
 
 std::unique_ptr<IPrinterCanvas> TQtPrinterSystem::CreateInformationContext(const TPrinterEntry& printer,
@@ -55,48 +75,16 @@ std::unique_ptr<IPrinterCanvas> TQtPrinterSystem::CreateInformationContext(const
 
 std::unique_ptr<IPrinterCanvas> TQtPrinterSystem::CreateDeviceContext(const TPrinterEntry& printer,
                                                                       const TDeviceMode& mode) {
-    std::unique_ptr<QPrinter> qprinter;
-    QSizeF ownPage(210, 297);
-    if (m_pdfJobFile) {
-        qprinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        qprinter->setOutputFormat(QPrinter::PdfFormat);
-    } else {
-        const QPrinterInfo info = QPrinterInfo::printerInfo(printer.Name);
-        if (info.isNull())
+    auto make = [this, name = printer.Name, mode]() -> std::unique_ptr<QPrinter> {
+        std::unique_ptr<QPrinter> qprinter = m_target.Imprimanta(name);
+        if (!qprinter || !qprinter->isValid() || !ApplyDeviceMode(*qprinter, mode))
             return nullptr;
-        qprinter = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-        if (!qprinter->isValid())
-            return nullptr;
-        if (info.defaultPageSize().isValid())
-            ownPage = info.defaultPageSize().size(QPageSize::Millimeter);
-    }
-    if (mode.PrintQuality)
-        qprinter->setResolution(ResolutionForQuality(*mode.PrintQuality));
-    else if (m_pdfJobFile)
-        qprinter->setResolution(300);
-
-    QPageSize page;
-    if (mode.PaperSize == TDeviceMode::PaperA4)
-        page = QPageSize(QPageSize::A4);
-    else if (mode.PaperSize == TDeviceMode::PaperA3)
-        page = QPageSize(QPageSize::A3);
-    else {
-        const double length = mode.PaperLength > 0 ? mode.PaperLength / 10.0 : ownPage.height();
-        page = QPageSize(QSizeF(mode.PaperWidth / 10.0, length), QPageSize::Millimeter, QString(),
-                         QPageSize::ExactMatch);
-    }
-    if (!page.isValid())
+        return qprinter;
+    };
+    std::unique_ptr<QPrinter> first = make();
+    if (!first)
         return nullptr;
-    const QPageLayout layout(page, mode.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
-                             QPageLayout::Millimeter);
-    if (!qprinter->setPageLayout(layout))
-        return nullptr;
-    if (mode.Monochrome)
-        qprinter->setColorMode(QPrinter::GrayScale);
-    std::function<QString()> jobFile;
-    if (m_pdfJobFile)
-        jobFile = [this] { return m_pdfJobFile(m_jobs++); };
-    return std::make_unique<TQPainterCanvas>(std::move(qprinter), std::move(jobFile));
+    return std::make_unique<TQPainterCanvas>(std::move(first), make);
 }
 
 } // namespace kpv::print

@@ -1,15 +1,17 @@
 #pragma once
-// The system's printers through QPrinterInfo, and contexts through QPrinter. A device mode
-// becomes the QPrinter's settings: A4 or A3, or a page of the paper's width and length (a
-// length of 0 takes the printer's own page length), the orientation, grey scale, and the print
-// quality as a resolution (positive: dots per inch; the negative quality codes by
-// ResolutionForQuality).
-//
-// With a job-file function the system has one printer, "PDF", and every job becomes the PDF
-// file that the function names for it (0, 1, ... in order).
+// The printers of a print target (ITintaTiparire: the system's printers, or PDF files in
+// tests) and contexts on them. The target's current printer is the system's default one. A
+// device mode becomes the QPrinter's settings: A4 or A3, or a page of the paper's width and
+// length (a length of 0 takes the printer's own page length), the orientation, grey scale,
+// and the print quality as a resolution (positive: dots per inch; the negative quality codes
+// by ResolutionForQuality). Every job asks the target for a printer object of its own.
 #include "print/continuous/IPrinterSystem.h"
 
-#include <functional>
+class QPrinter;
+
+namespace kpv {
+class ITintaTiparire;
+}
 
 namespace kpv::print {
 
@@ -17,9 +19,12 @@ namespace kpv::print {
 // -3 medium 240, -4 high 360; any other 180.
 int ResolutionForQuality(int quality);
 
+// Sets printer up for mode; false when the printer refuses the page.
+bool ApplyDeviceMode(QPrinter& printer, const TDeviceMode& mode);
+
 class TQtPrinterSystem : public IPrinterSystem {
 public:
-    explicit TQtPrinterSystem(std::function<QString(int job)> pdfJobFile = {});
+    explicit TQtPrinterSystem(ITintaTiparire& target) : m_target(target) {}
 
     std::optional<std::vector<TPrinterEntry>> DefaultPrinterRecords() override;
     std::vector<TPrinterEntry> LocalPrinters() override;
@@ -30,8 +35,7 @@ public:
                                                         const TDeviceMode& mode) override;
 
 private:
-    std::function<QString(int)> m_pdfJobFile;
-    int m_jobs = 0;
+    ITintaTiparire& m_target;
 };
 
 } // namespace kpv::print

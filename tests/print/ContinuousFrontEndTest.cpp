@@ -205,19 +205,18 @@ TEST(FrontEnd, TheInstalledPrintingPrintsAGridOnContinuousPaper) {
     QTemporaryDir dir;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
     LoadPrinterResolution();
-    auto printers = std::make_unique<TFakePrinterSystem>();
-    auto chooser = std::make_unique<TFakePageChooser>();
-    TFakePrinterSystem* fake = printers.get();
-    InstallPrintContinuous(std::make_unique<TContinuousGridPrint>(std::move(printers), std::move(chooser),
-                                                                  std::make_unique<TFakeMessages>()));
+    TFakePrinterSystem printers;
+    TFakePageChooser chooser;
+    TFakeMessages messages;
+    InstallPrintContinuous(std::make_unique<TContinuousGridPrint>(printers, chooser, messages));
     auto grid = Grid({atCurrency, atString, atInteger}, 30);
     grid->Coloane().Items(0)->SetTipDeDate(atInteger); // integer, text, integer: text, integer, integer
     grid->Coloane().Items(1)->SetNumeColoana("*Nume");
     grid->TitluMare = "STAT DE PLATA";
     ASSERT_TRUE(GetPrintContinuous());
     GetPrintContinuous()->PrintContinuous(*grid);
-    const auto jobs = fake->PrintJobs();
     InstallPrintContinuous(nullptr);
+    const auto jobs = printers.PrintJobs();
 
     ASSERT_EQ(jobs.size(), 2u);
     EXPECT_TRUE(jobs[0].FindText("STAT DE PLATA"));
