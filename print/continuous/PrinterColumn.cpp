@@ -17,7 +17,7 @@ void PrinterColumn::Measure(IPrinterCanvas& canvas, const PrinterInfo& info) {
         TFontScope scope(canvas, m_headerFont);
         m_headerExtent = canvas.Measure(Header());
     }
-    m_right = m_left + std::max(m_headerExtent.Width, WidestCell(canvas)) + info.ScaleH(2);
+    m_right = m_left + std::max(m_headerExtent.Width, MeasureCells(canvas)) + info.ScaleH(2);
 }
 
 void PrinterColumn::DrawHeader(IPrinterCanvas& canvas, int offset) {

@@ -39,11 +39,22 @@ void PrinterColumnBase::MoveDown(int d) {
     m_bodyBottom += d;
 }
 
-int PrinterColumnBase::WidestCell(IPrinterCanvas& canvas) const {
-    TFontScope scope(canvas, m_textFont);
+int PrinterColumnBase::MeasureCells(IPrinterCanvas& canvas) {
     int widest = 0;
-    for (int i = 1; i <= m_cellCount; ++i)
-        widest = std::max(widest, canvas.Measure(m_cells[static_cast<size_t>(i)]).Width);
+    {
+        TFontScope scope(canvas, m_textFont);
+        for (int i = 1; i <= m_cellCount; ++i) {
+            const size_t k = static_cast<size_t>(i);
+            m_drawnExtents[k] = canvas.Measure(m_cells[k]);
+            widest = std::max(widest, m_drawnExtents[k].Width);
+        }
+    }
+    TFontScope scope(canvas, m_boldTextFont);
+    for (int i = 1; i <= m_cellCount; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        if (Begins(m_cells[k], QLatin1Char('*')))
+            m_drawnExtents[k] = canvas.Measure(m_cells[k].mid(1));
+    }
     return widest;
 }
 
@@ -67,7 +78,7 @@ void PrinterColumnBase::DrawCells(IPrinterCanvas& canvas, int offset) {
         if (bold)
             text.remove(0, 1);
         TFontScope scope(canvas, bold ? m_boldTextFont : m_textFont);
-        const TTextExtent extent = canvas.Measure(text);
+        const TTextExtent extent = m_drawnExtents[static_cast<size_t>(i)];
         const int x = m_left + (m_right - m_left - extent.Width) / 2 - offset;
         int y = m_headerBottom + r * m + (m - extent.Height) / 2;
         TClipRect clip{m_left - offset, m_headerBottom + r * m, m_right - offset, m_headerBottom + (r + 1) * m};

@@ -49,8 +49,9 @@ protected:
                       int firstRight, const PrinterInfo& info, const TPrinterFont* headerFont);
 
     virtual void DrawHeader(IPrinterCanvas& canvas, int offset) = 0;
-    // The widest row cell in the text font, as stored (prefixes included).
-    int WidestCell(IPrinterCanvas& canvas) const;
+    // Measures the row cells once for the sheets to come; returns the widest in the text font,
+    // as stored (prefixes included).
+    int MeasureCells(IPrinterCanvas& canvas);
 
     const TPrinterFont* m_headerFont;
     const TPrinterFont* m_textFont;
@@ -69,6 +70,7 @@ private:
     const TPrinterPen* m_thickPen;
     const TPrinterPen* m_thinPen;
     std::array<QString, kMaxCells + 1> m_cells;
+    std::array<TTextExtent, kMaxCells + 1> m_drawnExtents; // as drawn: '*' cells bold, without it
     int m_cellCount = 0;
     int m_rowSlots;
 };

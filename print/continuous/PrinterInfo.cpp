@@ -89,8 +89,7 @@ PrinterInfo::PrinterInfo(IPrinterSystem& printers, IDialogService& messages)
     const auto context = printers.CreateInformationContext(m_printer, m_mode);
     if (!context)
         throw EPrintFail("PrinterInfo::Create Could not create Information Context");
-    Measure(*context);
-    m_h = context->VertRes();
+    Measure(*context); // C is still 0: fonts and scales start from the whole height
     CreateFonts();
     m_k = ScaleV(1000) * m_logPixelsX / m_logPixelsY;
     m_c = ScaleV(m_delta) / 10;

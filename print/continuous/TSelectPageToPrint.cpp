@@ -47,7 +47,7 @@ TSelectPageToPrint::TSelectPageToPrint(QWidget* parent) : QDialog(parent) {
     connect(Button2, &QPushButton::clicked, this, &TSelectPageToPrint::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TSelectPageToPrint::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TSelectPageToPrint::Button4Click);
-    resize(380, 300);
+    resize(440, 300);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }

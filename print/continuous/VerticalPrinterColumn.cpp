@@ -67,7 +67,7 @@ void VerticalPrinterColumn::Measure(IPrinterCanvas& canvas, const PrinterInfo& i
         line.Step += m_spacing;
         band += line.Step;
     }
-    m_right = m_left + info.ScaleH(3) + std::max(band, WidestCell(canvas));
+    m_right = m_left + info.ScaleH(3) + std::max(band, MeasureCells(canvas));
 }
 
 void VerticalPrinterColumn::DrawHeader(IPrinterCanvas& canvas, int offset) {
