@@ -3,6 +3,7 @@
 #include "core/util/DialogService.h"
 #include "core/util/WinUtil.h"
 #include "print/MediuTiparire.h"
+#include "print/continuous/PrinterInfo.h"
 #include "print/continuous/TQtPrinterSystem.h"
 #include "print/continuous/TSelectPageToPrint.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
@@ -99,6 +100,11 @@ void TContinuousGridPrint::PrintContinuous(TVokVirtualGrid& grid) {
     TContinuousServices services{m_printers ? *m_printers : ownPrinters, m_pages ? *m_pages : ownPages,
                                  m_messages ? *m_messages : MesajeTiparire()};
     table->Print(services);
+}
+
+void InstallContinuousPrint() {
+    LoadPrinterResolution();
+    InstallPrintContinuous(std::make_unique<TContinuousGridPrint>());
 }
 
 } // namespace kpv::print

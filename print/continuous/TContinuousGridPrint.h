@@ -35,4 +35,8 @@ private:
     IDialogService* m_messages = nullptr;
 };
 
+// At the statement program's start: reads the print quality setting and installs the
+// program's own continuous printing for the grid print dialog.
+void InstallContinuousPrint();
+
 } // namespace kpv::print

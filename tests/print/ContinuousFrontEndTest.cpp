@@ -227,4 +227,15 @@ TEST(FrontEnd, TheInstalledPrintingPrintsAGridOnContinuousPaper) {
     EXPECT_TRUE(jobs[1].FindText("253.000"));
 }
 
+TEST(FrontEnd, StartUpInstallsTheProgramsOwnPrintingAndReadsTheQuality) {
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    QSettings(QSettings::UserScope, "Brevok", "Pondix 2000").setValue("General/Resolution", "-4");
+    InstallContinuousPrint();
+    EXPECT_TRUE(dynamic_cast<TContinuousGridPrint*>(GetPrintContinuous()));
+    EXPECT_EQ(PrinterResolution(), -4);
+    InstallPrintContinuous(nullptr);
+    LoadPrinterResolution();
+}
+
 } // namespace

@@ -6,11 +6,15 @@
 
 #include "print/continuous/PrinterInfo.h"
 #include "print/continuous/TContinuousGridPrint.h"
+#include "print/continuous/TQPainterCanvas.h"
+#include "print/continuous/TQtPrinterSystem.h"
 #include "print/continuous/TSelectPageToPrint.h"
 
 #include <gmock/gmock.h>
 
 #include <QFile>
+#include <QFontMetrics>
+#include <QPrinter>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -193,6 +197,60 @@ TEST_F(ContinuousPdfTest, ChoosingInTheDialogPrintsOnlyTheTickedPages) {
     CandApare<TSelectPageToPrint>([](TSelectPageToPrint& d) { d.Button4->click(); });
     printing.PrintContinuous(payroll.grid);
     EXPECT_EQ(Written().size(), 1);
+}
+
+TEST(ContinuousDevice, DeviceModeBecomesThePrintersSettings) {
+    struct Case {
+        const char* name;
+        TDeviceMode mode;
+        double width, height; // mm, as the page lies
+        int dpi;
+    };
+    const std::vector<Case> cases{
+        {"continuous", {TDeviceMode::PaperUser, true, 3400, 2000, -2, true}, 200, 340, 180},
+        {"own_length", {TDeviceMode::PaperUser, true, 2100, 0, 300, true}, 297, 210, 300},
+        {"a3_portrait", {TDeviceMode::PaperA3, false, 0, 0, std::nullopt, false}, 297, 420, 1200},
+        {"a4_landscape", {TDeviceMode::PaperA4, true, 0, 0, -4, false}, 297, 210, 360},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        ASSERT_TRUE(ApplyDeviceMode(*printer, c.mode));
+        EXPECT_EQ(printer->resolution(), c.dpi);
+        EXPECT_EQ(printer->colorMode(), c.mode.Monochrome ? QPrinter::GrayScale : QPrinter::Color);
+        TQPainterCanvas canvas(std::move(printer), {});
+        // Standard sizes are whole points: allow half a point.
+        EXPECT_NEAR(canvas.HorzRes(), c.width * c.dpi / 25.4, c.dpi / 144.0 + 1);
+        EXPECT_NEAR(canvas.VertRes(), c.height * c.dpi / 25.4, c.dpi / 144.0 + 1);
+        EXPECT_EQ(canvas.LogPixelsX(), c.dpi);
+    }
+    EXPECT_EQ(ResolutionForQuality(-1), 120);
+    EXPECT_EQ(ResolutionForQuality(-3), 240);
+    EXPECT_EQ(ResolutionForQuality(-9), 180);
+    EXPECT_EQ(ResolutionForQuality(600), 600);
+}
+
+TEST(ContinuousDevice, FontsTakeTheLargestSizeWhoseCellFitsTheHeight) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setResolution(180);
+    QPrinter* device = printer.get();
+    TQPainterCanvas canvas(std::move(printer), {});
+    for (int height : {12, 29, 40, 120, 200}) {
+        for (const TPrinterFont& font : {TPrinterFont{"Times New Roman", 700, height, 0},
+                                         TPrinterFont{"Tahoma", 0, height, 900}}) {
+            SCOPED_TRACE(height);
+            QFont qfont = canvas.QtFont(font);
+            const QFontMetrics metrics(qfont, device);
+            EXPECT_LE(metrics.ascent() + metrics.descent(), height);
+            qfont.setPixelSize(qfont.pixelSize() + 1);
+            const QFontMetrics larger(qfont, device);
+            EXPECT_GT(larger.ascent() + larger.descent(), height);
+            canvas.SelectFont(&font);
+            EXPECT_EQ(canvas.Measure("Total").Height, metrics.ascent() + metrics.descent());
+        }
+    }
 }
 
 } // namespace
