@@ -28,28 +28,15 @@ constexpr int kRows = 1000;
 constexpr int kColumns = 25;
 
 // Measures in Qt fonts of the asked cell height; draws nothing.
-class NullCanvas : public IPrinterCanvas {
+class NullCanvas : public TPrinterCanvasBase {
 public:
+    NullCanvas() : TPrinterCanvasBase(TPrinterFont{"Times New Roman", 400, 30, 0}, TPrinterPen{0}) {}
     int HorzRes() const override { return 2105; } // 297 mm at 180 dpi
     int VertRes() const override { return 2409; } // 340 mm
     int LogPixelsX() const override { return 180; }
     int LogPixelsY() const override { return 180; }
-    const TPrinterFont* SelectFont(const TPrinterFont* font) override {
-        if (!font)
-            return nullptr;
-        const TPrinterFont* previous = m_font;
-        m_font = font;
-        return previous;
-    }
-    const TPrinterPen* SelectPen(const TPrinterPen* pen) override {
-        if (!pen)
-            return nullptr;
-        const TPrinterPen* previous = m_pen;
-        m_pen = pen;
-        return previous;
-    }
     TTextExtent Measure(const QString& text) override {
-        const QFontMetrics& m = Metrics(*m_font);
+        const QFontMetrics& m = Metrics(*SelectedFont());
         return {m.horizontalAdvance(text), m.ascent() + m.descent()};
     }
     void TextOut(int, int, const QString&) override {}
@@ -73,10 +60,6 @@ public:
     }
 
 private:
-    TPrinterFont m_deviceFont{"Times New Roman", 400, 30, 0};
-    TPrinterPen m_devicePen{0};
-    const TPrinterFont* m_font = &m_deviceFont;
-    const TPrinterPen* m_pen = &m_devicePen;
     std::map<std::pair<QString, int>, QFontMetrics> m_metrics;
 };
 

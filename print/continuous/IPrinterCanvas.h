@@ -64,29 +64,54 @@ public:
     virtual void EndDoc() = 0;
 };
 
-// Selects a font for a scope and gives the previous one back when it ends.
-class TFontScope {
+// Keeps the selected font and pen, starting with the context's own.
+class TPrinterCanvasBase : public IPrinterCanvas {
 public:
-    TFontScope(IPrinterCanvas& canvas, const TPrinterFont* font) : m_canvas(canvas), m_previous(canvas.SelectFont(font)) {}
-    ~TFontScope() { m_canvas.SelectFont(m_previous); }
-    TFontScope(const TFontScope&) = delete;
-    TFontScope& operator=(const TFontScope&) = delete;
+    TPrinterCanvasBase(const TPrinterCanvasBase&) = delete;
+    TPrinterCanvasBase& operator=(const TPrinterCanvasBase&) = delete;
+
+    const TPrinterFont* SelectFont(const TPrinterFont* font) override { return Exchange(m_font, font); }
+    const TPrinterPen* SelectPen(const TPrinterPen* pen) override { return Exchange(m_pen, pen); }
+
+    const TPrinterFont* SelectedFont() const { return m_font; }
+    const TPrinterPen* SelectedPen() const { return m_pen; }
+    const TPrinterFont* DeviceFont() const { return &m_deviceFont; }
+    const TPrinterPen* DevicePen() const { return &m_devicePen; }
+
+protected:
+    TPrinterCanvasBase(const TPrinterFont& deviceFont, const TPrinterPen& devicePen)
+        : m_deviceFont(deviceFont), m_devicePen(devicePen) {}
+
+private:
+    template <class T> static const T* Exchange(const T*& selected, const T* next) {
+        if (!next)
+            return nullptr;
+        const T* previous = selected;
+        selected = next;
+        return previous;
+    }
+
+    TPrinterFont m_deviceFont;
+    TPrinterPen m_devicePen;
+    const TPrinterFont* m_font = &m_deviceFont;
+    const TPrinterPen* m_pen = &m_devicePen;
+};
+
+// Selects a font or a pen for a scope and gives the previous one back when it ends.
+template <class T, const T* (IPrinterCanvas::*Select)(const T*)> class TSelectionScope {
+public:
+    TSelectionScope(IPrinterCanvas& canvas, const T* selected)
+        : m_canvas(canvas), m_previous((canvas.*Select)(selected)) {}
+    ~TSelectionScope() { (m_canvas.*Select)(m_previous); }
+    TSelectionScope(const TSelectionScope&) = delete;
+    TSelectionScope& operator=(const TSelectionScope&) = delete;
 
 private:
     IPrinterCanvas& m_canvas;
-    const TPrinterFont* m_previous;
+    const T* m_previous;
 };
 
-class TPenScope {
-public:
-    TPenScope(IPrinterCanvas& canvas, const TPrinterPen* pen) : m_canvas(canvas), m_previous(canvas.SelectPen(pen)) {}
-    ~TPenScope() { m_canvas.SelectPen(m_previous); }
-    TPenScope(const TPenScope&) = delete;
-    TPenScope& operator=(const TPenScope&) = delete;
-
-private:
-    IPrinterCanvas& m_canvas;
-    const TPrinterPen* m_previous;
-};
+using TFontScope = TSelectionScope<TPrinterFont, &IPrinterCanvas::SelectFont>;
+using TPenScope = TSelectionScope<TPrinterPen, &IPrinterCanvas::SelectPen>;
 
 } // namespace kpv::print

@@ -10,7 +10,7 @@ QString TFrontEndInt64Column::DisplayText(int row) const {
 }
 
 QString TFrontEndCurrencyColumn::DisplayText(int row) const {
-    return QString::fromStdString(FormatCurrencyRo(2, CellText(row).toLongLong()));
+    return QString::fromStdString(FormatCurrencyRo(2, Number(row)));
 }
 
 TFrontEndColumn* TFrontEndColumnSet::Add(std::unique_ptr<TFrontEndColumn> column) {

@@ -55,16 +55,24 @@ protected:
     QString DefaultCell() const override { return QStringLiteral(" "); }
 };
 
-class TFrontEndInt64Column : public TFrontEndColumn {
+// A 64-bit integer kept as its decimal text.
+class TFrontEndNumberColumn : public TFrontEndColumn {
 public:
-    QVariant GetValue(int row) const override { return CellText(row).toLongLong(); }
+    QVariant GetValue(int row) const override { return Number(row); }
     void SetValue(int row, const QVariant& value) override { SetCellText(row, QString::number(value.toLongLong())); }
     bool IsNumeric() const override { return true; }
-    QString DisplayText(int row) const override;
-    int64_t AsInt64(int row) const override { return CellText(row).toLongLong(); }
 
 protected:
     QString DefaultCell() const override { return QStringLiteral("0"); }
+    qlonglong Number(int row) const { return CellText(row).toLongLong(); }
+};
+
+class TFrontEndInt64Column : public TFrontEndNumberColumn {
+public:
+    QString DisplayText(int row) const override;
+    int64_t AsInt64(int row) const override { return Number(row); }
+
+protected:
     virtual int FormatCode() const { return 0; }
 };
 
@@ -73,16 +81,10 @@ protected:
     int FormatCode() const override { return 2; }
 };
 
-class TFrontEndCurrencyColumn : public TFrontEndColumn {
+class TFrontEndCurrencyColumn : public TFrontEndNumberColumn {
 public:
-    QVariant GetValue(int row) const override { return CellText(row).toLongLong(); }
-    void SetValue(int row, const QVariant& value) override { SetCellText(row, QString::number(value.toLongLong())); }
-    bool IsNumeric() const override { return true; }
     QString DisplayText(int row) const override;
     int64_t AsInt64(int) const override { return 0; }
-
-protected:
-    QString DefaultCell() const override { return QStringLiteral("0"); }
 };
 
 // The columns in order; owns them.

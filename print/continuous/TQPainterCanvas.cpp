@@ -10,9 +10,9 @@ namespace kpv::print {
 
 TQPainterCanvas::TQPainterCanvas(std::unique_ptr<QPrinter> printer,
                                  std::function<std::unique_ptr<QPrinter>()> nextJob)
-    : m_printer(std::move(printer)), m_nextJob(std::move(nextJob)),
-      // The context's own font until another is selected: a 12-point cell.
-      m_deviceFont{QString(), 400, std::max(m_printer->logicalDpiY() / 6, 1), 0} {}
+    // The context's own font until another is selected: a 12-point cell.
+    : TPrinterCanvasBase(TPrinterFont{QString(), 400, std::max(printer->logicalDpiY() / 6, 1), 0}, TPrinterPen{0}),
+      m_printer(std::move(printer)), m_nextJob(std::move(nextJob)) {}
 
 TQPainterCanvas::~TQPainterCanvas() {
     if (m_painter.isActive())
@@ -51,33 +51,17 @@ const QFont& TQPainterCanvas::QtFont(const TPrinterFont& font) {
     return m_fonts.emplace(key, qfont).first->second;
 }
 
-const TPrinterFont* TQPainterCanvas::SelectFont(const TPrinterFont* font) {
-    if (!font)
-        return nullptr;
-    const TPrinterFont* previous = m_font;
-    m_font = font;
-    return previous;
-}
-
-const TPrinterPen* TQPainterCanvas::SelectPen(const TPrinterPen* pen) {
-    if (!pen)
-        return nullptr;
-    const TPrinterPen* previous = m_pen;
-    m_pen = pen;
-    return previous;
-}
-
 TTextExtent TQPainterCanvas::Measure(const QString& text) {
-    const QFontMetrics metrics(QtFont(*m_font), m_printer.get());
+    const QFontMetrics metrics(QtFont(*SelectedFont()), m_printer.get());
     return {metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent()};
 }
 
 void TQPainterCanvas::Text(int x, int y, const QString& text) {
-    const QFont& font = QtFont(*m_font);
+    const QFont& font = QtFont(*SelectedFont());
     m_painter.setFont(font);
     m_painter.setPen(Qt::black);
     const int ascent = QFontMetrics(font, m_printer.get()).ascent();
-    const int escapement = m_font->Escapement;
+    const int escapement = SelectedFont()->Escapement;
     if (escapement == 0) {
         m_painter.drawText(x, y + ascent, text);
         return;
@@ -107,7 +91,7 @@ void TQPainterCanvas::Line(int x1, int y1, int x2, int y2) {
     if (!m_painter.isActive())
         return;
     QPen pen(Qt::black);
-    pen.setWidth(m_pen->Width);
+    pen.setWidth(SelectedPen()->Width);
     pen.setCapStyle(Qt::SquareCap);
     m_painter.setPen(pen);
     m_painter.drawLine(x1, y1, x2, y2);

@@ -17,7 +17,7 @@ class QPrinter;
 
 namespace kpv::print {
 
-class TQPainterCanvas : public IPrinterCanvas {
+class TQPainterCanvas : public TPrinterCanvasBase {
 public:
     TQPainterCanvas(std::unique_ptr<QPrinter> printer, std::function<std::unique_ptr<QPrinter>()> nextJob);
     ~TQPainterCanvas() override;
@@ -27,8 +27,6 @@ public:
     int LogPixelsX() const override;
     int LogPixelsY() const override;
 
-    const TPrinterFont* SelectFont(const TPrinterFont* font) override;
-    const TPrinterPen* SelectPen(const TPrinterPen* pen) override;
     TTextExtent Measure(const QString& text) override;
     void TextOut(int x, int y, const QString& text) override;
     void TextOutClipped(int x, int y, const TClipRect& clip, const QString& text) override;
@@ -51,10 +49,6 @@ private:
     int m_jobs = 0;
     QPainter m_painter;
     int m_pages = 0;
-    TPrinterFont m_deviceFont;
-    TPrinterPen m_devicePen;
-    const TPrinterFont* m_font = &m_deviceFont;
-    const TPrinterPen* m_pen = &m_devicePen;
     std::map<std::tuple<QString, int, int>, QFont> m_fonts;
 };
 

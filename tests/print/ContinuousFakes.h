@@ -48,11 +48,12 @@ struct TRecording {
     int Count(TCall::TKind kind) const { return static_cast<int>(Of(kind).size()); }
 };
 
-class TRecordingCanvas : public IPrinterCanvas {
+class TRecordingCanvas : public TPrinterCanvasBase {
 public:
     explicit TRecordingCanvas(std::shared_ptr<TRecording> recording = std::make_shared<TRecording>(), int horz = 2000,
                               int vert = 3281, int dpiX = 180, int dpiY = 180)
-        : Recording(std::move(recording)), m_horz(horz), m_vert(vert), m_dpiX(dpiX), m_dpiY(dpiY) {}
+        : TPrinterCanvasBase(TPrinterFont{"System", 400, 10, 0}, TPrinterPen{1}), Recording(std::move(recording)),
+          m_horz(horz), m_vert(vert), m_dpiX(dpiX), m_dpiY(dpiY) {}
 
     static TTextExtent Extent(const TPrinterFont* font, const QString& text) {
         return {static_cast<int>(text.size()) * (font->Height / 2), font->Height};
@@ -62,24 +63,9 @@ public:
     int VertRes() const override { return m_vert; }
     int LogPixelsX() const override { return m_dpiX; }
     int LogPixelsY() const override { return m_dpiY; }
-    const TPrinterFont* SelectFont(const TPrinterFont* font) override {
-        if (!font)
-            return nullptr;
-        ++Selections;
-        const TPrinterFont* previous = m_font;
-        m_font = font;
-        return previous;
-    }
-    const TPrinterPen* SelectPen(const TPrinterPen* pen) override {
-        if (!pen)
-            return nullptr;
-        const TPrinterPen* previous = m_pen;
-        m_pen = pen;
-        return previous;
-    }
     TTextExtent Measure(const QString& text) override {
         ++Measures;
-        return Extent(m_font, text);
+        return Extent(SelectedFont(), text);
     }
     void TextOut(int x, int y, const QString& text) override { Add(Call(TCall::TextOut, x, y, 0, 0, text)); }
     void TextOutClipped(int x, int y, const TClipRect& clip, const QString& text) override {
@@ -93,14 +79,8 @@ public:
     void EndPage() override { Add(Call(TCall::EndPage)); }
     void EndDoc() override { Add(Call(TCall::EndDoc)); }
 
-    const TPrinterFont* CurrentFont() const { return m_font; }
-    const TPrinterPen* CurrentPen() const { return m_pen; }
-    const TPrinterFont* DeviceFont() const { return &m_deviceFont; }
-    const TPrinterPen* DevicePen() const { return &m_devicePen; }
-
     std::shared_ptr<TRecording> Recording;
     int Measures = 0;
-    int Selections = 0;
 
 private:
     static TCall Call(TCall::TKind kind, int x = 0, int y = 0, int x2 = 0, int y2 = 0, const QString& text = {}) {
@@ -115,17 +95,13 @@ private:
     }
     void Add(TCall call) {
         if (call.Kind == TCall::TextOut || call.Kind == TCall::ClippedText)
-            call.Font = *m_font;
+            call.Font = *SelectedFont();
         if (call.Kind == TCall::Line)
-            call.PenWidth = m_pen->Width;
+            call.PenWidth = SelectedPen()->Width;
         Recording->Calls.push_back(std::move(call));
     }
 
     int m_horz, m_vert, m_dpiX, m_dpiY;
-    TPrinterFont m_deviceFont{"System", 400, 10, 0};
-    TPrinterPen m_devicePen{1};
-    const TPrinterFont* m_font = &m_deviceFont;
-    const TPrinterPen* m_pen = &m_devicePen;
 };
 
 // Printers as a test sets them; every context made is recorded with its device mode.
@@ -211,6 +187,20 @@ public:
     }
     std::vector<TMessage> Shown;
 };
+
+// Expects f to throw E with exactly text.
+template <class E, class F> void ExpectError(F&& f, const std::string& text) {
+    EXPECT_THROW(
+        {
+            try {
+                f();
+            } catch (const E& e) {
+                EXPECT_EQ(std::string(e.what()), text);
+                throw;
+            }
+        },
+        E);
+}
 
 // Points the user's settings at a fresh folder for each test.
 class TSettingsFixture : public ::testing::Test {

@@ -172,32 +172,17 @@ TEST(FrontEnd, GridErrorsStopBeforePrinting) {
     {
         auto grid = Grid({atString}, 1);
         grid->OnGetCellValue = nullptr;
-        try {
-            BuildFrontEndTable(*grid);
-            ADD_FAILURE();
-        } catch (const std::runtime_error& e) {
-            EXPECT_STREQ(e.what(), "Nu stiu extrage datele din tabel");
-        }
+        ExpectError<std::runtime_error>([&] { BuildFrontEndTable(*grid); }, "Nu stiu extrage datele din tabel");
     }
     {
         auto grid = Grid({atString, atString}, 1);
         grid->Coloane().Items(1)->SetTipDeDate(static_cast<TVokTipDeDateColoana>(atAsk + 1));
-        try {
-            BuildFrontEndTable(*grid);
-            ADD_FAILURE();
-        } catch (const std::runtime_error& e) {
-            EXPECT_STREQ(e.what(), "Nu cunosc tipul coloanei!");
-        }
+        ExpectError<std::runtime_error>([&] { BuildFrontEndTable(*grid); }, "Nu cunosc tipul coloanei!");
     }
     for (TVokTipDeDateColoana kind : {atCurrency, atAuto, atDataLung}) {
         auto grid = Grid({kind}, 1);
         grid->OnGetCellValue = [](TVokVirtualGridLine*, int, TVokValoareDate& v) { v.SetInteger(1); };
-        try {
-            BuildFrontEndTable(*grid);
-            ADD_FAILURE() << kind;
-        } catch (const std::runtime_error& e) {
-            EXPECT_STREQ(e.what(), "Tip incorect");
-        }
+        ExpectError<std::runtime_error>([&] { BuildFrontEndTable(*grid); }, "Tip incorect");
     }
 }
 

@@ -11,7 +11,6 @@
 using namespace kpv;
 using namespace kpv::print;
 using namespace kpv::print::test;
-using ::testing::HasSubstr;
 
 namespace {
 
@@ -57,12 +56,7 @@ TEST(SmartBloc, SizesOnceClearsThenKeepsAndChecksOffsets) {
     EXPECT_EQ(block.GetCell(2, 4), 0);
 
     for (auto [c, r] : {std::pair{3, 4}, {0, 5}, {-1, 0}, {0, -1}}) {
-        try {
-            block.GetCell(c, r);
-            ADD_FAILURE() << c << "," << r;
-        } catch (const std::out_of_range& e) {
-            EXPECT_STREQ(e.what(), "Offset in afara tabloului");
-        }
+        ExpectError<std::out_of_range>([&] { block.GetCell(c, r); }, "Offset in afara tabloului");
         EXPECT_THROW(block.SetCell(c, r, 1), std::out_of_range);
     }
 }
@@ -159,21 +153,12 @@ TEST_F(PageEngineTest, GivingUpPrintsNothing) {
 TEST_F(PageEngineTest, RowsPerPageOutsideOneToSixtyEightAreRefusedBeforeAnythingPrints) {
     for (const char* value : {"0", "69", "-3"}) {
         Set("General/NrLinii", value);
-        try {
-            Print(Payroll(50));
-            ADD_FAILURE() << value;
-        } catch (const std::runtime_error& e) {
-            EXPECT_THAT(e.what(), HasSubstr("\"NrLinii\""));
-            EXPECT_THAT(e.what(), HasSubstr(value));
-        }
+        ExpectError<std::runtime_error>([&] { Print(Payroll(50)); },
+                                        std::string("Setarea \"NrLinii\" are valoarea ") + value +
+                                            "; sunt permise valori de la 1 la 68.");
     }
     Set("General/NrLinii", "douazeci");
-    try {
-        Print(Payroll(50));
-        ADD_FAILURE();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "'douazeci' is not a valid integer value");
-    }
+    ExpectError<std::runtime_error>([&] { Print(Payroll(50)); }, "'douazeci' is not a valid integer value");
     EXPECT_TRUE(printers.InformationModes.empty());
     EXPECT_EQ(chooser.Asked, -1);
 }

@@ -11,7 +11,6 @@
 using namespace kpv;
 using namespace kpv::print;
 using namespace kpv::print::test;
-using ::testing::HasSubstr;
 
 namespace {
 
@@ -100,16 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DocumentTypes,
 
 TEST_F(PrinterInfoTest, UnknownTypeIsRefusedBeforeAnyPrinterIsLookedFor) {
     Set("TipDocument", "9");
-    EXPECT_THROW(
-        {
-            try {
-                Make();
-            } catch (const std::runtime_error& e) {
-                EXPECT_STREQ(e.what(), "Nu cunosc tipul documentului");
-                throw;
-            }
-        },
-        std::runtime_error);
+    ExpectError<std::runtime_error>([&] { Make(); }, "Nu cunosc tipul documentului");
     EXPECT_TRUE(printers.InformationModes.empty());
 }
 
@@ -120,12 +110,7 @@ TEST_F(PrinterInfoTest, SettingsThatAreNotNumbersStopWithTheConversionError) {
         SCOPED_TRACE(key.toStdString());
         QSettings(QSettings::UserScope, "Brevok", "Pondix 2000").clear();
         Set(key, text);
-        try {
-            Make();
-            ADD_FAILURE() << "accepted " << text.toStdString();
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()), "'" + text.toStdString() + "' is not a valid integer value");
-        }
+        ExpectError<std::runtime_error>([&] { Make(); }, "'" + text.toStdString() + "' is not a valid integer value");
         EXPECT_TRUE(printers.InformationModes.empty());
     }
 }
@@ -179,12 +164,7 @@ TEST_F(PrinterInfoTest, LaserWithTypeThreeOrFourIsRefused) {
     for (const char* type : {"3", "4"}) {
         Set("TipDocument", type);
         auto info = Make();
-        try {
-            info->CreateLengthDC(0, true);
-            ADD_FAILURE();
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()), std::string("Nu cunosc TipDocument ") + type + " (Laser)");
-        }
+        ExpectError<std::runtime_error>([&] { info->CreateLengthDC(0, true); }, std::string("Nu cunosc TipDocument ") + type + " (Laser)");
     }
 }
 
@@ -192,27 +172,9 @@ TEST_F(PrinterInfoTest, SheetContextsThatCannotBeMadeSayWhich) {
     Set("General/Laser", "1");
     printers.Accept = [](const TDeviceMode&) { return false; };
     Set("TipDocument", "2");
-    EXPECT_THROW(
-        {
-            try {
-                Make()->CreateLengthDC(0, true);
-            } catch (const EPrintFail& e) {
-                EXPECT_STREQ(e.what(), "PrinterInfo::Create Could not create A4DC");
-                throw;
-            }
-        },
-        EPrintFail);
+    ExpectError<EPrintFail>([&] { Make()->CreateLengthDC(0, true); }, "PrinterInfo::Create Could not create A4DC");
     Set("TipDocument", "0");
-    EXPECT_THROW(
-        {
-            try {
-                Make()->CreateLengthDC(0, true);
-            } catch (const EPrintFail& e) {
-                EXPECT_STREQ(e.what(), "PrinterInfo::Create Could not create A3DC");
-                throw;
-            }
-        },
-        EPrintFail);
+    ExpectError<EPrintFail>([&] { Make()->CreateLengthDC(0, true); }, "PrinterInfo::Create Could not create A3DC");
 }
 
 struct ChoiceCase {
@@ -233,12 +195,7 @@ TEST_P(PrinterChoice, FindsTheOneDefaultOrSaysWhy) {
     printers.Local = c.local;
     printers.SystemDefault = c.systemDefault;
     if (c.chosen.isEmpty()) {
-        try {
-            ChooseDefaultPrinter(printers);
-            ADD_FAILURE() << "no error";
-        } catch (const EPrintFail& e) {
-            EXPECT_EQ(std::string(e.what()), c.error);
-        }
+        ExpectError<EPrintFail>([&] { ChooseDefaultPrinter(printers); }, c.error);
     } else {
         EXPECT_EQ(ChooseDefaultPrinter(printers).Name, c.chosen);
     }
@@ -272,16 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PrinterInfoTest, InformationContextThatCannotBeMadeStopsThePrint) {
     printers.RefuseInformationContext = true;
-    EXPECT_THROW(
-        {
-            try {
-                Make();
-            } catch (const EPrintFail& e) {
-                EXPECT_STREQ(e.what(), "PrinterInfo::Create Could not create Information Context");
-                throw;
-            }
-        },
-        EPrintFail);
+    ExpectError<EPrintFail>([&] { Make(); }, "PrinterInfo::Create Could not create Information Context");
 }
 
 TEST_F(PrinterInfoTest, ScalesInPageUnits) {
@@ -404,12 +352,7 @@ TEST_F(PrinterInfoTest, LengthContextRetriesLongerAndRemeasures) {
 TEST_F(PrinterInfoTest, LengthContextGivesUpAfterABoundedNumberOfLengths) {
     printers.Accept = [](const TDeviceMode&) { return false; };
     auto info = Make();
-    try {
-        info->CreateLengthDC(0, true);
-        ADD_FAILURE();
-    } catch (const EPrintFail& e) {
-        EXPECT_EQ(std::string(e.what()), "Nu pot genera DC cu lungimea " + std::to_string(PrinterInfo::kMaxLengthRetries - 1));
-    }
+    ExpectError<EPrintFail>([&] { info->CreateLengthDC(0, true); }, "Nu pot genera DC cu lungimea " + std::to_string(PrinterInfo::kMaxLengthRetries - 1));
     EXPECT_EQ(printers.DeviceModes.size(), size_t(PrinterInfo::kMaxLengthRetries));
 }
 
@@ -418,12 +361,7 @@ TEST_F(PrinterInfoTest, LengthWithoutRetryIsInMillimetres) {
     auto info = Make();
     EXPECT_TRUE(info->CreateLengthDC(120, false));
     EXPECT_EQ(printers.DeviceModes.back().PaperLength, 1200);
-    try {
-        info->CreateLengthDC(250, false);
-        ADD_FAILURE();
-    } catch (const EPrintFail& e) {
-        EXPECT_STREQ(e.what(), "Nu pot genera DC cu lungimea 250");
-    }
+    ExpectError<EPrintFail>([&] { info->CreateLengthDC(250, false); }, "Nu pot genera DC cu lungimea 250");
     EXPECT_EQ(printers.DeviceModes.size(), 2u);
 }
 

@@ -52,7 +52,7 @@ TEST_F(PrinterObjectsTest, LabelIsMeasuredInItsFontAndSkippedLeftOfTheOffset) {
     PrinterLabel label("Pagina nr. 2", info->SmallBoldFont(), 500, 16, *info, canvas);
     EXPECT_EQ(label.Width(), 12 * 30);
     EXPECT_EQ(label.Y(), 160);
-    EXPECT_EQ(canvas.CurrentFont(), canvas.DeviceFont()); // given back
+    EXPECT_EQ(canvas.SelectedFont(), canvas.DeviceFont()); // given back
 
     label.Draw(canvas, 860); // x + width = 860: still drawn
     label.Draw(canvas, 861);
@@ -120,8 +120,8 @@ TEST_F(PrinterObjectsTest, CellPrefixesSteerFontPlaceAndSeparators) {
     EXPECT_EQ(LineAt(900 + 4 * m)->PenWidth, 0);
     EXPECT_FALSE(LineAt(900 + 5 * m));
     EXPECT_EQ(LineAt(900 + 7 * m)->PenWidth, 0);
-    EXPECT_EQ(canvas.CurrentFont(), canvas.DeviceFont());
-    EXPECT_EQ(canvas.CurrentPen(), canvas.DevicePen());
+    EXPECT_EQ(canvas.SelectedFont(), canvas.DeviceFont());
+    EXPECT_EQ(canvas.SelectedPen(), canvas.DevicePen());
 }
 
 TEST_F(PrinterObjectsTest, BorderBitsChooseTheLinesAndFlagsTheirPens) {
