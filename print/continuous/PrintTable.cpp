@@ -39,10 +39,8 @@ TSettings ReadSettings() {
     return s;
 }
 
-bool Begins(const QString& text, QChar c) { return !text.isEmpty() && text[0] == c; }
-
 QString FirstCell(const TTextMatrix& matrix, int row) {
-    return matrix.empty() ? QString() : matrix[0][static_cast<size_t>(row)];
+    return matrix.empty() ? QString() : matrix[0].at(static_cast<size_t>(row));
 }
 
 QString TotalText(int64_t value) { return QString::fromStdString(FormatNumberByCode(0, value)); }
@@ -98,8 +96,8 @@ private:
         if (!First())
             cells.push_back(total ? TotalText(m_running[static_cast<size_t>(k)]) : carried);
         for (int r = range.First; r <= range.Last; ++r) {
-            QString text = m_table.Matrix[static_cast<size_t>(c)][static_cast<size_t>(r)];
-            if (text.isEmpty() && (First() || Begins(FirstCell(m_table.Matrix, r), QLatin1Char('*'))))
+            QString text = m_table.Matrix[static_cast<size_t>(c)].at(static_cast<size_t>(r));
+            if (text.isEmpty() && (First() || FirstCell(m_table.Matrix, r).startsWith(QLatin1Char('*'))))
                 text = QStringLiteral("*");
             cells.push_back(text);
             if (total)
@@ -118,7 +116,7 @@ private:
         const QString umbrella2 = parts.value(2);
         const bool flag1 = entry.Code % 10 == 1;
         const bool flag2 = (entry.Code / 10) % 10 == 1;
-        const bool horizontal = Begins(entry.Text, QLatin1Char('*'));
+        const bool horizontal = entry.Text.startsWith(QLatin1Char('*'));
 
         std::unique_ptr<PrinterColumnBase> column;
         if (horizontal) {
@@ -132,7 +130,7 @@ private:
             if (umbrella2 != m_previous2 && !m_previous2.isEmpty() && m_box2)
                 CloseBox(m_box2);
             if (!umbrella1.isEmpty() && !m_box1) {
-                const bool heavy = Begins(umbrella1, QLatin1Char('*'));
+                const bool heavy = umbrella1.startsWith(QLatin1Char('*'));
                 m_box1 = std::make_unique<CasetaSimpla>(
                     40, 50, m_x, heavy, heavy, true, m_info.ThickPen(), heavy ? m_info.ThickPen() : m_info.ThinPen(),
                     m_info.ColumnHeaderFont(), heavy ? umbrella1.mid(1) : umbrella1, 15, m_info, *m_canvas);
@@ -241,7 +239,8 @@ std::vector<TPageRange> Paginate(const TTextMatrix& matrix, int rowsPerPage) {
     int onPage = 0;
     for (int r = 0; r < rows; ++r) {
         const int capacity = pages.size() == 1 ? rowsPerPage + 1 : rowsPerPage;
-        const bool opensNext = onPage > 0 && onPage == rowsPerPage - 2 && Begins(FirstCell(matrix, r), QLatin1Char('!'));
+        const bool opensNext =
+            onPage > 0 && onPage == rowsPerPage - 2 && FirstCell(matrix, r).startsWith(QLatin1Char('!'));
         if (onPage >= capacity || opensNext) {
             pages.push_back(TPageRange{r, r - 1});
             onPage = 0;

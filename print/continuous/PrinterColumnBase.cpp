@@ -6,12 +6,6 @@
 
 namespace kpv::print {
 
-namespace {
-
-bool Begins(const QString& text, QChar c) { return !text.isEmpty() && text[0] == c; }
-
-} // namespace
-
 PrinterColumnBase::PrinterColumnBase(int borderBits, bool leftThick, bool rightThick, const TPrinterPen* thickPen,
                                      const TPrinterPen* thinPen, int topUnits, int headerBottomUnits,
                                      int bodyBottomUnits, int left, int firstRight, const PrinterInfo& info,
@@ -52,7 +46,7 @@ int PrinterColumnBase::MeasureCells(IPrinterCanvas& canvas) {
     TFontScope scope(canvas, m_boldTextFont);
     for (int i = 1; i <= m_cellCount; ++i) {
         const size_t k = static_cast<size_t>(i);
-        if (Begins(m_cells[k], QLatin1Char('*')))
+        if (m_cells[k].startsWith(QLatin1Char('*')))
             m_drawnExtents[k] = canvas.Measure(m_cells[k].mid(1));
     }
     return widest;
@@ -74,7 +68,7 @@ void PrinterColumnBase::DrawCells(IPrinterCanvas& canvas, int offset) {
     for (int i = 1; i <= m_cellCount; ++i) {
         const int r = i - 1;
         QString text = m_cells[static_cast<size_t>(i)];
-        const bool bold = Begins(text, QLatin1Char('*'));
+        const bool bold = text.startsWith(QLatin1Char('*'));
         if (bold)
             text.remove(0, 1);
         TFontScope scope(canvas, bold ? m_boldTextFont : m_textFont);
@@ -89,7 +83,7 @@ void PrinterColumnBase::DrawCells(IPrinterCanvas& canvas, int offset) {
             clip.Top += v;
             clip.Bottom += v;
         }
-        if (Begins(text, QLatin1Char('!')) || Begins(text, QLatin1Char('>')) || Begins(text, QLatin1Char('?')))
+        if (text.startsWith(QLatin1Char('!')) || text.startsWith(QLatin1Char('>')) || text.startsWith(QLatin1Char('?')))
             text.remove(0, 1);
         if (!text.isEmpty())
             canvas.TextOutClipped(x, y, clip, text);
@@ -102,10 +96,10 @@ void PrinterColumnBase::DrawSeparators(IPrinterCanvas& canvas, int offset) {
     const int m = (m_bodyBottom - m_headerBottom) / m_rowSlots;
     for (int i = 1; i <= m_cellCount; ++i) {
         const QString& cell = m_cells[static_cast<size_t>(i)];
-        if (Begins(cell, QLatin1Char('!')))
+        if (cell.startsWith(QLatin1Char('!')))
             continue;
         const QString next = i < m_cellCount ? m_cells[static_cast<size_t>(i + 1)] : QString();
-        const bool thick = Begins(cell, QLatin1Char('*')) || Begins(next, QLatin1Char('*'));
+        const bool thick = cell.startsWith(QLatin1Char('*')) || next.startsWith(QLatin1Char('*'));
         TPenScope pen(canvas, thick ? m_thickPen : m_thinPen);
         const int y = m_headerBottom + i * m;
         canvas.Line(m_left - offset, y, m_right - offset, y);
