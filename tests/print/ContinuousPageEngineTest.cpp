@@ -4,6 +4,7 @@
 #include "ContinuousFakes.h"
 
 #include "core/util/WideTools.h"
+#include "print/continuous/EPrintFail.h"
 #include "print/continuous/PrintTable.h"
 
 #include <gmock/gmock.h>
@@ -231,6 +232,48 @@ TEST_F(UmbrellaTest, BoxesSpanTheirColumnsAndWidenTheLastOne) {
     EXPECT_TRUE(HasLine(job, 0, 400, 60, 400));     // the horizontal column has its own
     ASSERT_TRUE(job.FindText("Grupa A"));
     EXPECT_EQ(job.FindText("Grupa A")->X, 60 + (200 - 140) / 2);
+}
+
+TEST_F(UmbrellaTest, SecondLevelBoxesAndStarredCaptions) {
+    TPrintTableData t;
+    t.Headers = {{"Ana|*Grupa|Sub"}, {"Bob|*Grupa|"}};
+    t.Matrix = {{"1"}, {"2"}};
+    Print(t);
+    const TRecording job = printers.PrintJobs().at(0);
+    // "Sub" (0..120) closes at Bob, widening Ana (0..90) to 120; Bob runs 120..210, and
+    // "Grupa" (160 wide) is stretched to him when it closes after the last column. It loses
+    // its '*' and gets all four lines thick.
+    const TCall* caption = job.FindText("Grupa");
+    ASSERT_TRUE(caption);
+    auto pen = [&](int x1, int y1, int x2, int y2) {
+        for (const TCall* l : job.Of(TCall::Line))
+            if (l->X == x1 && l->Y == y1 && l->X2 == x2 && l->Y2 == y2)
+                return l->PenWidth;
+        return -1;
+    };
+    EXPECT_EQ(pen(0, 400, 210, 400), 7);
+    EXPECT_EQ(pen(0, 500, 210, 500), 7);
+    EXPECT_EQ(pen(0, 400, 0, 500), 7);
+    EXPECT_EQ(pen(210, 400, 210, 500), 7);
+    ASSERT_TRUE(job.FindText("Sub"));
+    EXPECT_EQ(pen(0, 500, 0, 600), 0);     // "Sub" from 50 to 60, thin
+    EXPECT_EQ(pen(120, 500, 120, 600), 0);
+    EXPECT_EQ(pen(0, 600, 0, 900), 0);     // Ana under both boxes: header from 60
+    EXPECT_EQ(pen(120, 600, 120, 900), 0);
+    EXPECT_EQ(pen(210, 500, 210, 900), 0); // Bob under one: header from 50
+}
+
+TEST_F(PageEngineTest, PrinterFailuresStopBeforeThePageDialog) {
+    printers.Local.clear();
+    ExpectError<EPrintFail>([&] { Print(Payroll(5)); },
+                            "PrinterInfo::Logica de imprimanta specifica Windows 2000/NT a esuat. Exista vreo "
+                            "imprimanta configurata si accesibila utilizatorului curent?");
+    EXPECT_EQ(chooser.Asked, -1);
+    printers.Local = {TPrinterEntry{"A", "d", false}, TPrinterEntry{"B", "d", false}};
+    printers.SystemDefault = "C";
+    ExpectError<EPrintFail>([&] { Print(Payroll(5)); },
+                            "PrinterInfo::Din 2 imprimante identificate nici una nu pare a fi implicita.");
+    EXPECT_TRUE(printers.PrintJobs().empty());
 }
 
 TEST_F(UmbrellaTest, LabelsSitAtTheirUnitsAroundTheTable) {
