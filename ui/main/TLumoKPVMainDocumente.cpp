@@ -170,7 +170,7 @@ void TLumoKPVMain::AutoSaveTick() {
     if (Profil_.NumeFisierImplicit.empty() || Banca.NumeFisier().empty())
         return;
     try {
-        Banca.SalveazaCopiiDeSiguranta(Banca.NumeFisier());
+        Banca.SalveazaCopiiDeSiguranta(Banca.NumeFisier(), Acum);
         Salveaza(Banca.NumeFisier());
     } catch (const std::exception& Eroare) {
         ArataEroarea(Eroare);
