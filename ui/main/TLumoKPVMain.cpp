@@ -370,8 +370,8 @@ void TLumoKPVMain::RebuildActionMenuBar() {
         TElementMeniu& Sus = MainMenu1_->Element(I);
         if (!Sus.Visible)
             continue;
+        // No picture on the bar itself: a menu bar shows a menu's picture instead of its caption.
         auto* Meniu = new QMenu(Sus.Caption, Suport);
-        Meniu->setIcon(IconaMeniu(Sus.IndexImagine));
         DeseneazaMeniu(*Meniu, Sus);
         menuBar()->addMenu(Meniu);
     }
