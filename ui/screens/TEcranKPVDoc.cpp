@@ -310,9 +310,17 @@ void TEcranKPVDoc::DezlegaCelulele() {
 void TEcranKPVDoc::VerificaUnitatiIntregi() {
     UnitatiIntregi_ = true;
     for (int I = 0; I < G_->Linii().Count(); ++I)
-        for (const PCelulaDate& Celula : LinieEcran(G_->Linii().Items(I))->Celule)
-            if (Celula && Celula->Valoare() % Bani::Scala != 0)
-                UnitatiIntregi_ = false;
+        for (const PCelulaDate& Celula : LinieEcran(G_->Linii().Items(I))->Celule) {
+            if (!Celula)
+                continue;
+            // An unreadable cell shows "#EROARE" and has no decimals to show; it must not
+            // keep the table from opening or every edit from completing.
+            try {
+                if (Celula->Valoare() % Bani::Scala != 0)
+                    UnitatiIntregi_ = false;
+            } catch (const std::exception&) {
+            }
+        }
 }
 
 void TEcranKPVDoc::SetMesaje(IDialogService* Mesaje) { Mesaje_ = Mesaje; }

@@ -57,7 +57,8 @@ public:
     // window's cache points nowhere into the bank.
     void DezlegaCelulele() override;
 
-    // Recomputes UnitatiIntregi from every bound cell; an error reading one passes on.
+    // Recomputes UnitatiIntregi from every bound cell; a cell that cannot be read is left
+    // out (it shows "#EROARE").
     void VerificaUnitatiIntregi();
     bool UnitatiIntregi() const { return UnitatiIntregi_; }
 
