@@ -34,7 +34,15 @@ std::string NumeClasa(const TElementReferinta& Element) {
     return Stare == 0 && Nume ? Nume.get() : typeid(Element).name();
 }
 
-QString Rezultat(const ICelulaDate& Celula) { return QString::fromStdString(FormatCurrencyRo(2, Celula.Valoare())); }
+// A formula that cannot be computed is the one most worth explaining: its result shows
+// the error and its terms are still listed.
+QString Rezultat(const ICelulaDate& Celula) {
+    try {
+        return QString::fromStdString(FormatCurrencyRo(2, Celula.Valoare()));
+    } catch (const std::exception&) {
+        return QStringLiteral("#EROARE");
+    }
+}
 
 } // namespace
 

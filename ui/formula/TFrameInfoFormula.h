@@ -3,9 +3,9 @@
 // (printed signs such as parentheses have no cell) with the term's value. A stored term
 // may be changed in place: the value goes into the statement at once and the result is
 // shown again.
+// A result or term that cannot be read shows "#EROARE".
 // Errors: "Nu cunosc elementul <class name>" for an explanation element of an unknown
-// kind; errors reading or writing a term pass on (through the grid's exception handler
-// when they happen while it paints or edits).
+// kind; errors writing a term pass on (through the grid's exception handler).
 #include "core/cells/ICelulaDate.h"
 #include "ui/controls/grid/TVokVirtualGridLine.h"
 
