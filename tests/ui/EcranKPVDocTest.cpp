@@ -17,6 +17,7 @@
 #include "ui/formula/TFrameInfoFormula.h"
 #include "ui/formula/TInfoFormula1.h"
 #include "ui/screens/ILumoKPVMain.h"
+#include "ui/screens/TEcranImplicitKPV.h"
 #include "ui/screens/TLinieEcranKPV.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -33,6 +35,7 @@
 
 #include <QLocale>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <limits>
@@ -794,4 +797,34 @@ TEST_F(EcranBalantaTest, PicturesOfATableWithDecimalsAndOneInWholeUnitsWithARedN
         }
     EXPECT_GT(Rosii, 10) << "the negative total is red";
     Bilant.DezlegaCelulele();
+}
+
+TEST_F(EcranTest, ThePicturePrintIsOfferedOnlyWhenTheFormPictureExists) {
+    QTemporaryDir Dosar;
+    auto D = Definitie(LiniiMici);
+    D->FisierPoza = Dosar.filePath("lipsa.bin").toStdString();
+    D->AjustareFont = 2;
+    Ecran.IncarcaTabel(*D, std::make_unique<TDXBLink>());
+    EXPECT_FALSE(Ecran.RzBitBtn3M()->isEnabled());
+    EXPECT_EQ(Ecran.FisierPoza(), D->FisierPoza);
+    EXPECT_EQ(Ecran.AjustareFont(), 2);
+
+    QFile Poza(Dosar.filePath("poza.bin"));
+    ASSERT_TRUE(Poza.open(QIODevice::WriteOnly));
+    Poza.close();
+    D->FisierPoza = Poza.fileName().toStdString();
+    TEcranKPVDoc Altul;
+    Altul.IncarcaTabel(*D, std::make_unique<TDXBLink>());
+    EXPECT_TRUE(Altul.RzBitBtn3M()->isEnabled());
+    Altul.DezlegaCelulele();
+}
+
+TEST(EcranImplicitKPV, ShowsItsTextOnAThemedPanel) {
+    TEcranImplicitKPV Unu, Doi;
+    Unu.SetInfo(QStringLiteral("Va rugam selectati o unitate"));
+    EXPECT_EQ(Unu.Info(), "Va rugam selectati o unitate");
+    EXPECT_TRUE(Unu.objectName().isEmpty());
+    Unu.resize(500, 200);
+    Unu.show();
+    Salveaza(Unu, QStringLiteral("placeholder_screen.png"));
 }
