@@ -443,6 +443,7 @@ void TLumoKPVMain::LUClick() {
 void TLumoKPVMain::OpenTableScreen(const TTabelGUI& Definitie, TUnitate* Unitate, std::unique_ptr<TDXBLink> Link) {
     auto Nou = std::make_unique<TEcranKPVDoc>(SuportEcran_);
     Nou->hide();
+    Nou->SetMesaje(&Mesaje());
     Nou->IncarcaTabel(Definitie, std::move(Link));
     TEcranKPVDoc* Ecran = Nou.release();
     if (Unitate) {
