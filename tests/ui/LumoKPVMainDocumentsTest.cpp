@@ -4,6 +4,7 @@
 
 #include "core/cells/Currency.h"
 #include "core/util/Diskette.h"
+#include "ui/budget/TAddClassFunc.h"
 #include "ui/main/CarligeLumoKPV.h"
 #include "ui/units/TEdUnitate.h"
 
@@ -13,6 +14,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
+#include <QComboBox>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 using namespace fereastra_test;
 using kpv::TLumoKPVMain;
@@ -371,6 +375,40 @@ TEST_F(Documente, AddUnitWithTheFreeEditor) {
     CandApareModal<kpv::TEdUnitate>([](kpv::TEdUnitate& D) { D.Renunt()->click(); });
     Ruleaza("Configurare/Adauga unitate");
     EXPECT_EQ(BancaDeDate().Unitati().Count(), 3);
+}
+
+TEST_F(Documente, HeaderTextsAndBudgetActivitiesThroughTheUnitsMenu) {
+    Profil.ListaCodFiscal = {"4221736\tScoala 1"};
+    Porneste();
+    TUnitate& Unu = AdaugaUnitate("Scoala 1");
+    Unu.CodFiscal = "4221736";
+    BancaDeDate().SetModificat(false);
+    bool Blocate = false;
+    CandApareModal<kpv::TEdUnitate>([&Blocate](kpv::TEdUnitate& D) {
+        EXPECT_EQ(D.Edit1()->text(), "Scoala 1");
+        Blocate = !D.Edit1()->isEnabled() && !D.Edit2()->isEnabled();
+        D.Edit7()->setText(QStringLiteral("Maria Ionescu"));
+        D.Ok()->click();
+    });
+    Ruleaza("Scoala 1/Antet si semnaturi");
+    EXPECT_TRUE(Blocate);
+    EXPECT_EQ(Unu.Director, "Maria Ionescu");
+    EXPECT_TRUE(BancaDeDate().Modificat());
+
+    // The budget command refreshes the window itself while it runs; its new menu follows.
+    const int Inainte = Element("Scoala 1")->Count();
+    CandApareModal<kpv::TAddClassFunc>([](kpv::TAddClassFunc& D) {
+        D.sf_list()->setCurrentIndex(0);
+        for (QTreeWidgetItemIterator It(D.VT()); *It; ++It)
+            if (D.VTGetImageIndex(**It) == 0) {
+                D.VT()->setCurrentItem(*It);
+                break;
+            }
+        D.RzBitBtn1()->click();
+    });
+    Ruleaza("Scoala 1/Adauga activitate buget");
+    EXPECT_TRUE(Mesaje.AIntrebat("Am adaugat clasificatia functionala specificata"));
+    EXPECT_GT(Element("Scoala 1")->Count(), Inainte);
 }
 
 TEST_F(Documente, CommandsLeftToOtherDialogs) {

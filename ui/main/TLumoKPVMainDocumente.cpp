@@ -289,13 +289,7 @@ bool TLumoKPVMain::EditeazaAntet(TUnitate& Unitate) {
 
 bool TLumoKPVMain::AlegeClasificatieFunctionala(const TClasificatiiBuget& Clasificari, std::string& Sursa,
                                                 std::string& Cod) {
-    TAddClassFunc Dialog(this);
-    Dialog.Clasificari = &Clasificari;
-    if (Dialog.ShowModal() != ResultOk)
-        return false;
-    Sursa = Dialog.SursaAleasa;
-    Cod = Dialog.CodAles;
-    return true;
+    return kpv::AlegeClasificatieFunctionala(Clasificari, Sursa, Cod);
 }
 
 // Left to the import of the accounting program's export; nothing until it is plugged in.
