@@ -11,6 +11,7 @@
 #include "ui/main/TElementMeniu.h"
 #include "ui/main/TLumoKPVMain.h"
 #include "ui/profile/TResurseCoBrand.h"
+#include "tests/ui/MesajeDeTest.h"
 
 #include <gtest/gtest.h>
 
@@ -36,38 +37,6 @@ inline void PrintTo(const QString& Text, std::ostream* Iesire) { *Iesire << '"' 
 QT_END_NAMESPACE
 
 namespace fereastra_test {
-
-struct TIntrebare {
-    std::string Text;
-    kpv::TMessageKind Fel;
-    unsigned Butoane;
-};
-
-// Answers from a queue, then Implicit; records every question and may look at the window
-// while the box would be up (LaIntrebare).
-class TMesajeScriptate : public kpv::IDialogService {
-public:
-    int Ask(const std::string& Text, kpv::TMessageKind Fel, unsigned Butoane) override {
-        Intrebari.push_back({Text, Fel, Butoane});
-        if (LaIntrebare)
-            LaIntrebare(Intrebari.back());
-        if (Raspunsuri.empty())
-            return Implicit;
-        const int R = Raspunsuri.front();
-        Raspunsuri.pop_front();
-        return R;
-    }
-    bool AIntrebat(const std::string& Inceput) const {
-        for (const TIntrebare& I : Intrebari)
-            if (I.Text.rfind(Inceput, 0) == 0)
-                return true;
-        return false;
-    }
-    std::deque<int> Raspunsuri;
-    int Implicit = kpv::ResultOk;
-    std::vector<TIntrebare> Intrebari;
-    std::function<void(const TIntrebare&)> LaIntrebare;
-};
 
 // Runs Fa on the first modal widget of type T that shows up (polled by a timer).
 template <class T>
@@ -176,7 +145,7 @@ protected:
 
     QTemporaryDir Dosar;
     kpv::TResurseCoBrand Profil;
-    TMesajeScriptate Mesaje;
+    TMesajeDeTest Mesaje;
     QDateTime Acum = QDateTime(QDate(2006, 4, 10), QTime(9, 0));
     std::string FisierDeSalvat;
     std::string FisierDeDeschis;

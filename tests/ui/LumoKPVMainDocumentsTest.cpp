@@ -114,7 +114,7 @@ TEST_F(Documente, ScreenCache) {
     EXPECT_GE(Fereastra->CacheEcrane().IndexDe(AlTreilea), 0);
 
     // "Nou" frees every screen and empties the cache; later screen changes free nothing twice.
-    Mesaje.Implicit = kpv::ResultNo;
+    Mesaje.Raspuns = kpv::ResultNo;
     Ruleaza("Fisier/Nou");
     EXPECT_EQ(Fereastra->CacheEcrane().Count(), 0);
     EXPECT_TRUE(AlTreilea.isNull());
@@ -135,7 +135,7 @@ TEST_F(Documente, CloseQuestion) {
     Porneste();
     // Unchanged: closing asks nothing.
     EXPECT_TRUE(Fereastra->CanCloseDocument());
-    EXPECT_TRUE(Mesaje.Intrebari.empty());
+    EXPECT_TRUE(Mesaje.Primite.empty());
 
     AdaugaUnitate("Unu");
     ASSERT_TRUE(BancaDeDate().Modificat());
@@ -149,13 +149,13 @@ TEST_F(Documente, CloseQuestion) {
     for (const Caz& C : {Caz{kpv::ResultCancel, "", false, false}, Caz{kpv::ResultNo, "", true, false},
                          Caz{kpv::ResultYes, "", false, false}, Caz{kpv::ResultYes, "nou.kpv106", true, true}}) {
         SCOPED_TRACE(C.Raspuns);
-        Mesaje.Intrebari.clear();
+        Mesaje.Primite.clear();
         Mesaje.Raspunsuri = {C.Raspuns};
         FisierDeSalvat = C.Fisier.empty() ? "" : Cale(C.Fisier);
         EXPECT_EQ(Fereastra->CanCloseDocument(), C.Rezultat);
-        ASSERT_EQ(Mesaje.Intrebari.size(), 1u);
-        EXPECT_EQ(Mesaje.Intrebari[0].Text, Intrebarea);
-        EXPECT_EQ(Mesaje.Intrebari[0].Butoane, unsigned(kpv::ButtonYes | kpv::ButtonNo | kpv::ButtonCancel));
+        ASSERT_EQ(Mesaje.Primite.size(), 1u);
+        EXPECT_EQ(Mesaje.Primite[0].Text, Intrebarea);
+        EXPECT_EQ(Mesaje.Primite[0].Butoane, unsigned(kpv::ButtonYes | kpv::ButtonNo | kpv::ButtonCancel));
         EXPECT_EQ(Exista(Cale("nou.kpv106")), C.Salvat);
     }
     EXPECT_EQ(BancaDeDate().NumeFisier(), Cale("nou.kpv106"));
@@ -175,7 +175,7 @@ TEST_F(Documente, WithADefaultFileClosingSavesSilentlyEvenWhenUnchanged) {
     AdaugaUnitate("Unu");
     Fereastra->close();
     EXPECT_FALSE(Fereastra->isVisible());
-    EXPECT_TRUE(Mesaje.Intrebari.empty());
+    EXPECT_TRUE(Mesaje.Primite.empty());
     EXPECT_FALSE(BancaDeDate().Modificat());
 
     // The next start opens it.
@@ -199,9 +199,9 @@ TEST_F(Documente, FailedStartUpLoadNeverOverwritesTheFile) {
     }
     const QByteArray Inainte = Continut(Implicit);
     Porneste();
-    ASSERT_EQ(Mesaje.Intrebari.size(), 1u);
-    EXPECT_EQ(Mesaje.Intrebari[0].Fel, kpv::TMessageKind::Error);
-    EXPECT_NE(Mesaje.Intrebari[0].Text.find(Implicit), std::string::npos) << Mesaje.Intrebari[0].Text;
+    ASSERT_EQ(Mesaje.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje.Primite[0].Fel, kpv::TMessageKind::Error);
+    EXPECT_NE(Mesaje.Primite[0].Text.find(Implicit), std::string::npos) << Mesaje.Primite[0].Text;
     EXPECT_EQ(BancaDeDate().NumeFisier(), "");
     EXPECT_EQ(BancaDeDate().Unitati().Count(), 0);
     EXPECT_TRUE(Fereastra->isEnabled());
@@ -267,12 +267,12 @@ TEST_F(Documente, OpenShowsTheLoadErrorOverARefreshedWindow) {
     }
     FisierDeDeschis = Cale("stricat.kpv106");
     bool MeniulVechiLaEroare = true;
-    Mesaje.LaIntrebare = [&](const TIntrebare&) {
+    Mesaje.LaIntrebare = [&](const TMesajPrimit&) {
         MeniulVechiLaEroare = Fereastra->MainMenu1().Cauta("Vechea unitate") != nullptr;
     };
     Ruleaza("Fisier/Deschide");
-    ASSERT_EQ(Mesaje.Intrebari.size(), 1u);
-    EXPECT_EQ(Mesaje.Intrebari[0].Fel, kpv::TMessageKind::Error);
+    ASSERT_EQ(Mesaje.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje.Primite[0].Fel, kpv::TMessageKind::Error);
     EXPECT_FALSE(MeniulVechiLaEroare);
     EXPECT_EQ(BancaDeDate().NumeFisier(), "");
     EXPECT_EQ(Fereastra->LU()->count(), 0);
@@ -297,7 +297,7 @@ TEST_F(Documente, DisketteCopySavesFirst) {
     Unu.Director = "Ion Popescu";
     BancaDeDate().SetModificat(true);
 
-    Mesaje.Implicit = kpv::ResultOk; // "Introduceti o discheta in unitate."
+    Mesaje.Raspuns = kpv::ResultOk; // "Introduceti o discheta in unitate."
     Ruleaza("Fisier/Copiaza pe discheta");
     EXPECT_TRUE(Mesaje.AIntrebat("Copierea pe discheta s-a finalizat cu succes."));
     EXPECT_FALSE(BancaDeDate().Modificat());
@@ -308,11 +308,11 @@ TEST_F(Documente, DisketteCopySavesFirst) {
     EXPECT_EQ(Copia.Unitati().Unitate(0).Director, "Ion Popescu");
 
     // Cancelling the save of an unnamed statement ends the command.
-    Mesaje.Intrebari.clear();
+    Mesaje.Primite.clear();
     BancaDeDate().SetNumeFisier("");
     FisierDeSalvat.clear();
     Ruleaza("Fisier/Copiaza pe discheta");
-    EXPECT_TRUE(Mesaje.Intrebari.empty());
+    EXPECT_TRUE(Mesaje.Primite.empty());
 }
 
 TEST_F(Documente, CorrelationErrorsAskBeforeTheDisketteCopy) {
@@ -329,15 +329,15 @@ TEST_F(Documente, CorrelationErrorsAskBeforeTheDisketteCopy) {
 
     Mesaje.Raspunsuri = {kpv::ResultNo};
     Ruleaza("Fisier/Copiaza pe discheta");
-    ASSERT_EQ(Mesaje.Intrebari.size(), 1u);
-    EXPECT_EQ(Mesaje.Intrebari[0].Text, "Exista erori la corelatii!\r\nSigur doriti sa transferati situatiile "
+    ASSERT_EQ(Mesaje.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje.Primite[0].Text, "Exista erori la corelatii!\r\nSigur doriti sa transferati situatiile "
                                         "financiare pe discheta, ignorand corelatiile eronate?");
-    EXPECT_EQ(Mesaje.Intrebari[0].Butoane, unsigned(kpv::ButtonYes | kpv::ButtonNo));
+    EXPECT_EQ(Mesaje.Primite[0].Butoane, unsigned(kpv::ButtonYes | kpv::ButtonNo));
     EXPECT_FALSE(Exista(Dosar.filePath("A/situatii.kpv106").toStdString()));
     EXPECT_TRUE(Exista(Cale("situatii.kpv106")));
     EXPECT_EQ(BancaDeDate().UnitateCurenta(), nullptr);
 
-    Mesaje.Intrebari.clear();
+    Mesaje.Primite.clear();
     Mesaje.Raspunsuri = {kpv::ResultYes, kpv::ResultOk};
     Ruleaza("Fisier/Copiaza pe discheta");
     EXPECT_TRUE(Exista(Dosar.filePath("A/situatii.kpv106").toStdString()));
@@ -423,8 +423,8 @@ TEST_F(Documente, CommandsLeftToOtherDialogs) {
     Ruleaza("Ajutor/Transmite un mesaj catre Brevok SOFT");
     EXPECT_EQ(Mesaj, 1);
     Ruleaza("Fisier/Preluare situatii financiare din discheta pentru finante");
-    ASSERT_EQ(Mesaje.Intrebari.size(), 1u);
-    EXPECT_EQ(Mesaje.Intrebari[0].Text, "Aceasta comanda este disponibila exclusiv pentru centralizare la finante la "
+    ASSERT_EQ(Mesaje.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje.Primite[0].Text, "Aceasta comanda este disponibila exclusiv pentru centralizare la finante la "
                                         "judet\n\r");
     // Abort from the version dialog closes the window, through the close question.
     Ruleaza("Ajutor/Exista o versiune mai noua a programului?");
@@ -437,9 +437,9 @@ TEST_F(Documente, RoundingAsksFirst) {
     AdaugaUnitate("Unu");
     Mesaje.Raspunsuri = {kpv::ResultNo};
     Fereastra->Rotunjestevalorile();
-    ASSERT_EQ(Mesaje.Intrebari.size(), 1u);
-    EXPECT_EQ(Mesaje.Intrebari[0].Text, "Sigur doriti sa rotunjiti toate valorile din program?");
-    EXPECT_EQ(Mesaje.Intrebari[0].Butoane, unsigned(kpv::ButtonYes | kpv::ButtonNo));
+    ASSERT_EQ(Mesaje.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje.Primite[0].Text, "Sigur doriti sa rotunjiti toate valorile din program?");
+    EXPECT_EQ(Mesaje.Primite[0].Butoane, unsigned(kpv::ButtonYes | kpv::ButtonNo));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

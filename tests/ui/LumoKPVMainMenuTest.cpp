@@ -146,9 +146,9 @@ TEST_F(MeniuPrincipal, ProxyMakesItsUnitCurrentAndRestoresIt) {
     Actiune("Doi/Esueaza")->trigger();
     EXPECT_EQ(InTimpulComenzii, &Doi);
     EXPECT_EQ(BancaDeDate().UnitateCurenta(), &Unu);
-    ASSERT_FALSE(Mesaje.Intrebari.empty());
-    EXPECT_EQ(Mesaje.Intrebari.back().Text, "Comanda a esuat");
-    EXPECT_EQ(Mesaje.Intrebari.back().Fel, kpv::TMessageKind::Error);
+    ASSERT_FALSE(Mesaje.Primite.empty());
+    EXPECT_EQ(Mesaje.Primite.back().Text, "Comanda a esuat");
+    EXPECT_EQ(Mesaje.Primite.back().Fel, kpv::TMessageKind::Error);
 
     Actiune("Toate/Comanda")->trigger();
     EXPECT_EQ(InTimpulComenzii, nullptr);

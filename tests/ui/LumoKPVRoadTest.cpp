@@ -166,7 +166,7 @@ TEST_F(Drum, FromAnEmptyStartToASavedRoundedStatement) {
     G = Balanta->G();
     const QStringList Sume = Coloana(G, 2);
     Balanta->CopiazaInClipboard();
-    Mesaje.Implicit = kpv::ResultYes;
+    Mesaje.Raspuns = kpv::ResultYes;
     Balanta->StergeDateleDinTabel();
     EXPECT_EQ(Valoare("{215/SID@BALANTA@.}"), 0);
     EXPECT_NE(Coloana(G, 2), Sume);
@@ -186,8 +186,8 @@ TEST_F(Drum, FromAnEmptyStartToASavedRoundedStatement) {
     EXPECT_EQ(BancaDeDate().UnitateCurenta(), Unitate);
 
     // "Rotunjeste valorile".
-    Mesaje.Intrebari.clear();
-    Mesaje.Implicit = kpv::ResultYes;
+    Mesaje.Primite.clear();
+    Mesaje.Raspuns = kpv::ResultYes;
     CandApareModal<kpv::TRotunjireCorelatii>([](kpv::TRotunjireCorelatii& D) { D.Timer1()->setInterval(1); });
     Meniu("Scoala Gimnaziala nr. 1/Rotunjeste valorile");
     EXPECT_TRUE(Mesaje.AIntrebat("Sigur doriti sa rotunjiti toate valorile din program?"));
@@ -197,9 +197,9 @@ TEST_F(Drum, FromAnEmptyStartToASavedRoundedStatement) {
     EXPECT_EQ(Valoare("{2111/SID@BALANTA@.}"), Bani::DinUnitati(40));
 
     // Close: the statement is saved into the default file without a question.
-    Mesaje.Intrebari.clear();
+    Mesaje.Primite.clear();
     EXPECT_TRUE(Fereastra->close());
-    EXPECT_TRUE(Mesaje.Intrebari.empty());
+    EXPECT_TRUE(Mesaje.Primite.empty());
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(Implicit)));
 
     // Start again: the same statement and values.

@@ -117,7 +117,7 @@ TEST_F(Poze, MainWindowAndUnitDialogs) {
     Editor.show();
     EXPECT_GT(poze::Culori(poze::Poza(&Editor, "unitate_editor")), 20);
 
-    TMesajeScriptate Raspunsuri;
+    TMesajeDeTest Raspunsuri;
     std::vector<std::string> Lista{"4221736\tScoala Gimnaziala nr. 1"};
     kpv::TAdaugaUnitateFiltrat Filtrat(Lista, BancaDeDate(), Raspunsuri, {}, Fereastra.get());
     Filtrat.Edit1()->setText("4221736");
