@@ -5,6 +5,8 @@
 #include "core/cells/Currency.h"
 #include "core/util/Diskette.h"
 #include "ui/budget/TAddClassFunc.h"
+#include "ui/controls/grid/TVokVirtualGrid.h"
+#include "ui/controls/grid/TVokVirtualGridLine.h"
 #include "ui/main/CarligeLumoKPV.h"
 #include "ui/units/TEdUnitate.h"
 
@@ -74,6 +76,13 @@ TEST_F(Documente, ScreenCache) {
     Ruleaza("Unu/Balanta sintetica");
     QPointer<TEcranKPVDoc> Primul = Tag(Unu).Ecran;
     ASSERT_FALSE(Primul.isNull());
+    const auto Legate = [](TEcranKPVDoc* E) {
+        int N = 0;
+        for (int I = 0; I < E->G()->Linii().Count(); ++I)
+            N += E->CelulaEditabila(E->G()->Linii().Items(I), 2) != nullptr ? 1 : 0;
+        return N;
+    };
+    EXPECT_GT(Legate(Primul), 0);
     EXPECT_EQ(Vizibil(), Primul.data());
     EXPECT_TRUE(Primul->Permanent);
     EXPECT_EQ(Primul->Unitate, &Unu);
@@ -87,6 +96,7 @@ TEST_F(Documente, ScreenCache) {
     EXPECT_TRUE(Primul->isHidden());
     ASSERT_EQ(Fereastra->CacheEcrane().Count(), 1);
     EXPECT_EQ(Primul->ViataInCache, 2);
+    EXPECT_EQ(Legate(Primul), 0) << "a cached screen holds no cell of the bank";
 
     // The second screen change after that frees it; the unit's screen stays while another
     // unit is shown.

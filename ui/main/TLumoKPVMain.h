@@ -143,7 +143,6 @@ public:
     const TListaEcrane& CacheEcrane() const { return Cache_; }
     int ContorEditari() const { return ContorEditari_; }
     QDateTime UltimaSalvareAutomata() const { return UltimaSalvare_; }
-    int ProxyCount() const { return static_cast<int>(Proxy_.size()); }
 
 public slots:
     // The refresh a configurator's command asks for (queued).

@@ -5,8 +5,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <memory>
-
 #include "ui/util/FormPlacement.h"
 
 namespace kpv {
@@ -27,9 +25,8 @@ TAsteptatiPutin::TAsteptatiPutin(QWidget* parent)
     setMinimumWidth(320);
     adjustSize();
 
-    QElapsedTimer* pornit = new QElapsedTimer;
-    pornit->start();
-    ceas_ = [pornit = std::shared_ptr<QElapsedTimer>(pornit)] { return pornit->elapsed(); };
+    pornit_.start();
+    ceas_ = [this] { return pornit_.elapsed(); };
     timer1_.setInterval(100);
     connect(&timer1_, &QTimer::timeout, this, [this] { ++ticks_; });
     CenterFormOnWorkArea(this);

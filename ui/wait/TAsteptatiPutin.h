@@ -3,6 +3,7 @@
 // program's other windows, shows the hourglass and a progress text, and pumps events so
 // that its texts are painted.
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 #include <QTimer>
@@ -41,6 +42,7 @@ private:
     QTimer timer1_;
     int ticks_ = 0;
     int cursorsSet_ = 0;
+    QElapsedTimer pornit_;
     std::function<qint64()> ceas_;
     // When the last served progress text came (Porneste counts as one).
     qint64 ultimulText_ = 0;
