@@ -12,6 +12,8 @@
 #include <QStatusBar>
 #include <QStyle>
 
+#include <map>
+
 #include "config/framework/ListaConfiguratoare.h"
 #include "core/bank/TBancaDeDate.h"
 #include "core/doclink/TDXBLink.h"

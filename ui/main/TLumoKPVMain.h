@@ -159,7 +159,9 @@ private:
     void DeseneazaMeniu(QMenu& Meniu, TElementMeniu& Element);
     TEcranImplicitKPV* CreeazaImplicit();
     TUiUnitTag& Eticheta(TUnitate& Unitate);
-    void IncarcaLaPornire(const std::string& Cale);
+    // Loads the start-up file and names the statement after it; on failure an empty
+    // statement without a name, refreshed, and the error with the path. True on success.
+    bool IncarcaLaPornire(const std::string& Cale);
     void Salveaza(const std::string& Cale);
     // Runs the correlation checks on every unit in turn; the number of failed checks.
     int VerificaToateUnitatile();

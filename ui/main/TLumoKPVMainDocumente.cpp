@@ -58,16 +58,17 @@ void TLumoKPVMain::FormCreate() {
     try {
         const std::string DinPI = FisierBazaDinPI();
         if (!DinPI.empty()) {
-            IncarcaLaPornire(DinPI);
-            if (!BancaDeDate().NumeFisier().empty())
+            if (IncarcaLaPornire(DinPI)) {
+                RefreshUnitsAndMenus(false);
                 setWindowTitle(QString::fromStdString(DinPI));
+            }
         } else if (!Profil_.NumeFisierImplicit.empty()) {
             const std::string Cale = JoinPath(DataDir(), Profil_.NumeFisierImplicit + "." + ExtensieFisier);
-            if (QFileInfo::exists(QString::fromStdString(Cale)))
-                IncarcaLaPornire(Cale);
-            else
-                BancaDeDate().SetNumeFisier(Cale);
-            RefreshUnitsAndMenus(false);
+            const bool Exista = QFileInfo::exists(QString::fromStdString(Cale));
+            if (!Exista)
+                BancaDeDate().SetNumeFisier(Cale); // the first close writes it there
+            if (!Exista || IncarcaLaPornire(Cale))
+                RefreshUnitsAndMenus(false);
         }
     } catch (const std::exception& Eroare) {
         ArataEroarea(Eroare);
@@ -75,7 +76,7 @@ void TLumoKPVMain::FormCreate() {
     RebuildActionMenuBar();
 }
 
-void TLumoKPVMain::IncarcaLaPornire(const std::string& Cale) {
+bool TLumoKPVMain::IncarcaLaPornire(const std::string& Cale) {
     try {
         BancaDeDate().IncarcaDinFisier(Cale);
     } catch (const std::exception& Eroare) {
@@ -85,10 +86,10 @@ void TLumoKPVMain::IncarcaLaPornire(const std::string& Cale) {
         RefreshUnitsAndMenus(false);
         Mesaje().Ask("Fisierul \"" + Cale + "\" nu a putut fi deschis:\r\n" + Eroare.what(), TMessageKind::Error,
                      ButtonOk);
-        return;
+        return false;
     }
     BancaDeDate().SetNumeFisier(Cale);
-    RefreshUnitsAndMenus(false);
+    return true;
 }
 
 // ---- Documents
