@@ -422,7 +422,13 @@ TEST_F(Documente, HeaderTextsAndBudgetActivitiesThroughTheUnitsMenu) {
 }
 
 TEST_F(Documente, CommandsLeftToOtherDialogs) {
+    Profil.EMAIL = "centru@example.com";
     Porneste();
+    int Transmiteri = 0;
+    kpv::CarligeLumoKPV().TransmiteBazaDeDate = [&](QWidget*) { ++Transmiteri; };
+    Ruleaza("Fisier/Transmite baza de date prin eMail");
+    EXPECT_EQ(Transmiteri, 1);
+    EXPECT_TRUE(Mesaje.Primite.empty()) << "no unit, no failed check, no question";
     int Mesaj = 0;
     kpv::CarligeLumoKPV().TransmiteMesaj = [&](QWidget* P) {
         EXPECT_EQ(P, Fereastra.get());
