@@ -12,6 +12,7 @@
 #include "core/templates/TSablonTabelDate.h"
 #include "core/templates/TTabelGUI.h"
 #include "tests/ui/MesajeDeTest.h"
+#include "tests/ui/PozeDeTest.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
 #include "ui/controls/grid/VokKeys.h"
 #include "ui/formula/TFrameInfoFormula.h"
@@ -46,9 +47,6 @@
 using namespace kpv;
 using namespace kpv::controls;
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& Text, std::ostream* Out) { *Out << '"' << Text.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace {
 
@@ -190,17 +188,7 @@ protected:
     TEcranKPVDoc Ecran;
 };
 
-void Salveaza(QWidget& W, const QString& Nume) {
-    QDir().mkpath(QStringLiteral(KPV_TEST_OUTPUT_DIR "/screens"));
-    const QImage Imagine = W.grab().toImage();
-    EXPECT_TRUE(Imagine.save(QStringLiteral(KPV_TEST_OUTPUT_DIR "/screens/") + Nume));
-    // Not blank: more than a handful of colours.
-    QSet<QRgb> Culori;
-    for (int Y = 0; Y < Imagine.height(); Y += 3)
-        for (int X = 0; X < Imagine.width(); X += 3)
-            Culori.insert(Imagine.pixel(X, Y));
-    EXPECT_GT(Culori.size(), 4) << Nume.toStdString();
-}
+void Salveaza(QWidget& W, const QString& Nume) { SalveazaPoza(W, QStringLiteral("screens"), Nume); }
 
 } // namespace
 
@@ -295,8 +283,9 @@ TEST_F(EcranTest, LoadFailuresNameTheirCauseAndLeaveNoFunctionListBehind) {
             Altul.IncarcaTabel(*D, std::make_unique<TDXBLink>());
             ADD_FAILURE() << "loaded";
         } catch (const std::exception& E) {
-            if (!C.Mesaj.empty())
+            if (!C.Mesaj.empty()) {
                 EXPECT_EQ(std::string(E.what()), C.Mesaj);
+            }
         }
         EXPECT_EQ(ManagerFuncHook().NumarListe(), Liste);
         Altul.DezlegaCelulele();

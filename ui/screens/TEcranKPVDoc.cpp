@@ -17,6 +17,7 @@
 #include "ui/screens/ILumoKPVMain.h"
 #include "ui/screens/TLinieEcranKPV.h"
 #include "ui/screens/TReferintaLinieTabel.h"
+#include "ui/util/ActualizareGrila.h"
 #include "ui/util/QtDialogService.h"
 
 #include <QApplication>
@@ -38,8 +39,6 @@ using namespace kpv::controls;
 
 namespace {
 
-constexpr TColor CuloareNeeditabila{14482163}; // $DCFAF3
-
 QString Text(const std::string& S) { return QString::fromStdString(S); }
 
 TLinieEcranKPV* LinieEcran(TVokVirtualGridLine* Obj) { return static_cast<TLinieEcranKPV*>(Obj); }
@@ -55,24 +54,6 @@ public:
 
 private:
     TListaFuncHookPair& Lista_;
-};
-
-// Closes the grid's update however the filling ends.
-class TActualizareGrila {
-public:
-    explicit TActualizareGrila(TVokVirtualGrid& Grid) : Grid_(Grid) { Grid_.BeginUpdate(); }
-    ~TActualizareGrila() {
-        try {
-            Grid_.EndUpdate();
-        } catch (...) {
-            VokReportException(std::current_exception());
-        }
-    }
-    TActualizareGrila(const TActualizareGrila&) = delete;
-    TActualizareGrila& operator=(const TActualizareGrila&) = delete;
-
-private:
-    TVokVirtualGrid& Grid_;
 };
 
 QToolButton* ButonMeniu(const QString& Titlu, QMenu* Meniu, QWidget* Parinte) {
