@@ -5,6 +5,7 @@
 #include "config/balance/TConfiguratorBalanta.h"
 #include "config/balance/TListaConturiBalanta.h"
 #include "core/bank/TBancaDeDate.h"
+#include "tests/config/support/FereastraPrincipalaFalsa.h"
 #include "core/bank/TUnitate.h"
 #include "core/doclink/TDXBLink.h"
 #include "core/formula/TListaImp_1_FuncHookPair.h"
@@ -653,6 +654,19 @@ TEST_F(EcranTest, AMismatchedPasteIsRefusedBeforeAnyWriteOrQuestion) {
     EXPECT_EQ(Mesaje.Primite.size(), 1u);
     EXPECT_EQ(Citeste("{01/S@T@0001}"), Lei(1234));
     (void)Bun;
+}
+
+TEST_F(EcranTest, WithoutItsOwnDialogServiceThePasteAsksTheMainWindow) {
+    FereastraPrincipalaFalsa Fereastra;
+    Fereastra.MesajeFalse.Raspuns = ResultNo;
+    TEcranKPVDoc Altul;
+    Def = Definitie(LiniiMici);
+    Altul.IncarcaTabel(*Def, std::make_unique<TDXBLink>());
+    Altul.CopiazaInClipboard();
+    Altul.CopiazaDinClipboard(false);
+    ASSERT_EQ(Fereastra.MesajeFalse.Primite.size(), 1u);
+    EXPECT_EQ(Fereastra.MesajeFalse.Primite[0].Fel, TMessageKind::Confirmation);
+    Altul.DezlegaCelulele();
 }
 
 TEST_F(EcranTest, ClearingZeroesStoredValuesAndLeavesFormulas) {

@@ -1,5 +1,6 @@
 #include "ui/screens/TEcranKPVDoc.h"
 
+#include "config/framework/IFereastraPrincipala.h"
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
 #include "core/cells/TCellDataConst.h"
@@ -309,6 +310,8 @@ void TEcranKPVDoc::SetMesaje(IDialogService* Mesaje) { Mesaje_ = Mesaje; }
 IDialogService& TEcranKPVDoc::Mesaje() {
     if (Mesaje_)
         return *Mesaje_;
+    if (IFereastraPrincipala* Fereastra = FereastraPrincipala())
+        return Fereastra->Mesaje();
     if (!MesajeImplicite_)
         MesajeImplicite_ = std::make_unique<TQtDialogService>(this);
     return *MesajeImplicite_;
@@ -423,7 +426,7 @@ void TEcranKPVDoc::ExplicaFormula() {
         return;
     {
         TInfoFormula1 Dialog(this);
-        Dialog.SetMesaje(Mesaje_);
+        Dialog.SetMesaje(&Mesaje());
         Dialog.Afiseaza(Celula);
     }
     G_->InvalidateGrid();

@@ -62,7 +62,8 @@ public:
     void VerificaUnitatiIntregi();
     bool UnitatiIntregi() const { return UnitatiIntregi_; }
 
-    // The questions of the paste; a message box over the screen unless set (not owned).
+    // The questions of the paste and the formula dialogs (not owned); unless set, the main
+    // window's (FereastraPrincipala), else a message box over the screen.
     void SetMesaje(kpv::IDialogService* Mesaje);
 
     // The line of the focused grid row and the focused column; false on the header row.
