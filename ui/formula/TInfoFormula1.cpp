@@ -15,7 +15,7 @@
 
 namespace kpv {
 
-TInfoFormula1::TInfoFormula1(QWidget* Parinte) : QDialog(Parinte) {
+TInfoFormula1::TInfoFormula1(QWidget* Parinte) : QDialog(Parinte), Serviciu_(this) {
     setWindowTitle(QStringLiteral("Informatii formula"));
     setSizeGripEnabled(true);
     resize(760, 420);
@@ -49,17 +49,12 @@ TInfoFormula1::TInfoFormula1(QWidget* Parinte) : QDialog(Parinte) {
 
 TInfoFormula1::~TInfoFormula1() = default;
 
-void TInfoFormula1::SetMesaje(IDialogService* Mesaje) { Mesaje_ = Mesaje; }
+void TInfoFormula1::SetMesaje(IDialogService* Mesaje) {
+    Mesaje_ = Mesaje;
+    Serviciu_.Seteaza(Mesaje);
+}
 
 void TInfoFormula1::SetImbricat(bool Imbricat) { RzBitBtn2_->setVisible(Imbricat); }
-
-IDialogService& TInfoFormula1::Mesaje() {
-    if (Mesaje_)
-        return *Mesaje_;
-    if (!MesajeImplicite_)
-        MesajeImplicite_ = std::make_unique<TQtDialogService>(this);
-    return *MesajeImplicite_;
-}
 
 int TInfoFormula1::Afiseaza(PCelulaDate Celula) {
     F1_->AfiseazaFormula(std::move(Celula));
@@ -91,7 +86,7 @@ void TInfoFormula1::RzBitBtn2Click() { done(ResultAbort); }
 void TInfoFormula1::RzBitBtn1Click() {
     const PCelulaDate Termen = F1_->CelulaSelectata();
     if (!Termen) {
-        Mesaje().Ask("Va rog selectati o formula", TMessageKind::Information, ButtonOk);
+        Serviciu_.Serviciu().Ask("Va rog selectati o formula", TMessageKind::Information, ButtonOk);
         return;
     }
     hide();

@@ -68,7 +68,7 @@ QToolButton* ButonMeniu(const QString& Titlu, QMenu* Meniu, QWidget* Parinte) {
 
 } // namespace
 
-TEcranKPVDoc::TEcranKPVDoc(QWidget* Parinte) : TEcranKPV(Parinte) { ConstruiesteInterfata(); }
+TEcranKPVDoc::TEcranKPVDoc(QWidget* Parinte) : TEcranKPV(Parinte), Mesaje_(this) { ConstruiesteInterfata(); }
 
 TEcranKPVDoc::~TEcranKPVDoc() = default;
 
@@ -305,16 +305,11 @@ void TEcranKPVDoc::VerificaUnitatiIntregi() {
         }
 }
 
-void TEcranKPVDoc::SetMesaje(IDialogService* Mesaje) { Mesaje_ = Mesaje; }
+void TEcranKPVDoc::SetMesaje(IDialogService* Mesaje) { Mesaje_.Seteaza(Mesaje); }
 
 IDialogService& TEcranKPVDoc::Mesaje() {
-    if (Mesaje_)
-        return *Mesaje_;
-    if (IFereastraPrincipala* Fereastra = FereastraPrincipala())
-        return Fereastra->Mesaje();
-    if (!MesajeImplicite_)
-        MesajeImplicite_ = std::make_unique<TQtDialogService>(this);
-    return *MesajeImplicite_;
+    IFereastraPrincipala* Fereastra = FereastraPrincipala();
+    return Mesaje_.Serviciu(Fereastra ? &Fereastra->Mesaje() : nullptr);
 }
 
 // ---- grid events ------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 // Main thread only.
 #include "core/cells/ICelulaDate.h"
 #include "ui/screens/TEcranKPV.h"
+#include "ui/util/QtDialogService.h"
 
 #include <QString>
 
@@ -32,9 +33,6 @@ class TDXBLink;
 class TLinieEcranKPV;
 class TTabelGUI;
 
-namespace kpv {
-class IDialogService;
-}
 namespace kpv::controls {
 class TVokValoareDate;
 class TVokVirtualGrid;
@@ -150,6 +148,5 @@ private:
     // Set by the value event when the bound cell could not be read; the text event that
     // follows it for the same cell shows "#EROARE" instead of the amount.
     bool CitireEsuata_ = false;
-    kpv::IDialogService* Mesaje_ = nullptr;
-    std::unique_ptr<kpv::IDialogService> MesajeImplicite_;
+    kpv::TMesajeFereastra Mesaje_;
 };
