@@ -15,6 +15,7 @@
 #include "tests/ui/MesajeDeTest.h"
 #include "tests/ui/PozeDeTest.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
+#include "ui/controls/grid/TVokVGridEditorForm.h"
 #include "ui/controls/grid/VokKeys.h"
 #include "ui/formula/TFrameInfoFormula.h"
 #include "ui/formula/TInfoFormula1.h"
@@ -37,7 +38,9 @@
 
 #include <QLocale>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
 #include <limits>
@@ -548,6 +551,62 @@ TEST_F(EcranBalantaTest, TheTrialBalanceTakesValuesOnItsLeafAccountsOnly) {
     Scrie(Cont215, 2, Lei(5));
     EXPECT_EQ(Citeste("{215/SID@BALANTA@0001}"), Lei(5));
     EXPECT_EQ(Fereastra.Tickuri, 1);
+}
+
+TEST_F(EcranBalantaTest, TypedAmountsReachTheAccountAndTheBalanceSheetFollows) {
+    TFereastraFalsa Fereastra;
+    Ecran.IncarcaTabel(ConfiguratorBalanta().GuiBalanta(), std::make_unique<TDXBLink>());
+    Ecran.show();
+    QApplication::processEvents();
+    const TListaConturiBalanta& Conturi = ConturiBalanta();
+    int Cont215 = -1;
+    for (int I = 0; I < Conturi.Count(); ++I)
+        if (Conturi.Cont(I).Simbol == "215")
+            Cont215 = I;
+    ASSERT_GE(Cont215, 0);
+
+    bool Deschis = false;
+    QTimer::singleShot(0, [&] {
+        auto* Editor = qobject_cast<TVokVGridEditorForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(Editor, nullptr);
+        Deschis = true;
+        QWidget* Cifre = Editor->Num().Widget();
+        QTest::keyClicks(Cifre, "5,25");
+        QTest::keyClick(Cifre, Qt::Key_Return);
+        if (Editor->isVisible()) {
+            ADD_FAILURE() << "the editor stays open";
+            Editor->done(TVokVGridEditorForm::kModalCancel);
+        }
+    });
+    Ecran.G()->MoveCurrent(2, Cont215 + 1, true, true);
+    QTest::keyClick(Ecran.G(), Qt::Key_7, Qt::NoModifier);
+    EXPECT_TRUE(Deschis);
+    EXPECT_EQ(Citeste("{215/SID@BALANTA@0001}"), Lei(75) + 2500);
+    EXPECT_EQ(Fereastra.Tickuri, 1);
+    EXPECT_FALSE(Ecran.UnitatiIntregi());
+    EXPECT_EQ(TextCelula(Cont215, 2), "75,25");
+
+    // The balance sheet's line reading the account shows it at once; typing on it opens nothing.
+    TEcranKPVDoc Bilant;
+    Bilant.IncarcaTabel(ConfiguratorBalanta().GuiBilant(), std::make_unique<TDXBLink>());
+    Bilant.show();
+    QApplication::processEvents();
+    int AN4 = -1;
+    for (int I = 0; I < Bilant.G()->Linii().Count(); ++I)
+        if (Bilant.G()->Coloane().Items(1)->CellText(Bilant.G()->Linii().Items(I)) == "Alte active nefinanciare")
+            AN4 = I;
+    ASSERT_GE(AN4, 0);
+    EXPECT_EQ(Bilant.G()->Coloane().Items(3)->CellText(Bilant.G()->Linii().Items(AN4)), "75,25");
+    Bilant.G()->MoveCurrent(3, AN4 + 1, true, true);
+    QTest::keyClick(Bilant.G(), Qt::Key_5, Qt::NoModifier);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(Citeste("{215/SID@BALANTA@0001}"), Lei(75) + 2500);
+
+    // The timer shows the explanation button for the focused formula without a key.
+    QSignalSpy Tic(Bilant.Timer1(), &QTimer::timeout);
+    ASSERT_TRUE(Tic.wait(5000));
+    EXPECT_TRUE(Bilant.RzBitBtn4()->isEnabled());
+    Bilant.DezlegaCelulele();
 }
 
 // ---- clipboard and clearing -------------------------------------------------------------
