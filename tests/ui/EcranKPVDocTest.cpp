@@ -7,6 +7,7 @@
 #include "core/bank/TBancaDeDate.h"
 #include "tests/config/support/FereastraPrincipalaFalsa.h"
 #include "core/bank/TUnitate.h"
+#include "core/cells/HelperRotunjiri.h"
 #include "core/doclink/TDXBLink.h"
 #include "core/formula/TListaImp_1_FuncHookPair.h"
 #include "core/formula/TManagerFuncHook.h"
@@ -470,6 +471,13 @@ TEST_F(EcranTest, ACrossReferenceIsNeverWrittenFromTheScreen) {
     TFontVokCuloriColoana Font;
     Format(4, 1, Fundal, Font);
     EXPECT_EQ(Fundal, TColor(0xDCFAF3));
+
+    // While the rounding pass holds the stored cells, nothing takes a value either.
+    ModRotunjire = true;
+    const bool InRotunjire = Ecran.CelulaEditabila(Linie(0), 1) != nullptr;
+    ModRotunjire = false;
+    EXPECT_FALSE(InRotunjire);
+    EXPECT_NE(Ecran.CelulaEditabila(Linie(0), 1), nullptr);
 
     Ecran.StergeDateleDinTabel();
     EXPECT_EQ(Citeste("{01/S@T@0001}"), 0) << "cleared as line 01's own value";
