@@ -15,7 +15,7 @@
 
 namespace kpv {
 
-TInfoFormula1::TInfoFormula1(QWidget* Parinte) : QDialog(Parinte), Serviciu_(this) {
+TInfoFormula1::TInfoFormula1(QWidget* Parinte) : QDialog(Parinte), MesajeImplicite_(this) {
     setWindowTitle(QStringLiteral("Informatii formula"));
     setSizeGripEnabled(true);
     resize(760, 420);
@@ -49,10 +49,7 @@ TInfoFormula1::TInfoFormula1(QWidget* Parinte) : QDialog(Parinte), Serviciu_(thi
 
 TInfoFormula1::~TInfoFormula1() = default;
 
-void TInfoFormula1::SetMesaje(IDialogService* Mesaje) {
-    Mesaje_ = Mesaje;
-    Serviciu_.Seteaza(Mesaje);
-}
+void TInfoFormula1::SetMesaje(IDialogService* Mesaje) { Mesaje_ = Mesaje; }
 
 void TInfoFormula1::SetImbricat(bool Imbricat) { RzBitBtn2_->setVisible(Imbricat); }
 
@@ -86,7 +83,7 @@ void TInfoFormula1::RzBitBtn2Click() { done(ResultAbort); }
 void TInfoFormula1::RzBitBtn1Click() {
     const PCelulaDate Termen = F1_->CelulaSelectata();
     if (!Termen) {
-        Serviciu_.Serviciu().Ask("Va rog selectati o formula", TMessageKind::Information, ButtonOk);
+        (Mesaje_ ? *Mesaje_ : MesajeImplicite_).Ask("Va rog selectati o formula", TMessageKind::Information, ButtonOk);
         return;
     }
     hide();

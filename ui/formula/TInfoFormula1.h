@@ -55,9 +55,8 @@ private:
     QPushButton* RzBitBtn1_ = nullptr;
     QPushButton* RzBitBtn2_ = nullptr;
     QEventLoop* Bucla_ = nullptr;
-    // As set, handed on to the nested dialogs.
     IDialogService* Mesaje_ = nullptr;
-    TMesajeFereastra Serviciu_;
+    TQtDialogService MesajeImplicite_;
 };
 
 } // namespace kpv

@@ -68,7 +68,7 @@ QToolButton* ButonMeniu(const QString& Titlu, QMenu* Meniu, QWidget* Parinte) {
 
 } // namespace
 
-TEcranKPVDoc::TEcranKPVDoc(QWidget* Parinte) : TEcranKPV(Parinte), Mesaje_(this) { ConstruiesteInterfata(); }
+TEcranKPVDoc::TEcranKPVDoc(QWidget* Parinte) : TEcranKPV(Parinte), MesajeImplicite_(this) { ConstruiesteInterfata(); }
 
 TEcranKPVDoc::~TEcranKPVDoc() = default;
 
@@ -305,11 +305,14 @@ void TEcranKPVDoc::VerificaUnitatiIntregi() {
         }
 }
 
-void TEcranKPVDoc::SetMesaje(IDialogService* Mesaje) { Mesaje_.Seteaza(Mesaje); }
+void TEcranKPVDoc::SetMesaje(IDialogService* Mesaje) { Mesaje_ = Mesaje; }
 
 IDialogService& TEcranKPVDoc::Mesaje() {
-    IFereastraPrincipala* Fereastra = FereastraPrincipala();
-    return Mesaje_.Serviciu(Fereastra ? &Fereastra->Mesaje() : nullptr);
+    if (Mesaje_)
+        return *Mesaje_;
+    if (IFereastraPrincipala* Fereastra = FereastraPrincipala())
+        return Fereastra->Mesaje();
+    return MesajeImplicite_;
 }
 
 // ---- grid events ------------------------------------------------------------------------

@@ -148,5 +148,6 @@ private:
     // Set by the value event when the bound cell could not be read; the text event that
     // follows it for the same cell shows "#EROARE" instead of the amount.
     bool CitireEsuata_ = false;
-    kpv::TMesajeFereastra Mesaje_;
+    kpv::IDialogService* Mesaje_ = nullptr;
+    kpv::TQtDialogService MesajeImplicite_;
 };

@@ -56,14 +56,4 @@ int TQtDialogService::Ask(const std::string& text, TMessageKind kind, unsigned b
     return ResultCancel;
 }
 
-IDialogService& TMesajeFereastra::Serviciu(IDialogService* Rezerva) {
-    if (Ales_)
-        return *Ales_;
-    if (Rezerva)
-        return *Rezerva;
-    if (!Implicit_)
-        Implicit_ = std::make_unique<TQtDialogService>(Fereastra_);
-    return *Implicit_;
-}
-
 } // namespace kpv

@@ -2,8 +2,6 @@
 // Answers the engine's questions with message boxes.
 #include "core/util/DialogService.h"
 
-#include <memory>
-
 class QWidget;
 
 namespace kpv {
@@ -17,19 +15,20 @@ private:
     QWidget* parent_;
 };
 
-// The dialog service of a window: the one it was given (not owned), else the fallback its
-// caller names, else message boxes over the window, made on first need.
-class TMesajeFereastra {
+// The dialog service a window speaks through: the one it was given, or, without one,
+// message boxes over the window itself.
+class TMesajeFereastra : public IDialogService {
 public:
-    explicit TMesajeFereastra(QWidget* Fereastra) : Fereastra_(Fereastra) {}
-
-    void Seteaza(IDialogService* Mesaje) { Ales_ = Mesaje; }
-    IDialogService& Serviciu(IDialogService* Rezerva = nullptr);
+    TMesajeFereastra(QWidget* fereastra, IDialogService* dat) : implicit_(fereastra), dat_(dat) {}
+    int Ask(const std::string& text, TMessageKind kind, unsigned buttons) override {
+        return dat_ ? dat_->Ask(text, kind, buttons) : implicit_.Ask(text, kind, buttons);
+    }
+    // The service given, or null.
+    IDialogService* Dat() const { return dat_; }
 
 private:
-    QWidget* Fereastra_;
-    IDialogService* Ales_ = nullptr;
-    std::unique_ptr<IDialogService> Implicit_;
+    TQtDialogService implicit_;
+    IDialogService* dat_;
 };
 
 } // namespace kpv
