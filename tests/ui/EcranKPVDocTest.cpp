@@ -5,14 +5,18 @@
 #include "config/balance/TConfiguratorBalanta.h"
 #include "config/balance/TListaConturiBalanta.h"
 #include "core/bank/TBancaDeDate.h"
+#include "tests/config/support/FereastraPrincipalaFalsa.h"
 #include "core/bank/TUnitate.h"
+#include "core/cells/HelperRotunjiri.h"
 #include "core/doclink/TDXBLink.h"
 #include "core/formula/TListaImp_1_FuncHookPair.h"
 #include "core/formula/TManagerFuncHook.h"
 #include "core/templates/TSablonTabelDate.h"
 #include "core/templates/TTabelGUI.h"
 #include "tests/ui/MesajeDeTest.h"
+#include "tests/ui/PozeDeTest.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
+#include "ui/controls/grid/TVokVGridEditorForm.h"
 #include "ui/controls/grid/VokKeys.h"
 #include "ui/formula/TFrameInfoFormula.h"
 #include "ui/formula/TInfoFormula1.h"
@@ -35,7 +39,9 @@
 
 #include <QLocale>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
 #include <limits>
@@ -46,9 +52,6 @@
 using namespace kpv;
 using namespace kpv::controls;
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& Text, std::ostream* Out) { *Out << '"' << Text.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace {
 
@@ -190,17 +193,7 @@ protected:
     TEcranKPVDoc Ecran;
 };
 
-void Salveaza(QWidget& W, const QString& Nume) {
-    QDir().mkpath(QStringLiteral(KPV_TEST_OUTPUT_DIR "/screens"));
-    const QImage Imagine = W.grab().toImage();
-    EXPECT_TRUE(Imagine.save(QStringLiteral(KPV_TEST_OUTPUT_DIR "/screens/") + Nume));
-    // Not blank: more than a handful of colours.
-    QSet<QRgb> Culori;
-    for (int Y = 0; Y < Imagine.height(); Y += 3)
-        for (int X = 0; X < Imagine.width(); X += 3)
-            Culori.insert(Imagine.pixel(X, Y));
-    EXPECT_GT(Culori.size(), 4) << Nume.toStdString();
-}
+void Salveaza(QWidget& W, const QString& Nume) { SalveazaPoza(W, QStringLiteral("screens"), Nume); }
 
 } // namespace
 
@@ -295,8 +288,9 @@ TEST_F(EcranTest, LoadFailuresNameTheirCauseAndLeaveNoFunctionListBehind) {
             Altul.IncarcaTabel(*D, std::make_unique<TDXBLink>());
             ADD_FAILURE() << "loaded";
         } catch (const std::exception& E) {
-            if (!C.Mesaj.empty())
+            if (!C.Mesaj.empty()) {
                 EXPECT_EQ(std::string(E.what()), C.Mesaj);
+            }
         }
         EXPECT_EQ(ManagerFuncHook().NumarListe(), Liste);
         Altul.DezlegaCelulele();
@@ -478,6 +472,13 @@ TEST_F(EcranTest, ACrossReferenceIsNeverWrittenFromTheScreen) {
     Format(4, 1, Fundal, Font);
     EXPECT_EQ(Fundal, TColor(0xDCFAF3));
 
+    // While the rounding pass holds the stored cells, nothing takes a value either.
+    ModRotunjire = true;
+    const bool InRotunjire = Ecran.CelulaEditabila(Linie(0), 1) != nullptr;
+    ModRotunjire = false;
+    EXPECT_FALSE(InRotunjire);
+    EXPECT_NE(Ecran.CelulaEditabila(Linie(0), 1), nullptr);
+
     Ecran.StergeDateleDinTabel();
     EXPECT_EQ(Citeste("{01/S@T@0001}"), 0) << "cleared as line 01's own value";
     PuneLei("{01/S@T@0001}", 1234);
@@ -558,6 +559,62 @@ TEST_F(EcranBalantaTest, TheTrialBalanceTakesValuesOnItsLeafAccountsOnly) {
     Scrie(Cont215, 2, Lei(5));
     EXPECT_EQ(Citeste("{215/SID@BALANTA@0001}"), Lei(5));
     EXPECT_EQ(Fereastra.Tickuri, 1);
+}
+
+TEST_F(EcranBalantaTest, TypedAmountsReachTheAccountAndTheBalanceSheetFollows) {
+    TFereastraFalsa Fereastra;
+    Ecran.IncarcaTabel(ConfiguratorBalanta().GuiBalanta(), std::make_unique<TDXBLink>());
+    Ecran.show();
+    QApplication::processEvents();
+    const TListaConturiBalanta& Conturi = ConturiBalanta();
+    int Cont215 = -1;
+    for (int I = 0; I < Conturi.Count(); ++I)
+        if (Conturi.Cont(I).Simbol == "215")
+            Cont215 = I;
+    ASSERT_GE(Cont215, 0);
+
+    bool Deschis = false;
+    QTimer::singleShot(0, [&] {
+        auto* Editor = qobject_cast<TVokVGridEditorForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(Editor, nullptr);
+        Deschis = true;
+        QWidget* Cifre = Editor->Num().Widget();
+        QTest::keyClicks(Cifre, "5,25");
+        QTest::keyClick(Cifre, Qt::Key_Return);
+        if (Editor->isVisible()) {
+            ADD_FAILURE() << "the editor stays open";
+            Editor->done(TVokVGridEditorForm::kModalCancel);
+        }
+    });
+    Ecran.G()->MoveCurrent(2, Cont215 + 1, true, true);
+    QTest::keyClick(Ecran.G(), Qt::Key_7, Qt::NoModifier);
+    EXPECT_TRUE(Deschis);
+    EXPECT_EQ(Citeste("{215/SID@BALANTA@0001}"), Lei(75) + 2500);
+    EXPECT_EQ(Fereastra.Tickuri, 1);
+    EXPECT_FALSE(Ecran.UnitatiIntregi());
+    EXPECT_EQ(TextCelula(Cont215, 2), "75,25");
+
+    // The balance sheet's line reading the account shows it at once; typing on it opens nothing.
+    TEcranKPVDoc Bilant;
+    Bilant.IncarcaTabel(ConfiguratorBalanta().GuiBilant(), std::make_unique<TDXBLink>());
+    Bilant.show();
+    QApplication::processEvents();
+    int AN4 = -1;
+    for (int I = 0; I < Bilant.G()->Linii().Count(); ++I)
+        if (Bilant.G()->Coloane().Items(1)->CellText(Bilant.G()->Linii().Items(I)) == "Alte active nefinanciare")
+            AN4 = I;
+    ASSERT_GE(AN4, 0);
+    EXPECT_EQ(Bilant.G()->Coloane().Items(3)->CellText(Bilant.G()->Linii().Items(AN4)), "75,25");
+    Bilant.G()->MoveCurrent(3, AN4 + 1, true, true);
+    QTest::keyClick(Bilant.G(), Qt::Key_5, Qt::NoModifier);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(Citeste("{215/SID@BALANTA@0001}"), Lei(75) + 2500);
+
+    // The timer shows the explanation button for the focused formula without a key.
+    QSignalSpy Tic(Bilant.Timer1(), &QTimer::timeout);
+    ASSERT_TRUE(Tic.wait(5000));
+    EXPECT_TRUE(Bilant.RzBitBtn4()->isEnabled());
+    Bilant.DezlegaCelulele();
 }
 
 // ---- clipboard and clearing -------------------------------------------------------------
@@ -664,6 +721,19 @@ TEST_F(EcranTest, AMismatchedPasteIsRefusedBeforeAnyWriteOrQuestion) {
     EXPECT_EQ(Mesaje.Primite.size(), 1u);
     EXPECT_EQ(Citeste("{01/S@T@0001}"), Lei(1234));
     (void)Bun;
+}
+
+TEST_F(EcranTest, WithoutItsOwnDialogServiceThePasteAsksTheMainWindow) {
+    FereastraPrincipalaFalsa Fereastra;
+    Fereastra.MesajeFalse.Raspuns = ResultNo;
+    TEcranKPVDoc Altul;
+    Def = Definitie(LiniiMici);
+    Altul.IncarcaTabel(*Def, std::make_unique<TDXBLink>());
+    Altul.CopiazaInClipboard();
+    Altul.CopiazaDinClipboard(false);
+    ASSERT_EQ(Fereastra.MesajeFalse.Primite.size(), 1u);
+    EXPECT_EQ(Fereastra.MesajeFalse.Primite[0].Fel, TMessageKind::Confirmation);
+    Altul.DezlegaCelulele();
 }
 
 TEST_F(EcranTest, ClearingZeroesStoredValuesAndLeavesFormulas) {

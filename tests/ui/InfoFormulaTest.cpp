@@ -11,6 +11,7 @@
 #include "core/doclink/TDXBLink.h"
 #include "core/templates/TSablonTabelDate.h"
 #include "tests/ui/MesajeDeTest.h"
+#include "tests/ui/PozeDeTest.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
 
 #include <gtest/gtest.h>
@@ -32,9 +33,6 @@
 using namespace kpv;
 using namespace kpv::controls;
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& Text, std::ostream* Out) { *Out << '"' << Text.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace {
 
@@ -54,16 +52,7 @@ const TSablonTabelDate& Sablon() {
     return *S;
 }
 
-void Salveaza(QWidget& W, const QString& Nume) {
-    QDir().mkpath(QStringLiteral(KPV_TEST_OUTPUT_DIR "/formula"));
-    const QImage Imagine = W.grab().toImage();
-    EXPECT_TRUE(Imagine.save(QStringLiteral(KPV_TEST_OUTPUT_DIR "/formula/") + Nume));
-    QSet<QRgb> Culori;
-    for (int Y = 0; Y < Imagine.height(); Y += 3)
-        for (int X = 0; X < Imagine.width(); X += 3)
-            Culori.insert(Imagine.pixel(X, Y));
-    EXPECT_GT(Culori.size(), 4) << Nume.toStdString() << " is blank";
-}
+void Salveaza(QWidget& W, const QString& Nume) { SalveazaPoza(W, QStringLiteral("formula"), Nume); }
 
 // Runs Pas inside the modal loop of whatever dialog is up next.
 void CandApare(std::function<void(TInfoFormula1&)> Pas) {

@@ -33,8 +33,8 @@ public:
                 return true;
         return false;
     }
-    std::vector<TMesajPrimit> Primite;
     int Raspuns = kpv::ResultOk;
     std::deque<int> Raspunsuri;
     std::function<void(const TMesajPrimit&)> LaIntrebare;
+    std::vector<TMesajPrimit> Primite;
 };

@@ -3,8 +3,8 @@
 #include "core/formula/TListaReferinta.h"
 #include "core/util/WinUtil.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
-#include "ui/controls/grid/VokEventGuard.h"
 #include "ui/screens/CelulaEditabila.h"
+#include "ui/util/ActualizareGrila.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,8 +22,6 @@ namespace kpv {
 using namespace controls;
 
 namespace {
-
-constexpr TColor CuloareNeeditabila{14482163}; // $DCFAF3
 
 const TLinieInfoFormula* Linie(const TVokVirtualGridLine* Obj) { return static_cast<const TLinieInfoFormula*>(Obj); }
 
@@ -128,17 +126,7 @@ void TFrameInfoFormula::AfiseazaFormula(PCelulaDate Celula) {
     Celula_ = std::move(Celula);
     Label2_->setText(Rezultat(*Celula_));
 
-    struct TActualizare {
-        TVokVirtualGrid& G;
-        ~TActualizare() {
-            try {
-                G.EndUpdate();
-            } catch (...) {
-                VokReportException(std::current_exception());
-            }
-        }
-    } Actualizare{*G_};
-    G_->BeginUpdate();
+    const TActualizareGrila Actualizare(*G_);
     G_->Linii().Clear();
 
     TListaReferinta Lista;

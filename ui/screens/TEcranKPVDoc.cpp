@@ -1,5 +1,6 @@
 #include "ui/screens/TEcranKPVDoc.h"
 
+#include "config/framework/IFereastraPrincipala.h"
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
 #include "core/cells/TCellDataConst.h"
@@ -17,6 +18,7 @@
 #include "ui/screens/ILumoKPVMain.h"
 #include "ui/screens/TLinieEcranKPV.h"
 #include "ui/screens/TReferintaLinieTabel.h"
+#include "ui/util/ActualizareGrila.h"
 #include "ui/util/QtDialogService.h"
 
 #include <QApplication>
@@ -38,8 +40,6 @@ using namespace kpv::controls;
 
 namespace {
 
-constexpr TColor CuloareNeeditabila{14482163}; // $DCFAF3
-
 QString Text(const std::string& S) { return QString::fromStdString(S); }
 
 TLinieEcranKPV* LinieEcran(TVokVirtualGridLine* Obj) { return static_cast<TLinieEcranKPV*>(Obj); }
@@ -57,24 +57,6 @@ private:
     TListaFuncHookPair& Lista_;
 };
 
-// Closes the grid's update however the filling ends.
-class TActualizareGrila {
-public:
-    explicit TActualizareGrila(TVokVirtualGrid& Grid) : Grid_(Grid) { Grid_.BeginUpdate(); }
-    ~TActualizareGrila() {
-        try {
-            Grid_.EndUpdate();
-        } catch (...) {
-            VokReportException(std::current_exception());
-        }
-    }
-    TActualizareGrila(const TActualizareGrila&) = delete;
-    TActualizareGrila& operator=(const TActualizareGrila&) = delete;
-
-private:
-    TVokVirtualGrid& Grid_;
-};
-
 QToolButton* ButonMeniu(const QString& Titlu, QMenu* Meniu, QWidget* Parinte) {
     auto* Buton = new QToolButton(Parinte);
     Buton->setText(Titlu);
@@ -86,7 +68,7 @@ QToolButton* ButonMeniu(const QString& Titlu, QMenu* Meniu, QWidget* Parinte) {
 
 } // namespace
 
-TEcranKPVDoc::TEcranKPVDoc(QWidget* Parinte) : TEcranKPV(Parinte) { ConstruiesteInterfata(); }
+TEcranKPVDoc::TEcranKPVDoc(QWidget* Parinte) : TEcranKPV(Parinte), MesajeImplicite_(this) { ConstruiesteInterfata(); }
 
 TEcranKPVDoc::~TEcranKPVDoc() = default;
 
@@ -328,9 +310,9 @@ void TEcranKPVDoc::SetMesaje(IDialogService* Mesaje) { Mesaje_ = Mesaje; }
 IDialogService& TEcranKPVDoc::Mesaje() {
     if (Mesaje_)
         return *Mesaje_;
-    if (!MesajeImplicite_)
-        MesajeImplicite_ = std::make_unique<TQtDialogService>(this);
-    return *MesajeImplicite_;
+    if (IFereastraPrincipala* Fereastra = FereastraPrincipala())
+        return Fereastra->Mesaje();
+    return MesajeImplicite_;
 }
 
 // ---- grid events ------------------------------------------------------------------------
@@ -442,7 +424,7 @@ void TEcranKPVDoc::ExplicaFormula() {
         return;
     {
         TInfoFormula1 Dialog(this);
-        Dialog.SetMesaje(Mesaje_);
+        Dialog.SetMesaje(&Mesaje());
         Dialog.Afiseaza(Celula);
     }
     G_->InvalidateGrid();

@@ -15,6 +15,7 @@
 // Main thread only.
 #include "core/cells/ICelulaDate.h"
 #include "ui/screens/TEcranKPV.h"
+#include "ui/util/QtDialogService.h"
 
 #include <QString>
 
@@ -32,9 +33,6 @@ class TDXBLink;
 class TLinieEcranKPV;
 class TTabelGUI;
 
-namespace kpv {
-class IDialogService;
-}
 namespace kpv::controls {
 class TVokValoareDate;
 class TVokVirtualGrid;
@@ -62,7 +60,8 @@ public:
     void VerificaUnitatiIntregi();
     bool UnitatiIntregi() const { return UnitatiIntregi_; }
 
-    // The questions of the paste; a message box over the screen unless set (not owned).
+    // The questions of the paste and the formula dialogs (not owned); unless set, the main
+    // window's (FereastraPrincipala), else a message box over the screen.
     void SetMesaje(kpv::IDialogService* Mesaje);
 
     // The line of the focused grid row and the focused column; false on the header row.
@@ -150,5 +149,5 @@ private:
     // follows it for the same cell shows "#EROARE" instead of the amount.
     bool CitireEsuata_ = false;
     kpv::IDialogService* Mesaje_ = nullptr;
-    std::unique_ptr<kpv::IDialogService> MesajeImplicite_;
+    kpv::TQtDialogService MesajeImplicite_;
 };
