@@ -66,8 +66,10 @@ struct TMediu {
         for (TUnitate& Unitate : Banca.Unitati())
             for (TTabelDate& Tabel : Unitate.Tabele())
                 for (TLinieDate& Linie : Tabel.Linii())
-                    for (Currency& V : Linie.Valori)
-                        V = (Valoare = Valoare * 6364136223846793005LL + 1442695040888963407LL) >> 40;
+                    for (int C = 0; C < Linie.NumarSloturi(); ++C) {
+                        Valoare = Valoare * 6364136223846793005LL + 1442695040888963407LL;
+                        Linie.SetValoareDirect(C, Valoare >> 40);
+                    }
         Fisier = Dosar.filePath("Mare.kpv106").toStdString();
         TScriitorFlux Flux(Fisier);
         TScriitorBancaDeDate(Banca).Scrie(Flux);

@@ -102,7 +102,7 @@ void BM_CitireDirecta(benchmark::State& State) {
         for (const TPozitie& P : Mare.Pozitii) {
             const TTabelDate* Tabel = Unitate.Tabele().Cauta(P.Tabel);
             const TLinieDate* Linie = Tabel->Linii().Cauta(P.Linie);
-            Total += Linie->Valori[static_cast<std::size_t>(Tabel->IndexColoana(P.Coloana))];
+            Total += Linie->Valoare(Tabel->IndexColoana(P.Coloana));
         }
         benchmark::DoNotOptimize(Total);
     }

@@ -35,8 +35,8 @@ public:
         tabel->AdaugaColoana("C1");
         for (int i = 0; i < NumarTermeni; ++i) {
             auto linie = std::make_unique<TLinieDate>(tabel.get(), CodLinie(i), "", 1);
-            linie->Valori[0] = 12345 + i;
-            Valori.push_back(linie->Valori[0]);
+            linie->SetValoareDirect(0, 12345 + i);
+            Valori.push_back(linie->Valoare(0));
             tabel->Linii().Adauga(std::move(linie));
         }
         u.Tabele().Adauga(std::move(tabel));

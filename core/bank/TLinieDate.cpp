@@ -140,11 +140,11 @@ private:
 TLinieDate::TLinieDate(TTabelDate* Tabel, std::string Cod, std::string Titlu, int NumarSloturi)
     : Titlu(std::move(Titlu)), Tabel_(Tabel), Cod_(std::move(Cod)), Identitate_(IdentitateNoua()) {
     const auto Sloturi = static_cast<std::size_t>(std::max(NumarSloturi, 0));
-    Valori.assign(Sloturi, 0);
-    Celule.resize(Sloturi);
-    InEvaluare.assign(Sloturi, false);
-    Marcate.assign(Sloturi, false);
-    Inversate.assign(Sloturi, false);
+    Valori_.assign(Sloturi, 0);
+    Celule_.resize(Sloturi);
+    InEvaluare_.assign(Sloturi, false);
+    Marcate_.assign(Sloturi, false);
+    Inversate_.assign(Sloturi, false);
     const int Coloane = std::min(static_cast<int>(Sloturi), Tabel_ ? Tabel_->NumarColoane() : 0);
     if (Coloane <= 0)
         return;
@@ -152,7 +152,7 @@ TLinieDate::TLinieDate(TTabelDate* Tabel, std::string Cod, std::string Titlu, in
     TTinereBloc Tinere(Bloc);
     const TAlocatorBloc<TCelulaDateBazaImp> Alocator(Bloc);
     for (int C = 0; C < Coloane; ++C)
-        Celule[static_cast<std::size_t>(C)] = std::allocate_shared<TCelulaDateBazaImp>(Alocator, this, C);
+        Celule_[static_cast<std::size_t>(C)] = std::allocate_shared<TCelulaDateBazaImp>(Alocator, this, C);
 }
 
 TLinieDate::~TLinieDate() = default;
@@ -161,4 +161,21 @@ TBancaDeDate* TLinieDate::Banca() const {
     if (!Tabel_ || !Tabel_->Unitate())
         return nullptr;
     return Tabel_->Unitate()->Banca();
+}
+
+PCelulaDate TLinieDate::Celula(int Coloana) const {
+    return Coloana >= 0 && Slot(Coloana) < Celule_.size() ? Celule_[Slot(Coloana)] : nullptr;
+}
+
+ICelulaDate* TLinieDate::CelulaPtr(int Coloana) const {
+    return Coloana >= 0 && Slot(Coloana) < Celule_.size() ? Celule_[Slot(Coloana)].get() : nullptr;
+}
+
+void TLinieDate::InlocuiesteCelula(int Coloana, PCelulaDate Celula) {
+    Celule_.at(Slot(Coloana)) = std::move(Celula);
+}
+
+bool TLinieDate::EsteStocata(int Coloana) const {
+    const auto* Stocata = dynamic_cast<const TCelulaDateBazaImp*>(CelulaPtr(Coloana));
+    return Stocata && Stocata->Linie() == this && Stocata->Coloana() == Coloana;
 }

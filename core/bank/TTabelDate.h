@@ -1,7 +1,7 @@
 #pragma once
 // One data table of a unit: its id, its template, its sorted column list and its rows.
 // The position of a column code in the sorted list is the column index of every row's
-// arrays, of stored cells and of the statement file.
+// slots, of stored cells and of the statement file.
 #include "core/bank/TListaLinieDate.h"
 
 #include <set>

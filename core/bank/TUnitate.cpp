@@ -1,7 +1,5 @@
 #include "core/bank/TUnitate.h"
 
-#include <algorithm>
-
 TUnitate::TUnitate(TBancaDeDate* Banca) : Banca_(Banca) {}
 
 TUnitate::~TUnitate() = default;
@@ -9,7 +7,8 @@ TUnitate::~TUnitate() = default;
 void TUnitate::GolesteValorile() {
     for (TTabelDate& Tabel : Tabele_)
         for (TLinieDate& Linie : Tabel.Linii())
-            std::fill(Linie.Valori.begin(), Linie.Valori.end(), Currency{0});
+            for (int C = 0; C < Linie.NumarSloturi(); ++C)
+                Linie.SetValoareDirect(C, 0);
 }
 
 void TUnitate::ListeazaTabelele(std::set<std::string>& Vazute, std::vector<std::string>& Iesire) const {

@@ -66,7 +66,7 @@ public:
     void Scrie(TScriitorFlux& Flux) const;
 
     // Zeroes every stored value of every row of every table, straight in the rows'
-    // arrays: the modified flag and the rounding mode play no part.
+    // slots: the modified flag and the rounding mode play no part.
     void GolesteValorile();
     // TTabelDate::ListeazaDefinitia of every table, in order.
     void ListeazaTabelele(std::set<std::string>& Vazute, std::vector<std::string>& Iesire) const;

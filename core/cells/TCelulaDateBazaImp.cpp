@@ -46,7 +46,7 @@ Currency TCelulaDateBazaImp::Valoare() const { return ValoareLa(*Linie_, Coloana
 void TCelulaDateBazaImp::SetValoare(Currency Valoare) {
     if (ModRotunjire)
         return;
-    Linie_->Valori[Coloana_] = Valoare;
+    Linie_->SetValoareDirect(Coloana_, Valoare);
     if (TBancaDeDate* Banca = Linie_->Banca())
         Banca->SetModificat(true);
 }
@@ -62,9 +62,9 @@ std::string TCelulaDateBazaImp::TextReferinta() const {
 
 bool TCelulaDateBazaImp::EsteCelulaStocata() const { return true; }
 
-void TCelulaDateBazaImp::Marcheaza() { Linie_->Marcate[Coloana_] = true; }
+void TCelulaDateBazaImp::Marcheaza() { Linie_->SetMarcat(Coloana_, true); }
 
-bool TCelulaDateBazaImp::EsteMarcata() const { return Linie_->Marcate[Coloana_]; }
+bool TCelulaDateBazaImp::EsteMarcata() const { return Linie_->Marcat(Coloana_); }
 
 void TCelulaDateBazaImp::ConstruiesteReferinte(IListaReferinta& Lista, int, int) {
     Lista.AdaugaPointerCelula(shared_from_this(), "");
@@ -76,15 +76,15 @@ std::string TCelulaDateBazaImp::Descriere() const {
            Tabel->TitluColoana(Coloana_);
 }
 
-bool TCelulaDateBazaImp::GetInversat() const { return Linie_->Inversate[Coloana_]; }
+bool TCelulaDateBazaImp::GetInversat() const { return Linie_->Inversat(Coloana_); }
 
-void TCelulaDateBazaImp::SetInversat(bool Inversat) { Linie_->Inversate[Coloana_] = Inversat; }
+void TCelulaDateBazaImp::SetInversat(bool Inversat) { Linie_->SetInversat(Coloana_, Inversat); }
 
 std::string TCelulaDateBazaImp::IdCelula() const {
     return std::to_string(Linie_->Identitate()) + ":" + std::to_string(Coloana_);
 }
 
 Currency TCelulaDateBazaImp::CostInversare() const {
-    const Currency Stocata = Linie_->Valori[Coloana_];
+    const Currency Stocata = Linie_->Valoare(Coloana_);
     return Bani::Absolut(Bani::Scade(RotunjesteLaUnitati(Stocata, true), Stocata));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The stored cell: the value at one column of one row. The value and the marked and
-// flip flags live in the row's arrays; the cell only names the position. It points to
+// flip flags live in the row; the cell only names the position. It points to
 // the row without owning it.
 // Under the rounding mode (ModRotunjire) it reads rounded to whole units by its flip
 // flag, reports itself read-only and ignores writes; otherwise a write stores the value
@@ -18,10 +18,9 @@ public:
     int Coloana() const { return Coloana_; }
     // What the stored cell at (Linie, Coloana) reads, without the cell object.
     static Currency ValoareLa(const TLinieDate& Linie, int Coloana) {
-        const auto C = static_cast<std::size_t>(Coloana);
         if (ModRotunjire)
-            return RotunjesteLaUnitati(Linie.Valori[C], Linie.Inversate[C]);
-        return Linie.Valori[C];
+            return RotunjesteLaUnitati(Linie.Valoare(Coloana), Linie.Inversat(Coloana));
+        return Linie.Valoare(Coloana);
     }
 
     bool EsteText() const override;

@@ -20,7 +20,7 @@ public:
     // The position's own stored cell if it held it when this reference was made, else null.
     TCelulaDateBazaImp* StocataProprie() const { return Stocata_.get(); }
     // The cell at the position now.
-    const PCelulaDate& Tinta() const { return Linie_->Celule[static_cast<std::size_t>(Coloana_)]; }
+    ICelulaDate* Tinta() const { return Linie_->CelulaPtr(Coloana_); }
 
     bool EsteText() const override;
     std::string CaText() const override;

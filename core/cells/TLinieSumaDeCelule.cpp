@@ -6,9 +6,8 @@ TLinieSumaDeCelule::TLinieSumaDeCelule(PCelulaDate Celula, bool Plus) : Celula_(
     if (const auto* Pozitie = dynamic_cast<const TCelulaDateBazaImpDyn*>(Celula_.get())) {
         Stocata_ = Pozitie->StocataProprie();
         if (Stocata_ != nullptr) {
-            const auto Coloana = static_cast<std::size_t>(Pozitie->Coloana());
-            SlotCelula_ = &Pozitie->Linie()->Celule[Coloana];
-            SlotValoare_ = &Pozitie->Linie()->Valori[Coloana];
+            SlotCelula_ = Pozitie->Linie()->AdresaCelula(Pozitie->Coloana());
+            SlotValoare_ = Pozitie->Linie()->AdresaValoare(Pozitie->Coloana());
         }
     }
 }

@@ -16,7 +16,7 @@ public:
 
     // The term's value. A position reference whose position still holds its own stored
     // cell is read straight from the row's slots, sparing the large sums two objects per
-    // term: the slot addresses are taken once, as a row's arrays never change size, so a
+    // term: the slot addresses are taken once, as a row's slots never move, so a
     // term costs two independent loads instead of a walk through the row.
     Currency Valoare() const {
         if (Stocata_ != nullptr && SlotCelula_->get() == Stocata_)

@@ -24,8 +24,7 @@ bool CodSimplu(std::string_view Cod, bool CuBara) {
 TLocalizatorCelule::TLocalizatorCelule(TBancaDeDate& Banca) : Banca_(Banca) {}
 
 ICelulaDate* TLocalizatorCelule::CelulaLa(const TLinieDate& Linie, int Coloana) {
-    const auto Pozitie = static_cast<std::size_t>(Coloana);
-    return Pozitie < Linie.Celule.size() ? Linie.Celule[Pozitie].get() : nullptr;
+    return Linie.CelulaPtr(Coloana);
 }
 
 void TLocalizatorCelule::Unitatea(const std::string& Cod) {

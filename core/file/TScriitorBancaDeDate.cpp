@@ -22,9 +22,9 @@ void ScrieValorile(const TUnitate& Unitate, TScriitorFlux& Flux, const std::func
             Flux.ScrieText(Cod);
         for (const TLinieDate& Linie : Tabel.Linii()) {
             Flux.ScrieText(Linie.Cod());
-            const int Celule = std::min(Coloane, static_cast<int>(Linie.Celule.size()));
+            const int Celule = std::min(Coloane, Linie.NumarSloturi());
             for (int C = 0; C < Celule; ++C) {
-                const ICelulaDate* Celula = Linie.Celule[static_cast<std::size_t>(C)].get();
+                const ICelulaDate* Celula = Linie.CelulaPtr(C);
                 Flux.ScrieBani(Celula ? Celula->Valoare() : 0);
             }
             // A row shorter than its table reads as zeros there.

@@ -92,14 +92,14 @@ void TRezolvitorReferinte::CautaInLinie(TLinieDate& Linie, const std::string& Co
     const TTabelDate& tabel = *Linie.Tabel();
     if (ContineWildcard(Coloana)) {
         for (int i = 0; i < tabel.NumarColoane(); ++i) {
-            if (PotrivesteNume(tabel.Coloana(i), Coloana) && static_cast<std::size_t>(i) < Linie.Celule.size())
+            if (PotrivesteNume(tabel.Coloana(i), Coloana) && i < Linie.NumarSloturi())
                 Membri.push_back(std::make_shared<TCelulaDateBazaImpDyn>(&Linie, i));
         }
         return;
     }
     const int index = tabel.IndexColoana(Coloana);
     // A row with fewer slots than its table has columns has no cell there to follow.
-    if (index < 0 || static_cast<std::size_t>(index) >= Linie.Celule.size())
+    if (index < 0 || index >= Linie.NumarSloturi())
         throw EFormula("Coloana " + Coloana + " nu exista");
     Membri.push_back(std::make_shared<TCelulaDateBazaImpDyn>(&Linie, index));
 }

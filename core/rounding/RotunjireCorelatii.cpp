@@ -54,11 +54,10 @@ int ScrieValorileRotunjite(TBancaDeDate& Banca) {
     try {
         for (TTabelDate& Tabel : Unitate->Tabele())
             for (TLinieDate& Linie : Tabel.Linii())
-                for (std::size_t I = 0; I < Linie.Valori.size(); ++I) {
-                    const bool Inversat = I < Linie.Inversate.size() && Linie.Inversate[I];
-                    const Currency Rotunjita = RotunjesteLaUnitati(Linie.Valori[I], Inversat);
-                    if (Rotunjita != Linie.Valori[I]) {
-                        Linie.Valori[I] = Rotunjita;
+                for (int I = 0; I < Linie.NumarSloturi(); ++I) {
+                    const Currency Rotunjita = RotunjesteLaUnitati(Linie.Valoare(I), Linie.Inversat(I));
+                    if (Rotunjita != Linie.Valoare(I)) {
+                        Linie.SetValoareDirect(I, Rotunjita);
                         ++Modificate;
                     }
                 }

@@ -37,7 +37,7 @@ private:
 };
 
 void Plaseaza(TLinieDate& Linie, int Coloana, PCelulaDate Celula) {
-    Linie.Celule.at(static_cast<std::size_t>(Coloana)) = std::move(Celula);
+    Linie.InlocuiesteCelula(Coloana, std::move(Celula));
 }
 
 } // namespace

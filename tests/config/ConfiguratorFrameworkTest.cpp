@@ -107,7 +107,7 @@ TEST_F(CadruConfiguratoare, ConfigurareRepetataLasaAceleasiTabele) {
     Banca.AplicaConfiguratoarele();
     TUnitate& Prima = Banca.Unitati().Unitate(0);
     const TTabelDate* Sumar = Prima.Tabele().Cauta("ASUMAR");
-    Sumar->Linii().Cauta("01")->Celule[0]->SetValoare(Bani::DinUnitati(9));
+    Sumar->Linii().Cauta("01")->Celula(0)->SetValoare(Bani::DinUnitati(9));
     Banca.SetModificat(false);
     // A unit added after the first configuration gets its tables at the next one.
     AdaugaUnitate(Banca, "0003", "Spital");
@@ -115,8 +115,8 @@ TEST_F(CadruConfiguratoare, ConfigurareRepetataLasaAceleasiTabele) {
     Banca.AplicaConfiguratoarele();
 
     EXPECT_EQ(Prima.Tabele().Cauta("ASUMAR"), Sumar);
-    EXPECT_EQ(Sumar->Linii().Cauta("01")->Celule[0]->Valoare(), Bani::DinUnitati(9));
-    EXPECT_EQ(Prima.Tabele().Cauta("ADETALIU")->Linii().Linie(0).Celule[0]->Valoare(), Bani::DinUnitati(9));
+    EXPECT_EQ(Sumar->Linii().Cauta("01")->Celula(0)->Valoare(), Bani::DinUnitati(9));
+    EXPECT_EQ(Prima.Tabele().Cauta("ADETALIU")->Linii().Linie(0).Celula(0)->Valoare(), Bani::DinUnitati(9));
     for (const TUnitate& Unitate : Banca.Unitati())
         EXPECT_THAT(IdTabele(Unitate), ElementsAre("ASUMAR", "ADETALIU", "BSUMAR", "BDETALIU")) << Unitate.Cod();
     // Only the new unit's tables were created.

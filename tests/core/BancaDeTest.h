@@ -6,6 +6,7 @@
 #include "core/bank/TLinieDate.h"
 #include "core/bank/TTabelDate.h"
 #include "core/bank/TUnitate.h"
+#include "tests/support/PozitieLinie.h"
 
 #include <gtest/gtest.h>
 
@@ -65,11 +66,11 @@ protected:
 
     TLinieDate& Linie(const std::string& Cod) { return *Bilant->Linii().Cauta(Cod); }
     // The cell now at a position of BILANT.
-    PCelulaDate& Celula(const std::string& Linie, const std::string& Coloana) {
-        return this->Linie(Linie).Celule.at(static_cast<std::size_t>(Bilant->IndexColoana(Coloana)));
+    TCelulaLa Celula(const std::string& Linie, const std::string& Coloana) {
+        return {this->Linie(Linie), Bilant->IndexColoana(Coloana)};
     }
-    Currency& Valoare(const std::string& Linie, const std::string& Coloana) {
-        return this->Linie(Linie).Valori.at(static_cast<std::size_t>(Bilant->IndexColoana(Coloana)));
+    TValoareLa Valoare(const std::string& Linie, const std::string& Coloana) {
+        return {this->Linie(Linie), Bilant->IndexColoana(Coloana)};
     }
 
     TSablonDeTest SablonBilant{{{"C1", "Sold"}, {"C2", "Rulaj"}},

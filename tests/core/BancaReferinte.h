@@ -28,7 +28,7 @@ protected:
             for (TTabelDate& T : U.Tabele())
                 for (TLinieDate& L : T.Linii())
                     for (int C = 0; C < T.NumarColoane(); ++C)
-                        L.Valori[static_cast<std::size_t>(C)] = Bani::DinUnitati(Urmatoarea++);
+                        L.SetValoareDirect(C, Bani::DinUnitati(Urmatoarea++));
         Banca.SetModificat(false);
     }
 
@@ -39,16 +39,14 @@ protected:
         return Banca.Unitati().Cauta(Unitate)->Tabele().Cauta(Tabel)->IndexColoana(Coloana);
     }
     // The stored value at a position.
-    Currency& Valoare(const std::string& Unitate, const std::string& Tabel, const std::string& Linie,
-                      const std::string& Coloana) {
-        return this->Linie(Unitate, Tabel, Linie).Valori.at(
-            static_cast<std::size_t>(this->Coloana(Unitate, Tabel, Coloana)));
+    TValoareLa Valoare(const std::string& Unitate, const std::string& Tabel, const std::string& Linie,
+                       const std::string& Coloana) {
+        return {this->Linie(Unitate, Tabel, Linie), this->Coloana(Unitate, Tabel, Coloana)};
     }
     // The cell now at a position.
-    PCelulaDate& Celula(const std::string& Unitate, const std::string& Tabel, const std::string& Linie,
-                        const std::string& Coloana) {
-        return this->Linie(Unitate, Tabel, Linie).Celule.at(
-            static_cast<std::size_t>(this->Coloana(Unitate, Tabel, Coloana)));
+    TCelulaLa Celula(const std::string& Unitate, const std::string& Tabel, const std::string& Linie,
+                     const std::string& Coloana) {
+        return {this->Linie(Unitate, Tabel, Linie), this->Coloana(Unitate, Tabel, Coloana)};
     }
 
     TSablonDeTest SablonBilant{{{"C1", "Sold"}, {"C2", "Rulaj"}},

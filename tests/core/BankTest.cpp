@@ -90,11 +90,11 @@ TEST(TabelDate, ColoaneleSuntSortateFaraMajusculeSiFaraRepetari) {
 
     for (const TLinieDate& Linie : Tabel.Linii()) {
         // One slot per template column, one stored cell per distinct column.
-        ASSERT_EQ(Linie.Valori.size(), 4u);
-        EXPECT_EQ(Linie.Celule[0]->TextReferinta(), Linie.Cod() + "/b@T@0001");
-        EXPECT_NE(Linie.Celule[2], nullptr);
-        EXPECT_EQ(Linie.Celule[3], nullptr);
-        EXPECT_EQ(Linie.Inversate.size(), 4u);
+        ASSERT_EQ(Linie.NumarSloturi(), 4);
+        EXPECT_EQ(Linie.Celula(0)->TextReferinta(), Linie.Cod() + "/b@T@0001");
+        EXPECT_NE(Linie.Celula(2), nullptr);
+        EXPECT_EQ(Linie.Celula(3), nullptr);
+        EXPECT_FALSE(Linie.Inversat(3));
     }
     // Inserting a column would move the indexes the rows already use.
     EXPECT_EQ(Tabel.AdaugaColoana("C2"), 2);
@@ -110,11 +110,11 @@ TEST(TabelDate, CeluleleStocateAuFiecareViataLor) {
     TTabelDate& Tabel = CreeazaTabel(Unitate, "T", Sablon);
     auto Linie = std::make_unique<TLinieDate>(&Tabel, "X", "", 3);
 
-    const std::weak_ptr<ICelulaDate> Mijloc = Linie->Celule[1];
-    Linie->Celule[1] = TCellDataConst::Create(1);
+    const std::weak_ptr<ICelulaDate> Mijloc = Linie->Celula(1);
+    Linie->InlocuiesteCelula(1, TCellDataConst::Create(1));
     EXPECT_TRUE(Mijloc.expired());
 
-    const PCelulaDate Prima = Linie->Celule[0];
+    const PCelulaDate Prima = Linie->Celula(0);
     EXPECT_EQ(Prima.use_count(), 2);
     EXPECT_EQ(Prima->shared_from_this(), Prima);
     Linie.reset();
@@ -172,10 +172,11 @@ TEST(Unitate, GolesteValorileDirectInRanduri) {
     TSablonDeTest Sablon({{"C1", ""}, {"C2", ""}}, {{"01", ""}, {"02", ""}});
     TTabelDate& Tabel = CreeazaTabel(Unitate, "T", Sablon);
     TLinieDate& Linie = Tabel.Linii().Linie(0);
-    Linie.Valori = {15000, -25000};
-    Tabel.Linii().Linie(1).Valori[1] = 7;
+    Linie.SetValoareDirect(0, 15000);
+    Linie.SetValoareDirect(1, -25000);
+    Tabel.Linii().Linie(1).SetValoareDirect(1, 7);
     // A formula hides the stored value: emptying reaches it all the same.
-    Linie.Celule[1] = TCellDataConst::Create(3);
+    Linie.InlocuiesteCelula(1, TCellDataConst::Create(3));
 
     for (bool Modificat : {false, true}) {
         Banca.SetModificat(Modificat);
@@ -184,9 +185,9 @@ TEST(Unitate, GolesteValorileDirectInRanduri) {
         ModRotunjire = false;
         EXPECT_EQ(Banca.Modificat(), Modificat);
     }
-    EXPECT_EQ(Linie.Valori, (std::vector<Currency>{0, 0}));
-    EXPECT_EQ(Tabel.Linii().Linie(1).Valori[1], 0);
-    EXPECT_EQ(Linie.Celule[1]->Valoare(), 30000);
+    EXPECT_EQ(ValoriLinie(Linie), (std::vector<Currency>{0, 0}));
+    EXPECT_EQ(Tabel.Linii().Linie(1).Valoare(1), 0);
+    EXPECT_EQ(Linie.Celula(1)->Valoare(), 30000);
 }
 
 TEST(Configuratii, GasesteSauCreeazaDupaNumeExact) {

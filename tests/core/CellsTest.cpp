@@ -157,7 +157,7 @@ TEST_F(Celule, CelulaStocataScrieInRandSiMarcheazaBancaModificata) {
 
     EXPECT_FALSE(C->EsteMarcata());
     C->Marcheaza();
-    EXPECT_TRUE(Linie("02").Marcate[1]);
+    EXPECT_TRUE(Linie("02").Marcat(1));
     EXPECT_TRUE(C->EsteMarcata());
 }
 
@@ -170,7 +170,7 @@ TEST_F(Celule, ModulDeRotunjireCitesteRotunjitSiRefuzaScrierea) {
     ModRotunjire = true;
     EXPECT_EQ(C->Valoare(), 130000);
     Rotunjibila->SetInversat(true);
-    EXPECT_TRUE(Linie("01").Inversate[0]);
+    EXPECT_TRUE(Linie("01").Inversat(0));
     EXPECT_EQ(C->Valoare(), 120000);
     EXPECT_TRUE(C->EsteReadOnly());
     C->SetValoare(999);
@@ -223,7 +223,7 @@ TEST_F(Celule, ReferintaUrmeazaCelulaDePePozitie) {
     R->SetValoare(5);
     EXPECT_EQ(Valoare("03", "C1"), 70000);
     R->Marcheaza();
-    EXPECT_TRUE(Linie("01").Marcate[0] && Linie("02").Marcate[0]);
+    EXPECT_TRUE(Linie("01").Marcat(0) && Linie("02").Marcat(0));
 }
 
 TEST_F(Celule, ReferintaCircularaLaFiecareCitire) {
@@ -237,12 +237,12 @@ TEST_F(Celule, ReferintaCircularaLaFiecareCitire) {
         EXPECT_EQ(MesajLaCitire([&] { Celula("03", "C2")->Valoare(); }), "Referinta circulara");
     }
     for (const TLinieDate& L : Bilant->Linii())
-        EXPECT_EQ(L.InEvaluare, (std::vector<bool>{false, false})) << L.Cod();
+        EXPECT_TRUE(L.NumarSloturi() == 2 && !L.InEvaluare(0) && !L.InEvaluare(1)) << L.Cod();
 
     // Another error clears the flags on its way out too.
     Celula("03", "C1") = Bi(TCellDataConst::Create(5), "/", TCellDataConst::Create(0));
     EXPECT_EQ(MesajLaCitire([&] { Ref("03", "C1")->Valoare(); }), "Floating point division by zero");
-    EXPECT_FALSE(Linie("03").InEvaluare[0]);
+    EXPECT_FALSE(Linie("03").InEvaluare(0));
     // The same position read twice in one formula, not nested, is no cycle.
     Valoare("02", "C1") = 10000;
     EXPECT_EQ(Compus(Ref("02", "C1"), "+", Ref("02", "C1"))->Valoare(), 20000);
@@ -258,7 +258,7 @@ TEST_F(Celule, SetulDeCeluleAdunaMembrii) {
     Trei->SetValoare(1);
     EXPECT_EQ(Valoare("01", "C1"), 10000);
     Trei->Marcheaza();
-    EXPECT_TRUE(Linie("03").Marcate[0]);
+    EXPECT_TRUE(Linie("03").Marcat(0));
 
     PCelulaDate Unul = Set({Ref("02", "C2")});
     EXPECT_FALSE(Unul->EsteReadOnly());
@@ -362,7 +362,7 @@ TEST_F(Celule, OperatoriiBinariCalculeazaLaCitire) {
     EXPECT_EQ(Op, "*");
     EXPECT_EQ(S->TextReferinta(), "01/C1@BILANT@0001");
     Produs->Marcheaza();
-    EXPECT_TRUE(Linie("01").Marcate[0] && Linie("02").Marcate[1]);
+    EXPECT_TRUE(Linie("01").Marcat(0) && Linie("02").Marcat(1));
 }
 
 // Signs of a sum's terms, with the text of each term's position.
@@ -412,7 +412,7 @@ TEST_F(Celule, PlusSiMinusDevinOSumaPlata) {
     EXPECT_EQ(Valoare("01", "C1"), 10000);
     EXPECT_FALSE(Suma->EsteMarcata());
     Suma->Marcheaza();
-    EXPECT_TRUE(Suma->EsteMarcata() && Linie("03").Marcate[0]);
+    EXPECT_TRUE(Suma->EsteMarcata() && Linie("03").Marcat(0));
 }
 
 TEST_F(Celule, FunctiileIncorporate) {
@@ -447,7 +447,7 @@ TEST_F(Celule, FunctiileIncorporate) {
     // Extra arguments are marked with the others.
     PCelulaDate Apel = Functie(TBaseFuncCellData::DacaPlus, {Ref("01", "C1"), Ref("02", "C2")});
     Apel->Marcheaza();
-    EXPECT_TRUE(Linie("02").Marcate[1]);
+    EXPECT_TRUE(Linie("02").Marcat(1));
 
     EXPECT_EQ(MesajLaCitire([&] { Functie(TBaseFuncCellData::DacaPlus, {})->Valoare(); }),
               "Functia \"daca_plus\" are nevoie de 1 argument");

@@ -95,8 +95,8 @@ protected:
         CreeazaTabel(unu, "BILANT", Sablon);
         CreeazaTabel(AdaugaUnitate(banca, "0002"), "BILANT", Sablon);
         banca.SetUnitateCurenta(&unu);
-        unu.Tabele().Cauta("BILANT")->Linii().Cauta("01")->Valori[0] = 12345;
-        banca.Unitati().Cauta("0002")->Tabele().Cauta("BILANT")->Linii().Cauta("01")->Valori[0] = 99;
+        unu.Tabele().Cauta("BILANT")->Linii().Cauta("01")->SetValoareDirect(0, 12345);
+        banca.Unitati().Cauta("0002")->Tabele().Cauta("BILANT")->Linii().Cauta("01")->SetValoareDirect(0, 99);
     }
     void TearDown() override { ReseteazaBancaDeDate(); }
 

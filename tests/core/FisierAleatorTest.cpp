@@ -28,8 +28,8 @@ std::string FisierValid() {
     for (TUnitate& Unitate : Banca.Unitati())
         for (TTabelDate& Tabel : Unitate.Tabele())
             for (TLinieDate& Linie : Tabel.Linii())
-                for (Currency& V : Linie.Valori)
-                    V = Valoare = Valoare * 7 - 1234567;
+                for (int C = 0; C < Linie.NumarSloturi(); ++C)
+                    Linie.SetValoareDirect(C, Valoare = Valoare * 7 - 1234567);
     return IncarcareAleatoare::Scrie(Banca);
 }
 

@@ -47,9 +47,9 @@ protected:
             for (const TTabelDate& T : U.Tabele())
                 for (const TLinieDate& L : T.Linii())
                     for (int C = 0; C < T.NumarColoane(); ++C)
-                        if (L.Valori[static_cast<std::size_t>(C)] != 0)
+                        if (L.Valoare(C) != 0)
                             Gasite.push_back(U.Cod() + "/" + T.Id() + "/" + L.Cod() + "/" + T.Coloana(C) + "=" +
-                                             std::to_string(L.Valori[static_cast<std::size_t>(C)]));
+                                             std::to_string(L.Valoare(C)));
         return Gasite;
     }
 
@@ -70,8 +70,8 @@ TEST_F(FisierBanca, ScriitorulPuneFiecareOctetLaLoculLui) {
     TTabelDate& Tabel = CreeazaTabel(Unitate, "Mare", Mare);
     for (int I = 0; I < 300; ++I)
         Tabel.Linii().Adauga(std::make_unique<TLinieDate>(&Tabel, "r" + std::to_string(I), "", 2));
-    Tabel.Linii().Linie(0).Celule[1]->SetValoare(15000);
-    Tabel.Linii().Linie(299).Celule[0]->SetValoare(-25);
+    Tabel.Linii().Linie(0).Celula(1)->SetValoare(15000);
+    Tabel.Linii().Linie(299).Celula(0)->SetValoare(-25);
 
     TOcteti Asteptat;
     Asteptat.Inceput(1).Text("TUnitate/3").Text("0001").Brut({0x14, 13, 0, 0, 0}).Brut("\xC8\x98" "coala Nr. 1");
@@ -93,8 +93,8 @@ TEST_F(FisierBanca, CeluleleCalculateSeScriuCuValoareaLor) {
     TBancaDeDate Banca;
     TUnitate& Unitate = AdaugaUnitate(Banca, "0001");
     TTabelDate& Bilant = CreeazaTabel(Unitate, "BILANT", SablonBilant);
-    Bilant.Linii().Linie(2).Celule[0] = std::make_shared<TCellDataConst>(7);
-    Bilant.Linii().Linie(0).Valori[1] = 12345;
+    Bilant.Linii().Linie(2).InlocuiesteCelula(0, std::make_shared<TCellDataConst>(7));
+    Bilant.Linii().Linie(0).SetValoareDirect(1, 12345);
     ModRotunjire = true;
     const std::string Rotunjit = Scrie(Banca);
     ModRotunjire = false;
@@ -161,7 +161,7 @@ TEST_F(FisierBanca, CeluleleDoarCitireIgnoraValoarea) {
     struct TConstanta : IConfiguratorUnitate {
         void ConfigureazaUnitate(TBancaDeDate&, TUnitate& U) override {
             if (TTabelDate* T = U.Tabele().Cauta("BILANT"))
-                T->Linii().Linie(0).Celule[1] = std::make_shared<TCellDataConst>(1);
+                T->Linii().Linie(0).InlocuiesteCelula(1, std::make_shared<TCellDataConst>(1));
         }
     } Constanta;
     TConfiguratoareInstalate Doi({&Configurator, &Constanta});

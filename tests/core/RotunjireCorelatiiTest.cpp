@@ -32,7 +32,7 @@ protected:
         Banca.SetModificat(false);
     }
 
-    Currency& V(const std::string& Tabel, const std::string& Linie, const std::string& Coloana) {
+    TValoareLa V(const std::string& Tabel, const std::string& Linie, const std::string& Coloana) {
         return Unitate.Valoare(Tabel, Linie, Coloana);
     }
 
@@ -148,7 +148,8 @@ public:
 
 TEST_F(RotunjireUnitate, AnErrorDuringTheRunSwitchesTheModeOffAndWritesNothing) {
     V("BILANT", "RPE1", "1") = Zecimi(17);
-    Unitate.Unitate->Tabele().Cauta("DSP")->Linii().Cauta("01")->Celule[0] = std::make_shared<CelulaCareCade>();
+    Unitate.Unitate->Tabele().Cauta("DSP")->Linii().Cauta("01")->InlocuiesteCelula(
+        0, std::make_shared<CelulaCareCade>());
 
     EXPECT_THROW(
         {
@@ -237,8 +238,8 @@ TEST(RotunjireAleatoare, LostTotalsMatchARecountAndNeverExceedPlainRounding) {
         auto Plain = Construieste(BancaPlain, Samanta);
         for (TTabelDate& Tabel : Plain->Unitate->Tabele())
             for (TLinieDate& Linie : Tabel.Linii())
-                for (Currency& Valoare : Linie.Valori)
-                    Valoare = RotunjesteLaUnitati(Valoare, false);
+                for (int C = 0; C < Linie.NumarSloturi(); ++C)
+                    Linie.SetValoareDirect(C, RotunjesteLaUnitati(Linie.Valoare(C), false));
         const std::vector<Currency> LaturilePlain = Laturi(BancaPlain);
         int Plain_ = 0;
         for (std::size_t I = 0; I < Tinte.size(); ++I)
@@ -265,9 +266,9 @@ protected:
     }
     void TearDown() override { ModRotunjire = false; }
 
-    Currency& V(const std::string& Linie) { return Unitate->Tabele().Cauta("T")->Linii().Cauta(Linie)->Valori[0]; }
+    TValoareLa V(const std::string& Linie) { return {*Unitate->Tabele().Cauta("T")->Linii().Cauta(Linie), 0}; }
     bool Inversat(const std::string& Linie) {
-        return Unitate->Tabele().Cauta("T")->Linii().Cauta(Linie)->Inversate[0];
+        return Unitate->Tabele().Cauta("T")->Linii().Cauta(Linie)->Inversat(0);
     }
 
     TBancaDeDate Banca;
@@ -277,7 +278,7 @@ protected:
 TEST_F(EgalitatiMici, AnEqualityCollectsItsStoredCellsOnce) {
     V("X") = Zecimi(3);
     V("Y") = Zecimi(14);
-    Unitate->Tabele().Cauta("T")->Linii().Cauta("X")->Inversate[0] = true;
+    Unitate->Tabele().Cauta("T")->Linii().Cauta("X")->SetInversat(0, true);
 
     const TEgalitateDePastrat Egalitate("2*{X/1@T@.}+sold_debitor({Y/1@T@.},{X/1@T@.})-{Z/1@T@.}", Banca);
 

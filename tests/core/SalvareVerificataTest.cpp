@@ -1,5 +1,6 @@
 #include "tests/core/FisierDeTest.h"
 
+#include "tests/support/PozitieLinie.h"
 #include "core/cells/MesajeCelule.h"
 #include "core/file/TScriitorBancaDeDate.h"
 #include "core/file/TScriitorFlux.h"
@@ -81,7 +82,7 @@ protected:
     void TearDown() override { kpv::SetAsteptatiPutin(nullptr); }
 
     ICelulaDate& Celula(int Unitate, int Linie, int Coloana) {
-        return *Banca.Unitati().Unitate(Unitate).Tabele().Tabel(0).Linii().Linie(Linie).Celule[static_cast<std::size_t>(Coloana)];
+        return *Banca.Unitati().Unitate(Unitate).Tabele().Tabel(0).Linii().Linie(Linie).CelulaPtr(Coloana);
     }
     std::string Cale_(const std::string& Nume) const { return Dosar.filePath(QString::fromStdString(Nume)).toStdString(); }
     std::string InMemorie() const {
@@ -137,7 +138,7 @@ TEST_F(Salvare, DusIntorsAceiasiOcteti) {
     const std::string A2 = Cale_("A2.kpv106");
     Citita.SalveazaInFisier(A2);
     EXPECT_EQ(CitesteFisier(A2), CitesteFisier(Cale));
-    EXPECT_EQ(Citita.Unitati().Unitate(2).Tabele().Tabel(0).Linii().Linie(1).Valori[0], -70000);
+    EXPECT_EQ(Citita.Unitati().Unitate(2).Tabele().Tabel(0).Linii().Linie(1).Valoare(0), -70000);
 }
 
 // The statement is replaced by a new file, never rewritten in place: a second name of the
@@ -162,7 +163,7 @@ TEST_F(Salvare, DoarUnitateaDeSalvat) {
     Citita.IncarcaDinFisier(Cale);
     ASSERT_EQ(Citita.Unitati().Count(), 1);
     EXPECT_EQ(Citita.Unitati().Unitate(0).Cod(), "0002");
-    EXPECT_EQ(Citita.Unitati().Unitate(0).Tabele().Tabel(0).Linii().Linie(0).Valori[1], 15000);
+    EXPECT_EQ(Citita.Unitati().Unitate(0).Tabele().Tabel(0).Linii().Linie(0).Valoare(1), 15000);
     EXPECT_EQ(CitesteFisier(Cale).find(TOcteti().Text("0001").Date), std::string::npos);
 }
 
@@ -188,7 +189,8 @@ TEST_F(Salvare, EsecurileLasaFisierulNeatins) {
     const TCazEsec Cazuri[] = {
         {"celula care esueaza",
          [](TBancaDeDate& B) {
-             B.Unitati().Unitate(0).Tabele().Tabel(0).Linii().Linie(0).Celule[1] = std::make_shared<TCelulaCirculara>();
+             B.Unitati().Unitate(0).Tabele().Tabel(0).Linii().Linie(0).InlocuiesteCelula(
+                 1, std::make_shared<TCelulaCirculara>());
          },
          "Referinta circulara"},
         {"un tabel pe care configuratorii nu il refac",
@@ -225,7 +227,7 @@ TEST_F(Salvare, FereastraCareEsueaza) {
 
     Fereastra.EsueazaLaPorneste = false;
     Fereastra.EsueazaLaOpreste = true;
-    auto& Pozitie = Banca.Unitati().Unitate(0).Tabele().Tabel(0).Linii().Linie(0).Celule[1];
+    TCelulaLa Pozitie(Banca.Unitati().Unitate(0).Tabele().Tabel(0).Linii().Linie(0), 1);
     const PCelulaDate Stocata = Pozitie;
     Pozitie = std::make_shared<TCelulaCirculara>();
     EXPECT_EQ(MesajulLui([&] { Banca.SalveazaInFisier(Cale); }), "Referinta circulara");

@@ -124,8 +124,8 @@ protected:
         EXPECT_NE(Gasit, nullptr) << Id;
         return *Gasit;
     }
-    PCelulaDate& Celula(TTabelDate& Tabel, const std::string& Linie, const std::string& Coloana) {
-        return Tabel.Linii().Cauta(Linie)->Celule.at(static_cast<std::size_t>(Tabel.IndexColoana(Coloana)));
+    TCelulaLa Celula(TTabelDate& Tabel, const std::string& Linie, const std::string& Coloana) {
+        return {*Tabel.Linii().Cauta(Linie), Tabel.IndexColoana(Coloana)};
     }
     void Scrie(TTabelDate& Tabel, const std::string& Linie, const std::string& Coloana, Currency Valoare) {
         Celula(Tabel, Linie, Coloana)->SetValoare(Valoare);
@@ -159,10 +159,10 @@ TEST_F(CreareTabel, CeluleStocateInOrdineaSortataAColoanelor) {
     EXPECT_EQ(Bilant.Linii().Linie(0).Titlu, "Datorii");
     EXPECT_EQ(Bilant.Linii().Linie(1).Cod(), "01");
     for (const TLinieDate& Linie : Bilant.Linii()) {
-        ASSERT_EQ(Linie.Celule.size(), 3u);
-        EXPECT_THAT(Linie.Valori, ElementsAre(0, 0, 0));
+        ASSERT_EQ(Linie.NumarSloturi(), 3);
+        EXPECT_THAT(ValoriLinie(Linie), ElementsAre(0, 0, 0));
         for (int C = 0; C < 3; ++C) {
-            const auto* Stocata = dynamic_cast<const TCelulaDateBazaImp*>(Linie.Celule[C].get());
+            const auto* Stocata = dynamic_cast<const TCelulaDateBazaImp*>(Linie.CelulaPtr(C));
             ASSERT_NE(Stocata, nullptr);
             EXPECT_EQ(Stocata->Coloana(), C);
             EXPECT_EQ(Stocata->Linie(), &Linie);
@@ -170,7 +170,7 @@ TEST_F(CreareTabel, CeluleStocateInOrdineaSortataAColoanelor) {
     }
     // A stored cell writes at its column's position of the sorted list.
     Scrie(Bilant, "01", "c2", Lei(7));
-    EXPECT_THAT(Bilant.Linii().Cauta("01")->Valori, ElementsAre(0, Lei(7), 0));
+    EXPECT_THAT(ValoriLinie(*Bilant.Linii().Cauta("01")), ElementsAre(0, Lei(7), 0));
 }
 
 TEST_F(CreareTabel, UnTabelExistentRamaneNeatins) {
@@ -251,7 +251,7 @@ TEST_F(TabelCuFormule, TotaluriCitescUltimeleValori) {
     Scrie(Bilant, "02", "C1", Lei(10));
     Scrie(Bilant, "02", "C2", Lei(20));
     // A value left under a replaced cell stays in the row but is not what the cell reads.
-    Bilant.Linii().Cauta("03")->Valori[static_cast<std::size_t>(Bilant.IndexColoana("C1"))] = Lei(999);
+    Bilant.Linii().Cauta("03")->SetValoareDirect(Bilant.IndexColoana("C1"), Lei(999));
 
     const struct {
         const char* Linie;
@@ -270,7 +270,7 @@ TEST_F(TabelCuFormule, TotaluriCitescUltimeleValori) {
     Scrie(Bilant, "01", "C1", Lei(5));
     for (const auto& Caz : Cazuri)
         EXPECT_EQ(Celula(Bilant, Caz.Linie, Caz.Coloana)->Valoare(), Lei(Caz.Dupa)) << Caz.Linie << "/" << Caz.Coloana;
-    EXPECT_EQ(Bilant.Linii().Cauta("03")->Valori[static_cast<std::size_t>(Bilant.IndexColoana("C1"))], Lei(999));
+    EXPECT_EQ(Bilant.Linii().Cauta("03")->Valoare(Bilant.IndexColoana("C1")), Lei(999));
 }
 
 TEST_F(TabelCuFormule, LiniaCuStelutaAdunaLiniileGasite) {
@@ -355,6 +355,6 @@ TEST_F(TabelCuFormule, ErorileSablonului) {
                     ThrowsMessage<std::exception>(HasSubstr(Caz.Mesaj)));
         ASSERT_EQ(U.Tabele().Count(), 1);
         // Nothing placed: the only cell is still the stored one.
-        EXPECT_TRUE(U.Tabele().Tabel(0).Linii().Linie(0).Celule[0]->EsteCelulaStocata());
+        EXPECT_TRUE(U.Tabele().Tabel(0).Linii().Linie(0).Celula(0)->EsteCelulaStocata());
     }
 }

@@ -7,6 +7,7 @@
 #include "core/bank/TLinieDate.h"
 #include "core/bank/TTabelDate.h"
 #include "core/bank/TUnitate.h"
+#include "tests/support/PozitieLinie.h"
 
 #include <functional>
 #include <memory>
@@ -104,13 +105,13 @@ public:
     static std::string Clasificare(int C) { return std::to_string(5001 + 100 * C); }
 
     // The stored value at a position, straight in the row (no modified flag).
-    Currency& Valoare(const std::string& Tabel, const std::string& Linie, const std::string& Coloana) const {
+    TValoareLa Valoare(const std::string& Tabel, const std::string& Linie, const std::string& Coloana) const {
         TTabelDate* T = Unitate->Tabele().Cauta(Tabel);
         TLinieDate* L = T ? T->Linii().Cauta(Linie) : nullptr;
         const int C = T ? T->IndexColoana(Coloana) : -1;
         if (!L || C < 0)
             throw std::out_of_range("nu exista " + Linie + "/" + Coloana + "@" + Tabel);
-        return L->Valori[static_cast<std::size_t>(C)];
+        return {*L, C};
     }
 
     // Fills every value the checks read so that every check holds: the values no check
@@ -183,7 +184,8 @@ public:
         std::vector<Currency> Valori;
         for (const TTabelDate& Tabel : Unitate->Tabele())
             for (const TLinieDate& Linie : Tabel.Linii())
-                Valori.insert(Valori.end(), Linie.Valori.begin(), Linie.Valori.end());
+                for (const Currency V : ValoriLinie(Linie))
+                    Valori.push_back(V);
         return Valori;
     }
 

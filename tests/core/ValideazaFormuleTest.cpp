@@ -187,7 +187,8 @@ TEST(ValidareCuExceptii, ArithmeticErrorInAReadCellKeepsItsClassName) {
     Banca.SetUnitateCurenta(Unitate.Unitate);
     // Rd 47 col 1 computed by a formula that divides by zero.
     TLinieDate& Tcp = *Unitate.Unitate->Tabele().Cauta("BILANT")->Linii().Cauta("TCP");
-    Tcp.Celule[0] = std::make_shared<TCellDataBi>(TCellDataConst::Create(1), "TCP", "/", TCellDataConst::Create(0));
+    Tcp.InlocuiesteCelula(
+        0, std::make_shared<TCellDataBi>(TCellDataConst::Create(1), "TCP", "/", TCellDataConst::Create(0)));
 
     TValideazaFormule Validare(&Banca);
     Validare.VerificaToate();

@@ -39,8 +39,8 @@ public:
         for (TUnitate& u : Banca.Unitati())
             for (TTabelDate& t : u.Tabele())
                 for (TLinieDate& l : t.Linii())
-                    for (Currency& v : l.Valori)
-                        v = (valoare += 10000);
+                    for (int c = 0; c < l.NumarSloturi(); ++c)
+                        l.SetValoareDirect(c, valoare += 10000);
 
         Pune(bilant, "03", 0, "{01/c1@bilant@0001}+{02/c1@bilant@0001}");
         Pune(bilant, "10", 0, "{10/c2@bilant@0001}*2");
@@ -54,7 +54,9 @@ public:
         for (TUnitate& u : Banca.Unitati())
             for (TTabelDate& t : u.Tabele())
                 for (TLinieDate& l : t.Linii())
-                    l.Celule.clear();
+                    for (int c = 0; c < l.NumarSloturi(); ++c)
+                        if (!l.EsteStocata(c))
+                            l.InlocuiesteCelula(c, nullptr);
     }
 
     TBancaDeDate Banca;
@@ -78,8 +80,7 @@ private:
     }
     void Pune(TTabelDate& Tabel, const char* Linie, int Coloana, const std::string& Formula)
     {
-        Tabel.Linii().Cauta(Linie)->Celule[static_cast<std::size_t>(Coloana)] =
-            Banca.CompileazaExpresie(Formula, "Formula", false);
+        Tabel.Linii().Cauta(Linie)->InlocuiesteCelula(Coloana, Banca.CompileazaExpresie(Formula, "Formula", false));
     }
 };
 

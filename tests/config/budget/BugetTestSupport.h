@@ -47,7 +47,7 @@ inline ICelulaDate& Celula(const TUnitate& Unitate, const std::string& Tabel, co
     const int C = T->IndexColoana(Coloana);
     if (!L || C < 0)
         throw std::runtime_error("fara celula " + Rand + "/" + Coloana + " in " + Tabel);
-    return *L->Celule.at(static_cast<std::size_t>(C));
+    return *L->CelulaPtr(C);
 }
 
 inline void Scrie(const TUnitate& Unitate, const std::string& Tabel, const std::string& Rand,

@@ -46,7 +46,7 @@ protected:
         const int C = L.Tabel()->IndexColoana(Coloana);
         if (C < 0)
             throw std::runtime_error("lipseste coloana " + Coloana + " din " + Tabel);
-        return *L.Celule.at(static_cast<std::size_t>(C));
+        return *L.CelulaPtr(C);
     }
 
     // Types a whole amount into a stored cell.

@@ -1,0 +1,9 @@
+#include "ui/screens/ILumoKPVMain.h"
+
+namespace {
+ILumoKPVMain* Curenta = nullptr;
+}
+
+ILumoKPVMain* LumoKPVMain() { return Curenta; }
+
+void SetLumoKPVMain(ILumoKPVMain* Fereastra) { Curenta = Fereastra; }
