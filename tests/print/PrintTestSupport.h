@@ -36,6 +36,16 @@ inline void PrintTo(const QStringList& Texte, std::ostream* Os) {
 
 namespace kpv::test {
 
+// The message of what Fn throws.
+template <class Fn> std::string EroareDin(Fn&& F) {
+    try {
+        F();
+    } catch (const std::exception& E) {
+        return E.what();
+    }
+    return "(nicio eroare)";
+}
+
 // Every character is Marime pixels wide; a line is 2 x Marime pixels tall.
 class TMasuratorSintetic : public IMasuratorText {
 public:
