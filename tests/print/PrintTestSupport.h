@@ -94,6 +94,7 @@ inline QString Poppler(const QString& Program, const QStringList& Argumente) {
 struct TInfoPdf {
     int Pagini = 0;
     double Latime = 0, Inaltime = 0; // points
+    QString Titlu;
 };
 
 inline TInfoPdf InfoPdf(const QString& Fisier) {
@@ -101,6 +102,8 @@ inline TInfoPdf InfoPdf(const QString& Fisier) {
     TInfoPdf Info;
     const auto Pagini = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Text);
     if (Pagini.hasMatch()) Info.Pagini = Pagini.captured(1).toInt();
+    const auto Titlu = QRegularExpression(QStringLiteral("Title:\\s+([^\\n]*)")).match(Text);
+    if (Titlu.hasMatch()) Info.Titlu = Titlu.captured(1).trimmed();
     const auto Marime = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(Text);
     if (Marime.hasMatch()) {
         Info.Latime = Marime.captured(1).toDouble();
