@@ -1,13 +1,13 @@
 #pragma once
-// The hourglass for the life of the object, restored on every way out.
-#include <QGuiApplication>
+// The hourglass for the length of a scope: shown when made, taken away on every way out.
+#include <QApplication>
 
 namespace kpv {
 
 class TCursorAsteptare {
 public:
-    TCursorAsteptare() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TCursorAsteptare() { QGuiApplication::restoreOverrideCursor(); }
+    TCursorAsteptare() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TCursorAsteptare() { QApplication::restoreOverrideCursor(); }
     TCursorAsteptare(const TCursorAsteptare&) = delete;
     TCursorAsteptare& operator=(const TCursorAsteptare&) = delete;
 };
