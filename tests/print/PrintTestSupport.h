@@ -177,6 +177,13 @@ public:
     controls::TVokVirtualGrid Grid;
 };
 
+// Serves the main thread's events for a while (layouts settle).
+inline void ServeEvents(int Milisecunde) {
+    QElapsedTimer Ceas;
+    Ceas.start();
+    while (Ceas.elapsed() < Milisecunde) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
 // When a modal window of class W comes up, Actiune runs on it (from the event loop).
 template <class W> void CandApare(std::function<void(W&)> Actiune, int Milisecunde = 20000) {
     auto* Ceas = new QTimer(qApp);
