@@ -6,6 +6,7 @@
 
 #include "apps/common/SmokeQuit.h"
 #include "config/framework/ListaConfiguratoare.h"
+#include "print/grid/TGenericGridPrint.h"
 #include "ui/about/TLumoKPVSplashForm.h"
 #include "ui/main/TLumoKPVMain.h"
 #include "ui/profile/TResurseCoBrandTORVA.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
                    stderr);
         return EXIT_FAILURE;
     }
+    kpv::InstallGridPrint();
     QApplication app(argc, argv);
     kpv::InstallQtScreenMetrics();
     kpv::InstallAsteptatiPutin();
