@@ -122,7 +122,10 @@ private:
 } // namespace
 
 TLumoKPVMain::TLumoKPVMain(TResurseCoBrand& Profil, QWidget* Parinte)
-    : QMainWindow(Parinte), Profil_(Profil), Ceas_([] { return QDateTime::currentDateTime(); }) {
+    : QMainWindow(Parinte),
+      Profil_(Profil),
+      Ceas_([] { return QDateTime::currentDateTime(); }),
+      MesajeImplicite_(this) {
     struct TElibereazaSplash {
         ~TElibereazaSplash() { FreeSplash(); }
     } ElibereazaSplash;
@@ -179,13 +182,7 @@ void TLumoKPVMain::SetMesaje(IDialogService* Mesaje) { Mesaje_ = Mesaje; }
 
 void TLumoKPVMain::SetDialoguriFisier(TDialoguriFisier Dialoguri) { DialoguriFisier_ = std::move(Dialoguri); }
 
-IDialogService& TLumoKPVMain::Mesaje() {
-    if (Mesaje_)
-        return *Mesaje_;
-    if (!MesajeImplicite_)
-        MesajeImplicite_ = std::make_unique<TQtDialogService>(this);
-    return *MesajeImplicite_;
-}
+IDialogService& TLumoKPVMain::Mesaje() { return Mesaje_ ? *Mesaje_ : MesajeImplicite_; }
 
 TElementMeniu& TLumoKPVMain::AdaugaComanda(TElementMeniu& Meniu, const char* Caption, int Tag, int Imagine,
                                            void (TLumoKPVMain::*Comanda)()) {
@@ -445,7 +442,6 @@ void TLumoKPVMain::LUClick() {
 void TLumoKPVMain::OpenTableScreen(const TTabelGUI& Definitie, TUnitate* Unitate, std::unique_ptr<TDXBLink> Link) {
     auto Nou = std::make_unique<TEcranKPVDoc>(SuportEcran_);
     Nou->hide();
-    Nou->SetMesaje(&Mesaje());
     Nou->IncarcaTabel(Definitie, std::move(Link));
     TEcranKPVDoc* Ecran = Nou.release();
     if (Unitate) {
