@@ -84,13 +84,20 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter Pictor(this);
         Pictor.fillRect(rect(), palette().window());
+        // The hot spot: a small button in the middle of the bar, its arrow pointing where
+        // a click moves the bar.
         const int Mijloc = height() / 2;
+        const QRect Buton(0, Mijloc - 30, width(), 60);
+        Pictor.fillRect(Buton, palette().button());
+        Pictor.setPen(palette().mid().color());
+        Pictor.drawRect(Buton.adjusted(0, 0, -1, -1));
+        Pictor.setRenderHint(QPainter::Antialiasing);
         Pictor.setPen(Qt::NoPen);
-        Pictor.setBrush(palette().mid());
+        Pictor.setBrush(palette().windowText());
         const bool Inchisa = splitter()->sizes().value(0) == 0;
         const int X0 = 1, X1 = width() - 2;
-        const QPolygon Sageata = Inchisa ? QPolygon({{X0, Mijloc - 6}, {X1, Mijloc}, {X0, Mijloc + 6}})
-                                         : QPolygon({{X1, Mijloc - 6}, {X0, Mijloc}, {X1, Mijloc + 6}});
+        const QPolygon Sageata = Inchisa ? QPolygon({{X0, Mijloc - 5}, {X1, Mijloc}, {X0, Mijloc + 5}})
+                                         : QPolygon({{X1, Mijloc - 5}, {X0, Mijloc}, {X1, Mijloc + 5}});
         Pictor.drawPolygon(Sageata);
     }
 
