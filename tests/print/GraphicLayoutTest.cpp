@@ -42,15 +42,6 @@ bool AreLinie(const TPaginaRaport& Pagina, QPoint De, QPoint La, int Grosime = 1
     return false;
 }
 
-template <class Fn> std::string EroareDin(Fn&& Fn_) {
-    try {
-        Fn_();
-    } catch (const std::exception& E) {
-        return E.what();
-    }
-    return "(nicio eroare)";
-}
-
 const std::string kNuIncape = "Documentul nu se incadreaza in pagina, incercati un format mai mare";
 const std::string kPreaMulte = "Nu pot genera documentul deoarece are mai mult de 100 de pagini!";
 

@@ -18,15 +18,6 @@ using namespace kpv::test;
 
 namespace {
 
-template <class Fn> std::string EroareDin(Fn&& F) {
-    try {
-        F();
-    } catch (const std::exception& E) {
-        return E.what();
-    }
-    return "(nicio eroare)";
-}
-
 TRaport RaportDeProba() {
     TRaport R;
     R.Hartie = THartie::A3;
