@@ -6,6 +6,7 @@
 
 #include "apps/common/SmokeQuit.h"
 #include "config/framework/ListaConfiguratoare.h"
+#include "print/continuous/TContinuousGridPrint.h"
 #include "print/grid/TGenericGridPrint.h"
 #include "ui/about/TLumoKPVSplashForm.h"
 #include "ui/main/TLumoKPVMain.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     kpv::InstallGridPrint();
+    kpv::print::InstallContinuousPrint();
     QApplication app(argc, argv);
     kpv::InstallQtScreenMetrics();
     kpv::InstallAsteptatiPutin();
