@@ -111,8 +111,8 @@ void PrinterInfo::ReadSettings() {
     QString typeText = settings->value(QStringLiteral("TipDocument")).toString();
     if (typeText.isEmpty())
         typeText = QStringLiteral("0");
-    settings->setValue(QStringLiteral("TipDocument"), typeText);
-    settings->setValue(QStringLiteral("DefaultDocumwnt"), QStringLiteral("0"));
+    StoreSetting(*settings, QStringLiteral("TipDocument"), typeText);
+    StoreSetting(*settings, QStringLiteral("DefaultDocumwnt"), QStringLiteral("0"));
     const int type = ParseDecimal(typeText);
     if (type < 0 || type > 6)
         throw std::runtime_error("Nu cunosc tipul documentului");

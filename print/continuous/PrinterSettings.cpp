@@ -8,6 +8,11 @@ std::unique_ptr<QSettings> OpenPrinterSettings() {
     return std::make_unique<QSettings>(QSettings::UserScope, QStringLiteral("Brevok"), QStringLiteral("Pondix 2000"));
 }
 
+void StoreSetting(QSettings& settings, const QString& key, const QVariant& value) {
+    if (!settings.contains(key) || settings.value(key).toString() != value.toString())
+        settings.setValue(key, value);
+}
+
 int ParseDecimal(const QString& text) {
     qsizetype i = 0;
     while (i < text.size() && text[i] == QLatin1Char(' '))
@@ -30,24 +35,21 @@ int ParseDecimal(const QString& text) {
 
 QString ReadTextSetting(QSettings& settings, const QString& key, const QString& absent) {
     const QString text = settings.contains(key) ? settings.value(key).toString() : absent;
-    settings.setValue(key, text);
+    StoreSetting(settings, key, text);
     return text;
 }
 
 int ReadIntSetting(QSettings& settings, const QString& key, int absent) {
     if (!settings.contains(key)) {
-        settings.setValue(key, QString::number(absent));
+        StoreSetting(settings, key, QString::number(absent));
         return absent;
     }
-    const QString text = settings.value(key).toString();
-    const int value = ParseDecimal(text);
-    settings.setValue(key, text);
-    return value;
+    return ParseDecimal(settings.value(key).toString());
 }
 
 bool ReadYesNoSetting(QSettings& settings, const QString& key, bool absent) {
     const bool value = settings.contains(key) ? settings.value(key).toString() == QLatin1String("Da") : absent;
-    settings.setValue(key, YesNo(value));
+    StoreSetting(settings, key, YesNo(value));
     return value;
 }
 

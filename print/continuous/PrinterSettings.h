@@ -16,6 +16,9 @@ namespace kpv::print {
 // The settings root; groups such as "General" are opened by the callers.
 std::unique_ptr<QSettings> OpenPrinterSettings();
 
+// Writes value unless the entry already holds it (so repeated prints leave the file alone).
+void StoreSetting(QSettings& settings, const QString& key, const QVariant& value);
+
 // A decimal integer as text: optional blanks, an optional sign, digits, within 32 bits.
 int ParseDecimal(const QString& text);
 

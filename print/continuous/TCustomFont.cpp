@@ -22,10 +22,10 @@ TCustomFont::TCustomFont(const QString& name) : Name(name) {
 TCustomFont::~TCustomFont() {
     auto settings = OpenPrinterSettings();
     settings->beginGroup(Group());
-    settings->setValue(QStringLiteral("TypeFace"), TypeFace);
-    settings->setValue(QStringLiteral("Size"), Size);
-    settings->setValue(QStringLiteral("Bold"), YesNo(Bold));
-    settings->setValue(QStringLiteral("Italic"), YesNo(Italic));
+    StoreSetting(*settings, QStringLiteral("TypeFace"), TypeFace);
+    StoreSetting(*settings, QStringLiteral("Size"), Size);
+    StoreSetting(*settings, QStringLiteral("Bold"), YesNo(Bold));
+    StoreSetting(*settings, QStringLiteral("Italic"), YesNo(Italic));
 }
 
 } // namespace kpv::print
