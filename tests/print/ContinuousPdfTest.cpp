@@ -9,9 +9,11 @@
 #include "print/continuous/TQPainterCanvas.h"
 #include "print/continuous/TQtPrinterSystem.h"
 #include "print/continuous/TSelectPageToPrint.h"
+#include "print/grid/TGenericGridPrint.h"
 
 #include <gmock/gmock.h>
 
+#include <QComboBox>
 #include <QFile>
 #include <QFontMetrics>
 #include <QPrinter>
@@ -79,6 +81,11 @@ protected:
     void SetUp() override {
         TMediuTest::SetUp();
         LoadPrinterResolution();
+    }
+    void TearDown() override {
+        GridPrintHook = nullptr;
+        InstallPrintContinuous(nullptr);
+        TMediuTest::TearDown();
     }
     void PrintAll(TVokVirtualGrid& grid) {
         CandApare<TSelectPageToPrint>([](TSelectPageToPrint& d) { d.Button3->click(); });
@@ -196,6 +203,33 @@ TEST_F(ContinuousPdfTest, ChoosingInTheDialogPrintsOnlyTheTickedPages) {
 
     CandApare<TSelectPageToPrint>([](TSelectPageToPrint& d) { d.Button4->click(); });
     printing.PrintContinuous(payroll.grid);
+    EXPECT_EQ(Written().size(), 1);
+}
+
+TEST_F(ContinuousPdfTest, TheGridPrintDialogsContinuousFormatsPrintHere) {
+    InstallGridPrint();
+    InstallContinuousPrint();
+    Payroll payroll(10);
+    CandApare<TGenericGridPrint>([](TGenericGridPrint& d) {
+        d.RzComboBox1()->setCurrentIndex(2);
+        d.RzBitBtn1()->click();
+    });
+    CandApare<TSelectPageToPrint>([](TSelectPageToPrint& d) { d.Button3->click(); });
+    payroll.grid.Print();
+    EXPECT_EQ(Written().size(), 1);
+
+    // A refused setting reaches the user through the dialog, which stays open.
+    Set("General/NrLinii", "0");
+    CandApare<TGenericGridPrint>([](TGenericGridPrint& d) {
+        d.RzComboBox1()->setCurrentIndex(3);
+        d.RzBitBtn1()->click();
+        EXPECT_TRUE(d.isVisible());
+        d.RzBitBtn2()->click();
+    });
+    payroll.grid.Print();
+    ASSERT_EQ(Mesaje.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje.Primite[0].Text, "Setarea \"NrLinii\" are valoarea 0; sunt permise valori de la 1 la 68.");
+    EXPECT_EQ(Mesaje.Primite[0].Fel, TMessageKind::Error);
     EXPECT_EQ(Written().size(), 1);
 }
 
