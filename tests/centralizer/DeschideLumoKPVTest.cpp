@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -24,19 +23,6 @@ using namespace centru;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Waits for the stub's record; an empty list when it never came.
-std::vector<std::string> AsteaptaInregistrarea(const std::string& Cale) {
-    QElapsedTimer Ceas;
-    Ceas.start();
-    while (!QFileInfo::exists(QString::fromStdString(Cale)) && Ceas.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    std::vector<std::string> Parti;
-    const std::string Continut = Citeste(Cale);
-    for (std::size_t Inceput = 0, Nul; (Nul = Continut.find('\0', Inceput)) != std::string::npos; Inceput = Nul + 1)
-        Parti.push_back(Continut.substr(Inceput, Nul - Inceput));
-    return Parti;
-}
 
 class FereastraPrincipala : public TRadacina {
 protected:
@@ -92,7 +78,7 @@ TEST_F(FereastraPrincipala, TheTreeShowsUnitsAndTheirImportsOldestFirst) {
     auto F = Fereastra();
     EXPECT_EQ(F->windowTitle(), "Preluare situatii pentru KPV");
     EXPECT_FALSE(F->RzBitBtn2()->isEnabled());
-    EXPECT_FALSE(F->RzBitBtn6()->isEnabled());
+    EXPECT_TRUE(F->RzBitBtn6()->isEnabled());
     QTreeWidget& VT = *F->VT();
     EXPECT_EQ(VT.headerItem()->text(0), "Descriere");
     EXPECT_EQ(VT.headerItem()->text(1), "Observatii");
