@@ -14,6 +14,7 @@
 #include <map>
 
 #include "centralizer/import/TPreluareDischeta.h"
+#include "centralizer/import/TPreluareEmail.h"
 #include "centralizer/run/PornesteLumoKPV.h"
 #include "centralizer/window/TAdaugaUnitate.h"
 #include "centralizer/window/TDeschideCentralizator.h"
@@ -139,10 +140,8 @@ TLumoKPVPreluare::TLumoKPVPreluare(QWidget* Parinte, TInfoPreluari* Registru, ID
     Forma->addLayout(Mijloc, 1);
     Forma->addWidget(Panel2);
 
-    // The e-mail import comes with its own dialog.
-    RzBitBtn2_->setEnabled(false);
-
     connect(RzBitBtn1_, &QPushButton::clicked, this, &TLumoKPVPreluare::RzBitBtn1Click);
+    connect(RzBitBtn2_, &QPushButton::clicked, this, &TLumoKPVPreluare::RzBitBtn2Click);
     connect(RzBitBtn3_, &QPushButton::clicked, this, &TLumoKPVPreluare::ReincarcaLista);
     connect(RzBitBtn4_, &QPushButton::clicked, this, &TLumoKPVPreluare::RzBitBtn4Click);
     connect(RzBitBtn5_, &QPushButton::clicked, this, &TLumoKPVPreluare::RzBitBtn5Click);
@@ -201,6 +200,12 @@ void TLumoKPVPreluare::ReincarcaLista() {
 
 void TLumoKPVPreluare::RzBitBtn1Click() {
     TPreluareDischeta Dialog(this, Mesaje_.Dat(), Registru_->Baza());
+    if (ArataDialog_(Dialog) == QDialog::Accepted)
+        ReincarcaLista();
+}
+
+void TLumoKPVPreluare::RzBitBtn2Click() {
+    TPreluareEmail Dialog(this, Mesaje_.Dat(), Registru_->Baza());
     if (ArataDialog_(Dialog) == QDialog::Accepted)
         ReincarcaLista();
 }

@@ -66,6 +66,7 @@ public slots:
     // Reads the register anew and rebuilds the tree; a reading error is shown afterwards.
     void ReincarcaLista();
     void RzBitBtn1Click(); // diskette import
+    void RzBitBtn2Click(); // e-mail import
     void RzBitBtn4Click(); // add a unit
     // Opens the selected import, or the selected unit's newest, in LumoKPV.
     void RzBitBtn5Click();

@@ -77,7 +77,7 @@ TEST_F(FereastraPrincipala, TheTreeShowsUnitsAndTheirImportsOldestFirst) {
 
     auto F = Fereastra();
     EXPECT_EQ(F->windowTitle(), "Preluare situatii pentru KPV");
-    EXPECT_FALSE(F->RzBitBtn2()->isEnabled());
+    EXPECT_TRUE(F->RzBitBtn2()->isEnabled());
     EXPECT_TRUE(F->RzBitBtn6()->isEnabled());
     QTreeWidget& VT = *F->VT();
     EXPECT_EQ(VT.headerItem()->text(0), "Descriere");
