@@ -338,6 +338,7 @@ TEST_F(Centralizare, GenereazaAndRenuntDoNothingWhileABuildRuns) {
         if (Valoare != 1 || !Dialog.InLucru())
             return;
         ++Apasari;
+        SalveazaImagine(Dialog, QStringLiteral("deschide-centralizator-in-lucru"));
         Dialog.RzBitBtn1()->click();
         Dialog.RzBitBtn2()->click();
         Dialog.close();

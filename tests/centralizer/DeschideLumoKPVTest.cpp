@@ -127,6 +127,18 @@ TEST_F(FereastraPrincipala, AddingAUnitReloadsTheTree) {
     EXPECT_EQ(F->VT()->topLevelItem(0)->text(0), "77 - Club");
 }
 
+TEST_F(FereastraPrincipala, TheEmailAndConsolidationButtonsOpenTheirDialogs) {
+    auto F = Fereastra();
+    std::vector<std::string> Deschise;
+    F->SetArataDialog([&](QDialog& Dialog) {
+        Deschise.push_back(Dialog.windowTitle().toStdString());
+        return static_cast<int>(QDialog::Rejected);
+    });
+    F->RzBitBtn2()->click();
+    F->RzBitBtn6()->click();
+    EXPECT_EQ(Deschise, (std::vector<std::string>{"Preluare eMail", "Deschide situatia centralizatoare"}));
+}
+
 // The whole road of a diskette: the window's button, the diskette dialog, the final import
 // (modal, answered by a timer) and the reloaded tree.
 TEST_F(FereastraPrincipala, ADisketteImportEndsWithTheUnitInTheTree) {

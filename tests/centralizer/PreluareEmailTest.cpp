@@ -170,6 +170,11 @@ TEST_F(PreluareEmail, CollectsTheTransmissionsFilesThemAndDeletesOnlyWhatWasFile
     D->SetPreluareFinala([&, Ok = FinalaOk()](const std::string& Dosar, const TSurseFisiere& Surse) {
         Stare = D->Mesaj()->text();
         SalveazaImagine(*D, QStringLiteral("preluare-email-citire"));
+        // While the exchange runs, neither button nor closing does anything.
+        D->RzBitBtn1()->click();
+        D->RzBitBtn2()->click();
+        D->close();
+        EXPECT_TRUE(D->isVisible() && D->InLucru());
         return Ok(Dosar, Surse);
     });
     D->show();
@@ -364,6 +369,19 @@ TEST(Dezarhivare, BoundsAndDamage) {
     Sfarsit.back() ^= 1; // the Adler-32 wrong
     EXPECT_THROW(Dezarhiveaza(Sfarsit, 5000), std::runtime_error);
     EXPECT_THROW(Dezarhiveaza("", 5000), std::runtime_error);
+}
+
+TEST(ClientPOP3, TakesOnlyAHostName) {
+    for (const char* Gazda : {"", "a@b", "mail.x.test/cale", "-oProxy", "x y", "pop3://x"}) {
+        TSetariPOP3 Setari;
+        Setari.Gazda = Gazda;
+        EXPECT_THROW(TClientPOP3{Setari}, EroarePOP3) << Gazda;
+    }
+    for (const char* Gazda : {"mail.primarie.test", "127.0.0.1", "[::1]"}) {
+        TSetariPOP3 Setari;
+        Setari.Gazda = Gazda;
+        EXPECT_NO_THROW(TClientPOP3{Setari}) << Gazda;
+    }
 }
 
 TEST(SubiectTransmisie, TheSubjectRule) {
