@@ -1,10 +1,8 @@
 #include "centralizer/import/TPreluareEmail.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "centralizer/mail/SetariPosta.h"
 #include "centralizer/mail/TPostaCentru.h"
@@ -27,30 +25,16 @@ TPreluareEmail::TPreluareEmail(QWidget* Parinte, IDialogService* Mesaje, std::st
       ArataDialog_([](QDialog& Dialog) { return Dialog.exec(); }) {
     PregatesteDialog(*this, QStringLiteral("Preluare eMail"), 463, 142);
 
-    QLabel* Label1 = EtichetaTitlu(QStringLiteral("Preluare eMail"), this);
-    auto* Label2 = new QLabel(
-        QStringLiteral("Aceasta comanda permite preluarea situatiilor transmise electronic pe adresa de eMail a "
-                       "primariei. Va rugam sa va asigurati ca acest calculator are acces la internet si sa apasati "
-                       "butonul \"Preia eMail\" pentru a prelua situatiile."),
-        this);
-    Label2->setWordWrap(true);
     Mesaj_ = new QLabel(QStringLiteral("[ mesaj ]"), this);
     Mesaj_->setVisible(false);
     RzBitBtn1_ = new QPushButton(QStringLiteral("Preia eMail"), this);
     RzBitBtn2_ = new QPushButton(QStringLiteral("Renunt"), this);
     ButonSetari_ = new QPushButton(QStringLiteral("Setari eMail"), this);
-    RzBitBtn1_->setDefault(true);
-
-    auto* Butoane = new QHBoxLayout;
-    Butoane->addWidget(Mesaj_, 1);
-    Butoane->addWidget(ButonSetari_);
-    Butoane->addWidget(RzBitBtn1_);
-    Butoane->addWidget(RzBitBtn2_);
-    auto* Forma = new QVBoxLayout(this);
-    Forma->setContentsMargins(10, 8, 10, 8);
-    Forma->addWidget(Label1);
-    Forma->addWidget(Label2, 1);
-    Forma->addLayout(Butoane);
+    AsazaDialogComanda(*this, QStringLiteral("Preluare eMail"),
+                       QStringLiteral("Aceasta comanda permite preluarea situatiilor transmise electronic pe adresa de "
+                                      "eMail a primariei. Va rugam sa va asigurati ca acest calculator are acces la "
+                                      "internet si sa apasati butonul \"Preia eMail\" pentru a prelua situatiile."),
+                       {}, Mesaj_, {RzBitBtn1_, ButonSetari_, RzBitBtn2_});
 
     PreluareFinala_ = [this](const std::string& Dosar, const TSurseFisiere& Surse) {
         TPreluareFinala Dialog(nullptr, Mesaje_.Dat(), Baza_);

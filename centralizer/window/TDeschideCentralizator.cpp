@@ -1,11 +1,9 @@
 #include "centralizer/window/TDeschideCentralizator.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "centralizer/consolidate/TCentralizare.h"
 #include "centralizer/register/TInfoPreluari.h"
@@ -21,31 +19,17 @@ TDeschideCentralizator::TDeschideCentralizator(QWidget* Parinte, TInfoPreluari* 
     : QDialog(Parinte), Registru_(Registru ? Registru : &InfoPreluari()), Mesaje_(this, Mesaje) {
     PregatesteDialog(*this, QStringLiteral("Deschide situatia centralizatoare"), 392, 185);
 
-    QLabel* Label1 = EtichetaTitlu(QStringLiteral("Situatia centralizatoare"), this);
-    auto* Label2 = new QLabel(
-        QStringLiteral("Aceasta comanda genereaza situatia financiara centralizatoare / cumulata pe baza situatiilor "
-                       "financiare primare culese si preluate. Cumularea situatiilor financiare poate dura pana la "
-                       "cateva minute!"),
-        this);
-    Label2->setWordWrap(true);
     ProgressBar1_ = new QProgressBar(this);
     ProgressBar1_->setRange(0, 1);
     ProgressBar1_->setValue(0);
     ProgressBar1_->setTextVisible(false);
     RzBitBtn1_ = new QPushButton(QStringLiteral("Genereaza"), this);
     RzBitBtn2_ = new QPushButton(QStringLiteral("Renunt"), this);
-    RzBitBtn1_->setDefault(true);
-
-    auto* Butoane = new QHBoxLayout;
-    Butoane->addStretch(1);
-    Butoane->addWidget(RzBitBtn1_);
-    Butoane->addWidget(RzBitBtn2_);
-    auto* Forma = new QVBoxLayout(this);
-    Forma->setContentsMargins(10, 8, 10, 8);
-    Forma->addWidget(Label1);
-    Forma->addWidget(Label2, 1);
-    Forma->addWidget(ProgressBar1_);
-    Forma->addLayout(Butoane);
+    AsazaDialogComanda(*this, QStringLiteral("Situatia centralizatoare"),
+                       QStringLiteral("Aceasta comanda genereaza situatia financiara centralizatoare / cumulata pe baza "
+                                      "situatiilor financiare primare culese si preluate. Cumularea situatiilor "
+                                      "financiare poate dura pana la cateva minute!"),
+                       {ProgressBar1_}, nullptr, {RzBitBtn1_, RzBitBtn2_});
 
     connect(RzBitBtn1_, &QPushButton::clicked, this, &TDeschideCentralizator::RzBitBtn1Click);
     connect(RzBitBtn2_, &QPushButton::clicked, this, &TDeschideCentralizator::reject);
