@@ -126,7 +126,7 @@ void TPreluareEmail::Preia() {
         else
             DeSterse.insert(Primit->Uidl);
     }
-    if (FaraId || !Primite.AreUidl)
+    if (FaraId)
         Mesaje_.Ask(MesajFaraUidl, TMessageKind::Warning, ButtonOk);
     if (DeSterse.empty())
         return;

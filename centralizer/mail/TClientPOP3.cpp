@@ -116,10 +116,10 @@ std::string TClientPOP3::Comanda(const std::string& Cale, const std::string& Cer
         *Refuzata = true;
         return {};
     }
-    std::string Text;
     if (Stare.Depasit)
-        Text = "Mesajul depaseste " + std::to_string(Maxim) + " octeti";
-    else if (Stare.Blocat)
+        throw EroareMesajPreaMare("Mesajul depaseste " + std::to_string(Maxim) + " octeti si nu a fost citit");
+    std::string Text;
+    if (Stare.Blocat)
         Text = "Serverul POP3 nu a raspuns in " + std::to_string(Setari_.TimpCitire.count() / 1000) + " secunde";
     else
         Text = Eroare[0] ? Eroare : curl_easy_strerror(Rezultat);

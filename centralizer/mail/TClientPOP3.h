@@ -20,6 +20,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A message larger than its bound: only that message is lost; the next command opens a new
+// session by itself.
+class EroareMesajPreaMare : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 struct TSetariPOP3 {
     std::string Gazda;
     int Port = 110;
@@ -46,7 +53,7 @@ public:
     std::optional<std::map<int, std::string>> Uidl();
     // TOP k 0: the message's headers.
     std::string Antet(int Numar);
-    // RETR k; more than Maxim bytes throws EroarePOP3 (the session is then closed).
+    // RETR k; more than Maxim bytes throws EroareMesajPreaMare.
     std::string Mesaj(int Numar, std::size_t Maxim);
     // DELE k; takes effect when the session ends with QUIT.
     void Sterge(int Numar);

@@ -56,7 +56,6 @@ TRezultatPosta TPostaCentru::Citeste(const std::string& Dosar, const std::set<st
     const std::map<int, std::size_t> Dimensiuni = Client.Lista();
     const std::optional<std::map<int, std::string>> Iduri = Client.Uidl();
     TRezultatPosta Rezultat;
-    Rezultat.AreUidl = Iduri.has_value();
     const int Total = static_cast<int>(Dimensiuni.size());
     int K = 0;
     for (const auto& [Numar, Marime] : Dimensiuni) {

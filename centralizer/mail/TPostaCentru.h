@@ -38,7 +38,6 @@ struct TFisierPrimit {
 
 struct TRezultatPosta {
     std::vector<TFisierPrimit> Fisiere;
-    bool AreUidl = true;
 };
 
 class TPostaCentru {

@@ -336,6 +336,18 @@ TEST_F(PreluareEmail, WithoutUidlNothingIsDeletedAndTheDialogSaysSo) {
     EXPECT_EQ(Numara(Server.Jurnal(), "retr"), 1);
 }
 
+// A message longer than its bound as it arrives (whatever LIST said) is refused alone: the
+// next command opens a new session by itself.
+TEST_F(PreluareEmail, AMessageBeyondItsBoundCostsOnlyThatMessage) {
+    Server.Livreaza("m1", MesajMIME("a@x.test", "Unu", {{"a.z", std::string(5000, 'a')}}));
+    Server.Livreaza("m2", MesajMIME("b@x.test", "Doi", {}));
+    TClientPOP3 Client(SetariPOP3Salvate());
+    ASSERT_EQ(Client.Lista().size(), 2u);
+    EXPECT_THROW(Client.Mesaj(1, 1000), EroareMesajPreaMare);
+    EXPECT_NE(Client.Antet(2).find("Subject: Doi"), std::string::npos);
+    EXPECT_NE(Client.Mesaj(1, 1u << 20).find("Subject: Unu"), std::string::npos);
+}
+
 // The password is typed masked, kept in an owner-only file and never shown again.
 TEST_F(PreluareEmail, TheSettingsDialogKeepsThePasswordOwnerOnlyAndNeverShowsIt) {
     TSetariPosta Setari(nullptr, &Mesaje);
