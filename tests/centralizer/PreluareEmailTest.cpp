@@ -321,6 +321,21 @@ TEST_F(PreluareEmail, ACutConnectionAndAWrongPasswordAreErrorsWithoutThePassword
     EXPECT_TRUE(FaraDosareTemporare());
 }
 
+// STLS is offered but the server's certificate is not one the authorities vouch for: no
+// log-in happens.
+TEST_F(PreluareEmail, AnUntrustedCertificateEndsTheExchangeBeforeTheLogIn) {
+    QSettings().setValue(QStringLiteral("pop3/caFile"), QStringLiteral("/etc/ssl/certs/ca-certificates.crt"));
+    Server.Livreaza("m1", Transmisie("scoala@unitate.test", SubiectTransmisie, Situatie("111", "Scoala")));
+    auto D = Dialog(FinalaOk());
+    D->RzBitBtn1()->click();
+    const std::vector<std::string> Erori = Texte(Mesaje);
+    ASSERT_EQ(Erori.size(), 1u);
+    EXPECT_EQ(Erori[0].rfind("Eroare POP3: ", 0), 0u) << Erori[0];
+    EXPECT_EQ(Finale, 0);
+    EXPECT_EQ(Server.Jurnal().find("Login: user="), std::string::npos);
+    EXPECT_TRUE(FaraDosareTemporare());
+}
+
 // A server that hides STLS and refuses UIDL: the import works, deletes nothing and says so.
 TEST_F(PreluareEmail, WithoutUidlNothingIsDeletedAndTheDialogSaysSo) {
     Releu->SetModToate(TReleu::TMod::FaraUidl);
