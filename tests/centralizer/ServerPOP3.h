@@ -230,7 +230,13 @@ public:
     void SetModToate(TMod Mod) { ModToate_ = Mod; }
     int Conexiuni() const { return Numar_; }
     // The stalled connection was given up by the client.
-    bool BlocajAbandonat() const { return BlocajAbandonat_; }
+    // Whether the client closed a stalled connection; the relay's thread notices the close
+    // on its next poll, so this waits for it a while before answering false.
+    bool BlocajAbandonat() const {
+        for (int I = 0; I < 200 && !BlocajAbandonat_; ++I)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        return BlocajAbandonat_;
+    }
 
 private:
     void Bucla() {
