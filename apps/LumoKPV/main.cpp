@@ -10,6 +10,7 @@
 #include "ui/about/TLumoKPVSplashForm.h"
 #include "ui/main/TLumoKPVMain.h"
 #include "ui/profile/TResurseCoBrandTORVA.h"
+#include "ui/transmit/Transmisii.h"
 #include "ui/util/QtScreenMetrics.h"
 #include "ui/wait/TAsteptatiPutin.h"
 
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
         QMessageBox::critical(nullptr, QStringLiteral("LumoKPV"), QString::fromStdString(eroare.what()));
         return EXIT_FAILURE;
     }
+    kpv::InstaleazaTransmisiile(*profil);
     kpv::TLumoKPVMain window(*profil);
     window.FormCreate();
     window.show();
