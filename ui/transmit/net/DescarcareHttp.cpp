@@ -57,7 +57,6 @@ QByteArray DescarcaInMemorie(const std::string& Url, const TOptiuniDescarcare& O
     curl_easy_setopt(C, CURLOPT_CONNECTTIMEOUT, Optiuni.TimpConectareSecunde);
     curl_easy_setopt(C, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(C, CURLOPT_LOW_SPEED_TIME, Optiuni.TimpLentSecunde);
-    curl_easy_setopt(C, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(Optiuni.MaximOcteti));
     curl_easy_setopt(C, CURLOPT_WRITEFUNCTION, &Scrie);
     curl_easy_setopt(C, CURLOPT_WRITEDATA, &T);
     curl_easy_setopt(C, CURLOPT_XFERINFOFUNCTION, &Progres);
@@ -66,9 +65,7 @@ QByteArray DescarcaInMemorie(const std::string& Url, const TOptiuniDescarcare& O
     try {
         Curl.Executa(Context);
     } catch (const std::runtime_error&) {
-        curl_off_t Anuntat = -1;
-        curl_easy_getinfo(C, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &Anuntat);
-        if (T.PreaMare || Anuntat > static_cast<curl_off_t>(Optiuni.MaximOcteti))
+        if (T.PreaMare)
             throw std::runtime_error(Context + ": fisierul depaseste " + std::to_string(Optiuni.MaximOcteti) +
                                      " octeti");
         throw;
