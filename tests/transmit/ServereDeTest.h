@@ -19,10 +19,6 @@
 #include <ostream>
 #include <string>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& Text, std::ostream* Iesire) { *Iesire << '"' << Text.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 namespace servere_test {
 
 // A child process that prints its loopback port; killed when the object goes.

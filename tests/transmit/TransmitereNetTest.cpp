@@ -18,6 +18,10 @@
 #include <unistd.h>
 #include <zlib.h>
 
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& Text, std::ostream* Iesire) { *Iesire << '"' << Text.toStdString() << '"'; }
+QT_END_NAMESPACE
+
 using namespace servere_test;
 using namespace kpv;
 

@@ -124,7 +124,7 @@ void TVerificaVersiune::showEvent(QShowEvent* Eveniment) {
 
 void TVerificaVersiune::reject() {
     if (!Ocupat_)
-        QDialog::reject();
+        done(ResultCancel);
 }
 
 void TVerificaVersiune::Pompeaza() { QCoreApplication::processEvents(); }
@@ -176,9 +176,12 @@ void TVerificaVersiune::Verifica() {
         Pompeaza();
     };
     Optiuni.MaximOcteti = MaximVersiune;
-    const QStringList Linii = QString::fromUtf8(DescarcaInMemorie(BazaUpdate_ + FisierVersiune, Optiuni))
-                                  .remove(QLatin1Char('\r'))
-                                  .split(QLatin1Char('\n'));
+    QStringList Linii = QString::fromUtf8(DescarcaInMemorie(BazaUpdate_ + FisierVersiune, Optiuni))
+                            .remove(QLatin1Char('\r'))
+                            .split(QLatin1Char('\n'));
+    // A line end after the last line starts no further line.
+    if (Linii.size() > 1 && Linii.last().isEmpty())
+        Linii.removeLast();
     const std::string Noua = Taie(Linii.value(0));
     if (CompareVersions(Noua, Versiune) <= 0) {
         Mesaje_.Ask("Aveti cea mai recenta versiune a programului pentru darea de seama. Nu este necesara o "
