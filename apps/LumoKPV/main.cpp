@@ -6,7 +6,10 @@
 
 #include "apps/common/SmokeQuit.h"
 #include "config/framework/ListaConfiguratoare.h"
+#include "core/bank/TBancaDeDate.h"
+#include "print/export/ArataExportInLotDBF.h"
 #include "print/grid/TGenericGridPrint.h"
+#include "ui/main/CarligeLumoKPV.h"
 #include "ui/about/TLumoKPVSplashForm.h"
 #include "ui/main/TLumoKPVMain.h"
 #include "ui/profile/TResurseCoBrandTORVA.h"
@@ -52,6 +55,9 @@ int main(int argc, char** argv) {
     }
     kpv::InstaleazaTransmisiile(*profil);
     kpv::TLumoKPVMain window(*profil);
+    kpv::CarligeLumoKPV().ExportLOT = [&window](QWidget* parinte) {
+        kpv::ArataExportInLotDBF(parinte, BancaDeDate(), window.Mesaje());
+    };
     window.FormCreate();
     window.show();
 

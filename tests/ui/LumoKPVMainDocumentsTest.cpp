@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QMouseEvent>
 #include <QSplitter>
 #include <QComboBox>
 #include <QTreeWidget>
@@ -63,6 +64,22 @@ TEST_F(Documente, FreshWindowShowsThePlaceholder) {
     EXPECT_EQ(Fereastra->Implicit()->Info(), "Va rugam selectati o unitate");
     EXPECT_EQ(Fereastra->RzSplitter1()->sizes().value(0), 0);
     EXPECT_FALSE(BancaDeDate().Modificat());
+
+    // A click on the splitter's bar opens the unit list to its width, a second closes it.
+    Fereastra->show();
+    QSplitterHandle* Bara = Fereastra->RzSplitter1()->handle(1);
+    const auto Clic = [Bara] {
+        const QPointF Punct(Bara->rect().center());
+        for (const QEvent::Type Tip : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent E(Tip, Punct, Bara->mapToGlobal(Punct), Qt::LeftButton,
+                          Tip == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(Bara, &E);
+        }
+    };
+    Clic();
+    EXPECT_EQ(Fereastra->RzSplitter1()->sizes().value(0), 133);
+    Clic();
+    EXPECT_EQ(Fereastra->RzSplitter1()->sizes().value(0), 0);
 }
 
 TEST_F(Documente, ScreenCache) {

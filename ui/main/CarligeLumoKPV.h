@@ -1,7 +1,6 @@
 #pragma once
 // Dialogs of the main window's commands that other parts of the program provide: the
-// e-mail transmissions, the version check, the import of the accounting program's export
-// and the LOT export. Each is plugged in once at start-up; a hook left empty makes its
+// e-mail transmissions, the version check and the LOT export. Each is plugged in once at start-up; a hook left empty makes its
 // command do nothing. Main thread only.
 #include <functional>
 
@@ -17,8 +16,6 @@ struct TCarligeLumoKPV {
     // "Exista o versiune mai noua a programului?": the version dialog, modal; returns its
     // modal result (3, abort, closes the main window).
     std::function<int(QWidget* Parinte)> VerificaVersiune;
-    // "Preluare situatii financiare din Bilvora 2006" and the balance configurator's import.
-    std::function<void(QWidget* Parinte)> ImportaBalanta;
     // The balance configurator's LOT export dialog.
     std::function<void(QWidget* Parinte)> ExportLOT;
 };

@@ -84,13 +84,20 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter Pictor(this);
         Pictor.fillRect(rect(), palette().window());
+        // The hot spot: a small button in the middle of the bar, its arrow pointing where
+        // a click moves the bar.
         const int Mijloc = height() / 2;
+        const QRect Buton(0, Mijloc - 30, width(), 60);
+        Pictor.fillRect(Buton, palette().button());
+        Pictor.setPen(palette().mid().color());
+        Pictor.drawRect(Buton.adjusted(0, 0, -1, -1));
+        Pictor.setRenderHint(QPainter::Antialiasing);
         Pictor.setPen(Qt::NoPen);
-        Pictor.setBrush(palette().mid());
+        Pictor.setBrush(palette().windowText());
         const bool Inchisa = splitter()->sizes().value(0) == 0;
         const int X0 = 1, X1 = width() - 2;
-        const QPolygon Sageata = Inchisa ? QPolygon({{X0, Mijloc - 6}, {X1, Mijloc}, {X0, Mijloc + 6}})
-                                         : QPolygon({{X1, Mijloc - 6}, {X0, Mijloc}, {X1, Mijloc + 6}});
+        const QPolygon Sageata = Inchisa ? QPolygon({{X0, Mijloc - 5}, {X1, Mijloc}, {X0, Mijloc + 5}})
+                                         : QPolygon({{X1, Mijloc - 5}, {X0, Mijloc}, {X1, Mijloc + 5}});
         Pictor.drawPolygon(Sageata);
     }
 
@@ -122,7 +129,10 @@ private:
 } // namespace
 
 TLumoKPVMain::TLumoKPVMain(TResurseCoBrand& Profil, QWidget* Parinte)
-    : QMainWindow(Parinte), Profil_(Profil), Ceas_([] { return QDateTime::currentDateTime(); }) {
+    : QMainWindow(Parinte),
+      Profil_(Profil),
+      Ceas_([] { return QDateTime::currentDateTime(); }),
+      MesajeImplicite_(this) {
     struct TElibereazaSplash {
         ~TElibereazaSplash() { FreeSplash(); }
     } ElibereazaSplash;
@@ -179,13 +189,7 @@ void TLumoKPVMain::SetMesaje(IDialogService* Mesaje) { Mesaje_ = Mesaje; }
 
 void TLumoKPVMain::SetDialoguriFisier(TDialoguriFisier Dialoguri) { DialoguriFisier_ = std::move(Dialoguri); }
 
-IDialogService& TLumoKPVMain::Mesaje() {
-    if (Mesaje_)
-        return *Mesaje_;
-    if (!MesajeImplicite_)
-        MesajeImplicite_ = std::make_unique<TQtDialogService>(this);
-    return *MesajeImplicite_;
-}
+IDialogService& TLumoKPVMain::Mesaje() { return Mesaje_ ? *Mesaje_ : MesajeImplicite_; }
 
 TElementMeniu& TLumoKPVMain::AdaugaComanda(TElementMeniu& Meniu, const char* Caption, int Tag, int Imagine,
                                            void (TLumoKPVMain::*Comanda)()) {
@@ -445,7 +449,6 @@ void TLumoKPVMain::LUClick() {
 void TLumoKPVMain::OpenTableScreen(const TTabelGUI& Definitie, TUnitate* Unitate, std::unique_ptr<TDXBLink> Link) {
     auto Nou = std::make_unique<TEcranKPVDoc>(SuportEcran_);
     Nou->hide();
-    Nou->SetMesaje(&Mesaje());
     Nou->IncarcaTabel(Definitie, std::move(Link));
     TEcranKPVDoc* Ecran = Nou.release();
     if (Unitate) {

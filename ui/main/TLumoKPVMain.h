@@ -30,6 +30,7 @@
 #include "ui/screens/TEcranImplicitKPV.h"
 #include "ui/screens/TEcranKPV.h"
 #include "ui/screens/TEcranKPVDoc.h"
+#include "ui/util/QtDialogService.h"
 
 class QListWidget;
 class QMenu;
@@ -171,7 +172,7 @@ private:
     TResurseCoBrand& Profil_;
     std::function<QDateTime()> Ceas_;
     IDialogService* Mesaje_ = nullptr;
-    std::unique_ptr<IDialogService> MesajeImplicite_;
+    TQtDialogService MesajeImplicite_;
     TDialoguriFisier DialoguriFisier_;
 
     QSplitter* RzSplitter1_ = nullptr;

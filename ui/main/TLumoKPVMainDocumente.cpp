@@ -1,6 +1,7 @@
 // The main window's document commands, autosave, transmissions and dialogs.
 #include "ui/main/TLumoKPVMain.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -12,6 +13,7 @@
 #include "ui/about/TDespreLumoKPV.h"
 #include "ui/budget/TAddClassFunc.h"
 #include "ui/checks/TFormValideazaFormule.h"
+#include "ui/import/TImportExportContabil.h"
 #include "ui/main/CarligeLumoKPV.h"
 #include "ui/main/TElementMeniu.h"
 #include "ui/profile/TResurseCoBrand.h"
@@ -293,10 +295,15 @@ bool TLumoKPVMain::AlegeClasificatieFunctionala(const TClasificatiiBuget& Clasif
     return kpv::AlegeClasificatieFunctionala(Clasificari, Sursa, Cod);
 }
 
-// Left to the import of the accounting program's export; nothing until it is plugged in.
+// The caption shows the import's progress and keeps its last text.
 void TLumoKPVMain::ImportaBalantaDinFisier() {
-    if (CarligeLumoKPV().ImportaBalanta)
-        CarligeLumoKPV().ImportaBalanta(this);
+    ImportaExportulContabil(
+        BancaDeDate(), Mesaje(),
+        [this](const std::string& Text) {
+            setWindowTitle(QString::fromStdString(Text));
+            QCoreApplication::processEvents();
+        },
+        [this] { RefreshUnitsAndMenus(false); });
 }
 
 // Left to the LOT export; nothing until it is plugged in.
