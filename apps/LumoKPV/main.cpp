@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "apps/common/SmokeQuit.h"
 #include "config/framework/ListaConfiguratoare.h"
@@ -29,6 +30,11 @@ bool AreEcran() {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--parola-mail") == 0) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Dare De Seama T1 - 2006"));
+        return kpv::SalveazaParolaMailDinIntrare();
+    }
     if (!AreEcran()) {
         std::fputs("LumoKPV needs a graphical display: no DISPLAY or WAYLAND_DISPLAY is set "
                    "(set QT_QPA_PLATFORM=offscreen to run without one).\n",

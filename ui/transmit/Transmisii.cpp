@@ -2,12 +2,21 @@
 
 #include <QSettings>
 
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include <termios.h>
+#include <unistd.h>
+
 #include "config/framework/IFereastraPrincipala.h"
+#include "core/util/TFisierParola.h"
 #include "ui/main/CarligeLumoKPV.h"
 #include "ui/profile/TResurseCoBrand.h"
 #include "ui/transmit/TTransmiteBazaDeDateLaCentru.h"
 #include "ui/transmit/TTransmiteMesajVOK.h"
 #include "ui/transmit/TVerificaVersiune.h"
+#include "ui/transmit/net/TVokMailMessage.h"
 #include "ui/util/QtDialogService.h"
 
 namespace kpv {
@@ -47,6 +56,39 @@ void InstaleazaTransmisiile(const TResurseCoBrand& Profil) {
             return Dialog.exec();
         });
     };
+}
+
+int SalveazaParolaMailDinIntrare() {
+    const bool Terminal = ::isatty(STDIN_FILENO) != 0;
+    termios Vechi {};
+    if (Terminal) {
+        std::fputs("Parola contului de eMail: ", stderr);
+        ::tcgetattr(STDIN_FILENO, &Vechi);
+        termios FaraEcou = Vechi;
+        FaraEcou.c_lflag &= ~tcflag_t(ECHO);
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &FaraEcou);
+    }
+    std::string Parola;
+    std::getline(std::cin, Parola);
+    if (Terminal) {
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &Vechi);
+        std::fputs("\n", stderr);
+    }
+    if (!Parola.empty() && Parola.back() == '\r')
+        Parola.pop_back();
+    if (Parola.empty()) {
+        std::fputs("Parola nu a fost schimbata: nu ati introdus nimic.\n", stderr);
+        return 1;
+    }
+    try {
+        const TFisierParola Fisier = FisierParolaMail();
+        Fisier.Scrie(Parola);
+        std::cout << Fisier.Cale() << std::endl;
+    } catch (const std::exception& Eroare) {
+        std::fprintf(stderr, "%s\n", Eroare.what());
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace kpv

@@ -9,4 +9,9 @@ class TResurseCoBrand;
 // through the main window's message service.
 void InstaleazaTransmisiile(const TResurseCoBrand& Profil);
 
+// "LumoKPV --parola-mail": reads the mail account's password from standard input (not
+// echoed on a terminal), stores it in its owner-only file and prints the file's path.
+// The process's exit code.
+int SalveazaParolaMailDinIntrare();
+
 } // namespace kpv
