@@ -173,6 +173,21 @@ TEST_F(Transmisii, FailedSendIsShownAndTheDialogStaysOpen) {
     EXPECT_FALSE(BancaDeDate().Modificat());
 }
 
+TEST_F(Transmisii, StatementNeverSavedIsNotSent) {
+    Porneste();
+    AdaugaUnitate("Nesalvata");
+    PornesteSmtp();
+    CandApareModal<TTransmiteBazaDeDateLaCentru>([&](TTransmiteBazaDeDateLaCentru& D) {
+        D.RzBitBtn1()->click();
+        D.RzBitBtn2()->click();
+    });
+    Ruleaza("Fisier/Transmite baza de date prin eMail");
+    ASSERT_EQ(Mesaje.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje.Primite[0].Text, "Va rugam salvati fisierul inainte de a transmite mesajul!");
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("10minute"))) << "no backup folder beside the program";
+    EXPECT_FALSE(Jurnal(Inregistrari()).contains("CONECTARE"));
+}
+
 TEST_F(Transmisii, NoToTheCorrelationQuestionSendsNothing) {
     Porneste();
     SituatieSalvata();
@@ -420,6 +435,7 @@ TEST_F(Versiune, FailuresAreShownAndTheDialogStaysOpen) {
         {"malformed version", "1.x.0.0\n100\n", "1.x.0.0 nu este un numar de versiune valid"},
         {"one line only", MaiNoua() + "\n", "nu contine dimensiunea programului de instalare"},
         {"announced size below the real one", MaiNoua() + "\n1000\n", "depaseste 1000 octeti"},
+        {"version file over 64 KiB", MaiNoua() + "\n1000\n" + QByteArray(64 * 1024, ' '), "depaseste 65536 octeti"},
     };
     QSettings().setValue("update/sha256", QString::fromStdString(Amprenta()));
     for (const Caz& C : Cazuri) {

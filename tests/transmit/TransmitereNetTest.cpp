@@ -208,6 +208,11 @@ TEST_F(Smtp, AuthLoginEnvelopeHeadersAndTheZAttachment) {
     EXPECT_EQ(A["Sender"].toString(), Utilizator);
     EXPECT_EQ(A["Subject"].toString(), "Întrebare despre bilanț");
     EXPECT_TRUE(R["antete_brute"].toObject()["Subject"].toString().startsWith("=?UTF-8?B?"));
+    // Each header once, and the message as a whole what a mail reader expects.
+    const QByteArray Brut = QByteArray::fromBase64(R["brut"].toString().toLatin1());
+    const QByteArray Antete = Brut.left(Brut.indexOf("\r\n\r\n") + 2).toLower();
+    for (const char* Nume : {"\ndate:", "\nfrom:", "\nto:", "\nsubject:", "\nreply-to:", "\nsender:", "\nmime-version:"})
+        EXPECT_EQ(("\n" + Antete).count(Nume), 1) << Nume << "\n" << Antete.toStdString();
     EXPECT_EQ(R["text"].toString().remove('\r').trimmed(), "Denumirea institutiei=Școala\nLinia a doua");
 
     const QJsonArray Atasate = R["atasamente"].toArray();
@@ -363,6 +368,21 @@ TEST_F(Http, BodyIntoMemoryWithProgressAndErrors) {
             EXPECT_NE(std::string(E.what()).find(C.Motiv), std::string::npos) << C.Nume << ": " << E.what();
             EXPECT_EQ(std::string(E.what()).rfind("Nu am putut descarca " + C.Url, 0), 0u) << E.what();
         }
+    }
+}
+
+TEST_F(Http, RedirectsStayOnHttp) {
+    TServer Redirect;
+    ASSERT_EQ(PornesteTacut(Redirect, Cale("redirect"),
+                            "HTTP/1.0 302 Found\\r\\nLocation: file:///etc/passwd\\r\\nContent-Length: 0\\r\\n\\r\\n"),
+              "");
+    TOptiuniDescarcare O;
+    O.TimpLentSecunde = 5;
+    try {
+        DescarcaInMemorie("http://127.0.0.1:" + std::to_string(Redirect.Port()) + "/setup.exe", O);
+        ADD_FAILURE() << "followed a redirect to file://";
+    } catch (const std::exception& E) {
+        EXPECT_NE(std::string(E.what()).find("Protocol \"file\""), std::string::npos) << E.what();
     }
 }
 

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 #include "core/bank/TBancaDeDate.h"
 #include "core/util/DialogService.h"
 #include "core/util/WinUtil.h"
@@ -55,6 +57,9 @@ TTransmiteBazaDeDateLaCentru::TTransmiteBazaDeDateLaCentru(std::string AdresaCen
 void TTransmiteBazaDeDateLaCentru::RzBitBtn1Click() {
     try {
         TBancaDeDate& Banca = BancaDeDate();
+        // A statement never saved has no file to back up, save or send.
+        if (Banca.NumeFisier().empty())
+            throw std::runtime_error("Va rugam salvati fisierul inainte de a transmite mesajul!");
         Banca.SalveazaCopiiDeSiguranta(Banca.NumeFisier());
         Banca.SalveazaInFisier(Banca.NumeFisier());
 
