@@ -298,6 +298,15 @@ protected:
     std::string Amprenta() const {
         return QCryptographicHash::hash(Instalator, QCryptographicHash::Sha256).toHex().toStdString();
     }
+    // A verifiable newer version on the server and a main window with unsaved changes.
+    void FereastraModificataSiVersiuneNoua() {
+        FisierVersiune(MaiNoua() + "\n" + QByteArray::number(Instalator.size()) + "\n");
+        QSettings().setValue("update/sha256", QString::fromStdString(Amprenta()));
+        Porneste();
+        Fereastra->show();
+        AdaugaUnitate("Modificata");
+        BancaDeDate().SetModificat(true);
+    }
     std::string CaleInstalator() const { return TVerificaVersiune::DosarInstalator() + "/Setup.exe"; }
     QString Stare(TVerificaVersiune& D) const { return D.Label2()->text(); }
 
@@ -482,12 +491,7 @@ TEST_F(Versiune, StalledPeerWhileRenuntAndEscapeAreIgnored) {
 }
 
 TEST_F(Versiune, AbortClosesTheMainWindowAfterItsCloseQuery) {
-    FisierVersiune(MaiNoua() + "\n" + QByteArray::number(Instalator.size()) + "\n");
-    QSettings().setValue("update/sha256", QString::fromStdString(Amprenta()));
-    Porneste();
-    Fereastra->show();
-    AdaugaUnitate("Modificata");
-    BancaDeDate().SetModificat(true);
+    FereastraModificataSiVersiuneNoua();
     // No to saving before the check, No again at the close that follows the abort.
     Mesaje.Raspunsuri = {kpv::ResultNo, kpv::ResultNo};
     Ruleaza("Ajutor/Exista o versiune mai noua a programului?");
@@ -499,12 +503,7 @@ TEST_F(Versiune, AbortClosesTheMainWindowAfterItsCloseQuery) {
 }
 
 TEST_F(Versiune, CancelAtTheFirstCloseQueryRunsNoCheck) {
-    FisierVersiune(MaiNoua() + "\n" + QByteArray::number(Instalator.size()) + "\n");
-    QSettings().setValue("update/sha256", QString::fromStdString(Amprenta()));
-    Porneste();
-    Fereastra->show();
-    AdaugaUnitate("Modificata");
-    BancaDeDate().SetModificat(true);
+    FereastraModificataSiVersiuneNoua();
     Mesaje.Raspunsuri = {kpv::ResultCancel};
     Ruleaza("Ajutor/Exista o versiune mai noua a programului?");
     EXPECT_TRUE(Lansate.empty());

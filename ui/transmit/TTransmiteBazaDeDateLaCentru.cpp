@@ -11,9 +11,9 @@
 #include "core/bank/TBancaDeDate.h"
 #include "core/util/DialogService.h"
 #include "core/util/WinUtil.h"
+#include "ui/transmit/TransmiteDinDialog.h"
 #include "ui/transmit/net/TVokMailMessage.h"
 #include "ui/util/FormPlacement.h"
-#include "ui/util/TCursorAsteptare.h"
 
 namespace kpv {
 
@@ -55,31 +55,22 @@ TTransmiteBazaDeDateLaCentru::TTransmiteBazaDeDateLaCentru(std::string AdresaCen
 }
 
 void TTransmiteBazaDeDateLaCentru::RzBitBtn1Click() {
-    try {
-        TBancaDeDate& Banca = BancaDeDate();
-        // A statement never saved has no file to back up, save or send.
-        if (Banca.NumeFisier().empty())
-            throw std::runtime_error("Va rugam salvati fisierul inainte de a transmite mesajul!");
-        Banca.SalveazaCopiiDeSiguranta(Banca.NumeFisier());
-        Banca.SalveazaInFisier(Banca.NumeFisier());
-
-        TVokMailMessage Mesaj;
-        Mesaj.Destinatar = {AdresaCentru_, "Centru"};
-        Mesaj.Subiect = "LumoKPV - Transmisie baza de date catre centru";
-        Mesaj.Corp = FormatDateLongRo(QDate::currentDate());
-        Mesaj.Atasamente = {Banca.NumeFisier()};
-        {
-            TCursorAsteptare Asteptare;
-            Mesaj.Transmite();
-        }
-    } catch (const std::exception& Eroare) {
-        Mesaje_.Ask(Eroare.what(), TMessageKind::Error, ButtonOk);
-        return;
-    }
-    Mesaje_.Ask("Mesajul a fost transmis si este deja disponibil la primarie.\r\nVa rugam verificati telefonic "
-                "receptia datelor!",
-                TMessageKind::Information, ButtonOk);
-    done(ResultOk);
+    TransmiteDinDialog(
+        *this, Mesaje_,
+        [this](TVokMailMessage& Mesaj) {
+            TBancaDeDate& Banca = BancaDeDate();
+            // A statement never saved has no file to back up, save or send.
+            if (Banca.NumeFisier().empty())
+                throw std::runtime_error("Va rugam salvati fisierul inainte de a transmite mesajul!");
+            Banca.SalveazaCopiiDeSiguranta(Banca.NumeFisier());
+            Banca.SalveazaInFisier(Banca.NumeFisier());
+            Mesaj.Destinatar = {AdresaCentru_, "Centru"};
+            Mesaj.Subiect = "LumoKPV - Transmisie baza de date catre centru";
+            Mesaj.Corp = FormatDateLongRo(QDate::currentDate());
+            Mesaj.Atasamente = {Banca.NumeFisier()};
+        },
+        "Mesajul a fost transmis si este deja disponibil la primarie.\r\nVa rugam verificati telefonic receptia "
+        "datelor!");
 }
 
 } // namespace kpv

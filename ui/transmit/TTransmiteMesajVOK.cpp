@@ -13,26 +13,13 @@
 
 #include "core/bank/TBancaDeDate.h"
 #include "core/util/DialogService.h"
+#include "core/util/WinUtil.h"
+#include "ui/transmit/TransmiteDinDialog.h"
 #include "ui/transmit/net/TVokMailMessage.h"
 #include "ui/util/FormPlacement.h"
-#include "ui/util/TCursorAsteptare.h"
 
 namespace kpv {
 
-namespace {
-
-// Blanks and control characters off both ends.
-std::string Taie(const std::string& Text) {
-    std::size_t Inceput = 0;
-    std::size_t Sfarsit = Text.size();
-    while (Inceput < Sfarsit && static_cast<unsigned char>(Text[Inceput]) <= ' ')
-        ++Inceput;
-    while (Sfarsit > Inceput && static_cast<unsigned char>(Text[Sfarsit - 1]) <= ' ')
-        --Sfarsit;
-    return Text.substr(Inceput, Sfarsit - Inceput);
-}
-
-} // namespace
 
 TTransmiteMesajVOK::TTransmiteMesajVOK(IDialogService& Mesaje, QWidget* Parinte)
     : QDialog(Parinte), Mesaje_(Mesaje) {
@@ -76,7 +63,7 @@ TTransmiteMesajVOK::TTransmiteMesajVOK(IDialogService& Mesaje, QWidget* Parinte)
 }
 
 std::string TTransmiteMesajVOK::Subiect() const {
-    const std::string Titlu = Taie(Titlu_->text().toStdString());
+    const std::string Titlu = TrimBlanks(Titlu_->text().toStdString());
     return Titlu.empty() ? "(fara subiect)" : Titlu;
 }
 
@@ -88,33 +75,27 @@ std::string TTransmiteMesajVOK::Corp() const {
     if (!Memo.isEmpty())
         for (const QString& Linie : Memo.split(QLatin1Char('\n')))
             Text += Linie.toStdString() + "\r\n";
-    return Taie(Text);
+    return TrimBlanks(Text);
 }
 
 void TTransmiteMesajVOK::RzBitBtn1Click() {
-    try {
-        TVokMailMessage Mesaj;
-        Mesaj.Subiect = Subiect();
-        Mesaj.Corp = Corp();
-        if (!Institutie_->text().isEmpty())
-            Mesaj.Expeditor.Nume = Institutie_->text().toStdString();
-        if (CuBaza_->isChecked()) {
+    TransmiteDinDialog(
+        *this, Mesaje_,
+        [this](TVokMailMessage& Mesaj) {
+            Mesaj.Subiect = Subiect();
+            Mesaj.Corp = Corp();
+            if (!Institutie_->text().isEmpty())
+                Mesaj.Expeditor.Nume = Institutie_->text().toStdString();
+            if (!CuBaza_->isChecked())
+                return;
             TBancaDeDate& Banca = BancaDeDate();
             if (Banca.NumeFisier().empty())
                 throw std::runtime_error("Va rugam salvati fisierul inainte de a transmite mesajul!");
             Banca.SalveazaInFisier(Banca.NumeFisier());
             Mesaj.Atasamente = {Banca.NumeFisier()};
-        }
-        TCursorAsteptare Asteptare;
-        Mesaj.Transmite();
-    } catch (const std::exception& Eroare) {
-        Mesaje_.Ask(Eroare.what(), TMessageKind::Error, ButtonOk);
-        return;
-    }
-    Mesaje_.Ask("Mesajul a fost transmis cu succes si cel mai probabil va fi receptionat in cateva minute. Daca "
-                "mesajul transmis este foarte important ar fi bine sa anuntati telefonic transmisia acestuia!",
-                TMessageKind::Information, ButtonOk);
-    done(ResultOk);
+        },
+        "Mesajul a fost transmis cu succes si cel mai probabil va fi receptionat in cateva minute. Daca mesajul "
+        "transmis este foarte important ar fi bine sa anuntati telefonic transmisia acestuia!");
 }
 
 } // namespace kpv
