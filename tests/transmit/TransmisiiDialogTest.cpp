@@ -366,10 +366,10 @@ TEST_F(Versiune, AnInstallerThatDoesNotVerifyIsNeitherKeptNorStarted) {
         std::string Amprenta;
         const char* Motiv;
     } Cazuri[] = {
-        {"changed byte", Schimbat, true, Cheie, "", "semnatura producatorului"},
-        {"no signature file", Instalator, false, Cheie, "", "semnatura producatorului"},
-        {"wrong key", Instalator, true, AltaCheie, "", "semnatura producatorului"},
-        {"pinned digest of another file", Schimbat, false, "", Amprenta(), "semnatura producatorului"},
+        {"changed byte", Schimbat, true, Cheie, "", "lipseste ori nu corespunde"},
+        {"no signature file", Instalator, false, Cheie, "", "lipseste ori nu corespunde"},
+        {"wrong key", Instalator, true, AltaCheie, "", "lipseste ori nu corespunde"},
+        {"pinned digest of another file", Schimbat, false, "", Amprenta(), "lipseste ori nu corespunde"},
         {"nothing configured", Instalator, true, "", "", "nu este configurata nici cheia publica"},
     };
     const QByteArray Semnatura = Citeste(Dosar.filePath("www/setup.exe.sig"));

@@ -1,7 +1,6 @@
 #include "ui/transmit/TTransmiteMesajVOK.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +18,6 @@
 #include "ui/util/FormPlacement.h"
 
 namespace kpv {
-
 
 TTransmiteMesajVOK::TTransmiteMesajVOK(IDialogService& Mesaje, QWidget* Parinte)
     : QDialog(Parinte), Mesaje_(Mesaje) {

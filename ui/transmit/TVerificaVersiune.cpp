@@ -244,8 +244,8 @@ void TVerificaVersiune::Verifica() {
     }
     if (Scris.empty()) {
         Stare(Incredere.Configurata()
-                  ? "Programul de instalare descarcat nu a putut fi verificat: semnatura producatorului lipseste "
-                    "sau nu corespunde. Fisierul a fost sters si nu a fost pornit."
+                  ? "Programul de instalare descarcat nu a putut fi verificat: semnatura producatorului sau "
+                    "amprenta programului lipseste ori nu corespunde. Fisierul a fost sters si nu a fost pornit."
                   : "Programul de instalare descarcat nu a putut fi verificat: nu este configurata nici cheia "
                     "publica a producatorului, nici amprenta programului. Fisierul a fost sters si nu a fost "
                     "pornit.");

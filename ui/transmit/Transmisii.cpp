@@ -6,8 +6,11 @@
 #include <iostream>
 #include <string>
 
+#if __has_include(<termios.h>)
 #include <termios.h>
 #include <unistd.h>
+#define KPV_FARA_ECOU 1
+#endif
 
 #include "config/framework/IFereastraPrincipala.h"
 #include "core/util/TFisierParola.h"
@@ -59,6 +62,7 @@ void InstaleazaTransmisiile(const TResurseCoBrand& Profil) {
 }
 
 int SalveazaParolaMailDinIntrare() {
+#ifdef KPV_FARA_ECOU
     const bool Terminal = ::isatty(STDIN_FILENO) != 0;
     termios Vechi {};
     if (Terminal) {
@@ -68,12 +72,15 @@ int SalveazaParolaMailDinIntrare() {
         FaraEcou.c_lflag &= ~tcflag_t(ECHO);
         ::tcsetattr(STDIN_FILENO, TCSANOW, &FaraEcou);
     }
+#endif
     std::string Parola;
     std::getline(std::cin, Parola);
+#ifdef KPV_FARA_ECOU
     if (Terminal) {
         ::tcsetattr(STDIN_FILENO, TCSANOW, &Vechi);
         std::fputs("\n", stderr);
     }
+#endif
     if (!Parola.empty() && Parola.back() == '\r')
         Parola.pop_back();
     if (Parola.empty()) {
