@@ -337,7 +337,13 @@ TEST_F(Versiune, NewerVersionWithAGoodSignatureStartsThePrivateCopy) {
     FisierVersiune(MaiNoua() + "\r\n" + QByteArray::number(Instalator.size()) + "\r\nignorat\r\n");
     QSettings().setValue("update/publicKey", QString::fromStdString(Cheie));
     TVerificaVersiune D(Baza, Mesaje);
-    EXPECT_EQ(D.RzURLLabel1()->text().contains(QString::fromStdString(Baza + "setup.exe")), true);
+    EXPECT_TRUE(D.RzURLLabel1()->text().contains(QString::fromStdString(Baza + "setup.exe")));
+    D.show();
+    D.Timer1()->stop();
+    kpv::TVerificaVersiune::Lansator() = [&](const QUrl& Adresa) {
+        Lansate.push_back(Adresa);
+        Poza(D, "verifica_versiunea_descarcat");
+    };
     D.Timer1Timer();
     EXPECT_TRUE(Mesaje.Primite.empty()) << Mesaje.Primite[0].Text;
     EXPECT_EQ(D.result(), kpv::ResultAbort);
