@@ -8,6 +8,7 @@
 #include "apps/common/SmokeQuit.h"
 #include "config/framework/ListaConfiguratoare.h"
 #include "core/bank/TBancaDeDate.h"
+#include "print/continuous/TContinuousGridPrint.h"
 #include "print/export/ArataExportInLotDBF.h"
 #include "print/grid/TGenericGridPrint.h"
 #include "ui/main/CarligeLumoKPV.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     kpv::InstallGridPrint();
+    kpv::print::InstallContinuousPrint();
     QApplication app(argc, argv);
     kpv::InstallQtScreenMetrics();
     kpv::InstallAsteptatiPutin();
