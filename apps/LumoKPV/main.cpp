@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "apps/common/SmokeQuit.h"
 #include "config/framework/ListaConfiguratoare.h"
@@ -14,6 +15,7 @@
 #include "ui/about/TLumoKPVSplashForm.h"
 #include "ui/main/TLumoKPVMain.h"
 #include "ui/profile/TResurseCoBrandTORVA.h"
+#include "ui/transmit/Transmisii.h"
 #include "ui/util/QtScreenMetrics.h"
 #include "ui/wait/TAsteptatiPutin.h"
 
@@ -29,6 +31,11 @@ bool AreEcran() {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--parola-mail") == 0) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Dare De Seama T1 - 2006"));
+        return kpv::SalveazaParolaMailDinIntrare();
+    }
     if (!AreEcran()) {
         std::fputs("LumoKPV needs a graphical display: no DISPLAY or WAYLAND_DISPLAY is set "
                    "(set QT_QPA_PLATFORM=offscreen to run without one).\n",
@@ -54,6 +61,7 @@ int main(int argc, char** argv) {
         QMessageBox::critical(nullptr, QStringLiteral("LumoKPV"), QString::fromStdString(eroare.what()));
         return EXIT_FAILURE;
     }
+    kpv::InstaleazaTransmisiile(*profil);
     kpv::TLumoKPVMain window(*profil);
     kpv::CarligeLumoKPV().ExportLOT = [&window](QWidget* parinte) {
         kpv::ArataExportInLotDBF(parinte, BancaDeDate(), window.Mesaje());

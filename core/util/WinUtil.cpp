@@ -22,6 +22,16 @@ std::string CollapseBackslashes(std::string_view path) {
     return out;
 }
 
+std::string TrimBlanks(std::string_view text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ')
+        ++begin;
+    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ')
+        --end;
+    return std::string(text.substr(begin, end - begin));
+}
+
 std::string KeepDigits(std::string_view text) {
     std::string out;
     for (const char c : text)

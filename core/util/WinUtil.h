@@ -18,6 +18,8 @@ namespace kpv {
 // Keeps the first two characters (so a network path keeps its leading pair); in the rest
 // a doubled separator ("\\" or "//") is reduced to one, as often as it occurs.
 std::string CollapseBackslashes(std::string_view path);
+// Text without the blanks and control characters (bytes up to ' ') at both ends.
+std::string TrimBlanks(std::string_view text);
 // Only the characters "0" to "9", in order: "10.01.01" gives "100101".
 std::string KeepDigits(std::string_view text);
 // Puts fill in front (PadLeft) or at the end (PadRight) until text is at least length
