@@ -1,9 +1,7 @@
 #include "centralizer/import/TPreluareDischeta.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "centralizer/import/TPreluareFinala.h"
 #include "centralizer/register/DosarCentralizare.h"
@@ -38,26 +36,13 @@ TPreluareDischeta::TPreluareDischeta(QWidget* Parinte, IDialogService* Mesaje, s
       Discheta_(Discheta.empty() ? DisketteFolder() : std::move(Discheta)) {
     PregatesteDialog(*this, QStringLiteral("Preluare date de pe discheta"), 463, 129);
 
-    QLabel* Label1 = EtichetaTitlu(QStringLiteral("Preluare de pe discheta"), this);
-    auto* Label2 = new QLabel(
-        QStringLiteral("Va rugam introduceti in unitate discheta de pe care urmeaza sa preluati datele. Discheta va "
-                       "fi analizata automat si datele vor fi distribuite in locatiile corespunzatoare in functie de "
-                       "codurile fiscale ale unitatilor."),
-        this);
-    Label2->setWordWrap(true);
     RzBitBtn1_ = new QPushButton(QStringLiteral("Preia discheta"), this);
     RzBitBtn2_ = new QPushButton(QStringLiteral("Renunt"), this);
-    RzBitBtn1_->setDefault(true);
-
-    auto* Butoane = new QHBoxLayout;
-    Butoane->addStretch(1);
-    Butoane->addWidget(RzBitBtn1_);
-    Butoane->addWidget(RzBitBtn2_);
-    auto* Forma = new QVBoxLayout(this);
-    Forma->setContentsMargins(10, 8, 10, 8);
-    Forma->addWidget(Label1);
-    Forma->addWidget(Label2, 1);
-    Forma->addLayout(Butoane);
+    AsazaDialogComanda(*this, QStringLiteral("Preluare de pe discheta"),
+                       QStringLiteral("Va rugam introduceti in unitate discheta de pe care urmeaza sa preluati datele. "
+                                      "Discheta va fi analizata automat si datele vor fi distribuite in locatiile "
+                                      "corespunzatoare in functie de codurile fiscale ale unitatilor."),
+                       {}, nullptr, {RzBitBtn1_, RzBitBtn2_});
 
     PreluareFinala_ = [this](const std::string& Dosar) {
         TPreluareFinala Dialog(nullptr, Mesaje_.Dat(), Baza_);

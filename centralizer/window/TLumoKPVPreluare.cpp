@@ -14,8 +14,10 @@
 #include <map>
 
 #include "centralizer/import/TPreluareDischeta.h"
+#include "centralizer/import/TPreluareEmail.h"
 #include "centralizer/run/PornesteLumoKPV.h"
 #include "centralizer/window/TAdaugaUnitate.h"
+#include "centralizer/window/TDeschideCentralizator.h"
 #include "ui/util/FormPlacement.h"
 
 namespace kpv {
@@ -138,14 +140,12 @@ TLumoKPVPreluare::TLumoKPVPreluare(QWidget* Parinte, TInfoPreluari* Registru, ID
     Forma->addLayout(Mijloc, 1);
     Forma->addWidget(Panel2);
 
-    // The e-mail import and the consolidation come with their own dialogs.
-    RzBitBtn2_->setEnabled(false);
-    RzBitBtn6_->setEnabled(false);
-
     connect(RzBitBtn1_, &QPushButton::clicked, this, &TLumoKPVPreluare::RzBitBtn1Click);
+    connect(RzBitBtn2_, &QPushButton::clicked, this, &TLumoKPVPreluare::RzBitBtn2Click);
     connect(RzBitBtn3_, &QPushButton::clicked, this, &TLumoKPVPreluare::ReincarcaLista);
     connect(RzBitBtn4_, &QPushButton::clicked, this, &TLumoKPVPreluare::RzBitBtn4Click);
     connect(RzBitBtn5_, &QPushButton::clicked, this, &TLumoKPVPreluare::RzBitBtn5Click);
+    connect(RzBitBtn6_, &QPushButton::clicked, this, &TLumoKPVPreluare::RzBitBtn6Click);
 
     FitMainFormToWorkArea(this);
     ReincarcaLista();
@@ -204,6 +204,12 @@ void TLumoKPVPreluare::RzBitBtn1Click() {
         ReincarcaLista();
 }
 
+void TLumoKPVPreluare::RzBitBtn2Click() {
+    TPreluareEmail Dialog(this, Mesaje_.Dat(), Registru_->Baza());
+    if (ArataDialog_(Dialog) == QDialog::Accepted)
+        ReincarcaLista();
+}
+
 void TLumoKPVPreluare::RzBitBtn4Click() {
     TAdaugaUnitate Dialog(this, Mesaje_.Dat(), Registru_->Baza());
     if (ArataDialog_(Dialog) == QDialog::Accepted)
@@ -231,6 +237,11 @@ void TLumoKPVPreluare::RzBitBtn5Click() {
     } catch (const std::exception& Eroare) {
         Mesaje_.Ask(Eroare.what(), TMessageKind::Error, ButtonOk);
     }
+}
+
+void TLumoKPVPreluare::RzBitBtn6Click() {
+    TDeschideCentralizator Dialog(this, Registru_, Mesaje_.Dat());
+    ArataDialog_(Dialog);
 }
 
 } // namespace kpv

@@ -1,7 +1,7 @@
 #pragma once
 // PreluareKPV's main window ("Preluare situatii pentru KPV"): the register of units and
-// their imports as a tree, the imports (diskette; e-mail later), "Adauga unitate", and
-// opening a unit's statement in LumoKPV.
+// their imports as a tree, the imports (diskette, e-mail), "Adauga unitate", opening a
+// unit's statement in LumoKPV and the consolidated statement.
 //
 // The tree is rebuilt from the register at every reload, also after a reload that stopped
 // on an error (its lines then show what was read), so no line outlives its register entry.
@@ -66,9 +66,12 @@ public slots:
     // Reads the register anew and rebuilds the tree; a reading error is shown afterwards.
     void ReincarcaLista();
     void RzBitBtn1Click(); // diskette import
+    void RzBitBtn2Click(); // e-mail import
     void RzBitBtn4Click(); // add a unit
     // Opens the selected import, or the selected unit's newest, in LumoKPV.
     void RzBitBtn5Click();
+    // The consolidation dialog; no reload after it.
+    void RzBitBtn6Click();
 
 private:
     QTreeWidgetItem* AdaugaNod(QTreeWidgetItem* Parinte, TLinieVT Linie);

@@ -208,6 +208,8 @@ std::string ResolveTempDir() {
     return WithFinalSlash(base.toStdString());
 }
 
+bool MakePrivateFolder(const std::string& folder) { return EnsurePrivateFolder(QString::fromStdString(folder)); }
+
 std::string GetTempDir() {
     if (!KeptTempDir())
         KeptTempDir() = ResolveTempDir();

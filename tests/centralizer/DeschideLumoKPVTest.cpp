@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -24,19 +23,6 @@ using namespace centru;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Waits for the stub's record; an empty list when it never came.
-std::vector<std::string> AsteaptaInregistrarea(const std::string& Cale) {
-    QElapsedTimer Ceas;
-    Ceas.start();
-    while (!QFileInfo::exists(QString::fromStdString(Cale)) && Ceas.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    std::vector<std::string> Parti;
-    const std::string Continut = Citeste(Cale);
-    for (std::size_t Inceput = 0, Nul; (Nul = Continut.find('\0', Inceput)) != std::string::npos; Inceput = Nul + 1)
-        Parti.push_back(Continut.substr(Inceput, Nul - Inceput));
-    return Parti;
-}
 
 class FereastraPrincipala : public TRadacina {
 protected:
@@ -91,8 +77,8 @@ TEST_F(FereastraPrincipala, TheTreeShowsUnitsAndTheirImportsOldestFirst) {
 
     auto F = Fereastra();
     EXPECT_EQ(F->windowTitle(), "Preluare situatii pentru KPV");
-    EXPECT_FALSE(F->RzBitBtn2()->isEnabled());
-    EXPECT_FALSE(F->RzBitBtn6()->isEnabled());
+    EXPECT_TRUE(F->RzBitBtn2()->isEnabled());
+    EXPECT_TRUE(F->RzBitBtn6()->isEnabled());
     QTreeWidget& VT = *F->VT();
     EXPECT_EQ(VT.headerItem()->text(0), "Descriere");
     EXPECT_EQ(VT.headerItem()->text(1), "Observatii");
@@ -139,6 +125,18 @@ TEST_F(FereastraPrincipala, AddingAUnitReloadsTheTree) {
     F->RzBitBtn4()->click();
     ASSERT_EQ(F->VT()->topLevelItemCount(), 1);
     EXPECT_EQ(F->VT()->topLevelItem(0)->text(0), "77 - Club");
+}
+
+TEST_F(FereastraPrincipala, TheEmailAndConsolidationButtonsOpenTheirDialogs) {
+    auto F = Fereastra();
+    std::vector<std::string> Deschise;
+    F->SetArataDialog([&](QDialog& Dialog) {
+        Deschise.push_back(Dialog.windowTitle().toStdString());
+        return static_cast<int>(QDialog::Rejected);
+    });
+    F->RzBitBtn2()->click();
+    F->RzBitBtn6()->click();
+    EXPECT_EQ(Deschise, (std::vector<std::string>{"Preluare eMail", "Deschide situatia centralizatoare"}));
 }
 
 // The whole road of a diskette: the window's button, the diskette dialog, the final import

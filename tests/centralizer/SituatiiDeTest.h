@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -122,6 +123,19 @@ protected:
     std::string Radacina;
     std::string Baza;
 };
+
+// Waits for the stub's record; an empty list when it never came.
+inline std::vector<std::string> AsteaptaInregistrarea(const std::string& Cale) {
+    QElapsedTimer Ceas;
+    Ceas.start();
+    while (!QFileInfo::exists(QString::fromStdString(Cale)) && Ceas.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    std::vector<std::string> Parti;
+    const std::string Continut = Citeste(Cale);
+    for (std::size_t Inceput = 0, Nul; (Nul = Continut.find('\0', Inceput)) != std::string::npos; Inceput = Nul + 1)
+        Parti.push_back(Continut.substr(Inceput, Nul - Inceput));
+    return Parti;
+}
 
 // Saves a picture of the widget as build/test-output/centralizer/<name>.png.
 inline void SalveazaImagine(QWidget& Fereastra, const QString& Nume) {
