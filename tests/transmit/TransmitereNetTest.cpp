@@ -153,7 +153,8 @@ protected:
     void SetUp() override {
         CuSetari::SetUp();
         FisierParolaMail().Scrie(Parola);
-        Scrie(Cale("situatii.kpv106"), QByteArray("KPV\x00\x01 date ale situatiei ", 27).repeated(300));
+        static const char Bloc[] = "KPV\x00\x01 date ale situatiei ";
+        Scrie(Cale("situatii.kpv106"), QByteArray(Bloc, sizeof Bloc - 1).repeated(300));
     }
     void Configureaza(int Port) {
         QSettings S;

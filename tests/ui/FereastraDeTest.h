@@ -38,10 +38,13 @@ QT_END_NAMESPACE
 
 namespace fereastra_test {
 
-// Runs Fa on the first modal widget of type T that shows up (polled by a timer).
+// Runs Fa on the first modal widget of type T that shows up (polled by a timer). A poller
+// whose dialog never showed up goes with the test (FereastraPrincipala::TearDown), so that
+// it cannot act in a later test on what Fa captured.
 template <class T>
 void CandApareModal(std::function<void(T&)> Fa) {
-    auto* Ceas = new QTimer;
+    auto* Ceas = new QTimer(QCoreApplication::instance());
+    Ceas->setObjectName(QStringLiteral("CandApareModal"));
     Ceas->setInterval(5);
     QObject::connect(Ceas, &QTimer::timeout, [Ceas, Fa] {
         if (auto* Dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
@@ -77,6 +80,8 @@ protected:
         Profil.LimitatFisier = false;
     }
     void TearDown() override {
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTimer*>(QStringLiteral("CandApareModal"),
+                                                                       Qt::FindDirectChildrenOnly));
         Fereastra.reset();
         ReseteazaBancaDeDate();
         kpv::SetProgramDir({});
