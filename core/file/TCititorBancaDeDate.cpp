@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -45,8 +46,10 @@ void CitesteValorile(TBancaDeDate& Banca, TCititorFlux& Flux) {
                     try {
                         if (!Celula->EsteReadOnly())
                             Celula->SetValoare(Valoare);
-                    } catch (const std::exception&) {
-                        // One value that cannot be placed does not stop the load.
+                    } catch (const std::runtime_error&) {
+                        // The engine's own errors of one value ("Referinta circulara", an
+                        // arithmetic fault) do not stop the load; anything else, running out
+                        // of memory first of all, ends it.
                     }
                 }
             }

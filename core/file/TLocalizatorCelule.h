@@ -5,16 +5,18 @@
 // cells; a code the reference syntax cannot carry). Codes made only of letters, digits,
 // "_" and "." (the table id also "/"), the unit not ".", are looked up directly, which
 // gives the same cell as the compiled reference without building it; any other code is
-// compiled with TBancaDeDate::CompileazaExpresie.
+// compiled tolerantly, once per distinct reference text for the localizer's life, the
+// search stopping at the second cell it finds.
 //
 // Use: Unitatea once per unit section, Tabelul once per table, Linia once per row, then
 // Celula for each column index of that row. The bank's units, tables and rows must not
 // change between those calls. A cell returned is the bank's, or a compiled reference kept
-// until the next Celula; nothing of the bank is owned.
+// as long as the localizer; nothing of the bank is owned.
 #include "core/cells/ICelulaDate.h"
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class TBancaDeDate;
@@ -42,6 +44,7 @@ public:
 private:
     static ICelulaDate* CelulaLa(const TLinieDate& Linie, int Coloana);
     ICelulaDate* CelulaPrinReferinta(int Index);
+    PCelulaDate Compileaza(const std::string& Text) const;
 
     TBancaDeDate& Banca_;
     std::string CodUnitate_;
@@ -56,6 +59,6 @@ private:
     TLinieDate* LinieDirecta_ = nullptr;
     int RandulLiniei_ = -1;
     bool Direct_ = false;
-    // The last compiled reference, alive while the caller uses the cell it gave.
-    PCelulaDate Compilata_;
+    // Every reference text compiled so far and the cell it gave (null: the value drops).
+    std::unordered_map<std::string, PCelulaDate> Compilate_;
 };
