@@ -20,9 +20,11 @@ std::string GetTempDir();
 // missing, owner-only. An empty folder resolves it again at the next GetTempDir.
 void SetTempDir(const std::string& folder);
 // Resolves the folder without keeping it: the setting "paths/temp" when given (created
-// owner-only when missing), else "kpv-<user id>" under the system's temporary folder,
-// owner-only, refused when it is a link or belongs to someone else (a fresh private
-// folder is made then).
+// owner-only when missing; passed over when it is a link or belongs to someone else),
+// else "kpv-<user id>" under the system's temporary folder, owner-only, refused when it is
+// a link or belongs to someone else; then a fresh private folder made there. Throws
+// std::runtime_error when not even that can be made: names are never put straight into
+// the shared folder.
 std::string ResolveTempDir();
 // "<temporary folder>/<name>_<n>.<extension>" for the first n from 1 for which nothing
 // of that name exists (no file, folder or link).

@@ -1,5 +1,6 @@
 #include "tests/core/FisierDeTest.h"
 
+#include "tests/support/DosarMic.h"
 #include "tests/support/PozitieLinie.h"
 #include "core/cells/MesajeCelule.h"
 #include "core/file/TScriitorBancaDeDate.h"
@@ -18,7 +19,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include <sys/mount.h>
 #include <sys/resource.h>
 
 namespace fs = std::filesystem;
@@ -277,27 +277,22 @@ TEST_F(Salvare, ScriereRefuzataDeSistem) {
 
 // A small file system with no room left, where the test may mount one.
 TEST_F(Salvare, DisculPlin) {
-    const std::string Punct = Cale_("mic");
-    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Punct)));
-    if (::mount("tmpfs", Punct.c_str(), "tmpfs", 0, "size=64k") != 0)
-        GTEST_SKIP() << "nu pot monta un tmpfs mic: " << std::strerror(errno);
-    const std::string CaleMica = Punct + "/Stat.kpv106";
+    const TDosarMic Mic(Cale_("mic"), "size=64k");
+    if (!Mic.Montat())
+        GTEST_SKIP() << Mic.Motiv();
+    const std::string CaleMica = Mic.Cale() + "/Stat.kpv106";
     ScrieFisier(CaleMica, "vechi");
     {
-        QFile Umplutura(QString::fromStdString(Punct + "/umplutura"));
+        QFile Umplutura(QString::fromStdString(Mic.Cale() + "/umplutura"));
         ASSERT_TRUE(Umplutura.open(QIODevice::WriteOnly));
         const QByteArray Bloc(4096, 'x');
         while (Umplutura.write(Bloc) == Bloc.size()) {
         }
     }
     Banca.SetModificat(true);
-    const std::string Mesaj = MesajulLui([&] { Banca.SalveazaInFisier(CaleMica); });
-    const std::string Vechi = CitesteFisier(CaleMica);
-    const bool CopieRamasa = QFileInfo::exists(QString::fromStdString(CaleMica + "2"));
-    ::umount2(Punct.c_str(), MNT_DETACH);
-    EXPECT_EQ(Mesaj, "Stream write error. No space left on device");
-    EXPECT_EQ(Vechi, "vechi");
-    EXPECT_FALSE(CopieRamasa);
+    EXPECT_EQ(MesajulLui([&] { Banca.SalveazaInFisier(CaleMica); }), "Stream write error. No space left on device");
+    EXPECT_EQ(CitesteFisier(CaleMica), "vechi");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(CaleMica + "2")));
     EXPECT_TRUE(Banca.Modificat());
 }
 
