@@ -40,12 +40,8 @@ void CitesteValorile(TBancaDeDate& Banca, TCititorFlux& Flux) {
                 Localizator.Linia(Linie);
                 for (std::int32_t C = 0; C < NumarColoane; ++C) {
                     const Currency Valoare = Flux.CitesteBani();
-                    ICelulaDate* Celula = Localizator.Celula(C);
-                    if (!Celula)
-                        continue;
                     try {
-                        if (!Celula->EsteReadOnly())
-                            Celula->SetValoare(Valoare);
+                        Localizator.Pune(C, Valoare);
                     } catch (const std::runtime_error&) {
                         // The engine's own errors of one value ("Referinta circulara", an
                         // arithmetic fault) do not stop the load; anything else, running out

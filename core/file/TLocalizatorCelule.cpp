@@ -26,10 +26,6 @@ bool CodSimplu(std::string_view Cod, bool CuBara) {
 
 TLocalizatorCelule::TLocalizatorCelule(TBancaDeDate& Banca) : Banca_(Banca) {}
 
-ICelulaDate* TLocalizatorCelule::CelulaLa(const TLinieDate& Linie, int Coloana) {
-    return Linie.CelulaPtr(Coloana);
-}
-
 void TLocalizatorCelule::Unitatea(const std::string& Cod) {
     CodUnitate_ = Cod;
     // "." stands for the current unit and a unit part may not be empty.

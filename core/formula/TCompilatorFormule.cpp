@@ -105,6 +105,7 @@ PCelulaDate TCompilatorFormule::CompileazaSuma(const TExpresieBiOp& Nod) const
         }
     }
     auto suma = std::make_shared<TSumaDeCelule>(Nume_);
+    suma->Rezerva(static_cast<int>(termeni.size()));
     for (auto termen = termeni.rbegin(); termen != termeni.rend(); ++termen)
         suma->Adauga(termen->first, std::move(termen->second));
     return suma;
