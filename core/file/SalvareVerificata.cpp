@@ -148,8 +148,11 @@ void TBancaDeDate::SalveazaInFisier(const std::string& NumeFisier) {
         }
 
         Fereastra.Progres("Verific fisierul generat");
+        // The comparison looks at units, tables and configuration records, not at values:
+        // they are read, so that a damaged stream still fails, but not placed.
         TBancaDeDate Recitita;
-        Recitita.IncarcaDinFisier(CopieDeLucru);
+        TCititorFlux Flux(CopieDeLucru);
+        TCititorBancaDeDate(Recitita, false).Citeste(Flux, CopieDeLucru);
         Verifica(Scriitor.UnitatiDeScris(), Recitita);
     } catch (...) {
         // A copy that is half written or differs would only keep a full disk full.
