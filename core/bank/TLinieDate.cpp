@@ -24,15 +24,22 @@ TLinieDate::TLinieDate(TTabelDate* Tabel, std::string Cod, std::string Titlu, in
       NumarSloturi_(std::max(NumarSloturi, 0)) {
     const auto Sloturi = static_cast<std::size_t>(NumarSloturi_);
     const std::size_t Octeti = sizeof(TAntet) + Sloturi * (sizeof(Currency) + 1);
-    Bloc_.reset(new std::byte[Octeti]);
-    std::memset(Bloc_.get(), 0, Octeti);
-    ::new (Bloc_.get()) TAntet{this};
+    if (Tabel_) {
+        Bloc_ = Tabel_->AlocaBlocLinie(Octeti);
+    } else {
+        Bloc_ = new std::byte[Octeti];
+        std::memset(Bloc_, 0, Octeti);
+    }
+    ::new (Bloc_) TAntet{this};
     const int Coloane = std::min(NumarSloturi_, Tabel_ ? Tabel_->NumarColoane() : 0);
     for (int C = std::max(Coloane, 0); C < NumarSloturi_; ++C)
         Stari()[C] = StareInlocuita;
 }
 
-TLinieDate::~TLinieDate() = default;
+TLinieDate::~TLinieDate() {
+    if (!Tabel_)
+        delete[] Bloc_;
+}
 
 TBancaDeDate* TLinieDate::Banca() const {
     if (!Tabel_ || !Tabel_->Unitate())
@@ -40,23 +47,32 @@ TBancaDeDate* TLinieDate::Banca() const {
     return Tabel_->Unitate()->Banca();
 }
 
-PCelulaDate* TLinieDate::Celule() const {
-    if (!Celule_)
-        Celule_ = std::make_unique<PCelulaDate[]>(static_cast<std::size_t>(NumarSloturi_));
-    return Celule_.get();
+PCelulaDate* TLinieDate::CelulaPastrata(int Coloana) const {
+    const auto Gasit = std::lower_bound(Celule_.begin(), Celule_.end(), Coloana,
+                                        [](const TCelulaPozitie& A, int C) { return A.Coloana < C; });
+    return Gasit != Celule_.end() && Gasit->Coloana == Coloana ? &Gasit->Celula : nullptr;
+}
+
+PCelulaDate& TLinieDate::LocCelula(int Coloana) const {
+    if (PCelulaDate* Gasita = CelulaPastrata(Coloana))
+        return *Gasita;
+    const auto Loc = std::lower_bound(Celule_.begin(), Celule_.end(), Coloana,
+                                      [](const TCelulaPozitie& A, int C) { return A.Coloana < C; });
+    return Celule_.emplace(static_cast<std::size_t>(Loc - Celule_.begin()), TCelulaPozitie{Coloana, nullptr}).Celula;
 }
 
 PCelulaDate TLinieDate::Celula(int Coloana) const {
-    const ICelulaDate* Celula = CelulaPtr(Coloana);
-    return Celula ? Celule_[Coloana] : nullptr;
+    return CelulaPtr(Coloana) ? *CelulaPastrata(Coloana) : nullptr;
 }
 
 ICelulaDate* TLinieDate::CelulaPtr(int Coloana) const {
     if (Coloana < 0 || Coloana >= NumarSloturi_)
         return nullptr;
-    if (Stari()[Coloana] & StareInlocuita)
-        return Celule_ ? Celule_[Coloana].get() : nullptr;
-    PCelulaDate& Vedere = Celule()[Coloana];
+    if (Stari()[Coloana] & StareInlocuita) {
+        const PCelulaDate* Celula = CelulaPastrata(Coloana);
+        return Celula ? Celula->get() : nullptr;
+    }
+    PCelulaDate& Vedere = LocCelula(Coloana);
     if (!Vedere)
         Vedere = std::make_shared<TCelulaDateBazaImp>(const_cast<TLinieDate*>(this), Coloana);
     return Vedere.get();
@@ -67,7 +83,9 @@ void TLinieDate::InlocuiesteCelula(int Coloana, PCelulaDate Celula) {
         throw std::out_of_range("TLinieDate::InlocuiesteCelula: coloana " + std::to_string(Coloana));
     const auto* Stocata = dynamic_cast<const TCelulaDateBazaImp*>(Celula.get());
     const bool Proprie = Stocata && Stocata->Linie() == this && Stocata->Coloana() == Coloana;
+    // Room first: once the flag changes, nothing may fail.
+    PCelulaDate* Loc = Celula ? &LocCelula(Coloana) : CelulaPastrata(Coloana);
     SetFlag(Coloana, StareInlocuita, !Proprie);
-    if (Celula || Celule_)
-        Celule()[Coloana] = std::move(Celula);
+    if (Loc)
+        *Loc = std::move(Celula);
 }

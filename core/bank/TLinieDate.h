@@ -5,7 +5,8 @@
 // table has columns); the column index is the position of the column code in the table's
 // sorted column list. The slots are sized once, here, and never move or resize.
 //
-// A slot's value and flags live in one block of the row. A position that still holds its
+// A slot's value and flags live in one block of the row, carved from its table's memory
+// next to the blocks of the rows made before it; a row must not outlive its table. A position that still holds its
 // own stored value has no cell object: where code asks for its cell (Celula, CelulaPtr) a
 // light view (TCelulaDateBazaImp) is made and kept by the row, so that asking again gives
 // the same object. Only a position that holds something else keeps that cell here: the
@@ -14,6 +15,7 @@
 // Slot accessors take 0 <= Coloana < NumarSloturi() unless they say otherwise.
 #include "core/cells/Currency.h"
 #include "core/cells/ICelulaDate.h"
+#include "core/util/TVectorCompact.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -104,23 +106,30 @@ private:
     };
     static_assert(sizeof(TAntet) == sizeof(Currency));
 
-    Currency* Valori() const { return reinterpret_cast<Currency*>(Bloc_.get() + sizeof(TAntet)); }
+    Currency* Valori() const { return reinterpret_cast<Currency*>(Bloc_ + sizeof(TAntet)); }
     std::uint8_t* Stari() const {
-        return reinterpret_cast<std::uint8_t*>(Bloc_.get() + sizeof(TAntet) + sizeof(Currency) * NumarSloturi_);
+        return reinterpret_cast<std::uint8_t*>(Bloc_ + sizeof(TAntet) + sizeof(Currency) * NumarSloturi_);
     }
     bool Flag(int Coloana, std::uint8_t Bit) const { return (Stari()[Coloana] & Bit) != 0; }
     void SetFlag(int Coloana, std::uint8_t Bit, bool Valoare) {
         std::uint8_t& Stare = Stari()[Coloana];
         Stare = Valoare ? static_cast<std::uint8_t>(Stare | Bit) : static_cast<std::uint8_t>(Stare & ~Bit);
     }
-    // The cells of the row's positions, made at the first that needs one.
-    PCelulaDate* Celule() const;
+    // The cell kept for the position, or nullptr when none is kept.
+    PCelulaDate* CelulaPastrata(int Coloana) const;
+    // The place of the position's cell, made empty when none is kept yet.
+    PCelulaDate& LocCelula(int Coloana) const;
 
-    // [TAntet][Currency x NumarSloturi_][flags x NumarSloturi_]
-    std::unique_ptr<std::byte[]> Bloc_;
-    // Per slot: the computed cell of a replaced position, or the view kept for a stored
-    // one; null until a position needs it.
-    mutable std::unique_ptr<PCelulaDate[]> Celule_;
+    // [TAntet][Currency x NumarSloturi_][flags x NumarSloturi_], from the table's arena
+    // (the row's own allocation when it has no table).
+    std::byte* Bloc_;
+    // By column, only for positions that need one: the computed cell of a replaced
+    // position, or the view kept for a stored one. Most rows keep a few or none.
+    struct TCelulaPozitie {
+        int Coloana;
+        PCelulaDate Celula;
+    };
+    mutable TVectorCompact<TCelulaPozitie> Celule_;
     TTabelDate* Tabel_;
     std::string Cod_;
     std::uint64_t Identitate_;

@@ -5,6 +5,7 @@
 #include "core/cells/MesajeCelule.h"
 #include "core/cells/TCelulaDateBazaImpDyn.h"
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 #include <typeinfo>
@@ -43,21 +44,28 @@ PCelulaDate TSumaDeCelule::TTermen::Celula() const {
     return Celula_;
 }
 
-TSumaDeCelule::TSumaDeCelule(std::string NumeFormula) : NumeFormula_(std::move(NumeFormula)) {}
+TSumaDeCelule::TSumaDeCelule(std::string NumeFormula)
+    : NumeFormula_(std::make_shared<const std::string>(std::move(NumeFormula))) {}
 
-void TSumaDeCelule::Rezerva(int Numar) { Termeni_.reserve(static_cast<std::size_t>(Numar)); }
+TSumaDeCelule::TSumaDeCelule(std::shared_ptr<const std::string> NumeFormula) : NumeFormula_(std::move(NumeFormula)) {}
+
+void TSumaDeCelule::Rezerva(int Numar) { Termeni_.reserve(static_cast<std::size_t>(std::max(Numar, 0))); }
 
 int TSumaDeCelule::Numar() const { return static_cast<int>(Termeni_.size()); }
 
+const TSumaDeCelule::TTermen& TSumaDeCelule::TermenLa(int Index) const {
+    if (Index < 0 || static_cast<std::size_t>(Index) >= Termeni_.size())
+        throw std::out_of_range("TSumaDeCelule: termenul " + std::to_string(Index));
+    return Termeni_[static_cast<std::size_t>(Index)];
+}
+
 std::shared_ptr<ICelulaSuma> TSumaDeCelule::Termen(int Index) const {
-    (void)Termeni_.at(static_cast<std::size_t>(Index));
+    (void)TermenLa(Index);
     return std::make_shared<TLinieSumaDeCelule>(std::static_pointer_cast<const TSumaDeCelule>(shared_from_this()),
                                                 Index);
 }
 
-PCelulaDate TSumaDeCelule::CelulaTermen(int Index) const {
-    return Termeni_.at(static_cast<std::size_t>(Index)).Celula();
-}
+PCelulaDate TSumaDeCelule::CelulaTermen(int Index) const { return TermenLa(Index).Celula(); }
 
 void TSumaDeCelule::Adauga(bool Plus, PCelulaDate Celula) { Termeni_.emplace_back(std::move(Celula), Plus); }
 
@@ -77,9 +85,9 @@ Currency TSumaDeCelule::Valoare() const {
             V = Termen.CelulaRef().Valoare();
         } else {
             const std::uint8_t Stare = Termen.Stare();
-            if (Stare & TLinieDate::StareInlocuita)
+            if (Stare & TLinieDate::StareInlocuita) [[unlikely]]
                 V = TCelulaDateBazaImpDyn::ValoareInlocuitaLa(Termen.Linie(), Termen.Coloana());
-            else if (Rotunjire)
+            else if (Rotunjire) [[unlikely]]
                 V = RotunjesteLaUnitati(*Termen.AdresaValoare(), (Stare & TLinieDate::StareInversat) != 0);
             else
                 V = *Termen.AdresaValoare();
@@ -123,7 +131,7 @@ void TSumaDeCelule::ConstruiesteReferinte(IListaReferinta& Lista, int, int) {
 
 std::string TSumaDeCelule::Descriere() const {
     // Trimmed like any displayed text: blanks and control characters at both ends go.
-    const std::string Text = "Suma: " + NumeFormula_;
+    const std::string Text = "Suma: " + *NumeFormula_;
     std::size_t Inceput = 0;
     std::size_t Sfarsit = Text.size();
     while (Inceput < Sfarsit && static_cast<unsigned char>(Text[Inceput]) <= ' ')

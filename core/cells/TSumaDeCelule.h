@@ -8,15 +8,17 @@
 #include "core/cells/ICelulaDate.h"
 #include "core/cells/ISerieSuma.h"
 #include "core/cells/TLinieSumaDeCelule.h"
+#include "core/util/TVectorCompact.h"
 
 #include <cstdint>
-#include <vector>
 
 class TSumaDeCelule : public ICelulaDate, public ISerieSuma {
 public:
     explicit TSumaDeCelule(std::string NumeFormula);
+    // The name shared with the other cells compiled under it.
+    explicit TSumaDeCelule(std::shared_ptr<const std::string> NumeFormula);
 
-    const std::string& NumeFormula() const { return NumeFormula_; }
+    const std::string& NumeFormula() const { return *NumeFormula_; }
 
     // Room for Numar terms in all, so that a sum whose length is known takes no more.
     void Rezerva(int Numar);
@@ -27,8 +29,8 @@ public:
 
     // The Index-th term's cell and sign (0 <= Index < Numar()).
     PCelulaDate CelulaTermen(int Index) const;
-    bool PlusTermen(int Index) const { return Termeni_.at(static_cast<std::size_t>(Index)).Plus(); }
-    void SetPlusTermen(int Index, bool Plus) { Termeni_.at(static_cast<std::size_t>(Index)).SetPlus(Plus); }
+    bool PlusTermen(int Index) const { return TermenLa(Index).Plus(); }
+    void SetPlusTermen(int Index, bool Plus) { const_cast<TTermen&>(TermenLa(Index)).SetPlus(Plus); }
 
     bool EsteText() const override;
     std::string CaText() const override;
@@ -80,6 +82,10 @@ private:
         bool Plus_;
     };
 
-    std::vector<TTermen> Termeni_;
-    std::string NumeFormula_;
+    // std::out_of_range outside the terms.
+    const TTermen& TermenLa(int Index) const;
+
+    // Sized exactly when the number is known beforehand (Rezerva).
+    TVectorCompact<TTermen> Termeni_;
+    std::shared_ptr<const std::string> NumeFormula_;
 };
