@@ -118,16 +118,18 @@ std::size_t ScaneazaBrut(const std::string& Fisier, kpv::bench::ScanareBruta& Re
 }
 
 
-void BM_Incarcare(benchmark::State& State) {
-    TMediu& M = Mediu();
+// Loads the file once per iteration; freeing the bank is not timed.
+void IncarcaRepetat(benchmark::State& State, const std::string& Fisier) {
     for (auto _ : State) {
         auto Banca = std::make_unique<TBancaDeDate>();
-        Banca->IncarcaDinFisier(M.Fisier);
+        Banca->IncarcaDinFisier(Fisier);
         State.PauseTiming();
         Banca.reset();
         State.ResumeTiming();
     }
 }
+
+void BM_Incarcare(benchmark::State& State) { IncarcaRepetat(State, Mediu().Fisier); }
 
 // For reference: what the configurator alone costs in a load (the tables of 50 units).
 void BM_DoarTabelele(benchmark::State& State) {
@@ -220,16 +222,7 @@ TMediuMasti& MediuMasti() {
     return M;
 }
 
-void BM_IncarcareCuMasti(benchmark::State& State) {
-    TMediuMasti& M = MediuMasti();
-    for (auto _ : State) {
-        auto Banca = std::make_unique<TBancaDeDate>();
-        Banca->IncarcaDinFisier(M.Fisier);
-        State.PauseTiming();
-        Banca.reset();
-        State.ResumeTiming();
-    }
-}
+void BM_IncarcareCuMasti(benchmark::State& State) { IncarcaRepetat(State, MediuMasti().Fisier); }
 
 void BM_ScanareBrutaMasti(benchmark::State& State) {
     TMediuMasti& M = MediuMasti();
