@@ -1,22 +1,72 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "apps/common/SmokeQuit.h"
 #include "config/framework/ListaConfiguratoare.h"
+#include "core/bank/TBancaDeDate.h"
+#include "print/continuous/TContinuousGridPrint.h"
+#include "print/export/ArataExportInLotDBF.h"
+#include "print/grid/TGenericGridPrint.h"
+#include "ui/main/CarligeLumoKPV.h"
+#include "ui/about/TLumoKPVSplashForm.h"
+#include "ui/main/TLumoKPVMain.h"
+#include "ui/profile/TResurseCoBrandTORVA.h"
+#include "ui/transmit/Transmisii.h"
 #include "ui/util/QtScreenMetrics.h"
 #include "ui/wait/TAsteptatiPutin.h"
-#include "ui/profile/TResurseCoBrandTORVA.h"
+
+namespace {
+
+// Without a display the toolkit aborts with a message about plugins; say it plainly instead.
+bool AreEcran() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--parola-mail") == 0) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Dare De Seama T1 - 2006"));
+        return kpv::SalveazaParolaMailDinIntrare();
+    }
+    if (!AreEcran()) {
+        std::fputs("LumoKPV needs a graphical display: no DISPLAY or WAYLAND_DISPLAY is set "
+                   "(set QT_QPA_PLATFORM=offscreen to run without one).\n",
+                   stderr);
+        return EXIT_FAILURE;
+    }
+    kpv::InstallGridPrint();
+    kpv::print::InstallContinuousPrint();
     QApplication app(argc, argv);
     kpv::InstallQtScreenMetrics();
     kpv::InstallAsteptatiPutin();
     kpv::InregistreazaEditia(&kpv::CreeazaResurseCoBrandTORVA);
     InstaleazaConfiguratoarele();
+
+    kpv::ShowSplash();
     QApplication::setApplicationName(QStringLiteral("Dare De Seama T1 - 2006"));
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Dare De Seama T1 - 2006"));
+    kpv::TResurseCoBrand* profil = nullptr;
+    try {
+        profil = &kpv::GetResurseCoBrand();
+    } catch (const std::exception& eroare) {
+        kpv::FreeSplash();
+        QMessageBox::critical(nullptr, QStringLiteral("LumoKPV"), QString::fromStdString(eroare.what()));
+        return EXIT_FAILURE;
+    }
+    kpv::InstaleazaTransmisiile(*profil);
+    kpv::TLumoKPVMain window(*profil);
+    kpv::CarligeLumoKPV().ExportLOT = [&window](QWidget* parinte) {
+        kpv::ArataExportInLotDBF(parinte, BancaDeDate(), window.Mesaje());
+    };
+    window.FormCreate();
     window.show();
 
     kpv::scheduleSmokeQuit();

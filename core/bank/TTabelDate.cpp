@@ -1,6 +1,7 @@
 #include "core/bank/TTabelDate.h"
 
 #include "core/bank/ISablonTabelDate.h"
+#include "core/util/WinUtil.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -8,13 +9,7 @@
 namespace {
 
 std::string CheieTitlu(std::string_view Text) {
-    std::size_t Inceput = 0;
-    std::size_t Sfarsit = Text.size();
-    while (Inceput < Sfarsit && static_cast<unsigned char>(Text[Inceput]) <= ' ')
-        ++Inceput;
-    while (Sfarsit > Inceput && static_cast<unsigned char>(Text[Sfarsit - 1]) <= ' ')
-        --Sfarsit;
-    std::string Cheie(Text.substr(Inceput, Sfarsit - Inceput));
+    std::string Cheie = kpv::TrimBlanks(Text);
     for (char& C : Cheie)
         if (C >= 'A' && C <= 'Z')
             C = static_cast<char>(C - 'A' + 'a');

@@ -4,6 +4,7 @@
 #include "core/cells/IListaReferinta.h"
 #include "core/cells/MesajeCelule.h"
 #include "core/cells/TCelulaDateBazaImpDyn.h"
+#include "core/util/WinUtil.h"
 
 #include <algorithm>
 #include <new>
@@ -131,12 +132,5 @@ void TSumaDeCelule::ConstruiesteReferinte(IListaReferinta& Lista, int, int) {
 
 std::string TSumaDeCelule::Descriere() const {
     // Trimmed like any displayed text: blanks and control characters at both ends go.
-    const std::string Text = "Suma: " + *NumeFormula_;
-    std::size_t Inceput = 0;
-    std::size_t Sfarsit = Text.size();
-    while (Inceput < Sfarsit && static_cast<unsigned char>(Text[Inceput]) <= ' ')
-        ++Inceput;
-    while (Sfarsit > Inceput && static_cast<unsigned char>(Text[Sfarsit - 1]) <= ' ')
-        --Sfarsit;
-    return Text.substr(Inceput, Sfarsit - Inceput);
+    return kpv::TrimBlanks("Suma: " + *NumeFormula_);
 }

@@ -223,6 +223,8 @@ std::string ResolveTempDir() {
     return WithFinalSlash(fresh.path().toStdString());
 }
 
+bool MakePrivateFolder(const std::string& folder) { return EnsurePrivateFolder(QString::fromStdString(folder)); }
+
 std::string GetTempDir() {
     if (!KeptTempDir())
         KeptTempDir() = ResolveTempDir();

@@ -26,6 +26,9 @@ void SetTempDir(const std::string& folder);
 // std::runtime_error when not even that can be made: names are never put straight into
 // the shared folder.
 std::string ResolveTempDir();
+// Creates folder owner-only, or accepts an existing real folder of this user (never a
+// link), narrowing its rights to the owner. False when neither can be done.
+bool MakePrivateFolder(const std::string& folder);
 // "<temporary folder>/<name>_<n>.<extension>" for the first n from 1 for which nothing
 // of that name exists (no file, folder or link).
 std::string UniqueTempFileName(const std::string& name, const std::string& extension);

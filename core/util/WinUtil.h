@@ -18,6 +18,8 @@ namespace kpv {
 // Keeps the first two characters (so a network path keeps its leading pair); in the rest
 // a doubled separator ("\\" or "//") is reduced to one, as often as it occurs.
 std::string CollapseBackslashes(std::string_view path);
+// Text without the blanks and control characters (bytes up to ' ') at both ends.
+std::string TrimBlanks(std::string_view text);
 // Only the characters "0" to "9", in order: "10.01.01" gives "100101".
 std::string KeepDigits(std::string_view text);
 // Puts fill in front (PadLeft) or at the end (PadRight) until text is at least length
@@ -39,6 +41,14 @@ bool SameFloat(double a, double b);
 // decimals, which are cut (not rounded) to `decimals` digits (0 to 4; 0 gives no ","),
 // and "-" in front of a negative value ("-0,00" for -0,001 with two decimals).
 std::string FormatCurrencyRo(int decimals, int64_t value);
+// A money value in ten-thousandths as plain decimal text for other programs: no thousands
+// separator, separator before the decimals, no trailing zeros ("1234,5", "-0,0001", "12").
+std::string FormatCurrencyPlain(int64_t value, char separator);
+// Reads a plain decimal amount into ten-thousandths, exactly (no floating point): blanks
+// around it, an optional sign, digits, and at most one "," or "." followed by decimals;
+// digits past the fourth decimal must be zeros. False (value untouched) for anything else,
+// an empty text, or an amount outside the 64-bit range.
+bool ParseCurrency(std::string_view text, int64_t& value);
 
 // ---- Versions
 

@@ -4,7 +4,7 @@ namespace kpv {
 
 TResurseCoBrandTORVA::TResurseCoBrandTORVA() {
     NumeFisierImplicit = "KPVDB";
-    BazaUpdate = "http://www.brevok.ro/Fisiere/LumoKPV200601TORVA/";
+    BazaUpdate = "https://www.brevok.ro/Fisiere/LumoKPV200601TORVA/";
 }
 
 std::unique_ptr<TResurseCoBrand> CreeazaResurseCoBrandTORVA() {

@@ -10,9 +10,29 @@ class TQtDialogService : public IDialogService {
 public:
     explicit TQtDialogService(QWidget* parent = nullptr) : parent_(parent) {}
     int Ask(const std::string& text, TMessageKind kind, unsigned buttons) override;
+    int AskWithCaption(const std::string& caption, const std::string& text, TMessageKind kind,
+                       unsigned buttons) override;
 
 private:
+    int Show(const std::string* caption, const std::string& text, TMessageKind kind, unsigned buttons);
+
     QWidget* parent_;
+};
+
+// The dialog service a window speaks through: the one it was given, or, without one,
+// message boxes over the window itself.
+class TMesajeFereastra : public IDialogService {
+public:
+    TMesajeFereastra(QWidget* fereastra, IDialogService* dat) : implicit_(fereastra), dat_(dat) {}
+    int Ask(const std::string& text, TMessageKind kind, unsigned buttons) override {
+        return dat_ ? dat_->Ask(text, kind, buttons) : implicit_.Ask(text, kind, buttons);
+    }
+    // The service given, or null.
+    IDialogService* Dat() const { return dat_; }
+
+private:
+    TQtDialogService implicit_;
+    IDialogService* dat_;
 };
 
 } // namespace kpv

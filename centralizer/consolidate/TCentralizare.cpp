@@ -1,0 +1,155 @@
+#include "centralizer/consolidate/TCentralizare.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QString>
+
+#include "centralizer/consolidate/TListaConturiAPB.h"
+#include "centralizer/register/TInfoPreluari.h"
+#include "config/budget/FormuleBuget.h"
+#include "core/bank/TBancaDeDate.h"
+#include "core/bank/TUnitate.h"
+#include "core/params/TFisierParametri.h"
+#include "core/util/AppPaths.h"
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+namespace kpv {
+
+const char* const NumeFisierCentralizat = "centralizat.kpv106";
+const char* const NumeParametriCentralizat = "centralizat.pi";
+
+namespace {
+
+bool EsteFisier(const std::string& Cale) { return QFileInfo(QString::fromStdString(Cale)).isFile(); }
+
+std::string Majuscule(const std::string& Text) { return QString::fromStdString(Text).toUpper().toStdString(); }
+
+[[noreturn]] void Nepotrivire(const std::string& Text, const std::string& Fisier) {
+    throw std::runtime_error(Text + "\nFisierul: " + Fisier);
+}
+
+// The source unit's funding activities the consolidated unit lacks join it; true when any
+// did, so its tables must be made.
+bool AdaugaActivitatile(const TUnitate& Sursa, TUnitate& Centru) {
+    TConfiguratieGUID& Ale = Centru.Configuratii().GasesteSauCreeaza(NumeConfigurareCF);
+    std::set<std::string> Avute;
+    for (const std::string& V : Ale.Valori)
+        Avute.insert(Majuscule(V));
+    bool Adaugat = false;
+    for (int I = 0; I < Sursa.Configuratii().Count(); ++I) {
+        const TConfiguratieGUID& Config = Sursa.Configuratii().Configuratie(I);
+        if (Config.Nume != NumeConfigurareCF)
+            continue;
+        for (const std::string& V : Config.Valori)
+            if (Avute.insert(Majuscule(V)).second) {
+                Ale.Valori.push_back(V);
+                Adaugat = true;
+            }
+    }
+    return Adaugat;
+}
+
+void AdunaTabelul(const TTabelDate& T, TTabelDate& C, const std::string& Fisier) {
+    const std::string& Id = T.Id();
+    if (T.Linii().Count() != C.Linii().Count())
+        Nepotrivire("Tabelele cu codul " + Id + " la centru si per unitate nu sunt compatibile dpdv al numarului de lnii",
+                    Fisier);
+    if (T.NumarColoane() != C.NumarColoane())
+        Nepotrivire("Tabelele cu codul " + Id + " la centru si per unitate nu sunt compatibile dpdv al numarului de coloane",
+                    Fisier);
+    // Everything is checked before the first value moves.
+    for (int I = 0; I < T.Linii().Count(); ++I)
+        if (T.Linii().Linie(I).Cod() != C.Linii().Linie(I).Cod())
+            Nepotrivire("Liniile nu sunt compatibile centru/unitate (diferenta de cod)", Fisier);
+    for (int J = 0; J < T.NumarColoane(); ++J)
+        if (T.Coloana(J) != C.Coloana(J))
+            Nepotrivire("Coloanele nu sunt compatibile centru/unitate (diferenta de cod)", Fisier);
+    for (int I = 0; I < T.Linii().Count(); ++I) {
+        const TLinieDate& De = T.Linii().Linie(I);
+        TLinieDate& In = C.Linii().Linie(I);
+        const int Coloane = std::min({T.NumarColoane(), De.NumarSloturi(), In.NumarSloturi()});
+        for (int J = 0; J < Coloane; ++J)
+            if (const Currency V = De.Valoare(J); V != 0)
+                In.SetValoareDirect(J, Bani::Aduna(In.Valoare(J), V));
+    }
+}
+
+void CompenseazaBalantele(TUnitate& Centru) {
+    for (TTabelDate& Tabel : Centru.Tabele()) {
+        if (!QString::fromStdString(Tabel.Id()).toLower().contains(QStringLiteral("balanta")) || Tabel.NumarColoane() < 4)
+            continue;
+        const TListaConturiAPB Conturi;
+        for (TLinieDate& Linie : Tabel.Linii()) {
+            if (Linie.NumarSloturi() < 4)
+                continue;
+            Conturi.Compenseaza(Linie, 0, 1);
+            Conturi.Compenseaza(Linie, 2, 3);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<std::string> FisiereDeCentralizat(const TInfoPreluari& Registru) {
+    std::vector<std::string> Fisiere;
+    for (int U = 0; U < Registru.Unitati().Count(); ++U) {
+        const TListaInfoPreluareUnitate& Preluari = Registru.Unitati().Item(U).Preluari();
+        for (int P = Preluari.Count() - 1; P >= 0; --P)
+            if (EsteFisier(Preluari.Item(P).FisierSituatie())) {
+                Fisiere.push_back(Preluari.Item(P).FisierSituatie());
+                break;
+            }
+    }
+    return Fisiere;
+}
+
+std::unique_ptr<TBancaDeDate> ConstruiesteCentralizarea(const std::vector<std::string>& Fisiere,
+                                                        const TProgresCentralizare& Progres) {
+    auto Centralizare = std::make_unique<TBancaDeDate>();
+    auto Nou = std::make_unique<TUnitate>(Centralizare.get());
+    Nou->SetCod("000");
+    Nou->Denumire = "Situatie Centralizatoare";
+    Nou->CodFiscal = "1234";
+    TUnitate& Centru = Centralizare->Unitati().Adauga(std::move(Nou));
+    Centralizare->AplicaConfiguratoarele();
+    Centru.Configuratii().GasesteSauCreeaza(NumeConfigurareCF);
+
+    for (std::size_t K = 0; K < Fisiere.size(); ++K) {
+        if (Progres)
+            Progres(static_cast<int>(K) + 1);
+        const std::string& Fisier = Fisiere[K];
+        TBancaDeDate& Banca = ReseteazaBancaDeDate();
+        Banca.IncarcaDinFisier(Fisier);
+        Banca.AplicaConfiguratoarele();
+        if (Banca.Unitati().Count() == 0)
+            continue;
+        TUnitate& Sursa = *Banca.Unitati().begin();
+        Banca.SetUnitateCurenta(&Sursa);
+        if (AdaugaActivitatile(Sursa, Centru))
+            Centralizare->AplicaConfiguratoarele();
+        for (const TTabelDate& T : Sursa.Tabele()) {
+            TTabelDate* C = Centru.Tabele().Cauta(T.Id());
+            if (!C)
+                Nepotrivire("De ce nu gasesc tabelul " + T.Id() + " pe centralizator?", Fisier);
+            AdunaTabelul(T, *C, Fisier);
+        }
+    }
+    CompenseazaBalantele(Centru);
+    return Centralizare;
+}
+
+std::string SalveazaCentralizarea(TBancaDeDate& Centralizare, const std::string& Baza) {
+    QDir().mkpath(QString::fromStdString(Baza));
+    const std::string Situatie = JoinPath(Baza, NumeFisierCentralizat);
+    const std::string Parametri = JoinPath(Baza, NumeParametriCentralizat);
+    Centralizare.SalveazaInFisier(Situatie);
+    TFisierParametri PI;
+    PI.SeteazaValoare("fisier", Situatie);
+    PI.Salveaza(Parametri);
+    return Parametri;
+}
+
+} // namespace kpv

@@ -1,0 +1,47 @@
+#pragma once
+// The consolidated statement: the sum of every unit's newest filed statement, in one bank
+// of its own with the single unit "000" "Situatie Centralizatoare" (fiscal code "1234"),
+// saved as "centralizat.kpv106" with "centralizat.pi" beside it in the centre's data
+// folder.
+//
+// The build reads each unit file into the shared bank (BancaDeDate, replaced per file, so it
+// keeps the last one read), adds its stored values into the consolidated unit table by
+// table, then nets the trial balances (tables whose id holds "balanta") on columns 0/1 and
+// 2/3. Any error ends the build before anything is written; a mismatch between a unit's
+// table and the consolidated one says which unit file it was on a line of its own. Main
+// thread only; the configurators must be installed.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TBancaDeDate;
+
+namespace kpv {
+
+class TInfoPreluari;
+
+extern const char* const NumeFisierCentralizat; // "centralizat.kpv106"
+extern const char* const NumeParametriCentralizat; // "centralizat.pi"
+
+// Per unit of the register, in order: the statement of its newest import whose statement
+// file exists (looking back from the newest); units without one give nothing.
+std::vector<std::string> FisiereDeCentralizat(const TInfoPreluari& Registru);
+
+// Called before file K (from 1) is read.
+using TProgresCentralizare = std::function<void(int K)>;
+
+// Builds the consolidated bank from the unit files, in order.
+// Errors: the load's errors; "De ce nu gasesc tabelul <id> pe centralizator?"; "Tabelele cu
+// codul <id> la centru si per unitate nu sunt compatibile dpdv al numarului de lnii" (and
+// "... de coloane"); "Liniile nu sunt compatibile centru/unitate (diferenta de cod)";
+// "Coloanele nu sunt compatibile centru/unitate (diferenta de cod)" -- each of these followed
+// by "\nFisierul: <unit file>"; EDepasireBani when a sum leaves the money range.
+std::unique_ptr<TBancaDeDate> ConstruiesteCentralizarea(const std::vector<std::string>& Fisiere,
+                                                        const TProgresCentralizare& Progres = {});
+
+// Saves the bank whole as "<Baza>/centralizat.kpv106" (verified save), and only then writes
+// "<Baza>/centralizat.pi" with the single entry "fisier=<that path>". Returns the ".pi" path.
+std::string SalveazaCentralizarea(TBancaDeDate& Centralizare, const std::string& Baza);
+
+} // namespace kpv

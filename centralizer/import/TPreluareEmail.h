@@ -1,0 +1,75 @@
+#pragma once
+// The e-mail import ("Preluare eMail"): "Preia eMail" first retries the deletions an
+// earlier import still owes, then collects the transmissions of the centre's mailbox into
+// a fresh "eMail_<digits>" folder of the data folder (TPostaCentru), runs the final import
+// on it with each file's sender, deletes by UIDL the messages whose files the final import
+// closed with "Ok" reports wholly filed, and removes the folder, whatever happens.
+// Nothing is deleted on "Renunt" or after an error; a failed deletion waits for the next
+// import. "Setari eMail" edits the mailbox settings, the password masked.
+// While an exchange runs (it repaints the status line), the buttons and closing do nothing.
+#include <QDialog>
+
+#include "centralizer/import/TPreluareFinala.h"
+#include "centralizer/mail/TClientPOP3.h"
+#include "ui/util/QtDialogService.h"
+
+#include <functional>
+#include <string>
+
+class QLabel;
+class QPushButton;
+
+namespace kpv {
+
+extern const char* const MesajEmailGol;   // "Nu am identificat nici o baza de date noua transmisa prin eMail!"
+extern const char* const MesajFaraUidl;   // the server gives no UIDL: nothing deleted
+extern const char* const MesajStergereAmanata; // appended to a failed deletion's error
+
+class TPreluareEmail : public QDialog {
+    Q_OBJECT
+public:
+    using TPreluareFinalaFn = std::function<TRaportPreluareFinala(const std::string& Dosar, const TSurseFisiere& Surse)>;
+
+    // Mesaje null: message boxes. Baza empty: DosarDateCentralizare().
+    explicit TPreluareEmail(QWidget* Parinte = nullptr, IDialogService* Mesaje = nullptr, std::string Baza = {});
+    ~TPreluareEmail() override;
+
+    // By default a TPreluareFinala over the same data folder, shown modally.
+    void SetPreluareFinala(TPreluareFinalaFn PreluareFinala) { PreluareFinala_ = std::move(PreluareFinala); }
+    // The clock of the read time-out; by default the steady clock.
+    void SetCeas(TClientPOP3::TCeas Ceas) { Ceas_ = std::move(Ceas); }
+    // How the settings dialog is shown; by default QDialog::exec.
+    void SetArataDialog(std::function<int(QDialog&)> Arata) { ArataDialog_ = std::move(Arata); }
+
+    // Shows "[ <Text> ]" in the status line and lets it repaint.
+    void AfiseazaMesaj(const std::string& Text);
+
+    bool InLucru() const { return InLucru_; }
+    QLabel* Mesaj() const { return Mesaj_; }
+    QPushButton* RzBitBtn1() const { return RzBitBtn1_; }
+    QPushButton* RzBitBtn2() const { return RzBitBtn2_; }
+    QPushButton* ButonSetari() const { return ButonSetari_; }
+
+public slots:
+    // "Preia eMail".
+    void RzBitBtn1Click();
+    void reject() override;
+
+private:
+    void Preia();
+    void DeschideSetarile();
+
+    TMesajeFereastra Mesaje_;
+    std::string Baza_;
+    TPreluareFinalaFn PreluareFinala_;
+    TClientPOP3::TCeas Ceas_;
+    std::function<int(QDialog&)> ArataDialog_;
+    bool InLucru_ = false;
+    bool Preluat_ = false; // the final import ran: the dialog closes with OK
+    QLabel* Mesaj_ = nullptr;
+    QPushButton* RzBitBtn1_ = nullptr;
+    QPushButton* RzBitBtn2_ = nullptr;
+    QPushButton* ButonSetari_ = nullptr;
+};
+
+} // namespace kpv

@@ -1,0 +1,137 @@
+#include "centralizer/mail/TPostaCentru.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QString>
+
+#include "centralizer/mail/DezarhivareZlib.h"
+#include "centralizer/mail/MesajPosta.h"
+#include "centralizer/register/DosarCentralizare.h"
+#include "core/util/AppPaths.h"
+#include "core/util/DialogService.h"
+
+#include <stdexcept>
+
+namespace kpv {
+
+const char* const SubiectTransmisie = "LumoKPV - Transmisie baza de date catre centru";
+
+bool EsteSubiectTransmisie(const std::string& Subiect) {
+    const QString S = QString::fromStdString(Subiect).trimmed().toLower();
+    if (S == QString::fromUtf8(SubiectTransmisie).trimmed().toLower())
+        return true;
+    return S.contains(QLatin1Char('[')) && S.contains(QLatin1Char(']')) && S.contains(QStringLiteral("fwd"));
+}
+
+namespace {
+
+void ScrieFisier(const std::string& Cale, const std::string& Continut) {
+    QSaveFile F(QString::fromStdString(Cale));
+    if (!F.open(QIODevice::WriteOnly) || F.write(Continut.data(), static_cast<qint64>(Continut.size())) !=
+                                             static_cast<qint64>(Continut.size()) || !F.commit())
+        throw std::runtime_error("Nu pot scrie fisierul " + Cale);
+}
+
+// A UIDL is printable ASCII (RFC 1939); anything else is no usable id.
+bool UidlValid(const std::string& Uidl) {
+    if (Uidl.empty() || Uidl.size() > 70)
+        return false;
+    for (const unsigned char C : Uidl)
+        if (C < 0x21 || C > 0x7E)
+            return false;
+    return true;
+}
+
+} // namespace
+
+TPostaCentru::TPostaCentru(TSetariPOP3 Setari, TLimitePosta Limite, TClientPOP3::TCeas Ceas)
+    : Setari_(std::move(Setari)), Limite_(Limite), Ceas_(std::move(Ceas)) {}
+
+TRezultatPosta TPostaCentru::Citeste(const std::string& Dosar, const std::set<std::string>& Sari, const TStare& Stare,
+                                     IDialogService& Mesaje) {
+    TClientPOP3 Client(Setari_, Ceas_);
+    const std::map<int, std::size_t> Dimensiuni = Client.Lista();
+    const std::optional<std::map<int, std::string>> Iduri = Client.Uidl();
+    TRezultatPosta Rezultat;
+    const int Total = static_cast<int>(Dimensiuni.size());
+    int K = 0;
+    for (const auto& [Numar, Marime] : Dimensiuni) {
+        ++K;
+        if (Stare)
+            Stare("Citesc mesajul " + std::to_string(K) + "/" + std::to_string(Total));
+        std::string Uidl;
+        if (Iduri)
+            if (const auto It = Iduri->find(Numar); It != Iduri->end() && UidlValid(It->second))
+                Uidl = It->second;
+        if (!Uidl.empty() && Sari.count(Uidl))
+            continue;
+        try {
+            const TAntetMesaj Antet = CitesteAntetul(Client.Antet(Numar));
+            if (!EsteSubiectTransmisie(Antet.Subiect))
+                continue;
+            if (Marime > Limite_.MaximMesaj)
+                throw std::runtime_error("Mesajul " + std::to_string(K) + " de la " +
+                                         FaraCaractereDeControl(Antet.Expeditor) + " depaseste " +
+                                         std::to_string(Limite_.MaximMesaj) + " octeti si nu a fost citit");
+            const std::vector<std::string> Atasamente =
+                CitesteAtasamentele(Client.Mesaj(Numar, Limite_.MaximMesaj), Limite_.MaximMesaj);
+            if (Atasamente.size() != 1)
+                continue;
+            const std::string Nume = std::to_string(Rezultat.Fisiere.size() + 1) + ".kpv106";
+            ScrieFisier(JoinPath(Dosar, "entry.z"), Atasamente.front());
+            ScrieFisier(JoinPath(Dosar, Nume), Dezarhiveaza(Atasamente.front(), Limite_.MaximSituatie));
+            Rezultat.Fisiere.push_back({Nume, FaraCaractereDeControl(Antet.Expeditor), Uidl});
+        } catch (const EroarePOP3&) {
+            throw;
+        } catch (const std::exception& Eroare) {
+            Mesaje.Ask(Eroare.what(), TMessageKind::Error, ButtonOk);
+        }
+    }
+    return Rezultat;
+}
+
+bool TPostaCentru::StergeDupaUidl(const std::set<std::string>& Uidl) {
+    TClientPOP3 Client(Setari_, Ceas_);
+    const std::optional<std::map<int, std::string>> Iduri = Client.Uidl();
+    if (!Iduri)
+        return false;
+    for (const auto& [Numar, Id] : *Iduri)
+        if (Uidl.count(Id))
+            Client.Sterge(Numar);
+    return true;
+}
+
+TListaDeSters::TListaDeSters(const std::string& Baza, const TSetariPOP3& Setari) {
+    const QByteArray Cutie = QByteArray::fromStdString(Setari.Utilizator + "@" + Setari.Gazda + ":" +
+                                                       std::to_string(Setari.Port));
+    const QByteArray Rezumat = QCryptographicHash::hash(Cutie, QCryptographicHash::Md5).toHex();
+    Cale_ = JoinPath(Baza, "posta-de-sters-" + Rezumat.toStdString() + ".txt");
+}
+
+std::set<std::string> TListaDeSters::Citeste() const {
+    std::set<std::string> Uidl;
+    QFile F(QString::fromStdString(Cale_));
+    if (!F.open(QIODevice::ReadOnly))
+        return Uidl;
+    for (const QByteArray& Linie : F.readAll().split('\n'))
+        if (const std::string Id = Linie.trimmed().toStdString(); UidlValid(Id))
+            Uidl.insert(Id);
+    return Uidl;
+}
+
+void TListaDeSters::Scrie(const std::set<std::string>& Uidl) const {
+    if (Uidl.empty()) {
+        QFile::remove(QString::fromStdString(Cale_));
+        return;
+    }
+    std::string Continut;
+    for (const std::string& Id : Uidl)
+        Continut += Id + "\n";
+    QDir().mkpath(QFileInfo(QString::fromStdString(Cale_)).absolutePath());
+    ScrieFisier(Cale_, Continut);
+}
+
+} // namespace kpv

@@ -1,0 +1,423 @@
+// The e-mail import against a real POP3 server (dovecot on a loopback port, STLS with its
+// own certificate), through a relay that stalls, cuts or hides UIDL. The mailbox holds
+// MIME messages built with GMime. A server that cannot start fails the test.
+#include "centralizer/import/TPreluareEmail.h"
+#include "centralizer/import/TPreluareFinala.h"
+#include "centralizer/mail/DezarhivareZlib.h"
+#include "centralizer/mail/SetariPosta.h"
+#include "centralizer/mail/TPostaCentru.h"
+#include "centralizer/register/DosarCentralizare.h"
+#include "centralizer/window/TSetariPosta.h"
+#include "core/util/ParolaStocata.h"
+#include "tests/centralizer/MesajeMIME.h"
+#include "tests/centralizer/ServerPOP3.h"
+#include "tests/centralizer/SituatiiDeTest.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRandomGenerator>
+
+#include <zlib.h>
+
+#include <regex>
+
+using namespace kpv;
+using namespace centru;
+
+namespace {
+
+const std::string Parola = "Parola-Secreta-7731";
+
+std::string Comprima(const std::string& Date) {
+    uLongf Marime = compressBound(static_cast<uLong>(Date.size()));
+    std::string Iesire(Marime, '\0');
+    compress2(reinterpret_cast<Bytef*>(Iesire.data()), &Marime, reinterpret_cast<const Bytef*>(Date.data()),
+              static_cast<uLong>(Date.size()), 9);
+    Iesire.resize(Marime);
+    return Iesire;
+}
+
+// The counters of the server's logout lines, summed: "top", "retr", "del".
+int Numara(const std::string& Jurnal, const std::string& Ce) {
+    const std::regex Model(Ce + "=(\\d+)/");
+    int Total = 0;
+    for (auto It = std::sregex_iterator(Jurnal.begin(), Jurnal.end(), Model); It != std::sregex_iterator(); ++It)
+        Total += std::stoi((*It)[1]);
+    return Total;
+}
+
+class PreluareEmail : public TRadacina {
+protected:
+    void SetUp() override {
+        TRadacina::SetUp();
+        const std::string Eroare = Server.Porneste(Parola);
+        ASSERT_EQ(Eroare, "") << "serverul POP3 de test nu porneste";
+        Releu = std::make_unique<TReleu>(Server.Port());
+        QSettings S;
+        S.setValue(QStringLiteral("pop3/host"), QStringLiteral("127.0.0.1"));
+        S.setValue(QStringLiteral("pop3/port"), Releu->Port());
+        S.setValue(QStringLiteral("pop3/user"), QString::fromLatin1(TServerPOP3::Utilizator));
+        S.setValue(QStringLiteral("pop3/caFile"), QString::fromStdString(Server.FisierCA()));
+        ScrieParola(NumeParolaPOP3, Parola);
+    }
+    void TearDown() override {
+        Releu.reset();
+        Server.Opreste();
+        TRadacina::TearDown();
+    }
+
+    // A statement of one unit, as its bytes.
+    std::string Situatie(const std::string& CodFiscal, const std::string& Denumire) {
+        const std::string Cale = Radacina + "/situatie-" + CodFiscal + ".kpv106";
+        ScrieSituatie(Cale, {{"0001", CodFiscal, Denumire}});
+        return Citeste(Cale);
+    }
+    static std::string Transmisie(const std::string& De, const std::string& Subiect, const std::string& Situatie) {
+        return MesajMIME(De, Subiect, {{"dare.kpv106.z", Comprima(Situatie)}});
+    }
+
+    // A fresh dialog with the final import answered by Finala.
+    std::unique_ptr<TPreluareEmail> Dialog(TPreluareEmail::TPreluareFinalaFn Finala) {
+        auto D = std::make_unique<TPreluareEmail>(nullptr, &Mesaje, Baza);
+        D->SetPreluareFinala(std::move(Finala));
+        return D;
+    }
+
+    // The final import run for real and closed with "Ok" (lines as they start); records what
+    // it was given.
+    TPreluareEmail::TPreluareFinalaFn FinalaOk(const std::function<void()>& Inainte = {}) {
+        return [this, Inainte](const std::string& Dosar, const TSurseFisiere& Surse) {
+            ++Finale;
+            Colectate = Arbore(Dosar);
+            for (const std::string& F : Colectate)
+                ContinutColectat[F] = Citeste(Dosar + "/" + F);
+            TPreluareFinala Finala(nullptr, &Mesaje, Baza);
+            Finala.Analizeaza(Dosar, Surse);
+            Linii.clear();
+            for (int I = 0; I < Finala.CK()->count(); ++I)
+                Linii.emplace_back(Finala.CK()->item(I)->text().toStdString(),
+                                   Finala.CK()->item(I)->checkState() == Qt::Checked);
+            if (Inainte)
+                Inainte();
+            Finala.RzBitBtn1()->click();
+            return Finala.Raport();
+        };
+    }
+    TPreluareEmail::TPreluareFinalaFn FinalaRenunt() {
+        return [this](const std::string& Dosar, const TSurseFisiere& Surse) {
+            ++Finale;
+            TPreluareFinala Finala(nullptr, &Mesaje, Baza);
+            Finala.Analizeaza(Dosar, Surse);
+            Finala.RzBitBtn2()->click();
+            return Finala.Raport();
+        };
+    }
+
+    void UnitateCuDosar(const std::string& CodFiscal, const std::string& Denumire) {
+        QDir().mkpath(QString::fromStdString(InBaza("cf" + CodFiscal)));
+        ScrieInfoUnitate(InBaza("cf" + CodFiscal), CodFiscal, Denumire);
+    }
+
+    // Nothing of an import's temporary folders stays in the data folder.
+    bool FaraDosareTemporare() const {
+        for (const std::string& E : Arbore(Baza))
+            if (E.rfind("eMail_", 0) == 0)
+                return false;
+        return true;
+    }
+
+    TServerPOP3 Server;
+    std::unique_ptr<TReleu> Releu;
+    TMesajeDeTest Mesaje;
+    int Finale = 0;
+    std::set<std::string> Colectate;
+    std::map<std::string, std::string> ContinutColectat;
+    std::vector<std::pair<std::string, bool>> Linii;
+};
+
+// The mailbox of the import's edge cases. Only the transmissions with one sound attachment
+// give files; the other subject is never fetched whole; the oversized message is not
+// fetched; the damaged and the inflating-too-far attachments cost only their message.
+TEST_F(PreluareEmail, CollectsTheTransmissionsFilesThemAndDeletesOnlyWhatWasFiled) {
+    QSettings().setValue(QStringLiteral("import/maxStatementBytes"), 1 << 20);
+    QSettings().setValue(QStringLiteral("import/maxMessageBytes"), 400 * 1024);
+    UnitateCuDosar("111", "Scoala 1");
+    const std::string Buna = Situatie("111", "Scoala 1");
+    const std::string Inainte = Situatie("222", "Gradinita");
+    std::string Stricat = Comprima(Buna);
+    Stricat[Stricat.size() / 2] ^= 0x55;
+    std::string Aleator(600 * 1024, '\0');
+    for (char& C : Aleator)
+        C = static_cast<char>(QRandomGenerator::global()->generate());
+
+    Server.Livreaza("m1", MesajMIME("altcineva@x.test", "Factura", {{"f.kpv106.z", Comprima(Buna)}}));
+    Server.Livreaza("m2", Transmisie("=?utf-8?q?Scoal=C4=83?= <scoala@unitate.test>",
+                                     "  lumokpv - TRANSMISIE baza de date catre centru ", Buna));
+    Server.Livreaza("m3", Transmisie("gradinita@unitate.test", "[Fwd: raport]", Inainte));
+    Server.Livreaza("m4", MesajMIME("doi@unitate.test", SubiectTransmisie,
+                                    {{"a.kpv106.z", Comprima(Buna)}, {"b.kpv106.z", Comprima(Buna)}}));
+    Server.Livreaza("m5", MesajMIME("niciunul@unitate.test", SubiectTransmisie, {}));
+    Server.Livreaza("m6", MesajMIME("stricat@unitate.test", SubiectTransmisie, {{"s.kpv106.z", Stricat}}));
+    Server.Livreaza("m7", MesajMIME("bomba@unitate.test", SubiectTransmisie,
+                                    {{"b.kpv106.z", Comprima(std::string(100u << 20, '\0'))}}));
+    Server.Livreaza("m8", MesajMIME("mare@unitate.test", SubiectTransmisie, {{"m.kpv106.z", Aleator}}));
+    const std::set<std::string> Toate{"m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8"};
+
+    auto D = Dialog({});
+    QString Stare;
+    D->SetPreluareFinala([&, Ok = FinalaOk()](const std::string& Dosar, const TSurseFisiere& Surse) {
+        Stare = D->Mesaj()->text();
+        SalveazaImagine(*D, QStringLiteral("preluare-email-citire"));
+        // While the exchange runs, neither button nor closing does anything.
+        D->RzBitBtn1()->click();
+        D->RzBitBtn2()->click();
+        D->close();
+        EXPECT_TRUE(D->isVisible() && D->InLucru());
+        return Ok(Dosar, Surse);
+    });
+    D->show();
+    D->RzBitBtn1()->click();
+
+    EXPECT_EQ(D->result(), QDialog::Accepted);
+    EXPECT_EQ(Stare, "[ Citesc mesajul 8/8 ]");
+    EXPECT_EQ(Finale, 1);
+    EXPECT_EQ(Colectate, (std::set<std::string>{"1.kpv106", "2.kpv106", "entry.z"}));
+    EXPECT_EQ(ContinutColectat["1.kpv106"], Buna);
+    EXPECT_EQ(ContinutColectat["2.kpv106"], Inainte);
+    ASSERT_EQ(Linii.size(), 2u);
+    EXPECT_EQ(Linii[0], std::make_pair(std::string("111 - Scoala 1 - fara erori din corelatii - de la scoala@unitate.test"), true));
+    EXPECT_EQ(Linii[1], std::make_pair(std::string("222 - Gradinita - fara erori din corelatii - de la gradinita@unitate.test"), false));
+
+    // One error box each for the damaged stream, the bomb and the oversized message.
+    const std::vector<std::string> Erori = Texte(Mesaje);
+    ASSERT_EQ(Erori.size(), 3u) << ::testing::PrintToString(Erori);
+    EXPECT_EQ(Erori[0], "Atasamentul este deteriorat");
+    EXPECT_EQ(Erori[1], "Atasamentul depaseste 1048576 octeti dupa dezarhivare");
+    EXPECT_NE(Erori[2].find("depaseste 409600 octeti"), std::string::npos) << Erori[2];
+    EXPECT_NE(Erori[2].find("mare@unitate.test"), std::string::npos) << Erori[2];
+
+    // Filed: m2 only (m3's unit was left unticked). The rest stay.
+    std::set<std::string> Raman = Toate;
+    Raman.erase("m2");
+    EXPECT_EQ(Server.Mesaje(), Raman);
+    EXPECT_TRUE(FaraDosareTemporare());
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(InBaza("cf111/0001/1000.kpv106"))));
+
+    const std::string Jurnal = Server.Jurnal();
+    EXPECT_EQ(Numara(Jurnal, "top"), 8);
+    EXPECT_EQ(Numara(Jurnal, "retr"), 6) << Jurnal; // m2..m7: neither m1 (subject) nor m8 (size)
+    EXPECT_EQ(Numara(Jurnal, "del"), 1) << Jurnal;
+    EXPECT_NE(Jurnal.find("Login: user=<centru>"), std::string::npos);
+    for (std::size_t P = Jurnal.find("Login: user="); P != std::string::npos; P = Jurnal.find("Login: user=", P + 1))
+        EXPECT_NE(Jurnal.substr(P, Jurnal.find('\n', P) - P).find(", TLS"), std::string::npos)
+            << Jurnal.substr(P, Jurnal.find('\n', P) - P);
+    EXPECT_EQ(Releu->Conexiuni(), 2); // the fetch, then the deletion
+}
+
+TEST_F(PreluareEmail, RenuntLeavesEveryMessageAndAnEmptyMailboxSaysSo) {
+    Server.Livreaza("m1", Transmisie("scoala@unitate.test", SubiectTransmisie, Situatie("111", "Scoala")));
+    auto D = Dialog(FinalaRenunt());
+    D->RzBitBtn1()->click();
+    EXPECT_EQ(Finale, 1);
+    EXPECT_EQ(D->result(), QDialog::Accepted);
+    EXPECT_EQ(Server.Mesaje(), std::set<std::string>{"m1"});
+    EXPECT_EQ(Numara(Server.Jurnal(), "del"), 0);
+    EXPECT_EQ(Releu->Conexiuni(), 1);
+    EXPECT_TRUE(Mesaje.Primite.empty());
+
+    Server.Sterge("m1");
+    auto Gol = Dialog(FinalaOk());
+    Gol->show();
+    Gol->RzBitBtn1()->click();
+    SalveazaImagine(*Gol, QStringLiteral("preluare-email"));
+    EXPECT_EQ(Finale, 1);
+    EXPECT_EQ(Texte(Mesaje), std::vector<std::string>{"Nu am identificat nici o baza de date noua transmisa prin eMail!"});
+    EXPECT_NE(Gol->result(), QDialog::Accepted);
+    EXPECT_TRUE(FaraDosareTemporare());
+}
+
+// The deletion session is cut off: the filed message stays, waits in the list, is not
+// collected again, and the next import deletes it.
+TEST_F(PreluareEmail, AFailedDeletionIsMadeGoodByTheNextImport) {
+    UnitateCuDosar("111", "Scoala");
+    Server.Livreaza("m1", Transmisie("scoala@unitate.test", SubiectTransmisie, Situatie("111", "Scoala")));
+    Releu->Seteaza(2, TReleu::TMod::Refuza);
+    auto D = Dialog(FinalaOk());
+    D->RzBitBtn1()->click();
+    EXPECT_EQ(D->result(), QDialog::Accepted);
+    ASSERT_EQ(Mesaje.Primite.size(), 1u);
+    EXPECT_NE(Mesaje.Primite[0].Text.find("Mesajele preluate vor fi sterse la urmatoarea preluare prin eMail."),
+              std::string::npos);
+    EXPECT_EQ(Server.Mesaje(), std::set<std::string>{"m1"});
+    const TListaDeSters Lista(Baza, SetariPOP3Salvate());
+    EXPECT_EQ(Lista.Citeste().size(), 1u);
+
+    Mesaje.Primite.clear();
+    Server.Livreaza("m2", Transmisie("scoala@unitate.test", "Alt subiect", Situatie("111", "Scoala")));
+    auto Urmatorul = Dialog(FinalaOk());
+    Urmatorul->RzBitBtn1()->click();
+    EXPECT_EQ(Finale, 1); // m1 is not collected again
+    EXPECT_EQ(Texte(Mesaje), std::vector<std::string>{"Nu am identificat nici o baza de date noua transmisa prin eMail!"});
+    EXPECT_EQ(Server.Mesaje(), std::set<std::string>{"m2"});
+    EXPECT_TRUE(Lista.Citeste().empty());
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Lista.Cale())));
+}
+
+// While the final import is open, one message leaves the mailbox and another arrives: the
+// deletion finds the filed ones by UIDL, not by their old numbers.
+TEST_F(PreluareEmail, DeletionFindsTheFiledMessagesByUidlAfterTheMailboxChanged) {
+    UnitateCuDosar("111", "Scoala 1");
+    UnitateCuDosar("333", "Liceu");
+    Server.Livreaza("m1", MesajMIME("x@x.test", "Altceva", {}));
+    Server.Livreaza("m2", Transmisie("scoala@unitate.test", SubiectTransmisie, Situatie("111", "Scoala 1")));
+    Server.Livreaza("m3", MesajMIME("y@x.test", "Altceva", {}));
+    Server.Livreaza("m4", Transmisie("liceu@unitate.test", SubiectTransmisie, Situatie("333", "Liceu")));
+    auto D = Dialog(FinalaOk([this] {
+        Server.Sterge("m1");
+        Server.Livreaza("m5", Transmisie("nou@unitate.test", SubiectTransmisie, Situatie("111", "Scoala 1")));
+    }));
+    D->RzBitBtn1()->click();
+    EXPECT_TRUE(Mesaje.Primite.empty()) << ::testing::PrintToString(Texte(Mesaje));
+    EXPECT_EQ(Server.Mesaje(), (std::set<std::string>{"m3", "m5"}));
+}
+
+// The server stops sending in the middle of a RETR: the exchange ends with the time-out's
+// error, nothing is deleted or filed, the folder goes and the dialog stays open.
+TEST_F(PreluareEmail, AStallMidRetrEndsTheExchangeWithinTheReadTimeOut) {
+    QSettings().setValue(QStringLiteral("pop3/readTimeout"), 2);
+    UnitateCuDosar("111", "Scoala");
+    std::string Mare(300 * 1024, '\0');
+    for (char& C : Mare)
+        C = static_cast<char>(QRandomGenerator::global()->generate());
+    Server.Livreaza("m1", MesajMIME("scoala@unitate.test", SubiectTransmisie, {{"m.kpv106.z", Mare}}));
+    Releu->Seteaza(1, TReleu::TMod::Blocheaza, 100 * 1024);
+    auto D = Dialog(FinalaOk());
+    D->RzBitBtn1()->click();
+    EXPECT_EQ(Finale, 0);
+    EXPECT_NE(D->result(), QDialog::Accepted);
+    EXPECT_EQ(Texte(Mesaje), std::vector<std::string>{"Eroare POP3: Serverul POP3 nu a raspuns in 2 secunde"});
+    EXPECT_TRUE(Releu->BlocajAbandonat());
+    EXPECT_EQ(Server.Mesaje(), std::set<std::string>{"m1"});
+    EXPECT_TRUE(FaraDosareTemporare());
+}
+
+TEST_F(PreluareEmail, ACutConnectionAndAWrongPasswordAreErrorsWithoutThePassword) {
+    Server.Livreaza("m1", Transmisie("scoala@unitate.test", SubiectTransmisie, Situatie("111", "Scoala")));
+    Releu->Seteaza(1, TReleu::TMod::Taie, 3000);
+    auto D = Dialog(FinalaOk());
+    D->RzBitBtn1()->click();
+    ScrieParola(NumeParolaPOP3, "Gresita-" + Parola);
+    D->RzBitBtn1()->click();
+    const std::vector<std::string> Erori = Texte(Mesaje);
+    ASSERT_EQ(Erori.size(), 2u);
+    for (const std::string& E : Erori) {
+        EXPECT_EQ(E.rfind("Eroare POP3: ", 0), 0u) << E;
+        EXPECT_EQ(E.find(Parola), std::string::npos) << E;
+    }
+    EXPECT_EQ(Finale, 0);
+    EXPECT_EQ(Server.Mesaje(), std::set<std::string>{"m1"});
+    EXPECT_TRUE(FaraDosareTemporare());
+}
+
+// STLS is offered but the server's certificate is not one the authorities vouch for: no
+// log-in happens.
+TEST_F(PreluareEmail, AnUntrustedCertificateEndsTheExchangeBeforeTheLogIn) {
+    QSettings().setValue(QStringLiteral("pop3/caFile"), QStringLiteral("/etc/ssl/certs/ca-certificates.crt"));
+    Server.Livreaza("m1", Transmisie("scoala@unitate.test", SubiectTransmisie, Situatie("111", "Scoala")));
+    auto D = Dialog(FinalaOk());
+    D->RzBitBtn1()->click();
+    const std::vector<std::string> Erori = Texte(Mesaje);
+    ASSERT_EQ(Erori.size(), 1u);
+    EXPECT_EQ(Erori[0].rfind("Eroare POP3: ", 0), 0u) << Erori[0];
+    EXPECT_EQ(Finale, 0);
+    EXPECT_EQ(Server.Jurnal().find("Login: user="), std::string::npos);
+    EXPECT_TRUE(FaraDosareTemporare());
+}
+
+// A server that hides STLS and refuses UIDL: the import works, deletes nothing and says so.
+TEST_F(PreluareEmail, WithoutUidlNothingIsDeletedAndTheDialogSaysSo) {
+    Releu->SetModToate(TReleu::TMod::FaraUidl);
+    UnitateCuDosar("111", "Scoala");
+    Server.Livreaza("m1", Transmisie("scoala@unitate.test", SubiectTransmisie, Situatie("111", "Scoala")));
+    auto D = Dialog(FinalaOk());
+    D->RzBitBtn1()->click();
+    EXPECT_EQ(Finale, 1);
+    EXPECT_EQ(Texte(Mesaje), std::vector<std::string>{MesajFaraUidl});
+    EXPECT_EQ(Server.Mesaje(), std::set<std::string>{"m1"});
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(InBaza("cf111/0001/1000.kpv106"))));
+    EXPECT_EQ(Numara(Server.Jurnal(), "del"), 0);
+    EXPECT_EQ(Numara(Server.Jurnal(), "retr"), 1);
+}
+
+// A message longer than its bound as it arrives (whatever LIST said) is refused alone: the
+// next command opens a new session by itself.
+TEST_F(PreluareEmail, AMessageBeyondItsBoundCostsOnlyThatMessage) {
+    Server.Livreaza("m1", MesajMIME("a@x.test", "Unu", {{"a.z", std::string(5000, 'a')}}));
+    Server.Livreaza("m2", MesajMIME("b@x.test", "Doi", {}));
+    TClientPOP3 Client(SetariPOP3Salvate());
+    ASSERT_EQ(Client.Lista().size(), 2u);
+    EXPECT_THROW(Client.Mesaj(1, 1000), EroareMesajPreaMare);
+    EXPECT_NE(Client.Antet(2).find("Subject: Doi"), std::string::npos);
+    EXPECT_NE(Client.Mesaj(1, 1u << 20).find("Subject: Unu"), std::string::npos);
+}
+
+// The password is typed masked, kept in an owner-only file and never shown again.
+TEST_F(PreluareEmail, TheSettingsDialogKeepsThePasswordOwnerOnlyAndNeverShowsIt) {
+    TSetariPosta Setari(nullptr, &Mesaje);
+    EXPECT_EQ(Setari.Parola()->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(Setari.Parola()->text(), "");
+    EXPECT_EQ(Setari.Server()->text(), "127.0.0.1");
+    Setari.Parola()->setText(QStringLiteral("Noua-Parola-1"));
+    Setari.show();
+    SalveazaImagine(Setari, QStringLiteral("setari-email"));
+    Setari.Ok()->click();
+    EXPECT_EQ(Setari.result(), QDialog::Accepted);
+    EXPECT_EQ(CitesteParola(NumeParolaPOP3), "Noua-Parola-1");
+    EXPECT_EQ(std::filesystem::status(CaleParola(NumeParolaPOP3)).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(Citeste(QSettings().fileName().toStdString()).find("Noua-Parola-1"), std::string::npos);
+
+    TSetariPosta Din_nou(nullptr, &Mesaje);
+    EXPECT_EQ(Din_nou.Parola()->text(), "");
+    Din_nou.Ok()->click(); // an empty field keeps the stored password
+    EXPECT_EQ(CitesteParola(NumeParolaPOP3), "Noua-Parola-1");
+}
+
+TEST(Dezarhivare, BoundsAndDamage) {
+    const std::string Text(5000, 'a');
+    EXPECT_EQ(Dezarhiveaza(Comprima(Text), 5000), Text);
+    EXPECT_THROW(Dezarhiveaza(Comprima(Text), 4999), std::runtime_error);
+    std::string Scurt = Comprima(Text);
+    Scurt.resize(Scurt.size() - 3); // the Adler-32 cut off
+    EXPECT_THROW(Dezarhiveaza(Scurt, 5000), std::runtime_error);
+    std::string Sfarsit = Comprima(Text);
+    Sfarsit.back() ^= 1; // the Adler-32 wrong
+    EXPECT_THROW(Dezarhiveaza(Sfarsit, 5000), std::runtime_error);
+    EXPECT_THROW(Dezarhiveaza("", 5000), std::runtime_error);
+}
+
+TEST(ClientPOP3, TakesOnlyAHostName) {
+    for (const char* Gazda : {"", "a@b", "mail.x.test/cale", "-oProxy", "x y", "pop3://x"}) {
+        TSetariPOP3 Setari;
+        Setari.Gazda = Gazda;
+        EXPECT_THROW(TClientPOP3{Setari}, EroarePOP3) << Gazda;
+    }
+    for (const char* Gazda : {"mail.primarie.test", "127.0.0.1", "[::1]"}) {
+        TSetariPOP3 Setari;
+        Setari.Gazda = Gazda;
+        EXPECT_NO_THROW(TClientPOP3{Setari}) << Gazda;
+    }
+}
+
+TEST(SubiectTransmisie, TheSubjectRule) {
+    EXPECT_TRUE(EsteSubiectTransmisie("  lumokpv - TRANSMISIE baza de date catre centru "));
+    EXPECT_TRUE(EsteSubiectTransmisie("[Fwd: raport]"));
+    EXPECT_TRUE(EsteSubiectTransmisie("FWD [x]"));
+    EXPECT_FALSE(EsteSubiectTransmisie("Fwd: raport"));
+    EXPECT_FALSE(EsteSubiectTransmisie("[raport]"));
+    EXPECT_FALSE(EsteSubiectTransmisie("LumoKPV - Transmisie baza de date"));
+}
+
+} // namespace

@@ -1,0 +1,258 @@
+#include "ui/transmit/TVerificaVersiune.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+#include "core/util/CEVersionInfo.h"
+#include "core/util/DialogService.h"
+#include "core/util/WinFiles.h"
+#include "core/util/WinUtil.h"
+#include "ui/transmit/net/DescarcareHttp.h"
+#include "ui/transmit/net/ProgresDescarcare.h"
+#include "ui/transmit/net/VerificareInstalator.h"
+#include "ui/util/FormPlacement.h"
+
+namespace kpv {
+
+namespace {
+
+constexpr const char* FisierVersiune = "versiune_kpv_2006_1.txt";
+
+QElapsedTimer& Ceas() {
+    static QElapsedTimer C;
+    if (!C.isValid())
+        C.start();
+    return C;
+}
+
+std::string Inlocuieste(std::string Sablon, const std::string& Valoare) {
+    const std::size_t P = Sablon.find("%s");
+    if (P != std::string::npos)
+        Sablon.replace(P, 2, Valoare);
+    return Sablon;
+}
+
+std::string Taie(const QString& Text) { return Text.trimmed().toStdString(); }
+
+} // namespace
+
+std::function<void(const QUrl&)>& TVerificaVersiune::Lansator() {
+    static std::function<void(const QUrl&)> L = [](const QUrl& Adresa) { QDesktopServices::openUrl(Adresa); };
+    return L;
+}
+
+std::string TVerificaVersiune::DosarInstalator() {
+    std::string Dosar = GetTempDir();
+    while (!Dosar.empty() && Dosar.back() == '/')
+        Dosar.pop_back();
+    return Dosar + "/UpdateLumoKPV200601";
+}
+
+TVerificaVersiune::TVerificaVersiune(std::string BazaUpdate, IDialogService& Mesaje, QWidget* Parinte)
+    : QDialog(Parinte, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      BazaUpdate_(std::move(BazaUpdate)), Mesaje_(Mesaje) {
+    if (BazaUpdate_.empty() || BazaUpdate_.back() != '/')
+        BazaUpdate_ += '/';
+    setWindowTitle(QStringLiteral("Verifica versiunea programului"));
+
+    auto* Panou = new QFrame(this);
+    Panou->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    Label2_ = new QLabel(QStringLiteral("[ mesaj ]"), Panou);
+    Label2_->setWordWrap(true);
+    Label2_->setMinimumHeight(Label2_->fontMetrics().lineSpacing() * 4);
+    Label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ProgressBar1_ = new QProgressBar(Panou);
+    ProgressBar1_->setTextVisible(false);
+    ProgressBar1_->hide();
+    auto* InPanou = new QVBoxLayout(Panou);
+    InPanou->addWidget(Label2_, 1);
+    InPanou->addWidget(ProgressBar1_);
+
+    const QString Adresa = QString::fromStdString(BazaUpdate_ + "setup.exe");
+    RzURLLabel1_ = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(Adresa.toHtmlEscaped()), this);
+    RzURLLabel1_->setTextFormat(Qt::RichText);
+    RzURLLabel1_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(RzURLLabel1_, &QLabel::linkActivated, this,
+            [Adresa] { Lansator()(QUrl(Adresa, QUrl::StrictMode)); });
+
+    auto* Nota = new QLabel(QStringLiteral("Ultima versiune a programului poate fi obtinuta si pe CD de la "
+                                           "Brevok SOFT, la telefon 0000 000 000 sau fax 0000 000 001."),
+                            this);
+    Nota->setWordWrap(true);
+
+    RzBitBtn1_ = new QPushButton(QStringLiteral("Renunt"), this);
+    connect(RzBitBtn1_, &QPushButton::clicked, this, &TVerificaVersiune::reject);
+    auto* Butoane = new QHBoxLayout;
+    Butoane->addStretch(1);
+    Butoane->addWidget(RzBitBtn1_);
+
+    auto* Asezare = new QVBoxLayout(this);
+    Asezare->addWidget(new QLabel(QStringLiteral("Actiunea curenta:"), this));
+    Asezare->addWidget(Panou, 1);
+    Asezare->addSpacing(6);
+    Asezare->addWidget(new QLabel(QStringLiteral("Exista probleme cu conexiunea la internet?"), this));
+    Asezare->addWidget(new QLabel(QStringLiteral("Ultima versiune a programului se afla urmatoarea adresa:"), this));
+    Asezare->addWidget(RzURLLabel1_);
+    Asezare->addWidget(Nota);
+    Asezare->addLayout(Butoane);
+    resize(520, 300);
+
+    Timer1_ = new QTimer(this);
+    Timer1_->setInterval(1000);
+    Timer1_->setSingleShot(true);
+    connect(Timer1_, &QTimer::timeout, this, &TVerificaVersiune::Timer1Timer);
+    CenterFormOnWorkArea(this);
+}
+
+TVerificaVersiune::~TVerificaVersiune() = default;
+
+void TVerificaVersiune::showEvent(QShowEvent* Eveniment) {
+    QDialog::showEvent(Eveniment);
+    Timer1_->start();
+}
+
+void TVerificaVersiune::reject() {
+    if (!Ocupat_)
+        done(ResultCancel);
+}
+
+void TVerificaVersiune::Pompeaza() { QCoreApplication::processEvents(); }
+
+void TVerificaVersiune::Stare(const std::string& Text) {
+    Label2_->setText(QStringLiteral("[ %1 ]").arg(QString::fromStdString(Text)));
+    Pompeaza();
+}
+
+void TVerificaVersiune::HWork(std::int64_t Primiti) {
+    if (MesajActualizare_.empty())
+        return;
+    Primiti_ = Primiti;
+    const double Trecut = double(Ceas().elapsed() - InceputMs_) / 1000.0;
+    const std::string Text = TextProgres(MesajActualizare_, Primiti_, MarimeInstalator_, Trecut);
+    ProgressBar1_->setRange(0, static_cast<int>(MarimeInstalator_ / 10000));
+    ProgressBar1_->setValue(static_cast<int>(std::min(Primiti_, MarimeInstalator_) / 10000));
+    ProgressBar1_->setVisible(true);
+    Stare(Text);
+}
+
+void TVerificaVersiune::Timer1Timer() {
+    Timer1_->stop();
+    try {
+        Verifica();
+    } catch (const std::exception& Eroare) {
+        Mesaje_.Ask(Eroare.what(), TMessageKind::Error, ButtonOk);
+    }
+}
+
+void TVerificaVersiune::Verifica() {
+    if (Ocupat_)
+        return;
+    Ocupat_ = true;
+    struct TLiber {
+        bool& Ocupat;
+        ~TLiber() { Ocupat = false; }
+    } Liber{Ocupat_};
+
+    const std::string Versiune = GetProgramVersion();
+    Stare(Inlocuieste("Compar versiunea curenta a programului (%s) cu versiunea disponibila pe Internet", Versiune));
+
+    const QSettings Setari;
+    TOptiuniDescarcare Optiuni;
+    Optiuni.TimpConectareSecunde = Setari.value(QStringLiteral("update/connectSeconds"), 30).toInt();
+    Optiuni.TimpLentSecunde = Setari.value(QStringLiteral("update/lowSpeedSeconds"), 60).toInt();
+    Optiuni.Progres = [this](std::int64_t Primiti, std::int64_t) {
+        HWork(Primiti);
+        Pompeaza();
+    };
+    Optiuni.MaximOcteti = MaximVersiune;
+    QStringList Linii = QString::fromUtf8(DescarcaInMemorie(BazaUpdate_ + FisierVersiune, Optiuni))
+                            .remove(QLatin1Char('\r'))
+                            .split(QLatin1Char('\n'));
+    // A line end after the last line starts no further line.
+    if (Linii.size() > 1 && Linii.last().isEmpty())
+        Linii.removeLast();
+    const std::string Noua = Taie(Linii.value(0));
+    if (CompareVersions(Noua, Versiune) <= 0) {
+        Mesaje_.Ask("Aveti cea mai recenta versiune a programului pentru darea de seama. Nu este necesara o "
+                    "actualizare!",
+                    TMessageKind::Information, ButtonOk);
+        done(ResultOk);
+        return;
+    }
+    if (Linii.size() < 2)
+        throw std::runtime_error(std::string("Fisierul ") + FisierVersiune +
+                                 " nu contine dimensiunea programului de instalare.");
+
+    MesajActualizare_ = Inlocuieste(Inlocuieste("Actualizez programul de la versiunea %s la versiunea %s, va rugam "
+                                                "asteptati. Aceasta operatiune poate dura pana la 20 minute, in "
+                                                "functie de conexiunea dumneavoastra la Internet!",
+                                                Versiune),
+                                    Linii.value(0).toStdString());
+    struct TUitaMesajul {
+        std::string& Mesaj;
+        ~TUitaMesajul() { Mesaj.clear(); }
+    } Uita{MesajActualizare_};
+    bool EsteNumar = false;
+    const qlonglong Anuntat = Linii.value(1).trimmed().toLongLong(&EsteNumar);
+    MarimeInstalator_ = EsteNumar ? Anuntat : 1024;
+    const std::int64_t Maxim =
+        Setari.value(QStringLiteral("update/maxBytes"), QVariant::fromValue(MaximInstalatorImplicit)).toLongLong();
+    Optiuni.MaximOcteti = EsteNumar && Anuntat >= 0 ? std::min<std::int64_t>(Anuntat, Maxim) : Maxim;
+    Primiti_ = 0;
+    Stare(MesajActualizare_);
+    InceputMs_ = Ceas().elapsed();
+
+    const QByteArray Instalator = DescarcaInMemorie(BazaUpdate_ + "setup.exe", Optiuni);
+    HWork(Instalator.size());
+
+    TIncredereInstalator Incredere;
+    Incredere.CheiePublica = Setari.value(QStringLiteral("update/publicKey")).toString().toStdString();
+    Incredere.Sha256 = Setari.value(QStringLiteral("update/sha256")).toString().toStdString();
+    QByteArray Semnatura;
+    if (!Incredere.CheiePublica.empty()) {
+        TOptiuniDescarcare OptiuniSemnatura = Optiuni;
+        OptiuniSemnatura.MaximOcteti = 4096;
+        OptiuniSemnatura.Progres = [this](std::int64_t, std::int64_t) { Pompeaza(); };
+        try {
+            Semnatura = DescarcaInMemorie(BazaUpdate_ + "setup.exe.sig", OptiuniSemnatura);
+        } catch (const std::exception&) {
+            // No signature is a failed check, told below like any other.
+        }
+    }
+
+    const std::string Dosar = DosarInstalator();
+    const std::string Cale = Dosar + "/Setup.exe";
+    DeleteFileForced(Cale);
+    std::string Scris;
+    if (InstalatorDeIncredere(Instalator, Semnatura, Incredere)) {
+        Scris = ScrieInDosarPrivat(Dosar, "Setup.exe", Instalator);
+        if (!FisierPrivatNeschimbat(Scris, Instalator)) {
+            DeleteFileForced(Scris);
+            Scris.clear();
+        }
+    }
+    if (Scris.empty()) {
+        Stare(Incredere.Configurata()
+                  ? "Programul de instalare descarcat nu a putut fi verificat: semnatura producatorului sau "
+                    "amprenta programului lipseste ori nu corespunde. Fisierul a fost sters si nu a fost pornit."
+                  : "Programul de instalare descarcat nu a putut fi verificat: nu este configurata nici cheia "
+                    "publica a producatorului, nici amprenta programului. Fisierul a fost sters si nu a fost "
+                    "pornit.");
+        return;
+    }
+    Lansator()(QUrl::fromLocalFile(QString::fromStdString(Scris)));
+    done(ResultAbort);
+}
+
+} // namespace kpv

@@ -1,0 +1,39 @@
+#pragma once
+// Small owners of libcurl handles shared by the mail sender and the downloads.
+#include <curl/curl.h>
+
+#include <string>
+
+namespace kpv {
+
+class TCurl {
+public:
+    TCurl(); // initialises libcurl once per process (main thread)
+    ~TCurl();
+    TCurl(const TCurl&) = delete;
+    TCurl& operator=(const TCurl&) = delete;
+
+    CURL* Handle() const { return Handle_; }
+    // Runs the transfer; on failure throws std::runtime_error "<Context>: <reason>", with
+    // Secret (and its base64 form) blanked out of the reason.
+    void Executa(const std::string& Context, const std::string& Secret = {});
+
+private:
+    CURL* Handle_;
+    char Eroare_[CURL_ERROR_SIZE] = {};
+};
+
+class TListaCurl {
+public:
+    TListaCurl() = default;
+    ~TListaCurl() { curl_slist_free_all(Lista_); }
+    TListaCurl(const TListaCurl&) = delete;
+    TListaCurl& operator=(const TListaCurl&) = delete;
+    void Adauga(const std::string& Text);
+    curl_slist* Lista() const { return Lista_; }
+
+private:
+    curl_slist* Lista_ = nullptr;
+};
+
+} // namespace kpv

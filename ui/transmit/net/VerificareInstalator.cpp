@@ -1,0 +1,174 @@
+#include "ui/transmit/net/VerificareInstalator.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "core/util/WinFiles.h"
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace kpv {
+
+namespace {
+
+using TCheie = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
+
+TCheie CitesteCheia(const std::string& Text) {
+    if (Text.find("BEGIN PUBLIC KEY") != std::string::npos) {
+        std::unique_ptr<BIO, decltype(&BIO_free)> Bio(BIO_new_mem_buf(Text.data(), static_cast<int>(Text.size())),
+                                                      &BIO_free);
+        TCheie Cheie(Bio ? PEM_read_bio_PUBKEY(Bio.get(), nullptr, nullptr, nullptr) : nullptr, &EVP_PKEY_free);
+        if (Cheie && EVP_PKEY_get_id(Cheie.get()) != EVP_PKEY_ED25519)
+            Cheie.reset();
+        return Cheie;
+    }
+    const QByteArray Brut = QByteArray::fromBase64(QByteArray::fromStdString(Text).trimmed());
+    if (Brut.size() != 32)
+        return TCheie(nullptr, &EVP_PKEY_free);
+    return TCheie(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr,
+                                              reinterpret_cast<const unsigned char*>(Brut.constData()), 32),
+                  &EVP_PKEY_free);
+}
+
+QByteArray SemnaturaBruta(const QByteArray& Semnatura) {
+    if (Semnatura.size() == 64)
+        return Semnatura;
+    const QByteArray Brut = QByteArray::fromBase64(Semnatura.trimmed());
+    return Brut.size() == 64 ? Brut : QByteArray();
+}
+
+#ifdef Q_OS_UNIX
+bool DosarPrivat(const std::string& Dosar) {
+    struct stat St {};
+    return ::lstat(Dosar.c_str(), &St) == 0 && S_ISDIR(St.st_mode) && St.st_uid == ::geteuid() &&
+           (St.st_mode & 077) == 0;
+}
+
+// The bytes of a regular file of this user, never through a link; false when it is none.
+bool CitestePrivat(const std::string& Cale, QByteArray& Date) {
+    const int Fd = ::open(Cale.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (Fd < 0)
+        return false;
+    struct stat St {};
+    bool Bun = ::fstat(Fd, &St) == 0 && S_ISREG(St.st_mode) && St.st_uid == ::geteuid() && (St.st_mode & 022) == 0;
+    Date.clear();
+    char Bloc[65536];
+    while (Bun) {
+        const ssize_t N = ::read(Fd, Bloc, sizeof Bloc);
+        if (N < 0 && errno == EINTR)
+            continue;
+        if (N < 0)
+            Bun = false;
+        if (N <= 0)
+            break;
+        Date.append(Bloc, N);
+    }
+    ::close(Fd);
+    return Bun;
+}
+#endif
+
+} // namespace
+
+bool SemnaturaEd25519Valida(const QByteArray& Date, const QByteArray& Semnatura, const std::string& Cheie) {
+    const TCheie Publica = CitesteCheia(Cheie);
+    const QByteArray Brut = SemnaturaBruta(Semnatura);
+    if (!Publica || Brut.isEmpty())
+        return false;
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> Context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    if (!Context || EVP_DigestVerifyInit(Context.get(), nullptr, nullptr, nullptr, Publica.get()) != 1)
+        return false;
+    return EVP_DigestVerify(Context.get(), reinterpret_cast<const unsigned char*>(Brut.constData()),
+                            static_cast<size_t>(Brut.size()), reinterpret_cast<const unsigned char*>(Date.constData()),
+                            static_cast<size_t>(Date.size())) == 1;
+}
+
+bool Sha256Egal(const QByteArray& Date, const std::string& Hex) {
+    const QByteArray Asteptat = QByteArray::fromStdString(Hex).trimmed().toLower();
+    return Asteptat.size() == 64 && QCryptographicHash::hash(Date, QCryptographicHash::Sha256).toHex() == Asteptat;
+}
+
+bool InstalatorDeIncredere(const QByteArray& Date, const QByteArray& Semnatura, const TIncredereInstalator& Incredere) {
+    if (!Incredere.Configurata())
+        return false;
+    if (!Incredere.Sha256.empty() && !Sha256Egal(Date, Incredere.Sha256))
+        return false;
+    if (!Incredere.CheiePublica.empty() && !SemnaturaEd25519Valida(Date, Semnatura, Incredere.CheiePublica))
+        return false;
+    return true;
+}
+
+#ifdef Q_OS_UNIX
+
+std::string ScrieInDosarPrivat(const std::string& Dosar, const std::string& Nume, const QByteArray& Date) {
+    if (!MakePrivateFolder(Dosar) || !DosarPrivat(Dosar))
+        throw std::runtime_error("Dosarul \"" + Dosar + "\" nu poate fi folosit: nu este un dosar privat.");
+    const std::string Cale = Dosar + "/" + Nume;
+    if (::unlink(Cale.c_str()) != 0 && errno != ENOENT)
+        throw std::runtime_error("Fisierul \"" + Cale + "\" nu poate fi inlocuit.");
+    const int Fd = ::open(Cale.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0700);
+    if (Fd < 0)
+        throw std::runtime_error("Fisierul \"" + Cale + "\" nu poate fi creat.");
+    qsizetype Scris = 0;
+    while (Scris < Date.size()) {
+        const ssize_t N = ::write(Fd, Date.constData() + Scris, static_cast<size_t>(Date.size() - Scris));
+        if (N < 0 && errno == EINTR)
+            continue;
+        if (N <= 0)
+            break;
+        Scris += N;
+    }
+    const bool Complet = Scris == Date.size() && ::fsync(Fd) == 0;
+    ::close(Fd);
+    if (!Complet || !FisierPrivatNeschimbat(Cale, Date)) {
+        ::unlink(Cale.c_str());
+        throw std::runtime_error("Fisierul \"" + Cale + "\" nu a putut fi scris corect.");
+    }
+    return Cale;
+}
+
+bool FisierPrivatNeschimbat(const std::string& Cale, const QByteArray& Date) {
+    const std::string Dosar = QFileInfo(QString::fromStdString(Cale)).absolutePath().toStdString();
+    QByteArray Citit;
+    return DosarPrivat(Dosar) && CitestePrivat(Cale, Citit) && Citit == Date;
+}
+
+#else
+
+std::string ScrieInDosarPrivat(const std::string& Dosar, const std::string& Nume, const QByteArray& Date) {
+    if (!MakePrivateFolder(Dosar))
+        throw std::runtime_error("Dosarul \"" + Dosar + "\" nu poate fi folosit.");
+    const std::string Cale = Dosar + "/" + Nume;
+    QFile::remove(QString::fromStdString(Cale));
+    QFile F(QString::fromStdString(Cale));
+    if (!F.open(QIODevice::NewOnly | QIODevice::WriteOnly) || F.write(Date) != Date.size())
+        throw std::runtime_error("Fisierul \"" + Cale + "\" nu poate fi creat.");
+    F.close();
+    if (!FisierPrivatNeschimbat(Cale, Date)) {
+        QFile::remove(QString::fromStdString(Cale));
+        throw std::runtime_error("Fisierul \"" + Cale + "\" nu a putut fi scris corect.");
+    }
+    return Cale;
+}
+
+bool FisierPrivatNeschimbat(const std::string& Cale, const QByteArray& Date) {
+    QFile F(QString::fromStdString(Cale));
+    return !QFileInfo(F).isSymLink() && F.open(QIODevice::ReadOnly) && F.readAll() == Date;
+}
+
+#endif
+
+} // namespace kpv
