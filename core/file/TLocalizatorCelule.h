@@ -12,9 +12,10 @@
 // Pune for each column index of that row. The bank's units, tables and rows must not
 // change between those calls. Compiled references are kept as long as the localizer;
 // nothing of the bank is owned.
+#include "core/bank/TBancaDeDate.h"
 #include "core/bank/TLinieDate.h"
+#include "core/cells/HelperRotunjiri.h"
 #include "core/cells/ICelulaDate.h"
-#include "core/cells/TCelulaDateBazaImp.h"
 
 #include <string>
 #include <string_view>
@@ -46,9 +47,13 @@ public:
         const int Pozitie = IndexuriColoane_[static_cast<std::size_t>(Index)];
         if (Pozitie < 0)
             return;
-        if (LinieDirecta_->EsteStocata(Pozitie))
-            TCelulaDateBazaImp::SetValoareLa(*LinieDirecta_, Pozitie, Valoare);
-        else
+        if (LinieDirecta_->EsteStocata(Pozitie)) {
+            // What the stored cell's write does, the row's bank being this one.
+            if (!ModRotunjire) {
+                LinieDirecta_->SetValoareDirect(Pozitie, Valoare);
+                Banca_.SetModificat(true);
+            }
+        } else
             PuneInCelula(LinieDirecta_->CelulaPtr(Pozitie), Valoare);
     }
 
