@@ -1,7 +1,7 @@
 #include <QApplication>
-#include <QMainWindow>
 
 #include "apps/common/SmokeQuit.h"
+#include "centralizer/window/TLumoKPVPreluare.h"
 #include "config/framework/ListaConfiguratoare.h"
 #include "ui/util/QtScreenMetrics.h"
 #include "ui/wait/TAsteptatiPutin.h"
@@ -12,8 +12,7 @@ int main(int argc, char** argv) {
     kpv::InstallAsteptatiPutin();
     InstaleazaConfiguratoarele();
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("PreluareKPV"));
+    kpv::TLumoKPVPreluare window;
     window.show();
 
     kpv::scheduleSmokeQuit();

@@ -1,5 +1,5 @@
 #pragma once
-// A dialog service that records what it is asked and answers OK.
+// A dialog service that records what it is asked and gives a set answer, OK by default.
 #include "core/util/DialogService.h"
 
 #include <string>
@@ -15,7 +15,8 @@ class TMesajeDeTest : public kpv::IDialogService {
 public:
     int Ask(const std::string& Text, kpv::TMessageKind Fel, unsigned Butoane) override {
         Primite.push_back({Text, Fel, Butoane});
-        return kpv::ResultOk;
+        return Raspuns;
     }
+    int Raspuns = kpv::ResultOk;
     std::vector<TMesajPrimit> Primite;
 };

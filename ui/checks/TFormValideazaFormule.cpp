@@ -2,6 +2,7 @@
 
 #include "core/params/ParametriPI.h"
 #include "ui/util/QtDialogService.h"
+#include "ui/util/TCursorAsteptare.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -68,14 +69,6 @@ public:
 
 private:
     TValideazaFormule& Validare_;
-};
-
-class TCursorAsteptare {
-public:
-    TCursorAsteptare() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TCursorAsteptare() { QApplication::restoreOverrideCursor(); }
-    TCursorAsteptare(const TCursorAsteptare&) = delete;
-    TCursorAsteptare& operator=(const TCursorAsteptare&) = delete;
 };
 
 } // namespace

@@ -15,4 +15,20 @@ private:
     QWidget* parent_;
 };
 
+// The dialog service a window speaks through: the one it was given, or, without one,
+// message boxes over the window itself.
+class TMesajeFereastra : public IDialogService {
+public:
+    TMesajeFereastra(QWidget* fereastra, IDialogService* dat) : implicit_(fereastra), dat_(dat) {}
+    int Ask(const std::string& text, TMessageKind kind, unsigned buttons) override {
+        return dat_ ? dat_->Ask(text, kind, buttons) : implicit_.Ask(text, kind, buttons);
+    }
+    // The service given, or null.
+    IDialogService* Dat() const { return dat_; }
+
+private:
+    TQtDialogService implicit_;
+    IDialogService* dat_;
+};
+
 } // namespace kpv

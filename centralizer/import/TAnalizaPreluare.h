@@ -1,0 +1,92 @@
+#pragma once
+// The work of the final import, without its window: splits the statement files an import
+// collected into one file per unit, runs every correlation check on each unit, and files
+// the units the user ticks under their folders in the centre's data folder.
+//
+// Every collected file has a source: the sender of the message it came in, or none (a
+// diskette). Lines of a file with a sender say " - de la <sender>", and its units that have
+// no folder yet start unticked, so that a stranger's mail is never filed unasked. After the
+// filing, Raport tells per collected file whether it gave lines and whether every one of
+// them is now filed.
+//
+// A file or unit that cannot be read, validated or split gives an untickable line
+// "<file> - fisier ilizibil: <message>"; a unit whose fiscal code is not ASCII digits the
+// untickable line "<code> - <name> - cod fiscal invalid". Neither stops the others.
+// Main thread only; the configurators must be installed.
+#include <QDate>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kpv {
+
+class IDialogService;
+
+// Collected file (its path relative to the import's folder, "/" between folders) ->
+// sender. A file without an entry came from a diskette.
+using TSurseFisiere = std::map<std::string, std::string>;
+
+struct TLiniePreluare {
+    std::string Fisier;    // the collected file, relative to the import's folder
+    std::string Expeditor; // empty for a diskette
+    std::string CodFiscal;
+    std::string Denumire;
+    // The unit's own statement, split from the collected file; empty when the line
+    // cannot be filed.
+    std::string FisierUnitate;
+    std::string Text; // the line the dialog shows
+    std::string Info; // "Fara erori" or "Cu <n> erori identificate"
+    bool Bifabila = false;
+    bool BifataInitial = false;
+    bool Preluata = false; // filed by PreiaLinia
+};
+
+struct TRezultatFisierColectat {
+    std::string Fisier; // relative to the import's folder
+    // Lines came from it (from its twin, for a file dropped as a repeat).
+    bool ADatLinii = false;
+    // It gave lines and every one is filed: now, or found among the unit's files byte
+    // for byte.
+    bool TotulPreluat = false;
+};
+
+class TAnalizaPreluare {
+public:
+    // Baza empty: DosarDateCentralizare().
+    explicit TAnalizaPreluare(std::string Baza = {});
+
+    const std::string& Baza() const { return Baza_; }
+
+    // Every "kpv106" file below Dosar (by name, without regard to case): repeats (same MD5)
+    // are deleted from the disk; each remaining file is read into a bank of its own with
+    // the configurators applied, and every unit with a fiscal code gets its line; valid
+    // units are checked and saved alone as "<Dosar>/<n>", n from 1000.
+    void Analizeaza(const std::string& Dosar, const TSurseFisiere& Surse = {});
+
+    const std::vector<TLiniePreluare>& Linii() const { return Linii_; }
+
+    enum class TRezultatLinie { Preluata, Sarita };
+    // Files line Index under "cf<code>" (the unit's existing folder of any letter case, else
+    // a new one with its "info.ui"), in the first free "NNNN" folder, with "preluare.pi"
+    // dated Azi and a copy of the unit's file. A file found byte for byte among the unit's
+    // files asks "Fisierul\r\na fost deja preluat.\r\nMai efectuati o data preluarea?";
+    // anything but Yes skips the line. An untickable line is skipped.
+    // Errors (std::runtime_error and the file errors): the line is not filed and no folder
+    // made for it stays.
+    TRezultatLinie PreiaLinia(int Index, IDialogService& Mesaje, const QDate& Azi);
+
+    // One entry per collected file, repeats included, by name.
+    std::vector<TRezultatFisierColectat> Raport() const;
+
+private:
+    bool DejaPreluata(const TLiniePreluare& Linie) const;
+    void AdaugaLinie(TLiniePreluare Linie);
+
+    std::string Baza_;
+    std::vector<TLiniePreluare> Linii_;
+    std::vector<std::string> Colectate_;        // every collected file, by name
+    std::map<std::string, std::string> Geamana_; // repeat -> the file kept
+};
+
+} // namespace kpv

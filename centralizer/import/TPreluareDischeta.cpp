@@ -1,0 +1,91 @@
+#include "centralizer/import/TPreluareDischeta.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "centralizer/import/TPreluareFinala.h"
+#include "centralizer/register/DosarCentralizare.h"
+#include "core/util/AppPaths.h"
+#include "core/util/Diskette.h"
+#include "core/util/WinFiles.h"
+#include "centralizer/window/AspectDialog.h"
+#include "ui/util/FormPlacement.h"
+
+namespace kpv {
+
+const char* const MesajDischetaGoala =
+    "Nu am reusit sa citesc nici un fisier de pe discheta! Discheta nu contine date sau este defecta";
+
+int ColecteazaDePeDischeta(const std::string& Discheta, const std::string& Dosar, IDialogService& Mesaje) {
+    const std::string Intrare = JoinPath(Dosar, "entry");
+    int Copiate = 0;
+    for (const std::string& Fisier : FindFilesByExt(Discheta, {"kpv106"})) {
+        try {
+            CopyFileRaw(Fisier, Intrare);
+            CopyFileRaw(Intrare, JoinPath(Dosar, std::to_string(Copiate + 1) + ".kpv106"));
+            ++Copiate;
+        } catch (const std::exception& Eroare) {
+            Mesaje.Ask(Eroare.what(), TMessageKind::Error, ButtonOk);
+        }
+    }
+    return Copiate;
+}
+
+TPreluareDischeta::TPreluareDischeta(QWidget* Parinte, IDialogService* Mesaje, std::string Baza, std::string Discheta)
+    : QDialog(Parinte), Mesaje_(this, Mesaje), Baza_(Baza.empty() ? DosarDateCentralizare() : std::move(Baza)),
+      Discheta_(Discheta.empty() ? DisketteFolder() : std::move(Discheta)) {
+    PregatesteDialog(*this, QStringLiteral("Preluare date de pe discheta"), 463, 129);
+
+    QLabel* Label1 = EtichetaTitlu(QStringLiteral("Preluare de pe discheta"), this);
+    auto* Label2 = new QLabel(
+        QStringLiteral("Va rugam introduceti in unitate discheta de pe care urmeaza sa preluati datele. Discheta va "
+                       "fi analizata automat si datele vor fi distribuite in locatiile corespunzatoare in functie de "
+                       "codurile fiscale ale unitatilor."),
+        this);
+    Label2->setWordWrap(true);
+    RzBitBtn1_ = new QPushButton(QStringLiteral("Preia discheta"), this);
+    RzBitBtn2_ = new QPushButton(QStringLiteral("Renunt"), this);
+    RzBitBtn1_->setDefault(true);
+
+    auto* Butoane = new QHBoxLayout;
+    Butoane->addStretch(1);
+    Butoane->addWidget(RzBitBtn1_);
+    Butoane->addWidget(RzBitBtn2_);
+    auto* Forma = new QVBoxLayout(this);
+    Forma->setContentsMargins(10, 8, 10, 8);
+    Forma->addWidget(Label1);
+    Forma->addWidget(Label2, 1);
+    Forma->addLayout(Butoane);
+
+    PreluareFinala_ = [this](const std::string& Dosar) {
+        TPreluareFinala Dialog(nullptr, Mesaje_.Dat(), Baza_);
+        Dialog.AnalizeazaSiArata(Dosar);
+    };
+    connect(RzBitBtn1_, &QPushButton::clicked, this, &TPreluareDischeta::RzBitBtn1Click);
+    connect(RzBitBtn2_, &QPushButton::clicked, this, &QDialog::reject);
+    CenterFormOnWorkArea(this);
+}
+
+TPreluareDischeta::~TPreluareDischeta() = default;
+
+void TPreluareDischeta::RzBitBtn1Click() {
+    bool Preluat = false;
+    try {
+        const TDosarTemporar Temporar(Baza_, "");
+        const std::string& Dosar = Temporar.Cale();
+        if (ColecteazaDePeDischeta(Discheta_, Dosar, Mesaje_) == 0) {
+            Mesaje_.Ask(MesajDischetaGoala, TMessageKind::Information, ButtonOk);
+            return;
+        }
+        PreluareFinala_(Dosar);
+        Preluat = true;
+    } catch (const std::exception& Eroare) {
+        Mesaje_.Ask(Eroare.what(), TMessageKind::Error, ButtonOk);
+    }
+    if (Preluat)
+        accept();
+}
+
+} // namespace kpv

@@ -1,0 +1,260 @@
+// PreluareKPV's main window: the register's tree, and opening an import in LumoKPV (a stub
+// built by the tests records its arguments and working folder).
+#include "centralizer/import/TPreluareFinala.h"
+#include "centralizer/register/DosarCentralizare.h"
+#include "centralizer/run/PornesteLumoKPV.h"
+#include "centralizer/window/TLumoKPVPreluare.h"
+#include "core/util/AppPaths.h"
+#include "tests/ui/MesajeDeTest.h"
+#include "tests/centralizer/SituatiiDeTest.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <filesystem>
+
+using namespace kpv;
+using namespace centru;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Waits for the stub's record; an empty list when it never came.
+std::vector<std::string> AsteaptaInregistrarea(const std::string& Cale) {
+    QElapsedTimer Ceas;
+    Ceas.start();
+    while (!QFileInfo::exists(QString::fromStdString(Cale)) && Ceas.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    std::vector<std::string> Parti;
+    const std::string Continut = Citeste(Cale);
+    for (std::size_t Inceput = 0, Nul; (Nul = Continut.find('\0', Inceput)) != std::string::npos; Inceput = Nul + 1)
+        Parti.push_back(Continut.substr(Inceput, Nul - Inceput));
+    return Parti;
+}
+
+class FereastraPrincipala : public TRadacina {
+protected:
+    void SetUp() override {
+        TRadacina::SetUp();
+        SetProgramDir(Radacina + "/program");
+        QDir().mkpath(QString::fromStdString(Radacina + "/program"));
+    }
+    void TearDown() override {
+        SetProgramDir({});
+        qunsetenv("KPV_STUB_RECORD");
+        TRadacina::TearDown();
+    }
+
+    // A unit folder (relative to the base folder) with its "info.ui".
+    void Unitate(const std::string& Dosar, const std::string& CodFiscal, const std::string& Denumire) {
+        QDir().mkpath(QString::fromStdString(InBaza(Dosar)));
+        ScrieInfoUnitate(InBaza(Dosar), CodFiscal, Denumire);
+    }
+
+    // An import of the unit in Dosar (relative to the base folder), with its statement.
+    std::string Preluare(const std::string& Dosar, const std::string& Data, const std::string& Info, int Img) {
+        const std::string Situatie = InBaza(Dosar + "/1000.kpv106");
+        Scrie(Situatie, "situatie");
+        Scrie(InBaza(Dosar + "/preluare.pi"), "data=" + Data + "\r\nfisier=" + Situatie + "\r\ninfo=" + Info +
+                                                  "\r\nimg=" + std::to_string(Img) + "\r\n");
+        return InBaza(Dosar + "/preluare.pi");
+    }
+
+    // The stub copied to Folder (relative to the root) as "LumoKPV".
+    std::string Stub(const std::string& Folder) {
+        const std::string Cale = Radacina + "/" + Folder + "/LumoKPV";
+        QDir().mkpath(QString::fromStdString(Radacina + "/" + Folder));
+        EXPECT_TRUE(QFile::copy(QStringLiteral(KPV_STUB_LUMOKPV), QString::fromStdString(Cale)));
+        return Cale;
+    }
+
+    std::unique_ptr<TLumoKPVPreluare> Fereastra() {
+        Registru = std::make_unique<TInfoPreluari>(Baza);
+        return std::make_unique<TLumoKPVPreluare>(nullptr, Registru.get(), &Mesaje);
+    }
+
+    std::unique_ptr<TInfoPreluari> Registru;
+    TMesajeDeTest Mesaje;
+};
+
+TEST_F(FereastraPrincipala, TheTreeShowsUnitsAndTheirImportsOldestFirst) {
+    Unitate("cf123", "123", "Scoala 1");
+    Preluare("cf123/0001", "05.03.2006", "Fara erori", 3);
+    Preluare("cf123/0002", "01.02.2006", "Cu 2 erori identificate", 2);
+    Unitate("CF45", "45", "Gradinita cu program prelungit nr. 3");
+
+    auto F = Fereastra();
+    EXPECT_EQ(F->windowTitle(), "Preluare situatii pentru KPV");
+    EXPECT_FALSE(F->RzBitBtn2()->isEnabled());
+    EXPECT_FALSE(F->RzBitBtn6()->isEnabled());
+    QTreeWidget& VT = *F->VT();
+    EXPECT_EQ(VT.headerItem()->text(0), "Descriere");
+    EXPECT_EQ(VT.headerItem()->text(1), "Observatii");
+    ASSERT_EQ(VT.topLevelItemCount(), 2);
+
+    const QTreeWidgetItem& Scoala = *VT.topLevelItem(0);
+    EXPECT_EQ(Scoala.text(0), "123 - Scoala 1");
+    EXPECT_EQ(Scoala.text(1), "Fara erori");
+    EXPECT_EQ(F->Linie(Scoala).ImagineDescriere, 9);
+    EXPECT_EQ(F->Linie(Scoala).ImagineObservatii, 3);
+    ASSERT_EQ(Scoala.childCount(), 2);
+    EXPECT_EQ(Scoala.child(0)->text(0), "    1 februarie 2006");
+    EXPECT_EQ(Scoala.child(0)->text(1), "Cu 2 erori identificate");
+    EXPECT_EQ(F->Linie(*Scoala.child(0)).ImagineDescriere, -1);
+    EXPECT_EQ(F->Linie(*Scoala.child(0)).ImagineObservatii, 2);
+    EXPECT_EQ(Scoala.child(1)->text(0), "    5 martie 2006");
+
+    const QTreeWidgetItem& Goala = *VT.topLevelItem(1);
+    EXPECT_EQ(Goala.text(0), "45 - Gradinita cu program prelungit nr. 3");
+    EXPECT_EQ(Goala.text(1), "Nu am preluat situatiile financiare");
+    EXPECT_EQ(F->Linie(Goala).ImagineObservatii, 0);
+
+    VT.expandAll();
+    VT.setCurrentItem(VT.topLevelItem(0)->child(1));
+    F->show();
+    SalveazaImagine(*F, QStringLiteral("fereastra-principala"));
+
+    // "Actualizeaza lista" reads the folders anew; the tree keeps no line of a unit gone.
+    fs::remove_all(InBaza("cf123"));
+    F->RzBitBtn3()->click();
+    ASSERT_EQ(VT.topLevelItemCount(), 1);
+    EXPECT_EQ(F->LiniiVT().size(), 1u);
+    EXPECT_TRUE(Mesaje.Primite.empty());
+}
+
+TEST_F(FereastraPrincipala, AddingAUnitReloadsTheTree) {
+    auto F = Fereastra();
+    F->SetArataDialog([](QDialog& Dialog) {
+        Dialog.findChildren<QLineEdit*>().at(0)->setText(QStringLiteral("77"));
+        Dialog.findChildren<QLineEdit*>().at(1)->setText(QStringLiteral("Club"));
+        Dialog.findChildren<QPushButton*>().at(0)->click();
+        return Dialog.result();
+    });
+    F->RzBitBtn4()->click();
+    ASSERT_EQ(F->VT()->topLevelItemCount(), 1);
+    EXPECT_EQ(F->VT()->topLevelItem(0)->text(0), "77 - Club");
+}
+
+// The whole road of a diskette: the window's button, the diskette dialog, the final import
+// (modal, answered by a timer) and the reloaded tree.
+TEST_F(FereastraPrincipala, ADisketteImportEndsWithTheUnitInTheTree) {
+    const std::string Discheta = Radacina + "/A";
+    QSettings().setValue(QStringLiteral("diskette/path"), QString::fromStdString(Discheta));
+    QDir().mkpath(QString::fromStdString(Discheta));
+    ScrieSituatie(Discheta + "/dare.kpv106", {{"0001", "123", "Scoala"}});
+
+    auto F = Fereastra();
+    F->SetArataDialog([](QDialog& Dialog) {
+        QTimer::singleShot(0, [] {
+            auto* Finala = qobject_cast<TPreluareFinala*>(QApplication::activeModalWidget());
+            if (Finala != nullptr)
+                Finala->RzBitBtn1()->click();
+            else if (QApplication::activeModalWidget() != nullptr)
+                QApplication::activeModalWidget()->close();
+        });
+        Dialog.findChildren<QPushButton*>().at(0)->click();
+        return Dialog.result();
+    });
+    F->RzBitBtn1()->click();
+    EXPECT_TRUE(Mesaje.Primite.empty());
+    ASSERT_EQ(F->VT()->topLevelItemCount(), 1);
+    EXPECT_EQ(F->VT()->topLevelItem(0)->text(0), "123 - Scoala");
+    EXPECT_EQ(F->VT()->topLevelItem(0)->text(1), "Fara erori");
+    EXPECT_EQ(F->VT()->topLevelItem(0)->childCount(), 1);
+}
+
+// The data folder's path holds blanks and a double quote: LumoKPV still gets exactly the
+// ".pi" path, as one argument, and runs in its own folder.
+TEST_F(FereastraPrincipala, OpensTheNewestImportOfTheSelectedUnitInLumoKPV) {
+    Baza = Radacina + "/date cu \"ghilimele\" si blancuri/DateCentralizare";
+    Unitate("cf123", "123", "Scoala");
+    const std::string Veche = Preluare("cf123/0001", "01.02.2006", "Fara erori", 3);
+    const std::string Noua = Preluare("cf123/0002", "05.03.2006", "Fara erori", 3);
+    const std::string Program = Stub("programe/LumoKPV de lucru");
+    QSettings().setValue(QStringLiteral("lumokpv/path"), QString::fromStdString(Program));
+    const std::string Inregistrare = Radacina + "/inregistrare";
+    qputenv("KPV_STUB_RECORD", QByteArray::fromStdString(Inregistrare));
+
+    auto F = Fereastra();
+    F->VT()->topLevelItem(0)->setSelected(true);
+    F->RzBitBtn5()->click();
+    EXPECT_EQ(AsteaptaInregistrarea(Inregistrare),
+              (std::vector<std::string>{Radacina + "/programe/LumoKPV de lucru", Noua}));
+
+    QFile::remove(QString::fromStdString(Inregistrare));
+    F->VT()->topLevelItem(0)->setSelected(false);
+    F->VT()->topLevelItem(0)->child(0)->setSelected(true);
+    F->RzBitBtn5()->click();
+    EXPECT_EQ(AsteaptaInregistrarea(Inregistrare),
+              (std::vector<std::string>{Radacina + "/programe/LumoKPV de lucru", Veche}));
+    EXPECT_TRUE(Mesaje.Primite.empty());
+}
+
+TEST_F(FereastraPrincipala, NothingSelectedOrNoImportDoesNothingAndAMissingStatementIsReported) {
+    Unitate("cf1", "1", "Fara preluari");
+    Unitate("cf2", "2", "Fara situatie");
+    const std::string Pi = Preluare("cf2/0001", "01.02.2006", "Fara erori", 3);
+    QFile::remove(QString::fromStdString(InBaza("cf2/0001/1000.kpv106")));
+    Stub("program");
+
+    auto F = Fereastra();
+    F->RzBitBtn5()->click();
+    F->VT()->topLevelItem(0)->setSelected(true);
+    F->RzBitBtn5()->click();
+    EXPECT_TRUE(Mesaje.Primite.empty());
+
+    F->VT()->topLevelItem(0)->setSelected(false);
+    F->VT()->topLevelItem(1)->setSelected(true);
+    F->RzBitBtn5()->click();
+    EXPECT_EQ(Texte(Mesaje),
+              std::vector<std::string>{"Nu gasesc fisierele:\n\r" + InBaza("cf2/0001/1000.kpv106") + "\n\r" + Pi});
+}
+
+TEST_F(FereastraPrincipala, CandidatesAreTriedInOrderAndNoneGivesTheWarning) {
+    QSettings().setValue(QStringLiteral("lumokpv/path"), QString::fromStdString(Radacina + "/ales/LumoKPV"));
+    QSettings().setValue(QStringLiteral("lumokpv/installPath"), QString::fromStdString(Radacina + "/instalat/LumoKPV"));
+    EXPECT_EQ(CandidatiLumoKPV(), (std::vector<std::string>{Radacina + "/ales/LumoKPV", Radacina + "/program/LumoKPV",
+                                                            Radacina + "/instalat/LumoKPV"}));
+    EXPECT_EQ(CautaLumoKPV(), "");
+    EXPECT_FALSE(DeschideInLumoKPV(Radacina + "/x.pi", Mesaje));
+    ASSERT_EQ(Mesaje.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje.Primite[0].Text, "Nu gasesc fisierul LumoKPV.exe. A fost instalat programul pentru culegerea "
+                                      "situatiilor financiare pentru trimestrul I anul 2006 pe acest calculator?");
+    EXPECT_EQ(Mesaje.Primite[0].Fel, TMessageKind::Warning);
+
+    Stub("instalat");
+    EXPECT_EQ(CautaLumoKPV(), Radacina + "/instalat/LumoKPV");
+    Stub("program");
+    EXPECT_EQ(CautaLumoKPV(), Radacina + "/program/LumoKPV");
+    Stub("ales");
+    EXPECT_EQ(CautaLumoKPV(), Radacina + "/ales/LumoKPV");
+    // A folder of that name is no program.
+    fs::remove(Radacina + "/ales/LumoKPV");
+    QDir().mkpath(QString::fromStdString(Radacina + "/ales/LumoKPV"));
+    EXPECT_EQ(CautaLumoKPV(), Radacina + "/program/LumoKPV");
+}
+
+// A candidate the system refuses to start: its error is shown, nothing else happens.
+TEST_F(FereastraPrincipala, AProgramThatCannotStartIsReportedAsAnError) {
+    Unitate("cf1", "1", "Scoala");
+    Preluare("cf1/0001", "01.02.2006", "Fara erori", 3);
+    const std::string Program = Radacina + "/program/LumoKPV";
+    Scrie(Program, "nu este un program");
+    QFile::setPermissions(QString::fromStdString(Program), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(CautaLumoKPV(), Program);
+
+    auto F = Fereastra();
+    F->VT()->topLevelItem(0)->setSelected(true);
+    F->RzBitBtn5()->click();
+    ASSERT_EQ(Mesaje.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje.Primite[0].Fel, TMessageKind::Error);
+    EXPECT_FALSE(Mesaje.Primite[0].Text.empty());
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+#pragma once
+// Statement files for the centre's tests, made with the program's own bank, configurators
+// and writer, and small helpers over folder trees.
+#include "config/framework/ListaConfiguratoare.h"
+#include "core/bank/SursaConfiguratoare.h"
+#include "core/bank/TBancaDeDate.h"
+#include "core/bank/TLinieDate.h"
+#include "core/bank/TTabelDate.h"
+#include "core/bank/TUnitate.h"
+#include "core/cells/Currency.h"
+#include "tests/ui/MesajeDeTest.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace centru {
+
+struct TUnitateDeTest {
+    std::string Cod;
+    std::string CodFiscal;
+    std::string Denumire;
+};
+
+// A stored value of a unit's table, set through its cell.
+inline void ScrieValoare(TUnitate& Unitate, const std::string& Tabel, const std::string& Linie,
+                         const std::string& Coloana, std::int64_t Unitati) {
+    TTabelDate* T = Unitate.Tabele().Cauta(Tabel);
+    TLinieDate* L = T ? T->Linii().Cauta(Linie) : nullptr;
+    const int C = T ? T->IndexColoana(Coloana) : -1;
+    if (!L || C < 0)
+        throw std::out_of_range("nu exista " + Linie + "/" + Coloana + "@" + Tabel);
+    L->Celula(C)->SetValoare(Bani::DinUnitati(Unitati));
+}
+
+// Writes a statement with the given units (tables from the configurators, values 0 unless
+// Modifica sets some) to Cale.
+inline void ScrieSituatie(const std::string& Cale, const std::vector<TUnitateDeTest>& Unitati,
+                          const std::function<void(TBancaDeDate&)>& Modifica = {}) {
+    TBancaDeDate Banca;
+    for (const TUnitateDeTest& U : Unitati) {
+        auto Unitate = std::make_unique<TUnitate>(&Banca);
+        Unitate->SetCod(U.Cod);
+        Unitate->CodFiscal = U.CodFiscal;
+        Unitate->Denumire = U.Denumire;
+        Banca.Unitati().Adauga(std::move(Unitate));
+    }
+    Banca.AplicaConfiguratoarele();
+    if (Modifica)
+        Modifica(Banca);
+    Banca.SalveazaInFisier(Cale);
+    QFile::remove(QString::fromStdString(Cale + "2"));
+}
+
+// The texts the dialog service was given, in order.
+inline std::vector<std::string> Texte(const TMesajeDeTest& Mesaje) {
+    std::vector<std::string> T;
+    for (const TMesajPrimit& M : Mesaje.Primite)
+        T.push_back(M.Text);
+    return T;
+}
+
+inline std::string Citeste(const std::string& Cale) {
+    QFile F(QString::fromStdString(Cale));
+    if (!F.open(QIODevice::ReadOnly))
+        return {};
+    return F.readAll().toStdString();
+}
+
+inline void Scrie(const std::string& Cale, const std::string& Continut) {
+    QDir().mkpath(QFileInfo(QString::fromStdString(Cale)).path());
+    QFile F(QString::fromStdString(Cale));
+    F.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    F.write(Continut.data(), static_cast<qint64>(Continut.size()));
+}
+
+// Every entry below Dosar (relative paths, links listed but not followed).
+inline std::set<std::string> Arbore(const std::string& Dosar) {
+    std::set<std::string> Intrari;
+    QDirIterator It(QString::fromStdString(Dosar), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    const QDir Baza(QString::fromStdString(Dosar));
+    while (It.hasNext())
+        Intrari.insert(Baza.relativeFilePath(It.next()).toStdString());
+    return Intrari;
+}
+
+// A test's own root folder, with the settings kept in it and the configurators installed;
+// the centre's data folder is Baza (not created).
+class TRadacina : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Dir.isValid());
+        QCoreApplication::setOrganizationName(QStringLiteral("kpv-test"));
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Dir.filePath(QStringLiteral("setari")));
+        QSettings().clear();
+        Radacina = Dir.path().toStdString();
+        Baza = Radacina + "/DateCentralizare";
+        InstaleazaConfiguratoarele();
+    }
+    void TearDown() override { SeteazaSursaConfiguratoare({}); }
+
+    std::string InBaza(const std::string& Relativ) const { return Baza + "/" + Relativ; }
+
+    QTemporaryDir Dir;
+    std::string Radacina;
+    std::string Baza;
+};
+
+// Saves a picture of the widget as build/test-output/centralizer/<name>.png.
+inline void SalveazaImagine(QWidget& Fereastra, const QString& Nume) {
+    const QString Dosar = QStringLiteral(KPV_TEST_OUTPUT_DIR "/centralizer");
+    QDir().mkpath(Dosar);
+    EXPECT_TRUE(Fereastra.grab().save(Dosar + "/" + Nume + ".png"));
+}
+
+} // namespace centru
