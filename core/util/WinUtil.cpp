@@ -1,5 +1,6 @@
 #include "core/util/WinUtil.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -98,6 +99,64 @@ std::string FormatCurrencyRo(int decimals, int64_t value) {
         out += ',' + fraction;
     }
     return value < 0 ? "-" + out : out;
+}
+
+std::string FormatCurrencyPlain(int64_t value, char separator) {
+    const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    std::string out = std::to_string(magnitude / 10000);
+    if (uint64_t fraction = magnitude % 10000; fraction != 0) {
+        std::string digits = std::to_string(fraction);
+        digits.insert(0, 4 - digits.size(), '0');
+        digits.erase(digits.find_last_not_of('0') + 1);
+        out += separator + digits;
+    }
+    return value < 0 ? "-" + out : out;
+}
+
+bool ParseCurrency(std::string_view text, int64_t& value) {
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    // The magnitude is built negative, so that the lowest int64 is readable too.
+    int64_t amount = 0;
+    int decimals = -1; // -1 before the separator
+    bool anyDigit = false;
+    for (const char c : text) {
+        if (c == ',' || c == '.') {
+            if (decimals >= 0)
+                return false;
+            decimals = 0;
+            continue;
+        }
+        if (c < '0' || c > '9')
+            return false;
+        anyDigit = true;
+        if (decimals >= 4) {
+            if (c != '0')
+                return false;
+            continue;
+        }
+        if (decimals >= 0)
+            ++decimals;
+        if (__builtin_mul_overflow(amount, int64_t{10}, &amount) || __builtin_sub_overflow(amount, c - '0', &amount))
+            return false;
+    }
+    if (!anyDigit)
+        return false;
+    for (int d = std::max(decimals, 0); d < 4; ++d)
+        if (__builtin_mul_overflow(amount, int64_t{10}, &amount))
+            return false;
+    if (!negative && amount == std::numeric_limits<int64_t>::min())
+        return false;
+    value = negative ? amount : -amount;
+    return true;
 }
 
 bool ParseVersion(std::string_view text, TVersionParts& parts) {

@@ -39,6 +39,14 @@ bool SameFloat(double a, double b);
 // decimals, which are cut (not rounded) to `decimals` digits (0 to 4; 0 gives no ","),
 // and "-" in front of a negative value ("-0,00" for -0,001 with two decimals).
 std::string FormatCurrencyRo(int decimals, int64_t value);
+// A money value in ten-thousandths as plain decimal text for other programs: no thousands
+// separator, separator before the decimals, no trailing zeros ("1234,5", "-0,0001", "12").
+std::string FormatCurrencyPlain(int64_t value, char separator);
+// Reads a plain decimal amount into ten-thousandths, exactly (no floating point): blanks
+// around it, an optional sign, digits, and at most one "," or "." followed by decimals;
+// digits past the fourth decimal must be zeros. False (value untouched) for anything else,
+// an empty text, or an amount outside the 64-bit range.
+bool ParseCurrency(std::string_view text, int64_t& value);
 
 // ---- Versions
 

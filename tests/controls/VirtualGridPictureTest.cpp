@@ -119,6 +119,20 @@ TEST_F(PictureTest, TableWithBandsFocusedLineHoverAndTotal) {
 
     for (int c = 0; c < grid.ColCount(); ++c)
         EXPECT_EQ(Inside(image, c, 4), Rgb(clHighlight)) << "focused line, column " << c;
+    // The texts of the focused line's other cells are painted in the highlight text colour,
+    // legible on the highlight: bright pixels, none darker than the background.
+    for (int c : {1, 2, 4}) {
+        const QRect r = grid.CellRect(c, 4);
+        int bright = 0, dark = 0;
+        for (int x = r.left() + 2; x < r.right() - 2; ++x)
+            for (int y = r.top() + 1; y < r.bottom() - 1; ++y) {
+                const QColor p = At(image, QPoint(x, y));
+                bright += p.red() > 200 && p.green() > 200;
+                dark += p.blue() < 100;
+            }
+        EXPECT_GT(bright, 10) << "focused line text, column " << c;
+        EXPECT_EQ(dark, 0) << "focused line text, column " << c;
+    }
     EXPECT_EQ(Inside(image, 4, 6), Rgb(grid.HoverColor(4, 6, clWindow))) << "hovered line";
     EXPECT_NE(Rgb(grid.HoverColor(4, 6, clWindow)), Rgb(clWindow));
     EXPECT_EQ(Inside(image, 5, 6), Rgb(grid.HoverColor(5, 6, clWindow))) << "line selection hovers the whole line";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 #include <stdexcept>
 
 #include "core/util/WinUtil.h"
@@ -105,6 +106,64 @@ TEST(WinUtilNumbers, FormatCurrencyRo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.decimals << " decimals of " << c.value);
         EXPECT_EQ(FormatCurrencyRo(c.decimals, c.value), c.text);
+    }
+}
+
+// Amounts travel through the clipboard as plain decimal texts: each must come back to the
+// same ten-thousandths, and a text that is no amount must say so rather than read as one.
+TEST(WinUtilNumbers, PlainCurrencyTextRoundTrip) {
+    struct Case {
+        int64_t value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {12345678, "1234,5678"}, {12345000, "1234,5"}, {120000, "12"},       {0, "0"},
+        {-1, "-0,0001"},         {-5000, "-0,5"},      {-123450000, "-12345"},
+        {std::numeric_limits<int64_t>::min(), "-922337203685477,5808"},
+        {std::numeric_limits<int64_t>::max(), "922337203685477,5807"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FormatCurrencyPlain(c.value, ','), c.text);
+        int64_t read = 7;
+        ASSERT_TRUE(ParseCurrency(c.text, read));
+        EXPECT_EQ(read, c.value);
+    }
+    EXPECT_EQ(FormatCurrencyPlain(12345000, '.'), "1234.5");
+}
+
+TEST(WinUtilNumbers, ParseCurrency) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int64_t value;
+    };
+    const Case cases[] = {
+        {"-12345", true, -123450000},       // a plain amount like any other
+        {" 17.25 ", true, 172500},          // either separator, blanks around
+        {"+3", true, 30000},
+        {"0,1", true, 1000},
+        {",5", true, 5000},
+        {"5,", true, 50000},
+        {"1,23450000", true, 12345},        // zeros past the fourth decimal
+        {"0,00001", false, 0},              // finer than ten-thousandths
+        {"0,1 + 0,2", false, 0},
+        {"1.234,56", false, 0},             // thousands separators are not plain
+        {"", false, 0},
+        {"  ", false, 0},
+        {"-", false, 0},
+        {",", false, 0},
+        {"abc", false, 0},
+        {"1e3", false, 0},
+        {"12 34", false, 0},
+        {"922337203685477,5808", false, 0}, // one past the largest amount
+        {"99999999999999999999", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        int64_t read = 7;
+        EXPECT_EQ(ParseCurrency(c.text, read), c.ok);
+        EXPECT_EQ(read, c.ok ? c.value : 7);
     }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A dialog service that records what it is asked and gives a set answer, OK by default.
+// A dialog service that records what it is asked and answers Raspuns (OK unless set).
 #include "core/util/DialogService.h"
 
 #include <string>
@@ -17,6 +17,6 @@ public:
         Primite.push_back({Text, Fel, Butoane});
         return Raspuns;
     }
-    int Raspuns = kpv::ResultOk;
     std::vector<TMesajPrimit> Primite;
+    int Raspuns = kpv::ResultOk;
 };

@@ -15,5 +15,5 @@ public:
     QString Info() const;
 
 private:
-    QLabel* Info_;
+    QLabel* Info_ = nullptr;
 };

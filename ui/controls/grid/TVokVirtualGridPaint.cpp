@@ -150,7 +150,10 @@ void TVokVirtualGrid::DrawBodyCell(QPainter& p, int ACol, int ARow, const QRect&
     const bool selected = State.testFlag(gdSelected);
     if (!selected && line && OnFormatCell) OnFormatCell(line, ACol, background, font);
     if (!selected) background = HoverColor(ACol, ARow, background);
-    if (m_optiuni.testFlag(goSelectezLinia) && ARow == Row()) background = clHighlight;
+    if (m_optiuni.testFlag(goSelectezLinia) && ARow == Row()) {
+        background = clHighlight;
+        font.Color = clHighlightText;
+    }
 
     p.fillRect(R, ToQColor(background));
     if (ACol == FixedCols() - 1) {
