@@ -3,11 +3,13 @@
 
 #include "apps/common/SmokeQuit.h"
 #include "config/framework/ListaConfiguratoare.h"
+#include "print/grid/TGenericGridPrint.h"
 #include "ui/util/QtScreenMetrics.h"
 #include "ui/wait/TAsteptatiPutin.h"
 #include "ui/profile/TResurseCoBrandTORVA.h"
 
 int main(int argc, char** argv) {
+    kpv::InstallGridPrint();
     QApplication app(argc, argv);
     kpv::InstallQtScreenMetrics();
     kpv::InstallAsteptatiPutin();

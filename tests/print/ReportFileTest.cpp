@@ -1,0 +1,149 @@
+// The report file: a round trip keeps every item; the reader refuses newer versions and
+// anything whose counts or lengths run past the bytes; the temporary file is created
+// exclusively and deleted on every way out.
+#include "print/report/DesenatorRaport.h"
+#include "print/report/FisierRaport.h"
+#include "print/report/TFisierRaportTemporar.h"
+#include "tests/print/PrintTestSupport.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QFile>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+using namespace kpv;
+using namespace kpv::test;
+
+namespace {
+
+TRaport RaportDeProba() {
+    TRaport R;
+    R.Hartie = THartie::A3;
+    R.Orientare = TOrientare::Peisaj;
+    QImage Imagine(4, 3, QImage::Format_ARGB32);
+    Imagine.fill(QColor(10, 200, 30));
+    TFontRaport Font;
+    Font.Nume = QStringLiteral("Times New Roman");
+    Font.Marime = 14;
+    Font.Bold = Font.StrikeOut = true;
+    R.Pagini.push_back({{TTextRaport{QRect(1, 2, 300, 20), QStringLiteral("Bilanţ contabil – ăîşţâ"), Font, 0xFF112233,
+                                     Qt::AlignRight},
+                         TLinieRaport{QPoint(0, 5), QPoint(400, 5), 2, 0xFF000000},
+                         TDreptunghiRaport{QRect(10, 10, 50, 60), 2, 0xFF445566, true, 0xFFFFFFFF}}});
+    R.Pagini.push_back({});
+    R.Pagini.push_back({{TImagineRaport{QRect(5, 5, 40, 30), Imagine}, TTextRaport{}}});
+    return R;
+}
+
+QByteArray Octeti(const TRaport& R) {
+    QByteArray B;
+    QBuffer Buffer(&B);
+    Buffer.open(QIODevice::WriteOnly);
+    ScrieRaport(R, Buffer);
+    return B;
+}
+
+TRaport Citeste(QByteArray B) {
+    QBuffer Buffer(&B);
+    Buffer.open(QIODevice::ReadOnly);
+    return CitesteRaport(Buffer);
+}
+
+TEST(FisierRaport, RoundTripKeepsEveryItem) {
+    const TRaport R = RaportDeProba();
+    const TRaport Citit = Citeste(Octeti(R));
+    EXPECT_EQ(Citit.Hartie, THartie::A3);
+    EXPECT_EQ(Citit.Orientare, TOrientare::Peisaj);
+    ASSERT_EQ(Citit.Pagini.size(), 3u);
+    EXPECT_EQ(Citit.Pagini[0], R.Pagini[0]);
+    EXPECT_TRUE(Citit.Pagini[1].Elemente.empty());
+    const auto& Imagine = std::get<TImagineRaport>(Citit.Pagini[2].Elemente.at(0));
+    EXPECT_EQ(Imagine.Loc, QRect(5, 5, 40, 30));
+    EXPECT_EQ(Imagine.Imagine.convertToFormat(QImage::Format_ARGB32),
+              std::get<TImagineRaport>(R.Pagini[2].Elemente[0]).Imagine);
+    // Saved again, the same bytes.
+    EXPECT_EQ(Octeti(Citit), Octeti(R));
+}
+
+TEST(FisierRaport, NewerVersionRefused) {
+    QByteArray B = Octeti(RaportDeProba());
+    B[4] = 0;
+    B[5] = 2; // version 2, big-endian after the magic
+    EXPECT_EQ(EroareDin([&] { Citeste(B); }), "Fisierul raportului are o versiune mai noua (2)");
+}
+
+TEST(FisierRaport, DamagedFilesRefusedBeforeAnythingLarge) {
+    const QByteArray Bun = Octeti(RaportDeProba());
+    auto CuUint32La = [&](qsizetype Pozitie, quint32 Valoare) {
+        QByteArray B = Bun;
+        for (int I = 0; I < 4; ++I) B[Pozitie + I] = char((Valoare >> (24 - 8 * I)) & 0xFF);
+        return B;
+    };
+    // Magic 4, version 2, paper 1, orientation 1, page count at 8; first page's item
+    // count at 12; the first item: kind at 16, rectangle 17..32, text length at 33.
+    const struct {
+        const char* Nume;
+        QByteArray Octeti;
+    } Cazuri[] = {
+        {"empty", QByteArray()},
+        {"bad magic", QByteArray("XXXX") + Bun.mid(4)},
+        {"cut in the middle", Bun.left(Bun.size() / 2)},
+        {"cut by one byte", Bun.left(Bun.size() - 1)},
+        {"a trailing byte", Bun + QByteArray(1, '\0')},
+        {"page count past the bytes", CuUint32La(8, 0x7FFFFFFF)},
+        {"item count past the bytes", CuUint32La(12, 0x10000000)},
+        {"text length past the bytes", CuUint32La(33, 0xFFFFFFF0)},
+        {"unknown item kind", [&] { QByteArray B = Bun; B[16] = 9; return B; }()},
+        {"unknown paper", [&] { QByteArray B = Bun; B[6] = 7; return B; }()},
+        {"negative rectangle", CuUint32La(25, 0xFFFFFFFF)},
+    };
+    for (const auto& Caz : Cazuri)
+        EXPECT_EQ(EroareDin([&] { Citeste(Caz.Octeti); }), "Fisierul raportului este deteriorat") << Caz.Nume;
+}
+
+class FisierTemporar : public TMediuTest {};
+
+TEST_F(FisierTemporar, CreatedExclusivelyAndDeletedOnEveryWayOut) {
+    QString Nume;
+    EXPECT_EQ(EroareDin([&] {
+                  const TFisierRaportTemporar Fisier;
+                  Nume = Fisier.Nume();
+                  EXPECT_TRUE(Nume.endsWith("/GenericPrint_1.qrp")) << Nume.toStdString();
+                  EXPECT_TRUE(QFile::exists(Nume));
+                  EXPECT_EQ(QFile::permissions(Nume) & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup), 0);
+                  SalveazaRaport(RaportDeProba(), Nume);
+                  EXPECT_EQ(IncarcaRaport(Nume).Pagini.size(), 3u);
+                  throw std::runtime_error("oprit");
+              }),
+              "oprit");
+    EXPECT_FALSE(QFile::exists(Nume));
+    EXPECT_TRUE(FisiereTemporare().isEmpty());
+
+    // A name taken (even by a dangling link) is never reused.
+    ASSERT_TRUE(QFile::link(Dosar.path() + "/nicaieri", Dosar.path() + "/temp/GenericPrint_1.qrp"));
+    {
+        const TFisierRaportTemporar Fisier;
+        EXPECT_TRUE(Fisier.Nume().endsWith("/GenericPrint_2.qrp"));
+    }
+    EXPECT_FALSE(QFile::exists(Dosar.path() + "/nicaieri"));
+}
+
+TEST(DesenatorRaport, DrawsTheSheetStretchedOntoTheTarget) {
+    TRaport R;
+    R.Pagini.push_back({{TDreptunghiRaport{QRect(0, 0, 397, 1123), 0, 0, true, 0xFF000000},
+                         TLinieRaport{QPoint(397, 100), QPoint(794, 100), 4, 0xFFFF0000}}});
+    // Half the size: the black half and the red line (2 rows at y 50).
+    const QImage Imagine = ImaginePagina(R, 0, 0.5);
+    EXPECT_EQ(Imagine.size(), QSize(397, 562));
+    EXPECT_EQ(Imagine.pixelColor(100, 300), QColor(Qt::black));
+    EXPECT_EQ(Imagine.pixelColor(300, 300), QColor(Qt::white));
+    EXPECT_EQ(Imagine.pixelColor(300, 50), QColor(Qt::red));
+    EXPECT_EQ(Imagine.pixelColor(300, 51), QColor(Qt::red));
+    EXPECT_EQ(Imagine.pixelColor(300, 52), QColor(Qt::white));
+    // An index outside the report draws nothing.
+    EXPECT_EQ(ImaginePagina(R, 1).pixelColor(10, 10), QColor(Qt::white));
+}
+
+} // namespace
