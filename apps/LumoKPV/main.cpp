@@ -4,12 +4,14 @@
 #include "apps/common/SmokeQuit.h"
 #include "config/framework/ListaConfiguratoare.h"
 #include "print/grid/TGenericGridPrint.h"
+#include "print/poza/TiparirePoza.h"
 #include "ui/util/QtScreenMetrics.h"
 #include "ui/wait/TAsteptatiPutin.h"
 #include "ui/profile/TResurseCoBrandTORVA.h"
 
 int main(int argc, char** argv) {
     kpv::InstallGridPrint();
+    kpv::InstallPicturePrint();
     QApplication app(argc, argv);
     kpv::InstallQtScreenMetrics();
     kpv::InstallAsteptatiPutin();
