@@ -4,7 +4,15 @@
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
 #include "core/cells/TCellDataConst.h"
+#include "config/budget/TPerSursaDeFinantare.h"
 #include "core/doclink/TDXBLink.h"
+#include "core/doclink/TDXBLink_CE_C.h"
+#include "print/grid/TGenericGridPrint.h"
+#include "print/poza/TiparirePoza.h"
+#include "print/preview/TImprimareRaport.h"
+#include "print/preview/TVizualizareRaport.h"
+#include "print/report/DesenatorRaport.h"
+#include "tools/kpvdoc/DescriereDXB.h"
 #include "core/file/TCititorFlux.h"
 #include "core/util/WinUtil.h"
 #include "tests/print/PrintTestSupport.h"
@@ -12,17 +20,23 @@
 #include "tools/kpvdoc/FormulareLivrate.h"
 #include "tools/kpvdoc/ScrieDocumente.h"
 #include "ui/documents/DecodorTIFF.h"
+#include "ui/documents/TDXBHandlerFrame.h"
+
+#include <QMenu>
+#include <QPushButton>
 #include "ui/screens/TEcranKPVDoc.h"
 #include "ui/screens/TLinieEcranKPV.h"
 
 using namespace kpv;
 using namespace kpv::test;
+using kpv::controls::GridPrintHook;
 
 namespace {
 
-class Formulare : public ::testing::Test {
+class Formulare : public TMediuTest {
 protected:
     void SetUp() override {
+        TMediuTest::SetUp();
         TBancaDeDate& Banca = ReseteazaBancaDeDate();
         auto Noua = std::make_unique<TUnitate>(&Banca);
         Noua->SetCod("0001");
@@ -37,10 +51,16 @@ protected:
         Unitate.Configuratii().GasesteSauCreeaza("CONFIG_CF").Valori = {"02/65.02.03.01"};
         Livrate.Configureaza(Banca, Unitate);
         Banca.SetUnitateCurenta(&Unitate);
+        Unitate_ = &Unitate;
     }
-    void TearDown() override { ReseteazaBancaDeDate(); }
+    void TearDown() override {
+        ReseteazaBancaDeDate();
+        GridPrintHook = nullptr;
+        TMediuTest::TearDown();
+    }
 
     kpvdoc::TFormulareLivrate Livrate;
+    TUnitate* Unitate_ = nullptr;
 };
 
 // The value a cell shows in this test: distinct for every line and column.
@@ -112,6 +132,72 @@ TEST_F(Formulare, TheSameLayoutGivesTheSameBytesAndReadsBack) {
     TCititorFlux Flux(Octeti[0].data(), Octeti[0].size());
     Citit.Citeste(Flux);
     EXPECT_GT(Citit.Overlayuri.Count(), 5);
+}
+
+TEST_F(Formulare, AFormPrintedWithItsValuesForAPerson) {
+    const kpvdoc::TFormularLivrat& F = Livrate.Formulare().at(2); // poza_14b.bin
+    TLumoDocFile Document;
+    kpvdoc::DeseneazaFormular(*F.Gui, Document);
+    TEcranKPVDoc Ecran;
+    Ecran.IncarcaTabel(*F.Gui, std::make_unique<TDXBLink>());
+    for (int L = 0; L < Ecran.G()->Linii().Count(); ++L) {
+        auto* Linie = static_cast<TLinieEcranKPV*>(Ecran.G()->Linii().Items(L));
+        for (std::size_t J = 0; J < Linie->Celule.size(); ++J)
+            if (Linie->Celule[J])
+                Linie->Celule[J] = TCellDataConst::Create(1000 * (L + 1) + static_cast<int>(J));
+    }
+    Ecran.VerificaUnitatiIntregi();
+    const TRaport R = MacheteazaPoza(Ecran, Document, MasuratorTiparire());
+    ASSERT_EQ(R.Pagini.size(), 1u);
+    EXPECT_TRUE(ImaginePagina(R, 0, 1.5).save(DosarImagini() + QStringLiteral("/poza_14b_cu_valori.png")));
+}
+
+TEST_F(Formulare, TheSampleVariantOfTheLocalBudgetPrintsToAPdf) {
+    QFile Descriere(QStringLiteral(KPV_TEST_DATA_DIR "/../../tools/kpvdoc/samples/ce_c_02.json"));
+    ASSERT_TRUE(Descriere.open(QIODevice::ReadOnly));
+    TDocumentFormatDXB Varianta;
+    kpvdoc::CitesteDescriereDXB(Descriere.readAll(), Varianta);
+    kpvdoc::TScriitorDocument S;
+    kpvdoc::ScrieDocumentDXB(S, Varianta);
+    S.SalveazaIn((Dosar.path() + QStringLiteral("/ce_c_02.dxb")).toStdString());
+
+    // Credits of the education chapter and payments of one of its activities.
+    BancaDeDate().CompileazaExpresie("{100101/CBI@CH/02/65020301@.}", "t", false)->SetValoare(2500 * Bani::Scala);
+    BancaDeDate().CompileazaExpresie("{100101/PE@CH/02/65020301@.}", "t", false)->SetValoare(1200 * Bani::Scala);
+    TEcranKPVDoc Ecran;
+    Ecran.SetMesaje(&Mesaje);
+    Ecran.IncarcaTabel(Livrate.Buget().PerSursa("02").EcranCheltuieli, std::make_unique<TDXBLink_CE_C>("02"));
+    ASSERT_EQ(Ecran.FisiereDXB().size(), 1u);
+    EXPECT_EQ(Ecran.Altevariantepentrutiparit1()->actions().at(0)->text(),
+              QStringLiteral("Cont de executie cheltuieli - varianta restransa"));
+
+    InstallGridPrint();
+    QString Pdf;
+    QStringList Valori;
+    CandApare<TGenericGridPrint>([&](TGenericGridPrint& D) {
+        auto* Frame = Ecran.findChild<TDXBHandlerFrame*>();
+        ASSERT_NE(Frame, nullptr);
+        controls::TVokVirtualGrid& G = *Frame->G();
+        for (int L = 0; L < G.Linii().Count(); ++L)
+            Valori << G.Coloane().Items(0)->CellText(G.Linii().Items(L)) + QLatin1Char('=') +
+                          G.Coloane().Items(2)->CellText(G.Linii().Items(L)) + QLatin1Char('/') +
+                          G.Coloane().Items(4)->CellText(G.Linii().Items(L));
+        CandApare<TVizualizareRaport>([&](TVizualizareRaport& F) {
+            CandApare<TImprimareRaport>([](TImprimareRaport& P) { P.BitBtn1()->click(); });
+            F.NiceButton1Click();
+            if (!Tinta->Fisiere.empty())
+                Pdf = Tinta->Fisiere.back();
+            F.close();
+        });
+        D.RzBitBtn1()->click();
+    });
+    Ecran.TiparesteVariantaDXB(0);
+    EXPECT_TRUE(Valori.contains(QStringLiteral("Invatamant=2.500/1.200"))) << Valori.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Valori.contains(QStringLiteral("TOTAL CHELTUIELI=2.500/1.200")));
+    ASSERT_FALSE(Pdf.isEmpty());
+    EXPECT_EQ(InfoPdf(Pdf).Pagini, 1);
+    EXPECT_TRUE(TextPaginaPdf(Pdf, 1).contains(QStringLiteral("CONTUL DE EXECUTIE A BUGETULUI LOCAL")));
+    PdfInImagini(Pdf, QStringLiteral("varianta_ce_c_02"), 70);
 }
 
 } // namespace

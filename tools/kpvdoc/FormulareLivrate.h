@@ -20,6 +20,8 @@ public:
     const std::vector<TFormularLivrat>& Formulare() const { return Formulare_; }
     // Gives a unit the tables these layouts read (both configurators, as a load does).
     void Configureaza(TBancaDeDate& Banca, TUnitate& Unitate);
+    // The budget configurator whose screens these are (the sample variants print them).
+    TConfiguratorBuget& Buget() { return Buget_; }
 
 private:
     TConfiguratorBalanta Balanta_;
