@@ -1,15 +1,40 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "apps/common/SmokeQuit.h"
 #include "config/framework/ListaConfiguratoare.h"
+#include "core/bank/TBancaDeDate.h"
+#include "print/export/ArataExportInLotDBF.h"
 #include "print/grid/TGenericGridPrint.h"
 #include "print/poza/TiparirePoza.h"
+#include "ui/main/CarligeLumoKPV.h"
+#include "ui/about/TLumoKPVSplashForm.h"
+#include "ui/main/TLumoKPVMain.h"
+#include "ui/profile/TResurseCoBrandTORVA.h"
 #include "ui/util/QtScreenMetrics.h"
 #include "ui/wait/TAsteptatiPutin.h"
-#include "ui/profile/TResurseCoBrandTORVA.h"
+
+namespace {
+
+// Without a display the toolkit aborts with a message about plugins; say it plainly instead.
+bool AreEcran() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    if (!AreEcran()) {
+        std::fputs("LumoKPV needs a graphical display: no DISPLAY or WAYLAND_DISPLAY is set "
+                   "(set QT_QPA_PLATFORM=offscreen to run without one).\n",
+                   stderr);
+        return EXIT_FAILURE;
+    }
     kpv::InstallGridPrint();
     kpv::InstallPicturePrint();
     QApplication app(argc, argv);
@@ -17,10 +42,23 @@ int main(int argc, char** argv) {
     kpv::InstallAsteptatiPutin();
     kpv::InregistreazaEditia(&kpv::CreeazaResurseCoBrandTORVA);
     InstaleazaConfiguratoarele();
+
+    kpv::ShowSplash();
     QApplication::setApplicationName(QStringLiteral("Dare De Seama T1 - 2006"));
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Dare De Seama T1 - 2006"));
+    kpv::TResurseCoBrand* profil = nullptr;
+    try {
+        profil = &kpv::GetResurseCoBrand();
+    } catch (const std::exception& eroare) {
+        kpv::FreeSplash();
+        QMessageBox::critical(nullptr, QStringLiteral("LumoKPV"), QString::fromStdString(eroare.what()));
+        return EXIT_FAILURE;
+    }
+    kpv::TLumoKPVMain window(*profil);
+    kpv::CarligeLumoKPV().ExportLOT = [&window](QWidget* parinte) {
+        kpv::ArataExportInLotDBF(parinte, BancaDeDate(), window.Mesaje());
+    };
+    window.FormCreate();
     window.show();
 
     kpv::scheduleSmokeQuit();

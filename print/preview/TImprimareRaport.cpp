@@ -63,7 +63,8 @@ TImprimareRaport& TImprimareRaport::Instanta() {
     if (!Unica()) {
         Unica() = new TImprimareRaport();
         // Widgets must go before the application; a kept dialog goes with it.
-        qAddPostRoutine(&TImprimareRaport::Elibereaza);
+        static const bool Inregistrat = (qAddPostRoutine(&TImprimareRaport::Elibereaza), true);
+        Q_UNUSED(Inregistrat);
     }
     return *Unica();
 }

@@ -283,7 +283,7 @@ TEST_F(TiparireGrila, TrialBalanceToThePreviewAndAPdf) {
             EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
             Pagini = F.NrPagini();
             F.NiceButton6Click();
-            QApplication::processEvents();
+            ServeEvents(50);
             F.grab().save(DosarImagini() + "/trial_balance_preview.png");
             CandApare<TImprimareRaport>([](TImprimareRaport& P) {
                 P.RadioButton(1)->click();

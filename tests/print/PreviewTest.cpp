@@ -263,6 +263,7 @@ TEST_F(Previzualizare, PrintsTheChosenPagesOnTheChosenPrinter) {
         const TInfoPdf Info = InfoPdf(Tot);
         EXPECT_NEAR(Info.Latime, 595.3, 1);
         EXPECT_NEAR(Info.Inaltime, 841.9, 1);
+        EXPECT_EQ(Info.Titlu, "Raport grafic");
         PdfInImagini(Tot, "preview_printed_a4");
 
         EXPECT_EQ(Foi(Tipareste(F, [](TImprimareRaport& D) { Interval(D, 2, 9); })), QStringList({"2", "3", "4", "5"}));

@@ -94,6 +94,7 @@ inline QString Poppler(const QString& Program, const QStringList& Argumente) {
 struct TInfoPdf {
     int Pagini = 0;
     double Latime = 0, Inaltime = 0; // points
+    QString Titlu;
 };
 
 inline TInfoPdf InfoPdf(const QString& Fisier) {
@@ -101,6 +102,8 @@ inline TInfoPdf InfoPdf(const QString& Fisier) {
     TInfoPdf Info;
     const auto Pagini = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Text);
     if (Pagini.hasMatch()) Info.Pagini = Pagini.captured(1).toInt();
+    const auto Titlu = QRegularExpression(QStringLiteral("Title:\\s+([^\\n]*)")).match(Text);
+    if (Titlu.hasMatch()) Info.Titlu = Titlu.captured(1).trimmed();
     const auto Marime = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(Text);
     if (Marime.hasMatch()) {
         Info.Latime = Marime.captured(1).toDouble();
@@ -173,6 +176,13 @@ public:
 
     controls::TVokVirtualGrid Grid;
 };
+
+// Serves the main thread's events for a while (layouts settle).
+inline void ServeEvents(int Milisecunde) {
+    QElapsedTimer Ceas;
+    Ceas.start();
+    while (Ceas.elapsed() < Milisecunde) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
 
 // When a modal window of class W comes up, Actiune runs on it (from the event loop).
 template <class W> void CandApare(std::function<void(W&)> Actiune, int Milisecunde = 20000) {

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QTimer>
 #include <QWidget>
+
+#include <string>
 
 #include "core/util/IAsteptatiPutin.h"
 #include "ui/wait/TAsteptatiPutin.h"
@@ -34,14 +37,57 @@ TEST(TAsteptatiPutin, ShowsMessageAndProgressAndTakesItsTime) {
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
 
-    clock.restart();
     wait.Progres("Prima salvare");
-    EXPECT_GE(clock.elapsed(), 250);
     EXPECT_EQ(LabelText(wait, "Label3"), "Prima salvare");
 
     wait.Opreste();
     EXPECT_FALSE(wait.isVisible());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+namespace {
+
+// Counts the paints of one widget.
+class TNumarPicturi : public QObject {
+public:
+    explicit TNumarPicturi(QWidget* w) { w->installEventFilter(this); }
+    int Numar = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            ++Numar;
+        return false;
+    }
+};
+
+} // namespace
+
+// A save reports one text per table: sixty texts in quick succession must each be painted
+// and must not hold the save. The clock stands still, so any wait for time would never end.
+TEST(TAsteptatiPutin, QuickTextsArePaintedWithoutWaiting) {
+    TAsteptatiPutin wait;
+    qint64 acum = 1000;
+    wait.SetCeas([&acum] { return acum; });
+    wait.Porneste("Salvez datele");
+    auto* label3 = wait.findChild<QLabel*>(QStringLiteral("Label3"));
+    ASSERT_NE(label3, nullptr);
+    TNumarPicturi picturi(label3);
+
+    for (int i = 1; i <= 60; ++i)
+        wait.Progres("Salvez unitatea 0000, tabelul " + std::to_string(i) + "/60");
+    EXPECT_EQ(LabelText(wait, "Label3"), "Salvez unitatea 0000, tabelul 60/60");
+    EXPECT_GE(picturi.Numar, 60);
+
+    // A text coming 250 ms or more after the last served one also lets pending events in.
+    bool servit = false;
+    QTimer::singleShot(0, [&servit] { servit = true; });
+    wait.Progres("Verific fisierul generat");
+    EXPECT_FALSE(servit);
+    acum += 250;
+    wait.Progres("Validez rezultatul final");
+    EXPECT_TRUE(servit);
+    wait.Opreste();
 }
 
 TEST(TAsteptatiPutin, GivesBackExactlyTheWindowsItTook) {

@@ -7,6 +7,7 @@
 #include "core/bank/TBancaDeDate.h"
 #include "tests/config/support/FereastraPrincipalaFalsa.h"
 #include "core/bank/TUnitate.h"
+#include "core/cells/HelperRotunjiri.h"
 #include "core/doclink/TDXBLink.h"
 #include "core/formula/TListaImp_1_FuncHookPair.h"
 #include "core/formula/TManagerFuncHook.h"
@@ -15,6 +16,7 @@
 #include "tests/ui/MesajeDeTest.h"
 #include "tests/ui/PozeDeTest.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
+#include "ui/controls/grid/TVokVGridEditorForm.h"
 #include "ui/controls/grid/VokKeys.h"
 #include "ui/formula/TFrameInfoFormula.h"
 #include "ui/formula/TInfoFormula1.h"
@@ -37,7 +39,9 @@
 
 #include <QLocale>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
 #include <limits>
@@ -468,6 +472,13 @@ TEST_F(EcranTest, ACrossReferenceIsNeverWrittenFromTheScreen) {
     Format(4, 1, Fundal, Font);
     EXPECT_EQ(Fundal, TColor(0xDCFAF3));
 
+    // While the rounding pass holds the stored cells, nothing takes a value either.
+    ModRotunjire = true;
+    const bool InRotunjire = Ecran.CelulaEditabila(Linie(0), 1) != nullptr;
+    ModRotunjire = false;
+    EXPECT_FALSE(InRotunjire);
+    EXPECT_NE(Ecran.CelulaEditabila(Linie(0), 1), nullptr);
+
     Ecran.StergeDateleDinTabel();
     EXPECT_EQ(Citeste("{01/S@T@0001}"), 0) << "cleared as line 01's own value";
     PuneLei("{01/S@T@0001}", 1234);
@@ -548,6 +559,62 @@ TEST_F(EcranBalantaTest, TheTrialBalanceTakesValuesOnItsLeafAccountsOnly) {
     Scrie(Cont215, 2, Lei(5));
     EXPECT_EQ(Citeste("{215/SID@BALANTA@0001}"), Lei(5));
     EXPECT_EQ(Fereastra.Tickuri, 1);
+}
+
+TEST_F(EcranBalantaTest, TypedAmountsReachTheAccountAndTheBalanceSheetFollows) {
+    TFereastraFalsa Fereastra;
+    Ecran.IncarcaTabel(ConfiguratorBalanta().GuiBalanta(), std::make_unique<TDXBLink>());
+    Ecran.show();
+    QApplication::processEvents();
+    const TListaConturiBalanta& Conturi = ConturiBalanta();
+    int Cont215 = -1;
+    for (int I = 0; I < Conturi.Count(); ++I)
+        if (Conturi.Cont(I).Simbol == "215")
+            Cont215 = I;
+    ASSERT_GE(Cont215, 0);
+
+    bool Deschis = false;
+    QTimer::singleShot(0, [&] {
+        auto* Editor = qobject_cast<TVokVGridEditorForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(Editor, nullptr);
+        Deschis = true;
+        QWidget* Cifre = Editor->Num().Widget();
+        QTest::keyClicks(Cifre, "5,25");
+        QTest::keyClick(Cifre, Qt::Key_Return);
+        if (Editor->isVisible()) {
+            ADD_FAILURE() << "the editor stays open";
+            Editor->done(TVokVGridEditorForm::kModalCancel);
+        }
+    });
+    Ecran.G()->MoveCurrent(2, Cont215 + 1, true, true);
+    QTest::keyClick(Ecran.G(), Qt::Key_7, Qt::NoModifier);
+    EXPECT_TRUE(Deschis);
+    EXPECT_EQ(Citeste("{215/SID@BALANTA@0001}"), Lei(75) + 2500);
+    EXPECT_EQ(Fereastra.Tickuri, 1);
+    EXPECT_FALSE(Ecran.UnitatiIntregi());
+    EXPECT_EQ(TextCelula(Cont215, 2), "75,25");
+
+    // The balance sheet's line reading the account shows it at once; typing on it opens nothing.
+    TEcranKPVDoc Bilant;
+    Bilant.IncarcaTabel(ConfiguratorBalanta().GuiBilant(), std::make_unique<TDXBLink>());
+    Bilant.show();
+    QApplication::processEvents();
+    int AN4 = -1;
+    for (int I = 0; I < Bilant.G()->Linii().Count(); ++I)
+        if (Bilant.G()->Coloane().Items(1)->CellText(Bilant.G()->Linii().Items(I)) == "Alte active nefinanciare")
+            AN4 = I;
+    ASSERT_GE(AN4, 0);
+    EXPECT_EQ(Bilant.G()->Coloane().Items(3)->CellText(Bilant.G()->Linii().Items(AN4)), "75,25");
+    Bilant.G()->MoveCurrent(3, AN4 + 1, true, true);
+    QTest::keyClick(Bilant.G(), Qt::Key_5, Qt::NoModifier);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(Citeste("{215/SID@BALANTA@0001}"), Lei(75) + 2500);
+
+    // The timer shows the explanation button for the focused formula without a key.
+    QSignalSpy Tic(Bilant.Timer1(), &QTimer::timeout);
+    ASSERT_TRUE(Tic.wait(5000));
+    EXPECT_TRUE(Bilant.RzBitBtn4()->isEnabled());
+    Bilant.DezlegaCelulele();
 }
 
 // ---- clipboard and clearing -------------------------------------------------------------

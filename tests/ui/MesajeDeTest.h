@@ -1,7 +1,10 @@
 #pragma once
-// A dialog service that records what it is asked and answers Raspuns (OK unless set).
+// A dialog service that records what it is asked and answers from Raspunsuri while it holds
+// answers, then Raspuns (OK unless set). LaIntrebare may look around while the box would be up.
 #include "core/util/DialogService.h"
 
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,8 +18,23 @@ class TMesajeDeTest : public kpv::IDialogService {
 public:
     int Ask(const std::string& Text, kpv::TMessageKind Fel, unsigned Butoane) override {
         Primite.push_back({Text, Fel, Butoane});
-        return Raspuns;
+        if (LaIntrebare)
+            LaIntrebare(Primite.back());
+        if (Raspunsuri.empty())
+            return Raspuns;
+        const int Urmator = Raspunsuri.front();
+        Raspunsuri.pop_front();
+        return Urmator;
     }
-    std::vector<TMesajPrimit> Primite;
+    // Whether a question beginning with Inceput was asked.
+    bool AIntrebat(const std::string& Inceput) const {
+        for (const TMesajPrimit& M : Primite)
+            if (M.Text.rfind(Inceput, 0) == 0)
+                return true;
+        return false;
+    }
     int Raspuns = kpv::ResultOk;
+    std::deque<int> Raspunsuri;
+    std::function<void(const TMesajPrimit&)> LaIntrebare;
+    std::vector<TMesajPrimit> Primite;
 };

@@ -15,7 +15,7 @@
 
 namespace kpv {
 
-TInfoFormula1::TInfoFormula1(QWidget* Parinte) : QDialog(Parinte) {
+TInfoFormula1::TInfoFormula1(QWidget* Parinte) : QDialog(Parinte), MesajeImplicite_(this) {
     setWindowTitle(QStringLiteral("Informatii formula"));
     setSizeGripEnabled(true);
     resize(760, 420);
@@ -53,14 +53,6 @@ void TInfoFormula1::SetMesaje(IDialogService* Mesaje) { Mesaje_ = Mesaje; }
 
 void TInfoFormula1::SetImbricat(bool Imbricat) { RzBitBtn2_->setVisible(Imbricat); }
 
-IDialogService& TInfoFormula1::Mesaje() {
-    if (Mesaje_)
-        return *Mesaje_;
-    if (!MesajeImplicite_)
-        MesajeImplicite_ = std::make_unique<TQtDialogService>(this);
-    return *MesajeImplicite_;
-}
-
 int TInfoFormula1::Afiseaza(PCelulaDate Celula) {
     F1_->AfiseazaFormula(std::move(Celula));
     F1_->G()->Coloane().Items(0)->SetWidth(400);
@@ -91,7 +83,7 @@ void TInfoFormula1::RzBitBtn2Click() { done(ResultAbort); }
 void TInfoFormula1::RzBitBtn1Click() {
     const PCelulaDate Termen = F1_->CelulaSelectata();
     if (!Termen) {
-        Mesaje().Ask("Va rog selectati o formula", TMessageKind::Information, ButtonOk);
+        (Mesaje_ ? *Mesaje_ : MesajeImplicite_).Ask("Va rog selectati o formula", TMessageKind::Information, ButtonOk);
         return;
     }
     hide();

@@ -5,6 +5,7 @@
 // chain; "Inapoi" closes only its own dialog, with ResultAbort (3).
 // The dialog runs its own modal loop, so that it can hide while a nested one is up.
 #include "core/cells/ICelulaDate.h"
+#include "ui/util/QtDialogService.h"
 
 #include <QDialog>
 
@@ -15,7 +16,6 @@ class QPushButton;
 
 namespace kpv {
 
-class IDialogService;
 class TFrameInfoFormula;
 
 class TInfoFormula1 : public QDialog {
@@ -50,15 +50,13 @@ public slots:
     void reject() override;
 
 private:
-    IDialogService& Mesaje();
-
     TFrameInfoFormula* F1_ = nullptr;
     QPushButton* Ok_ = nullptr;
     QPushButton* RzBitBtn1_ = nullptr;
     QPushButton* RzBitBtn2_ = nullptr;
     QEventLoop* Bucla_ = nullptr;
     IDialogService* Mesaje_ = nullptr;
-    std::unique_ptr<IDialogService> MesajeImplicite_;
+    TQtDialogService MesajeImplicite_;
 };
 
 } // namespace kpv

@@ -68,7 +68,7 @@ QToolButton* ButonMeniu(const QString& Titlu, QMenu* Meniu, QWidget* Parinte) {
 
 } // namespace
 
-TEcranKPVDoc::TEcranKPVDoc(QWidget* Parinte) : TEcranKPV(Parinte) { ConstruiesteInterfata(); }
+TEcranKPVDoc::TEcranKPVDoc(QWidget* Parinte) : TEcranKPV(Parinte), MesajeImplicite_(this) { ConstruiesteInterfata(); }
 
 TEcranKPVDoc::~TEcranKPVDoc() = default;
 
@@ -326,9 +326,7 @@ IDialogService& TEcranKPVDoc::Mesaje() {
         return *Mesaje_;
     if (IFereastraPrincipala* Fereastra = FereastraPrincipala())
         return Fereastra->Mesaje();
-    if (!MesajeImplicite_)
-        MesajeImplicite_ = std::make_unique<TQtDialogService>(this);
-    return *MesajeImplicite_;
+    return MesajeImplicite_;
 }
 
 // ---- grid events ------------------------------------------------------------------------

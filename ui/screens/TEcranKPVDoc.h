@@ -16,6 +16,7 @@
 #include "core/cells/ICelulaDate.h"
 #include "core/doclink/TProcFunctieDXB.h"
 #include "ui/screens/TEcranKPV.h"
+#include "ui/util/QtDialogService.h"
 
 #include <QString>
 
@@ -35,9 +36,6 @@ class TDXBLink;
 class TLinieEcranKPV;
 class TTabelGUI;
 
-namespace kpv {
-class IDialogService;
-}
 namespace kpv::controls {
 class TVokValoareDate;
 class TVokVirtualGrid;
@@ -209,5 +207,5 @@ private:
     // follows it for the same cell shows "#EROARE" instead of the amount.
     bool CitireEsuata_ = false;
     kpv::IDialogService* Mesaje_ = nullptr;
-    std::unique_ptr<kpv::IDialogService> MesajeImplicite_;
+    kpv::TQtDialogService MesajeImplicite_;
 };

@@ -25,6 +25,8 @@ TAsteptatiPutin::TAsteptatiPutin(QWidget* parent)
     setMinimumWidth(320);
     adjustSize();
 
+    pornit_.start();
+    ceas_ = [this] { return pornit_.elapsed(); };
     timer1_.setInterval(100);
     connect(&timer1_, &QTimer::timeout, this, [this] { ++ticks_; });
     CenterFormOnWorkArea(this);
@@ -52,22 +54,22 @@ void TAsteptatiPutin::Porneste(const std::string& mesaj) {
     while (ticks_ < 5)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     label3_->setText(QStringLiteral("[ progres ]"));
+    ultimulText_ = ceas_();
 }
+
+void TAsteptatiPutin::SetCeas(std::function<qint64()> ceas) { ceas_ = std::move(ceas); }
 
 void TAsteptatiPutin::Progres(const std::string& text) {
     label3_->setText(QString::fromStdString(text));
-    update();
-    // Wakes the waiting below, so that no round waits for an event that never comes.
-    QTimer wake;
-    wake.start(10);
-    QElapsedTimer clock;
-    clock.start();
-    for (int rounds = 0;;) {
-        QCoreApplication::processEvents(rounds < 5 ? QEventLoop::AllEvents : QEventLoop::WaitForMoreEvents);
-        ++rounds;
-        if (rounds >= 5 && clock.elapsed() >= 250)
-            break;
-    }
+    // A save reports one text per table: holding each would make the user wait seconds
+    // for nothing. Texts that come quickly are only painted.
+    label3_->repaint();
+    const qint64 acum = ceas_();
+    if (acum - ultimulText_ < 250)
+        return;
+    ultimulText_ = acum;
+    for (int rounds = 0; rounds < 5; ++rounds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void TAsteptatiPutin::Opreste() {

@@ -3,9 +3,12 @@
 // program's other windows, shows the hourglass and a progress text, and pumps events so
 // that its texts are painted.
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 #include <QTimer>
+
+#include <functional>
 
 #include "core/util/IAsteptatiPutin.h"
 
@@ -22,10 +25,15 @@ public:
     // and pumps events for five ticks of Timer1 (about half a second); Label3 then reads
     // "[ progres ]".
     void Porneste(const std::string& mesaj) override;
-    // Label3 := text; pumps events at least five rounds and at least 250 ms.
+    // Label3 := text, painted at once; never waits. A text that comes 250 ms or more after
+    // the last one that was served also lets pending events through (a few rounds, without
+    // waiting for more); one that comes sooner only replaces the text and repaints it.
     void Progres(const std::string& text) override;
     // Re-enables exactly the windows Porneste disabled, hides, restores the cursor.
     void Opreste() override;
+
+    // Milliseconds of a steady clock; tests give their own.
+    void SetCeas(std::function<qint64()> ceas);
 
 private:
     QLabel* label1_;
@@ -34,6 +42,10 @@ private:
     QTimer timer1_;
     int ticks_ = 0;
     int cursorsSet_ = 0;
+    QElapsedTimer pornit_;
+    std::function<qint64()> ceas_;
+    // When the last served progress text came (Porneste counts as one).
+    qint64 ultimulText_ = 0;
     QList<QPointer<QWidget>> disabled_;
 };
 

@@ -1,0 +1,75 @@
+// A verified save of one unit configured by both configurators, with the program's wait
+// window showing its progress, against the same save with no window at all.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+#include "config/budget/TConfiguratorBuget.h"
+#include "config/framework/ListaConfiguratoare.h"
+#include "core/bank/TBancaDeDate.h"
+#include "core/bank/TUnitate.h"
+#include "core/util/IAsteptatiPutin.h"
+#include "ui/wait/TAsteptatiPutin.h"
+
+namespace {
+
+// Two budget activities for each funding source, so that the unit has the tables a real one
+// has (about sixty).
+std::vector<std::string> Activitati() {
+    auto& Buget = dynamic_cast<TConfiguratorBuget&>(ListaConfiguratoare().Configurator(1));
+    const TListaSurseDeFinantare& Surse = Buget.Clasificari.Surse();
+    std::vector<std::string> Valori;
+    for (std::size_t S = 0; S < Surse.Count(); ++S) {
+        int Alese = 0;
+        for (const TClasificatieFunctionala& F : Surse.Sursa(S).Functionale)
+            if (F.EsteFrunza() && Alese < 2) {
+                Valori.push_back(Surse.Sursa(S).Cod + "/" + F.Cod);
+                ++Alese;
+            }
+    }
+    return Valori;
+}
+
+double Milisecunde(TBancaDeDate& Banca, const std::string& Cale) {
+    QElapsedTimer Ceas;
+    Ceas.start();
+    Banca.SalveazaInFisier(Cale);
+    return static_cast<double>(Ceas.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication App(argc, argv);
+    InstaleazaConfiguratoarele();
+    QTemporaryDir Dosar;
+
+    TBancaDeDate Banca;
+    auto Unitate = std::make_unique<TUnitate>(&Banca);
+    Unitate->SetCod("0000");
+    Unitate->Denumire = "Unitatea de proba";
+    Unitate->Configuratii().GasesteSauCreeaza(NumeConfigurareCF).Valori = Activitati();
+    Banca.Unitati().Adauga(std::move(Unitate));
+    Banca.AplicaConfiguratoarele();
+    const int Tabele = Banca.Unitati().Unitate(0).Tabele().Count();
+    const std::string Cale = Dosar.filePath("Proba.kpv106").toStdString();
+
+    kpv::SetAsteptatiPutin(nullptr);
+    Milisecunde(Banca, Cale); // warms the caches
+    const double FaraFereastra = Milisecunde(Banca, Cale);
+
+    kpv::InstallAsteptatiPutin();
+    const double CuFereastra = Milisecunde(Banca, Cale);
+    kpv::SetAsteptatiPutin(nullptr);
+
+    // The window's own half second before the work starts is part of what the user waits;
+    // the target allows it and a little more.
+    std::printf("# one unit of both configurators, %d tables\n", Tabele);
+    std::printf("BENCH save_with_wait_window value=%.1f limit=%.1f ratio=%.2f target=%.1f\n", CuFereastra,
+                FaraFereastra, CuFereastra / FaraFereastra, (FaraFereastra + 800.0) / FaraFereastra);
+    return 0;
+}

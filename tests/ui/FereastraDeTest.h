@@ -1,0 +1,155 @@
+#pragma once
+// The real main window in-process: program folder and settings in a temporary folder, a
+// fresh statement, the configurators installed, message boxes answered by a script and
+// file dialogs answered by the test. Modal Qt dialogs are filled through
+// QApplication::activeModalWidget (CandApareModal).
+#include "config/framework/ListaConfiguratoare.h"
+#include "core/bank/TBancaDeDate.h"
+#include "core/bank/TUnitate.h"
+#include "core/util/AppPaths.h"
+#include "core/util/DialogService.h"
+#include "ui/main/TElementMeniu.h"
+#include "ui/main/TLumoKPVMain.h"
+#include "ui/profile/TResurseCoBrand.h"
+#include "tests/ui/MesajeDeTest.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <deque>
+#include <ostream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& Text, std::ostream* Iesire) { *Iesire << '"' << Text.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace fereastra_test {
+
+// Runs Fa on the first modal widget of type T that shows up (polled by a timer).
+template <class T>
+void CandApareModal(std::function<void(T&)> Fa) {
+    auto* Ceas = new QTimer;
+    Ceas->setInterval(5);
+    QObject::connect(Ceas, &QTimer::timeout, [Ceas, Fa] {
+        if (auto* Dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            Ceas->stop();
+            Ceas->deleteLater();
+            Fa(*Dialog);
+        }
+    });
+    Ceas->start();
+}
+
+inline void Pompeaza() {
+    for (int I = 0; I < 5; ++I)
+        QCoreApplication::processEvents();
+}
+
+class FereastraPrincipala : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Dosar.isValid());
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Dosar.filePath("setari"));
+        QSettings().clear();
+        QDir().mkpath(Dosar.filePath("program"));
+        kpv::SetProgramDir(Dosar.filePath("program").toStdString());
+        static const bool Instalate = [] {
+            InstaleazaConfiguratoarele();
+            return true;
+        }();
+        (void)Instalate;
+        ReseteazaBancaDeDate();
+        Profil.NumeFisierImplicit.clear();
+        Profil.LimitatFisier = false;
+    }
+    void TearDown() override {
+        Fereastra.reset();
+        ReseteazaBancaDeDate();
+        kpv::SetProgramDir({});
+    }
+
+    // The window, built and started as the program does.
+    kpv::TLumoKPVMain& Porneste() {
+        Fereastra = std::make_unique<kpv::TLumoKPVMain>(Profil);
+        Fereastra->SetMesaje(&Mesaje);
+        Fereastra->SetCeas([this] { return Acum; });
+        Fereastra->SetDialoguriFisier({[this](QWidget*) { return FisierDeSalvat; },
+                                       [this](QWidget*) { return FisierDeDeschis; }});
+        Fereastra->FormCreate();
+        return *Fereastra;
+    }
+
+    std::string Cale(const std::string& Nume) const { return Dosar.filePath(QString::fromStdString(Nume)).toStdString(); }
+
+    // A unit added as "Adauga unitate" adds it.
+    TUnitate& AdaugaUnitate(const std::string& Denumire) {
+        auto U = std::make_unique<TUnitate>(&BancaDeDate());
+        U->Denumire = Denumire;
+        U->SetCod(std::to_string(1000 + BancaDeDate().Unitati().Count()));
+        TUnitate& Adaugata = BancaDeDate().Unitati().Adauga(std::move(U));
+        if (Fereastra)
+            Fereastra->RefreshUnitsAndMenus(false);
+        return Adaugata;
+    }
+
+    // The model item at a path of captions ("Fisier/Salveaza").
+    kpv::TElementMeniu* Element(const QString& CaleMeniu) const {
+        kpv::TElementMeniu* Curent = &Fereastra->MainMenu1();
+        for (const QString& Bucata : CaleMeniu.split(QLatin1Char('/'))) {
+            Curent = Curent->Cauta(Bucata);
+            if (!Curent)
+                return nullptr;
+        }
+        return Curent;
+    }
+
+    // The drawn entry at a path of captions, or null.
+    QAction* Actiune(const QString& CaleMeniu) const {
+        const QStringList Bucati = CaleMeniu.split(QLatin1Char('/'));
+        QMenu* Meniu = Fereastra->MeniuDesenat(Bucati.first());
+        for (int I = 1; Meniu && I < Bucati.size(); ++I) {
+            QAction* Gasita = nullptr;
+            for (QAction* A : Meniu->actions())
+                if (kpv::TElementMeniu::FaraAmpersand(A->text()) == Bucati[I])
+                    Gasita = A;
+            if (!Gasita)
+                return nullptr;
+            if (I + 1 == Bucati.size())
+                return Gasita;
+            Meniu = Gasita->menu();
+        }
+        return nullptr;
+    }
+
+    // The captions of the drawn top-level menus, in order.
+    QStringList MeniuriSus() const {
+        QStringList Captiuni;
+        for (QAction* A : Fereastra->menuBar()->actions())
+            Captiuni << kpv::TElementMeniu::FaraAmpersand(A->text());
+        return Captiuni;
+    }
+
+    QTemporaryDir Dosar;
+    kpv::TResurseCoBrand Profil;
+    TMesajeDeTest Mesaje;
+    QDateTime Acum = QDateTime(QDate(2006, 4, 10), QTime(9, 0));
+    std::string FisierDeSalvat;
+    std::string FisierDeDeschis;
+    std::unique_ptr<kpv::TLumoKPVMain> Fereastra;
+};
+
+} // namespace fereastra_test

@@ -1,0 +1,479 @@
+// The main window's screens and documents: the screen cache, "Nou", "Deschide", the close
+// question, the autosave, the start-up file, the diskette copy and adding units.
+#include "tests/ui/FereastraDeTest.h"
+
+#include "core/cells/Currency.h"
+#include "core/util/Diskette.h"
+#include "ui/budget/TAddClassFunc.h"
+#include "ui/controls/grid/TVokVirtualGrid.h"
+#include "ui/controls/grid/TVokVirtualGridLine.h"
+#include "ui/main/CarligeLumoKPV.h"
+#include "ui/units/TEdUnitate.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QMouseEvent>
+#include <QSplitter>
+#include <QComboBox>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+using namespace fereastra_test;
+using kpv::TLumoKPVMain;
+using kpv::TUiUnitTag;
+
+namespace {
+
+QByteArray Continut(const std::string& Cale) {
+    QFile F(QString::fromStdString(Cale));
+    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+}
+
+bool Exista(const std::string& Cale) { return QFileInfo::exists(QString::fromStdString(Cale)); }
+
+class Documente : public FereastraPrincipala {
+protected:
+    TUiUnitTag& Tag(TUnitate& U) { return *qobject_cast<TUiUnitTag*>(U.EtichetaUI.data()); }
+    TEcranKPV* Vizibil() const {
+        TEcranKPV* Gasit = nullptr;
+        int Numar = 0;
+        for (TEcranKPV* E : Fereastra->SuportEcran()->findChildren<TEcranKPV*>(Qt::FindDirectChildrenOnly))
+            if (!E->isHidden()) {
+                Gasit = E;
+                ++Numar;
+            }
+        EXPECT_LE(Numar, 1);
+        return Gasit;
+    }
+    void Ruleaza(const QString& CaleMeniu) {
+        kpv::TElementMeniu* E = Element(CaleMeniu);
+        ASSERT_NE(E, nullptr) << CaleMeniu.toStdString();
+        Fereastra->Executa(*E);
+        Pompeaza();
+    }
+};
+
+TEST_F(Documente, FreshWindowShowsThePlaceholder) {
+    Porneste();
+    EXPECT_EQ(Fereastra->windowTitle().left(34), "Dare de seama Trim 1 - 2006, buget");
+    ASSERT_NE(Fereastra->Implicit(), nullptr);
+    EXPECT_EQ(Vizibil(), Fereastra->Implicit());
+    EXPECT_EQ(Fereastra->Implicit()->Info(), "Va rugam selectati o unitate");
+    EXPECT_EQ(Fereastra->RzSplitter1()->sizes().value(0), 0);
+    EXPECT_FALSE(BancaDeDate().Modificat());
+
+    // A click on the splitter's bar opens the unit list to its width, a second closes it.
+    Fereastra->show();
+    QSplitterHandle* Bara = Fereastra->RzSplitter1()->handle(1);
+    const auto Clic = [Bara] {
+        const QPointF Punct(Bara->rect().center());
+        for (const QEvent::Type Tip : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent E(Tip, Punct, Bara->mapToGlobal(Punct), Qt::LeftButton,
+                          Tip == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(Bara, &E);
+        }
+    };
+    Clic();
+    EXPECT_EQ(Fereastra->RzSplitter1()->sizes().value(0), 133);
+    Clic();
+    EXPECT_EQ(Fereastra->RzSplitter1()->sizes().value(0), 0);
+}
+
+TEST_F(Documente, ScreenCache) {
+    Porneste();
+    TUnitate& Unu = AdaugaUnitate("Unu");
+    TUnitate& Doi = AdaugaUnitate("Doi");
+    Fereastra->LU()->setCurrentRow(0);
+    EXPECT_EQ(static_cast<TEcranKPV*>(Tag(Unu).Implicit), Vizibil());
+    EXPECT_EQ(Tag(Unu).Implicit->Info(), "Unitatea Unu");
+
+    Ruleaza("Unu/Balanta sintetica");
+    QPointer<TEcranKPVDoc> Primul = Tag(Unu).Ecran;
+    ASSERT_FALSE(Primul.isNull());
+    const auto Legate = [](TEcranKPVDoc* E) {
+        int N = 0;
+        for (int I = 0; I < E->G()->Linii().Count(); ++I)
+            N += E->CelulaEditabila(E->G()->Linii().Items(I), 2) != nullptr ? 1 : 0;
+        return N;
+    };
+    EXPECT_GT(Legate(Primul), 0);
+    EXPECT_EQ(Vizibil(), Primul.data());
+    EXPECT_TRUE(Primul->Permanent);
+    EXPECT_EQ(Primul->Unitate, &Unu);
+    EXPECT_EQ(BancaDeDate().UnitateCurenta(), &Unu);
+
+    // A second table for the unit hides the first, which enters the cache.
+    Ruleaza("Unu/Cod 01 - Bilant");
+    QPointer<TEcranKPVDoc> AlDoilea = Tag(Unu).Ecran;
+    EXPECT_NE(AlDoilea.data(), Primul.data());
+    EXPECT_FALSE(Primul->Permanent);
+    EXPECT_TRUE(Primul->isHidden());
+    ASSERT_EQ(Fereastra->CacheEcrane().Count(), 1);
+    EXPECT_EQ(Primul->ViataInCache, 2);
+    EXPECT_EQ(Legate(Primul), 0) << "a cached screen holds no cell of the bank";
+
+    // The second screen change after that frees it; the unit's screen stays while another
+    // unit is shown.
+    Fereastra->LU()->setCurrentRow(1);
+    EXPECT_EQ(static_cast<TEcranKPV*>(Tag(Doi).Implicit), Vizibil());
+    ASSERT_FALSE(Primul.isNull());
+    EXPECT_EQ(Primul->ViataInCache, 1);
+    Fereastra->LU()->setCurrentRow(0);
+    EXPECT_TRUE(Primul.isNull());
+    EXPECT_EQ(Fereastra->CacheEcrane().Count(), 0);
+    EXPECT_EQ(Vizibil(), AlDoilea.data());
+
+    // A screen of all units is never kept.
+    Ruleaza("Total unitati/Balanta sintetica");
+    TEcranKPV* Total = Vizibil();
+    ASSERT_NE(Total, nullptr);
+    EXPECT_EQ(Total->Unitate, nullptr);
+    EXPECT_FALSE(Total->Permanent);
+    EXPECT_EQ(BancaDeDate().UnitateCurenta(), &Unu);
+
+    // A unit's screen replaced while another unit is shown goes to the cache at once.
+    Fereastra->LU()->setCurrentRow(1);
+    QPointer<TEcranKPVDoc> AlTreilea = AlDoilea;
+    Ruleaza("Unu/Balanta sintetica");
+    EXPECT_GE(Fereastra->CacheEcrane().IndexDe(AlTreilea), 0);
+
+    // "Nou" frees every screen and empties the cache; later screen changes free nothing twice.
+    Mesaje.Raspuns = kpv::ResultNo;
+    Ruleaza("Fisier/Nou");
+    EXPECT_EQ(Fereastra->CacheEcrane().Count(), 0);
+    EXPECT_TRUE(AlTreilea.isNull());
+    EXPECT_EQ(Fereastra->SuportEcran()->findChildren<TEcranKPV*>(Qt::FindDirectChildrenOnly).size(), 1);
+    EXPECT_EQ(Vizibil(), Fereastra->Implicit());
+    EXPECT_EQ(BancaDeDate().Unitati().Count(), 0);
+    EXPECT_EQ(Fereastra->LU()->count(), 0);
+    AdaugaUnitate("Trei");
+    Fereastra->LU()->setCurrentRow(0);
+    Ruleaza("Trei/Balanta sintetica");
+    Ruleaza("Trei/Cod 01 - Bilant");
+    Fereastra->LU()->setCurrentRow(-1);
+    Fereastra->LU()->setCurrentRow(0);
+    EXPECT_EQ(Fereastra->CacheEcrane().Count(), 0);
+}
+
+TEST_F(Documente, CloseQuestion) {
+    Porneste();
+    // Unchanged: closing asks nothing.
+    EXPECT_TRUE(Fereastra->CanCloseDocument());
+    EXPECT_TRUE(Mesaje.Primite.empty());
+
+    AdaugaUnitate("Unu");
+    ASSERT_TRUE(BancaDeDate().Modificat());
+    const std::string Intrebarea = "Documentul a fost modificat.\r\nDoriti sa salvati documentul inainte de a-l inchide?";
+    struct Caz {
+        int Raspuns;
+        std::string Fisier;
+        bool Rezultat;
+        bool Salvat;
+    };
+    for (const Caz& C : {Caz{kpv::ResultCancel, "", false, false}, Caz{kpv::ResultNo, "", true, false},
+                         Caz{kpv::ResultYes, "", false, false}, Caz{kpv::ResultYes, "nou.kpv106", true, true}}) {
+        SCOPED_TRACE(C.Raspuns);
+        Mesaje.Primite.clear();
+        Mesaje.Raspunsuri = {C.Raspuns};
+        FisierDeSalvat = C.Fisier.empty() ? "" : Cale(C.Fisier);
+        EXPECT_EQ(Fereastra->CanCloseDocument(), C.Rezultat);
+        ASSERT_EQ(Mesaje.Primite.size(), 1u);
+        EXPECT_EQ(Mesaje.Primite[0].Text, Intrebarea);
+        EXPECT_EQ(Mesaje.Primite[0].Butoane, unsigned(kpv::ButtonYes | kpv::ButtonNo | kpv::ButtonCancel));
+        EXPECT_EQ(Exista(Cale("nou.kpv106")), C.Salvat);
+    }
+    EXPECT_EQ(BancaDeDate().NumeFisier(), Cale("nou.kpv106"));
+    EXPECT_EQ(Fereastra->windowTitle(), "nou.kpv106");
+    EXPECT_FALSE(BancaDeDate().Modificat());
+}
+
+TEST_F(Documente, WithADefaultFileClosingSavesSilentlyEvenWhenUnchanged) {
+    Profil.NumeFisierImplicit = "KPVDB";
+    Porneste();
+    const std::string Implicit = kpv::JoinPath(kpv::DataDir(), "KPVDB.kpv106");
+    EXPECT_EQ(BancaDeDate().NumeFisier(), Implicit);
+    EXPECT_FALSE(Exista(Implicit));
+    EXPECT_TRUE(Fereastra->CanCloseDocument());
+    EXPECT_TRUE(Exista(Implicit));
+
+    AdaugaUnitate("Unu");
+    Fereastra->close();
+    EXPECT_FALSE(Fereastra->isVisible());
+    EXPECT_TRUE(Mesaje.Primite.empty());
+    EXPECT_FALSE(BancaDeDate().Modificat());
+
+    // The next start opens it.
+    Fereastra.reset();
+    ReseteazaBancaDeDate();
+    Porneste();
+    ASSERT_EQ(BancaDeDate().Unitati().Count(), 1);
+    EXPECT_EQ(BancaDeDate().Unitati().Unitate(0).Denumire, "Unu");
+    EXPECT_EQ(Fereastra->LU()->count(), 1);
+}
+
+// A damaged default file: the start shows the error with the path and opens empty; nothing
+// that follows (edits, autosave, closing) writes over the file.
+TEST_F(Documente, FailedStartUpLoadNeverOverwritesTheFile) {
+    Profil.NumeFisierImplicit = "KPVDB";
+    const std::string Implicit = kpv::JoinPath(kpv::DataDir(), "KPVDB.kpv106");
+    {
+        QFile F(QString::fromStdString(Implicit));
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write("nu este o dare de seama");
+    }
+    const QByteArray Inainte = Continut(Implicit);
+    Porneste();
+    ASSERT_EQ(Mesaje.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje.Primite[0].Fel, kpv::TMessageKind::Error);
+    EXPECT_NE(Mesaje.Primite[0].Text.find(Implicit), std::string::npos) << Mesaje.Primite[0].Text;
+    EXPECT_EQ(BancaDeDate().NumeFisier(), "");
+    EXPECT_EQ(BancaDeDate().Unitati().Count(), 0);
+    EXPECT_TRUE(Fereastra->isEnabled());
+
+    AdaugaUnitate("Unu");
+    for (int I = 0; I < 60; ++I)
+        Fereastra->AutoSaveTick();
+    Mesaje.Raspunsuri = {kpv::ResultNo};
+    Fereastra->close();
+    EXPECT_EQ(Continut(Implicit), Inainte);
+}
+
+TEST_F(Documente, Autosave) {
+    Profil.NumeFisierImplicit = "KPVDB";
+    Porneste();
+    const std::string Fisier = BancaDeDate().NumeFisier();
+    const auto Salvat = [&] {
+        const bool Da = Exista(Fisier);
+        QFile::remove(QString::fromStdString(Fisier));
+        return Da;
+    };
+    const QDateTime Start = Acum;
+    for (int I = 1; I <= 50; ++I)
+        Fereastra->AutoSaveTick();
+    EXPECT_FALSE(Salvat()); // the 50th edit does not save
+    Acum = Start.addSecs(60);
+    Fereastra->AutoSaveTick(); // the 51st does
+    EXPECT_TRUE(Salvat());
+    EXPECT_EQ(Fereastra->ContorEditari(), 0);
+    EXPECT_EQ(Fereastra->UltimaSalvareAutomata(), Acum);
+    EXPECT_TRUE(Exista(kpv::JoinPath(kpv::DataDir(), "10minute/200604100901KPVDB.kpv106")));
+
+    // A quiet spell: the first edit ten minutes after the last autosave saves.
+    Acum = Acum.addSecs(10 * 60 - 1);
+    Fereastra->AutoSaveTick();
+    EXPECT_FALSE(Salvat());
+    Acum = Acum.addSecs(1);
+    Fereastra->AutoSaveTick();
+    EXPECT_TRUE(Salvat());
+    EXPECT_EQ(Fereastra->ContorEditari(), 0);
+    // Hours later, still.
+    Acum = Acum.addSecs(5 * 3600);
+    Fereastra->AutoSaveTick();
+    EXPECT_TRUE(Salvat());
+
+    // Without a file name nothing is written, but the counting starts again.
+    BancaDeDate().SetNumeFisier("");
+    for (int I = 0; I < 51; ++I)
+        Fereastra->AutoSaveTick();
+    EXPECT_EQ(Fereastra->ContorEditari(), 0);
+    EXPECT_FALSE(Salvat());
+}
+
+TEST_F(Documente, OpenShowsTheLoadErrorOverARefreshedWindow) {
+    Porneste();
+    AdaugaUnitate("Vechea unitate");
+    FisierDeSalvat = Cale("vechi.kpv106");
+    ASSERT_TRUE(Fereastra->SaveDocumentAs());
+    {
+        QFile F(QString::fromStdString(Cale("stricat.kpv106")));
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write("stricat");
+    }
+    FisierDeDeschis = Cale("stricat.kpv106");
+    bool MeniulVechiLaEroare = true;
+    Mesaje.LaIntrebare = [&](const TMesajPrimit&) {
+        MeniulVechiLaEroare = Fereastra->MainMenu1().Cauta("Vechea unitate") != nullptr;
+    };
+    Ruleaza("Fisier/Deschide");
+    ASSERT_EQ(Mesaje.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje.Primite[0].Fel, kpv::TMessageKind::Error);
+    EXPECT_FALSE(MeniulVechiLaEroare);
+    EXPECT_EQ(BancaDeDate().NumeFisier(), "");
+    EXPECT_EQ(Fereastra->LU()->count(), 0);
+
+    // A good file opens with its name as caption.
+    Mesaje.LaIntrebare = nullptr;
+    FisierDeDeschis = Cale("vechi.kpv106");
+    Ruleaza("Fisier/Deschide");
+    EXPECT_EQ(BancaDeDate().NumeFisier(), Cale("vechi.kpv106"));
+    EXPECT_EQ(Fereastra->windowTitle(), "vechi.kpv106");
+    EXPECT_EQ(Fereastra->LU()->count(), 1);
+}
+
+// The diskette gets the statement as it is now, saved first.
+TEST_F(Documente, DisketteCopySavesFirst) {
+    Porneste();
+    QDir().mkpath(Dosar.filePath("A"));
+    QSettings().setValue(QStringLiteral("diskette/path"), Dosar.filePath("A"));
+    TUnitate& Unu = AdaugaUnitate("Unu");
+    FisierDeSalvat = Cale("situatii.kpv106");
+    ASSERT_TRUE(Fereastra->SaveDocumentAs());
+    Unu.Director = "Ion Popescu";
+    BancaDeDate().SetModificat(true);
+
+    Mesaje.Raspuns = kpv::ResultOk; // "Introduceti o discheta in unitate."
+    Ruleaza("Fisier/Copiaza pe discheta");
+    EXPECT_TRUE(Mesaje.AIntrebat("Copierea pe discheta s-a finalizat cu succes."));
+    EXPECT_FALSE(BancaDeDate().Modificat());
+
+    TBancaDeDate Copia;
+    Copia.IncarcaDinFisier(Dosar.filePath("A/situatii.kpv106").toStdString());
+    ASSERT_EQ(Copia.Unitati().Count(), 1);
+    EXPECT_EQ(Copia.Unitati().Unitate(0).Director, "Ion Popescu");
+
+    // Cancelling the save of an unnamed statement ends the command.
+    Mesaje.Primite.clear();
+    BancaDeDate().SetNumeFisier("");
+    FisierDeSalvat.clear();
+    Ruleaza("Fisier/Copiaza pe discheta");
+    EXPECT_TRUE(Mesaje.Primite.empty());
+}
+
+TEST_F(Documente, CorrelationErrorsAskBeforeTheDisketteCopy) {
+    Porneste();
+    QSettings().setValue(QStringLiteral("diskette/path"), Dosar.filePath("A"));
+    QDir().mkpath(Dosar.filePath("A"));
+    TUnitate& Unu = AdaugaUnitate("Unu");
+    AdaugaUnitate("Doi");
+    // Cash in the trial balance that the treasury flow does not show.
+    BancaDeDate().SetUnitateCurenta(&Unu);
+    BancaDeDate().CompileazaExpresie("{5121/SID@BALANTA@.}", "Test", false)->SetValoare(Bani::DinUnitati(100));
+    BancaDeDate().SetUnitateCurenta(nullptr);
+    FisierDeSalvat = Cale("situatii.kpv106");
+
+    Mesaje.Raspunsuri = {kpv::ResultNo};
+    Ruleaza("Fisier/Copiaza pe discheta");
+    ASSERT_EQ(Mesaje.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje.Primite[0].Text, "Exista erori la corelatii!\r\nSigur doriti sa transferati situatiile "
+                                        "financiare pe discheta, ignorand corelatiile eronate?");
+    EXPECT_EQ(Mesaje.Primite[0].Butoane, unsigned(kpv::ButtonYes | kpv::ButtonNo));
+    EXPECT_FALSE(Exista(Dosar.filePath("A/situatii.kpv106").toStdString()));
+    EXPECT_TRUE(Exista(Cale("situatii.kpv106")));
+    EXPECT_EQ(BancaDeDate().UnitateCurenta(), nullptr);
+
+    Mesaje.Primite.clear();
+    Mesaje.Raspunsuri = {kpv::ResultYes, kpv::ResultOk};
+    Ruleaza("Fisier/Copiaza pe discheta");
+    EXPECT_TRUE(Exista(Dosar.filePath("A/situatii.kpv106").toStdString()));
+}
+
+TEST_F(Documente, AddUnitWithTheFreeEditor) {
+    Porneste();
+    TUnitate& Existenta = AdaugaUnitate("Prima");
+    BancaDeDate().SetUnitateCurenta(&Existenta);
+    for (const char* Nume : {"Scoala 1", "Scoala 2"}) {
+        CandApareModal<kpv::TEdUnitate>([Nume](kpv::TEdUnitate& D) {
+            EXPECT_EQ(D.windowTitle(), "Unitate");
+            D.Edit1()->setText(QString::fromLatin1(Nume));
+            D.Edit2()->setText(QStringLiteral("RO123"));
+            D.Edit7()->setText(QStringLiteral("Director"));
+            D.Edit8()->setText(QStringLiteral("Contabil"));
+            D.Edit4()->setText(QStringLiteral("Antet 1"));
+            D.Ok()->click();
+        });
+        Ruleaza("Configurare/Adauga unitate");
+    }
+    ASSERT_EQ(BancaDeDate().Unitati().Count(), 3);
+    const TUnitate& A = BancaDeDate().Unitati().Unitate(1);
+    EXPECT_EQ(A.Cod(), "0000");
+    EXPECT_EQ(BancaDeDate().Unitati().Unitate(2).Cod(), "0001");
+    EXPECT_EQ(A.Denumire, "Scoala 1");
+    EXPECT_EQ(A.CodFiscal, "RO123");
+    EXPECT_EQ(A.Antet1, "Antet 1");
+    EXPECT_EQ(A.Director, "Director");
+    EXPECT_EQ(A.SefFinanciar, "Contabil");
+    EXPECT_EQ(BancaDeDate().UnitateCurenta(), &Existenta);
+    EXPECT_EQ(Fereastra->LU()->count(), 3);
+    EXPECT_NE(Fereastra->MainMenu1().Cauta("Scoala 2"), nullptr);
+
+    CandApareModal<kpv::TEdUnitate>([](kpv::TEdUnitate& D) { D.Renunt()->click(); });
+    Ruleaza("Configurare/Adauga unitate");
+    EXPECT_EQ(BancaDeDate().Unitati().Count(), 3);
+}
+
+TEST_F(Documente, HeaderTextsAndBudgetActivitiesThroughTheUnitsMenu) {
+    Profil.ListaCodFiscal = {"4221736\tScoala 1"};
+    Porneste();
+    TUnitate& Unu = AdaugaUnitate("Scoala 1");
+    Unu.CodFiscal = "4221736";
+    BancaDeDate().SetModificat(false);
+    bool Blocate = false;
+    CandApareModal<kpv::TEdUnitate>([&Blocate](kpv::TEdUnitate& D) {
+        EXPECT_EQ(D.Edit1()->text(), "Scoala 1");
+        Blocate = !D.Edit1()->isEnabled() && !D.Edit2()->isEnabled();
+        D.Edit7()->setText(QStringLiteral("Maria Ionescu"));
+        D.Ok()->click();
+    });
+    Ruleaza("Scoala 1/Antet si semnaturi");
+    EXPECT_TRUE(Blocate);
+    EXPECT_EQ(Unu.Director, "Maria Ionescu");
+    EXPECT_TRUE(BancaDeDate().Modificat());
+
+    // The budget command refreshes the window itself while it runs; its new menu follows.
+    const int Inainte = Element("Scoala 1")->Count();
+    CandApareModal<kpv::TAddClassFunc>([](kpv::TAddClassFunc& D) {
+        D.sf_list()->setCurrentIndex(0);
+        for (QTreeWidgetItemIterator It(D.VT()); *It; ++It)
+            if (D.VTGetImageIndex(**It) == 0) {
+                D.VT()->setCurrentItem(*It);
+                break;
+            }
+        D.RzBitBtn1()->click();
+    });
+    Ruleaza("Scoala 1/Adauga activitate buget");
+    EXPECT_TRUE(Mesaje.AIntrebat("Am adaugat clasificatia functionala specificata"));
+    EXPECT_GT(Element("Scoala 1")->Count(), Inainte);
+}
+
+TEST_F(Documente, CommandsLeftToOtherDialogs) {
+    Profil.EMAIL = "centru@example.com";
+    Porneste();
+    int Transmiteri = 0;
+    kpv::CarligeLumoKPV().TransmiteBazaDeDate = [&](QWidget*) { ++Transmiteri; };
+    Ruleaza("Fisier/Transmite baza de date prin eMail");
+    EXPECT_EQ(Transmiteri, 1);
+    EXPECT_TRUE(Mesaje.Primite.empty()) << "no unit, no failed check, no question";
+    int Mesaj = 0;
+    kpv::CarligeLumoKPV().TransmiteMesaj = [&](QWidget* P) {
+        EXPECT_EQ(P, Fereastra.get());
+        ++Mesaj;
+    };
+    kpv::CarligeLumoKPV().VerificaVersiune = [](QWidget*) { return int(kpv::ResultAbort); };
+    Fereastra->show();
+    Ruleaza("Ajutor/Transmite un mesaj catre Brevok SOFT");
+    EXPECT_EQ(Mesaj, 1);
+    Ruleaza("Fisier/Preluare situatii financiare din discheta pentru finante");
+    ASSERT_EQ(Mesaje.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje.Primite[0].Text, "Aceasta comanda este disponibila exclusiv pentru centralizare la finante la "
+                                        "judet\n\r");
+    // Abort from the version dialog closes the window, through the close question.
+    Ruleaza("Ajutor/Exista o versiune mai noua a programului?");
+    EXPECT_FALSE(Fereastra->isVisible());
+    kpv::CarligeLumoKPV() = {};
+}
+
+TEST_F(Documente, RoundingAsksFirst) {
+    Porneste();
+    AdaugaUnitate("Unu");
+    Mesaje.Raspunsuri = {kpv::ResultNo};
+    Fereastra->Rotunjestevalorile();
+    ASSERT_EQ(Mesaje.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje.Primite[0].Text, "Sigur doriti sa rotunjiti toate valorile din program?");
+    EXPECT_EQ(Mesaje.Primite[0].Butoane, unsigned(kpv::ButtonYes | kpv::ButtonNo));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+} // namespace

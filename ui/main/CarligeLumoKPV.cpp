@@ -1,0 +1,10 @@
+#include "ui/main/CarligeLumoKPV.h"
+
+namespace kpv {
+
+TCarligeLumoKPV& CarligeLumoKPV() {
+    static TCarligeLumoKPV Carlige;
+    return Carlige;
+}
+
+} // namespace kpv
