@@ -12,6 +12,7 @@
 #include "print/poza/TiparirePoza.h"
 #include "print/preview/TImprimareRaport.h"
 #include "print/preview/TVizualizareRaport.h"
+#include "tests/print/EcranDeTest.h"
 #include "tests/print/PrintTestSupport.h"
 #include "tools/kpvdoc/ScrieDocumente.h"
 #include "tools/kpvdoc/ScrieTIFF.h"
@@ -150,19 +151,9 @@ protected:
     void SetUp() override {
         TMediuTest::SetUp();
         SetInstalledDataDir(Instalat.path().toStdString());
-        TBancaDeDate& Banca = ReseteazaBancaDeDate();
-        auto Noua = std::make_unique<TUnitate>(&Banca);
-        Noua->SetCod("0001");
-        Noua->Denumire = "Scoala nr. 1";
-        Noua->CodFiscal = "1234567";
-        Noua->Director = "Ion Popescu";
-        Noua->SefFinanciar = "Maria Ionescu";
-        Noua->Antet1 = "Primaria Orasului";
-        Noua->Antet2 = "Scoala nr. 1";
-        Noua->Antet3 = "Str. Florilor 1";
-        TUnitate* Unitate = &Banca.Unitati().Adauga(std::move(Noua));
-        Unitate->AdaugaTabelDinSablon("T", SablonT(), "Tabel T");
-        Banca.SetUnitateCurenta(Unitate);
+        TUnitate& Unitate = UnitateNoua("Scoala nr. 1", "1234567", "Primaria Orasului", "Str. Florilor 1");
+        Unitate.AdaugaTabelDinSablon("T", SablonT(), "Tabel T");
+        BancaDeDate().SetUnitateCurenta(&Unitate);
         Pune("{01/S@T@0001}", Lei(1234));
         Pune("{01/D@T@0001}", Lei(1));
         Pune("{02/S@T@0001}", 5000); // 0,50

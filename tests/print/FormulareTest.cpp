@@ -15,6 +15,7 @@
 #include "tools/kpvdoc/DescriereDXB.h"
 #include "core/file/TCititorFlux.h"
 #include "core/util/WinUtil.h"
+#include "tests/print/EcranDeTest.h"
 #include "tests/print/PrintTestSupport.h"
 #include "tools/kpvdoc/FormularPoza.h"
 #include "tools/kpvdoc/FormulareLivrate.h"
@@ -37,20 +38,10 @@ class Formulare : public TMediuTest {
 protected:
     void SetUp() override {
         TMediuTest::SetUp();
-        TBancaDeDate& Banca = ReseteazaBancaDeDate();
-        auto Noua = std::make_unique<TUnitate>(&Banca);
-        Noua->SetCod("0001");
-        Noua->Denumire = "Primaria Exemplu";
-        Noua->CodFiscal = "7654321";
-        Noua->Director = "Ion Popescu";
-        Noua->SefFinanciar = "Maria Ionescu";
-        Noua->Antet1 = "Judetul Exemplu";
-        Noua->Antet2 = "Primaria Exemplu";
-        Noua->Antet3 = "Str. Principala 1";
-        TUnitate& Unitate = Banca.Unitati().Adauga(std::move(Noua));
+        TUnitate& Unitate = UnitateNoua("Primaria Exemplu", "7654321", "Judetul Exemplu", "Str. Principala 1");
         Unitate.Configuratii().GasesteSauCreeaza("CONFIG_CF").Valori = {"02/65.02.03.01"};
-        Livrate.Configureaza(Banca, Unitate);
-        Banca.SetUnitateCurenta(&Unitate);
+        Livrate.Configureaza(BancaDeDate(), Unitate);
+        BancaDeDate().SetUnitateCurenta(&Unitate);
         Unitate_ = &Unitate;
     }
     void TearDown() override {
@@ -79,13 +70,7 @@ TEST_F(Formulare, EveryFieldPrintsTheCellItWasDrawnOver) {
 
         TEcranKPVDoc Ecran;
         Ecran.IncarcaTabel(*F.Gui, std::make_unique<TDXBLink>());
-        for (int L = 0; L < Ecran.G()->Linii().Count(); ++L) {
-            auto* Linie = static_cast<TLinieEcranKPV*>(Ecran.G()->Linii().Items(L));
-            for (std::size_t J = 0; J < Linie->Celule.size(); ++J)
-                if (Linie->Celule[J])
-                    Linie->Celule[J] = TCellDataConst::Create(Bani::UnitatiIntregi(Valoare(L, static_cast<int>(J))));
-        }
-        Ecran.VerificaUnitatiIntregi();
+        CeluleConstante(Ecran, [](int L, int J) { return Bani::UnitatiIntregi(Valoare(L, J)); });
 
         int Sume = 0;
         std::size_t Urmatorul = 0;
@@ -140,13 +125,7 @@ TEST_F(Formulare, AFormPrintedWithItsValuesForAPerson) {
     kpvdoc::DeseneazaFormular(*F.Gui, Document);
     TEcranKPVDoc Ecran;
     Ecran.IncarcaTabel(*F.Gui, std::make_unique<TDXBLink>());
-    for (int L = 0; L < Ecran.G()->Linii().Count(); ++L) {
-        auto* Linie = static_cast<TLinieEcranKPV*>(Ecran.G()->Linii().Items(L));
-        for (std::size_t J = 0; J < Linie->Celule.size(); ++J)
-            if (Linie->Celule[J])
-                Linie->Celule[J] = TCellDataConst::Create(1000 * (L + 1) + static_cast<int>(J));
-    }
-    Ecran.VerificaUnitatiIntregi();
+    CeluleConstante(Ecran, [](int L, int J) { return 1000 * (L + 1) + J; });
     const TRaport R = MacheteazaPoza(Ecran, Document, MasuratorTiparire());
     ASSERT_EQ(R.Pagini.size(), 1u);
     EXPECT_TRUE(ImaginePagina(R, 0, 1.5).save(DosarImagini() + QStringLiteral("/poza_14b_cu_valori.png")));
