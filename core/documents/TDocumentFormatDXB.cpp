@@ -3,7 +3,9 @@
 #include "core/file/EroareFlux.h"
 #include "core/file/TCititorFlux.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -133,7 +135,9 @@ void TSpecificatiiFormatDXB::AplicaPeFont(TFontDXB& Font, TAliniereDXB& Aliniere
     if (ModItalic != 0)
         Font.Italic = ModItalic == 1;
     if (ModDimensiune == 1)
-        Font.Dimensiune += Dimensiune;
+        // A damaged file may hold any size; the sum must not overflow.
+        Font.Dimensiune = static_cast<int>(std::clamp<std::int64_t>(
+            std::int64_t{Font.Dimensiune} + Dimensiune, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     else if (ModDimensiune == 2)
         Font.Dimensiune = Dimensiune;
     if (ModNumeFont == 1)

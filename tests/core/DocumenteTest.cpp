@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -300,6 +301,13 @@ TEST(DocumentDXB, FormatsApplyOnTopOfTheDefaultFont) {
     EXPECT_EQ(Font.Nume, Inainte.Nume);
     EXPECT_EQ(Font.Dimensiune, Inainte.Dimensiune);
     EXPECT_EQ(Font.Italic, Inainte.Italic);
+
+    // A size from a damaged file saturates instead of wrapping.
+    TSpecificatiiFormatDXB Urias;
+    Urias.ModDimensiune = 1;
+    Urias.Dimensiune = std::numeric_limits<std::int32_t>::max();
+    Urias.AplicaPeFont(Font, Aliniere);
+    EXPECT_EQ(Font.Dimensiune, std::numeric_limits<int>::max());
 }
 
 std::unique_ptr<TLumoDocFile> PozaDeProba() {
