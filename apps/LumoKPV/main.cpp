@@ -7,6 +7,7 @@
 #include "apps/common/SmokeQuit.h"
 #include "config/framework/ListaConfiguratoare.h"
 #include "core/bank/TBancaDeDate.h"
+#include "print/continuous/TContinuousGridPrint.h"
 #include "print/export/ArataExportInLotDBF.h"
 #include "print/grid/TGenericGridPrint.h"
 #include "print/poza/TiparirePoza.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     }
     kpv::InstallGridPrint();
     kpv::InstallPicturePrint();
+    kpv::print::InstallContinuousPrint();
     QApplication app(argc, argv);
     kpv::InstallQtScreenMetrics();
     kpv::InstallAsteptatiPutin();

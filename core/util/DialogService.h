@@ -36,6 +36,11 @@ public:
     // Shows text with the kind's icon and the given buttons; returns the button chosen
     // (ResultCancel when the box is closed otherwise).
     virtual int Ask(const std::string& text, TMessageKind kind, unsigned buttons) = 0;
+    // The same under a caption of its own in place of the kind's.
+    virtual int AskWithCaption(const std::string& caption, const std::string& text, TMessageKind kind,
+                               unsigned buttons) {
+        return Ask(text, kind, buttons);
+    }
 };
 
 } // namespace kpv

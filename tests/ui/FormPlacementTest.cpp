@@ -57,3 +57,19 @@ TEST(QtDialogService, ReturnsTheNumberOfTheButtonChosen) {
         EXPECT_EQ(shownText, "Prima\nA doua");
     }
 }
+
+TEST(QtDialogService, ShowsACaptionOfItsOwnWhenGivenOne) {
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        icon = box->icon();
+        box->button(QMessageBox::Ok)->click();
+    });
+    TQtDialogService dialogs;
+    EXPECT_EQ(dialogs.AskWithCaption("Pondix 2001", "Ups!", TMessageKind::Error, ButtonOk), ResultOk);
+    EXPECT_EQ(title, "Pondix 2001");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+}

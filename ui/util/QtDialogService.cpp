@@ -22,6 +22,15 @@ constexpr ButtonMap kButtons[] = {
 } // namespace
 
 int TQtDialogService::Ask(const std::string& text, TMessageKind kind, unsigned buttons) {
+    return Show(nullptr, text, kind, buttons);
+}
+
+int TQtDialogService::AskWithCaption(const std::string& caption, const std::string& text, TMessageKind kind,
+                                     unsigned buttons) {
+    return Show(&caption, text, kind, buttons);
+}
+
+int TQtDialogService::Show(const std::string* caption, const std::string& text, TMessageKind kind, unsigned buttons) {
     QMessageBox box(parent_);
     switch (kind) {
     case TMessageKind::Information:
@@ -41,6 +50,8 @@ int TQtDialogService::Ask(const std::string& text, TMessageKind kind, unsigned b
         box.setWindowTitle(QStringLiteral("Confirm"));
         break;
     }
+    if (caption)
+        box.setWindowTitle(QString::fromStdString(*caption));
     // The texts carry Windows line ends.
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));

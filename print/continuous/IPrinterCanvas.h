@@ -1,0 +1,117 @@
+#pragma once
+// The device context the continuous-paper printout measures and draws on: device metrics,
+// one selected font and one selected pen, text and lines in device pixels, jobs and pages.
+// The program draws through QPainter on a QPrinter (TQPainterCanvas); tests record the calls.
+//
+// Text positions are the top-left corner of the text's cell (ascent + descent high); with an
+// escapement of 900 the text runs upward from that corner. A context starts with a font and a
+// pen of its own; selecting none (nullptr) keeps the one it holds and returns nullptr, as
+// selecting a font that could not be made would.
+#include <QString>
+
+namespace kpv::print {
+
+// A font as the printout asks for it: a positive Height is the cell height in device pixels.
+struct TPrinterFont {
+    QString Face;
+    int Weight = 400;     // 400 normal, 700 bold, 0 the face's default
+    int Height = 0;
+    int Escapement = 0;   // tenths of a degree, counter-clockwise
+    friend bool operator==(const TPrinterFont&, const TPrinterFont&) = default;
+};
+
+// A solid black pen; width 0 draws one device pixel wide.
+struct TPrinterPen {
+    int Width = 0;
+    friend bool operator==(const TPrinterPen&, const TPrinterPen&) = default;
+};
+
+struct TTextExtent {
+    int Width = 0;
+    int Height = 0;
+};
+
+// A clipping rectangle; right and bottom lie just outside it.
+struct TClipRect {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    friend bool operator==(const TClipRect&, const TClipRect&) = default;
+};
+
+class IPrinterCanvas {
+public:
+    virtual ~IPrinterCanvas() = default;
+
+    // Printable width and height in device pixels, and pixels per inch.
+    virtual int HorzRes() const = 0;
+    virtual int VertRes() const = 0;
+    virtual int LogPixelsX() const = 0;
+    virtual int LogPixelsY() const = 0;
+
+    // Selects font (nullptr: keeps the current one and returns nullptr); returns the font
+    // selected before. The font must outlive its selection.
+    virtual const TPrinterFont* SelectFont(const TPrinterFont* font) = 0;
+    virtual const TPrinterPen* SelectPen(const TPrinterPen* pen) = 0;
+
+    // The extent of text in the selected font (unrotated).
+    virtual TTextExtent Measure(const QString& text) = 0;
+    virtual void TextOut(int x, int y, const QString& text) = 0;
+    virtual void TextOutClipped(int x, int y, const TClipRect& clip, const QString& text) = 0;
+    virtual void Line(int x1, int y1, int x2, int y2) = 0;
+
+    virtual void StartDoc(const QString& name) = 0;
+    virtual void StartPage() = 0;
+    virtual void EndPage() = 0;
+    virtual void EndDoc() = 0;
+};
+
+// Keeps the selected font and pen, starting with the context's own.
+class TPrinterCanvasBase : public IPrinterCanvas {
+public:
+    TPrinterCanvasBase(const TPrinterCanvasBase&) = delete;
+    TPrinterCanvasBase& operator=(const TPrinterCanvasBase&) = delete;
+
+    const TPrinterFont* SelectFont(const TPrinterFont* font) override { return Exchange(m_font, font); }
+    const TPrinterPen* SelectPen(const TPrinterPen* pen) override { return Exchange(m_pen, pen); }
+
+    const TPrinterFont* SelectedFont() const { return m_font; }
+    const TPrinterPen* SelectedPen() const { return m_pen; }
+    const TPrinterFont* DeviceFont() const { return &m_deviceFont; }
+    const TPrinterPen* DevicePen() const { return &m_devicePen; }
+
+protected:
+    TPrinterCanvasBase(const TPrinterFont& deviceFont, const TPrinterPen& devicePen)
+        : m_deviceFont(deviceFont), m_devicePen(devicePen) {}
+
+private:
+    template <class T> static const T* Exchange(const T*& selected, const T* next) {
+        if (!next)
+            return nullptr;
+        const T* previous = selected;
+        selected = next;
+        return previous;
+    }
+
+    TPrinterFont m_deviceFont;
+    TPrinterPen m_devicePen;
+    const TPrinterFont* m_font = &m_deviceFont;
+    const TPrinterPen* m_pen = &m_devicePen;
+};
+
+// Selects a font or a pen for a scope and gives the previous one back when it ends.
+template <class T, const T* (IPrinterCanvas::*Select)(const T*)> class TSelectionScope {
+public:
+    TSelectionScope(IPrinterCanvas& canvas, const T* selected)
+        : m_canvas(canvas), m_previous((canvas.*Select)(selected)) {}
+    ~TSelectionScope() { (m_canvas.*Select)(m_previous); }
+    TSelectionScope(const TSelectionScope&) = delete;
+    TSelectionScope& operator=(const TSelectionScope&) = delete;
+
+private:
+    IPrinterCanvas& m_canvas;
+    const T* m_previous;
+};
+
+using TFontScope = TSelectionScope<TPrinterFont, &IPrinterCanvas::SelectFont>;
+using TPenScope = TSelectionScope<TPrinterPen, &IPrinterCanvas::SelectPen>;
+
+} // namespace kpv::print

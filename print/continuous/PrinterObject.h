@@ -1,0 +1,36 @@
+#pragma once
+// A drawable object of a continuous-paper page and the owning list of a page's objects.
+// Objects are measured when they are made and drawn once per sheet, shifted left by the
+// sheet's horizontal offset; an object wholly left of the offset draws nothing.
+#include "print/continuous/IPrinterCanvas.h"
+
+#include <memory>
+#include <vector>
+
+namespace kpv::print {
+
+class PrinterObject {
+public:
+    virtual ~PrinterObject() = default;
+    virtual void Draw(IPrinterCanvas& canvas, int offset) = 0;
+    virtual int Left() const = 0;
+    virtual int Width() const = 0;
+    // Moves every vertical position of the object down by d pixels.
+    virtual void MoveDown(int d) = 0;
+};
+
+class PrinterObjectList {
+public:
+    template <class T> T* Add(std::unique_ptr<T> object) {
+        T* raw = object.get();
+        m_items.push_back(std::move(object));
+        return raw;
+    }
+    PrinterObject* Items(int index) const { return m_items.at(static_cast<size_t>(index)).get(); }
+    int Count() const { return static_cast<int>(m_items.size()); }
+
+private:
+    std::vector<std::unique_ptr<PrinterObject>> m_items;
+};
+
+} // namespace kpv::print

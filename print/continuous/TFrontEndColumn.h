@@ -1,0 +1,104 @@
+#pragma once
+// The neutral columns a grid is copied into for continuous-paper printing. Every column keeps
+// its cells as texts; the kind decides how a value is stored, printed and added up.
+//   TFrontEndStringColumn    text, default " ", printed as is
+//   TFrontEndInt64Column     64-bit integer, default "0", printed with thousands separators
+//   TFrontEndInteger2Column  an integer count of hundredths, printed with two decimals
+//   TFrontEndCurrencyColumn  money in ten-thousandths, printed with two decimals cut
+// Cell access outside the column throws std::out_of_range.
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace kpv::print {
+
+class TFrontEndColumn {
+public:
+    virtual ~TFrontEndColumn() = default;
+
+    int TotalSlot = 0; // 0, or 100 + k for the k-th column carrying page totals
+    QString Caption = QStringLiteral("o coloana");
+    QString Umbrella1;
+    QString Umbrella2;
+    bool Flag1 = false;
+    bool Flag2 = false;
+
+    virtual int RowCount() const { return static_cast<int>(m_cells.size()); }
+    virtual QVariant GetValue(int row) const = 0;
+    virtual void SetValue(int row, const QVariant& value) = 0;
+    virtual void AppendRow() { m_cells.push_back(DefaultCell()); }
+    virtual bool IsNumeric() const = 0;
+    virtual QString DisplayText(int row) const = 0;
+    virtual int64_t AsInt64(int row) const = 0;
+
+protected:
+    virtual QString DefaultCell() const = 0;
+    const QString& CellText(int row) const { return m_cells.at(static_cast<size_t>(row)); }
+    void SetCellText(int row, const QString& text) { m_cells.at(static_cast<size_t>(row)) = text; }
+
+private:
+    std::vector<QString> m_cells;
+};
+
+class TFrontEndStringColumn : public TFrontEndColumn {
+public:
+    QVariant GetValue(int row) const override { return CellText(row); }
+    void SetValue(int row, const QVariant& value) override { SetCellText(row, value.toString()); }
+    bool IsNumeric() const override { return false; }
+    QString DisplayText(int row) const override { return CellText(row); }
+    int64_t AsInt64(int) const override { return 0; }
+
+protected:
+    QString DefaultCell() const override { return QStringLiteral(" "); }
+};
+
+// A 64-bit integer kept as its decimal text.
+class TFrontEndNumberColumn : public TFrontEndColumn {
+public:
+    QVariant GetValue(int row) const override { return Number(row); }
+    void SetValue(int row, const QVariant& value) override { SetCellText(row, QString::number(value.toLongLong())); }
+    bool IsNumeric() const override { return true; }
+
+protected:
+    QString DefaultCell() const override { return QStringLiteral("0"); }
+    qlonglong Number(int row) const { return CellText(row).toLongLong(); }
+};
+
+class TFrontEndInt64Column : public TFrontEndNumberColumn {
+public:
+    QString DisplayText(int row) const override;
+    int64_t AsInt64(int row) const override { return Number(row); }
+
+protected:
+    virtual int FormatCode() const { return 0; }
+};
+
+class TFrontEndInteger2Column : public TFrontEndInt64Column {
+protected:
+    int FormatCode() const override { return 2; }
+};
+
+class TFrontEndCurrencyColumn : public TFrontEndNumberColumn {
+public:
+    QString DisplayText(int row) const override;
+    int64_t AsInt64(int) const override { return 0; }
+};
+
+// The columns in order; owns them.
+class TFrontEndColumnSet {
+public:
+    TFrontEndColumn* Add(std::unique_ptr<TFrontEndColumn> column);
+    int Count() const { return static_cast<int>(m_columns.size()); }
+    TFrontEndColumn* Items(int index) const { return m_columns.at(static_cast<size_t>(index)).get(); }
+    void Swap(int a, int b) { std::swap(m_columns.at(static_cast<size_t>(a)), m_columns.at(static_cast<size_t>(b))); }
+    // One default cell more in every column.
+    void AppendRow();
+
+private:
+    std::vector<std::unique_ptr<TFrontEndColumn>> m_columns;
+};
+
+} // namespace kpv::print

@@ -1,0 +1,55 @@
+#pragma once
+// The device context of a QPrinter: metrics from its printable area, fonts made so that their
+// cell (ascent + descent) has the asked height, text placed by its cell's top-left corner
+// (rotated fonts turn about it), lines in solid black. A job is one QPainter session; every
+// job after the first gets a printer object of its own, set up alike, from nextJob.
+#include "print/continuous/IPrinterCanvas.h"
+
+#include <QFont>
+#include <QPainter>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <tuple>
+
+class QPrinter;
+
+namespace kpv::print {
+
+class TQPainterCanvas : public TPrinterCanvasBase {
+public:
+    TQPainterCanvas(std::unique_ptr<QPrinter> printer, std::function<std::unique_ptr<QPrinter>()> nextJob);
+    ~TQPainterCanvas() override;
+
+    int HorzRes() const override;
+    int VertRes() const override;
+    int LogPixelsX() const override;
+    int LogPixelsY() const override;
+
+    TTextExtent Measure(const QString& text) override;
+    void TextOut(int x, int y, const QString& text) override;
+    void TextOutClipped(int x, int y, const TClipRect& clip, const QString& text) override;
+    void Line(int x1, int y1, int x2, int y2) override;
+
+    void StartDoc(const QString& name) override;
+    void StartPage() override;
+    void EndPage() override;
+    void EndDoc() override;
+
+    QPrinter& Printer() { return *m_printer; }
+    // The Qt font that stands for font.
+    const QFont& QtFont(const TPrinterFont& font);
+
+private:
+    void Text(int x, int y, const QString& text);
+
+    std::unique_ptr<QPrinter> m_printer;
+    std::function<std::unique_ptr<QPrinter>()> m_nextJob;
+    int m_jobs = 0;
+    QPainter m_painter;
+    int m_pages = 0;
+    std::map<std::tuple<QString, int, int>, QFont> m_fonts;
+};
+
+} // namespace kpv::print

@@ -1,0 +1,47 @@
+#pragma once
+// "Tiparire state de plata": the list of a printout's pages with a box to tick each, and
+// buttons to tick all, invert the ticks, print ("Tipareste") or give up ("Renunt"). Closing
+// it any other way counts as giving up.
+#include "print/continuous/IPageChooser.h"
+
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace kpv::print {
+
+class TSelectPageToPrint : public QDialog {
+    Q_OBJECT
+public:
+    explicit TSelectPageToPrint(QWidget* parent = nullptr);
+
+    // Lists "Pagina 1" .. "Pagina <count>", all ticked.
+    void SetPages(int count);
+    std::vector<bool> Ticked() const;
+    bool Cancelled() const { return m_cancelled; }
+
+    QLabel* Label1;
+    QListWidget* CheckListBox1;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QPushButton* Button4;
+
+private:
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+
+    bool m_cancelled = true;
+};
+
+// Asks through TSelectPageToPrint, shown modally.
+class TSelectPageChooser : public IPageChooser {
+public:
+    bool ChoosePages(std::vector<bool>& ticked) override;
+};
+
+} // namespace kpv::print

@@ -1,0 +1,41 @@
+#pragma once
+// A column whose header runs upward in the rotated header font, broken into lines that fit
+// the header band's height.
+#include "print/continuous/PrinterColumnBase.h"
+
+#include <QStringList>
+
+#include <vector>
+
+namespace kpv::print {
+
+class VerticalPrinterColumn : public PrinterColumnBase {
+public:
+    struct THeaderLine {
+        QString Text;
+        int Width = 0; // along the text
+        int Step = 0;  // across: the line's height + the spacing
+    };
+
+    VerticalPrinterColumn(int borderBits, bool leftThick, bool rightThick, const TPrinterPen* thickPen,
+                          const TPrinterPen* thinPen, int top, int headerBottom, int bodyBottom, int left,
+                          int firstRight, const PrinterInfo& info);
+
+    // Breaks the header into lines (after blanks, hyphens and tabs outside quotes, and at line
+    // breaks; pieces joined greedily while they fit the band less ScaleV(6)); right edge =
+    // left + ScaleH(3) + the larger of the lines' steps together and the widest cell.
+    void Measure(IPrinterCanvas& canvas, const PrinterInfo& info) override;
+    const std::vector<THeaderLine>& HeaderLines() const { return m_lines; }
+
+    // The header's pieces before joining: each ends after its break character.
+    static QStringList SplitHeader(const QString& header);
+
+protected:
+    void DrawHeader(IPrinterCanvas& canvas, int offset) override;
+
+private:
+    std::vector<THeaderLine> m_lines;
+    int m_spacing = 0;
+};
+
+} // namespace kpv::print
