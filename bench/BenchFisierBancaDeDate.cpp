@@ -1,6 +1,11 @@
 // Load and verified save of a large statement: 50 units, each with 40 tables of 600 rows
-// by 10 columns (12 million values), against the plainest work on the same file.
+// by 10 columns (12 million values), against the plainest work on the same file: the
+// bare scan of its bytes into flat arrays. The first load and the peak memory of a load
+// and of a verified save are measured in fresh processes of this program. A smaller file
+// whose values come under wildcard codes, as a file from outside may carry them, shows
+// that such codes keep the load linear.
 #include "BenchPairs.h"
+#include "ScanareBruta.h"
 
 #include "core/bank/IConfiguratorUnitate.h"
 #include "core/bank/SursaConfiguratoare.h"
@@ -8,6 +13,7 @@
 #include "core/bank/TLinieDate.h"
 #include "core/bank/TTabelDate.h"
 #include "core/bank/TUnitate.h"
+#include "core/file/FisierBancaDeDate.h"
 #include "core/file/TCititorFlux.h"
 #include "core/file/TScriitorBancaDeDate.h"
 #include "core/file/TScriitorFlux.h"
@@ -15,8 +21,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstring>
 
 #include <memory>
 #include <string>
@@ -52,9 +63,13 @@ public:
     }
 };
 
+void InstaleazaConfiguratorul(TConfiguratorMare& Configurator) {
+    SeteazaSursaConfiguratoare([&Configurator] { return std::vector<IConfiguratorUnitate*>{&Configurator}; });
+}
+
 struct TMediu {
     TMediu() {
-        SeteazaSursaConfiguratoare([this] { return std::vector<IConfiguratorUnitate*>{&Configurator}; });
+        InstaleazaConfiguratorul(Configurator);
         for (int U = 0; U < Unitati; ++U) {
             auto Unitate = std::make_unique<TUnitate>(&Banca);
             Unitate->SetCod(Cod("", U + 1));
@@ -94,26 +109,27 @@ TMediu& Mediu() {
     return M;
 }
 
-// Reads every tagged value of the file and discards it.
-void ScaneazaSimplu(const std::string& Fisier) {
-    TCititorFlux Flux(Fisier);
-    Flux.CitesteText();
-    char Rezervat[4];
-    Flux.CitesteOcteti(Rezervat, sizeof Rezervat);
-    while (Flux.OctetiRamasi() > 0)
-        Flux.SariValoare();
+// Reads the file and decodes every tagged value after the signature and the reserved bytes.
+std::size_t ScaneazaBrut(const std::string& Fisier, kpv::bench::ScanareBruta& Rezultat) {
+    const std::string Octeti = kpv::bench::citesteFisier(Fisier);
+    if (Octeti.size() < 2 || !kpv::bench::scaneaza(Octeti, 2 + static_cast<unsigned char>(Octeti[1]) + 4, Rezultat))
+        throw std::runtime_error("bare scan failed");
+    return Rezultat.numere.size();
 }
 
-void BM_Incarcare(benchmark::State& State) {
-    TMediu& M = Mediu();
+
+// Loads the file once per iteration; freeing the bank is not timed.
+void IncarcaRepetat(benchmark::State& State, const std::string& Fisier) {
     for (auto _ : State) {
         auto Banca = std::make_unique<TBancaDeDate>();
-        Banca->IncarcaDinFisier(M.Fisier);
+        Banca->IncarcaDinFisier(Fisier);
         State.PauseTiming();
         Banca.reset();
         State.ResumeTiming();
     }
 }
+
+void BM_Incarcare(benchmark::State& State) { IncarcaRepetat(State, Mediu().Fisier); }
 
 // For reference: what the configurator alone costs in a load (the tables of 50 units).
 void BM_DoarTabelele(benchmark::State& State) {
@@ -131,10 +147,11 @@ void BM_DoarTabelele(benchmark::State& State) {
     }
 }
 
-void BM_ScanareSimpla(benchmark::State& State) {
+void BM_ScanareBruta(benchmark::State& State) {
     TMediu& M = Mediu();
+    kpv::bench::ScanareBruta Rezultat;
     for (auto _ : State)
-        ScaneazaSimplu(M.Fisier);
+        benchmark::DoNotOptimize(ScaneazaBrut(M.Fisier, Rezultat));
 }
 
 void BM_SalvareVerificata(benchmark::State& State) {
@@ -152,24 +169,138 @@ void BM_ScriereSiScanare(benchmark::State& State) {
         F.open(QIODevice::WriteOnly | QIODevice::Truncate);
         F.write(M.Octeti.data(), static_cast<qint64>(M.Octeti.size()));
         F.close();
-        ScaneazaSimplu(Tinta);
+        kpv::bench::ScanareBruta Rezultat;
+        benchmark::DoNotOptimize(ScaneazaBrut(Tinta, Rezultat));
     }
+}
+
+// One unit with the 40 tables and their values, then 2,000 more values under 200 sections
+// whose table, row and column codes hold wildcards: some name one cell, most several or
+// none, and many repeat.
+struct TMediuMasti {
+    TMediuMasti() {
+        InstaleazaConfiguratorul(Configurator);
+        TBancaDeDate Banca;
+        auto Unitate = std::make_unique<TUnitate>(&Banca);
+        Unitate->SetCod("0001");
+        Banca.Unitati().Adauga(std::move(Unitate));
+        Banca.AplicaConfiguratoarele();
+        TScriitorFlux Flux;
+        TScriitorBancaDeDate(Banca).Scrie(Flux);
+        // The file ends in its end mark: a second section of unit 0001 goes before it.
+        const std::string Intreg = Flux.Continut();
+        const std::size_t Sfarsit = 2 + std::strlen(FisierBancaDeDate::Sfarsit);
+        TScriitorFlux Masti;
+        Masti.ScrieText("0001");
+        Masti.ScrieIntreg(200);
+        for (int K = 0; K < 200; ++K) {
+            static const char* const Tabele[] = {"T*", "T00?", "T0001", "*", "T003?"};
+            Masti.ScrieText(Tabele[K % 5]);
+            Masti.ScrieIntreg(10);
+            Masti.ScrieIntreg(1);
+            Masti.ScrieText(K % 3 == 0 ? "C*" : (K % 3 == 1 ? "C000" + std::to_string(K % 10) : "C?00?"));
+            for (int L = 0; L < 10; ++L) {
+                Masti.ScrieText(K % 2 ? Cod("", (K * 10 + L) % Linii) : std::to_string(L) + "*");
+                Masti.ScrieBani(K * 10 + L);
+            }
+        }
+        Masti.ScrieText(FisierBancaDeDate::Sfarsit);
+        const std::string Octeti = Intreg.substr(0, Intreg.size() - Sfarsit) + Masti.Continut();
+        Fisier = Dosar.filePath("Masti.kpv106").toStdString();
+        QFile F(QString::fromStdString(Fisier));
+        F.open(QIODevice::WriteOnly);
+        F.write(Octeti.data(), static_cast<qint64>(Octeti.size()));
+    }
+
+    TConfiguratorMare Configurator;
+    QTemporaryDir Dosar;
+    std::string Fisier;
+};
+
+TMediuMasti& MediuMasti() {
+    static TMediuMasti M;
+    return M;
+}
+
+void BM_IncarcareCuMasti(benchmark::State& State) { IncarcaRepetat(State, MediuMasti().Fisier); }
+
+void BM_ScanareBrutaMasti(benchmark::State& State) {
+    TMediuMasti& M = MediuMasti();
+    kpv::bench::ScanareBruta Rezultat;
+    for (auto _ : State)
+        benchmark::DoNotOptimize(ScaneazaBrut(M.Fisier, Rezultat));
+}
+
+// ---- Work done in a fresh process: "<seconds> <peak resident megabytes>" on stdout.
+
+int Copil(const std::string& Lucru, const std::string& Fisier) {
+    TConfiguratorMare Configurator;
+    InstaleazaConfiguratorul(Configurator);
+    QElapsedTimer Ceas;
+    Ceas.start();
+    if (Lucru == "incarca") {
+        TBancaDeDate Banca;
+        Banca.IncarcaDinFisier(Fisier);
+    } else if (Lucru == "salveaza") {
+        TBancaDeDate Banca;
+        Banca.IncarcaDinFisier(Fisier);
+        Ceas.restart();
+        Banca.SalveazaInFisier(Fisier + ".salvat");
+    } else {
+        kpv::bench::ScanareBruta Rezultat;
+        ScaneazaBrut(Fisier, Rezultat);
+    }
+    std::printf("%.6f %.1f\n", static_cast<double>(Ceas.nsecsElapsed()) / 1e9, kpv::bench::peakRssMb());
+    return 0;
+}
+
+struct TMasuraCopil {
+    double Secunde = 0;
+    double RssMb = 0;
+};
+
+TMasuraCopil InProcesNou(const std::string& Lucru, const std::string& Fisier) {
+    QProcess Proces;
+    Proces.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--copil"), QString::fromStdString(Lucru), QString::fromStdString(Fisier)});
+    Proces.waitForFinished(-1);
+    TMasuraCopil Masura;
+    if (std::sscanf(Proces.readAllStandardOutput().constData(), "%lf %lf", &Masura.Secunde, &Masura.RssMb) != 2)
+        throw std::runtime_error("the child process gave no measure for " + Lucru);
+    return Masura;
+}
+
+void MasuriInProceseNoi() {
+    const std::string& Fisier = Mediu().Fisier;
+    const TMasuraCopil Scanare = InProcesNou("scaneaza", Fisier);
+    const TMasuraCopil Incarcare = InProcesNou("incarca", Fisier);
+    const TMasuraCopil Salvare = InProcesNou("salveaza", Fisier);
+    kpv::bench::printLine("statement_first_load", Incarcare.Secunde * 1e3, Scanare.Secunde * 1e3, 2.0);
+    kpv::bench::printLine("statement_load_peak_rss_mb", Incarcare.RssMb, Scanare.RssMb, 4.0);
+    kpv::bench::printLine("statement_verified_save_peak_rss_mb", Salvare.RssMb, Scanare.RssMb, 8.0);
 }
 
 BENCHMARK(BM_Incarcare)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DoarTabelele)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ScanareSimpla)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ScanareBruta)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SalvareVerificata)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ScriereSiScanare)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_IncarcareCuMasti)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ScanareBrutaMasti)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication App(argc, argv);
-    return kpv::bench::runPairs(argc, argv,
-                                {
-                                    {"statement_load", "BM_Incarcare/iterations:3", "BM_ScanareSimpla/iterations:3", 3.0},
-                                    {"statement_verified_save", "BM_SalvareVerificata/iterations:3",
-                                     "BM_ScriereSiScanare/iterations:3", 3.0},
-                                });
+    if (argc == 4 && std::strcmp(argv[1], "--copil") == 0)
+        return Copil(argv[2], argv[3]);
+    return kpv::bench::runPairs(
+        argc, argv,
+        {
+            {"statement_load", "BM_Incarcare/iterations:3", "BM_ScanareBruta/iterations:3", 2.0},
+            {"statement_verified_save", "BM_SalvareVerificata/iterations:3", "BM_ScriereSiScanare/iterations:3", 3.0},
+            {"statement_load_wildcard_codes", "BM_IncarcareCuMasti/iterations:5", "BM_ScanareBrutaMasti/iterations:5",
+             2.0},
+        },
+        [](const kpv::bench::Results&) { MasuriInProceseNoi(); });
 }

@@ -4,10 +4,13 @@
 // load calls exactly this for each unit before it reads the values), plus the menu build
 // for those 50 units, and loading a saved statement of those 50 units.
 #include "BenchPairs.h"
+#include "ScanareBruta.h"
 
 #include "config/budget/TConfiguratorBuget.h"
 #include "core/bank/SursaConfiguratoare.h"
 #include "core/bank/TBancaDeDate.h"
+#include "core/bank/TLinieDate.h"
+#include "core/bank/TTabelDate.h"
 #include "core/bank/TUnitate.h"
 #include "core/util/WinUtil.h"
 
@@ -164,6 +167,32 @@ void BM_Incarca50Unitati(benchmark::State& State) {
 }
 BENCHMARK(BM_Incarca50Unitati)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same bytes decoded the plainest way: what reading the values costs at the least.
+void BM_ScanareBruta50Unitati(benchmark::State& State) {
+    const std::string& Fisier = Fisier50Unitati();
+    kpv::bench::ScanareBruta Rezultat;
+    for (auto _ : State) {
+        const std::string Octeti = kpv::bench::citesteFisier(Fisier);
+        kpv::bench::scaneaza(Octeti, 2 + static_cast<unsigned char>(Octeti[1]) + 4, Rezultat);
+        benchmark::DoNotOptimize(Rezultat.numere.data());
+    }
+}
+BENCHMARK(BM_ScanareBruta50Unitati)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Heap bytes per stored value of the loaded statement, against the 8 bytes of the value.
+void OctetiPeValoare() {
+    const std::string& Fisier = Fisier50Unitati();
+    const double Inainte = kpv::bench::heapInUse();
+    auto Banca = std::make_unique<TBancaDeDate>();
+    Banca->IncarcaDinFisier(Fisier);
+    const double Octeti = kpv::bench::heapInUse() - Inainte;
+    double Valori = 0;
+    for (const TUnitate& U : Banca->Unitati())
+        for (const TTabelDate& T : U.Tabele())
+            Valori += static_cast<double>(T.Linii().Count()) * T.NumarColoane();
+    kpv::bench::printLine("budget_statement_bytes_per_value", Octeti / Valori, 8.0, 16.0);
+}
+
 void BM_Meniu50Unitati(benchmark::State& State) {
     Pregateste();
     auto Banca = BancaCuUnitati(NumarUnitati);
@@ -201,5 +230,19 @@ int main(int argc, char** argv) {
              "BM_Configureaza50Unitati/iterations:3", 1.5, 1e3},
             {"budget_menu_50_units_ms", "BM_Meniu50Unitati", "", 100.0, 1e3},
             {"budget_configurator_create_ms", "BM_ConstruiesteConfigurator", "", 50.0, 1e3},
+        },
+        [](const kpv::bench::Results& Rezultate) {
+            // Where a load's time goes: the configurators' own work, and the rest (reading the
+            // records and placing the values) against the bare scan of the same bytes.
+            const auto Incarcare = Rezultate.find("BM_Incarca50Unitati/iterations:3");
+            const auto Configurare = Rezultate.find("BM_Configureaza50Unitati/iterations:3");
+            const auto Scanare = Rezultate.find("BM_ScanareBruta50Unitati/iterations:3");
+            if (Incarcare != Rezultate.end() && Configurare != Rezultate.end() && Scanare != Rezultate.end()) {
+                kpv::bench::printLine("budget_load_50_units_configurators_ms", Configurare->second * 1e3,
+                                      Incarcare->second * 1e3, 1.0);
+                kpv::bench::printLine("budget_load_50_units_beyond_configurators_ms",
+                                      (Incarcare->second - Configurare->second) * 1e3, Scanare->second * 1e3, 2.0);
+            }
+            OctetiPeValoare();
         });
 }

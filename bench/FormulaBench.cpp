@@ -1,5 +1,5 @@
-// Reading a compiled flat sum of 10,000 position references, against a plain loop adding
-// the same 10,000 values.
+// Reading a compiled flat sum of 10,000 position references, written as one chain, against
+// a plain loop adding the same 10,000 values.
 #include "BenchPairs.h"
 
 #include "core/bank/TBancaDeDate.h"
@@ -19,8 +19,6 @@
 namespace {
 
 constexpr int NumarTermeni = 10000;
-// The parser bounds a chain's depth, so the formula is written as parenthesised chains
-// of 1,000 terms; the compiler merges them into one flat sum.
 constexpr int TermeniPeLant = 1000;
 
 std::string CodLinie(int I) { return "R" + std::to_string(I); }
@@ -42,14 +40,8 @@ public:
         u.Tabele().Adauga(std::move(tabel));
 
         std::string formula;
-        for (int i = 0; i < NumarTermeni; ++i) {
-            if (i % TermeniPeLant == 0)
-                formula += i == 0 ? "(" : ")+(";
-            else
-                formula += "+";
-            formula += "{" + CodLinie(i) + "/c1@mare@0001}";
-        }
-        formula += ")";
+        for (int i = 0; i < NumarTermeni; ++i)
+            formula += (i ? "+{" : "{") + CodLinie(i) + "/c1@mare@0001}";
         Suma = Banca.CompileazaExpresie(formula, "Suma mare", false);
         const auto suma = std::dynamic_pointer_cast<TSumaDeCelule>(Suma);
         if (!suma || suma->Numar() != NumarTermeni)
@@ -98,5 +90,5 @@ BENCHMARK(BM_Compilare);
 
 int main(int argc, char** argv) {
     return kpv::bench::runPairs(argc, argv,
-                                {{"formula_flat_sum_10000", "BM_SumaCompilata", "BM_BuclaSimpla", 5.0}});
+                                {{"formula_flat_sum_10000", "BM_SumaCompilata", "BM_BuclaSimpla", 3.0}});
 }

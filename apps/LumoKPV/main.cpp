@@ -11,6 +11,7 @@
 #include "print/continuous/TContinuousGridPrint.h"
 #include "print/export/ArataExportInLotDBF.h"
 #include "print/grid/TGenericGridPrint.h"
+#include "print/poza/TiparirePoza.h"
 #include "ui/main/CarligeLumoKPV.h"
 #include "ui/about/TLumoKPVSplashForm.h"
 #include "ui/main/TLumoKPVMain.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     kpv::InstallGridPrint();
+    kpv::InstallPicturePrint();
     kpv::print::InstallContinuousPrint();
     QApplication app(argc, argv);
     kpv::InstallQtScreenMetrics();

@@ -6,6 +6,8 @@
 #include <iostream>
 #include <map>
 
+#include <malloc.h>
+
 namespace kpv::bench {
 namespace {
 
@@ -24,7 +26,32 @@ public:
 
 } // namespace
 
-int runPairs(int argc, char** argv, const std::vector<Pair>& pairs) {
+void printLine(const std::string& name, double value, double limit, double target) {
+    std::printf("BENCH %s value=%.6g limit=%.6g ratio=%.4g target=%g\n", name.c_str(), value, limit,
+                limit > 0 ? value / limit : 0.0, target);
+    std::fflush(stdout);
+}
+
+double heapInUse() {
+    return static_cast<double>(mallinfo2().uordblks);
+}
+
+double peakRssMb() {
+    // VmHWM belongs to this program's own memory; getrusage's figure would carry over the
+    // peak of the process this one was forked from.
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return 0;
+    char line[256];
+    double kb = 0;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmHWM: %lf kB", &kb) == 1)
+            break;
+    std::fclose(status);
+    return kb / 1024.0;
+}
+
+int runPairs(int argc, char** argv, const std::vector<Pair>& pairs, const std::function<void(const Results&)>& extra) {
     benchmark::Initialize(&argc, argv);
     Collector collector;
     collector.SetOutputStream(&std::cerr);
@@ -43,9 +70,10 @@ int runPairs(int argc, char** argv, const std::vector<Pair>& pairs) {
             if (l == collector.seconds.end()) { ++missing; continue; }
             limit = l->second * p.unitScale;
         }
-        std::printf("BENCH %s value=%.6g limit=%.6g ratio=%.4g target=%g\n", p.name.c_str(), value, limit,
-                    limit > 0 ? value / limit : 0.0, p.target);
+        printLine(p.name, value, limit, p.target);
     }
+    if (extra)
+        extra(collector.seconds);
     std::fflush(stdout);
     return missing == 0 ? 0 : 1;
 }

@@ -4,6 +4,8 @@
 // where value is the time per iteration of the measured case and limit that of the
 // plain-way case run in the same process. A pair with an empty limit reports the
 // value against the target alone (ratio = value / target).
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,20 @@ struct Pair {
     double unitScale = 1e6; // seconds -> printed unit (default microseconds)
 };
 
-int runPairs(int argc, char** argv, const std::vector<Pair>& pairs);
+// Seconds per iteration of every case run, by name.
+using Results = std::map<std::string, double>;
+
+// After the pairs, Extra (when given) prints lines of its own from the results.
+int runPairs(int argc, char** argv, const std::vector<Pair>& pairs,
+             const std::function<void(const Results&)>& extra = {});
+
+// One BENCH line for a quantity measured outside the benchmark cases (bytes, a time taken
+// in another process): ratio = value / limit.
+void printLine(const std::string& name, double value, double limit, double target);
+
+// Bytes the allocator has handed out and not taken back.
+double heapInUse();
+// Peak resident memory of this program so far (since it was started), in megabytes.
+double peakRssMb();
 
 } // namespace kpv::bench

@@ -2,11 +2,11 @@
 
 #include <QSettings>
 
-#include "core/util/ParolaStocata.h"
+#include "core/util/TFisierParola.h"
 
 namespace kpv {
 
-const char* const NumeParolaPOP3 = "pop3";
+TFisierParola FisierParolaPOP3() { return TFisierParola::LangaSetari("pop3.secret"); }
 
 namespace {
 
@@ -27,7 +27,9 @@ TSetariPOP3 SetariPOP3Salvate() {
     Setari.FisierCA = S.value(QStringLiteral("pop3/caFile")).toString().toStdString();
     const int Secunde = S.value(QStringLiteral("pop3/readTimeout"), 60).toInt();
     Setari.TimpCitire = std::chrono::seconds(Secunde > 0 ? Secunde : 60);
-    Setari.Parola = CitesteParola(NumeParolaPOP3);
+    const TFisierParola Parola = FisierParolaPOP3();
+    if (Parola.Exista())
+        Setari.Parola = Parola.Citeste();
     return Setari;
 }
 

@@ -9,7 +9,7 @@
 
 #include "centralizer/mail/SetariPosta.h"
 #include "centralizer/window/AspectDialog.h"
-#include "core/util/ParolaStocata.h"
+#include "core/util/TFisierParola.h"
 #include "ui/util/FormPlacement.h"
 
 namespace kpv {
@@ -60,7 +60,7 @@ void TSetariPosta::OkClick() {
         Setari.Utilizator = Utilizator_->text().toStdString();
         Setari.FisierCA = FisierCA_->text().trimmed().toStdString();
         if (!Parola_->text().isEmpty())
-            ScrieParola(NumeParolaPOP3, Parola_->text().toStdString());
+            FisierParolaPOP3().Scrie(Parola_->text().toStdString());
         SalveazaSetariPOP3(Setari);
         accept();
     } catch (const std::exception& Eroare) {

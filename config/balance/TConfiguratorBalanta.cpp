@@ -199,7 +199,7 @@ void TConfiguratorBalanta::CreeazaAnexa40b() {
 
     GuiAnexa40b_ = std::make_unique<TTabelGUI>();
     TTabelGUI& Gui = *GuiAnexa40b_;
-    Gui.FisierPoza = kpv::JoinPath(kpv::ProgramDir(), "poza_40b.bin");
+    Gui.FisierPoza = kpv::ShippedFile("poza_40b.bin");
     Gui.TitluMare = "SITUATIA ACTIVELOR SI DATORIILOR";
     Gui.TitluMic = "din administratia locala la data de ...";
     Gui.TitluDreaptaSus = "Anexa 40b";
@@ -230,7 +230,7 @@ void TConfiguratorBalanta::CreeazaAnexa14b() {
 
     GuiAnexa14b_ = std::make_unique<TTabelGUI>();
     TTabelGUI& Gui = *GuiAnexa14b_;
-    Gui.FisierPoza = kpv::JoinPath(kpv::ProgramDir(), "poza_14b.bin");
+    Gui.FisierPoza = kpv::ShippedFile("poza_14b.bin");
     Gui.TitluMare = "DISPONIBIL DIN MIJLOACE CU DESTINATIE SPECIALA";
     Gui.TitluMic = "la data de ...";
     Gui.TitluDreaptaSus = "Anexa 14b";

@@ -6,7 +6,7 @@
 #include <string>
 
 TTabelBilantGUI::TTabelBilantGUI() {
-    FisierPoza = kpv::JoinPath(kpv::ProgramDir(), "poza_01.bin");
+    FisierPoza = kpv::ShippedFile("poza_01.bin");
     TitluMare = "BILANT";
     TitluMic = "la data de .......";
     TitluDreaptaSus = "Bilant";

@@ -280,7 +280,7 @@ std::string CelulaInchidere(const std::string& Rand) { return Completeaza("{%s/S
 
 } // namespace
 
-std::string PerSursa::CalePoza(const char* Nume) { return kpv::JoinPath(kpv::ProgramDir(), Nume); }
+std::string PerSursa::CalePoza(const char* Nume) { return kpv::ShippedFile(Nume); }
 
 void PerSursa::CompleteazaTotalizatorCRP(TTabelGUI& Ecran) {
     ColoaneCRP(Ecran);

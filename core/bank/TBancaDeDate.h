@@ -8,6 +8,7 @@
 #include "core/bank/TListaUnitati.h"
 #include "core/cells/ICelulaDate.h"
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -99,6 +100,8 @@ private:
     std::string NumeFisier_;
     TUnitate* UnitateDeSalvat_ = nullptr;
     bool SalvareInCurs_ = false;
+    // The name of the last compilation, shared by the cells of the next ones of that name.
+    std::shared_ptr<const std::string> UltimulNumeFormula_;
 };
 
 // The current statement's bank, created empty on first use.

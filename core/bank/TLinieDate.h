@@ -1,28 +1,45 @@
 #pragma once
-// One row of a data table: its code and title, and per column slot a stored value, the
-// cell that every read goes through, and three flags. A row has one slot per column of
+// One row of a data table: its code and title, and per column slot a stored value and
+// four flags (being read, marked, flipped, replaced). A row has one slot per column of
 // the table's template (a template that repeats a column code has more slots than the
 // table has columns); the column index is the position of the column code in the table's
-// sorted column list. The slots are sized once, here, and never resized.
+// sorted column list. The slots are sized once, here, and never move or resize.
+//
+// A slot's value and flags live in one block of the row, carved from its table's memory
+// next to the blocks of the rows made before it; a row must not outlive its table. A position that still holds its
+// own stored value has no cell object: where code asks for its cell (Celula, CelulaPtr) a
+// light view (TCelulaDateBazaImp) is made and kept by the row, so that asking again gives
+// the same object. Only a position that holds something else keeps that cell here: the
+// computed cell that replaced the stored value, or nothing.
 // Everything outside the row reads and writes the slots through the accessors below.
 // Slot accessors take 0 <= Coloana < NumarSloturi() unless they say otherwise.
 #include "core/cells/Currency.h"
 #include "core/cells/ICelulaDate.h"
+#include "core/util/TVectorCompact.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 class TBancaDeDate;
 class TTabelDate;
 
 class TLinieDate {
 public:
-    // Makes NumarSloturi slots and puts a new stored cell (TCelulaDateBazaImp) at
-    // every column index of the table's column list, so the table's columns must all be
-    // added first. Values are 0 and flags false. The row still has to be added to the
-    // table's row list (TListaLinieDate::Adauga), which upper-cases its code.
+    // The flags of a slot, as AdresaStare gives them.
+    enum : std::uint8_t {
+        StareInEvaluare = 1,
+        StareMarcat = 2,
+        StareInversat = 4,
+        // The position holds a computed cell, or no cell, instead of its stored value.
+        StareInlocuita = 8,
+    };
+
+    // Makes NumarSloturi slots; every column index of the table's column list holds its
+    // stored value, so the table's columns must all be added first; slots past them hold
+    // no cell. Values are 0 and flags false. The row still has to be added to the table's
+    // row list (TListaLinieDate::Adauga), which upper-cases its code.
     TLinieDate(TTabelDate* Tabel, std::string Cod, std::string Titlu, int NumarSloturi);
     ~TLinieDate();
     TLinieDate(const TLinieDate&) = delete;
@@ -39,49 +56,82 @@ public:
     // A number unique to this row object within the process.
     std::uint64_t Identitate() const { return Identitate_; }
 
-    int NumarSloturi() const { return static_cast<int>(Valori_.size()); }
+    int NumarSloturi() const { return NumarSloturi_; }
 
     // The stored value itself: no cell, no rounding mode.
-    Currency Valoare(int Coloana) const { return Valori_[Slot(Coloana)]; }
+    Currency Valoare(int Coloana) const { return Valori()[Coloana]; }
     // Writes the stored value, bypassing the cells, the rounding mode and the modified
     // flag: for emptying a unit, consolidation and the rounding pass' final write.
-    void SetValoareDirect(int Coloana, Currency Valoare) { Valori_[Slot(Coloana)] = Valoare; }
+    void SetValoareDirect(int Coloana, Currency Valoare) { Valori()[Coloana] = Valoare; }
 
-    // The cell every read at the position goes through: the stored cell, or the computed
-    // cell that replaced it. nullptr outside the slots or where the position holds none.
+    // The cell every read at the position goes through: the stored cell's view, or the
+    // computed cell that replaced it. nullptr outside the slots or where the position
+    // holds none.
     PCelulaDate Celula(int Coloana) const;
-    // The same without copying the shared pointer, for hot paths.
+    // The same without copying the shared pointer; valid while the position keeps it.
     ICelulaDate* CelulaPtr(int Coloana) const;
-    // The position now holds a computed cell (nullptr: none).
+    // The position now holds Celula (nullptr: no cell). The position's own stored cell (a
+    // TCelulaDateBazaImp of this row and column) gives it back its stored value.
     void InlocuiesteCelula(int Coloana, PCelulaDate Celula);
-    // True while the position still holds its own stored value (no cell replaced it).
-    bool EsteStocata(int Coloana) const;
+    // True while the position still holds its own stored value (no cell replaced it);
+    // false outside the slots.
+    bool EsteStocata(int Coloana) const {
+        return Coloana >= 0 && Coloana < NumarSloturi_ && (Stari()[Coloana] & StareInlocuita) == 0;
+    }
 
     // Set while the position's cell is being read through a position reference.
-    bool InEvaluare(int Coloana) const { return InEvaluare_[Slot(Coloana)]; }
-    void SetInEvaluare(int Coloana, bool Valoare) { InEvaluare_[Slot(Coloana)] = Valoare; }
-    bool Marcat(int Coloana) const { return Marcate_[Slot(Coloana)]; }
-    void SetMarcat(int Coloana, bool Valoare) { Marcate_[Slot(Coloana)] = Valoare; }
+    bool InEvaluare(int Coloana) const { return Flag(Coloana, StareInEvaluare); }
+    void SetInEvaluare(int Coloana, bool Valoare) { SetFlag(Coloana, StareInEvaluare, Valoare); }
+    bool Marcat(int Coloana) const { return Flag(Coloana, StareMarcat); }
+    void SetMarcat(int Coloana, bool Valoare) { SetFlag(Coloana, StareMarcat, Valoare); }
     // The rounding pass' flip flag.
-    bool Inversat(int Coloana) const { return Inversate_[Slot(Coloana)]; }
-    void SetInversat(int Coloana, bool Valoare) { Inversate_[Slot(Coloana)] = Valoare; }
+    bool Inversat(int Coloana) const { return Flag(Coloana, StareInversat); }
+    void SetInversat(int Coloana, bool Valoare) { SetFlag(Coloana, StareInversat, Valoare); }
 
-    // Addresses of a slot's value and cell, for sums that take them once and read them
+    // Addresses of a slot's value and flags, for sums that take them once and read them
     // on every evaluation. They stay valid for the row's whole life.
-    const Currency* AdresaValoare(int Coloana) const { return &Valori_[Slot(Coloana)]; }
-    const PCelulaDate* AdresaCelula(int Coloana) const { return &Celule_[Slot(Coloana)]; }
+    const Currency* AdresaValoare(int Coloana) const { return Valori() + Coloana; }
+    const std::uint8_t* AdresaStare(int Coloana) const { return Stari() + Coloana; }
+    // The row whose slot value lives at Adresa, Coloana being that slot's column.
+    static TLinieDate* DinAdresaValoare(const Currency* Adresa, int Coloana) {
+        return reinterpret_cast<const TAntet*>(Adresa - Coloana)[-1].Linie;
+    }
 
     std::string Titlu;
 
 private:
-    static std::size_t Slot(int Coloana) { return static_cast<std::size_t>(Coloana); }
+    // Leads the block, just before the values: lets a value's address find its row.
+    struct TAntet {
+        TLinieDate* Linie;
+    };
+    static_assert(sizeof(TAntet) == sizeof(Currency));
 
-    std::vector<Currency> Valori_;
-    std::vector<PCelulaDate> Celule_;
-    std::vector<bool> InEvaluare_;
-    std::vector<bool> Marcate_;
-    std::vector<bool> Inversate_;
+    Currency* Valori() const { return reinterpret_cast<Currency*>(Bloc_ + sizeof(TAntet)); }
+    std::uint8_t* Stari() const {
+        return reinterpret_cast<std::uint8_t*>(Bloc_ + sizeof(TAntet) + sizeof(Currency) * NumarSloturi_);
+    }
+    bool Flag(int Coloana, std::uint8_t Bit) const { return (Stari()[Coloana] & Bit) != 0; }
+    void SetFlag(int Coloana, std::uint8_t Bit, bool Valoare) {
+        std::uint8_t& Stare = Stari()[Coloana];
+        Stare = Valoare ? static_cast<std::uint8_t>(Stare | Bit) : static_cast<std::uint8_t>(Stare & ~Bit);
+    }
+    // The cell kept for the position, or nullptr when none is kept.
+    PCelulaDate* CelulaPastrata(int Coloana) const;
+    // The place of the position's cell, made empty when none is kept yet.
+    PCelulaDate& LocCelula(int Coloana) const;
+
+    // [TAntet][Currency x NumarSloturi_][flags x NumarSloturi_], from the table's arena
+    // (the row's own allocation when it has no table).
+    std::byte* Bloc_;
+    // By column, only for positions that need one: the computed cell of a replaced
+    // position, or the view kept for a stored one. Most rows keep a few or none.
+    struct TCelulaPozitie {
+        int Coloana;
+        PCelulaDate Celula;
+    };
+    mutable TVectorCompact<TCelulaPozitie> Celule_;
     TTabelDate* Tabel_;
     std::string Cod_;
     std::uint64_t Identitate_;
+    int NumarSloturi_;
 };

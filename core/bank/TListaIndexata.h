@@ -3,18 +3,20 @@
 // (the order of the file and of every walk) beside an index of upper-cased codes that
 // compares without regard to case. Items are added with their code upper-cased; a code
 // already present is refused with the list's message, leaving the list as it was and
-// the item with the caller.
+// the item with the caller. The index is a hash table of the items themselves, keyed by
+// the code each item gives through CodDe: an item's code must not change once added.
 #include "core/bank/ComparareCoduri.h"
 #include "core/util/TListaDetinuta.h"
 
-#include <map>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-template <class T>
+template <class T, const std::string& (T::*CodDe)() const>
 class TListaIndexata : private TListaDetinuta<T> {
     using Baza = TListaDetinuta<T>;
 
@@ -28,8 +30,13 @@ public:
 
     // The item of that code, compared without regard to case; nullptr when absent.
     T* Cauta(std::string_view Cod) const {
-        const auto Gasit = Index_.find(Cod);
-        return Gasit == Index_.end() ? nullptr : Gasit->second;
+        if (Capacitate_ == 0)
+            return nullptr;
+        for (std::size_t I = Dispersie(Cod) & (Capacitate_ - 1);; I = (I + 1) & (Capacitate_ - 1)) {
+            T* Element = Index_[I];
+            if (!Element || ComparaCoduri((Element->*CodDe)(), Cod) == 0)
+                return Element;
+        }
     }
 
 protected:
@@ -42,14 +49,44 @@ protected:
     // still holds the item.
     T& AdaugaIndexat(std::unique_ptr<T>&& Element, const std::string& Cod, std::string_view Inainte,
                      std::string_view Dupa) {
-        if (Index_.find(std::string_view(Cod)) != Index_.end())
+        if (Cauta(Cod))
             throw std::runtime_error(std::string(Inainte) + Cod + std::string(Dupa));
         // Room is made first, so that once the index holds the code nothing can fail.
         Baza::RezervaLoc();
-        Index_.emplace(Cod, Element.get());
+        if (2 * (static_cast<std::size_t>(Baza::Count()) + 1) > Capacitate_)
+            Mareste();
+        Pune(Element.get());
         return Baza::Adauga(std::move(Element));
     }
 
 private:
-    std::map<std::string, T*, MaiMicCod> Index_;
+    // FNV-1a over the code's bytes, letters folded as ComparaCoduri folds them.
+    static std::size_t Dispersie(std::string_view Cod) {
+        std::uint64_t H = 14695981039346656037ULL;
+        for (char C : Cod) {
+            const unsigned char B = static_cast<unsigned char>(C >= 'a' && C <= 'z' ? C - 'a' + 'A' : C);
+            H = (H ^ B) * 1099511628211ULL;
+        }
+        return static_cast<std::size_t>(H ^ (H >> 32));
+    }
+    void Pune(T* Element) {
+        std::size_t I = Dispersie((Element->*CodDe)()) & (Capacitate_ - 1);
+        while (Index_[I])
+            I = (I + 1) & (Capacitate_ - 1);
+        Index_[I] = Element;
+    }
+    void Mareste() {
+        const std::size_t Noua = Capacitate_ ? 2 * Capacitate_ : 8;
+        std::unique_ptr<T*[]> Vechi = std::move(Index_);
+        const std::size_t CapacitateVeche = Capacitate_;
+        Index_ = std::make_unique<T*[]>(Noua);
+        Capacitate_ = Noua;
+        for (std::size_t I = 0; I < CapacitateVeche; ++I)
+            if (Vechi[I])
+                Pune(Vechi[I]);
+    }
+
+    // Open addressing, at most half full; null marks a free place.
+    std::unique_ptr<T*[]> Index_;
+    std::size_t Capacitate_ = 0;
 };

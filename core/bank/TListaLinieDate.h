@@ -3,7 +3,7 @@
 #include "core/bank/TLinieDate.h"
 #include "core/bank/TListaIndexata.h"
 
-class TListaLinieDate : public TListaIndexata<TLinieDate> {
+class TListaLinieDate : public TListaIndexata<TLinieDate, &TLinieDate::Cod> {
 public:
     // Upper-cases the row's code and takes the row; a code already present raises
     // "Tabelul include deja o linie cu codul <COD>" and leaves the row with the caller.

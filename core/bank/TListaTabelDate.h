@@ -3,7 +3,7 @@
 #include "core/bank/TListaIndexata.h"
 #include "core/bank/TTabelDate.h"
 
-class TListaTabelDate : public TListaIndexata<TTabelDate> {
+class TListaTabelDate : public TListaIndexata<TTabelDate, &TTabelDate::Id> {
 public:
     // Upper-cases the table's id and takes the table; an id already present raises
     // "Unitatea include deja un tabel de date cu ID=<ID>" and leaves the table with the caller.

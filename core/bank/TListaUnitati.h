@@ -3,7 +3,7 @@
 #include "core/bank/TListaIndexata.h"
 #include "core/bank/TUnitate.h"
 
-class TListaUnitati : public TListaIndexata<TUnitate> {
+class TListaUnitati : public TListaIndexata<TUnitate, &TUnitate::Cod> {
 public:
     // Upper-cases the unit's code and takes the unit; a code already present raises
     // "O unitate cu codul <COD> a fost deja inregistrata!" and leaves the unit with the caller.

@@ -2,7 +2,10 @@
 // One data table of a unit: its id, its template, its sorted column list and its rows.
 // The position of a column code in the sorted list is the column index of every row's
 // slots, of stored cells and of the statement file.
+#include "core/bank/TArenaBlocuri.h"
 #include "core/bank/TListaLinieDate.h"
+
+#include <cstddef>
 
 #include <set>
 #include <string>
@@ -39,6 +42,9 @@ public:
     // The index of a column code compared without regard to case; -1 when absent.
     int IndexColoana(std::string_view Cod) const;
 
+    // Memory for the slot block of a row made for this table, freed with the table.
+    std::byte* AlocaBlocLinie(std::size_t Octeti) { return BlocuriLinii_.Aloca(Octeti); }
+
     TListaLinieDate& Linii() { return Linii_; }
     const TListaLinieDate& Linii() const { return Linii_; }
 
@@ -58,5 +64,7 @@ private:
     const ISablonTabelDate* Sablon_;
     std::string Id_;
     std::vector<std::string> Coloane_;
+    // Before the rows, so that it outlives them.
+    TArenaBlocuri BlocuriLinii_;
     TListaLinieDate Linii_;
 };

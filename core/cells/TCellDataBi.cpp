@@ -15,6 +15,11 @@ PCelulaDate Aplatizat(const PCelulaDate& Operand) {
     return Operand;
 }
 
+int NumarTermeni(const PCelulaDate& Operand) {
+    const auto* Serie = dynamic_cast<const ISerieSuma*>(Operand.get());
+    return Serie ? Serie->Numar() : 1;
+}
+
 // Appends Operand as terms of Suma: a series term by term, any other cell as one term.
 void AdaugaTermeni(TSumaDeCelule& Suma, const PCelulaDate& Operand, bool Plus) {
     if (auto Serie = std::dynamic_pointer_cast<ISerieSuma>(Operand)) {
@@ -55,6 +60,7 @@ PCelulaDate TCellDataBi::CaSerie() {
     const PCelulaDate Stanga = Aplatizat(Stanga_);
     const PCelulaDate Dreapta = Aplatizat(Dreapta_);
     auto Suma = std::make_shared<TSumaDeCelule>(NumeFormula_);
+    Suma->Rezerva(NumarTermeni(Stanga) + NumarTermeni(Dreapta));
     AdaugaTermeni(*Suma, Stanga, true);
     AdaugaTermeni(*Suma, Dreapta, Tip_ == TOperator::Plus);
     return Suma;

@@ -43,20 +43,24 @@ bool TCelulaDateBazaImp::CaBoolean() const {
 
 Currency TCelulaDateBazaImp::Valoare() const { return ValoareLa(*Linie_, Coloana_); }
 
-void TCelulaDateBazaImp::SetValoare(Currency Valoare) {
+void TCelulaDateBazaImp::SetValoare(Currency Valoare) { SetValoareLa(*Linie_, Coloana_, Valoare); }
+
+void TCelulaDateBazaImp::SetValoareLa(TLinieDate& Linie, int Coloana, Currency Valoare) {
     if (ModRotunjire)
         return;
-    Linie_->SetValoareDirect(Coloana_, Valoare);
-    if (TBancaDeDate* Banca = Linie_->Banca())
+    Linie.SetValoareDirect(Coloana, Valoare);
+    if (TBancaDeDate* Banca = Linie.Banca())
         Banca->SetModificat(true);
 }
 
 bool TCelulaDateBazaImp::EsteReadOnly() const { return ModRotunjire; }
 
-std::string TCelulaDateBazaImp::TextReferinta() const {
-    const TTabelDate* Tabel = Linie_->Tabel();
+std::string TCelulaDateBazaImp::TextReferinta() const { return TextReferintaLa(*Linie_, Coloana_); }
+
+std::string TCelulaDateBazaImp::TextReferintaLa(const TLinieDate& Linie, int Coloana) {
+    const TTabelDate* Tabel = Linie.Tabel();
     const TUnitate* Unitate = Tabel->Unitate();
-    return Curata(Linie_->Cod() + "/" + Tabel->Coloana(Coloana_) + "@" + Tabel->Id() + "@" +
+    return Curata(Linie.Cod() + "/" + Tabel->Coloana(Coloana) + "@" + Tabel->Id() + "@" +
                   (Unitate ? Unitate->Cod() : std::string()));
 }
 
@@ -70,10 +74,11 @@ void TCelulaDateBazaImp::ConstruiesteReferinte(IListaReferinta& Lista, int, int)
     Lista.AdaugaPointerCelula(shared_from_this(), "");
 }
 
-std::string TCelulaDateBazaImp::Descriere() const {
-    const TTabelDate* Tabel = Linie_->Tabel();
-    return Tabel->TitluAfisat() + ", linia " + Linie_->Cod() + ", coloana " +
-           Tabel->TitluColoana(Coloana_);
+std::string TCelulaDateBazaImp::Descriere() const { return DescriereLa(*Linie_, Coloana_); }
+
+std::string TCelulaDateBazaImp::DescriereLa(const TLinieDate& Linie, int Coloana) {
+    const TTabelDate* Tabel = Linie.Tabel();
+    return Tabel->TitluAfisat() + ", linia " + Linie.Cod() + ", coloana " + Tabel->TitluColoana(Coloana);
 }
 
 bool TCelulaDateBazaImp::GetInversat() const { return Linie_->Inversat(Coloana_); }

@@ -1,7 +1,8 @@
 #pragma once
 // The stored cell: the value at one column of one row. The value and the marked and
-// flip flags live in the row; the cell only names the position. It points to
-// the row without owning it.
+// flip flags live in the row; the cell only names the position, and is made only where
+// code needs an object for it (the row keeps the one it hands out). It points to the row
+// without owning it. The static functions do the same work from (row, column) alone.
 // Under the rounding mode (ModRotunjire) it reads rounded to whole units by its flip
 // flag, reports itself read-only and ignores writes; otherwise a write stores the value
 // and marks the row's bank modified.
@@ -22,6 +23,10 @@ public:
             return RotunjesteLaUnitati(Linie.Valoare(Coloana), Linie.Inversat(Coloana));
         return Linie.Valoare(Coloana);
     }
+    // A write to the stored cell at (Linie, Coloana).
+    static void SetValoareLa(TLinieDate& Linie, int Coloana, Currency Valoare);
+    static std::string TextReferintaLa(const TLinieDate& Linie, int Coloana);
+    static std::string DescriereLa(const TLinieDate& Linie, int Coloana);
 
     bool EsteText() const override;
     std::string CaText() const override;

@@ -1,6 +1,7 @@
 #include "core/cells/TCelulaDateBazaImpDyn.h"
 
 #include "core/bank/TLinieDate.h"
+#include "core/cells/HelperRotunjiri.h"
 #include "core/cells/IListaReferinta.h"
 #include "core/cells/MesajeCelule.h"
 #include "core/cells/TCelulaDateBazaImp.h"
@@ -9,8 +10,8 @@
 
 namespace {
 
-// Holds the position's evaluating flag for the length of one read, clearing it however
-// the read ends, so that the next read starts clean.
+// Holds the position's evaluating flag for the length of one call that goes on to the
+// cell at the position, clearing it however the call ends, so that the next starts clean.
 class TGardaEvaluare {
 public:
     TGardaEvaluare(TLinieDate& Linie, int Coloana) : Linie_(Linie), Coloana_(Coloana) {
@@ -22,6 +23,14 @@ public:
     TGardaEvaluare(const TGardaEvaluare&) = delete;
     TGardaEvaluare& operator=(const TGardaEvaluare&) = delete;
 
+    // The cell at the position; a position emptied of every cell cannot be followed.
+    ICelulaDate& Tinta() const {
+        ICelulaDate* Celula = Linie_.CelulaPtr(Coloana_);
+        if (!Celula)
+            throw std::logic_error("Pozitia " + Linie_.Cod() + ":" + std::to_string(Coloana_) + " nu are celula");
+        return *Celula;
+    }
+
 private:
     TLinieDate& Linie_;
     int Coloana_;
@@ -29,14 +38,7 @@ private:
 
 } // namespace
 
-TCelulaDateBazaImpDyn::TCelulaDateBazaImpDyn(TLinieDate* Linie, int Coloana)
-    : Linie_(Linie), Coloana_(Coloana) {
-    if (!Linie_)
-        return;
-    auto Stocata = std::dynamic_pointer_cast<TCelulaDateBazaImp>(Linie_->Celula(Coloana_));
-    if (Stocata && Stocata->Linie() == Linie_ && Stocata->Coloana() == Coloana_)
-        Stocata_ = std::move(Stocata);
-}
+TCelulaDateBazaImpDyn::TCelulaDateBazaImpDyn(TLinieDate* Linie, int Coloana) : Linie_(Linie), Coloana_(Coloana) {}
 
 bool TCelulaDateBazaImpDyn::EsteText() const { return false; }
 
@@ -48,46 +50,73 @@ bool TCelulaDateBazaImpDyn::CaBoolean() const {
     throw std::runtime_error(MesajeCelule::CalculBoolean);
 }
 
-Currency TCelulaDateBazaImpDyn::Valoare() const {
-    // A stored cell reads nothing further, so its read needs no guard: the common case of
-    // every large sum, kept to the row's value.
-    if (Stocata_ && Tinta() == Stocata_.get())
-        return TCelulaDateBazaImp::ValoareLa(*Linie_, Coloana_);
-    TGardaEvaluare Garda(*Linie_, Coloana_);
-    return Tinta()->Valoare();
+// A stored value reads nothing further, so its read needs no guard: the common case of
+// every large sum, kept to the row's slot.
+Currency TCelulaDateBazaImpDyn::ValoareLa(TLinieDate& Linie, int Coloana) {
+    if (Linie.EsteStocata(Coloana))
+        return TCelulaDateBazaImp::ValoareLa(Linie, Coloana);
+    return ValoareInlocuitaLa(Linie, Coloana);
 }
 
-// Every call that goes on through the cell at the position holds the same flag as a read:
-// a formula reaching its own position again would otherwise recurse without end.
+Currency TCelulaDateBazaImpDyn::ValoareInlocuitaLa(TLinieDate& Linie, int Coloana) {
+    const TGardaEvaluare Garda(Linie, Coloana);
+    return Garda.Tinta().Valoare();
+}
+
+void TCelulaDateBazaImpDyn::MarcheazaLa(TLinieDate& Linie, int Coloana) {
+    if (Linie.EsteStocata(Coloana)) {
+        Linie.SetMarcat(Coloana, true);
+        return;
+    }
+    const TGardaEvaluare Garda(Linie, Coloana);
+    Garda.Tinta().Marcheaza();
+}
+
+bool TCelulaDateBazaImpDyn::EsteMarcataLa(TLinieDate& Linie, int Coloana) {
+    if (Linie.EsteStocata(Coloana))
+        return Linie.Marcat(Coloana);
+    const TGardaEvaluare Garda(Linie, Coloana);
+    return Garda.Tinta().EsteMarcata();
+}
+
+Currency TCelulaDateBazaImpDyn::Valoare() const { return ValoareLa(*Linie_, Coloana_); }
+
+// Every call that goes on through a cell at the position holds the same flag as a read:
+// a formula reaching its own position again would otherwise recurse without end. A
+// stored value is worked on in place, as its cell would.
 void TCelulaDateBazaImpDyn::SetValoare(Currency Valoare) {
-    TGardaEvaluare Garda(*Linie_, Coloana_);
-    Tinta()->SetValoare(Valoare);
+    if (Linie_->EsteStocata(Coloana_)) {
+        TCelulaDateBazaImp::SetValoareLa(*Linie_, Coloana_, Valoare);
+        return;
+    }
+    const TGardaEvaluare Garda(*Linie_, Coloana_);
+    Garda.Tinta().SetValoare(Valoare);
 }
 
 bool TCelulaDateBazaImpDyn::EsteReadOnly() const {
-    TGardaEvaluare Garda(*Linie_, Coloana_);
-    return Tinta()->EsteReadOnly();
+    if (Linie_->EsteStocata(Coloana_))
+        return ModRotunjire;
+    const TGardaEvaluare Garda(*Linie_, Coloana_);
+    return Garda.Tinta().EsteReadOnly();
 }
 
 std::string TCelulaDateBazaImpDyn::TextReferinta() const {
-    TGardaEvaluare Garda(*Linie_, Coloana_);
-    return Tinta()->TextReferinta();
+    if (Linie_->EsteStocata(Coloana_))
+        return TCelulaDateBazaImp::TextReferintaLa(*Linie_, Coloana_);
+    const TGardaEvaluare Garda(*Linie_, Coloana_);
+    return Garda.Tinta().TextReferinta();
 }
 
 bool TCelulaDateBazaImpDyn::EsteCelulaStocata() const {
-    TGardaEvaluare Garda(*Linie_, Coloana_);
-    return Tinta()->EsteCelulaStocata();
+    if (Linie_->EsteStocata(Coloana_))
+        return true;
+    const TGardaEvaluare Garda(*Linie_, Coloana_);
+    return Garda.Tinta().EsteCelulaStocata();
 }
 
-void TCelulaDateBazaImpDyn::Marcheaza() {
-    TGardaEvaluare Garda(*Linie_, Coloana_);
-    Tinta()->Marcheaza();
-}
+void TCelulaDateBazaImpDyn::Marcheaza() { MarcheazaLa(*Linie_, Coloana_); }
 
-bool TCelulaDateBazaImpDyn::EsteMarcata() const {
-    TGardaEvaluare Garda(*Linie_, Coloana_);
-    return Tinta()->EsteMarcata();
-}
+bool TCelulaDateBazaImpDyn::EsteMarcata() const { return EsteMarcataLa(*Linie_, Coloana_); }
 
 void TCelulaDateBazaImpDyn::ConstruiesteReferinte(IListaReferinta& Lista, int Adancime, int AdancimeMaxima) {
     // A copy keeps the target alive should explaining it replace the position's cell.
@@ -99,6 +128,8 @@ void TCelulaDateBazaImpDyn::ConstruiesteReferinte(IListaReferinta& Lista, int Ad
 }
 
 std::string TCelulaDateBazaImpDyn::Descriere() const {
-    TGardaEvaluare Garda(*Linie_, Coloana_);
-    return Tinta()->Descriere();
+    if (Linie_->EsteStocata(Coloana_))
+        return TCelulaDateBazaImp::DescriereLa(*Linie_, Coloana_);
+    const TGardaEvaluare Garda(*Linie_, Coloana_);
+    return Garda.Tinta().Descriere();
 }

@@ -1,15 +1,14 @@
 #pragma once
-// A reference to one cell position (row, column). Every call looks up the cell that
-// occupies the position at that moment (the stored cell, or the formula that replaced
-// it) and forwards to it. Every forwarded call but the explanation (which its depth limit
-// bounds) is guarded against circular references by the row's evaluating flags: reaching
-// the same position again raises "Referinta circulara". It points to the row without
-// owning it.
+// A reference to one cell position (row, column). Every call looks at the position at
+// that moment: while it holds its own stored value, the call works on the row's slot
+// (as the stored cell would); otherwise it forwards to the cell that replaced the value.
+// Every forwarded call but the explanation (which its depth limit bounds) is guarded
+// against circular references by the row's evaluating flags: reaching the same position
+// again raises "Referinta circulara". It holds the position only and points to the row
+// without owning it. The static functions do the same work from (row, column) alone, for
+// sums that keep positions instead of reference objects.
 #include "core/bank/TLinieDate.h"
 #include "core/cells/ICelulaDate.h"
-
-class TCelulaDateBazaImp;
-class TLinieDate;
 
 class TCelulaDateBazaImpDyn : public ICelulaDate {
 public:
@@ -17,10 +16,14 @@ public:
 
     TLinieDate* Linie() const { return Linie_; }
     int Coloana() const { return Coloana_; }
-    // The position's own stored cell if it held it when this reference was made, else null.
-    TCelulaDateBazaImp* StocataProprie() const { return Stocata_.get(); }
-    // The cell at the position now.
+    // The cell at the position now (the stored cell's view while it holds its value).
     ICelulaDate* Tinta() const { return Linie_->CelulaPtr(Coloana_); }
+
+    static Currency ValoareLa(TLinieDate& Linie, int Coloana);
+    // The value of a position that no longer holds its stored value, under the guard.
+    static Currency ValoareInlocuitaLa(TLinieDate& Linie, int Coloana);
+    static void MarcheazaLa(TLinieDate& Linie, int Coloana);
+    static bool EsteMarcataLa(TLinieDate& Linie, int Coloana);
 
     bool EsteText() const override;
     std::string CaText() const override;
@@ -38,8 +41,4 @@ public:
 private:
     TLinieDate* Linie_;
     int Coloana_;
-    // The position's own stored cell when it held it at construction: while it is still
-    // there, a read takes the row's value straight away. Held, so that no other cell can
-    // take its address while this reference lives.
-    std::shared_ptr<TCelulaDateBazaImp> Stocata_;
 };

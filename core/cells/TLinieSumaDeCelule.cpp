@@ -1,17 +1,12 @@
 #include "core/cells/TLinieSumaDeCelule.h"
 
-#include "core/cells/TCelulaDateBazaImpDyn.h"
+#include "core/cells/TSumaDeCelule.h"
 
-TLinieSumaDeCelule::TLinieSumaDeCelule(PCelulaDate Celula, bool Plus) : Celula_(std::move(Celula)), Plus_(Plus) {
-    if (const auto* Pozitie = dynamic_cast<const TCelulaDateBazaImpDyn*>(Celula_.get())) {
-        Stocata_ = Pozitie->StocataProprie();
-        if (Stocata_ != nullptr) {
-            SlotCelula_ = Pozitie->Linie()->AdresaCelula(Pozitie->Coloana());
-            SlotValoare_ = Pozitie->Linie()->AdresaValoare(Pozitie->Coloana());
-        }
-    }
-}
+TLinieSumaDeCelule::TLinieSumaDeCelule(std::shared_ptr<const TSumaDeCelule> Suma, int Index)
+    : Suma_(std::move(Suma)), Index_(Index) {}
 
-PCelulaDate TLinieSumaDeCelule::Celula() const { return Celula_; }
+PCelulaDate TLinieSumaDeCelule::Celula() const { return Suma_->CelulaTermen(Index_); }
 
-void TLinieSumaDeCelule::SetPlus(bool Plus) { Plus_ = Plus; }
+bool TLinieSumaDeCelule::Plus() const { return Suma_->PlusTermen(Index_); }
+
+void TLinieSumaDeCelule::SetPlus(bool Plus) { const_cast<TSumaDeCelule&>(*Suma_).SetPlusTermen(Index_, Plus); }

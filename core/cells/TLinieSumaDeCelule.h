@@ -1,34 +1,23 @@
 #pragma once
-// One signed term of a sum.
+// One signed term of a sum, as TSumaDeCelule::Termen hands it out: a view of the sum's
+// term that keeps the sum alive. Its cell is the term's cell, or for a term that names a
+// position, a position reference made for the caller. SetPlus changes the sum's term.
 #include "core/cells/ICelulaSuma.h"
 #include "core/cells/TCelulaDateBazaImp.h"
 
+#include <memory>
+
+class TSumaDeCelule;
+
 class TLinieSumaDeCelule final : public ICelulaSuma {
 public:
-    TLinieSumaDeCelule(PCelulaDate Celula, bool Plus);
+    TLinieSumaDeCelule(std::shared_ptr<const TSumaDeCelule> Suma, int Index);
 
     PCelulaDate Celula() const override;
-    bool Plus() const override { return Plus_; }
+    bool Plus() const override;
     void SetPlus(bool Plus) override;
 
-    // The term's cell without taking a reference, for the sum's evaluation loop.
-    ICelulaDate& CelulaRef() const { return *Celula_; }
-
-    // The term's value. A position reference whose position still holds its own stored
-    // cell is read straight from the row's slots, sparing the large sums two objects per
-    // term: the slot addresses are taken once, as a row's slots never move, so a
-    // term costs two independent loads instead of a walk through the row.
-    Currency Valoare() const {
-        if (Stocata_ != nullptr && SlotCelula_->get() == Stocata_)
-            return ModRotunjire ? TCelulaDateBazaImp::ValoareLa(*Stocata_->Linie(), Stocata_->Coloana()) : *SlotValoare_;
-        return Celula_->Valoare();
-    }
-
 private:
-    PCelulaDate Celula_;
-    // Set from a position reference term (which keeps the stored cell alive).
-    const TCelulaDateBazaImp* Stocata_ = nullptr;
-    const PCelulaDate* SlotCelula_ = nullptr;
-    const Currency* SlotValoare_ = nullptr;
-    bool Plus_;
+    std::shared_ptr<const TSumaDeCelule> Suma_;
+    int Index_;
 };

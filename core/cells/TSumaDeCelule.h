@@ -3,21 +3,34 @@
 // Its value starts at 0 and adds or subtracts each term's value in order
 // (EDepasireBani on overflow). Read-only: writes are ignored. Made with std::make_shared
 // like every cell: a term handed out by Termen keeps its sum alive.
+// A term that is a position reference (TCelulaDateBazaImpDyn) is kept as the position's
+// slot addresses alone; Termen and the explanation hand out a position reference for it.
 #include "core/cells/ICelulaDate.h"
 #include "core/cells/ISerieSuma.h"
 #include "core/cells/TLinieSumaDeCelule.h"
+#include "core/util/TVectorCompact.h"
 
-#include <deque>
+#include <cstdint>
 
 class TSumaDeCelule : public ICelulaDate, public ISerieSuma {
 public:
     explicit TSumaDeCelule(std::string NumeFormula);
+    // The name shared with the other cells compiled under it.
+    explicit TSumaDeCelule(std::shared_ptr<const std::string> NumeFormula);
 
-    const std::string& NumeFormula() const { return NumeFormula_; }
+    const std::string& NumeFormula() const { return *NumeFormula_; }
+
+    // Room for Numar terms in all, so that a sum whose length is known takes no more.
+    void Rezerva(int Numar);
 
     int Numar() const override;
     std::shared_ptr<ICelulaSuma> Termen(int Index) const override;
     void Adauga(bool Plus, PCelulaDate Celula) override;
+
+    // The Index-th term's cell and sign (0 <= Index < Numar()).
+    PCelulaDate CelulaTermen(int Index) const;
+    bool PlusTermen(int Index) const { return TermenLa(Index).Plus(); }
+    void SetPlusTermen(int Index, bool Plus) { const_cast<TTermen&>(TermenLa(Index)).SetPlus(Plus); }
 
     bool EsteText() const override;
     std::string CaText() const override;
@@ -34,8 +47,45 @@ public:
     std::string Descriere() const override;
 
 private:
-    // Held side by side, not one allocation each: reading a large sum walks them in order.
-    // A deque keeps their addresses, which Termen hands out, as terms are added.
-    std::deque<TLinieSumaDeCelule> Termeni_;
-    std::string NumeFormula_;
+    // A cell, or a position: the addresses of its slot's value and flags (the row's block
+    // never moves) and its column, from which the row is found again.
+    class TTermen {
+    public:
+        TTermen(PCelulaDate Celula, bool Plus);
+        TTermen(TTermen&& Alt) noexcept;
+        TTermen& operator=(TTermen&&) = delete;
+        ~TTermen();
+
+        bool EstePozitie() const { return Coloana_ >= 0; }
+        bool Plus() const { return Plus_; }
+        void SetPlus(bool Plus) { Plus_ = Plus; }
+        // Position terms only.
+        const Currency* AdresaValoare() const { return Pozitie_.Valoare; }
+        std::uint8_t Stare() const { return *Pozitie_.Stare; }
+        TLinieDate& Linie() const { return *TLinieDate::DinAdresaValoare(Pozitie_.Valoare, Coloana_); }
+        int Coloana() const { return Coloana_; }
+        // Cell terms only.
+        ICelulaDate& CelulaRef() const { return *Celula_; }
+        // The term's cell; for a position, a new reference to it.
+        PCelulaDate Celula() const;
+
+    private:
+        union {
+            PCelulaDate Celula_;
+            struct {
+                const Currency* Valoare;
+                const std::uint8_t* Stare;
+            } Pozitie_;
+        };
+        // -1 for a cell term.
+        std::int32_t Coloana_;
+        bool Plus_;
+    };
+
+    // std::out_of_range outside the terms.
+    const TTermen& TermenLa(int Index) const;
+
+    // Sized exactly when the number is known beforehand (Rezerva).
+    TVectorCompact<TTermen> Termeni_;
+    std::shared_ptr<const std::string> NumeFormula_;
 };

@@ -12,11 +12,7 @@ TFunctieDisponibila& TListaFunctiiDisponibile::Adauga(std::string_view Nume, std
 
 const TFunctieDisponibila* TListaFunctiiDisponibile::Cauta(std::string_view Nume) const
 {
-    while (!Nume.empty() && static_cast<unsigned char>(Nume.front()) <= ' ')
-        Nume.remove_prefix(1);
-    while (!Nume.empty() && static_cast<unsigned char>(Nume.back()) <= ' ')
-        Nume.remove_suffix(1);
-    const std::string cheie = LitereMici(Nume);
+    const std::string cheie = LitereMici(Taie(Nume));
     for (const auto& functie : Functii_) {
         if (functie->Nume == cheie)
             return functie.get();

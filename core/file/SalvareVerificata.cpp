@@ -69,8 +69,11 @@ std::string CopiazaPrinInlocuire(const std::string& Sursa, const std::string& De
     if (!Intrare.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw std::runtime_error("Nu pot deschide " + Sursa);
     QSaveFile Iesire(QString::fromStdString(Destinatie));
+    const auto Esec = [&](const char* Inceput) {
+        return kpv::TDestinationError(Inceput + Destinatie + ". " + Iesire.errorString().toStdString());
+    };
     if (!Iesire.open(QIODevice::WriteOnly))
-        throw kpv::TDestinationError("Nu pot crea " + Destinatie);
+        throw Esec("Nu pot crea ");
 
     QCryptographicHash Rezumat(QCryptographicHash::Md5);
     std::vector<char> Tampon(MarimeBloc);
@@ -82,12 +85,16 @@ std::string CopiazaPrinInlocuire(const std::string& Sursa, const std::string& De
             throw std::runtime_error("Am incercat sa citesc " + std::to_string(Cerut) + " bytes; Am reusit sa citesc numai " +
                                      std::to_string(std::max<qint64>(Citit, 0)) + " bytes");
         Rezumat.addData(QByteArrayView(Tampon.data(), Citit));
-        if (Iesire.write(Tampon.data(), Citit) != Citit)
-            throw kpv::TDestinationError("Nu pot scrie in " + Destinatie);
+        for (qint64 Scris = 0; Scris < Citit;) {
+            const qint64 Acum = Iesire.write(Tampon.data() + Scris, Citit - Scris);
+            if (Acum <= 0)
+                throw Esec("Nu pot scrie in ");
+            Scris += Acum;
+        }
         Ramas -= Citit;
     }
     if (!Iesire.commit())
-        throw kpv::TDestinationError("Nu pot scrie in " + Destinatie);
+        throw Esec("Nu pot scrie in ");
     return Rezumat.result().toHex().toUpper().toStdString();
 }
 
@@ -131,17 +138,27 @@ void TBancaDeDate::SalveazaInFisier(const std::string& NumeFisier) {
 
     const std::string CopieDeLucru = NumeFisier + FisierBancaDeDate::SufixCopieDeLucru;
     const TScriitorBancaDeDate Scriitor(*this, [&Fereastra](const std::string& Text) { Fereastra.Progres(Text); });
-    {
-        TScriitorFlux Flux(CopieDeLucru);
-        Scriitor.Scrie(Flux);
-        Flux.Inchide();
-    }
+    bool CopieCreata = false;
+    try {
+        {
+            TScriitorFlux Flux(CopieDeLucru);
+            CopieCreata = true;
+            Scriitor.Scrie(Flux);
+            Flux.Inchide();
+        }
 
-    Fereastra.Progres("Verific fisierul generat");
-    {
+        Fereastra.Progres("Verific fisierul generat");
+        // The comparison looks at units, tables and configuration records, not at values:
+        // they are read, so that a damaged stream still fails, but not placed.
         TBancaDeDate Recitita;
-        Recitita.IncarcaDinFisier(CopieDeLucru);
+        TCititorFlux Flux(CopieDeLucru);
+        TCititorBancaDeDate(Recitita, false).Citeste(Flux, CopieDeLucru);
         Verifica(Scriitor.UnitatiDeScris(), Recitita);
+    } catch (...) {
+        // A copy that is half written or differs would only keep a full disk full.
+        if (CopieCreata)
+            QFile::remove(QString::fromStdString(CopieDeLucru));
+        throw;
     }
 
     Fereastra.Progres("Validez rezultatul final");

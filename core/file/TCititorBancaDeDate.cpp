@@ -8,18 +8,20 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace {
 
-void CitesteValorile(TBancaDeDate& Banca, TCititorFlux& Flux) {
+void CitesteValorile(TBancaDeDate& Banca, TCititorFlux& Flux, bool PuneValorile) {
     TLocalizatorCelule Localizator(Banca);
     std::string Unitate = Flux.CitesteText();
     std::string Tabel;
     std::string Linie;
     std::vector<std::string> Coloane;
     while (Unitate != FisierBancaDeDate::Sfarsit) {
-        Localizator.Unitatea(Unitate);
+        if (PuneValorile)
+            Localizator.Unitatea(Unitate);
         const std::int32_t NumarTabele = Flux.CitesteNumar();
         for (std::int32_t T = 0; T < NumarTabele; ++T) {
             Flux.CitesteText(Tabel);
@@ -33,20 +35,24 @@ void CitesteValorile(TBancaDeDate& Banca, TCititorFlux& Flux) {
                     Coloane.emplace_back();
                 Flux.CitesteText(Coloane[static_cast<std::size_t>(C)]);
             }
-            Localizator.Tabelul(Tabel, Coloane);
+            if (PuneValorile)
+                Localizator.Tabelul(Tabel, Coloane);
             for (std::int32_t L = 0; L < NumarLinii; ++L) {
                 Flux.CitesteText(Linie);
+                if (!PuneValorile) {
+                    for (std::int32_t C = 0; C < NumarColoane; ++C)
+                        Flux.CitesteBani();
+                    continue;
+                }
                 Localizator.Linia(Linie);
                 for (std::int32_t C = 0; C < NumarColoane; ++C) {
                     const Currency Valoare = Flux.CitesteBani();
-                    ICelulaDate* Celula = Localizator.Celula(C);
-                    if (!Celula)
-                        continue;
                     try {
-                        if (!Celula->EsteReadOnly())
-                            Celula->SetValoare(Valoare);
-                    } catch (const std::exception&) {
-                        // One value that cannot be placed does not stop the load.
+                        Localizator.Pune(C, Valoare);
+                    } catch (const std::runtime_error&) {
+                        // The engine's own errors of one value ("Referinta circulara", an
+                        // arithmetic fault) do not stop the load; anything else, running out
+                        // of memory first of all, ends it.
                     }
                 }
             }
@@ -78,6 +84,6 @@ void TCititorBancaDeDate::Citeste(TCititorFlux& Flux, const std::string& NumeFis
         for (int I = 0; I < Banca_.Unitati().Count(); ++I)
             Configurator->ConfigureazaUnitate(Banca_, Banca_.Unitati().Unitate(I));
 
-    CitesteValorile(Banca_, Flux);
+    CitesteValorile(Banca_, Flux, PuneValorile_);
     Banca_.SetModificat(false);
 }

@@ -2,7 +2,8 @@
 // Reads a statement file into a data bank: the signature, the unit records, then every
 // registered configurator on every unit (configurator by configurator), then the values,
 // each given to the cell that TLocalizatorCelule finds for it (SetValoare, unless the cell
-// is read-only; a value whose cell fails is dropped). Clears the bank's Modificat at the
+// is read-only; a value whose cell raises one of the engine's errors, a std::runtime_error,
+// is dropped; any other error ends the load). Clears the bank's Modificat at the
 // end. TBancaDeDate::IncarcaDinFisier is the usual way in; this class also reads from
 // memory.
 #include "core/file/TCititorFlux.h"
@@ -13,7 +14,10 @@ class TBancaDeDate;
 
 class TCititorBancaDeDate {
 public:
-    explicit TCititorBancaDeDate(TBancaDeDate& Banca) : Banca_(Banca) {}
+    // PuneValorile false reads every value as strictly (a stream error is raised all the
+    // same) but places none: enough to check a file whose values nobody compares.
+    explicit TCititorBancaDeDate(TBancaDeDate& Banca, bool PuneValorile = true)
+        : Banca_(Banca), PuneValorile_(PuneValorile) {}
 
     // NumeFisier only names the file in the invalid-file message. Errors: see
     // TBancaDeDate::IncarcaDinFisier; units already read stay in the bank.
@@ -21,4 +25,5 @@ public:
 
 private:
     TBancaDeDate& Banca_;
+    bool PuneValorile_;
 };

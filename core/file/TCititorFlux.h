@@ -66,6 +66,9 @@ public:
         }
         return CitesteBaniLent();
     }
+    // A Boolean as document files write it: tag 0x09 is true, any other tag (0x08 is the
+    // one written) false; nothing follows the tag.
+    bool CitesteBoolean() { return CitesteTag() == 0x09; }
     // Reads one value of any of the kinds above and discards it.
     void SariValoare();
 

@@ -4,6 +4,9 @@
 #include "core/bank/TLinieDate.h"
 #include "core/bank/TTabelDate.h"
 #include "core/bank/TUnitate.h"
+#include "core/formula/TExpresieDataRef.h"
+#include "core/formula/TParserExp.h"
+#include "core/formula/TRezolvitorReferinte.h"
 
 #include <algorithm>
 
@@ -22,10 +25,6 @@ bool CodSimplu(std::string_view Cod, bool CuBara) {
 } // namespace
 
 TLocalizatorCelule::TLocalizatorCelule(TBancaDeDate& Banca) : Banca_(Banca) {}
-
-ICelulaDate* TLocalizatorCelule::CelulaLa(const TLinieDate& Linie, int Coloana) {
-    return Linie.CelulaPtr(Coloana);
-}
 
 void TLocalizatorCelule::Unitatea(const std::string& Cod) {
     CodUnitate_ = Cod;
@@ -74,12 +73,21 @@ ICelulaDate* TLocalizatorCelule::CelulaPrinReferinta(int Index) {
     // cannot hold makes it do.
     if (Text.find('}') != Text.size() - 1)
         return nullptr;
-    Compilata_.reset();
+    auto [Intrare, Noua] = Compilate_.try_emplace(std::move(Text));
+    if (Noua)
+        Intrare->second = Compileaza(Intrare->first);
+    return Intrare->second.get();
+}
+
+PCelulaDate TLocalizatorCelule::Compileaza(const std::string& Text) const {
     try {
-        Compilata_ = Banca_.CompileazaExpresie(Text, Text, true);
-    } catch (const std::exception&) {
+        const std::unique_ptr<TExpresie> Arbore = TParserExp::Analizeaza(Text);
+        // A value needs one cell: the search over wildcard codes stops at the second.
+        if (Arbore->Tip() == TTipExpresie::DataRef)
+            return TRezolvitorReferinte(Banca_, true, 2).Rezolva(static_cast<const TExpresieDataRef&>(*Arbore).Referinta());
+        return Banca_.CompileazaExpresie(Text, Text, true);
+    } catch (const std::runtime_error&) {
         // A missing unit or column, or a code that is no reference: the value drops.
         return nullptr;
     }
-    return Compilata_.get();
 }

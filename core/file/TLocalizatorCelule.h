@@ -5,16 +5,21 @@
 // cells; a code the reference syntax cannot carry). Codes made only of letters, digits,
 // "_" and "." (the table id also "/"), the unit not ".", are looked up directly, which
 // gives the same cell as the compiled reference without building it; any other code is
-// compiled with TBancaDeDate::CompileazaExpresie.
+// compiled tolerantly, once per distinct reference text for the localizer's life, the
+// search stopping at the second cell it finds.
 //
 // Use: Unitatea once per unit section, Tabelul once per table, Linia once per row, then
-// Celula for each column index of that row. The bank's units, tables and rows must not
-// change between those calls. A cell returned is the bank's, or a compiled reference kept
-// until the next Celula; nothing of the bank is owned.
+// Pune for each column index of that row. The bank's units, tables and rows must not
+// change between those calls. Compiled references are kept as long as the localizer;
+// nothing of the bank is owned.
+#include "core/bank/TBancaDeDate.h"
+#include "core/bank/TLinieDate.h"
+#include "core/cells/HelperRotunjiri.h"
 #include "core/cells/ICelulaDate.h"
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class TBancaDeDate;
@@ -29,19 +34,36 @@ public:
     void Unitatea(const std::string& Cod);
     void Tabelul(const std::string& Id, const std::vector<std::string>& Coloane);
     void Linia(const std::string& Cod);
-    // The cell for the Index-th column read for this table; nullptr when the value drops.
-    ICelulaDate* Celula(int Index) {
-        if (!Direct_)
-            return CelulaPrinReferinta(Index);
+    // Places the value read for the Index-th column of this table: a stored value goes
+    // into its slot as its cell's write would; a cell that is read-only, or no cell, drops
+    // it. The errors of the cell's write pass through.
+    void Pune(int Index, Currency Valoare) {
+        if (!Direct_) {
+            PuneInCelula(CelulaPrinReferinta(Index), Valoare);
+            return;
+        }
         if (!LinieDirecta_)
-            return nullptr;
+            return;
         const int Pozitie = IndexuriColoane_[static_cast<std::size_t>(Index)];
-        return Pozitie >= 0 ? CelulaLa(*LinieDirecta_, Pozitie) : nullptr;
+        if (Pozitie < 0)
+            return;
+        if (LinieDirecta_->EsteStocata(Pozitie)) {
+            // What the stored cell's write does, the row's bank being this one.
+            if (!ModRotunjire) {
+                LinieDirecta_->SetValoareDirect(Pozitie, Valoare);
+                Banca_.SetModificat(true);
+            }
+        } else
+            PuneInCelula(LinieDirecta_->CelulaPtr(Pozitie), Valoare);
     }
 
 private:
-    static ICelulaDate* CelulaLa(const TLinieDate& Linie, int Coloana);
+    static void PuneInCelula(ICelulaDate* Celula, Currency Valoare) {
+        if (Celula && !Celula->EsteReadOnly())
+            Celula->SetValoare(Valoare);
+    }
     ICelulaDate* CelulaPrinReferinta(int Index);
+    PCelulaDate Compileaza(const std::string& Text) const;
 
     TBancaDeDate& Banca_;
     std::string CodUnitate_;
@@ -56,6 +78,6 @@ private:
     TLinieDate* LinieDirecta_ = nullptr;
     int RandulLiniei_ = -1;
     bool Direct_ = false;
-    // The last compiled reference, alive while the caller uses the cell it gave.
-    PCelulaDate Compilata_;
+    // Every reference text compiled so far and the cell it gave (null: the value drops).
+    std::unordered_map<std::string, PCelulaDate> Compilate_;
 };

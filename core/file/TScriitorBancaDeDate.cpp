@@ -1,6 +1,7 @@
 #include "core/file/TScriitorBancaDeDate.h"
 
 #include "core/bank/TBancaDeDate.h"
+#include "core/cells/TCelulaDateBazaImp.h"
 #include "core/file/FisierBancaDeDate.h"
 #include "core/file/TScriitorFlux.h"
 
@@ -24,8 +25,12 @@ void ScrieValorile(const TUnitate& Unitate, TScriitorFlux& Flux, const std::func
             Flux.ScrieText(Linie.Cod());
             const int Celule = std::min(Coloane, Linie.NumarSloturi());
             for (int C = 0; C < Celule; ++C) {
-                const ICelulaDate* Celula = Linie.CelulaPtr(C);
-                Flux.ScrieBani(Celula ? Celula->Valoare() : 0);
+                if (Linie.EsteStocata(C)) {
+                    Flux.ScrieBani(TCelulaDateBazaImp::ValoareLa(Linie, C));
+                } else {
+                    const ICelulaDate* Celula = Linie.CelulaPtr(C);
+                    Flux.ScrieBani(Celula ? Celula->Valoare() : 0);
+                }
             }
             // A row shorter than its table reads as zeros there.
             for (int C = Celule; C < Coloane; ++C)

@@ -3,6 +3,13 @@
 #include <QFile>
 #include <QString>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -19,10 +26,32 @@ void PuneIntreg32(unsigned char* P, std::int32_t Valoare) {
 
 } // namespace
 
-TScriitorFlux::TScriitorFlux(const std::string& Cale) : Fisier_(std::make_unique<QFile>(QString::fromStdString(Cale))) {
-    if (!Fisier_->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        throw EroareFlux("Cannot create file \"" + Cale + "\". " + Fisier_->errorString().toStdString());
+TScriitorFlux::TScriitorFlux(const std::string& Cale) : Fisier_(std::make_unique<QFile>()) {
+    const std::string Mesaj = "Cannot create file \"" + Cale + "\". ";
+#ifdef Q_OS_UNIX
+    // Truncating through a link planted at the name would write somewhere else.
+    const int Descriptor = ::open(Cale.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (Descriptor < 0) {
+        const int Eroare = errno;
+        throw EroareFlux(Mesaj + (Eroare == ELOOP ? std::string("Is a symbolic link") : std::strerror(Eroare)));
+    }
+    if (!Fisier_->open(Descriptor, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(Descriptor);
+        throw EroareFlux(Mesaj + Fisier_->errorString().toStdString());
+    }
+#else
+    Fisier_->setFileName(QString::fromStdString(Cale));
+    if (Fisier_->symLinkTarget() != QString() ||
+        !Fisier_->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        throw EroareFlux(Mesaj + Fisier_->errorString().toStdString());
+#endif
     Tampon_.resize(MarimeTampon);
+}
+
+std::string TScriitorFlux::MesajScriere() const {
+    const QString Motiv = Fisier_ ? Fisier_->errorString() : QString();
+    return Motiv.isEmpty() ? std::string(MesajeFlux::ScriereEsuata)
+                           : std::string(MesajeFlux::ScriereEsuata) + ". " + Motiv.toStdString();
 }
 
 TScriitorFlux::TScriitorFlux() { Tampon_.resize(MarimeTampon); }
@@ -41,9 +70,19 @@ void TScriitorFlux::FaLoc(std::size_t Numar) {
 void TScriitorFlux::Goleste() {
     if (Folosit_ == 0)
         return;
-    if (!Fisier_->isOpen() || Fisier_->write(reinterpret_cast<const char*>(Tampon_.data()), static_cast<qint64>(Folosit_)) !=
-                                  static_cast<qint64>(Folosit_))
+    if (!Fisier_->isOpen())
         throw EroareFlux(MesajeFlux::ScriereEsuata);
+    // A short write is tried again for the rest, so that the refusal, and its reason,
+    // comes from the system.
+    const char* Date = reinterpret_cast<const char*>(Tampon_.data());
+    std::size_t Ramas = Folosit_;
+    while (Ramas > 0) {
+        const qint64 Scris = Fisier_->write(Date, static_cast<qint64>(Ramas));
+        if (Scris <= 0)
+            throw EroareFlux(MesajScriere());
+        Date += Scris;
+        Ramas -= static_cast<std::size_t>(Scris);
+    }
     Folosit_ = 0;
 }
 
@@ -98,7 +137,7 @@ void TScriitorFlux::Inchide() {
     // QFile::close reports nothing: a failed flush shows in error().
     Fisier_->close();
     if (Fisier_->error() != QFileDevice::NoError)
-        throw EroareFlux(MesajeFlux::ScriereEsuata);
+        throw EroareFlux(MesajScriere());
 }
 
 std::string TScriitorFlux::Continut() const {

@@ -5,7 +5,8 @@
 //   else 0x0C with a 4-byte length; any other text: 0x14 with its UTF-8 bytes;
 //   integers: 0x02, 0x03 or 0x04, the shortest that holds the value; money: 0x10.
 // Errors (EroareFlux): "Cannot create file "<Cale>". <the system's reason>" when the file
-// cannot be created; "Stream write error" when the system refuses the bytes.
+// cannot be created, also when a symbolic link stands at its name (it is never followed);
+// "Stream write error. <the system's reason>" when the system refuses the bytes.
 #include "core/cells/Currency.h"
 #include "core/file/EroareFlux.h"
 
@@ -56,6 +57,7 @@ private:
     }
     void FaLoc(std::size_t Numar);
     void Goleste();
+    std::string MesajScriere() const;
 
     std::unique_ptr<QFile> Fisier_;
     std::vector<unsigned char> Tampon_;

@@ -45,6 +45,12 @@ bool EsteAditiv(const TExpresie& Nod)
 
 TCompilatorFormule::TCompilatorFormule(const TBancaDeDate& Banca, std::string Nume, bool Tolerant,
                                        const TManagerFuncHook& Functii)
+    : TCompilatorFormule(Banca, std::make_shared<const std::string>(std::move(Nume)), Tolerant, Functii)
+{
+}
+
+TCompilatorFormule::TCompilatorFormule(const TBancaDeDate& Banca, std::shared_ptr<const std::string> Nume,
+                                       bool Tolerant, const TManagerFuncHook& Functii)
     : Referinte_(Banca, Tolerant), Nume_(std::move(Nume)), Functii_(Functii)
 {
 }
@@ -66,7 +72,7 @@ PCelulaDate TCompilatorFormule::Compileaza(const TExpresie& Nod) const
             return CompileazaSuma(bi);
         PCelulaDate dreapta = Compileaza(bi.Dreapta());
         PCelulaDate stanga = Compileaza(bi.Stanga());
-        return std::make_shared<TCellDataBi>(std::move(stanga), Nume_, bi.Operator(), std::move(dreapta));
+        return std::make_shared<TCellDataBi>(std::move(stanga), *Nume_, bi.Operator(), std::move(dreapta));
     }
     case TTipExpresie::DataRef:
         return Referinte_.Rezolva(static_cast<const TExpresieDataRef&>(Nod).Referinta());
@@ -105,6 +111,7 @@ PCelulaDate TCompilatorFormule::CompileazaSuma(const TExpresieBiOp& Nod) const
         }
     }
     auto suma = std::make_shared<TSumaDeCelule>(Nume_);
+    suma->Rezerva(static_cast<int>(termeni.size()));
     for (auto termen = termeni.rbegin(); termen != termeni.rend(); ++termen)
         suma->Adauga(termen->first, std::move(termen->second));
     return suma;
@@ -113,5 +120,8 @@ PCelulaDate TCompilatorFormule::CompileazaSuma(const TExpresieBiOp& Nod) const
 PCelulaDate TBancaDeDate::CompileazaExpresie(const std::string& Text, const std::string& Nume, bool Tolerant)
 {
     const std::unique_ptr<TExpresie> arbore = TParserExp::Analizeaza(Text);
-    return TCompilatorFormule(*this, Nume, Tolerant, ManagerFuncHook()).Compileaza(*arbore);
+    // Consecutive compilations mostly share their name: the cells share one copy of it.
+    if (!UltimulNumeFormula_ || *UltimulNumeFormula_ != Nume)
+        UltimulNumeFormula_ = std::make_shared<const std::string>(Nume);
+    return TCompilatorFormule(*this, UltimulNumeFormula_, Tolerant, ManagerFuncHook()).Compileaza(*arbore);
 }

@@ -20,6 +20,7 @@
 #include "core/cells/ICelulaDate.h"
 #include "core/formula/TRezolvitorReferinte.h"
 
+#include <memory>
 #include <string>
 
 class TBancaDeDate;
@@ -30,6 +31,10 @@ class TManagerFuncHook;
 class TCompilatorFormule {
 public:
     TCompilatorFormule(const TBancaDeDate& Banca, std::string Nume, bool Tolerant, const TManagerFuncHook& Functii);
+    // Nume shared with the cells of other compilations (a template compiles one formula
+    // per column under one name).
+    TCompilatorFormule(const TBancaDeDate& Banca, std::shared_ptr<const std::string> Nume, bool Tolerant,
+                       const TManagerFuncHook& Functii);
 
     PCelulaDate Compileaza(const TExpresie& Nod) const;
 
@@ -37,6 +42,6 @@ private:
     PCelulaDate CompileazaSuma(const TExpresieBiOp& Nod) const;
 
     TRezolvitorReferinte Referinte_;
-    std::string Nume_;
+    std::shared_ptr<const std::string> Nume_;
     const TManagerFuncHook& Functii_;
 };

@@ -38,7 +38,8 @@ public:
     // Appends the data-reference nodes of this subtree, left before right.
     virtual void ColecteazaReferinte(TListaExpresiiRef& Lista) = 0;
 
-    // Number of levels of this subtree: 1 for a leaf.
+    // Number of nesting levels of this subtree: 1 for a leaf; a chain of "+" and "-"
+    // takes one level however many terms it has.
     int Adancime() const { return m_Adancime; }
 
 protected:

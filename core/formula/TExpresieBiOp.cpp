@@ -3,35 +3,84 @@
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace {
-int AdancimeOperanzi(const std::unique_ptr<TExpresie>& Stanga, const std::unique_ptr<TExpresie>& Dreapta)
+
+bool EsteAditiv(const std::string& Operator)
+{
+    return Operator == "+" || Operator == "-";
+}
+
+// A chain of "+" and "-" is one level however long it is: it is parsed, compiled and
+// evaluated as one flat list. Every other operator nests.
+int AdancimeOperanzi(const std::string& Operator, const std::unique_ptr<TExpresie>& Stanga,
+                     const std::unique_ptr<TExpresie>& Dreapta)
 {
     if (!Stanga || !Dreapta)
         throw std::invalid_argument("TExpresieBiOp: operand lipsa");
+    if (EsteAditiv(Operator))
+        return std::max(Stanga->Adancime(), Dreapta->Adancime() + 1);
     return std::max(Stanga->Adancime(), Dreapta->Adancime()) + 1;
 }
+
 } // namespace
 
 TExpresieBiOp::TExpresieBiOp(std::string Operator, std::unique_ptr<TExpresie> Stanga,
                              std::unique_ptr<TExpresie> Dreapta)
-    : TExpresie(AdancimeOperanzi(Stanga, Dreapta)),
+    : TExpresie(AdancimeOperanzi(Operator, Stanga, Dreapta)),
       m_Operator(std::move(Operator)),
       m_Stanga(std::move(Stanga)),
       m_Dreapta(std::move(Dreapta))
 {
 }
 
+// The left operands of a chain are freed one after the other, not each inside the one
+// above it: a chain of any length must not exhaust the stack.
+TExpresieBiOp::~TExpresieBiOp()
+{
+    while (m_Stanga && m_Stanga->Tip() == TTipExpresie::BiOp) {
+        std::unique_ptr<TExpresie> stanga = std::move(m_Stanga);
+        m_Stanga = std::move(static_cast<TExpresieBiOp&>(*stanga).m_Stanga);
+    }
+}
+
+std::vector<const TExpresieBiOp*> TExpresieBiOp::LantStang(bool DoarAditiv) const
+{
+    // From this node down to the deepest binary node of the left spine.
+    std::vector<const TExpresieBiOp*> lant{this};
+    for (;;) {
+        const TExpresie& stanga = *lant.back()->m_Stanga;
+        if (stanga.Tip() != TTipExpresie::BiOp)
+            break;
+        const auto& nod = static_cast<const TExpresieBiOp&>(stanga);
+        if (DoarAditiv && !(EsteAditiv(lant.back()->m_Operator) && EsteAditiv(nod.m_Operator)))
+            break;
+        lant.push_back(&nod);
+    }
+    return lant;
+}
+
 std::string TExpresieBiOp::Tipareste() const
 {
-    std::string stanga = m_Stanga->Tipareste();
-    if (m_Stanga->Tip() == TTipExpresie::UniOp)
-        stanga = "(" + stanga + ")";
-    return "(" + stanga + " " + m_Operator + " " + m_Dreapta->Tipareste() + ")";
+    // A chain of "+" and "-" prints in one pair of parentheses, which parses back to the
+    // same left-grouped tree without nesting.
+    const std::vector<const TExpresieBiOp*> lant = LantStang(true);
+    const TExpresie& primul = *lant.back()->m_Stanga;
+    std::string text = "(";
+    if (primul.Tip() == TTipExpresie::UniOp)
+        text += "(" + primul.Tipareste() + ")";
+    else
+        text += primul.Tipareste();
+    for (auto nod = lant.rbegin(); nod != lant.rend(); ++nod)
+        text += " " + (*nod)->m_Operator + " " + (*nod)->m_Dreapta->Tipareste();
+    return text + ")";
 }
 
 void TExpresieBiOp::ColecteazaReferinte(TListaExpresiiRef& Lista)
 {
-    m_Stanga->ColecteazaReferinte(Lista);
-    m_Dreapta->ColecteazaReferinte(Lista);
+    const std::vector<const TExpresieBiOp*> lant = LantStang(false);
+    lant.back()->m_Stanga->ColecteazaReferinte(Lista);
+    for (auto nod = lant.rbegin(); nod != lant.rend(); ++nod)
+        (*nod)->m_Dreapta->ColecteazaReferinte(Lista);
 }

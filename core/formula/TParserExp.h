@@ -15,8 +15,9 @@ struct TLexerBase;
 // of their level. Tokens after the parsed expression are not examined.
 class TParserExp {
 public:
-    // Deepest tree and deepest nesting (parentheses, prefix operators, calls)
-    // the parser accepts; a deeper formula is refused with an error.
+    // Deepest nesting (parentheses, prefix operators, calls, operators other than "+"
+    // and "-") the parser accepts; a deeper formula is refused with an error. A chain of
+    // "+" and "-" is read in a loop and counts as one level, whatever its length.
     static constexpr int NivelMaxim = 1024;
 
     // Parses Text into a tree owned by the caller.

@@ -13,8 +13,8 @@
 
 #include <optional>
 
-TRezolvitorReferinte::TRezolvitorReferinte(const TBancaDeDate& Banca, bool Tolerant)
-    : Banca_(Banca), Tolerant_(Tolerant)
+TRezolvitorReferinte::TRezolvitorReferinte(const TBancaDeDate& Banca, bool Tolerant, int MembriMaxim)
+    : Banca_(Banca), Tolerant_(Tolerant), MembriMaxim_(MembriMaxim)
 {
     const TUnitate* curenta = Banca.UnitateCurenta();
     UnitateCurenta_ = UnitateEfectiva(".", curenta ? std::optional<std::string>(curenta->Cod()) : std::nullopt);
@@ -28,6 +28,8 @@ PCelulaDate TRezolvitorReferinte::Rezolva(const std::string& Referinta) const
     TMembri membri;
     if (ContineWildcard(unitate)) {
         for (const TUnitate& u : Banca_.Unitati()) {
+            if (Complet(membri))
+                break;
             if (PotrivesteNume(u.Cod(), unitate))
                 CautaInUnitate(u, parti.Linie, parti.Coloana, parti.Tabel, membri);
         }
@@ -54,6 +56,8 @@ void TRezolvitorReferinte::CautaInUnitate(const TUnitate& Unitate, const std::st
 {
     if (ContineWildcard(Tabel)) {
         for (const TTabelDate& t : Unitate.Tabele()) {
+            if (Complet(Membri))
+                return;
             if (PotrivesteNume(t.Id(), Tabel))
                 CautaInTabel(t, Linie, Coloana, Membri);
         }
@@ -73,6 +77,8 @@ void TRezolvitorReferinte::CautaInTabel(const TTabelDate& Tabel, const std::stri
 {
     if (ContineWildcard(Linie)) {
         for (TLinieDate& l : Tabel.Linii()) {
+            if (Complet(Membri))
+                return;
             if (PotrivesteNume(l.Cod(), Linie))
                 CautaInLinie(l, Coloana, Membri);
         }
@@ -91,7 +97,7 @@ void TRezolvitorReferinte::CautaInLinie(TLinieDate& Linie, const std::string& Co
 {
     const TTabelDate& tabel = *Linie.Tabel();
     if (ContineWildcard(Coloana)) {
-        for (int i = 0; i < tabel.NumarColoane(); ++i) {
+        for (int i = 0; i < tabel.NumarColoane() && !Complet(Membri); ++i) {
             if (PotrivesteNume(tabel.Coloana(i), Coloana) && i < Linie.NumarSloturi())
                 Membri.push_back(std::make_shared<TCelulaDateBazaImpDyn>(&Linie, i));
         }

@@ -14,6 +14,8 @@
 //   resolution skips the missing table or row).
 // A wildcard part that matches nothing adds nothing and raises nothing. Resolving never
 // writes the bank; the cells point into its rows without owning them.
+// With MembriMaxim > 0 the search stops once it has found that many positions: a caller
+// that only needs to know whether a reference names one cell asks for 2.
 #include "core/cells/ICelulaDate.h"
 
 #include <string>
@@ -26,7 +28,7 @@ class TUnitate;
 
 class TRezolvitorReferinte {
 public:
-    TRezolvitorReferinte(const TBancaDeDate& Banca, bool Tolerant);
+    TRezolvitorReferinte(const TBancaDeDate& Banca, bool Tolerant, int MembriMaxim = 0);
 
     PCelulaDate Rezolva(const std::string& Referinta) const;
 
@@ -38,9 +40,14 @@ private:
     void CautaInTabel(const TTabelDate& Tabel, const std::string& Linie, const std::string& Coloana,
                       TMembri& Membri) const;
     void CautaInLinie(TLinieDate& Linie, const std::string& Coloana, TMembri& Membri) const;
+    bool Complet(const TMembri& Membri) const
+    {
+        return MembriMaxim_ > 0 && Membri.size() >= static_cast<std::size_t>(MembriMaxim_);
+    }
 
     const TBancaDeDate& Banca_;
     bool Tolerant_;
+    int MembriMaxim_;
     // "." stands for this pattern: the current unit's code, or "*".
     std::string UnitateCurenta_;
 };

@@ -18,6 +18,16 @@ inline std::string LitereMici(std::string_view Text)
     return rezultat;
 }
 
+// Text without its leading and trailing blanks and control characters.
+inline std::string_view Taie(std::string_view Text)
+{
+    while (!Text.empty() && static_cast<unsigned char>(Text.front()) <= ' ')
+        Text.remove_prefix(1);
+    while (!Text.empty() && static_cast<unsigned char>(Text.back()) <= ' ')
+        Text.remove_suffix(1);
+    return Text;
+}
+
 // Bytes of the UTF-8 character that starts at Poz (Poz < Text.size()); a byte
 // that does not start a well-formed sequence counts alone.
 inline std::size_t LungimeCaracterUtf8(std::string_view Text, std::size_t Poz)

@@ -27,14 +27,17 @@ std::string_view NumeDinLinie(std::string_view linie) {
 } // namespace
 
 TFisierParametri TFisierParametri::Incarca(const std::string& cale) {
+    const std::string mesaj = "Nu pot citi fisierul de parametri " + cale;
     QFile fisier(QString::fromStdString(cale));
     if (!fisier.open(QIODevice::ReadOnly))
-        throw EroareFisierParametri("Nu pot citi fisierul de parametri " + cale,
-                                    fisier.errorString().toStdString());
-    const QByteArray continut = fisier.readAll();
+        throw EroareFisierParametri(mesaj, fisier.errorString().toStdString());
+    // A parameter file holds a few lines; anything larger is not one.
+    const QByteArray continut = fisier.read(MarimeMaxima + 1);
     if (fisier.error() != QFileDevice::NoError)
-        throw EroareFisierParametri("Nu pot citi fisierul de parametri " + cale,
-                                    fisier.errorString().toStdString());
+        throw EroareFisierParametri(mesaj, fisier.errorString().toStdString());
+    if (continut.size() > MarimeMaxima)
+        throw EroareFisierParametri("Fisierul de parametri " + cale + " este prea mare",
+                                    "mai mult de " + std::to_string(MarimeMaxima) + " octeti");
 
     TFisierParametri rezultat;
     std::string linie;
@@ -98,9 +101,9 @@ void TFisierParametri::Salveaza(const std::string& cale) const {
         continut.append("\r\n");
     }
 
-    // The centre's program may read the file at any moment: it must never see half of it.
+    // The centre's program may read the file at any moment: it must never see half of it,
+    // so there is no writing in place when the new file cannot be made beside it.
     QSaveFile fisier(QString::fromStdString(cale));
-    fisier.setDirectWriteFallback(true);
     const std::string mesaj = "Nu pot salva fisierul de parametri " + cale;
     if (!fisier.open(QIODevice::WriteOnly))
         throw EroareFisierParametri(mesaj, fisier.errorString().toStdString());

@@ -12,8 +12,12 @@ class TFisierParametri {
 public:
     TFisierParametri() = default;
 
+    // Largest file read, in bytes.
+    static constexpr long long MarimeMaxima = 1 << 20;
+
     // Reads the file; lines may end in CR LF, LF or CR.
-    // Throws EroareFisierParametri when the file cannot be read.
+    // Throws EroareFisierParametri when the file cannot be read, and
+    // "Fisierul de parametri <cale> este prea mare" when it holds more than MarimeMaxima bytes.
     static TFisierParametri Incarca(const std::string& cale);
 
     // The value of the first line whose name (the text before the first "=") equals nume
@@ -25,7 +29,8 @@ public:
     // Throws std::invalid_argument for an empty name or one holding "=" or a line break.
     void SeteazaValoare(std::string_view nume, std::string_view valoare);
 
-    // Writes every line ended by CR LF, replacing the file only once it is complete.
+    // Writes every line ended by CR LF into a new file beside it that replaces the file only
+    // once complete; never writes into the file in place.
     // Throws EroareFisierParametri when the file cannot be written.
     void Salveaza(const std::string& cale) const;
 

@@ -19,7 +19,49 @@ std::string WithoutFinalSlash(std::string folder) {
         folder.pop_back();
     return folder;
 }
+std::string& InstalledDataDirOverride() {
+    static std::string folder;
+    return folder;
+}
 } // namespace
+
+std::string InstalledDataDir() {
+    if (!InstalledDataDirOverride().empty())
+        return InstalledDataDirOverride();
+#ifdef KPV_INSTALL_DATADIR
+    return KPV_INSTALL_DATADIR;
+#else
+    return {};
+#endif
+}
+
+void SetInstalledDataDir(const std::string& folder) {
+    InstalledDataDirOverride() = folder.empty() ? std::string() : WithoutFinalSlash(folder);
+}
+
+std::vector<std::string> ShippedDirs() {
+    std::vector<std::string> folders;
+    for (const std::string& folder : {ProgramDir(), InstalledDataDir()}) {
+        if (folder.empty() || !QFileInfo(QString::fromStdString(folder)).isDir())
+            continue;
+        const QString canonical = QFileInfo(QString::fromStdString(folder)).canonicalFilePath();
+        bool seen = false;
+        for (const std::string& other : folders)
+            seen = seen || QFileInfo(QString::fromStdString(other)).canonicalFilePath() == canonical;
+        if (!seen)
+            folders.push_back(folder);
+    }
+    return folders;
+}
+
+std::string ShippedFile(const std::string& name) {
+    for (const std::string& folder : ShippedDirs()) {
+        const std::string path = JoinPath(folder, name);
+        if (QFileInfo(QString::fromStdString(path)).isFile())
+            return path;
+    }
+    return JoinPath(ProgramDir(), name);
+}
 
 std::string ProgramDir() {
     if (!ProgramDirOverride().empty())

@@ -6,6 +6,7 @@
 // DataDir(): ProgramDir() when it is writable; otherwise the setting "paths/data",
 // default the user's application data folder. Both are returned without a final "/".
 #include <string>
+#include <vector>
 
 namespace kpv {
 
@@ -13,6 +14,17 @@ std::string ProgramDir();
 void SetProgramDir(const std::string& folder); // empty: back to the executable's folder
 
 std::string DataDir();
+
+// The folders that hold the read-only files shipped with the program (form pictures, DXB
+// print variants), in lookup order: ProgramDir(), then the installed data folder
+// (InstalledDataDir). Only folders that exist, each once.
+std::vector<std::string> ShippedDirs();
+// The installed data folder: the one given to SetInstalledDataDir, else the one fixed at
+// build time (KPV_INSTALL_DATADIR).
+std::string InstalledDataDir();
+void SetInstalledDataDir(const std::string& folder); // empty: back to the build's
+// The first of ShippedDirs() holding the file name; ProgramDir()/name when none does.
+std::string ShippedFile(const std::string& name);
 
 // Paths are UTF-8 texts; joins folder and name with exactly one "/".
 std::string JoinPath(const std::string& folder, const std::string& name);

@@ -63,6 +63,8 @@ protected:
             Elemente_.reserve(Elemente_.empty() ? 8 : 2 * Elemente_.size());
     }
 
+    void Goleste() { Elemente_.clear(); }
+
     // std::out_of_range with the list's usual text when Index is outside the list.
     T& ElementLa(int Index) const {
         if (Index < 0 || Index >= Count())

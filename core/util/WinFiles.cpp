@@ -65,6 +65,17 @@ bool EnsurePrivateFolder(const QString& folder) {
 #endif
 }
 
+// A real folder (not a link) that belongs to this user.
+bool OwnFolder(const QString& folder) {
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    return ::lstat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+#else
+    const QFileInfo info(folder);
+    return info.isDir() && !info.isSymLink();
+#endif
+}
+
 void CreateOwnerOnly(const QString& folder) {
     if (QFileInfo::exists(folder))
         return;
@@ -187,10 +198,13 @@ private:
 } // namespace
 
 std::string ResolveTempDir() {
-    const QString chosen = QSettings().value(QStringLiteral("paths/temp")).toString();
+    const QString chosen = QDir::cleanPath(QSettings().value(QStringLiteral("paths/temp")).toString());
     if (!chosen.isEmpty()) {
-        CreateOwnerOnly(chosen);
-        return WithFinalSlash(QDir::cleanPath(chosen).toStdString());
+        // A folder that is a link or someone else's could be swapped or read under us.
+        if (!QFileInfo::exists(chosen) && !QFileInfo(chosen).isSymLink())
+            CreateOwnerOnly(chosen);
+        if (OwnFolder(chosen))
+            return WithFinalSlash(chosen.toStdString());
     }
     const QString base = QDir::tempPath();
 #ifdef Q_OS_UNIX
@@ -203,9 +217,10 @@ std::string ResolveTempDir() {
     // Someone else holds the usual name: take a fresh folder that only we can use.
     QTemporaryDir fresh(base + QStringLiteral("/kpv-XXXXXX"));
     fresh.setAutoRemove(false);
-    if (fresh.isValid())
-        return WithFinalSlash(fresh.path().toStdString());
-    return WithFinalSlash(base.toStdString());
+    if (!fresh.isValid())
+        throw std::runtime_error("Nu pot crea un dosar temporar in " + base.toStdString() + ": " +
+                                 fresh.errorString().toStdString());
+    return WithFinalSlash(fresh.path().toStdString());
 }
 
 bool MakePrivateFolder(const std::string& folder) { return EnsurePrivateFolder(QString::fromStdString(folder)); }

@@ -20,9 +20,11 @@ std::string GetTempDir();
 // missing, owner-only. An empty folder resolves it again at the next GetTempDir.
 void SetTempDir(const std::string& folder);
 // Resolves the folder without keeping it: the setting "paths/temp" when given (created
-// owner-only when missing), else "kpv-<user id>" under the system's temporary folder,
-// owner-only, refused when it is a link or belongs to someone else (a fresh private
-// folder is made then).
+// owner-only when missing; passed over when it is a link or belongs to someone else),
+// else "kpv-<user id>" under the system's temporary folder, owner-only, refused when it is
+// a link or belongs to someone else; then a fresh private folder made there. Throws
+// std::runtime_error when not even that can be made: names are never put straight into
+// the shared folder.
 std::string ResolveTempDir();
 // Creates folder owner-only, or accepts an existing real folder of this user (never a
 // link), narrowing its rights to the owner. False when neither can be done.

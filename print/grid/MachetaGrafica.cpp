@@ -220,8 +220,19 @@ private:
         const QRect A2 = Eticheta(Grid_.AntetLinia2, Normal, 0, Dreapta.bottom() + 1);
         const QRect A3 = Eticheta(Grid_.AntetLinia3, Normal, 0, A2.bottom() + 1);
         const TFontRaport F16 = Arial(16, true), F14 = Arial(14, true);
-        const QRect Mare = Eticheta(Grid_.TitluMare, F16, (W_ - M_.Latime(F16, Grid_.TitluMare)) / 2, A2.top());
-        const QRect Mic = Eticheta(Grid_.TitluMic, F14, (W_ - M_.Latime(F14, Grid_.TitluMic)) / 2, Mare.bottom() + 1);
+        // A long title would be drawn over the header lines at the left: it moves right of
+        // them while it still fits on the band.
+        int MargineAnteturi = 0;
+        for (const QString* Antet : {&Grid_.AntetLinia2, &Grid_.AntetLinia3})
+            if (!Antet->trimmed().isEmpty())
+                MargineAnteturi = std::max(MargineAnteturi, M_.Latime(Normal, *Antet) + 8);
+        const auto Centrat = [&](const TFontRaport& Font, const QString& Text) {
+            const int Latime = M_.Latime(Font, Text);
+            const int X = (W_ - Latime) / 2;
+            return X < MargineAnteturi && MargineAnteturi + Latime <= W_ ? MargineAnteturi : X;
+        };
+        const QRect Mare = Eticheta(Grid_.TitluMare, F16, Centrat(F16, Grid_.TitluMare), A2.top());
+        const QRect Mic = Eticheta(Grid_.TitluMic, F14, Centrat(F14, Grid_.TitluMic), Mare.bottom() + 1);
         Y = Mic.bottom() + 1 + A3.height();
     }
 

@@ -8,7 +8,7 @@
 #include "centralizer/mail/TPostaCentru.h"
 #include "centralizer/register/DosarCentralizare.h"
 #include "centralizer/window/TSetariPosta.h"
-#include "core/util/ParolaStocata.h"
+#include "core/util/TFisierParola.h"
 #include "tests/centralizer/MesajeMIME.h"
 #include "tests/centralizer/ServerPOP3.h"
 #include "tests/centralizer/SituatiiDeTest.h"
@@ -60,7 +60,7 @@ protected:
         S.setValue(QStringLiteral("pop3/port"), Releu->Port());
         S.setValue(QStringLiteral("pop3/user"), QString::fromLatin1(TServerPOP3::Utilizator));
         S.setValue(QStringLiteral("pop3/caFile"), QString::fromStdString(Server.FisierCA()));
-        ScrieParola(NumeParolaPOP3, Parola);
+        FisierParolaPOP3().Scrie(Parola);
     }
     void TearDown() override {
         Releu.reset();
@@ -308,7 +308,7 @@ TEST_F(PreluareEmail, ACutConnectionAndAWrongPasswordAreErrorsWithoutThePassword
     Releu->Seteaza(1, TReleu::TMod::Taie, 3000);
     auto D = Dialog(FinalaOk());
     D->RzBitBtn1()->click();
-    ScrieParola(NumeParolaPOP3, "Gresita-" + Parola);
+    FisierParolaPOP3().Scrie("Gresita-" + Parola);
     D->RzBitBtn1()->click();
     const std::vector<std::string> Erori = Texte(Mesaje);
     ASSERT_EQ(Erori.size(), 2u);
@@ -374,15 +374,15 @@ TEST_F(PreluareEmail, TheSettingsDialogKeepsThePasswordOwnerOnlyAndNeverShowsIt)
     SalveazaImagine(Setari, QStringLiteral("setari-email"));
     Setari.Ok()->click();
     EXPECT_EQ(Setari.result(), QDialog::Accepted);
-    EXPECT_EQ(CitesteParola(NumeParolaPOP3), "Noua-Parola-1");
-    EXPECT_EQ(std::filesystem::status(CaleParola(NumeParolaPOP3)).permissions(),
+    EXPECT_EQ(FisierParolaPOP3().Citeste(), "Noua-Parola-1");
+    EXPECT_EQ(std::filesystem::status(FisierParolaPOP3().Cale()).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(Citeste(QSettings().fileName().toStdString()).find("Noua-Parola-1"), std::string::npos);
 
     TSetariPosta Din_nou(nullptr, &Mesaje);
     EXPECT_EQ(Din_nou.Parola()->text(), "");
     Din_nou.Ok()->click(); // an empty field keeps the stored password
-    EXPECT_EQ(CitesteParola(NumeParolaPOP3), "Noua-Parola-1");
+    EXPECT_EQ(FisierParolaPOP3().Citeste(), "Noua-Parola-1");
 }
 
 TEST(Dezarhivare, BoundsAndDamage) {

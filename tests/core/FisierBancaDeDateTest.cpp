@@ -176,6 +176,74 @@ TEST_F(FisierBanca, CeluleleDoarCitireIgnoraValoarea) {
     EXPECT_TRUE(ValoriNenule(Rotunjita).empty());
 }
 
+// Only the engine's own errors of one value are passed over: a position whose formula
+// refers to itself drops its value and the load goes on; running out of memory while
+// placing a value ends the load with that error.
+TEST_F(FisierBanca, DoarEroareaMotoruluiLasaIncarcareaSaContinue) {
+    struct TFaraMemorie : TCellDataConst {
+        TFaraMemorie() : TCellDataConst(0) {}
+        bool EsteReadOnly() const override { return false; }
+        void SetValoare(Currency) override { throw std::bad_alloc(); }
+    };
+    struct TFormule : IConfiguratorUnitate {
+        bool FaraMemorie = false;
+        void ConfigureazaUnitate(TBancaDeDate& Banca, TUnitate& U) override {
+            TTabelDate* T = U.Tabele().Cauta("BILANT");
+            if (!T || U.Cod() != "0001")
+                return;
+            T->Linii().Linie(0).InlocuiesteCelula(0, Banca.CompileazaExpresie("-{01/C1@BILANT@0001}", "f", false));
+            if (FaraMemorie)
+                T->Linii().Linie(1).InlocuiesteCelula(1, std::make_shared<TFaraMemorie>());
+        }
+    } Formule;
+    TConfiguratoareInstalate Doi({&Configurator, &Formule});
+    const std::string Octeti = Fisier([](TOcteti& O) {
+        O.Text("0001").Intreg(1).Tabel("BILANT", {"C1", "C2"}, {{"01", {4, 5}}, {"02", {6, 7}}, {"03", {8, 9}}});
+    });
+
+    TBancaDeDate Banca;
+    Citeste(Banca, Octeti);
+    EXPECT_EQ(ValoriNenule(Banca), (std::vector<std::string>{"0001/BILANT/01/C2=5", "0001/BILANT/02/C1=6",
+                                                             "0001/BILANT/02/C2=7", "0001/BILANT/03/C1=8",
+                                                             "0001/BILANT/03/C2=9"}));
+
+    Formule.FaraMemorie = true;
+    TBancaDeDate FaraMemorie;
+    EXPECT_THROW(Citeste(FaraMemorie, Octeti), std::bad_alloc);
+}
+
+// Codes with wildcards, many of them repeated, as a file from outside may carry: each
+// value lands where its one cell is, or drops where the code matches several, and a
+// repeated code places every value it carries (the last one stays).
+TEST_F(FisierBanca, CoduriCuMascaRepetate) {
+    const std::string Octeti = Fisier([](TOcteti& O) {
+        O.Text("000?").Intreg(200);
+        for (int I = 0; I < 200; ++I) {
+            if (I % 2 == 0)
+                O.Tabel("CH/*/5001", {"C*"}, {{"0?", {I}}});
+            else
+                O.Tabel("*", {"C?"}, {{I % 4 == 1 ? "02*" : "*", {I}}});
+        }
+        O.Text("0001").Intreg(1).Tabel("BILANT", {"C2"}, {{"0?*", {1}}});
+        O.Text("0001").Intreg(1).Tabel("BILANT", {"C2"}, {{"03*", {99}}});
+    });
+    TBancaDeDate Banca;
+    Citeste(Banca, Octeti);
+    // CH/02/5001 has one column and is in 0001 only, but "0?" matches both its rows; the
+    // other codes match BILANT's two columns or several units and tables.
+    EXPECT_EQ(ValoriNenule(Banca), (std::vector<std::string>{"0001/BILANT/03/C2=99"}));
+
+    const std::string Unica = Fisier([](TOcteti& O) {
+        O.Text("000?").Intreg(100);
+        for (int I = 1; I <= 100; ++I)
+            O.Tabel("CH/*/5001", {"C*"}, {{I % 2 ? "01" : "02*", {I}}});
+    });
+    TBancaDeDate Banca2;
+    Citeste(Banca2, Unica);
+    EXPECT_EQ(ValoriNenule(Banca2),
+              (std::vector<std::string>{"0001/CH/02/5001/01/C1=99", "0001/CH/02/5001/02/C1=100"}));
+}
+
 struct TCazCod {
     const char* Nume;
     const char* Linie;
@@ -411,7 +479,18 @@ TEST_F(FisierBanca, FisierTrunchiat) {
     for (std::size_t Lungime = 0; Lungime < Octeti.size(); ++Lungime) {
         TBancaDeDate Banca;
         EXPECT_EQ(MesajulLui([&] { Citeste(Banca, Octeti.substr(0, Lungime)); }), "Stream read error") << Lungime;
+        // The verification's reading, which places no value, fails alike.
+        TBancaDeDate Verificata;
+        const std::string Trunchiat = Octeti.substr(0, Lungime);
+        TCititorFlux Flux(Trunchiat.data(), Trunchiat.size());
+        EXPECT_EQ(MesajulLui([&] { TCititorBancaDeDate(Verificata, false).Citeste(Flux, "f"); }), "Stream read error")
+            << Lungime;
     }
+    TBancaDeDate FaraValori;
+    TCititorFlux Flux(Octeti.data(), Octeti.size());
+    TCititorBancaDeDate(FaraValori, false).Citeste(Flux, "f");
+    EXPECT_EQ(FaraValori.Unitati().Unitate(0).Tabele().Count(), 2);
+    EXPECT_TRUE(ValoriNenule(FaraValori).empty());
 }
 
 // Units read before a failure stay in the bank.

@@ -8,6 +8,7 @@
 #include "core/cells/TCelulaDateBazaImpDyn.h"
 #include "core/cells/TSumaDeCelule.h"
 #include "core/formula/EFormula.h"
+#include "core/formula/TParserExp.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,30 @@ TEST_F(CompilatorFormule, AChainOfPlusAndMinusIsOneFlatSumNamedAfterTheFormula)
     const Currency rotunjita = celula->Valoare();
     ModRotunjire = false;
     EXPECT_EQ(rotunjita, Bani::DinUnitati(2 + 1000 - 5));
+}
+
+TEST_F(CompilatorFormule, AChainOfAHundredThousandTermsIsOneFlatSum)
+{
+    // Terms alternate +01, -02, +03, ...: 100,000 of them, far past the nesting bound.
+    const int numar = 100000;
+    std::string text = "{01/c1@bilant@0001}";
+    for (int i = 1; i < numar; ++i)
+        text += i % 3 == 1 ? "-{02/c1@bilant@0001}" : (i % 3 == 2 ? "+{03/c1@bilant@0001}" : "+{01/c1@bilant@0001}");
+    const PCelulaDate celula = Compileaza(text);
+    const auto suma = std::dynamic_pointer_cast<TSumaDeCelule>(celula);
+    ASSERT_TRUE(suma);
+    ASSERT_EQ(suma->Numar(), numar);
+    const Currency fiecare = (numar + 2) / 3;
+    EXPECT_EQ(celula->Valoare(), fiecare * V("01") - (numar + 1) / 3 * V("02") + numar / 3 * V("03"));
+
+    // The tree prints back as one chain that parses again.
+    const auto arbore = TParserExp::Analizeaza(text);
+    EXPECT_EQ(arbore->Adancime(), 2);
+    EXPECT_EQ(TParserExp::Analizeaza(arbore->Tipareste())->Tipareste(), arbore->Tipareste());
+
+    // Real nesting is still bounded.
+    const std::string adanc = std::string(1025, '(') + "{01/c1@bilant@0001}" + std::string(1025, ')');
+    EXPECT_EQ(EroareLaCompilare(adanc), "Expresia are prea multe niveluri (cel mult 1024)");
 }
 
 TEST_F(CompilatorFormule, ParenthesisedChainsMergeIntoTheSumWithTheirSigns)

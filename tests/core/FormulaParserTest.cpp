@@ -46,10 +46,10 @@ TEST(FormulaParser, BuildsTreesWithPrecedenceAndGrouping)
         {"\"it's\"", "\"it's\""},
         {"{a}+{b}*{c}", "({a} + ({b} * {c}))"},
         {"{a}*{b}+{c}", "(({a} * {b}) + {c})"},
-        {"{a}-{b}-{c}", "(({a} - {b}) - {c})"},
-        {"{a}-{b}*{c}+{d}", "(({a} - ({b} * {c})) + {d})"},
+        {"{a}-{b}-{c}", "({a} - {b} - {c})"},
+        {"{a}-{b}*{c}+{d}", "({a} - ({b} * {c}) + {d})"},
         {"{a}/{b}*{c}", "(({a} / {b}) * {c})"},
-        {"{a}+{b}*{c}*{d}-{e}", "(({a} + (({b} * {c}) * {d})) - {e})"},
+        {"{a}+{b}*{c}*{d}-{e}", "({a} + (({b} * {c}) * {d}) - {e})"},
         {"{a}+{b}/{c}%{d}", "({a} + (({b} / {c}) % {d}))"},
         {"{a} DIV {b} Mod {c}", "(({a} div {b}) mod {c})"},
         {"{a}+{b} div {c}", "({a} + ({b} div {c}))"},
@@ -159,7 +159,7 @@ TEST(FormulaParser, CollectsReferencesLeftToRightAndLetsThemBeRewritten)
     // The table creation completes each reference and compiles the printed text.
     for (TExpresieDataRef* referinta : referinte)
         referinta->SetReferinta(referinta->Referinta() + "/C1@T@U");
-    EXPECT_EQ(arbore->Tipareste(), "((f({01/C1@T@U},- ({02/C1@T@U} * 3)) + ({03/C1@T@U} - 'x')) + {01/C1@T@U})");
+    EXPECT_EQ(arbore->Tipareste(), "(f({01/C1@T@U},- ({02/C1@T@U} * 3)) + ({03/C1@T@U} - 'x') + {01/C1@T@U})");
 
     TListaExpresiiRef niciuna;
     TParserExp::Analizeaza("f(1,'a',true)")->ColecteazaReferinte(niciuna);
@@ -211,7 +211,6 @@ TEST(FormulaParser, BoundsTheNesting)
         {"prefix operators", Repetat("-", 3000) + "1"},
         {"prefix words", Repetat("not ", 2000) + "1"},
         {"nested calls", Repetat("f(", 3000)},
-        {"long sum", "1" + Repetat("+1", n)},
         {"long product", "1" + Repetat("*1", n)},
         {"long product in a sum", "1+1" + Repetat("*1", n)},
         {"operators inside parentheses", Repetat("-(", 600) + "1" + Repetat(")", 600)},
@@ -221,9 +220,10 @@ TEST(FormulaParser, BoundsTheNesting)
         EXPECT_EQ(Eroare(caz.Formula), mesaj);
     }
 
-    // A sum as long as the longest the statement layouts build stays well inside the bound.
-    const std::string suma = "{1}" + Repetat("+{1}", 479);
-    EXPECT_EQ(TParserExp::Analizeaza(suma)->Adancime(), 480);
+    // A chain of "+" and "-" is one level however long; its terms nest on their own.
+    EXPECT_EQ(TParserExp::Analizeaza("1" + Repetat("+1", 4 * n))->Adancime(), 2);
+    EXPECT_EQ(TParserExp::Analizeaza("1" + Repetat("-1*1", 4 * n))->Adancime(), 3);
+    EXPECT_EQ(Tiparit("{a}-{b}+({c}-{d})"), "({a} - {b} + ({c} - {d}))");
 }
 
 } // namespace

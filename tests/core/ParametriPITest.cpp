@@ -11,6 +11,7 @@
 #include "core/params/EroareFisierParametri.h"
 #include "core/params/ParametriPI.h"
 #include "core/params/TFisierParametri.h"
+#include "tests/support/DosarMic.h"
 
 using kpv::EroareFisierParametri;
 using kpv::FisierBazaDinPI;
@@ -107,6 +108,36 @@ TEST_F(ParametriPI, FailuresToReadOrWriteAreReportedInRomanian) {
     // A folder in the file's place.
     QDir().mkpath(QString::fromStdString(Cale("dosar.pi")));
     EXPECT_THROW(f.Salveaza(Cale("dosar.pi")), EroareFisierParametri);
+}
+
+TEST_F(ParametriPI, ReadingIsBoundedToOneMebibyte) {
+    const std::string cale = Scrie("mare.pi", "a=" + std::string(TFisierParametri::MarimeMaxima - 4, 'x') + "\r\n");
+    EXPECT_EQ(TFisierParametri::Incarca(cale).Valoare("a").size(), static_cast<std::size_t>(TFisierParametri::MarimeMaxima - 4));
+    const std::string preaMare = Scrie("preamare.pi", std::string(TFisierParametri::MarimeMaxima + 1, 'x'));
+    try {
+        TFisierParametri::Incarca(preaMare);
+        FAIL() << "no error";
+    } catch (const EroareFisierParametri& e) {
+        EXPECT_EQ(std::string(e.what()), "Fisierul de parametri " + preaMare + " este prea mare");
+    }
+}
+
+// Where no new file can be made beside it, the file is not written in place: a reader
+// would otherwise see it half written.
+TEST_F(ParametriPI, SavingNeverWritesInPlace) {
+    const TDosarMic mic(Cale("mic"), "nr_inodes=2");
+    if (!mic.Montat())
+        GTEST_SKIP() << mic.Motiv();
+    const std::string cale = mic.Cale() + "/a.pi";
+    {
+        QFile f(QString::fromStdString(cale));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("img=1\r\n");
+    }
+    TFisierParametri f;
+    f.SeteazaValoare("img", "2");
+    EXPECT_THROW(f.Salveaza(cale), EroareFisierParametri);
+    EXPECT_EQ(Citeste(cale), "img=1\r\n");
 }
 
 TEST_F(ParametriPI, TheParameterFileIsTheFirstExistingPiArgument) {

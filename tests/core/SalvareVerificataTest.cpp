@@ -1,5 +1,6 @@
 #include "tests/core/FisierDeTest.h"
 
+#include "tests/support/DosarMic.h"
 #include "tests/support/PozitieLinie.h"
 #include "core/cells/MesajeCelule.h"
 #include "core/file/TScriitorBancaDeDate.h"
@@ -13,7 +14,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
+
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -247,6 +253,60 @@ TEST_F(Salvare, DosarulNuPoateFiScris) {
     EXPECT_EQ(MesajulLui([&] { Banca.SalveazaInFisier(CaleLipsa); }).rfind("Cannot create file \"" + CaleLipsa + "2\"", 0),
               0u);
     EXPECT_FALSE(Banca.SalvareInCurs());
+}
+
+// A file size limit makes the system refuse the bytes past the first few hundred.
+TEST_F(Salvare, ScriereRefuzataDeSistem) {
+    ScrieFisier(Cale, "vechi");
+    Banca.SetModificat(true);
+    ASSERT_GT(InMemorie().size(), 512u);
+    struct rlimit Vechi {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &Vechi), 0);
+    const auto Semnal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit Mica = Vechi;
+    Mica.rlim_cur = 300;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &Mica), 0);
+    const std::string Mesaj = MesajulLui([&] { Banca.SalveazaInFisier(Cale); });
+    ::setrlimit(RLIMIT_FSIZE, &Vechi);
+    std::signal(SIGXFSZ, Semnal);
+    EXPECT_EQ(Mesaj, "Stream write error. File too large");
+    EXPECT_EQ(CitesteFisier(Cale), "vechi");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Cale + "2")));
+    EXPECT_TRUE(Banca.Modificat());
+}
+
+// A small file system with no room left, where the test may mount one.
+TEST_F(Salvare, DisculPlin) {
+    const TDosarMic Mic(Cale_("mic"), "size=64k");
+    if (!Mic.Montat())
+        GTEST_SKIP() << Mic.Motiv();
+    const std::string CaleMica = Mic.Cale() + "/Stat.kpv106";
+    ScrieFisier(CaleMica, "vechi");
+    {
+        QFile Umplutura(QString::fromStdString(Mic.Cale() + "/umplutura"));
+        ASSERT_TRUE(Umplutura.open(QIODevice::WriteOnly));
+        const QByteArray Bloc(4096, 'x');
+        while (Umplutura.write(Bloc) == Bloc.size()) {
+        }
+    }
+    Banca.SetModificat(true);
+    EXPECT_EQ(MesajulLui([&] { Banca.SalveazaInFisier(CaleMica); }), "Stream write error. No space left on device");
+    EXPECT_EQ(CitesteFisier(CaleMica), "vechi");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(CaleMica + "2")));
+    EXPECT_TRUE(Banca.Modificat());
+}
+
+// A link planted at the working copy's name is refused, not written through.
+TEST_F(Salvare, CopiaDeLucruNuUrmeazaLegaturi) {
+    const std::string Tinta = Cale_("altceva");
+    ScrieFisier(Tinta, "al altcuiva");
+    fs::create_symlink(Tinta, Cale + "2");
+    ScrieFisier(Cale, "vechi");
+    EXPECT_EQ(MesajulLui([&] { Banca.SalveazaInFisier(Cale); }),
+              "Cannot create file \"" + Cale + "2\". Is a symbolic link");
+    EXPECT_EQ(CitesteFisier(Tinta), "al altcuiva");
+    EXPECT_EQ(CitesteFisier(Cale), "vechi");
+    EXPECT_TRUE(fs::is_symlink(Cale + "2"));
 }
 
 // ---- Backups

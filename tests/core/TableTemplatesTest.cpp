@@ -29,7 +29,8 @@ std::vector<std::string> TermeniSuma(const PCelulaDate& Celula) {
     if (!Serie)
         return Termeni;
     for (int I = 0; I < Serie->Numar(); ++I) {
-        const auto* Pozitie = dynamic_cast<const TCelulaDateBazaImpDyn*>(Serie->Termen(I)->Celula().get());
+        const PCelulaDate Termen = Serie->Termen(I)->Celula();
+        const auto* Pozitie = dynamic_cast<const TCelulaDateBazaImpDyn*>(Termen.get());
         if (!Pozitie) {
             Termeni.emplace_back("?");
             continue;

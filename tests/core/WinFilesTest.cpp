@@ -13,6 +13,8 @@
 
 #include "core/util/WinFiles.h"
 
+#include <unistd.h>
+
 using namespace kpv;
 namespace fs = std::filesystem;
 
@@ -244,6 +246,21 @@ TEST_F(TempFilesTest, TemporaryFolderIsPrivate) {
     EXPECT_EQ(QFile::permissions(dir_.filePath("chosen")) &
                   (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
               0);
+
+    // An existing folder that is a link, or someone else's, is passed over.
+    ASSERT_TRUE(QDir().mkpath(dir_.filePath("real")));
+    ASSERT_TRUE(QFile::link(dir_.filePath("real"), dir_.filePath("link")));
+    ASSERT_TRUE(QDir().mkpath(dir_.filePath("foreign")));
+    // Giving a folder away needs root; otherwise only the link is tried.
+    const bool given = ::chown(QFile::encodeName(dir_.filePath("foreign")).constData(), 65534, 65534) == 0;
+    for (const char* refused : {"link", "foreign"}) {
+        if (!given && std::string(refused) == "foreign")
+            continue;
+        QSettings().setValue("paths/temp", dir_.filePath(refused));
+        QSettings().sync();
+        const std::string taken = ResolveTempDir();
+        EXPECT_NE(taken.rfind(dir_.path().toStdString(), 0), 0u) << refused << ": " << taken;
+    }
 
     QSettings().remove("paths/temp");
     QSettings().sync();

@@ -169,6 +169,22 @@ TEST_F(MachetaGrafica, FirstPageTitlesHeaderRowsAndFooter) {
     EXPECT_EQ(Loc(P, "Pagina 1 / 1"), QRect(kX + 1047 - 150, kY + 710 - 20, 120, 20));
 }
 
+// A title that would be drawn over the header lines at the left moves right of them
+// while it fits; one too wide for that stays centred.
+TEST_F(MachetaGrafica, ALongTitleClearsTheHeaderLines) {
+    TGrilaTest G({{"Cod"}, {"Denumire"}}, 1);
+    const QString Lung = QStringLiteral("CONTUL DE EXECUTIE A BUGETULUI LOCAL - CHELTUIELI"); // 49 characters
+    G.Grid.TitluMare = Lung;
+    const TRaport R = Macheteaza(G.Grid);
+    // Header lines of 18 characters at size 10: 180 wide, plus 8 pixels of space.
+    EXPECT_EQ(Loc(R.Pagini[0], Lung), QRect(kX + 188, kY + 24, 49 * 16, 32));
+    EXPECT_EQ(Loc(R.Pagini[0], "TITLUL MIC"), QRect(kX + (1047 - 140) / 2, kY + 56, 140, 28));
+
+    G.Grid.TitluMare = QString(60, QLatin1Char('X'));
+    const TRaport Lat = Macheteaza(G.Grid);
+    EXPECT_EQ(Loc(Lat.Pagini[0], G.Grid.TitluMare), QRect(kX + (1047 - 960) / 2, kY + 24, 960, 32));
+}
+
 TEST_F(MachetaGrafica, RowsFillThePageUpToTheLowestRowPosition) {
     // Lowest row position: footer top 690 - 20 - 18 = 652. Page 1 rows from 141: 29 rows;
     // page 2 rows from 37: 35 rows. 64 lines fill two pages exactly.

@@ -78,7 +78,7 @@ void TEcranKPVDoc::ConstruiesteInterfata() {
     TiparesteFaraZero_ = PopupMenu1_->addAction(QStringLiteral("Tipareste numai liniile fara zero"));
     RzBitBtn3M_ = PopupMenu1_->addAction(QStringLiteral("Tipareste \"poza\""));
     RzBitBtn3M_->setEnabled(false);
-    PopupMenu1_->addSeparator();
+    N4_ = PopupMenu1_->addSeparator();
     AlteVariante_ = PopupMenu1_->addMenu(QStringLiteral("Alte variante pentru tiparit"));
 
     PopComenziCopyPaste_ = new QMenu(this);
@@ -94,10 +94,22 @@ void TEcranKPVDoc::ConstruiesteInterfata() {
     ListaFunctii_ = Dxb->addAction(QStringLiteral("Lista cu functiile disponibile"));
     ListaCoduri_ = Dxb->addAction(QStringLiteral("Lista cu codurile disponibile pt tabelul curent"));
 
+    const auto Comanda = [this](QAction* Element, void (TEcranKPVDoc::*Handler)()) {
+        connect(Element, &QAction::triggered, this, [this, Handler] { VokRunGuarded([&] { (this->*Handler)(); }); });
+    };
+    Comanda(TiparesteToate_, &TEcranKPVDoc::RzBitBtn1Click);
+    Comanda(TiparesteFaraZero_, &TEcranKPVDoc::RzBitBtn2Click);
+    Comanda(RzBitBtn3M_, &TEcranKPVDoc::RzBitBtn3Click);
+    Comanda(ListaFunctii_, &TEcranKPVDoc::Listacufunctiiledisponibile1Click);
+    Comanda(ListaCoduri_, &TEcranKPVDoc::Listacucoduriledisponibilepttabelulcurent1Click);
+
     PopComenziVok_ = new QMenu(this);
     ExportaDefinitia_ = PopComenziVok_->addAction(QStringLiteral("Exporta definitia tabelului"));
     PozaDinTemp_ = PopComenziVok_->addAction(QStringLiteral("Tipareste \"poza\" cu poza din \"C:\\Temp\\..bin\""));
     NumeleCelulei_ = PopComenziVok_->addAction(QStringLiteral("Numele celulei"));
+    Comanda(ExportaDefinitia_, &TEcranKPVDoc::Exportadefinitiatabelului1Click);
+    Comanda(PozaDinTemp_, &TEcranKPVDoc::iparestepozacupozadinCTempbin1Click);
+    Comanda(NumeleCelulei_, &TEcranKPVDoc::Numelecelulei1Click);
 
     auto* Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -177,7 +189,9 @@ void TEcranKPVDoc::ConstruiesteInterfata() {
 }
 
 void TEcranKPVDoc::IncarcaTabel(const TTabelGUI& Definitie, std::unique_ptr<TDXBLink> Link) {
-    Link_ = std::move(Link);
+    Link_ = Link ? std::move(Link) : std::make_unique<TDXBLink>();
+    AdaugaFunctiiDocument();
+    IncarcaVarianteDXB();
 
     G_->SetNrColoaneFixe(0);
 
@@ -374,7 +388,7 @@ void TEcranKPVDoc::GCustomText(TVokVirtualGridLine*, const TVokValoareDate& V, i
     if (V.Tip() != atCurrency)
         return;
     if (CitireEsuata_) {
-        Text = QStringLiteral("#EROARE");
+        Text = MarcajEroare();
         return;
     }
     if (!UnitatiIntregi_)

@@ -14,17 +14,20 @@
 // The menu commands report their errors through the grid's exception handler.
 // Main thread only.
 #include "core/cells/ICelulaDate.h"
+#include "core/doclink/TProcFunctieDXB.h"
 #include "ui/screens/TEcranKPV.h"
 #include "ui/util/QtDialogService.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class QAction;
+class QDialog;
 class QMenu;
 class QPushButton;
 class QTimer;
@@ -38,6 +41,12 @@ class TVokValoareDate;
 class TVokVirtualGrid;
 class TVokVirtualGridLine;
 }
+
+class TEcranKPVDoc;
+// The picture print ("Tipareste \"poza\""): the printing subsystem stores its procedure here
+// at start (it builds the report from FisierPoza() and TextOverlay and shows the preview);
+// empty until then, and the command then does nothing.
+extern std::function<void(TEcranKPVDoc& Ecran)> PicturePrintHook;
 
 class TEcranKPVDoc : public TEcranKPV {
     Q_OBJECT
@@ -79,6 +88,46 @@ public:
     // Enables "Explicatii formula" exactly when the focused cell is bound and computed.
     void Timer1Timer();
 
+    // ---- Print commands and document functions ----
+    // "Tipareste toate liniile" and "Tipareste numai liniile fara zero": with a form picture
+    // the "poza" question first. Every bound cell is read before printing; when some
+    // cannot be, a warning with their count and the first message asks whether to print
+    // anyway (they print as "#EROARE").
+    void RzBitBtn1Click();
+    void RzBitBtn2Click();
+    // "Tipareste \"poza\"": errors "Nu am ce tipari" for a table without lines.
+    void RzBitBtn3Click();
+    // The click of the variant item with Tag Index: FisiereDXB()[Index] evaluated and printed.
+    void TiparesteVariantaDXB(int Index);
+    // The "Operatiuni \"DXB\"" lists and the developer menu.
+    void Listacufunctiiledisponibile1Click();
+    void Listacucoduriledisponibilepttabelulcurent1Click();
+    void Exportadefinitiatabelului1Click();
+    void iparestepozacupozadinCTempbin1Click();
+    void Numelecelulei1Click();
+
+    // The resolver handed to print variants: the first of the link's functions with that
+    // name (trimmed, any case); every other name gives 0.
+    bool CautaFunctieDXB(const std::string& Nume, TProcFunctieDXB& Functie);
+    // ln_cod(code, column): the amount of the last line whose code is the given one reduced
+    // to digits, in the column counted from 1; 0 for a column outside the line or unbound.
+    void FunctiaLnCod(const std::vector<TValoareDXB>& Argumente, Currency& Rezultat);
+    // The text a form picture's overlay field prints (a "!!" keyword, or "<line>/<k>" for the
+    // k-th amount column); "LN?", "COL?", "COL>" and "?" mark what it cannot name.
+    QString TextOverlay(const std::string& Text) const;
+    // A cell whose value cannot be read prints this.
+    static QString MarcajEroare() { return QStringLiteral("#EROARE"); }
+
+    // The DXB files offered as print variants, in menu order.
+    const std::vector<std::string>& FisiereDXB() const { return FisiereDXB_; }
+    // Answers the "poza" question (TFormatPoza): ResultYes picture, ResultNo table, else
+    // nothing. Unless set, the dialog, modal.
+    std::function<int()> IntreabaFormatPoza;
+    // Answers a print variant's problems question; unless set, the frame's dialog.
+    std::function<bool(const QString& Probleme)> ConfirmaProblemeDXB;
+    // Shows a dialog of the screen modally (the lists); unless set, exec().
+    std::function<void(QDialog&)> ArataDialog;
+
     kpv::controls::TVokVirtualGrid* G() const { return G_; }
     QPushButton* RzBitBtn4() const { return RzBitBtn4_; }
     QTimer* Timer1() const { return Timer1_; }
@@ -107,6 +156,13 @@ public:
 
 private:
     void ConstruiesteInterfata();
+    void AdaugaFunctiiDocument();
+    void IncarcaVarianteDXB();
+    void TiparesteTabelul(bool FaraZero);
+    // False when some cells cannot be read and the user chose not to print.
+    bool VerificaCeluleleDeTiparit();
+    void TiparesteFaraZero();
+    int ColoanaSuma(int Numar) const;
     void ConstruiesteGrila(const TTabelGUI& Definitie);
     void FunctiaInDoc(const std::vector<PCelulaDate>& Argumente, PCelulaDate& Rezultat);
 
@@ -132,6 +188,7 @@ private:
     QAction* TiparesteToate_ = nullptr;
     QAction* TiparesteFaraZero_ = nullptr;
     QAction* RzBitBtn3M_ = nullptr;
+    QAction* N4_ = nullptr;
     QAction* ListaFunctii_ = nullptr;
     QAction* ListaCoduri_ = nullptr;
     QAction* ExportaDefinitia_ = nullptr;
@@ -139,6 +196,7 @@ private:
     QAction* NumeleCelulei_ = nullptr;
 
     std::unique_ptr<TDXBLink> Link_;
+    std::vector<std::string> FisiereDXB_;
     std::string FisierPoza_;
     int AjustareFont_ = 0;
     std::string DenumireCf_;

@@ -1,0 +1,25 @@
+#pragma once
+// The plainest decoding of a statement file's bytes: one loop over the bytes that puts
+// every number into one flat array and every text's place into another, no stream class,
+// no allocation per value. The limit of the load benchmarks.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kpv::bench {
+
+struct ScanareBruta {
+    std::vector<std::int64_t> numere;
+    // Offset and length of each text in the bytes.
+    std::vector<std::uint64_t> texte;
+};
+
+// Decodes every tagged value of Octeti from Inceput on; false at an unknown tag or a
+// value cut short.
+bool scaneaza(const std::string& Octeti, std::size_t Inceput, ScanareBruta& Rezultat);
+
+// Reads the whole file in one call.
+std::string citesteFisier(const std::string& Cale);
+
+} // namespace kpv::bench

@@ -1,0 +1,23 @@
+// Any bytes as a DXB variant and as a form picture: each reader either reads them or
+// refuses them with its own stream error; nothing else may escape.
+#include "core/documents/TDocumentFormatDXB.h"
+#include "core/documents/TLumoDocFile.h"
+#include "core/file/EroareFlux.h"
+#include "core/file/TCititorFlux.h"
+
+#include <cstdint>
+#include <stdexcept>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Date, std::size_t Lungime) {
+    try {
+        TCititorFlux Flux(Date, Lungime);
+        TDocumentFormatDXB().Citeste(Flux);
+    } catch (const EroareFlux&) {
+    }
+    try {
+        TCititorFlux Flux(Date, Lungime);
+        TLumoDocFile().Citeste(Flux);
+    } catch (const EroareFlux&) {
+    }
+    return 0;
+}
