@@ -43,7 +43,7 @@ struct TFontDXB {
     kpv::TColor Culoare;
 };
 
-// One format specification; every column, cell and row has one.
+// The format of a column, cell or row (each has one).
 struct TSpecificatiiFormatDXB {
     std::uint8_t ModBold = 0;        // 0 implicit, 1 bold, 2 not bold
     std::uint8_t ModItalic = 0;      // 0 implicit, 1 italic, 2 not italic
@@ -58,7 +58,7 @@ struct TSpecificatiiFormatDXB {
     void Citeste(TCititorFlux& Flux);
     // The document default: Arial 9, no style, the window-text colour, left aligned.
     static void FontImplicit(TFontDXB& Font, TAliniereDXB& Aliniere);
-    // This specification on top of Font; implicit modes leave their property alone.
+    // This format on top of Font; implicit modes leave their property alone.
     void AplicaPeFont(TFontDXB& Font, TAliniereDXB& Aliniere) const;
 };
 
