@@ -8,7 +8,7 @@
 #include "core/util/AppPaths.h"
 #include "core/util/Diskette.h"
 #include "core/util/WinFiles.h"
-#include "centralizer/window/AspectDialog.h"
+#include "centralizer/window/ArataDialog.h"
 #include "ui/util/FormPlacement.h"
 
 namespace kpv {

@@ -7,7 +7,7 @@
 #include "centralizer/mail/SetariPosta.h"
 #include "centralizer/mail/TPostaCentru.h"
 #include "centralizer/register/DosarCentralizare.h"
-#include "centralizer/window/AspectDialog.h"
+#include "centralizer/window/ArataDialog.h"
 #include "centralizer/window/TSetariPosta.h"
 #include "ui/util/FormPlacement.h"
 

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/util/TCursorAsteptare.h"
-#include "centralizer/window/AspectDialog.h"
+#include "centralizer/window/ArataDialog.h"
 #include "ui/util/FormPlacement.h"
 
 namespace kpv {

@@ -9,7 +9,7 @@
 
 #include "centralizer/register/DosarCentralizare.h"
 #include "core/util/AppPaths.h"
-#include "centralizer/window/AspectDialog.h"
+#include "centralizer/window/ArataDialog.h"
 #include "ui/util/FormPlacement.h"
 
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "centralizer/mail/SetariPosta.h"
-#include "centralizer/window/AspectDialog.h"
+#include "centralizer/window/ArataDialog.h"
 #include "core/util/TFisierParola.h"
 #include "ui/util/FormPlacement.h"
 

@@ -1,4 +1,4 @@
-#include "centralizer/window/AspectDialog.h"
+#include "centralizer/window/ArataDialog.h"
 
 #include <QDialog>
 #include <QFont>
