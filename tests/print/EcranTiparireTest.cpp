@@ -8,6 +8,7 @@
 #include "core/documents/TLumoDocFile.h"
 #include "core/templates/TSablonTabelDate.h"
 #include "core/templates/TTabelGUI.h"
+#include "tests/support/LiniiTabelGui.h"
 #include "core/util/WinFiles.h"
 #include "print/poza/TiparirePoza.h"
 #include "print/preview/TImprimareRaport.h"
@@ -57,12 +58,7 @@ std::unique_ptr<TTabelGUI> Definitie(const std::vector<std::vector<std::string>>
     D->AdaugaColoana("Suma", 110, TipColoanaSuma);
     D->AdaugaColoana("Bifa", 60, TipColoanaBifa);
     D->AdaugaColoana("Doi", 110, TipColoanaSuma);
-    for (const auto& Texte : Linii) {
-        TLinieTabelGui& L = D->AdaugaLinie();
-        L.Cod = Texte[0];
-        for (std::size_t J = 1; J < Texte.size(); ++J)
-            L.Texte[J - 1] = Texte[J];
-    }
+    AdaugaLinii(*D, Linii);
     return D;
 }
 

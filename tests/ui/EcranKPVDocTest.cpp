@@ -13,6 +13,7 @@
 #include "core/formula/TManagerFuncHook.h"
 #include "core/templates/TSablonTabelDate.h"
 #include "core/templates/TTabelGUI.h"
+#include "tests/support/LiniiTabelGui.h"
 #include "tests/ui/MesajeDeTest.h"
 #include "tests/ui/PozeDeTest.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
@@ -107,12 +108,7 @@ std::unique_ptr<TTabelGUI> Definitie(const std::vector<std::vector<std::string>>
     D->AdaugaColoana("Suma", 110, TipColoanaSuma, "Valori");
     D->AdaugaColoana("Bifa", 60, TipColoanaBifa);
     D->AdaugaColoana("Dublu", 110, TipColoanaSuma, "Valori");
-    for (const auto& Texte : Linii) {
-        TLinieTabelGui& L = D->AdaugaLinie();
-        L.Cod = Texte[0];
-        for (std::size_t J = 1; J < Texte.size(); ++J)
-            L.Texte[J - 1] = Texte[J];
-    }
+    AdaugaLinii(*D, Linii);
     return D;
 }
 
