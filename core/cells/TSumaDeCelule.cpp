@@ -27,6 +27,11 @@ TSumaDeCelule::TTermen::TTermen(PCelulaDate Celula, bool Plus) : Coloana_(-1), P
     ::new (&Celula_) PCelulaDate(std::move(Celula));
 }
 
+TSumaDeCelule::TTermen::TTermen(TLinieDate& Linie, int Coloana, bool Plus) : Coloana_(Coloana), Plus_(Plus) {
+    Pozitie_.Valoare = Linie.AdresaValoare(Coloana);
+    Pozitie_.Stare = Linie.AdresaStare(Coloana);
+}
+
 TSumaDeCelule::TTermen::TTermen(TTermen&& Alt) noexcept : Coloana_(Alt.Coloana_), Plus_(Alt.Plus_) {
     if (EstePozitie())
         Pozitie_ = Alt.Pozitie_;
@@ -69,6 +74,13 @@ std::shared_ptr<ICelulaSuma> TSumaDeCelule::Termen(int Index) const {
 PCelulaDate TSumaDeCelule::CelulaTermen(int Index) const { return TermenLa(Index).Celula(); }
 
 void TSumaDeCelule::Adauga(bool Plus, PCelulaDate Celula) { Termeni_.emplace_back(std::move(Celula), Plus); }
+
+void TSumaDeCelule::AdaugaPozitie(bool Plus, TLinieDate& Linie, int Coloana) {
+    if (Coloana >= 0 && Coloana < Linie.NumarSloturi())
+        Termeni_.emplace_back(Linie, Coloana, Plus);
+    else
+        Adauga(Plus, std::make_shared<TCelulaDateBazaImpDyn>(&Linie, Coloana));
+}
 
 bool TSumaDeCelule::EsteText() const { return false; }
 

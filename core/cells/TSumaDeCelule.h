@@ -26,6 +26,9 @@ public:
     int Numar() const override;
     std::shared_ptr<ICelulaSuma> Termen(int Index) const override;
     void Adauga(bool Plus, PCelulaDate Celula) override;
+    // The same as Adauga with a position reference (TCelulaDateBazaImpDyn) to that
+    // position, without making one.
+    void AdaugaPozitie(bool Plus, TLinieDate& Linie, int Coloana);
 
     // The Index-th term's cell and sign (0 <= Index < Numar()).
     PCelulaDate CelulaTermen(int Index) const;
@@ -52,6 +55,8 @@ private:
     class TTermen {
     public:
         TTermen(PCelulaDate Celula, bool Plus);
+        // A position inside the row's slots.
+        TTermen(TLinieDate& Linie, int Coloana, bool Plus);
         TTermen(TTermen&& Alt) noexcept;
         TTermen& operator=(TTermen&&) = delete;
         ~TTermen();

@@ -75,7 +75,7 @@ PCelulaDate TCompilatorFormule::Compileaza(const TExpresie& Nod) const
         return std::make_shared<TCellDataBi>(std::move(stanga), *Nume_, bi.Operator(), std::move(dreapta));
     }
     case TTipExpresie::DataRef:
-        return Referinte_.Rezolva(static_cast<const TExpresieDataRef&>(Nod).Referinta());
+        return Referinta(static_cast<const TExpresieDataRef&>(Nod));
     case TTipExpresie::ApelFunc: {
         const auto& apel = static_cast<const TExpresieApelFunc&>(Nod);
         std::vector<PCelulaDate> argumente;
@@ -97,8 +97,15 @@ PCelulaDate TCompilatorFormule::CompileazaSuma(const TExpresieBiOp& Nod) const
         const TExpresie* Nod;
         bool Plus;
     };
+    // A term is a cell, or a position when Linie is set.
+    struct TTermen {
+        bool Plus;
+        PCelulaDate Celula;
+        TLinieDate* Linie = nullptr;
+        int Coloana = 0;
+    };
     std::vector<TOperand> deVizitat{{&Nod, true}};
-    std::vector<std::pair<bool, PCelulaDate>> termeni; // right to left
+    std::vector<TTermen> termeni; // right to left
     while (!deVizitat.empty()) {
         const TOperand operand = deVizitat.back();
         deVizitat.pop_back();
@@ -106,15 +113,33 @@ PCelulaDate TCompilatorFormule::CompileazaSuma(const TExpresieBiOp& Nod) const
             const auto& bi = static_cast<const TExpresieBiOp&>(*operand.Nod);
             deVizitat.push_back({&bi.Stanga(), operand.Plus});
             deVizitat.push_back({&bi.Dreapta(), bi.Operator() == "+" ? operand.Plus : !operand.Plus});
-        } else {
-            termeni.emplace_back(operand.Plus, Compileaza(*operand.Nod));
+            continue;
         }
+        TTermen termen{operand.Plus, nullptr};
+        if (operand.Nod->Tip() != TTipExpresie::DataRef ||
+            !Pozitie(static_cast<const TExpresieDataRef&>(*operand.Nod), termen.Linie, termen.Coloana))
+            termen.Celula = Compileaza(*operand.Nod);
+        termeni.push_back(std::move(termen));
     }
     auto suma = std::make_shared<TSumaDeCelule>(Nume_);
     suma->Rezerva(static_cast<int>(termeni.size()));
-    for (auto termen = termeni.rbegin(); termen != termeni.rend(); ++termen)
-        suma->Adauga(termen->first, std::move(termen->second));
+    for (auto termen = termeni.rbegin(); termen != termeni.rend(); ++termen) {
+        if (termen->Linie)
+            suma->AdaugaPozitie(termen->Plus, *termen->Linie, termen->Coloana);
+        else
+            suma->Adauga(termen->Plus, std::move(termen->Celula));
+    }
     return suma;
+}
+
+PCelulaDate TCompilatorFormule::Referinta(const TExpresieDataRef& Nod) const
+{
+    return Referinte_.Rezolva(Nod.Referinta());
+}
+
+bool TCompilatorFormule::Pozitie(const TExpresieDataRef&, TLinieDate*&, int&) const
+{
+    return false;
 }
 
 PCelulaDate TBancaDeDate::CompileazaExpresie(const std::string& Text, const std::string& Nume, bool Tolerant)

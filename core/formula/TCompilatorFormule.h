@@ -16,7 +16,10 @@
 // The right operand of a binary node is compiled before the left, so when both fail the
 // right side's error is the one raised. Errors propagate as raised (EFormula for the
 // compiler's own); no cell is returned then. The tree is only read; the cells keep no
-// link to it.
+// link to it, so one tree may be compiled any number of times.
+// A subclass may give the cells of the data references itself (Referinta, and Pozitie
+// for a reference that names one position, which a sum then keeps without a cell): the
+// table creation binds a template's references to a unit's rows that way.
 #include "core/cells/ICelulaDate.h"
 #include "core/formula/TRezolvitorReferinte.h"
 
@@ -26,6 +29,8 @@
 class TBancaDeDate;
 class TExpresie;
 class TExpresieBiOp;
+class TExpresieDataRef;
+class TLinieDate;
 class TManagerFuncHook;
 
 class TCompilatorFormule {
@@ -36,7 +41,20 @@ public:
     TCompilatorFormule(const TBancaDeDate& Banca, std::shared_ptr<const std::string> Nume, bool Tolerant,
                        const TManagerFuncHook& Functii);
 
+    virtual ~TCompilatorFormule() = default;
+    TCompilatorFormule(const TCompilatorFormule&) = delete;
+    TCompilatorFormule& operator=(const TCompilatorFormule&) = delete;
+
     PCelulaDate Compileaza(const TExpresie& Nod) const;
+
+protected:
+    const TRezolvitorReferinte& Rezolvitor() const { return Referinte_; }
+    // The cell of a data reference: TRezolvitorReferinte's, with the tolerant flag.
+    virtual PCelulaDate Referinta(const TExpresieDataRef& Nod) const;
+    // True, with the position, when the reference names exactly one position of a row,
+    // so that a sum may keep the position alone; false lets Referinta make its cell.
+    // Either way the reference's errors are raised here, in the compiler's order.
+    virtual bool Pozitie(const TExpresieDataRef& Nod, TLinieDate*& Linie, int& Coloana) const;
 
 private:
     PCelulaDate CompileazaSuma(const TExpresieBiOp& Nod) const;

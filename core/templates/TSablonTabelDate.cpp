@@ -1,7 +1,19 @@
 #include "core/templates/TSablonTabelDate.h"
 
+#include "core/templates/TFormuleSablon.h"
+
 #include <memory>
 #include <utility>
+
+TSablonTabelDate::TSablonTabelDate() = default;
+
+TSablonTabelDate::~TSablonTabelDate() = default;
+
+TFormuleSablon& TSablonTabelDate::Formule() const {
+    if (!Formule_)
+        Formule_ = std::make_unique<TFormuleSablon>();
+    return *Formule_;
+}
 
 TColoanaSablonTabelDate& TSablonTabelDate::AdaugaColoana(std::string Cod, std::string Titlu, std::string Formula) {
     return Coloane.Adauga(std::make_unique<TColoanaSablonTabelDate>(

@@ -14,7 +14,10 @@
 #include "core/bank/ISablonTabelDate.h"
 #include "core/util/TListaDetinuta.h"
 
+#include <memory>
 #include <string>
+
+class TFormuleSablon;
 
 struct TColoanaSablonTabelDate {
     std::string Cod;
@@ -54,8 +57,8 @@ public:
 
 class TSablonTabelDate : public ISablonTabelDate {
 public:
-    TSablonTabelDate() = default;
-    ~TSablonTabelDate() override = default;
+    TSablonTabelDate();
+    ~TSablonTabelDate() override;
     TSablonTabelDate(const TSablonTabelDate&) = delete;
     TSablonTabelDate& operator=(const TSablonTabelDate&) = delete;
 
@@ -79,4 +82,11 @@ public:
     int NumarLiniiSablon() const override { return Linii.Count(); }
     const std::string& CodLinieSablon(int Index) const override { return Linii.Linie(Index).Cod; }
     const std::string& TitluLinieSablon(int Index) const override { return Linii.Linie(Index).Titlu; }
+
+    // The formulas above parsed once for all the tables made from the template (each
+    // again when its text changes); the table creation binds them to each table.
+    TFormuleSablon& Formule() const;
+
+private:
+    mutable std::unique_ptr<TFormuleSablon> Formule_;
 };
