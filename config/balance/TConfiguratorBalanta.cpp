@@ -56,14 +56,28 @@ TConfiguratorBalanta::TConfiguratorBalanta() {
 
 TConfiguratorBalanta::~TConfiguratorBalanta() = default;
 
+std::vector<TConfiguratorBalanta::TTabelUnitate> TConfiguratorBalanta::TabeleUnitate() const {
+    return {
+        {"AMRULAJ", SablonAmRulaj_.get(), "AmRulajeTrezorerie"},
+        {"FT", SablonFT_.get(), "FluxTrezorerie"},
+        {"FB", SablonFB_.get(), "FluxTrezorerieBanci"},
+        {"BALANTA", SablonBalanta_.get(), "Balanta"},
+        {"BILANT", SablonBilant_.get(), "Bilant"},
+        {"SVP", SablonSVP_.get(), "ActiveSiDatorii"},
+        {"DSP", SablonDSP_.get(), "DisponibilSpecial"},
+    };
+}
+
 void TConfiguratorBalanta::ConfigureazaUnitate(TBancaDeDate&, TUnitate& Unitate) {
-    Unitate.AdaugaTabelDinSablon("AMRULAJ", *SablonAmRulaj_, "AmRulajeTrezorerie");
-    Unitate.AdaugaTabelDinSablon("FT", *SablonFT_, "FluxTrezorerie");
-    Unitate.AdaugaTabelDinSablon("FB", *SablonFB_, "FluxTrezorerieBanci");
-    Unitate.AdaugaTabelDinSablon("BALANTA", *SablonBalanta_, "Balanta");
-    Unitate.AdaugaTabelDinSablon("BILANT", *SablonBilant_, "Bilant");
-    Unitate.AdaugaTabelDinSablon("SVP", *SablonSVP_, "ActiveSiDatorii");
-    Unitate.AdaugaTabelDinSablon("DSP", *SablonDSP_, "DisponibilSpecial");
+    for (const TTabelUnitate& Tabel : TabeleUnitate())
+        Unitate.AdaugaTabelDinSablon(Tabel.Id, *Tabel.Sablon, Tabel.Titlu);
+}
+
+std::vector<std::string> TConfiguratorBalanta::TabeleCerute(const TUnitate&) {
+    std::vector<std::string> Iduri;
+    for (const TTabelUnitate& Tabel : TabeleUnitate())
+        Iduri.emplace_back(Tabel.Id);
+    return Iduri;
 }
 
 void TConfiguratorBalanta::AdaugaComenziMeniu(TBancaDeDate& Banca, const TProcAdaugaComandaMeniu& Callback) {

@@ -35,6 +35,8 @@ public:
     // Adds whichever of AMRULAJ, FT, FB, BALANTA, BILANT, SVP, DSP the unit lacks, in
     // this order (the balance sheet reads the three before it). Errors propagate.
     void ConfigureazaUnitate(TBancaDeDate& Banca, TUnitate& Unitate) override;
+    // The seven ids above, whatever the unit.
+    std::vector<std::string> TabeleCerute(const TUnitate& Unitate) override;
 
     // The FT or FB data template over the account list Conturi (list order: one stored
     // column per account, then TOTAL and T5 computed); the caller owns the result.
@@ -88,6 +90,14 @@ private:
     // other than FT and FB.
     static void ConstruiesteVariantaFlux(TTabelGUI& Gui, const std::string& Cod,
                                          const std::vector<std::string>& Coloane);
+
+    // The tables every unit gets, in the order they are created.
+    struct TTabelUnitate {
+        const char* Id;
+        const TSablonTabelDate* Sablon;
+        const char* Titlu;
+    };
+    std::vector<TTabelUnitate> TabeleUnitate() const;
 
     std::unique_ptr<TSablonDateBalanta> SablonBalanta_;
     std::unique_ptr<TTabelBalantaGUI> GuiBalanta_;

@@ -74,6 +74,53 @@ std::vector<TActivitateBuget> TConfiguratorBuget::ActivitatiValide(const TUnitat
     return Activitati;
 }
 
+std::vector<TConfiguratorBuget::TTabelBuget>
+TConfiguratorBuget::TabeleBuget(const std::vector<TActivitateBuget>& Activitati) {
+    std::vector<TTabelBuget> Tabele;
+    for (const TActivitateBuget& Activitate : Activitati)
+        Tabele.push_back({"CH/" + Activitate.Sursa + "/" + Activitate.Cheie,
+                          "Anexa7_" + Activitate.Cheie + "_sursa_" + Activitate.Sursa, Activitate.Sursa,
+                          TFelTabel::Cheltuieli});
+    std::set<std::string> Surse;
+    for (const TActivitateBuget& Activitate : Activitati) {
+        const std::string& S = Activitate.Sursa;
+        if (!Surse.insert(S).second)
+            continue;
+        Tabele.push_back({"V/" + S, "Cont_exec_venituri_" + S, S, TFelTabel::Venituri});
+        Tabele.push_back({"CRP/" + S, "Cont_res_patrimonial_" + S, S, TFelTabel::RezultatPatrimonial});
+        // Its cross references read "CRP/" of the same source, created just above.
+        Tabele.push_back({"ICRP/" + S, "Cont_res_patrimonial_inchis_" + S, S, TFelTabel::RezultatDupaInchidere});
+        Tabele.push_back({"PR/" + S, "Plati_restante_" + S, S, TFelTabel::PlatiRestante});
+        if (S == "02") {
+            Tabele.push_back({"SVC/02", "SVC/02", S, TFelTabel::SituatieVenituriCheltuieli});
+            Tabele.push_back({"INCHIDERE/02", "INCHIDERE/02", S, TFelTabel::Inchidere});
+        }
+    }
+    return Tabele;
+}
+
+const TSablonTabelDate& TConfiguratorBuget::Sablon(const TTabelBuget& Tabel) {
+    if (Tabel.Fel == TFelTabel::Cheltuieli)
+        return SablonCH;
+    const TPerSursaDeFinantare& Set = PerSursa(Tabel.Sursa);
+    switch (Tabel.Fel) {
+    case TFelTabel::Venituri:
+        return Set.SablonV;
+    case TFelTabel::RezultatPatrimonial:
+        return Set.SablonCRP;
+    case TFelTabel::RezultatDupaInchidere:
+        return Set.SablonICRP;
+    case TFelTabel::PlatiRestante:
+        return Set.SablonPR;
+    case TFelTabel::SituatieVenituriCheltuieli:
+        return Set.SablonSVC;
+    case TFelTabel::Inchidere:
+    case TFelTabel::Cheltuieli:
+        break;
+    }
+    return Set.SablonInchidere;
+}
+
 void TConfiguratorBuget::ConfigureazaUnitate(TBancaDeDate& Banca, TUnitate& Unitate) {
     // A copy: reporting shows a message box, during which nothing may touch the record.
     const std::vector<std::string> Valori = Unitate.Configuratii().GasesteSauCreeaza(NumeConfigurareCF).Valori;
@@ -85,24 +132,15 @@ void TConfiguratorBuget::ConfigureazaUnitate(TBancaDeDate& Banca, TUnitate& Unit
         else
             RaporteazaValoareIgnorata(Unitate, Valoare);
     }
+    for (const TTabelBuget& Tabel : TabeleBuget(Activitati))
+        Unitate.AdaugaTabelDinSablon(Tabel.Id, Sablon(Tabel), Tabel.Titlu);
+}
 
-    for (const TActivitateBuget& Activitate : Activitati)
-        Unitate.AdaugaTabelDinSablon("CH/" + Activitate.Sursa + "/" + Activitate.Cheie, SablonCH,
-                                     "Anexa7_" + Activitate.Cheie + "_sursa_" + Activitate.Sursa);
-
-    for (const TActivitateBuget& Activitate : Activitati) {
-        const std::string& S = Activitate.Sursa;
-        const TPerSursaDeFinantare& Set = PerSursa(S);
-        Unitate.AdaugaTabelDinSablon("V/" + S, Set.SablonV, "Cont_exec_venituri_" + S);
-        Unitate.AdaugaTabelDinSablon("CRP/" + S, Set.SablonCRP, "Cont_res_patrimonial_" + S);
-        // Its cross references read "CRP/" of the same source, created just above.
-        Unitate.AdaugaTabelDinSablon("ICRP/" + S, Set.SablonICRP, "Cont_res_patrimonial_inchis_" + S);
-        Unitate.AdaugaTabelDinSablon("PR/" + S, Set.SablonPR, "Plati_restante_" + S);
-        if (S == "02") {
-            Unitate.AdaugaTabelDinSablon("SVC/02", Set.SablonSVC, "SVC/02");
-            Unitate.AdaugaTabelDinSablon("INCHIDERE/02", Set.SablonInchidere, "INCHIDERE/02");
-        }
-    }
+std::vector<std::string> TConfiguratorBuget::TabeleCerute(const TUnitate& Unitate) {
+    std::vector<std::string> Iduri;
+    for (TTabelBuget& Tabel : TabeleBuget(ActivitatiValide(Unitate)))
+        Iduri.push_back(std::move(Tabel.Id));
+    return Iduri;
 }
 
 void TConfiguratorBuget::RaporteazaValoareIgnorata(const TUnitate& Unitate, const std::string& Valoare) {

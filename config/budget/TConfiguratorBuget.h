@@ -46,6 +46,8 @@ public:
     // activity's source "V/", "CRP/", "ICRP/", "PR/" (and "SVC/02", "INCHIDERE/02"),
     // building a source's set on its first use. Tables that exist are left as they are.
     void ConfigureazaUnitate(TBancaDeDate& Banca, TUnitate& Unitate) override;
+    // The ids of those tables for the unit's activities, in that order.
+    std::vector<std::string> TabeleCerute(const TUnitate& Unitate) override;
     void AdaugaComenziMeniu(TBancaDeDate& Banca, const TProcAdaugaComandaMeniu& Callback) override;
 
     // A new, fully built set for a source of the classification; the caller adds it to
@@ -71,6 +73,28 @@ public:
     static void CreeazaTotalizatorCRP(TTabelGUI& Ecran);
 
 private:
+    enum class TFelTabel {
+        Cheltuieli,
+        Venituri,
+        RezultatPatrimonial,
+        RezultatDupaInchidere,
+        PlatiRestante,
+        SituatieVenituriCheltuieli,
+        Inchidere
+    };
+    struct TTabelBuget {
+        std::string Id;
+        std::string Titlu;
+        std::string Sursa;
+        TFelTabel Fel;
+    };
+    // The tables of the activities, in the order they are created: every expense table,
+    // then per source, at its first activity, its revenue, patrimonial-result and arrears
+    // tables (and for "02" the revenue-and-expense situation and the closing note).
+    static std::vector<TTabelBuget> TabeleBuget(const std::vector<TActivitateBuget>& Activitati);
+    // The template of a table, building its source's set on first need.
+    const TSablonTabelDate& Sablon(const TTabelBuget& Tabel);
+
     void RaporteazaValoareIgnorata(const TUnitate& Unitate, const std::string& Valoare);
     void CompleteazaVenituri(TPerSursaDeFinantare& Set, const TSursaDeFinantare& Sursa) const;
     void CompleteazaCheltuieli(TPerSursaDeFinantare& Set, const TSursaDeFinantare& Sursa) const;

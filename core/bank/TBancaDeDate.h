@@ -1,8 +1,8 @@
 #pragma once
 // The data bank of one statement: its units (each owning its tables and configuration
 // records), the current unit, the statement's file name and the modified flag.
-// One bank is the process-wide current statement (BancaDeDate); the verified save and
-// the centre's consolidation create further, temporary ones. Main thread only.
+// One bank is the process-wide current statement (BancaDeDate); the centre's
+// consolidation creates further, temporary ones. Main thread only.
 // Cells compiled against a bank point into its rows without owning them: whoever holds
 // cells drops them before the bank is freed or replaced.
 #include "core/bank/TListaUnitati.h"
@@ -58,15 +58,17 @@ public:
     // value given in whole units beyond the money range; configurators' errors. Units
     // already read stay in the bank.
     void IncarcaDinFisier(const std::string& NumeFisier);
-    // Verified save: writes NumeFisier + "2", loads it back into a temporary bank and
-    // compares, then puts a copy in place of NumeFisier (a temporary file beside it that
-    // replaces it once complete) and compares their MD5 digests. Progress goes to the
-    // wait window, kpv::AsteptatiPutin(). Returns at once when a save is already running. Clears Modificat
-    // on success.
-    // Errors: the writer's and the load's errors, a cell's error while its value is read,
+    // Verified save: writes NumeFisier + "2", reads it back and compares it with the bank
+    // value by value, and the units' tables with those their configuration records call
+    // for (TVerificatorBancaDeDate: nothing is configured, no second bank is built), then
+    // puts a copy in place of NumeFisier (a temporary file beside it that replaces it once
+    // complete) and compares the two files byte by byte. Progress goes to the wait window,
+    // kpv::AsteptatiPutin(). Returns at once when a save is already running. Clears
+    // Modificat on success.
+    // Errors: the writer's and the reader's errors, a cell's error while its value is read,
     // "Salvarea datelor a esuat! Varugam inchideti si redeschideti programul!" when the
     // file read back differs, "Am generat copia de baza dar NU pot genera copia finala!"
-    // when the digests differ twice; the copy's errors. Modificat keeps its value then. The
+    // when the two files differ twice; the copy's errors. Modificat keeps its value then. The
     // file at NumeFisier holds, at every moment, either its old or its new whole content.
     void SalveazaInFisier(const std::string& NumeFisier);
     // Rotating backups of the statement at NumeFisier, taken now or at Momentul (local

@@ -5,14 +5,15 @@
 #include "core/file/TCititorFlux.h"
 #include "core/file/TScriitorBancaDeDate.h"
 #include "core/file/TScriitorFlux.h"
+#include "core/file/TVerificatorBancaDeDate.h"
 #include "core/util/IAsteptatiPutin.h"
 #include "core/util/WinFiles.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
 
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -31,40 +32,9 @@ private:
     TBancaDeDate& Banca_;
 };
 
-std::string CaText(const std::vector<std::string>& Valori) {
-    std::string Text;
-    for (std::size_t I = 0; I < Valori.size(); ++I) {
-        if (I > 0)
-            Text += ',';
-        Text += Valori[I];
-    }
-    return Text;
-}
-
-// The units read back against the units written, in order.
-void Verifica(const std::vector<const TUnitate*>& Scrise, const TBancaDeDate& Citita) {
-    const auto Esuat = [] { throw std::runtime_error(FisierBancaDeDate::MesajSalvareEsuata); };
-    if (static_cast<std::size_t>(Citita.Unitati().Count()) != Scrise.size())
-        Esuat();
-    for (std::size_t I = 0; I < Scrise.size(); ++I) {
-        const TUnitate& Scrisa = *Scrise[I];
-        const TUnitate& Recitita = Citita.Unitati().Unitate(static_cast<int>(I));
-        if (Scrisa.Tabele().Count() != Recitita.Tabele().Count() ||
-            Scrisa.Configuratii().Count() != Recitita.Configuratii().Count())
-            Esuat();
-        for (int C = 0; C < Scrisa.Configuratii().Count(); ++C) {
-            const TConfiguratieGUID& A = Scrisa.Configuratii().Configuratie(C);
-            const TConfiguratieGUID& B = Recitita.Configuratii().Configuratie(C);
-            if (A.Nume != B.Nume || CaText(A.Valori) != CaText(B.Valori))
-                Esuat();
-        }
-    }
-}
-
 // Copies Sursa into a new file beside Destinatie that takes Destinatie's place only once
-// complete, so Destinatie is always either the old or the new whole file. Returns the MD5
-// digest of the bytes copied, in upper-case hexadecimal like MD5OfFile.
-std::string CopiazaPrinInlocuire(const std::string& Sursa, const std::string& Destinatie) {
+// complete, so Destinatie is always either the old or the new whole file.
+void CopiazaPrinInlocuire(const std::string& Sursa, const std::string& Destinatie) {
     QFile Intrare(QString::fromStdString(Sursa));
     if (!Intrare.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw std::runtime_error("Nu pot deschide " + Sursa);
@@ -75,7 +45,6 @@ std::string CopiazaPrinInlocuire(const std::string& Sursa, const std::string& De
     if (!Iesire.open(QIODevice::WriteOnly))
         throw Esec("Nu pot crea ");
 
-    QCryptographicHash Rezumat(QCryptographicHash::Md5);
     std::vector<char> Tampon(MarimeBloc);
     qint64 Ramas = Intrare.size();
     while (Ramas > 0) {
@@ -84,7 +53,6 @@ std::string CopiazaPrinInlocuire(const std::string& Sursa, const std::string& De
         if (Citit != Cerut)
             throw std::runtime_error("Am incercat sa citesc " + std::to_string(Cerut) + " bytes; Am reusit sa citesc numai " +
                                      std::to_string(std::max<qint64>(Citit, 0)) + " bytes");
-        Rezumat.addData(QByteArrayView(Tampon.data(), Citit));
         for (qint64 Scris = 0; Scris < Citit;) {
             const qint64 Acum = Iesire.write(Tampon.data() + Scris, Citit - Scris);
             if (Acum <= 0)
@@ -95,30 +63,45 @@ std::string CopiazaPrinInlocuire(const std::string& Sursa, const std::string& De
     }
     if (!Iesire.commit())
         throw Esec("Nu pot scrie in ");
-    return Rezumat.result().toHex().toUpper().toStdString();
 }
 
-// MD5OfFile's digest, read in large blocks: statement files run to a hundred megabytes.
-std::string RezumatFisier(const std::string& Cale) {
-    QFile Fisier(QString::fromStdString(Cale));
-    if (!Fisier.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw std::runtime_error("Nu pot calcula MD5 pentru fisierul " + Cale);
-    QCryptographicHash Rezumat(QCryptographicHash::Md5);
-    std::vector<char> Tampon(MarimeBloc);
+// Whether the two files, read back, hold the same bytes: a comparison that a digest of
+// each would only approximate, at a fraction of a digest's cost on files that run to a
+// hundred megabytes.
+bool AceiasiOcteti(const std::string& A, const std::string& B) {
+    QFile FisierA(QString::fromStdString(A)), FisierB(QString::fromStdString(B));
+    if (!FisierA.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
+        !FisierB.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw std::runtime_error("Nu pot compara " + A + " cu " + B);
+    if (FisierA.size() != FisierB.size())
+        return false;
+    std::vector<char> TamponA(MarimeBloc), TamponB(MarimeBloc);
     for (;;) {
-        const qint64 Citit = Fisier.read(Tampon.data(), static_cast<qint64>(Tampon.size()));
-        if (Citit < 0)
-            throw std::runtime_error("Nu pot calcula MD5 pentru fisierul " + Cale);
-        if (Citit == 0)
-            break;
-        Rezumat.addData(QByteArrayView(Tampon.data(), Citit));
+        const qint64 CititA = FisierA.read(TamponA.data(), static_cast<qint64>(TamponA.size()));
+        const qint64 CititB = FisierB.read(TamponB.data(), static_cast<qint64>(TamponB.size()));
+        if (CititA < 0 || CititB < 0)
+            throw std::runtime_error("Nu pot compara " + A + " cu " + B);
+        if (CititA != CititB || std::memcmp(TamponA.data(), TamponB.data(), static_cast<std::size_t>(CititA)) != 0)
+            return false;
+        if (CititA == 0)
+            return true;
     }
-    return Rezumat.result().toHex().toUpper().toStdString();
+}
+
+// How many positions of the units' tables the writer writes with a computed value.
+std::size_t PozitiiCalculate(const std::vector<const TUnitate*>& Unitati) {
+    std::size_t Numar = 0;
+    for (const TUnitate* Unitate : Unitati)
+        for (const TTabelDate& Tabel : Unitate->Tabele())
+            for (const TLinieDate& Linie : Tabel.Linii())
+                for (int C = 0; C < std::min(Tabel.NumarColoane(), Linie.NumarSloturi()); ++C)
+                    Numar += Linie.EsteStocata(C) ? 0 : 1;
+    return Numar;
 }
 
 bool CopiaEsteIdentica(const std::string& Sursa, const std::string& Destinatie) {
-    const std::string Copiat = CopiazaPrinInlocuire(Sursa, Destinatie);
-    return Copiat == RezumatFisier(Destinatie);
+    CopiazaPrinInlocuire(Sursa, Destinatie);
+    return AceiasiOcteti(Sursa, Destinatie);
 }
 
 } // namespace
@@ -139,21 +122,20 @@ void TBancaDeDate::SalveazaInFisier(const std::string& NumeFisier) {
     const std::string CopieDeLucru = NumeFisier + FisierBancaDeDate::SufixCopieDeLucru;
     const TScriitorBancaDeDate Scriitor(*this, [&Fereastra](const std::string& Text) { Fereastra.Progres(Text); });
     bool CopieCreata = false;
+    // What the computed positions were written as, for the check to compare.
+    std::vector<Currency> Calculate;
+    Calculate.reserve(PozitiiCalculate(Scriitor.UnitatiDeScris()));
     try {
         {
             TScriitorFlux Flux(CopieDeLucru);
             CopieCreata = true;
-            Scriitor.Scrie(Flux);
+            Scriitor.Scrie(Flux, &Calculate);
             Flux.Inchide();
         }
 
         Fereastra.Progres("Verific fisierul generat");
-        // The comparison looks at units, tables and configuration records, not at values:
-        // they are read, so that a damaged stream still fails, but not placed.
-        TBancaDeDate Recitita;
         TCititorFlux Flux(CopieDeLucru);
-        TCititorBancaDeDate(Recitita, false).Citeste(Flux, CopieDeLucru);
-        Verifica(Scriitor.UnitatiDeScris(), Recitita);
+        TVerificatorBancaDeDate(Scriitor.UnitatiDeScris(), Calculate).Verifica(Flux);
     } catch (...) {
         // A copy that is half written or differs would only keep a full disk full.
         if (CopieCreata)

@@ -13,15 +13,14 @@
 
 namespace {
 
-void CitesteValorile(TBancaDeDate& Banca, TCititorFlux& Flux, bool PuneValorile) {
+void CitesteValorile(TBancaDeDate& Banca, TCititorFlux& Flux) {
     TLocalizatorCelule Localizator(Banca);
     std::string Unitate = Flux.CitesteText();
     std::string Tabel;
     std::string Linie;
     std::vector<std::string> Coloane;
     while (Unitate != FisierBancaDeDate::Sfarsit) {
-        if (PuneValorile)
-            Localizator.Unitatea(Unitate);
+        Localizator.Unitatea(Unitate);
         const std::int32_t NumarTabele = Flux.CitesteNumar();
         for (std::int32_t T = 0; T < NumarTabele; ++T) {
             Flux.CitesteText(Tabel);
@@ -35,15 +34,9 @@ void CitesteValorile(TBancaDeDate& Banca, TCititorFlux& Flux, bool PuneValorile)
                     Coloane.emplace_back();
                 Flux.CitesteText(Coloane[static_cast<std::size_t>(C)]);
             }
-            if (PuneValorile)
-                Localizator.Tabelul(Tabel, Coloane);
+            Localizator.Tabelul(Tabel, Coloane);
             for (std::int32_t L = 0; L < NumarLinii; ++L) {
                 Flux.CitesteText(Linie);
-                if (!PuneValorile) {
-                    for (std::int32_t C = 0; C < NumarColoane; ++C)
-                        Flux.CitesteBani();
-                    continue;
-                }
                 Localizator.Linia(Linie);
                 for (std::int32_t C = 0; C < NumarColoane; ++C) {
                     const Currency Valoare = Flux.CitesteBani();
@@ -84,6 +77,6 @@ void TCititorBancaDeDate::Citeste(TCititorFlux& Flux, const std::string& NumeFis
         for (int I = 0; I < Banca_.Unitati().Count(); ++I)
             Configurator->ConfigureazaUnitate(Banca_, Banca_.Unitati().Unitate(I));
 
-    CitesteValorile(Banca_, Flux, PuneValorile_);
+    CitesteValorile(Banca_, Flux);
     Banca_.SetModificat(false);
 }

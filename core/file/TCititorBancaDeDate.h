@@ -14,10 +14,7 @@ class TBancaDeDate;
 
 class TCititorBancaDeDate {
 public:
-    // PuneValorile false reads every value as strictly (a stream error is raised all the
-    // same) but places none: enough to check a file whose values nobody compares.
-    explicit TCititorBancaDeDate(TBancaDeDate& Banca, bool PuneValorile = true)
-        : Banca_(Banca), PuneValorile_(PuneValorile) {}
+    explicit TCititorBancaDeDate(TBancaDeDate& Banca) : Banca_(Banca) {}
 
     // NumeFisier only names the file in the invalid-file message. Errors: see
     // TBancaDeDate::IncarcaDinFisier; units already read stay in the bank.
@@ -25,5 +22,4 @@ public:
 
 private:
     TBancaDeDate& Banca_;
-    bool PuneValorile_;
 };

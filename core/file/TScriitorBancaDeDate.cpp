@@ -9,7 +9,8 @@
 
 namespace {
 
-void ScrieValorile(const TUnitate& Unitate, TScriitorFlux& Flux, const std::function<void(int, const TTabelDate&)>& Inainte) {
+void ScrieValorile(const TUnitate& Unitate, TScriitorFlux& Flux, std::vector<Currency>* Calculate,
+                   const std::function<void(int, const TTabelDate&)>& Inainte) {
     Flux.ScrieText(Unitate.Cod());
     Flux.ScrieIntreg(Unitate.Tabele().Count());
     int Numar = 0;
@@ -29,7 +30,10 @@ void ScrieValorile(const TUnitate& Unitate, TScriitorFlux& Flux, const std::func
                     Flux.ScrieBani(TCelulaDateBazaImp::ValoareLa(Linie, C));
                 } else {
                     const ICelulaDate* Celula = Linie.CelulaPtr(C);
-                    Flux.ScrieBani(Celula ? Celula->Valoare() : 0);
+                    const Currency Valoare = Celula ? Celula->Valoare() : 0;
+                    Flux.ScrieBani(Valoare);
+                    if (Calculate)
+                        Calculate->push_back(Valoare);
                 }
             }
             // A row shorter than its table reads as zeros there.
@@ -50,7 +54,7 @@ std::vector<const TUnitate*> TScriitorBancaDeDate::UnitatiDeScris() const {
     return Unitati;
 }
 
-void TScriitorBancaDeDate::Scrie(TScriitorFlux& Flux) const {
+void TScriitorBancaDeDate::Scrie(TScriitorFlux& Flux, std::vector<Currency>* Calculate) const {
     Flux.ScrieText(FisierBancaDeDate::Semnatura);
     constexpr unsigned char Rezervat[4] = {0, 0, 0, 0};
     Flux.ScrieOcteti(Rezervat, sizeof Rezervat);
@@ -70,7 +74,7 @@ void TScriitorBancaDeDate::Scrie(TScriitorFlux& Flux) const {
         const std::string Prefix = "Date unitatea " + Unitate.Denumire;
         Raporteaza(Prefix);
         const std::string Total = std::to_string(Unitate.Tabele().Count());
-        ScrieValorile(Unitate, Flux, [&](int Numar, const TTabelDate& Tabel) {
+        ScrieValorile(Unitate, Flux, Calculate, [&](int Numar, const TTabelDate& Tabel) {
             if (Progres_)
                 Progres_(Prefix + ", tabelul " + std::to_string(Numar) + "/" + Total + ": " + Tabel.Id());
         });

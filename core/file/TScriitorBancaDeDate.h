@@ -6,6 +6,8 @@
 // Progress texts go to the callback, before each unit record and each value section
 // ("Header unitatea <name>", "Date unitatea <name>") and before each table
 // ("Date unitatea <name>, tabelul <i>/<n>: <id>").
+#include "core/cells/Currency.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,8 +25,10 @@ public:
 
     // The units the file holds, in order: the filter unit alone, or every unit.
     std::vector<const TUnitate*> UnitatiDeScris() const;
-    // Errors: the stream's errors and those of a cell whose value is read.
-    void Scrie(TScriitorFlux& Flux) const;
+    // Errors: the stream's errors and those of a cell whose value is read. With Calculate
+    // given, the values written for positions that do not hold their stored value are
+    // appended to it, in the order written.
+    void Scrie(TScriitorFlux& Flux, std::vector<Currency>* Calculate = nullptr) const;
 
 private:
     void Raporteaza(const std::string& Text) const {

@@ -479,18 +479,7 @@ TEST_F(FisierBanca, FisierTrunchiat) {
     for (std::size_t Lungime = 0; Lungime < Octeti.size(); ++Lungime) {
         TBancaDeDate Banca;
         EXPECT_EQ(MesajulLui([&] { Citeste(Banca, Octeti.substr(0, Lungime)); }), "Stream read error") << Lungime;
-        // The verification's reading, which places no value, fails alike.
-        TBancaDeDate Verificata;
-        const std::string Trunchiat = Octeti.substr(0, Lungime);
-        TCititorFlux Flux(Trunchiat.data(), Trunchiat.size());
-        EXPECT_EQ(MesajulLui([&] { TCititorBancaDeDate(Verificata, false).Citeste(Flux, "f"); }), "Stream read error")
-            << Lungime;
     }
-    TBancaDeDate FaraValori;
-    TCititorFlux Flux(Octeti.data(), Octeti.size());
-    TCititorBancaDeDate(FaraValori, false).Citeste(Flux, "f");
-    EXPECT_EQ(FaraValori.Unitati().Unitate(0).Tabele().Count(), 2);
-    EXPECT_TRUE(ValoriNenule(FaraValori).empty());
 }
 
 // Units read before a failure stay in the bank.

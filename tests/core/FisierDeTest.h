@@ -107,14 +107,24 @@ public:
         if (Jurnal_)
             Jurnal_->push_back(Nume_ + ":" + Unitate.Cod() + ":" + std::to_string(Banca.Unitati().Count()));
         for (const TTabelCerut& T : Tabele_) {
-            if (!T.Unitati.empty() && std::find(T.Unitati.begin(), T.Unitati.end(), Unitate.Cod()) == T.Unitati.end())
-                continue;
-            if (!Unitate.Tabele().Cauta(T.Id))
+            if (PentruUnitate(T, Unitate) && !Unitate.Tabele().Cauta(T.Id))
                 CreeazaTabel(Unitate, T.Id, *T.Sablon);
         }
     }
 
+    std::vector<std::string> TabeleCerute(const TUnitate& Unitate) override {
+        std::vector<std::string> Iduri;
+        for (const TTabelCerut& T : Tabele_)
+            if (PentruUnitate(T, Unitate))
+                Iduri.push_back(T.Id);
+        return Iduri;
+    }
+
 private:
+    static bool PentruUnitate(const TTabelCerut& T, const TUnitate& Unitate) {
+        return T.Unitati.empty() || std::find(T.Unitati.begin(), T.Unitati.end(), Unitate.Cod()) != T.Unitati.end();
+    }
+
     std::string Nume_;
     std::vector<std::string>* Jurnal_;
     std::vector<TTabelCerut> Tabele_;

@@ -5,6 +5,9 @@
 #include "core/cells/MesajeCelule.h"
 #include "core/file/TScriitorBancaDeDate.h"
 #include "core/file/TScriitorFlux.h"
+#include "core/file/TVerificatorBancaDeDate.h"
+#include "core/file/FisierBancaDeDate.h"
+#include "core/file/TCititorFlux.h"
 #include "core/util/IAsteptatiPutin.h"
 
 #include <gtest/gtest.h>
@@ -218,6 +221,66 @@ TEST_F(Salvare, EsecurileLasaFisierulNeatins) {
         ASSERT_FALSE(Fereastra.Pasi.empty());
         EXPECT_EQ(Fereastra.Pasi.back(), "Opreste") << Caz.Nume;
     }
+}
+
+// The read-back check passes the file as written and refuses it after any change to what
+// it holds, wherever the change falls; a file cut short anywhere fails as well.
+TEST_F(Salvare, VerificareaRespingeFisierulSchimbat) {
+    Celula(0, 0, 0).SetValoare(70000);
+    Banca.Unitati().Unitate(0).Tabele().Tabel(0).Linii().Linie(1).InlocuiesteCelula(
+        1, Banca.CompileazaExpresie("{01/c1@bilant@0001}*3", "Triplu", false));
+    const TScriitorBancaDeDate Scriitor(Banca);
+    TScriitorFlux Flux;
+    std::vector<Currency> Calculate;
+    Scriitor.Scrie(Flux, &Calculate);
+    const std::string Scris = Flux.Continut();
+    ASSERT_EQ(Calculate, std::vector<Currency>{210000});
+    const auto Verifica = [&](const std::string& Octeti) {
+        return MesajulLui([&] {
+            TCititorFlux Citire(Octeti.data(), Octeti.size());
+            TVerificatorBancaDeDate(Scriitor.UnitatiDeScris(), Calculate).Verifica(Citire);
+        });
+    };
+    EXPECT_EQ(Verifica(Scris), "<nimic>");
+
+    // The last occurrence of A's bytes replaced by B's.
+    const auto Inlocuit = [&Scris](const TOcteti& A, const TOcteti& B) {
+        std::string Octeti = Scris;
+        const std::size_t Unde = Octeti.rfind(A.Date);
+        EXPECT_NE(Unde, std::string::npos);
+        return Unde == std::string::npos ? Octeti : Octeti.replace(Unde, A.Date.size(), B.Date);
+    };
+    const std::vector<std::pair<const char*, std::string>> Schimbate = {
+        {"o valoare stocata", Inlocuit(TOcteti().Bani(-70000), TOcteti().Bani(-70001))},
+        {"o valoare calculata", Inlocuit(TOcteti().Bani(210000), TOcteti().Bani(210001))},
+        {"codul unui rand", Inlocuit(TOcteti().Text("02"), TOcteti().Text("03"))},
+        {"codul unei coloane", Inlocuit(TOcteti().Text("C2"), TOcteti().Text("C3"))},
+        {"un tabel", Inlocuit(TOcteti().Text("BILANT"), TOcteti().Text("BILANX"))},
+        {"unitatea unei sectiuni de valori", Inlocuit(TOcteti().Text("0003"), TOcteti().Text("0004"))},
+        {"numele unei unitati", Inlocuit(TOcteti().Text("Unitatea 0002"), TOcteti().Text("Unitatea 0009"))},
+        {"o inregistrare de configurare", Inlocuit(TOcteti().Text("x"), TOcteti().Text("y"))},
+        {"numarul de randuri", Inlocuit(TOcteti().Text("BILANT").Intreg(2), TOcteti().Text("BILANT").Intreg(1))},
+        {"octeti dupa sfarsit", Scris + TOcteti().Intreg(0).Date},
+    };
+    for (const auto& [Nume, Octeti] : Schimbate)
+        EXPECT_EQ(Verifica(Octeti), FisierBancaDeDate::MesajSalvareEsuata) << Nume;
+    for (std::size_t Lungime = 0; Lungime < Scris.size(); ++Lungime)
+        EXPECT_NE(Verifica(Scris.substr(0, Lungime)), "<nimic>") << Lungime;
+}
+
+// A unit holding a table its configuration records do not call for would lose its values
+// at the next load: the save refuses it, and also a unit lacking a table they call for.
+TEST_F(Salvare, TabeleleTrebuieSaFieCeleCerute) {
+    CreeazaTabel(Banca.Unitati().Unitate(1), "ALT", Sablon);
+    EXPECT_EQ(MesajulLui([&] { Banca.SalveazaInFisier(Cale); }), FisierBancaDeDate::MesajSalvareEsuata);
+    TSablonDeTest Altul{{{"C1", ""}}, {{"01", ""}}};
+    TBancaDeDate Lipsa;
+    AdaugaUnitate(Lipsa, "0001", "U");
+    Lipsa.AplicaConfiguratoarele();
+    Configurator.Cere("NOU", Altul);
+    EXPECT_EQ(MesajulLui([&] { Lipsa.SalveazaInFisier(Cale); }), FisierBancaDeDate::MesajSalvareEsuata);
+    Lipsa.AplicaConfiguratoarele();
+    EXPECT_EQ(MesajulLui([&] { Lipsa.SalveazaInFisier(Cale); }), "<nimic>");
 }
 
 // The window that fails to open is still closed and its error reaches the caller; one
