@@ -214,6 +214,37 @@ TEST_F(Documente, WithADefaultFileClosingSavesSilentlyEvenWhenUnchanged) {
     EXPECT_EQ(Fereastra->LU()->count(), 1);
 }
 
+// Started on a default file of two units, the window draws its menu bar once for the
+// statement it loaded (after the empty one of its constructor), with every unit's menu.
+TEST_F(Documente, StartUpDrawsTheMenuBarOnceForTheLoadedStatement) {
+    Profil.NumeFisierImplicit = "KPVDB";
+    const std::string Implicit = kpv::JoinPath(kpv::DataDir(), "KPVDB.kpv106");
+    {
+        TBancaDeDate Banca;
+        for (const char* Nume : {"Scoala 1", "Scoala 2"}) {
+            auto U = std::make_unique<TUnitate>(&Banca);
+            U->SetCod(std::to_string(1000 + Banca.Unitati().Count()));
+            U->Denumire = Nume;
+            Banca.Unitati().Adauga(std::move(U));
+        }
+        Banca.AplicaConfiguratoarele();
+        Banca.SalveazaInFisier(Implicit);
+    }
+    Porneste();
+    EXPECT_EQ(Fereastra->DesenariBara(), 2);
+    EXPECT_EQ(MeniuriSus(), (QStringList{"Fisier", "Configurare", "Scoala 1", "Scoala 2", "Total unitati", "Ajutor"}));
+    EXPECT_NE(Actiune("Scoala 2/Balanta sintetica"), nullptr);
+    EXPECT_EQ(BancaDeDate().Unitati().Count(), 2);
+
+    // Without a file to load, FormCreate draws the bar its profile shapes, once.
+    Fereastra.reset();
+    ReseteazaBancaDeDate();
+    Profil.NumeFisierImplicit.clear();
+    Porneste();
+    EXPECT_EQ(Fereastra->DesenariBara(), 2);
+    EXPECT_EQ(MeniuriSus(), (QStringList{"Fisier", "Configurare", "Total unitati", "Ajutor"}));
+}
+
 // A damaged default file: the start shows the error with the path and opens empty; nothing
 // that follows (edits, autosave, closing) writes over the file.
 TEST_F(Documente, FailedStartUpLoadNeverOverwritesTheFile) {

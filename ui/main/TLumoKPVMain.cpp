@@ -31,7 +31,8 @@ namespace {
 const char* const TitluInitial = "Dare de seama Trim 1 - 2006, buget  -  program realizat de Brevok SOFT";
 constexpr int LatimeListaDeschisa = 133;
 
-// The pictures of the menu commands, by their fixed image index.
+// The pictures of the menu commands, by their fixed image index; each is made once and
+// shared by every entry that shows it, so that its image is decoded once.
 QIcon IconaMeniu(int Index) {
     static const std::map<int, QStyle::StandardPixmap> Imagini = {
         {1, QStyle::SP_FileDialogDetailedView},
@@ -55,8 +56,15 @@ QIcon IconaMeniu(int Index) {
         {24, QStyle::SP_ArrowDown},
         {25, QStyle::SP_DialogApplyButton},
     };
+    // Never freed: a picture freed after the application object is gone may crash.
+    static auto* Facute = new std::map<int, QIcon>;
     const auto Gasit = Imagini.find(Index);
-    return Gasit == Imagini.end() ? QIcon() : QApplication::style()->standardIcon(Gasit->second);
+    if (Gasit == Imagini.end())
+        return QIcon();
+    auto [Icona, Noua] = Facute->try_emplace(Index);
+    if (Noua)
+        Icona->second = QApplication::style()->standardIcon(Gasit->second);
+    return Icona->second;
 }
 
 // The splitter bar: a click without a drag opens the unit list to its width, or closes it.
@@ -361,6 +369,8 @@ void TLumoKPVMain::DeseneazaMeniu(QMenu& Meniu, TElementMeniu& Element) {
 }
 
 void TLumoKPVMain::RebuildActionMenuBar() {
+    BaraLaZi_ = true;
+    ++DesenariBara_;
     menuBar()->clear();
     if (MeniuriDesenate_) {
         if (ComenziInCurs_ > 0)

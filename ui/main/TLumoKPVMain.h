@@ -143,6 +143,8 @@ public:
     TEcranImplicitKPV* Implicit() const { return Implicit_; }
     const TListaEcrane& CacheEcrane() const { return Cache_; }
     int ContorEditari() const { return ContorEditari_; }
+    // How many times the menu bar has been drawn since the window was made.
+    int DesenariBara() const { return DesenariBara_; }
     QDateTime UltimaSalvareAutomata() const { return UltimaSalvare_; }
 
 public slots:
@@ -190,6 +192,9 @@ private:
     int ContorEditari_ = 0;
     QDateTime UltimaSalvare_;
 
+    // The drawn bar shows the menu model as it is now (FormCreate draws it only if not).
+    bool BaraLaZi_ = false;
+    int DesenariBara_ = 0;
     // The drawn menus of the current bar, and what a refresh took away while a command ran.
     QPointer<QObject> MeniuriDesenate_;
     int ComenziInCurs_ = 0;

@@ -56,6 +56,7 @@ void TLumoKPVMain::FormCreate() {
         else if (Element.Tag == 2)
             Element.Visible = !Profil_.EMAIL.empty();
     }
+    BaraLaZi_ = false;
 
     try {
         const std::string DinPI = FisierBazaDinPI();
@@ -75,7 +76,9 @@ void TLumoKPVMain::FormCreate() {
     } catch (const std::exception& Eroare) {
         ArataEroarea(Eroare);
     }
-    RebuildActionMenuBar();
+    // The refresh after the start-up file has drawn it already.
+    if (!BaraLaZi_)
+        RebuildActionMenuBar();
 }
 
 bool TLumoKPVMain::IncarcaLaPornire(const std::string& Cale) {
