@@ -6,11 +6,18 @@
 #include "core/bank/TUnitate.h"
 #include "core/formula/TExpresieDataRef.h"
 #include "core/formula/TParserExp.h"
-#include "core/formula/TRezolvitorReferinte.h"
+#include "core/cells/TCelulaDateBazaImpDyn.h"
+#include "core/formula/PotrivesteNume.h"
+#include "core/formula/TReferintaDate.h"
+#include "core/formula/TextFormula.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
+
+const std::string& CodDe(const TTabelDate& Tabel) { return Tabel.Id(); }
+const std::string& CodDe(const TLinieDate& Linie) { return Linie.Cod(); }
 
 bool LiteraSauCifra(char C) {
     return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9') || C == '_' || C == '.';
@@ -79,15 +86,94 @@ ICelulaDate* TLocalizatorCelule::CelulaPrinReferinta(int Index) {
     return Intrare->second.get();
 }
 
-PCelulaDate TLocalizatorCelule::Compileaza(const std::string& Text) const {
+PCelulaDate TLocalizatorCelule::Compileaza(const std::string& Text) {
     try {
         const std::unique_ptr<TExpresie> Arbore = TParserExp::Analizeaza(Text);
-        // A value needs one cell: the search over wildcard codes stops at the second.
         if (Arbore->Tip() == TTipExpresie::DataRef)
-            return TRezolvitorReferinte(Banca_, true, 2).Rezolva(static_cast<const TExpresieDataRef&>(*Arbore).Referinta());
+            return Pozitie(DescompuneReferinta(static_cast<const TExpresieDataRef&>(*Arbore).Referinta()));
         return Banca_.CompileazaExpresie(Text, Text, true);
     } catch (const std::runtime_error&) {
         // A missing unit or column, or a code that is no reference: the value drops.
         return nullptr;
     }
+}
+
+template <class T, class TLista>
+const TLocalizatorCelule::TIndex<T>&
+TLocalizatorCelule::Index(std::unordered_map<const void*, TIndex<T>>& Indexuri, const void* Cheie, const TLista& Lista) {
+    auto [Intrare, Nou] = Indexuri.try_emplace(Cheie);
+    if (Nou) {
+        for (T& Element : Lista)
+            Intrare->second.emplace_back(LitereMici(Taie(CodDe(Element))), &Element);
+        std::sort(Intrare->second.begin(), Intrare->second.end(),
+                  [](const auto& A, const auto& B) { return A.first < B.first; });
+    }
+    return Intrare->second;
+}
+
+template <class T>
+void TLocalizatorCelule::Potrivite(const TIndex<T>& Index, const std::string& Sablon, std::vector<T*>& Gasite) {
+    Gasite.clear();
+    const std::string Prefix = LitereMici(Sablon.substr(0, Sablon.find_first_of("*?/")));
+    auto Element = std::lower_bound(Index.begin(), Index.end(), Prefix,
+                                    [](const auto& A, const std::string& P) { return A.first < P; });
+    for (; Element != Index.end() && Element->first.compare(0, Prefix.size(), Prefix) == 0; ++Element)
+        if (PotrivesteNume(CodDe(*Element->second), Sablon))
+            Gasite.push_back(Element->second);
+}
+
+PCelulaDate TLocalizatorCelule::Pozitie(const TReferintaDate& Parti) {
+    const TUnitate* Curenta = Banca_.UnitateCurenta();
+    const std::string CodUnitate =
+        UnitateEfectiva(Parti.Unitate, Curenta ? std::optional<std::string>(Curenta->Cod()) : std::nullopt);
+    std::vector<TUnitate*> Unitati;
+    if (ContineWildcard(CodUnitate)) {
+        for (TUnitate& Unitate : Banca_.Unitati())
+            if (PotrivesteNume(Unitate.Cod(), CodUnitate))
+                Unitati.push_back(&Unitate);
+    } else if (TUnitate* Unitate = Banca_.Unitati().Cauta(CodUnitate)) {
+        Unitati.push_back(Unitate);
+    } else {
+        return nullptr;
+    }
+
+    TLinieDate* Gasita = nullptr;
+    int Coloana = -1;
+    std::vector<TTabelDate*> Tabele;
+    std::vector<TLinieDate*> Linii;
+    for (TUnitate* Unitate : Unitati) {
+        Tabele.clear();
+        if (ContineWildcard(Parti.Tabel))
+            Potrivite(Index<TTabelDate>(IndexTabele_, Unitate, Unitate->Tabele()), Parti.Tabel, Tabele);
+        else if (TTabelDate* Tabel = Unitate->Tabele().Cauta(Parti.Tabel))
+            Tabele.push_back(Tabel);
+        for (TTabelDate* Tabel : Tabele) {
+            Linii.clear();
+            if (ContineWildcard(Parti.Linie))
+                Potrivite(Index<TLinieDate>(IndexLinii_, Tabel, Tabel->Linii()), Parti.Linie, Linii);
+            else if (TLinieDate* Linie = Tabel->Linii().Cauta(Parti.Linie))
+                Linii.push_back(Linie);
+            for (TLinieDate* Linie : Linii) {
+                for (int C = 0; C < Tabel->NumarColoane(); ++C) {
+                    const bool Numita = ContineWildcard(Parti.Coloana) ? PotrivesteNume(Tabel->Coloana(C), Parti.Coloana)
+                                                                      : ComparaCoduri(Tabel->Coloana(C), Parti.Coloana) == 0;
+                    if (!Numita)
+                        continue;
+                    if (C >= Linie->NumarSloturi()) {
+                        // A column named plainly must be there ("Coloana <c> nu exista").
+                        if (!ContineWildcard(Parti.Coloana))
+                            return nullptr;
+                        continue;
+                    }
+                    if (Gasita)
+                        return nullptr;
+                    Gasita = Linie;
+                    Coloana = C;
+                }
+                if (!ContineWildcard(Parti.Coloana) && Tabel->IndexColoana(Parti.Coloana) < 0)
+                    return nullptr;
+            }
+        }
+    }
+    return Gasita ? std::make_shared<TCelulaDateBazaImpDyn>(Gasita, Coloana) : nullptr;
 }

@@ -5,8 +5,11 @@
 // cells; a code the reference syntax cannot carry). Codes made only of letters, digits,
 // "_" and "." (the table id also "/"), the unit not ".", are looked up directly, which
 // gives the same cell as the compiled reference without building it; any other code is
-// compiled tolerantly, once per distinct reference text for the localizer's life, the
-// search stopping at the second cell it finds.
+// compiled tolerantly, once per distinct reference text for the localizer's life. A value
+// goes to a cell only when its reference names exactly one position and raises nothing,
+// which does not depend on the order of the search: codes with wildcards are searched
+// through sorted indexes of the unit's table ids and of each table's row codes (made on
+// first need), the search stopping at the second position it finds.
 //
 // Use: Unitatea once per unit section, Tabelul once per table, Linia once per row, then
 // Pune for each column index of that row. The bank's units, tables and rows must not
@@ -20,8 +23,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+struct TReferintaDate;
 class TBancaDeDate;
 class TLinieDate;
 class TTabelDate;
@@ -63,7 +68,19 @@ private:
             Celula->SetValoare(Valoare);
     }
     ICelulaDate* CelulaPrinReferinta(int Index);
-    PCelulaDate Compileaza(const std::string& Text) const;
+    PCelulaDate Compileaza(const std::string& Text);
+    // The one position a reference's parts name, or null (none, several, or an error).
+    PCelulaDate Pozitie(const TReferintaDate& Parti);
+
+    // Codes trimmed and lower-cased, sorted, with their items: the candidates for a
+    // pattern are those that begin with its letters before the first '*', '?' or '/'.
+    template <class T>
+    using TIndex = std::vector<std::pair<std::string, T*>>;
+    template <class T, class TLista>
+    static const TIndex<T>& Index(std::unordered_map<const void*, TIndex<T>>& Indexuri, const void* Cheie,
+                                  const TLista& Lista);
+    template <class T>
+    static void Potrivite(const TIndex<T>& Index, const std::string& Sablon, std::vector<T*>& Gasite);
 
     TBancaDeDate& Banca_;
     std::string CodUnitate_;
@@ -80,4 +97,6 @@ private:
     bool Direct_ = false;
     // Every reference text compiled so far and the cell it gave (null: the value drops).
     std::unordered_map<std::string, PCelulaDate> Compilate_;
+    std::unordered_map<const void*, TIndex<TTabelDate>> IndexTabele_;
+    std::unordered_map<const void*, TIndex<TLinieDate>> IndexLinii_;
 };

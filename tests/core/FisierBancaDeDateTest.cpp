@@ -296,6 +296,12 @@ const TCazCod CazuriCod[] = {
     {"acolada inchisa in cod", "01", "C1", "BILANT", "0001}+{01/C2@BILANT@0001", ""},
     {"spatiu la coada", "01", "C1 ", "BILANT", "0001", ""},
     {"diacritice in unitate", "01", "C1", "BILANT", "\xC8\x98" "01", ""},
+    {"masca de linie care incepe cu semn", "?1", "C1", "BILANT", "0001", "0001/BILANT/01/C1=7"},
+    {"masca de linie cu bara", "0/*", "C1", "BILANT", "0001", ""},
+    {"masca de tabel care incepe cu semn", "01", "C1", "?h/02/5001", "0001", "0001/CH/02/5001/01/C1=7"},
+    {"masca de tabel cu bucata scurta", "02", "C1", "c/*/5*", "0001", "0001/CH/02/5001/02/C1=7"},
+    {"masca de tabel cu bucata lunga", "02", "C1", "chx/*/5*", "0001", ""},
+    {"masca de linie mai lunga decat codurile", "011*", "C1", "BILANT", "0001", ""},
 };
 
 TEST_F(FisierBanca, ValoareaMergeUndeDuceReferinta) {
