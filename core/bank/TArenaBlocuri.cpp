@@ -2,16 +2,29 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+
+void TArenaBlocuri::Bucata(std::size_t Marime) {
+    Bucati_.reserve(Bucati_.size() + 1);
+    auto* Noua = static_cast<std::byte*>(std::calloc(Marime, 1));
+    if (!Noua)
+        throw std::bad_alloc();
+    Bucati_.emplace_back(Noua);
+    Urmator_ = Noua;
+    Ramas_ = Marime;
+}
+
+void TArenaBlocuri::Rezerva(std::size_t Octeti) {
+    if (Octeti > Ramas_)
+        Bucata(Octeti);
+}
 
 std::byte* TArenaBlocuri::Aloca(std::size_t Octeti) {
     Octeti = (Octeti + 7) / 8 * 8;
     if (Octeti > Ramas_) {
         // Chunks grow with the table, up to a size whose tail left unused costs little.
         MarimeBucata_ = std::min<std::size_t>(MarimeBucata_ * 2, 256 * 1024);
-        const std::size_t Marime = std::max(MarimeBucata_, Octeti);
-        Bucati_.push_back(std::make_unique<std::byte[]>(Marime));
-        Urmator_ = Bucati_.back().get();
-        Ramas_ = Marime;
+        Bucata(std::max(MarimeBucata_, Octeti));
     }
     std::byte* Bloc = Urmator_;
     Urmator_ += Octeti;

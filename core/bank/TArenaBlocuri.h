@@ -4,6 +4,7 @@
 // table and are read in row order by long sums, lie side by side this way and cost no
 // allocation each.
 #include <cstddef>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -15,9 +16,17 @@ public:
 
     // Octeti bytes aligned to 8, zero-filled, valid until the arena goes.
     std::byte* Aloca(std::size_t Octeti);
+    // The next pieces, Octeti bytes in all (each rounded as Aloca rounds it), come from
+    // one chunk: for a caller that knows what it will ask for.
+    void Rezerva(std::size_t Octeti);
 
 private:
-    std::vector<std::unique_ptr<std::byte[]>> Bucati_;
+    struct TElibereaza {
+        void operator()(std::byte* Bucata) const { std::free(Bucata); }
+    };
+    // Zero-filled by calloc, which need not clear memory fresh from the system.
+    std::vector<std::unique_ptr<std::byte[], TElibereaza>> Bucati_;
+    void Bucata(std::size_t Marime);
     std::byte* Urmator_ = nullptr;
     std::size_t Ramas_ = 0;
     std::size_t MarimeBucata_ = 1024;

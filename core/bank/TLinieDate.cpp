@@ -1,16 +1,41 @@
 #include "core/bank/TLinieDate.h"
 
+#include "core/bank/ISablonTabelDate.h"
 #include "core/bank/TTabelDate.h"
 #include "core/bank/TUnitate.h"
 #include "core/cells/TCelulaDateBazaImp.h"
+#include "core/cells/TFormaSuma.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <atomic>
 #include <cstring>
 #include <new>
 #include <stdexcept>
+#include <vector>
 
 namespace {
+
+// The places of freed rows, each holding the next, and the rest of the current block.
+struct TLocuriLinii {
+    struct TLoc {
+        TLoc* Urmator;
+    };
+    TLoc* Libere = nullptr;
+    std::byte* Urmator = nullptr;
+    std::size_t Ramase = 0;
+    std::vector<std::unique_ptr<std::byte[]>> Blocuri;
+};
+
+constexpr std::size_t LiniiPeBloc = 512;
+constexpr std::size_t MarimeLoc = (sizeof(TLinieDate) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
+                                  alignof(std::max_align_t);
+
+TLocuriLinii& Locuri() {
+    // Never freed: rows of statements still alive at exit live in its blocks.
+    thread_local auto* Unice = new TLocuriLinii;
+    return *Unice;
+}
 
 std::uint64_t IdentitateNoua() {
     static std::atomic<std::uint64_t> Urmatoarea{1};
@@ -19,11 +44,52 @@ std::uint64_t IdentitateNoua() {
 
 } // namespace
 
-TLinieDate::TLinieDate(TTabelDate* Tabel, std::string Cod, std::string Titlu, int NumarSloturi)
-    : Titlu(std::move(Titlu)), Tabel_(Tabel), Cod_(std::move(Cod)), Identitate_(IdentitateNoua()),
-      NumarSloturi_(std::max(NumarSloturi, 0)) {
-    const auto Sloturi = static_cast<std::size_t>(NumarSloturi_);
-    const std::size_t Octeti = sizeof(TAntet) + Sloturi * (sizeof(Currency) + 1);
+// Under AddressSanitizer every row has its own allocation, so that a row used after it
+// was freed is caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool FaraBlocuri = true;
+#else
+constexpr bool FaraBlocuri = false;
+#endif
+
+void* TLinieDate::operator new(std::size_t Octeti) {
+    if (FaraBlocuri || Octeti != sizeof(TLinieDate))
+        return ::operator new(Octeti);
+    TLocuriLinii& L = Locuri();
+    if (TLocuriLinii::TLoc* Liber = L.Libere) {
+        L.Libere = Liber->Urmator;
+        return Liber;
+    }
+    if (L.Ramase == 0) {
+        L.Blocuri.reserve(L.Blocuri.size() + 1);
+        L.Blocuri.push_back(std::make_unique_for_overwrite<std::byte[]>(LiniiPeBloc * MarimeLoc));
+        L.Urmator = L.Blocuri.back().get();
+        L.Ramase = LiniiPeBloc;
+    }
+    void* Loc = L.Urmator;
+    L.Urmator += MarimeLoc;
+    --L.Ramase;
+    return Loc;
+}
+
+void TLinieDate::operator delete(void* Linie, std::size_t Octeti) noexcept {
+    if (!Linie)
+        return;
+    if (FaraBlocuri || Octeti != sizeof(TLinieDate)) {
+        ::operator delete(Linie);
+        return;
+    }
+    TLocuriLinii& L = Locuri();
+    auto* Loc = static_cast<TLocuriLinii::TLoc*>(Linie);
+    Loc->Urmator = L.Libere;
+    L.Libere = Loc;
+}
+
+TLinieDate::TLinieDate(TTabelDate* Tabel, std::string Cod, std::string_view Titlu, int NumarSloturi)
+    : Tabel_(Tabel), Cod_(std::move(Cod)), Identitate_(IdentitateNoua()), NumarSloturi_(std::max(NumarSloturi, 0)),
+      Index_(Tabel_ ? Tabel_->Linii().Count() : 0) {
+    SetTitlu(Titlu);
+    const std::size_t Octeti = MarimeBloc(NumarSloturi_);
     if (Tabel_) {
         Bloc_ = Tabel_->AlocaBlocLinie(Octeti);
     } else {
@@ -34,6 +100,45 @@ TLinieDate::TLinieDate(TTabelDate* Tabel, std::string Cod, std::string Titlu, in
     const int Coloane = std::min(NumarSloturi_, Tabel_ ? Tabel_->NumarColoane() : 0);
     for (int C = std::max(Coloane, 0); C < NumarSloturi_; ++C)
         Stari()[C] = StareInlocuita;
+}
+
+std::size_t TLinieDate::MarimeBloc(int NumarSloturi) {
+    return sizeof(TAntet) + static_cast<std::size_t>(std::max(NumarSloturi, 0)) * (sizeof(Currency) + 1);
+}
+
+namespace {
+
+// The title of the template line at the row's position, or null.
+const std::string* TitluSablon(const TTabelDate* Tabel, int Index) {
+    const ISablonTabelDate* Sablon = Tabel ? Tabel->Sablon() : nullptr;
+    return Sablon && Index >= 0 && Index < Sablon->NumarLiniiSablon() ? &Sablon->TitluLinieSablon(Index) : nullptr;
+}
+
+} // namespace
+
+const std::string& TLinieDate::Titlu() const {
+    static const std::string Gol;
+    if (TitluPropriu_)
+        return *TitluPropriu_;
+    const std::string* DinSablon = TitluSablon(Tabel_, Index_);
+    return DinSablon ? *DinSablon : Gol;
+}
+
+void TLinieDate::SetIndex(int Index) {
+    if (Index == Index_)
+        return;
+    // The title stays the one the row has.
+    const std::string Titlul = this->Titlu();
+    Index_ = Index;
+    SetTitlu(Titlul);
+}
+
+void TLinieDate::SetTitlu(std::string_view Titlu) {
+    const std::string* DinSablon = TitluSablon(Tabel_, Index_);
+    if (DinSablon && *DinSablon == Titlu)
+        TitluPropriu_.reset();
+    else
+        TitluPropriu_ = std::make_unique<std::string>(Titlu);
 }
 
 TLinieDate::~TLinieDate() {
@@ -65,10 +170,50 @@ PCelulaDate TLinieDate::Celula(int Coloana) const {
     return CelulaPtr(Coloana) ? *CelulaPastrata(Coloana) : nullptr;
 }
 
+const TFormaSuma* TLinieDate::FormaSablon(int Coloana) const {
+    const std::uint8_t Stare = Stari()[Coloana];
+    const TFormeTabel* Forme = Tabel_ ? Tabel_->Forme() : nullptr;
+    if (!Forme)
+        return nullptr;
+    if (Stare & StareFormaColoana)
+        return static_cast<std::size_t>(Coloana) < Forme->Coloane.size() ? Forme->Coloane[Coloana] : nullptr;
+    if (Stare & StareFormaLinie)
+        return static_cast<std::size_t>(Index_) < Forme->Linii.size() ? Forme->Linii[Index_] : nullptr;
+    return nullptr;
+}
+
+void TLinieDate::PuneFormaSablon(int Coloana, bool DeColoana) {
+    if (Coloana < 0 || Coloana >= NumarSloturi_)
+        throw std::out_of_range("TLinieDate::PuneFormaSablon: coloana " + std::to_string(Coloana));
+    if (PCelulaDate* Pastrata = CelulaPastrata(Coloana))
+        *Pastrata = nullptr;
+    Stari()[Coloana] = static_cast<std::uint8_t>((Stari()[Coloana] & ~(StareFormaLinie | StareFormaColoana)) |
+                                                 StareInlocuita | (DeColoana ? StareFormaColoana : StareFormaLinie));
+}
+
+bool TLinieDate::ValoareForma(int Coloana, Currency& Valoare) const {
+    if (!EsteFormaSablon(Coloana))
+        return false;
+    const TFormaSuma* Forma = FormaSablon(Coloana);
+    if (!Forma)
+        return false;
+    Valoare = Forma->Valoare(const_cast<TLinieDate&>(*this), Coloana);
+    return true;
+}
+
 ICelulaDate* TLinieDate::CelulaPtr(int Coloana) const {
     if (Coloana < 0 || Coloana >= NumarSloturi_)
         return nullptr;
     if (Stari()[Coloana] & StareInlocuita) {
+        if (Stari()[Coloana] & (StareFormaLinie | StareFormaColoana)) {
+            // Asked for: the sum's cell, kept from now on like any other.
+            const TFormaSuma* Forma = FormaSablon(Coloana);
+            PCelulaDate Celula = Forma ? Forma->Celula(const_cast<TLinieDate&>(*this), Coloana) : nullptr;
+            PCelulaDate& Loc = LocCelula(Coloana);
+            Stari()[Coloana] &= static_cast<std::uint8_t>(~(StareFormaLinie | StareFormaColoana));
+            Loc = std::move(Celula);
+            return Loc.get();
+        }
         const PCelulaDate* Celula = CelulaPastrata(Coloana);
         return Celula ? Celula->get() : nullptr;
     }
@@ -86,6 +231,7 @@ void TLinieDate::InlocuiesteCelula(int Coloana, PCelulaDate Celula) {
     // Room first: once the flag changes, nothing may fail.
     PCelulaDate* Loc = Celula ? &LocCelula(Coloana) : CelulaPastrata(Coloana);
     SetFlag(Coloana, StareInlocuita, !Proprie);
+    Stari()[Coloana] &= static_cast<std::uint8_t>(~(StareFormaLinie | StareFormaColoana));
     if (Loc)
         *Loc = std::move(Celula);
 }

@@ -10,7 +10,11 @@
 // own stored value has no cell object: where code asks for its cell (Celula, CelulaPtr) a
 // light view (TCelulaDateBazaImp) is made and kept by the row, so that asking again gives
 // the same object. Only a position that holds something else keeps that cell here: the
-// computed cell that replaced the stored value, or nothing.
+// computed cell that replaced the stored value, or nothing. A position that takes its
+// table's template sum (TFormaSuma: a line or column formula made of single positions)
+// keeps no cell either until one is asked for: its value is computed from the form
+// (ValoareForma), and asking for its cell makes the sum the formula compiles to and keeps
+// it like any other.
 // Everything outside the row reads and writes the slots through the accessors below.
 // Slot accessors take 0 <= Coloana < NumarSloturi() unless they say otherwise.
 #include "core/cells/Currency.h"
@@ -21,8 +25,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class TBancaDeDate;
+class TFormaSuma;
 class TTabelDate;
 
 class TLinieDate {
@@ -34,16 +40,26 @@ public:
         StareInversat = 4,
         // The position holds a computed cell, or no cell, instead of its stored value.
         StareInlocuita = 8,
+        // With StareInlocuita and no cell kept: the position takes the template sum of its
+        // line's formula, or of its column's.
+        StareFormaLinie = 16,
+        StareFormaColoana = 32,
     };
 
     // Makes NumarSloturi slots; every column index of the table's column list holds its
     // stored value, so the table's columns must all be added first; slots past them hold
     // no cell. Values are 0 and flags false. The row still has to be added to the table's
     // row list (TListaLinieDate::Adauga), which upper-cases its code.
-    TLinieDate(TTabelDate* Tabel, std::string Cod, std::string Titlu, int NumarSloturi);
+    TLinieDate(TTabelDate* Tabel, std::string Cod, std::string_view Titlu, int NumarSloturi);
     ~TLinieDate();
     TLinieDate(const TLinieDate&) = delete;
     TLinieDate& operator=(const TLinieDate&) = delete;
+
+    // Rows are carved from blocks of many and a freed row's place is kept for the next
+    // one: a statement makes tens of thousands of rows at once, which the general heap
+    // hands out slowly. The blocks stay with the thread that made them to the end.
+    static void* operator new(std::size_t Octeti);
+    static void operator delete(void* Linie, std::size_t Octeti) noexcept;
 
     TTabelDate* Tabel() const { return Tabel_; }
     // The bank of the row's unit, or nullptr when the row is not linked to one.
@@ -55,8 +71,14 @@ public:
 
     // A number unique to this row object within the process.
     std::uint64_t Identitate() const { return Identitate_; }
+    // The row's position in its table's list: the list's length when the row is made,
+    // set again by the list that adds it.
+    int Index() const { return Index_; }
+    void SetIndex(int Index);
 
     int NumarSloturi() const { return NumarSloturi_; }
+    // The bytes of the slot block of a row of that many slots.
+    static std::size_t MarimeBloc(int NumarSloturi);
 
     // The stored value itself: no cell, no rounding mode.
     Currency Valoare(int Coloana) const { return Valori()[Coloana]; }
@@ -73,6 +95,17 @@ public:
     // The position now holds Celula (nullptr: no cell). The position's own stored cell (a
     // TCelulaDateBazaImp of this row and column) gives it back its stored value.
     void InlocuiesteCelula(int Coloana, PCelulaDate Celula);
+    // The position takes the template sum of its line's formula (DeColoana false) or of
+    // its column's, in place of its stored value and of any cell it held; its table
+    // carries the forms (TTabelDate::Forme).
+    void PuneFormaSablon(int Coloana, bool DeColoana);
+    // True while the position takes a template sum and keeps no cell for it.
+    bool EsteFormaSablon(int Coloana) const {
+        return Coloana >= 0 && Coloana < NumarSloturi_ && (Stari()[Coloana] & (StareFormaLinie | StareFormaColoana)) != 0;
+    }
+    // When the position takes a template sum and keeps no cell, its value (as the sum's
+    // cell would read it) into Valoare, and true; false otherwise.
+    bool ValoareForma(int Coloana, Currency& Valoare) const;
     // True while the position still holds its own stored value (no cell replaced it);
     // false outside the slots.
     bool EsteStocata(int Coloana) const {
@@ -97,7 +130,10 @@ public:
         return reinterpret_cast<const TAntet*>(Adresa - Coloana)[-1].Linie;
     }
 
-    std::string Titlu;
+    // The row's title: its template line's, which a row made from the template shares
+    // rather than copies, or one given to the row itself.
+    const std::string& Titlu() const;
+    void SetTitlu(std::string_view Titlu);
 
 private:
     // Leads the block, just before the values: lets a value's address find its row.
@@ -115,6 +151,8 @@ private:
         std::uint8_t& Stare = Stari()[Coloana];
         Stare = Valoare ? static_cast<std::uint8_t>(Stare | Bit) : static_cast<std::uint8_t>(Stare & ~Bit);
     }
+    // The template sum the position takes (by its flags), or nullptr.
+    const TFormaSuma* FormaSablon(int Coloana) const;
     // The cell kept for the position, or nullptr when none is kept.
     PCelulaDate* CelulaPastrata(int Coloana) const;
     // The place of the position's cell, made empty when none is kept yet.
@@ -134,4 +172,7 @@ private:
     std::string Cod_;
     std::uint64_t Identitate_;
     int NumarSloturi_;
+    int Index_ = 0;
+    // Null while the title is the template line's at the row's position.
+    std::unique_ptr<std::string> TitluPropriu_;
 };

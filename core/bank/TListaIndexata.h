@@ -8,6 +8,7 @@
 #include "core/bank/ComparareCoduri.h"
 #include "core/util/TListaDetinuta.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -37,6 +38,17 @@ public:
             if (!Element || ComparaCoduri((Element->*CodDe)(), Cod) == 0)
                 return Element;
         }
+    }
+
+    // Room for Numar items in all, in the list and in the index, so that adding that
+    // many grows neither.
+    void Rezerva(int Numar) {
+        Baza::Rezerva(Numar);
+        std::size_t Capacitate = Capacitate_ ? Capacitate_ : 8;
+        while (2 * static_cast<std::size_t>(std::max(Numar, 0)) > Capacitate)
+            Capacitate *= 2;
+        if (Capacitate > Capacitate_)
+            Reface(Capacitate);
     }
 
 protected:
@@ -75,8 +87,9 @@ private:
             I = (I + 1) & (Capacitate_ - 1);
         Index_[I] = Element;
     }
-    void Mareste() {
-        const std::size_t Noua = Capacitate_ ? 2 * Capacitate_ : 8;
+    void Mareste() { Reface(Capacitate_ ? 2 * Capacitate_ : 8); }
+    // The index with room for Noua places (a power of two), every item placed again.
+    void Reface(std::size_t Noua) {
         std::unique_ptr<T*[]> Vechi = std::move(Index_);
         const std::size_t CapacitateVeche = Capacitate_;
         Index_ = std::make_unique<T*[]>(Noua);

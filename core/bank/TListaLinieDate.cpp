@@ -3,5 +3,8 @@
 TLinieDate& TListaLinieDate::Adauga(std::unique_ptr<TLinieDate>&& Linie) {
     Linie->SetCod(CodMajuscule(Linie->Cod()));
     const std::string Cod = Linie->Cod();
-    return AdaugaIndexat(std::move(Linie), Cod, "Tabelul include deja o linie cu codul ", "");
+    const int Index = Count();
+    TLinieDate& Adaugata = AdaugaIndexat(std::move(Linie), Cod, "Tabelul include deja o linie cu codul ", "");
+    Adaugata.SetIndex(Index);
+    return Adaugata;
 }

@@ -4,6 +4,7 @@
 #include "core/util/WinUtil.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -20,6 +21,54 @@ const std::string Stelute(55, '*');
 
 } // namespace
 
+struct TTabelDate::TValoriRetinute {
+    int Latime = 0;
+    std::vector<Currency> Valori;
+    std::vector<bool> Stiute;
+
+    // The place of a row's position, or -1 for a row this table's list does not hold at
+    // its index (its key would name another row's place).
+    std::ptrdiff_t Loc(const TTabelDate& Tabel, const TLinieDate& Linie, int Coloana) const {
+        const int Index = Linie.Index();
+        if (Index < 0 || Index >= Tabel.Linii().Count() || &Tabel.Linii().Linie(Index) != &Linie || Coloana < 0 ||
+            Coloana >= Latime)
+            return -1;
+        return static_cast<std::ptrdiff_t>(Index) * Latime + Coloana;
+    }
+};
+
+TRetinereValori::TRetinereValori(const TTabelDate& Tabel) : Tabel_(Tabel) {
+    auto Retinute = std::make_unique<TTabelDate::TValoriRetinute>();
+    for (const TLinieDate& Linie : Tabel.Linii())
+        Retinute->Latime = std::max(Retinute->Latime, Linie.NumarSloturi());
+    const std::size_t Locuri = static_cast<std::size_t>(Tabel.Linii().Count()) * Retinute->Latime;
+    Retinute->Valori.resize(Locuri);
+    Retinute->Stiute.resize(Locuri);
+    Tabel_.Retinute_ = std::move(Retinute);
+}
+
+TRetinereValori::~TRetinereValori() { Tabel_.Retinute_.reset(); }
+
+bool TTabelDate::ValoareRetinuta(const TLinieDate& Linie, int Coloana, Currency& Valoare) const {
+    if (!Retinute_)
+        return false;
+    const std::ptrdiff_t Loc = Retinute_->Loc(*this, Linie, Coloana);
+    if (Loc < 0 || !Retinute_->Stiute[static_cast<std::size_t>(Loc)])
+        return false;
+    Valoare = Retinute_->Valori[static_cast<std::size_t>(Loc)];
+    return true;
+}
+
+void TTabelDate::RetineValoare(const TLinieDate& Linie, int Coloana, Currency Valoare) const {
+    if (!Retinute_)
+        return;
+    const std::ptrdiff_t Loc = Retinute_->Loc(*this, Linie, Coloana);
+    if (Loc < 0)
+        return;
+    Retinute_->Valori[static_cast<std::size_t>(Loc)] = Valoare;
+    Retinute_->Stiute[static_cast<std::size_t>(Loc)] = true;
+}
+
 TTabelDate::TTabelDate(TUnitate* Unitate, std::string Id, const ISablonTabelDate* Sablon, std::string Titlu)
     : Titlu(std::move(Titlu)), Unitate_(Unitate), Sablon_(Sablon), Id_(std::move(Id)) {}
 
@@ -29,6 +78,11 @@ const std::string& TTabelDate::Coloana(int Index) const {
     if (Index < 0 || Index >= NumarColoane())
         throw std::out_of_range("List index out of bounds (" + std::to_string(Index) + ")");
     return Coloane_[static_cast<std::size_t>(Index)];
+}
+
+void TTabelDate::RezervaLinii(int Linii, int Sloturi) {
+    Linii_.Rezerva(Linii);
+    BlocuriLinii_.Rezerva(static_cast<std::size_t>(std::max(Linii, 0)) * ((TLinieDate::MarimeBloc(Sloturi) + 7) / 8 * 8));
 }
 
 int TTabelDate::AdaugaColoana(std::string_view Cod) {

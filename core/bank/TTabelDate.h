@@ -4,8 +4,10 @@
 // slots, of stored cells and of the statement file.
 #include "core/bank/TArenaBlocuri.h"
 #include "core/bank/TListaLinieDate.h"
+#include "core/cells/Currency.h"
 
 #include <cstddef>
+#include <memory>
 
 #include <set>
 #include <string>
@@ -14,6 +16,22 @@
 
 class ISablonTabelDate;
 class TUnitate;
+struct TFormeTabel;
+
+class TTabelDate;
+
+// Keeps the computed values of a table's positions for its life (see
+// TTabelDate::ValoareRetinuta); one at a time per table.
+class TRetinereValori {
+public:
+    explicit TRetinereValori(const TTabelDate& Tabel);
+    ~TRetinereValori();
+    TRetinereValori(const TRetinereValori&) = delete;
+    TRetinereValori& operator=(const TRetinereValori&) = delete;
+
+private:
+    const TTabelDate& Tabel_;
+};
 
 class TTabelDate {
 public:
@@ -42,8 +60,23 @@ public:
     // The index of a column code compared without regard to case; -1 when absent.
     int IndexColoana(std::string_view Cod) const;
 
+    // The template sums the table's positions may take (TLinieDate::PuneFormaSablon):
+    // shared with the other tables of its template; null when it has none.
+    const TFormeTabel* Forme() const { return Forme_.get(); }
+    void SetForme(std::shared_ptr<const TFormeTabel> Forme) { Forme_ = std::move(Forme); }
+
+    // While TRetinereValori holds the table, the value of each of its positions that does
+    // not hold a stored value, once read, is kept and read again: a statement's write
+    // reads every such value, and a total reads the totals below it, which it would
+    // otherwise compute again for each total above them. Nothing may write the bank then.
+    bool ValoareRetinuta(const TLinieDate& Linie, int Coloana, Currency& Valoare) const;
+    void RetineValoare(const TLinieDate& Linie, int Coloana, Currency Valoare) const;
+
     // Memory for the slot block of a row made for this table, freed with the table.
     std::byte* AlocaBlocLinie(std::size_t Octeti) { return BlocuriLinii_.Aloca(Octeti); }
+    // Room, in one piece, for the slot blocks of Linii rows of Sloturi slots each: for the
+    // table creation, which knows them.
+    void RezervaLinii(int Linii, int Sloturi);
 
     TListaLinieDate& Linii() { return Linii_; }
     const TListaLinieDate& Linii() const { return Linii_; }
@@ -64,6 +97,10 @@ private:
     const ISablonTabelDate* Sablon_;
     std::string Id_;
     std::vector<std::string> Coloane_;
+    std::shared_ptr<const TFormeTabel> Forme_;
+    friend class TRetinereValori;
+    struct TValoriRetinute;
+    mutable std::unique_ptr<TValoriRetinute> Retinute_;
     // Before the rows, so that it outlives them.
     TArenaBlocuri BlocuriLinii_;
     TListaLinieDate Linii_;

@@ -1,6 +1,7 @@
 #include "core/cells/TCelulaDateBazaImpDyn.h"
 
 #include "core/bank/TLinieDate.h"
+#include "core/bank/TTabelDate.h"
 #include "core/cells/HelperRotunjiri.h"
 #include "core/cells/IListaReferinta.h"
 #include "core/cells/MesajeCelule.h"
@@ -59,8 +60,17 @@ Currency TCelulaDateBazaImpDyn::ValoareLa(TLinieDate& Linie, int Coloana) {
 }
 
 Currency TCelulaDateBazaImpDyn::ValoareInlocuitaLa(TLinieDate& Linie, int Coloana) {
+    // A value kept while its table is written was read in full, never from inside itself.
+    const TTabelDate* Tabel = Linie.Tabel();
+    Currency Valoare = 0;
+    if (Tabel && Tabel->ValoareRetinuta(Linie, Coloana, Valoare))
+        return Valoare;
     const TGardaEvaluare Garda(Linie, Coloana);
-    return Garda.Tinta().Valoare();
+    if (!Linie.ValoareForma(Coloana, Valoare))
+        Valoare = Garda.Tinta().Valoare();
+    if (Tabel)
+        Tabel->RetineValoare(Linie, Coloana, Valoare);
+    return Valoare;
 }
 
 void TCelulaDateBazaImpDyn::MarcheazaLa(TLinieDate& Linie, int Coloana) {
@@ -90,14 +100,16 @@ void TCelulaDateBazaImpDyn::SetValoare(Currency Valoare) {
         return;
     }
     const TGardaEvaluare Garda(*Linie_, Coloana_);
-    Garda.Tinta().SetValoare(Valoare);
+    // A template sum ignores writes; its cell need not be made for that.
+    if (!Linie_->EsteFormaSablon(Coloana_))
+        Garda.Tinta().SetValoare(Valoare);
 }
 
 bool TCelulaDateBazaImpDyn::EsteReadOnly() const {
     if (Linie_->EsteStocata(Coloana_))
         return ModRotunjire;
     const TGardaEvaluare Garda(*Linie_, Coloana_);
-    return Garda.Tinta().EsteReadOnly();
+    return Linie_->EsteFormaSablon(Coloana_) || Garda.Tinta().EsteReadOnly();
 }
 
 std::string TCelulaDateBazaImpDyn::TextReferinta() const {

@@ -73,7 +73,10 @@ std::shared_ptr<ICelulaSuma> TSumaDeCelule::Termen(int Index) const {
 
 PCelulaDate TSumaDeCelule::CelulaTermen(int Index) const { return TermenLa(Index).Celula(); }
 
-void TSumaDeCelule::Adauga(bool Plus, PCelulaDate Celula) { Termeni_.emplace_back(std::move(Celula), Plus); }
+void TSumaDeCelule::Adauga(bool Plus, PCelulaDate Celula) {
+    Termeni_.emplace_back(std::move(Celula), Plus);
+    DoarPozitii_ = DoarPozitii_ && Termeni_[Termeni_.size() - 1].EstePozitie();
+}
 
 void TSumaDeCelule::AdaugaPozitie(bool Plus, TLinieDate& Linie, int Coloana) {
     if (Coloana >= 0 && Coloana < Linie.NumarSloturi())
@@ -92,6 +95,19 @@ Currency TSumaDeCelule::Valoare() const {
     // The rounding mode does not change while a sum is read.
     const bool Rotunjire = ModRotunjire;
     Currency Suma = 0;
+    if (DoarPozitii_ && !Rotunjire) {
+        // The common case of every large sum: positions whose stored values are read as
+        // they are, with no other test per term.
+        for (const TTermen& Termen : Termeni_) {
+            Currency V;
+            if (Termen.Stare() & TLinieDate::StareInlocuita) [[unlikely]]
+                V = TCelulaDateBazaImpDyn::ValoareInlocuitaLa(Termen.Linie(), Termen.Coloana());
+            else
+                V = *Termen.AdresaValoare();
+            Suma = Termen.Plus() ? Bani::Aduna(Suma, V) : Bani::Scade(Suma, V);
+        }
+        return Suma;
+    }
     for (const TTermen& Termen : Termeni_) {
         Currency V;
         if (!Termen.EstePozitie()) {

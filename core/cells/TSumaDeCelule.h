@@ -93,4 +93,6 @@ private:
     // Sized exactly when the number is known beforehand (Rezerva).
     TVectorCompact<TTermen> Termeni_;
     std::shared_ptr<const std::string> NumeFormula_;
+    // Every term is a position.
+    bool DoarPozitii_ = true;
 };

@@ -58,8 +58,10 @@ public:
                 LinieDirecta_->SetValoareDirect(Pozitie, Valoare);
                 Banca_.SetModificat(true);
             }
-        } else
+        } else if (!LinieDirecta_->EsteFormaSablon(Pozitie)) {
+            // A template sum is read-only: its value drops without its cell being made.
             PuneInCelula(LinieDirecta_->CelulaPtr(Pozitie), Valoare);
+        }
     }
 
 private:

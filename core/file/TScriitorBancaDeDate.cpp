@@ -16,6 +16,8 @@ void ScrieValorile(const TUnitate& Unitate, TScriitorFlux& Flux, std::vector<Cur
     int Numar = 0;
     for (const TTabelDate& Tabel : Unitate.Tabele()) {
         Inainte(++Numar, Tabel);
+        // Nothing writes the bank while a table is written: a total read once is kept.
+        const TRetinereValori Retinere(Tabel);
         const int Coloane = Tabel.NumarColoane();
         Flux.ScrieText(Tabel.Id());
         Flux.ScrieIntreg(Tabel.Linii().Count());
@@ -29,8 +31,14 @@ void ScrieValorile(const TUnitate& Unitate, TScriitorFlux& Flux, std::vector<Cur
                 if (Linie.EsteStocata(C)) {
                     Flux.ScrieBani(TCelulaDateBazaImp::ValoareLa(Linie, C));
                 } else {
-                    const ICelulaDate* Celula = Linie.CelulaPtr(C);
-                    const Currency Valoare = Celula ? Celula->Valoare() : 0;
+                    Currency Valoare = 0;
+                    if (Tabel.ValoareRetinuta(Linie, C, Valoare)) {
+                    } else if (Linie.ValoareForma(C, Valoare)) {
+                        Tabel.RetineValoare(Linie, C, Valoare);
+                    } else if (const ICelulaDate* Celula = Linie.CelulaPtr(C)) {
+                        Valoare = Celula->Valoare();
+                        Tabel.RetineValoare(Linie, C, Valoare);
+                    }
                     Flux.ScrieBani(Valoare);
                     if (Calculate)
                         Calculate->push_back(Valoare);

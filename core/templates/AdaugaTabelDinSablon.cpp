@@ -2,6 +2,7 @@
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
 #include "core/cells/TCellDataConst.h"
+#include "core/cells/TFormaSuma.h"
 #include "core/cells/TCelulaDateBazaImpDyn.h"
 #include "core/cells/TListaCeluleDateBazaImp.h"
 #include "core/formula/EFormula.h"
@@ -163,6 +164,7 @@ void TUnitate::AdaugaTabelDinSablon(const std::string& Id, const TSablonTabelDat
     auto TabelNou = std::make_unique<TTabelDate>(this, Id, &Sablon, Titlu);
     for (const TColoanaSablonTabelDate& Coloana : Sablon.Coloane)
         TabelNou->AdaugaColoana(Coloana.Cod);
+    TabelNou->RezervaLinii(Sablon.Linii.Count(), Sablon.Coloane.Count());
     for (const TLinieSablonTabelDate& Linie : Sablon.Linii)
         TabelNou->Linii().Adauga(
             std::make_unique<TLinieDate>(TabelNou.get(), Linie.Cod, Linie.Titlu, Sablon.Coloane.Count()));
@@ -181,12 +183,30 @@ void TUnitate::AdaugaTabelDinSablon(const std::string& Id, const TSablonTabelDat
         return std::all_of(Coduri.begin(), Coduri.end(), [](const auto& Cod) { return CodSimplu(Cod, false); });
     };
     const bool ColoaneLegabile = Legabil && CoduriSimple(Tabel.Coloane());
+    bool LiniiLegabile = false;
+    if (Legabil && std::any_of(Sablon.Coloane.begin(), Sablon.Coloane.end(),
+                               [](const TColoanaSablonTabelDate& Coloana) { return !Coloana.Formula.empty(); })) {
+        LiniiLegabile = std::all_of(Tabel.Linii().begin(), Tabel.Linii().end(),
+                                    [](const TLinieDate& Linie) { return CodSimplu(Linie.Cod(), false); });
+    }
+    // The formulas that are sums of single positions are not compiled at all: their
+    // positions take the template's sums, shared by all its tables.
+    std::shared_ptr<const TFormeTabel> Forme;
+    if (ColoaneLegabile || LiniiLegabile) {
+        Forme = Formule.Forme(Sablon, Tabel);
+        Tabel.SetForme(Forme);
+    }
 
     for (int L = 0; L < Sablon.Linii.Count(); ++L) {
         const TLinieSablonTabelDate& LinieSablon = Sablon.Linii.Linie(L);
         if (LinieSablon.Formula.empty())
             continue;
         TLinieDate& Linie = Tabel.Linii().Linie(L);
+        if (ColoaneLegabile && Forme->Linii[static_cast<std::size_t>(L)]) {
+            for (int C = 0; C < NumarColoane; ++C)
+                Linie.PuneFormaSablon(C, false);
+            continue;
+        }
         const std::string Nume = Tabel.Id() + "." + LinieSablon.Titlu;
         const TFormulaSablon& Parsata = Formule.Formula(TTip::Linie, L, LinieSablon.Formula);
         if (ColoaneLegabile && Parsata.SeLeaga()) {
@@ -201,17 +221,17 @@ void TUnitate::AdaugaTabelDinSablon(const std::string& Id, const TSablonTabelDat
                      Banca_->CompileazaExpresie(Formula.Completeaza("", "/" + Tabel.Coloana(C) + Sufix), Nume, false));
     }
 
-    int LiniiLegabile = -1; // not yet looked at
     for (int K = 0; K < Sablon.Coloane.Count(); ++K) {
         const TColoanaSablonTabelDate& ColoanaSablon = Sablon.Coloane.Coloana(K);
         if (ColoanaSablon.Formula.empty())
             continue;
         const int W = Tabel.IndexColoana(ColoanaSablon.Cod);
-        const TFormulaSablon& Parsata = Formule.Formula(TTip::Coloana, K, ColoanaSablon.Formula);
-        if (LiniiLegabile < 0) {
-            LiniiLegabile = Legabil && std::all_of(Tabel.Linii().begin(), Tabel.Linii().end(),
-                                                   [](const TLinieDate& Linie) { return CodSimplu(Linie.Cod(), false); });
+        if (LiniiLegabile && Forme->ColoaneSablon[static_cast<std::size_t>(K)]) {
+            for (TLinieDate& Linie : Tabel.Linii())
+                Linie.PuneFormaSablon(W, true);
+            continue;
         }
+        const TFormulaSablon& Parsata = Formule.Formula(TTip::Coloana, K, ColoanaSablon.Formula);
         if (LiniiLegabile && Parsata.SeLeaga()) {
             TLegareFormula Legare(*Banca_, std::make_shared<const std::string>(ColoanaSablon.Titlu), Parsata, Tabel);
             for (TLinieDate& Linie : Tabel.Linii())

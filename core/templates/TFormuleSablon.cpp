@@ -1,8 +1,13 @@
 #include "core/templates/TFormuleSablon.h"
 
+#include "core/bank/TTabelDate.h"
+#include "core/formula/PotrivesteNume.h"
+#include "core/formula/TExpresieBiOp.h"
 #include "core/formula/TExpresieDataRef.h"
 #include "core/formula/TParserExp.h"
+#include "core/templates/TSablonTabelDate.h"
 
+#include <algorithm>
 #include <exception>
 #include <string_view>
 #include <utility>
@@ -43,6 +48,75 @@ bool Scris(std::string_view Completat, const TLocTinere& Loc, std::string& Scris
 // added codes: one piece of a "row/column" pair.
 bool SeCompleteazaSimplu(const std::string& Scris) {
     return !Scris.empty() && Scris.find_first_of("@/") == std::string::npos;
+}
+
+bool EsteAditiv(const TExpresie& Nod) {
+    if (Nod.Tip() != TTipExpresie::BiOp)
+        return false;
+    const std::string& Operator = static_cast<const TExpresieBiOp&>(Nod).Operator();
+    return Operator == "+" || Operator == "-";
+}
+
+// The one row (PeLinii) or column of Tabel a line or column reference names, or -1 when
+// it names none, several, or one the compilation would refuse.
+int PozitieUnica(const std::string& Scris, const TTabelDate& Tabel, bool PeLinii) {
+    const int Sloturi = Tabel.Linii().Count() > 0 ? Tabel.Linii().Linie(0).NumarSloturi() : 0;
+    int Gasita = -1;
+    if (PeLinii) {
+        if (!ContineWildcard(Scris)) {
+            const TLinieDate* Linie = Tabel.Linii().Cauta(Scris);
+            return Linie ? Linie->Index() : -1;
+        }
+        for (const TLinieDate& Linie : Tabel.Linii())
+            if (PotrivesteNume(Linie.Cod(), Scris)) {
+                if (Gasita >= 0)
+                    return -1;
+                Gasita = Linie.Index();
+            }
+        return Gasita;
+    }
+    if (!ContineWildcard(Scris)) {
+        const int Index = Tabel.IndexColoana(Scris);
+        return Index < Sloturi ? Index : -1;
+    }
+    for (int I = 0; I < Tabel.NumarColoane() && I < Sloturi; ++I)
+        if (PotrivesteNume(Tabel.Coloana(I), Scris)) {
+            if (Gasita >= 0)
+                return -1;
+            Gasita = I;
+        }
+    return Gasita;
+}
+
+// The terms of a formula that is a flat "+"/"-" chain of single positions, in the order
+// the compiler adds them to its sum; false for any other formula.
+bool TermeniSuma(const TFormulaSablon& Formula, const TTabelDate& Tabel, bool PeLinii,
+                 std::vector<TFormaSuma::TTermen>& Termeni) {
+    if (!Formula.SeLeaga() || !EsteAditiv(Formula.Arbore()))
+        return false;
+    struct TOperand {
+        const TExpresie* Nod;
+        bool Plus;
+    };
+    std::vector<TOperand> DeVizitat{{&Formula.Arbore(), true}};
+    while (!DeVizitat.empty()) {
+        const TOperand Operand = DeVizitat.back();
+        DeVizitat.pop_back();
+        if (EsteAditiv(*Operand.Nod)) {
+            const auto& Bi = static_cast<const TExpresieBiOp&>(*Operand.Nod);
+            DeVizitat.push_back({&Bi.Stanga(), Operand.Plus});
+            DeVizitat.push_back({&Bi.Dreapta(), Bi.Operator() == "+" ? Operand.Plus : !Operand.Plus});
+            continue;
+        }
+        if (Operand.Nod->Tip() != TTipExpresie::DataRef)
+            return false;
+        const int Index = PozitieUnica(static_cast<const TExpresieDataRef&>(*Operand.Nod).Referinta(), Tabel, PeLinii);
+        if (Index < 0)
+            return false;
+        Termeni.push_back({Index, Operand.Plus});
+    }
+    std::reverse(Termeni.begin(), Termeni.end());
+    return true;
 }
 
 } // namespace
@@ -101,4 +175,64 @@ const TFormulaSablon& TFormuleSablon::Formula(TFormulaSablon::TTip Tip, int Inde
     if (!Formula || Formula->Text() != Text)
         Formula = std::make_unique<TFormulaSablon>(Tip, Text);
     return *Formula;
+}
+
+std::shared_ptr<const TFormeTabel> TFormuleSablon::Forme(const TSablonTabelDate& Sablon, const TTabelDate& Tabel) {
+    using TTip = TFormulaSablon::TTip;
+    const std::size_t Linii = static_cast<std::size_t>(Sablon.Linii.Count());
+    const std::size_t Coloane = static_cast<std::size_t>(Sablon.Coloane.Count());
+    // The code, formula and title of each line, then of each column.
+    struct TSursa {
+        const std::string& Cod;
+        const std::string& Text;
+        const std::string& Titlu;
+    };
+    const auto Sursa = [&](std::size_t I) -> TSursa {
+        if (I < Linii) {
+            const TLinieSablonTabelDate& Linie = Sablon.Linii.Linie(static_cast<int>(I));
+            return {Linie.Cod, Linie.Formula, Linie.Titlu};
+        }
+        const TColoanaSablonTabelDate& Coloana = Sablon.Coloane.Coloana(static_cast<int>(I - Linii));
+        return {Coloana.Cod, Coloana.Formula, Coloana.Titlu};
+    };
+    bool LaFel = Forme_ && SursaFormelor_.size() == Linii + Coloane;
+    for (std::size_t I = 0; LaFel && I < Linii + Coloane; ++I) {
+        const TSursa Acum = Sursa(I);
+        const TSursaForme& Atunci = SursaFormelor_[I];
+        LaFel = Acum.Cod == Atunci.Cod && Acum.Text == Atunci.Text && Acum.Titlu == Atunci.Titlu;
+    }
+    if (LaFel)
+        return Forme_;
+
+    std::vector<TSursaForme> Noua;
+    auto Forme = std::make_shared<TFormeTabel>();
+    Forme->Linii.assign(Linii, nullptr);
+    Forme->ColoaneSablon.assign(Coloane, nullptr);
+    Forme->Coloane.assign(static_cast<std::size_t>(Tabel.NumarColoane()), nullptr);
+    for (std::size_t I = 0; I < Linii + Coloane; ++I) {
+        const TSursa Acum = Sursa(I);
+        Noua.push_back({Acum.Cod, Acum.Text, Acum.Titlu});
+        if (Acum.Text.empty())
+            continue;
+        const bool PeLinii = I < Linii;
+        const TFormulaSablon& Parsata = Formula(PeLinii ? TTip::Linie : TTip::Coloana,
+                                                static_cast<int>(PeLinii ? I : I - Linii), Acum.Text);
+        std::vector<TFormaSuma::TTermen> Termeni;
+        if (!TermeniSuma(Parsata, Tabel, PeLinii, Termeni))
+            continue;
+        Forme->Forme.push_back(std::make_unique<TFormaSuma>(PeLinii, std::move(Termeni), Acum.Titlu));
+        const TFormaSuma* Forma = Forme->Forme.back().get();
+        if (PeLinii) {
+            Forme->Linii[I] = Forma;
+        } else {
+            Forme->ColoaneSablon[I - Linii] = Forma;
+            // Where several template columns share a column, the last one's sum is the one
+            // the column keeps.
+            Forme->Coloane[static_cast<std::size_t>(
+                Tabel.IndexColoana(Sablon.Coloane.Coloana(static_cast<int>(I - Linii)).Cod))] = Forma;
+        }
+    }
+    SursaFormelor_ = std::move(Noua);
+    Forme_ = std::move(Forme);
+    return Forme_;
 }

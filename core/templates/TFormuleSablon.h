@@ -12,12 +12,21 @@
 // goes through the text: one that does not parse, one whose completed text parses into
 // another shape, a line or column formula with a reference that holds '@' or '/' or is
 // empty (completing it changes how the reference splits).
+//
+// Most line and column formulas are flat sums of single positions of their table; those
+// are not bound per cell at all: TFormuleSablon::Forme gives their sums (TFormaSuma),
+// shared by every table of the template, and the positions take them without a cell.
+#include "core/cells/TFormaSuma.h"
 #include "core/formula/TExpresie.h"
 
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
+
+class TSablonTabelDate;
+class TTabelDate;
 
 // A formula parsed as the template wrote it, whose references are completed and the tree
 // printed again for each cell: the text the table creation compiles where it does not
@@ -68,7 +77,8 @@ private:
 };
 
 // A template's formulas by kind and position, each parsed on its first use and again
-// when the template's text at that position has changed since.
+// when the template's text at that position has changed since; and the template sums
+// (TFormeTabel) of its line and column formulas.
 class TFormuleSablon {
 public:
     TFormuleSablon();
@@ -80,6 +90,22 @@ public:
     // reference of the template.
     const TFormulaSablon& Formula(TFormulaSablon::TTip Tip, int Index, const std::string& Text);
 
+    // The line and column formulas of Sablon that are flat sums of "+" and "-" over
+    // references each naming exactly one position of Tabel (a table just made from
+    // Sablon, whose rows and columns every table of the template shares): their sums by
+    // row and column index. Built for the first table and kept while the template's
+    // formulas and their titles stay as they were.
+    std::shared_ptr<const TFormeTabel> Forme(const TSablonTabelDate& Sablon, const TTabelDate& Tabel);
+
 private:
     std::vector<std::unique_ptr<TFormulaSablon>> Dupa_[3];
+    // What the forms were built from: per line and column its code, its formula (empty
+    // for none) and the title the sum is named after.
+    struct TSursaForme {
+        std::string Cod;
+        std::string Text;
+        std::string Titlu;
+    };
+    std::vector<TSursaForme> SursaFormelor_;
+    std::shared_ptr<const TFormeTabel> Forme_;
 };

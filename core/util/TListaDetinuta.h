@@ -3,6 +3,7 @@
 // grows: the lists of templates and screen definitions hand out references to items
 // that callers go on filling after further items are added, and the bank's keyed lists
 // keep an index of them beside it.
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
@@ -56,6 +57,9 @@ public:
 
 protected:
     ~TListaDetinuta() = default;
+
+    // Room for Numar items in all.
+    void Rezerva(int Numar) { Elemente_.reserve(static_cast<std::size_t>(std::max(Numar, 0))); }
 
     // Makes room for one more item, so that the next Adauga cannot fail.
     void RezervaLoc() {

@@ -111,7 +111,7 @@ TEST_F(ConfiguratorBalantaTest, UnitateaPrimesteTabeleleInOrdineCuRanduriSiColoa
     // The tick list: 61 accounts in text order, with the chart's names on screen.
     const TTabelDate& Bife = *U.Tabele().Cauta("AMRULAJ");
     EXPECT_EQ(Bife.Linii().Linie(0).Cod(), "510");
-    EXPECT_EQ(Bife.Linii().Linie(0).Titlu, "Contul 510");
+    EXPECT_EQ(Bife.Linii().Linie(0).Titlu(), "Contul 510");
     EXPECT_EQ(Bife.Linii().Linie(60).Cod(), "7702");
     const TTabelGUI& Gui = Configurator.GuiAmRulaj();
     EXPECT_EQ(Gui.TitluMare, "RULAJE PE CONTURILE DE DISPONIBIL");

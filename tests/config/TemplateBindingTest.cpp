@@ -77,8 +77,13 @@ TEST_F(TemplateBinding, UnitsOfBothConfiguratorsHoldTheCellsOfTheCompiledTexts) 
         ASSERT_EQ(A.Tabele().Count(), 7 + 16 + 8 * 4 + 2);
         CopiazaTabelelePrinText(A, B);
         PuneAceleasiValori(A, B);
-        EXPECT_EQ(Unite(Diferente(A, B)), "") << A.Cod();
     }
+    // Every value as a save reads it, before any cell is asked for; then cell by cell.
+    const std::string Scris = ScrisSauEroare(Legata);
+    EXPECT_EQ(Scris.rfind("eroare", 0), std::string::npos) << Scris;
+    EXPECT_TRUE(Scris == ScrisSauEroare(PrinText));
+    for (int U = 0; U < 2; ++U)
+        EXPECT_EQ(Unite(Diferente(Legata.Unitati().Unitate(U), PrinText.Unitati().Unitate(U))), "") << U;
 }
 
 // Configuring the same units again, in another bank, binds the same parsed forms: nothing
@@ -95,6 +100,7 @@ TEST_F(TemplateBinding, ASecondBankGetsCellsOfItsOwn) {
     Legata.AplicaConfiguratoarele();
     CopiazaTabelelePrinText(Legata.Unitati().Unitate(0), PrinText.Unitati().Unitate(0));
     PuneAceleasiValori(Legata.Unitati().Unitate(0), PrinText.Unitati().Unitate(0));
+    EXPECT_TRUE(ScrisSauEroare(Legata) == ScrisSauEroare(PrinText));
     EXPECT_EQ(Unite(Diferente(Legata.Unitati().Unitate(0), PrinText.Unitati().Unitate(0))), "");
 }
 

@@ -5,6 +5,10 @@
 
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
+#include "core/cells/TCellDataConst.h"
+#include "core/cells/TCelulaDateBazaImp.h"
+#include "core/cells/TCelulaDateBazaImpDyn.h"
+#include "core/cells/TSumaDeCelule.h"
 #include "core/templates/TSablonTabelDate.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +128,8 @@ TEST(LegareSablon, AceleasiCeluleCaTextulCompilat) {
             EXPECT_EQ(Eroare, PrinText.Creeaza(Id, Sablon, true)) << Caz.Nume << " " << Id;
         }
         PuneAceleasiValori(*Legata.Unitate, *PrinText.Unitate);
+        // First the values as a save reads them, before any cell is asked for.
+        EXPECT_EQ(ScrisSauEroare(Legata.Banca), ScrisSauEroare(PrinText.Banca)) << Caz.Nume;
         EXPECT_EQ(Unite(Diferente(*Legata.Unitate, *PrinText.Unitate)), "") << Caz.Nume;
     }
 }
@@ -142,9 +148,76 @@ TEST(LegareSablon, TextulSchimbatEsteAnalizatDinNou) {
     Legata.Creeaza("T2", Sablon, false);
     PrinText.Creeaza("T2", Sablon, true);
     PuneAceleasiValori(*Legata.Unitate, *PrinText.Unitate);
+    EXPECT_EQ(ScrisSauEroare(Legata.Banca), ScrisSauEroare(PrinText.Banca));
     EXPECT_EQ(Unite(Diferente(*Legata.Unitate, *PrinText.Unitate)), "");
     const TLinieDate& Linie = Legata.Unitate->Tabele().Cauta("T2")->Linii().Linie(1);
     EXPECT_EQ(Linie.CelulaPtr(0)->Valoare(), Linie.Tabel()->Linii().Linie(0).Valoare(0) * 2);
+}
+
+} // namespace
+
+namespace {
+
+// A line formula that is a sum of single rows keeps no cell in its positions: their values
+// are read from the template's sum, and asking for a position's cell makes the sum the
+// formula compiles to, which the position keeps from then on.
+TEST(LegareSablon, SumeleSablonuluiNuTinCelulePanaNuSuntCerute) {
+    TSablonTabelDate Sablon;
+    Sablon.AdaugaColoana("C1", "Unu");
+    Sablon.AdaugaColoana("C2", "Doi");
+    Sablon.AdaugaLinie("01", "Prima");
+    Sablon.AdaugaLinie("02", "A doua");
+    Sablon.AdaugaLinie("03", "Total", "{01}-{02}");
+    TBancaCuAlt Banca("0001", false);
+    ASSERT_EQ(Banca.Creeaza("T", Sablon, false), "");
+    TTabelDate& Tabel = *Banca.Unitate->Tabele().Cauta("T");
+    TLinieDate& Total = Tabel.Linii().Linie(2);
+    Tabel.Linii().Linie(0).SetValoareDirect(1, 90000);
+    Tabel.Linii().Linie(1).SetValoareDirect(1, 20000);
+    ASSERT_TRUE(Total.EsteFormaSablon(0) && Total.EsteFormaSablon(1));
+    EXPECT_FALSE(Total.EsteStocata(1));
+
+    // Read and written through a reference, it stays without a cell.
+    TCelulaDateBazaImpDyn Referinta(&Total, 1);
+    EXPECT_EQ(Referinta.Valoare(), 70000);
+    EXPECT_TRUE(Referinta.EsteReadOnly());
+    Referinta.SetValoare(5);
+    EXPECT_EQ(Referinta.Valoare(), 70000);
+    EXPECT_TRUE(Total.EsteFormaSablon(1));
+
+    // Asked for, its cell is the compiled sum, kept: the same object every time.
+    ICelulaDate* Celula = Total.CelulaPtr(1);
+    ASSERT_NE(dynamic_cast<TSumaDeCelule*>(Celula), nullptr);
+    EXPECT_EQ(Celula->Descriere(), "Suma: T.Total");
+    EXPECT_EQ(Celula->Valoare(), 70000);
+    EXPECT_FALSE(Total.EsteFormaSablon(1));
+    EXPECT_EQ(Total.CelulaPtr(1), Celula);
+    EXPECT_TRUE(Total.EsteFormaSablon(0));
+
+    // A cell put in its place takes it; its own stored cell gives it back its value.
+    Total.InlocuiesteCelula(0, TCellDataConst::Create(4));
+    EXPECT_FALSE(Total.EsteFormaSablon(0));
+    EXPECT_EQ(TCelulaDateBazaImpDyn(&Total, 0).Valoare(), 40000);
+    Total.InlocuiesteCelula(0, std::make_shared<TCelulaDateBazaImp>(&Total, 0));
+    EXPECT_TRUE(Total.EsteStocata(0));
+}
+
+// A row made from a template line shares the line's title; a title of its own is kept.
+TEST(LegareSablon, TitlulRanduluiEsteAlLinieiDinSablon) {
+    TSablonTabelDate Sablon;
+    Sablon.AdaugaColoana("C1", "Unu");
+    Sablon.AdaugaLinie("01", "Prima");
+    Sablon.AdaugaLinie("02", "A doua");
+    TBancaCuAlt Banca("0001", false);
+    ASSERT_EQ(Banca.Creeaza("T", Sablon, false), "");
+    TTabelDate& Tabel = *Banca.Unitate->Tabele().Cauta("T");
+    EXPECT_EQ(Tabel.Linii().Linie(1).Titlu(), "A doua");
+    EXPECT_EQ(&Tabel.Linii().Linie(1).Titlu(), &Sablon.Linii.Linie(1).Titlu);
+    Tabel.Linii().Linie(1).SetTitlu("Alta");
+    EXPECT_EQ(Tabel.Linii().Linie(1).Titlu(), "Alta");
+    // A row added where the template has another line keeps the title it was given.
+    Tabel.Linii().Adauga(std::make_unique<TLinieDate>(&Tabel, "09", "Prima", 1));
+    EXPECT_EQ(Tabel.Linii().Linie(2).Titlu(), "Prima");
 }
 
 } // namespace

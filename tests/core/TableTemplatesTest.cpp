@@ -157,7 +157,7 @@ TEST_F(CreareTabel, CeluleStocateInOrdineaSortataAColoanelor) {
     ASSERT_EQ(Bilant.Linii().Count(), 2);
     // Rows in template order, codes upper-cased.
     EXPECT_EQ(Bilant.Linii().Linie(0).Cod(), "R2");
-    EXPECT_EQ(Bilant.Linii().Linie(0).Titlu, "Datorii");
+    EXPECT_EQ(Bilant.Linii().Linie(0).Titlu(), "Datorii");
     EXPECT_EQ(Bilant.Linii().Linie(1).Cod(), "01");
     for (const TLinieDate& Linie : Bilant.Linii()) {
         ASSERT_EQ(Linie.NumarSloturi(), 3);

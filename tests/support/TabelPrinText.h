@@ -2,9 +2,10 @@
 // The measure the table creation's cells are held to: a table made from its template by
 // completing every formula's references as text, printing the tree and compiling the text
 // for each cell (the way tables were made before the formulas were bound), and the means
-// to compare two tables cell by cell: each cell's printed form (its kind, name, operator
-// and terms down to the positions they read), its value or error, and its explanation as
-// the formula dialog lists it.
+// to compare two tables: the statement file each bank writes (every value as the save
+// reads it), and cell by cell each cell's printed form (its kind, name, operator and terms
+// down to the positions they read), its value or error, and its explanation as the
+// formula dialog lists it.
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TLinieDate.h"
 #include "core/bank/TTabelDate.h"
@@ -17,6 +18,8 @@
 #include "core/cells/TCelulaDateBazaImp.h"
 #include "core/cells/TCelulaDateBazaImpDyn.h"
 #include "core/cells/TSumaDeCelule.h"
+#include "core/file/TScriitorBancaDeDate.h"
+#include "core/file/TScriitorFlux.h"
 #include "core/formula/TListaReferinta.h"
 #include "core/templates/TFormuleSablon.h"
 #include "core/templates/TSablonTabelDate.h"
@@ -207,6 +210,17 @@ inline void PuneAceleasiValori(TUnitate& A, TUnitate& B) {
                 if (C < TB.Linii().Linie(L).NumarSloturi())
                     TB.Linii().Linie(L).SetValoareDirect(C, Valoare);
             }
+    }
+}
+
+// The statement file of the bank as written to memory, or the error that stops the write.
+inline std::string ScrisSauEroare(const TBancaDeDate& Banca) {
+    try {
+        TScriitorFlux Flux;
+        TScriitorBancaDeDate(Banca).Scrie(Flux);
+        return Flux.Continut();
+    } catch (const std::exception& Eroare) {
+        return std::string("eroare: ") + Eroare.what();
     }
 }
 

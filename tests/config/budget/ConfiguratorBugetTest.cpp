@@ -129,7 +129,7 @@ TEST_F(ConfiguratorBuget, TabelulDeCheltuieliTineToataClasificatiaEconomica) {
     ASSERT_EQ(Tabel.Linii().Count(), 276);
     EXPECT_EQ(Tabel.Linii().Linie(0).Cod(), "98763");
     EXPECT_EQ(Conf.SablonCH.Linii.Linie(0).Formula, "{01}+{70}+{79}");
-    EXPECT_EQ(Tabel.Linii().Cauta("1001")->Titlu, Cauta(Conf.Clasificari.Economice(), "10.01")->Denumire);
+    EXPECT_EQ(Tabel.Linii().Cauta("1001")->Titlu(), Cauta(Conf.Clasificari.Economice(), "10.01")->Denumire);
 
     VerificaTotaluri(U, "CH/02/65020301", Conf.Clasificari.Economice(), "CBI");
     EXPECT_TRUE(Celula(U, "CH/02/65020301", "1001", "CBI").EsteReadOnly());
