@@ -298,7 +298,7 @@ int main(int argc, char** argv) {
         argc, argv,
         {
             {"statement_load", "BM_Incarcare/iterations:3", "BM_ScanareBruta/iterations:3", 2.0},
-            {"statement_verified_save", "BM_SalvareVerificata/iterations:3", "BM_ScriereSiScanare/iterations:3", 3.0},
+            {"statement_verified_save", "BM_SalvareVerificata/iterations:3", "BM_ScriereSiScanare/iterations:3", 2.0},
             {"statement_load_wildcard_codes", "BM_IncarcareCuMasti/iterations:5", "BM_ScanareBrutaMasti/iterations:5",
              2.0},
         },

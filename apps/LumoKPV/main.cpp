@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
         kpv::ArataExportInLotDBF(parinte, BancaDeDate(), window.Mesaje());
     };
     window.FormCreate();
+    kpv::reportFirstPaint(window);
     window.show();
 
     kpv::scheduleSmokeQuit();

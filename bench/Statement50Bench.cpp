@@ -1,0 +1,409 @@
+// The centre's scale: a statement of 50 budget units, each configured by both configurators
+// with 5 activities in each of the 8 funding sources (81 tables), every stored value filled
+// from a fixed seed. Each case is paired with the same work done the plainest way:
+//   budget_unit_configure_vs_bind   configuring one unit and placing its values / only
+//                                   allocating its tables and placing its values
+//   statement50_load                loading the file / a bare scan of its bytes
+//   statement50_verified_save       the verified save / writing the same bytes plus one scan
+// and, in fresh processes of this program (or of LumoKPV):
+//   statement50_save_peak_rss       peak resident memory during a save / resident memory
+//                                   of the loaded statement
+//   statement50_bytes_per_value     resident memory after the load / (stored and formula
+//                                   cells) / the 8 bytes of a value
+//   lumokpv_start_50_units          LumoKPV started on the statement as its default file,
+//                                   until its main window has painted once / a process
+//                                   that only loads the same file (and the same less the
+//                                   splash window's 1.5 s)
+#include "BenchPairs.h"
+#include "ScanareBruta.h"
+
+#include "config/budget/FormuleBuget.h"
+#include "config/budget/TConfiguratorBuget.h"
+#include "config/framework/ListaConfiguratoare.h"
+#include "core/bank/ISablonTabelDate.h"
+#include "core/bank/SursaConfiguratoare.h"
+#include "core/bank/TBancaDeDate.h"
+#include "core/bank/TLinieDate.h"
+#include "core/bank/TTabelDate.h"
+#include "core/bank/TUnitate.h"
+#include "core/file/TScriitorBancaDeDate.h"
+#include "core/file/TScriitorFlux.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int NumarUnitati = 50;
+// Seconds the splash window stays before the main window is made.
+constexpr double DurataSplash = 1.5;
+constexpr int ActivitatiPeSursa = 5;
+
+// Five leaf activities of every funding source, in catalogue order.
+std::vector<std::string> Activitati() {
+    const TConfiguratorBuget* Buget = nullptr;
+    TListaConfiguratoare& Lista = ListaConfiguratoare();
+    for (int I = 0; I < Lista.Count(); ++I)
+        if (const auto* B = dynamic_cast<const TConfiguratorBuget*>(&Lista.Configurator(I)))
+            Buget = B;
+    if (!Buget)
+        throw std::logic_error("no budget configurator");
+    std::vector<std::string> Valori;
+    const TListaSurseDeFinantare& Surse = Buget->Clasificari.Surse();
+    for (std::size_t S = 0; S < Surse.Count(); ++S) {
+        int Alese = 0;
+        for (const TClasificatieFunctionala& F : Surse.Sursa(S).Functionale)
+            if (F.EsteFrunza() && Alese < ActivitatiPeSursa) {
+                Valori.push_back(Surse.Sursa(S).Cod + "/" + F.Cod);
+                ++Alese;
+            }
+    }
+    return Valori;
+}
+
+TUnitate& AdaugaUnitate(TBancaDeDate& Banca, int Numar, const std::vector<std::string>& Valori) {
+    auto Unitate = std::make_unique<TUnitate>(&Banca);
+    const std::string Cifre = std::to_string(Numar);
+    Unitate->SetCod(std::string(4 - Cifre.size(), '0') + Cifre);
+    Unitate->Denumire = "Unitatea " + Cifre;
+    Unitate->CodFiscal = std::to_string(1000 + Numar);
+    Unitate->Configuratii().GasesteSauCreeaza(NumeConfigurareCF).Valori = Valori;
+    return Banca.Unitati().Adauga(std::move(Unitate));
+}
+
+// Every position of a unit's tables, row by row: whether it keeps its stored value.
+std::vector<bool> PozitiiStocate(const TUnitate& Unitate) {
+    std::vector<bool> Stocate;
+    for (const TTabelDate& Tabel : Unitate.Tabele())
+        for (const TLinieDate& Linie : Tabel.Linii())
+            for (int C = 0; C < std::min(Tabel.NumarColoane(), Linie.NumarSloturi()); ++C)
+                Stocate.push_back(Linie.EsteStocata(C));
+    return Stocate;
+}
+
+// Writes Valori, in order, into the stored positions of the unit's tables.
+void PuneValorile(TUnitate& Unitate, const std::vector<Currency>& Valori) {
+    std::size_t K = 0;
+    for (TTabelDate& Tabel : Unitate.Tabele())
+        for (TLinieDate& Linie : Tabel.Linii())
+            for (int C = 0; C < std::min(Tabel.NumarColoane(), Linie.NumarSloturi()); ++C)
+                if (Linie.EsteStocata(C))
+                    Linie.SetValoareDirect(C, Valori[K++ % Valori.size()]);
+}
+
+struct TNumarare {
+    double Stocate = 0;
+    double Formule = 0;
+};
+
+TNumarare Numara(const TBancaDeDate& Banca) {
+    TNumarare N;
+    for (const TUnitate& Unitate : Banca.Unitati())
+        for (const TTabelDate& Tabel : Unitate.Tabele())
+            for (const TLinieDate& Linie : Tabel.Linii())
+                for (int C = 0; C < std::min(Tabel.NumarColoane(), Linie.NumarSloturi()); ++C) {
+                    if (Linie.EsteStocata(C))
+                        ++N.Stocate;
+                    else if (Linie.CelulaPtr(C))
+                        ++N.Formule;
+                }
+    return N;
+}
+
+struct TMediu {
+    TMediu() {
+        InstaleazaConfiguratoarele();
+        Valori = Activitati();
+        TBancaDeDate Banca;
+        for (int U = 1; U <= NumarUnitati; ++U)
+            AdaugaUnitate(Banca, U, Valori);
+        Banca.AplicaConfiguratoarele();
+        std::uint64_t Stare = 0x2545F4914F6CDD1DULL;
+        for (int I = 0; I < 4096; ++I) {
+            Stare = Stare * 6364136223846793005ULL + 1442695040888963407ULL;
+            ValoriStocate.push_back(static_cast<Currency>(Stare >> 36) - (Currency{1} << 27));
+        }
+        for (TUnitate& Unitate : Banca.Unitati())
+            PuneValorile(Unitate, ValoriStocate);
+        const TUnitate& Prima = Banca.Unitati().Unitate(0);
+        Stocate = PozitiiStocate(Prima);
+        for (const TTabelDate& Tabel : Prima.Tabele())
+            Tabele.push_back({Tabel.Id(), Tabel.Sablon(), Tabel.Titlu});
+        Celule = Numara(Banca);
+        Fisier = Dosar.filePath(QStringLiteral("Stat50.kpv106")).toStdString();
+        TScriitorFlux Flux(Fisier);
+        TScriitorBancaDeDate(Banca).Scrie(Flux);
+        Flux.Inchide();
+        Octeti = kpv::bench::citesteFisier(Fisier);
+    }
+
+    struct TTabel {
+        std::string Id;
+        const ISablonTabelDate* Sablon;
+        std::string Titlu;
+    };
+
+    QTemporaryDir Dosar;
+    std::vector<std::string> Valori;
+    std::vector<Currency> ValoriStocate;
+    std::vector<bool> Stocate;
+    std::vector<TTabel> Tabele;
+    TNumarare Celule;
+    std::string Fisier;
+    std::string Octeti;
+};
+
+TMediu& Mediu() {
+    static TMediu* Unic = new TMediu;
+    return *Unic;
+}
+
+// ---- One unit
+
+void BM_ConfigureazaUnitatea(benchmark::State& State) {
+    TMediu& M = Mediu();
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto Banca = std::make_unique<TBancaDeDate>();
+        TUnitate& Unitate = AdaugaUnitate(*Banca, 1, M.Valori);
+        State.ResumeTiming();
+        for (IConfiguratorUnitate* Configurator : ConfiguratoareInregistrate())
+            Configurator->ConfigureazaUnitate(*Banca, Unitate);
+        PuneValorile(Unitate, M.ValoriStocate);
+        State.PauseTiming();
+        Banca.reset();
+        State.ResumeTiming();
+    }
+}
+
+// The same tables, rows and slots made straight from the same templates, without a
+// formula, and the same values written into the same positions.
+void BM_DoarTabeleleSiValorile(benchmark::State& State) {
+    TMediu& M = Mediu();
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto Banca = std::make_unique<TBancaDeDate>();
+        TUnitate& Unitate = AdaugaUnitate(*Banca, 1, M.Valori);
+        State.ResumeTiming();
+        for (const TMediu::TTabel& T : M.Tabele) {
+            auto Tabel = std::make_unique<TTabelDate>(&Unitate, T.Id, T.Sablon, T.Titlu);
+            for (int C = 0; C < T.Sablon->NumarColoaneSablon(); ++C)
+                Tabel->AdaugaColoana(T.Sablon->CodColoanaSablon(C));
+            for (int L = 0; L < T.Sablon->NumarLiniiSablon(); ++L)
+                Tabel->Linii().Adauga(std::make_unique<TLinieDate>(Tabel.get(), T.Sablon->CodLinieSablon(L),
+                                                                   T.Sablon->TitluLinieSablon(L),
+                                                                   T.Sablon->NumarColoaneSablon()));
+            Unitate.Tabele().Adauga(std::move(Tabel));
+        }
+        std::size_t K = 0, P = 0;
+        for (TTabelDate& Tabel : Unitate.Tabele())
+            for (TLinieDate& Linie : Tabel.Linii())
+                for (int C = 0; C < std::min(Tabel.NumarColoane(), Linie.NumarSloturi()); ++C)
+                    if (M.Stocate[P++])
+                        Linie.SetValoareDirect(C, M.ValoriStocate[K++ % M.ValoriStocate.size()]);
+        State.PauseTiming();
+        Banca.reset();
+        State.ResumeTiming();
+    }
+}
+
+// ---- The 50-unit statement
+
+void BM_Incarca50(benchmark::State& State) {
+    TMediu& M = Mediu();
+    for (auto _ : State) {
+        auto Banca = std::make_unique<TBancaDeDate>();
+        Banca->IncarcaDinFisier(M.Fisier);
+        State.PauseTiming();
+        Banca.reset();
+        State.ResumeTiming();
+    }
+}
+
+std::size_t ScaneazaBrut(const std::string& Fisier, kpv::bench::ScanareBruta& Rezultat) {
+    const std::string Octeti = kpv::bench::citesteFisier(Fisier);
+    if (Octeti.size() < 2 || !kpv::bench::scaneaza(Octeti, 2 + static_cast<unsigned char>(Octeti[1]) + 4, Rezultat))
+        throw std::runtime_error("bare scan failed");
+    return Rezultat.numere.size();
+}
+
+void BM_ScanareBruta50(benchmark::State& State) {
+    TMediu& M = Mediu();
+    kpv::bench::ScanareBruta Rezultat;
+    for (auto _ : State)
+        benchmark::DoNotOptimize(ScaneazaBrut(M.Fisier, Rezultat));
+}
+
+TBancaDeDate& BancaIncarcata() {
+    static TBancaDeDate* Banca = [] {
+        auto* B = new TBancaDeDate;
+        B->IncarcaDinFisier(Mediu().Fisier);
+        return B;
+    }();
+    return *Banca;
+}
+
+void BM_SalvareVerificata50(benchmark::State& State) {
+    TMediu& M = Mediu();
+    TBancaDeDate& Banca = BancaIncarcata();
+    const std::string Tinta = M.Dosar.filePath(QStringLiteral("Salvat50.kpv106")).toStdString();
+    for (auto _ : State)
+        Banca.SalveazaInFisier(Tinta);
+}
+
+void BM_ScriereSiScanare50(benchmark::State& State) {
+    TMediu& M = Mediu();
+    const std::string Tinta = M.Dosar.filePath(QStringLiteral("Copie50.kpv106")).toStdString();
+    for (auto _ : State) {
+        QFile F(QString::fromStdString(Tinta));
+        F.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        F.write(M.Octeti.data(), static_cast<qint64>(M.Octeti.size()));
+        F.close();
+        kpv::bench::ScanareBruta Rezultat;
+        benchmark::DoNotOptimize(ScaneazaBrut(Tinta, Rezultat));
+    }
+}
+
+// ---- Fresh processes
+
+double MemorieRezidentaMb(const char* Camp) {
+    std::FILE* Stare = std::fopen("/proc/self/status", "r");
+    if (!Stare)
+        return 0;
+    char Linie[256];
+    double Kb = 0;
+    const std::size_t Lungime = std::strlen(Camp);
+    while (std::fgets(Linie, sizeof Linie, Stare))
+        if (std::strncmp(Linie, Camp, Lungime) == 0 && std::sscanf(Linie + Lungime, " %lf", &Kb) == 1)
+            break;
+    std::fclose(Stare);
+    return Kb / 1024.0;
+}
+
+// The peak resident figure starts again from the present one.
+void RepornestePicul() {
+    if (std::FILE* F = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", F);
+        std::fclose(F);
+    }
+}
+
+// "incarca": "loaded" once the file is in memory, then "<resident MB> <cells>".
+// "salveaza": "<resident MB after the load> <peak resident MB during the save>".
+int Copil(const std::string& Lucru, const std::string& Fisier) {
+    InstaleazaConfiguratoarele();
+    TBancaDeDate Banca;
+    Banca.IncarcaDinFisier(Fisier);
+    if (Lucru == "incarca") {
+        std::printf("loaded\n");
+        std::fflush(stdout);
+        // Resident memory first: counting asks every position for its cell.
+        const double Rezidenta = MemorieRezidentaMb("VmRSS:");
+        const TNumarare N = Numara(Banca);
+        std::printf("%.1f %.0f\n", Rezidenta, N.Stocate + N.Formule);
+        return 0;
+    }
+    const double Incarcata = MemorieRezidentaMb("VmRSS:");
+    RepornestePicul();
+    Banca.SalveazaInFisier(Fisier + ".salvat");
+    std::printf("%.1f %.1f\n", Incarcata, MemorieRezidentaMb("VmHWM:"));
+    return 0;
+}
+
+// Starts a program and times it from the start to the first line of its output that
+// begins with Semn; the rest of its output comes back in Rest.
+double PanaLaSemn(const QString& Program, const QStringList& Argumente, const QString& Dosar, const char* Semn,
+                  QByteArray& Rest) {
+    QProcess Proces;
+    if (!Dosar.isEmpty())
+        Proces.setWorkingDirectory(Dosar);
+    QElapsedTimer Ceas;
+    Ceas.start();
+    Proces.start(Program, Argumente);
+    QByteArray Iesire;
+    double Secunde = -1;
+    while (Secunde < 0 && Proces.waitForReadyRead(600000)) {
+        Iesire += Proces.readAllStandardOutput();
+        if (Iesire.contains(Semn))
+            Secunde = static_cast<double>(Ceas.nsecsElapsed()) / 1e9;
+    }
+    Proces.waitForFinished(-1);
+    Iesire += Proces.readAllStandardOutput();
+    if (Secunde < 0)
+        throw std::runtime_error("no \"" + std::string(Semn) + "\" from " + Program.toStdString());
+    Rest = Iesire.mid(Iesire.indexOf(Semn) + static_cast<qsizetype>(std::strlen(Semn)));
+    return Secunde;
+}
+
+void MasuriInProceseNoi() {
+    TMediu& M = Mediu();
+    const QString Eu = QCoreApplication::applicationFilePath();
+    const QString Fisier = QString::fromStdString(M.Fisier);
+
+    QByteArray Rest;
+    const double Incarcare = PanaLaSemn(Eu, {QStringLiteral("--copil"), QStringLiteral("incarca"), Fisier}, {},
+                                        "loaded\n", Rest);
+    double RssIncarcat = 0, CeluleCitite = 0;
+    if (std::sscanf(Rest.constData(), "%lf %lf", &RssIncarcat, &CeluleCitite) != 2)
+        throw std::runtime_error("the loading process gave no measure");
+    kpv::bench::printLine("statement50_bytes_per_value", RssIncarcat * 1048576.0 / CeluleCitite, 8.0, 8.0);
+
+    QProcess Salvare;
+    Salvare.start(Eu, {QStringLiteral("--copil"), QStringLiteral("salveaza"), Fisier});
+    Salvare.waitForFinished(-1);
+    double RssInainte = 0, RssPic = 0;
+    if (std::sscanf(Salvare.readAllStandardOutput().constData(), "%lf %lf", &RssInainte, &RssPic) != 2)
+        throw std::runtime_error("the saving process gave no measure");
+    kpv::bench::printLine("statement50_save_peak_rss", RssPic, RssInainte, 1.25);
+
+    // LumoKPV in a folder of its own, beside its default statement.
+    QTemporaryDir Program;
+    const QString Copie = Program.filePath(QStringLiteral("LumoKPV"));
+    if (!QFile::copy(QStringLiteral(KPV_LUMOKPV_PATH), Copie) ||
+        !QFile::copy(Fisier, Program.filePath(QStringLiteral("KPVDB.kpv106"))))
+        throw std::runtime_error("cannot set up LumoKPV's folder");
+    qputenv("KPV_REPORT_FIRST_PAINT", "1");
+    const double Pornire = PanaLaSemn(Copie, {}, Program.path(), "painted\n", Rest);
+    qunsetenv("KPV_REPORT_FIRST_PAINT");
+    kpv::bench::printLine("lumokpv_start_50_units", Pornire * 1e3, Incarcare * 1e3, 1.3);
+    // The same without the splash window's fixed wait, which comes before the window.
+    kpv::bench::printLine("lumokpv_start_50_units_beyond_splash", (Pornire - DurataSplash) * 1e3, Incarcare * 1e3, 1.3);
+}
+
+BENCHMARK(BM_ConfigureazaUnitatea)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_DoarTabeleleSiValorile)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_Incarca50)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ScanareBruta50)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SalvareVerificata50)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ScriereSiScanare50)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication App(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], "--copil") == 0)
+        return Copil(argv[2], argv[3]);
+    return kpv::bench::runPairs(
+        argc, argv,
+        {
+            {"budget_unit_configure_vs_bind", "BM_ConfigureazaUnitatea/iterations:20",
+             "BM_DoarTabeleleSiValorile/iterations:20", 3.0, 1e3},
+            {"statement50_load", "BM_Incarca50/iterations:3", "BM_ScanareBruta50/iterations:3", 4.0, 1e3},
+            {"statement50_verified_save", "BM_SalvareVerificata50/iterations:3", "BM_ScriereSiScanare50/iterations:3",
+             2.0, 1e3},
+        },
+        [](const kpv::bench::Results&) { MasuriInProceseNoi(); });
+}
