@@ -98,6 +98,15 @@ TEST(FisierRaport, DamagedFilesRefusedBeforeAnythingLarge) {
         {"unknown item kind", [&] { QByteArray B = Bun; B[16] = 9; return B; }()},
         {"unknown paper", [&] { QByteArray B = Bun; B[6] = 7; return B; }()},
         {"negative rectangle", CuUint32La(25, 0xFFFFFFFF)},
+        // Coordinates whose sums would overflow a 32-bit integer.
+        {"rectangle's right edge past the int range", CuUint32La(17, 0x7FFFFFF0)},
+        {"rectangle's bottom edge past the int range", CuUint32La(29, 0x7FFFFFF0)},
+        {"coordinate far outside the sheet", CuUint32La(21, 0x80000000)},
+        {"line end far outside the sheet", [] {
+             TRaport R;
+             R.Pagini.push_back({{TLinieRaport{QPoint(-2'000'000'000, 5), QPoint(2'000'000'000, 5), 1, 0}}});
+             return Octeti(R);
+         }()},
     };
     for (const auto& Caz : Cazuri)
         EXPECT_EQ(EroareDin([&] { Citeste(Caz.Octeti); }), "Fisierul raportului este deteriorat") << Caz.Nume;
