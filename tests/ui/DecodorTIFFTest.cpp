@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <tiffio.h>
@@ -101,6 +102,105 @@ TEST(DecodorTIFF, EmptyDamagedAndForeignBytesFailClearly) {
             EXPECT_EQ(std::string(E.what()).rfind("Nu pot citi imaginea paginii: ", 0), 0u) << E.what();
         }
     }
+}
+
+// A hand-made little-endian TIFF of Marime bytes: one page that claims Latime x Inaltime
+// pixels in one strip of LungimeBanda bytes at offset 122 (zeros up to Marime).
+std::vector<unsigned char> PaginaPretinsa(std::uint16_t Compresie, std::uint16_t Biti, std::uint32_t Latime,
+                                          std::uint32_t Inaltime, std::uint32_t LungimeBanda,
+                                          std::size_t Marime = 130) {
+    std::vector<unsigned char> O{'I', 'I', 42, 0, 8, 0, 0, 0};
+    const auto Le = [&O](std::uint32_t V, int N) {
+        for (int I = 0; I < N; ++I)
+            O.push_back(static_cast<unsigned char>(V >> (8 * I)));
+    };
+    struct TIntrare {
+        std::uint16_t Eticheta, Tip;
+        std::uint32_t Valoare;
+    };
+    constexpr std::uint16_t Scurt = 3, Lung = 4;
+    const TIntrare Intrari[] = {{256, Lung, Latime},          {257, Lung, Inaltime},
+                                {258, Scurt, Biti},           {259, Scurt, Compresie},
+                                {262, Scurt, 1},              {273, Lung, 122},
+                                {277, Scurt, 1},              {278, Lung, Inaltime},
+                                {279, Lung, LungimeBanda}};
+    Le(std::size(Intrari), 2);
+    for (const TIntrare& I : Intrari) {
+        Le(I.Eticheta, 2);
+        Le(I.Tip, 2);
+        Le(1, 4);
+        Le(I.Valoare, 4);
+    }
+    Le(0, 4);
+    EXPECT_EQ(O.size(), 122u);
+    O.resize(Marime, 0);
+    return O;
+}
+
+std::string Refuz(const std::vector<unsigned char>& Octeti) {
+    try {
+        DecodeazaTIFF(Octeti);
+    } catch (const EImagineTIFF& E) {
+        return E.what();
+    }
+    return "(decodat)";
+}
+
+// A 130-byte page that claims 9999 x 9999 pixels is refused by the check of its strip
+// against its claimed size, which comes before any buffer for the page is allocated,
+// whatever its compression.
+TEST(DecodorTIFF, ASmallFileClaimingAHugePageIsRefusedBeforeDecoding) {
+    const std::string Putine = "Nu pot citi imaginea paginii: fisierul are prea putine date pentru o imagine de 9999x9999 pixeli";
+    const struct {
+        const char* Nume;
+        std::uint16_t Compresie, Biti;
+    } Cazuri[] = {{"g4", COMPRESSION_CCITTFAX4, 1},    {"g3", COMPRESSION_CCITTFAX3, 1},
+                  {"none", COMPRESSION_NONE, 8},       {"packbits", COMPRESSION_PACKBITS, 1},
+                  {"lzw", COMPRESSION_LZW, 8},         {"zip", COMPRESSION_ADOBE_DEFLATE, 8},
+                  {"lzma", COMPRESSION_LZMA, 8}};
+    // libtiff reads one large uncompressed strip as many small ones, each with its place in
+    // the file: more than the file's bytes could describe.
+    const std::string Structura = "Nu pot citi imaginea paginii: imaginea de 9999x9999 pixeli are o structura invalida";
+    for (const auto& Caz : Cazuri) {
+        const auto Pagina = PaginaPretinsa(Caz.Compresie, Caz.Biti, 9999, 9999, 8);
+        ASSERT_EQ(Pagina.size(), 130u);
+        EXPECT_THAT(Refuz(Pagina), testing::AnyOf(Putine, Structura)) << Caz.Nume;
+    }
+    // A strip that runs past the end of the file.
+    EXPECT_EQ(Refuz(PaginaPretinsa(COMPRESSION_CCITTFAX4, 1, 9999, 9999, 5000)),
+              "Nu pot citi imaginea paginii: datele imaginii de 9999x9999 pixeli depasesc fisierul");
+    // The same claim with enough bytes for a blank G4 page passes that check and meets the
+    // size cap, still before anything is allocated for it.
+    EXPECT_EQ(Refuz(PaginaPretinsa(COMPRESSION_CCITTFAX4, 1, 9999, 9999, 1300, 122 + 1300)),
+              "Nu pot citi imaginea paginii: imaginea de 9999x9999 pixeli este prea mare");
+}
+
+// A real page well above any shipped one, written by libtiff, still decodes; one beyond the
+// cap is refused although its data are all there.
+TEST(DecodorTIFF, PagesUpToTheCapDecodeAndLargerOnesAreRefused) {
+    QTemporaryDir Dir;
+    const auto PaginaAlba = [&Dir](std::uint32_t L, std::uint32_t H) {
+        const std::string Cale = Dir.filePath(QStringLiteral("alb-%1x%2.tif").arg(L).arg(H)).toStdString();
+        TIFF* T = TIFFOpen(Cale.c_str(), "w");
+        EXPECT_NE(T, nullptr);
+        TIFFSetField(T, TIFFTAG_IMAGEWIDTH, L);
+        TIFFSetField(T, TIFFTAG_IMAGELENGTH, H);
+        TIFFSetField(T, TIFFTAG_BITSPERSAMPLE, 1);
+        TIFFSetField(T, TIFFTAG_SAMPLESPERPIXEL, 1);
+        TIFFSetField(T, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISWHITE);
+        TIFFSetField(T, TIFFTAG_COMPRESSION, COMPRESSION_CCITTFAX4);
+        TIFFSetField(T, TIFFTAG_ROWSPERSTRIP, H);
+        std::vector<unsigned char> Rand((L + 7) / 8, 0);
+        for (std::uint32_t Y = 0; Y < H; ++Y)
+            EXPECT_EQ(TIFFWriteScanline(T, Rand.data(), Y, 0), 1);
+        TIFFClose(T);
+        return Octeti(QString::fromStdString(Cale));
+    };
+    // A3 at 300 dpi: over six times the shipped A4 page at 150 dpi.
+    const QImage Mare = DecodeazaTIFF(PaginaAlba(3508, 4961));
+    EXPECT_EQ(Mare.size(), QSize(3508, 4961));
+    EXPECT_EQ(qGray(Mare.pixel(3000, 4000)), 255);
+    EXPECT_EQ(Refuz(PaginaAlba(7000, 7000)), "Nu pot citi imaginea paginii: imaginea de 7000x7000 pixeli este prea mare");
 }
 
 } // namespace
