@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 
@@ -110,6 +111,27 @@ TEST(FisierRaport, DamagedFilesRefusedBeforeAnythingLarge) {
     };
     for (const auto& Caz : Cazuri)
         EXPECT_EQ(EroareDin([&] { Citeste(Caz.Octeti); }), "Fisierul raportului este deteriorat") << Caz.Nume;
+}
+
+// The fuzz target's seeds and the inputs that once failed it: the good ones read and are
+// drawn; every other one is refused with the reader's message.
+TEST(FisierRaport, FuzzSeedsAndRegressionsReadOrAreRefused) {
+    const QDir Dosar(QStringLiteral(KPV_TEST_DATA_DIR "/fuzz/report"));
+    const QStringList Bune{QStringLiteral("pagini-a4"), QStringLiteral("a3-peisaj"), QStringLiteral("gol")};
+    const QStringList Fisiere = Dosar.entryList(QDir::Files, QDir::Name);
+    ASSERT_GE(Fisiere.size(), Bune.size());
+    for (const QString& Nume : Fisiere) {
+        QFile F(Dosar.filePath(Nume));
+        ASSERT_TRUE(F.open(QIODevice::ReadOnly));
+        const QByteArray B = F.readAll();
+        if (Bune.contains(Nume)) {
+            const TRaport R = Citeste(B);
+            for (int I = 0; I < static_cast<int>(R.Pagini.size()); ++I)
+                EXPECT_FALSE(ImaginePagina(R, I, 0.2).isNull()) << Nume.toStdString();
+        } else {
+            EXPECT_EQ(EroareDin([&] { Citeste(B); }), "Fisierul raportului este deteriorat") << Nume.toStdString();
+        }
+    }
 }
 
 class FisierTemporar : public TMediuTest {};

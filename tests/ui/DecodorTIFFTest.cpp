@@ -2,6 +2,7 @@
 // use, made by libtiff's own tools, decode to the same picture.
 #include "ui/documents/DecodorTIFF.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -201,6 +202,25 @@ TEST(DecodorTIFF, PagesUpToTheCapDecodeAndLargerOnesAreRefused) {
     EXPECT_EQ(Mare.size(), QSize(3508, 4961));
     EXPECT_EQ(qGray(Mare.pixel(3000, 4000)), 255);
     EXPECT_EQ(Refuz(PaginaAlba(7000, 7000)), "Nu pot citi imaginea paginii: imaginea de 7000x7000 pixeli este prea mare");
+}
+
+// The fuzz target's seeds (a 32 x 20 page with a black mark from (6, 4) to (19, 11) in each
+// compression) decode; the inputs that once failed it ("pretinde-*") are refused.
+TEST(DecodorTIFF, FuzzSeedsDecodeAndRegressionsAreRefused) {
+    const QDir Dosar(QStringLiteral(KPV_TEST_DATA_DIR "/fuzz/tiff"));
+    const QStringList Fisiere = Dosar.entryList(QDir::Files, QDir::Name);
+    ASSERT_GE(Fisiere.size(), 9);
+    for (const QString& Nume : Fisiere) {
+        const std::vector<unsigned char> Pagina = Octeti(Dosar.filePath(Nume));
+        if (Nume.startsWith(QStringLiteral("pretinde-"))) {
+            EXPECT_EQ(Refuz(Pagina).rfind("Nu pot citi imaginea paginii: ", 0), 0u) << Nume.toStdString();
+            continue;
+        }
+        const QImage Imagine = DecodeazaTIFF(Pagina);
+        ASSERT_EQ(Imagine.size(), QSize(32, 20)) << Nume.toStdString();
+        EXPECT_LT(qGray(Imagine.pixel(12, 8)), 60) << Nume.toStdString();
+        EXPECT_GT(qGray(Imagine.pixel(28, 16)), 195) << Nume.toStdString();
+    }
 }
 
 } // namespace
