@@ -1,5 +1,6 @@
 // Page images of form pictures: TIFF pages in every compression the shipped pictures may
 // use, made by libtiff's own tools, decode to the same picture.
+#include "tools/kpvdoc/ScrieTIFF.h"
 #include "ui/documents/DecodorTIFF.h"
 
 #include <QDir>
@@ -179,23 +180,11 @@ TEST(DecodorTIFF, ASmallFileClaimingAHugePageIsRefusedBeforeDecoding) {
 // A real page well above any shipped one, written by libtiff, still decodes; one beyond the
 // cap is refused although its data are all there.
 TEST(DecodorTIFF, PagesUpToTheCapDecodeAndLargerOnesAreRefused) {
-    QTemporaryDir Dir;
-    const auto PaginaAlba = [&Dir](std::uint32_t L, std::uint32_t H) {
-        const std::string Cale = Dir.filePath(QStringLiteral("alb-%1x%2.tif").arg(L).arg(H)).toStdString();
-        TIFF* T = TIFFOpen(Cale.c_str(), "w");
-        EXPECT_NE(T, nullptr);
-        TIFFSetField(T, TIFFTAG_IMAGEWIDTH, L);
-        TIFFSetField(T, TIFFTAG_IMAGELENGTH, H);
-        TIFFSetField(T, TIFFTAG_BITSPERSAMPLE, 1);
-        TIFFSetField(T, TIFFTAG_SAMPLESPERPIXEL, 1);
-        TIFFSetField(T, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISWHITE);
-        TIFFSetField(T, TIFFTAG_COMPRESSION, COMPRESSION_CCITTFAX4);
-        TIFFSetField(T, TIFFTAG_ROWSPERSTRIP, H);
-        std::vector<unsigned char> Rand((L + 7) / 8, 0);
-        for (std::uint32_t Y = 0; Y < H; ++Y)
-            EXPECT_EQ(TIFFWriteScanline(T, Rand.data(), Y, 0), 1);
-        TIFFClose(T);
-        return Octeti(QString::fromStdString(Cale));
+    // The shipped pictures' own writer: a blank page in G4.
+    const auto PaginaAlba = [](int L, int H) {
+        QImage Alb(L, H, QImage::Format_Grayscale8);
+        Alb.fill(255);
+        return kpvdoc::ScrieTIFFG4(Alb, 300);
     };
     // A3 at 300 dpi: over six times the shipped A4 page at 150 dpi.
     const QImage Mare = DecodeazaTIFF(PaginaAlba(3508, 4961));
