@@ -5,10 +5,9 @@
 //
 // Errors (EroareFlux, what() is the user's text): "Cannot open file "<name>". <reason>";
 // "Stream read error" when the file ends early (also inside an image) and for a page or
-// field count above the bytes left; the newer-version
-// message for a version above the reader's; "Fisierul document este defect" for a wrong
-// field bracket; "Eroare la citirea fisierului" for any other mismatch. A failed read
-// leaves the document partly filled.
+// field count above the bytes left; the newer-version message for a version above the
+// reader's; "Fisierul document este defect" for a wrong field bracket; "Eroare la citirea
+// fisierului" for any other mismatch. A failed read leaves the document partly filled.
 #include "core/util/TListaDetinuta.h"
 
 #include <cstdint>

@@ -14,7 +14,8 @@
 // "Invalid property value" when the tag is not of the kind asked for; "Invalid stream" for
 // a negative length or count. Lengths are checked against the bytes left before anything
 // is allocated for them, and so are counts: every item takes at least one byte, so a count
-// above the bytes left is "Stream read error" before the first item is read. Integer-tagged money beyond the money range raises EDepasireBani.
+// above the bytes left is "Stream read error" before the first item is read.
+// Integer-tagged money beyond the money range raises EDepasireBani.
 #include "core/cells/Currency.h"
 #include "core/file/EroareFlux.h"
 
