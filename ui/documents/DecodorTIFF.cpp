@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace {
@@ -104,15 +105,20 @@ void VerificaPagina(TIFF* Tif, std::uint64_t MarimeFisier, std::uint32_t Latime,
     TIFFGetFieldDefaulted(Tif, TIFFTAG_COMPRESSION, &Compresie);
     TIFFGetFieldDefaulted(Tif, TIFFTAG_PLANARCONFIG, &Planar);
     TIFFGetFieldDefaulted(Tif, TIFFTAG_SAMPLESPERPIXEL, &Esantioane);
+    // Claimed sizes may be absurd: products stop at the largest value instead of wrapping.
+    const auto Produs = [](std::uint64_t A, std::uint64_t B) {
+        return B != 0 && A > std::numeric_limits<std::uint64_t>::max() / B ? std::numeric_limits<std::uint64_t>::max()
+                                                                           : A * B;
+    };
     std::uint64_t Decodati = 0, Randuri = 0;
     if (Placi) {
         std::uint32_t InaltimePlaca = 0;
         TIFFGetField(Tif, TIFFTAG_TILELENGTH, &InaltimePlaca);
-        Decodati = TIFFTileSize64(Tif) * Bucati;
+        Decodati = Produs(TIFFTileSize64(Tif), Bucati);
         Randuri = std::uint64_t{InaltimePlaca} * Bucati;
     } else {
         const std::uint64_t Planuri = Planar == PLANARCONFIG_SEPARATE ? Esantioane : 1;
-        Decodati = TIFFScanlineSize64(Tif) * Inaltime * Planuri;
+        Decodati = Produs(Produs(TIFFScanlineSize64(Tif), Inaltime), Planuri);
         Randuri = std::uint64_t{Inaltime} * Planuri;
     }
     if (Decodati == 0 || Prezenti < OctetiMinimi(Compresie, Decodati, Randuri))
