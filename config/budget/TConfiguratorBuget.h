@@ -48,6 +48,9 @@ public:
     void ConfigureazaUnitate(TBancaDeDate& Banca, TUnitate& Unitate) override;
     // The ids of those tables for the unit's activities, in that order.
     std::vector<std::string> TabeleCerute(const TUnitate& Unitate) override;
+    // "Sursa de finantare necunoscuta: "<source>" (activitatea "<value>")" for the first
+    // "CONFIG_CF" value whose source the classification lacks.
+    std::string ValoareNecunoscuta(const TUnitate& Unitate) const override;
     void AdaugaComenziMeniu(TBancaDeDate& Banca, const TProcAdaugaComandaMeniu& Callback) override;
 
     // A new, fully built set for a source of the classification; the caller adds it to
