@@ -173,31 +173,36 @@ TMediu& Mediu() {
 
 // ---- One unit
 
-void BM_ConfigureazaUnitatea(benchmark::State& State) {
+// Per iteration, Lucru on the one unit of a new bank; making and freeing the bank are not
+// timed.
+template <class TLucru>
+void PeUnitateNoua(benchmark::State& State, TLucru&& Lucru) {
     TMediu& M = Mediu();
     for (auto _ : State) {
         State.PauseTiming();
         auto Banca = std::make_unique<TBancaDeDate>();
         TUnitate& Unitate = AdaugaUnitate(*Banca, 1, M.Valori);
         State.ResumeTiming();
-        for (IConfiguratorUnitate* Configurator : ConfiguratoareInregistrate())
-            Configurator->ConfigureazaUnitate(*Banca, Unitate);
-        PuneValorile(Unitate, M.ValoriStocate);
+        Lucru(*Banca, Unitate);
         State.PauseTiming();
         Banca.reset();
         State.ResumeTiming();
     }
 }
 
+void BM_ConfigureazaUnitatea(benchmark::State& State) {
+    PeUnitateNoua(State, [](TBancaDeDate& Banca, TUnitate& Unitate) {
+        for (IConfiguratorUnitate* Configurator : ConfiguratoareInregistrate())
+            Configurator->ConfigureazaUnitate(Banca, Unitate);
+        PuneValorile(Unitate, Mediu().ValoriStocate);
+    });
+}
+
 // The same tables, rows and slots made straight from the same templates, without a
 // formula, and the same values written into the same positions.
 void BM_DoarTabeleleSiValorile(benchmark::State& State) {
-    TMediu& M = Mediu();
-    for (auto _ : State) {
-        State.PauseTiming();
-        auto Banca = std::make_unique<TBancaDeDate>();
-        TUnitate& Unitate = AdaugaUnitate(*Banca, 1, M.Valori);
-        State.ResumeTiming();
+    PeUnitateNoua(State, [](TBancaDeDate&, TUnitate& Unitate) {
+        const TMediu& M = Mediu();
         for (const TMediu::TTabel& T : M.Tabele) {
             auto Tabel = std::make_unique<TTabelDate>(&Unitate, T.Id, T.Sablon, T.Titlu);
             for (int C = 0; C < T.Sablon->NumarColoaneSablon(); ++C)
@@ -214,10 +219,7 @@ void BM_DoarTabeleleSiValorile(benchmark::State& State) {
                 for (int C = 0; C < std::min(Tabel.NumarColoane(), Linie.NumarSloturi()); ++C)
                     if (M.Stocate[P++])
                         Linie.SetValoareDirect(C, M.ValoriStocate[K++ % M.ValoriStocate.size()]);
-        State.PauseTiming();
-        Banca.reset();
-        State.ResumeTiming();
-    }
+    });
 }
 
 // ---- The 50-unit statement
@@ -279,28 +281,6 @@ void BM_ScriereSiScanare50(benchmark::State& State) {
 
 // ---- Fresh processes
 
-double MemorieRezidentaMb(const char* Camp) {
-    std::FILE* Stare = std::fopen("/proc/self/status", "r");
-    if (!Stare)
-        return 0;
-    char Linie[256];
-    double Kb = 0;
-    const std::size_t Lungime = std::strlen(Camp);
-    while (std::fgets(Linie, sizeof Linie, Stare))
-        if (std::strncmp(Linie, Camp, Lungime) == 0 && std::sscanf(Linie + Lungime, " %lf", &Kb) == 1)
-            break;
-    std::fclose(Stare);
-    return Kb / 1024.0;
-}
-
-// The peak resident figure starts again from the present one.
-void RepornestePicul() {
-    if (std::FILE* F = std::fopen("/proc/self/clear_refs", "w")) {
-        std::fputs("5", F);
-        std::fclose(F);
-    }
-}
-
 // "incarca": "loaded" once the file is in memory, then "<resident MB> <cells>".
 // "salveaza": "<resident MB after the load> <peak resident MB during the save>".
 int Copil(const std::string& Lucru, const std::string& Fisier) {
@@ -311,15 +291,15 @@ int Copil(const std::string& Lucru, const std::string& Fisier) {
         std::printf("loaded\n");
         std::fflush(stdout);
         // Resident memory first: counting asks every position for its cell.
-        const double Rezidenta = MemorieRezidentaMb("VmRSS:");
+        const double Rezidenta = kpv::bench::rssMb();
         const TNumarare N = Numara(Banca);
         std::printf("%.1f %.0f\n", Rezidenta, N.Stocate + N.Formule);
         return 0;
     }
-    const double Incarcata = MemorieRezidentaMb("VmRSS:");
-    RepornestePicul();
+    const double Incarcata = kpv::bench::rssMb();
+    kpv::bench::resetPeakRss();
     Banca.SalveazaInFisier(Fisier + ".salvat");
-    std::printf("%.1f %.1f\n", Incarcata, MemorieRezidentaMb("VmHWM:"));
+    std::printf("%.1f %.1f\n", Incarcata, kpv::bench::peakRssMb());
     return 0;
 }
 

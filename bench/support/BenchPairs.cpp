@@ -36,19 +36,37 @@ double heapInUse() {
     return static_cast<double>(mallinfo2().uordblks);
 }
 
-double peakRssMb() {
-    // VmHWM belongs to this program's own memory; getrusage's figure would carry over the
-    // peak of the process this one was forked from.
+namespace {
+
+// A "<field>: <n> kB" line of /proc/self/status, in megabytes.
+double statusMb(const char* format) {
     std::FILE* status = std::fopen("/proc/self/status", "r");
     if (!status)
         return 0;
     char line[256];
     double kb = 0;
     while (std::fgets(line, sizeof line, status))
-        if (std::sscanf(line, "VmHWM: %lf kB", &kb) == 1)
+        if (std::sscanf(line, format, &kb) == 1)
             break;
     std::fclose(status);
     return kb / 1024.0;
+}
+
+} // namespace
+
+double peakRssMb() {
+    // VmHWM belongs to this program's own memory; getrusage's figure would carry over the
+    // peak of the process this one was forked from.
+    return statusMb("VmHWM: %lf kB");
+}
+
+double rssMb() { return statusMb("VmRSS: %lf kB"); }
+
+void resetPeakRss() {
+    if (std::FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", refs);
+        std::fclose(refs);
+    }
 }
 
 int runPairs(int argc, char** argv, const std::vector<Pair>& pairs, const std::function<void(const Results&)>& extra) {

@@ -32,7 +32,12 @@ void printLine(const std::string& name, double value, double limit, double targe
 
 // Bytes the allocator has handed out and not taken back.
 double heapInUse();
-// Peak resident memory of this program so far (since it was started), in megabytes.
+// Peak resident memory of this program so far (since it was started, or since the last
+// resetPeakRss), in megabytes.
 double peakRssMb();
+// Resident memory of this program now, in megabytes.
+double rssMb();
+// The peak starts again from the present resident memory.
+void resetPeakRss();
 
 } // namespace kpv::bench

@@ -111,14 +111,23 @@ TLocalizatorCelule::Index(std::unordered_map<const void*, TIndex<T>>& Indexuri, 
     return Intrare->second;
 }
 
-template <class T>
-void TLocalizatorCelule::Potrivite(const TIndex<T>& Index, const std::string& Sablon, std::vector<T*>& Gasite) {
+template <class T, class TLista>
+void TLocalizatorCelule::Numite(std::unordered_map<const void*, TIndex<T>>& Indexuri, const void* Cheie,
+                                const TLista& Lista, const std::string& Cod, std::vector<T*>& Gasite) {
     Gasite.clear();
-    const std::string Prefix = LitereMici(Sablon.substr(0, Sablon.find_first_of("*?/")));
-    auto Element = std::lower_bound(Index.begin(), Index.end(), Prefix,
+    if (!ContineWildcard(Cod)) {
+        // A missing item adds nothing: the load's references are tolerant.
+        if (T* Element = Lista.Cauta(Cod))
+            Gasite.push_back(Element);
+        return;
+    }
+    const TIndex<T>& Sortat = Index<T>(Indexuri, Cheie, Lista);
+    // A name matches only if it begins with these letters (PotrivesteNume).
+    const std::string Prefix = LitereMici(Cod.substr(0, Cod.find_first_of("*?/")));
+    auto Element = std::lower_bound(Sortat.begin(), Sortat.end(), Prefix,
                                     [](const auto& A, const std::string& P) { return A.first < P; });
-    for (; Element != Index.end() && Element->first.compare(0, Prefix.size(), Prefix) == 0; ++Element)
-        if (PotrivesteNume(CodDe(*Element->second), Sablon))
+    for (; Element != Sortat.end() && Element->first.compare(0, Prefix.size(), Prefix) == 0; ++Element)
+        if (PotrivesteNume(CodDe(*Element->second), Cod))
             Gasite.push_back(Element->second);
 }
 
@@ -142,17 +151,9 @@ PCelulaDate TLocalizatorCelule::Pozitie(const TReferintaDate& Parti) {
     std::vector<TTabelDate*> Tabele;
     std::vector<TLinieDate*> Linii;
     for (TUnitate* Unitate : Unitati) {
-        Tabele.clear();
-        if (ContineWildcard(Parti.Tabel))
-            Potrivite(Index<TTabelDate>(IndexTabele_, Unitate, Unitate->Tabele()), Parti.Tabel, Tabele);
-        else if (TTabelDate* Tabel = Unitate->Tabele().Cauta(Parti.Tabel))
-            Tabele.push_back(Tabel);
+        Numite(IndexTabele_, Unitate, Unitate->Tabele(), Parti.Tabel, Tabele);
         for (TTabelDate* Tabel : Tabele) {
-            Linii.clear();
-            if (ContineWildcard(Parti.Linie))
-                Potrivite(Index<TLinieDate>(IndexLinii_, Tabel, Tabel->Linii()), Parti.Linie, Linii);
-            else if (TLinieDate* Linie = Tabel->Linii().Cauta(Parti.Linie))
-                Linii.push_back(Linie);
+            Numite(IndexLinii_, Tabel, Tabel->Linii(), Parti.Linie, Linii);
             for (TLinieDate* Linie : Linii) {
                 for (int C = 0; C < Tabel->NumarColoane(); ++C) {
                     const bool Numita = ContineWildcard(Parti.Coloana) ? PotrivesteNume(Tabel->Coloana(C), Parti.Coloana)

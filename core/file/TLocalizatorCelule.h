@@ -81,8 +81,11 @@ private:
     template <class T, class TLista>
     static const TIndex<T>& Index(std::unordered_map<const void*, TIndex<T>>& Indexuri, const void* Cheie,
                                   const TLista& Lista);
-    template <class T>
-    static void Potrivite(const TIndex<T>& Index, const std::string& Sablon, std::vector<T*>& Gasite);
+    // The items of Lista (a unit's tables or a table's rows) that Cod names: the one of
+    // that code, or those a pattern matches.
+    template <class T, class TLista>
+    static void Numite(std::unordered_map<const void*, TIndex<T>>& Indexuri, const void* Cheie, const TLista& Lista,
+                       const std::string& Cod, std::vector<T*>& Gasite);
 
     TBancaDeDate& Banca_;
     std::string CodUnitate_;

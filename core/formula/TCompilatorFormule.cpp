@@ -33,14 +33,6 @@ std::int64_t NumarIntreg(const std::string& Text)
     return n;
 }
 
-bool EsteAditiv(const TExpresie& Nod)
-{
-    if (Nod.Tip() != TTipExpresie::BiOp)
-        return false;
-    const std::string& op = static_cast<const TExpresieBiOp&>(Nod).Operator();
-    return op == "+" || op == "-";
-}
-
 } // namespace
 
 TCompilatorFormule::TCompilatorFormule(const TBancaDeDate& Banca, std::string Nume, bool Tolerant,
@@ -68,7 +60,7 @@ PCelulaDate TCompilatorFormule::Compileaza(const TExpresie& Nod) const
     }
     case TTipExpresie::BiOp: {
         const auto& bi = static_cast<const TExpresieBiOp&>(Nod);
-        if (EsteAditiv(bi))
+        if (TExpresieBiOp::EsteAditiv(bi))
             return CompileazaSuma(bi);
         PCelulaDate dreapta = Compileaza(bi.Dreapta());
         PCelulaDate stanga = Compileaza(bi.Stanga());
@@ -93,10 +85,6 @@ PCelulaDate TCompilatorFormule::Compileaza(const TExpresie& Nod) const
 // length of the chain). Operands are compiled right before left, as for any binary node.
 PCelulaDate TCompilatorFormule::CompileazaSuma(const TExpresieBiOp& Nod) const
 {
-    struct TOperand {
-        const TExpresie* Nod;
-        bool Plus;
-    };
     // A term is a cell, or a position when Linie is set.
     struct TTermen {
         bool Plus;
@@ -104,23 +92,15 @@ PCelulaDate TCompilatorFormule::CompileazaSuma(const TExpresieBiOp& Nod) const
         TLinieDate* Linie = nullptr;
         int Coloana = 0;
     };
-    std::vector<TOperand> deVizitat{{&Nod, true}};
     std::vector<TTermen> termeni; // right to left
-    while (!deVizitat.empty()) {
-        const TOperand operand = deVizitat.back();
-        deVizitat.pop_back();
-        if (EsteAditiv(*operand.Nod)) {
-            const auto& bi = static_cast<const TExpresieBiOp&>(*operand.Nod);
-            deVizitat.push_back({&bi.Stanga(), operand.Plus});
-            deVizitat.push_back({&bi.Dreapta(), bi.Operator() == "+" ? operand.Plus : !operand.Plus});
-            continue;
-        }
-        TTermen termen{operand.Plus, nullptr};
-        if (operand.Nod->Tip() != TTipExpresie::DataRef ||
-            !Pozitie(static_cast<const TExpresieDataRef&>(*operand.Nod), termen.Linie, termen.Coloana))
-            termen.Celula = Compileaza(*operand.Nod);
+    TExpresieBiOp::ParcurgeLantul(Nod, [&](const TExpresie& Operand, bool Plus) {
+        TTermen termen{Plus, nullptr};
+        if (Operand.Tip() != TTipExpresie::DataRef ||
+            !Pozitie(static_cast<const TExpresieDataRef&>(Operand), termen.Linie, termen.Coloana))
+            termen.Celula = Compileaza(Operand);
         termeni.push_back(std::move(termen));
-    }
+        return true;
+    });
     auto suma = std::make_shared<TSumaDeCelule>(Nume_);
     suma->Rezerva(static_cast<int>(termeni.size()));
     for (auto termen = termeni.rbegin(); termen != termeni.rend(); ++termen) {

@@ -7,7 +7,7 @@
 
 namespace {
 
-bool EsteAditiv(const std::string& Operator)
+bool EsteOperatorAditiv(const std::string& Operator)
 {
     return Operator == "+" || Operator == "-";
 }
@@ -19,12 +19,17 @@ int AdancimeOperanzi(const std::string& Operator, const std::unique_ptr<TExpresi
 {
     if (!Stanga || !Dreapta)
         throw std::invalid_argument("TExpresieBiOp: operand lipsa");
-    if (EsteAditiv(Operator))
+    if (EsteOperatorAditiv(Operator))
         return std::max(Stanga->Adancime(), Dreapta->Adancime() + 1);
     return std::max(Stanga->Adancime(), Dreapta->Adancime()) + 1;
 }
 
 } // namespace
+
+bool TExpresieBiOp::EsteAditiv(const TExpresie& Nod)
+{
+    return Nod.Tip() == TTipExpresie::BiOp && EsteOperatorAditiv(static_cast<const TExpresieBiOp&>(Nod).Operator());
+}
 
 TExpresieBiOp::TExpresieBiOp(std::string Operator, std::unique_ptr<TExpresie> Stanga,
                              std::unique_ptr<TExpresie> Dreapta)
@@ -54,7 +59,7 @@ std::vector<const TExpresieBiOp*> TExpresieBiOp::LantStang(bool DoarAditiv) cons
         if (stanga.Tip() != TTipExpresie::BiOp)
             break;
         const auto& nod = static_cast<const TExpresieBiOp&>(stanga);
-        if (DoarAditiv && !(EsteAditiv(lant.back()->m_Operator) && EsteAditiv(nod.m_Operator)))
+        if (DoarAditiv && !(EsteOperatorAditiv(lant.back()->m_Operator) && EsteOperatorAditiv(nod.m_Operator)))
             break;
         lant.push_back(&nod);
     }

@@ -2,6 +2,10 @@
 
 #include "core/formula/TExpresie.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 // A binary operator ("+", "-", "*", "/", "%", "div" or "mod", lower-cased)
 // over its left and right operands.
 class TExpresieBiOp final : public TExpresie {
@@ -15,6 +19,15 @@ public:
     TExpresie& Stanga() { return *m_Stanga; }
     const TExpresie& Dreapta() const { return *m_Dreapta; }
     TExpresie& Dreapta() { return *m_Dreapta; }
+
+    // Whether Nod is a "+" or "-" node.
+    static bool EsteAditiv(const TExpresie& Nod);
+    // Calls Viziteaza(Operand, Plus) for each operand of the "+"/"-" chain rooted at Nod
+    // (the nodes below it that are not "+" or "-" themselves), with the sign it takes in
+    // the chain's flat sum, from the rightmost to the leftmost: the order the compiler
+    // compiles them in. Stops, returning false, as soon as Viziteaza returns false.
+    template <class TViziteaza>
+    static bool ParcurgeLantul(const TExpresie& Nod, TViziteaza&& Viziteaza);
 
     TTipExpresie Tip() const override { return TTipExpresie::BiOp; }
     // (left op right), a chain of "+" and "-" as (a + b - c); a prefix operator on the
@@ -32,3 +45,24 @@ private:
     std::unique_ptr<TExpresie> m_Stanga;
     std::unique_ptr<TExpresie> m_Dreapta;
 };
+
+template <class TViziteaza>
+bool TExpresieBiOp::ParcurgeLantul(const TExpresie& Nod, TViziteaza&& Viziteaza) {
+    struct TOperand {
+        const TExpresie* Nod;
+        bool Plus;
+    };
+    std::vector<TOperand> DeVizitat{{&Nod, true}};
+    while (!DeVizitat.empty()) {
+        const TOperand Operand = DeVizitat.back();
+        DeVizitat.pop_back();
+        if (EsteAditiv(*Operand.Nod)) {
+            const auto& Bi = static_cast<const TExpresieBiOp&>(*Operand.Nod);
+            DeVizitat.push_back({&Bi.Stanga(), Operand.Plus});
+            DeVizitat.push_back({&Bi.Dreapta(), Bi.Operator() == "+" ? Operand.Plus : !Operand.Plus});
+        } else if (!Viziteaza(*Operand.Nod, Operand.Plus)) {
+            return false;
+        }
+    }
+    return true;
+}

@@ -50,13 +50,6 @@ bool SeCompleteazaSimplu(const std::string& Scris) {
     return !Scris.empty() && Scris.find_first_of("@/") == std::string::npos;
 }
 
-bool EsteAditiv(const TExpresie& Nod) {
-    if (Nod.Tip() != TTipExpresie::BiOp)
-        return false;
-    const std::string& Operator = static_cast<const TExpresieBiOp&>(Nod).Operator();
-    return Operator == "+" || Operator == "-";
-}
-
 // The one row (PeLinii) or column of Tabel a line or column reference names, or -1 when
 // it names none, several, or one the compilation would refuse.
 int PozitieUnica(const std::string& Scris, const TTabelDate& Tabel, bool PeLinii) {
@@ -92,29 +85,17 @@ int PozitieUnica(const std::string& Scris, const TTabelDate& Tabel, bool PeLinii
 // the compiler adds them to its sum; false for any other formula.
 bool TermeniSuma(const TFormulaSablon& Formula, const TTabelDate& Tabel, bool PeLinii,
                  std::vector<TFormaSuma::TTermen>& Termeni) {
-    if (!Formula.SeLeaga() || !EsteAditiv(Formula.Arbore()))
+    if (!Formula.SeLeaga() || !TExpresieBiOp::EsteAditiv(Formula.Arbore()))
         return false;
-    struct TOperand {
-        const TExpresie* Nod;
-        bool Plus;
-    };
-    std::vector<TOperand> DeVizitat{{&Formula.Arbore(), true}};
-    while (!DeVizitat.empty()) {
-        const TOperand Operand = DeVizitat.back();
-        DeVizitat.pop_back();
-        if (EsteAditiv(*Operand.Nod)) {
-            const auto& Bi = static_cast<const TExpresieBiOp&>(*Operand.Nod);
-            DeVizitat.push_back({&Bi.Stanga(), Operand.Plus});
-            DeVizitat.push_back({&Bi.Dreapta(), Bi.Operator() == "+" ? Operand.Plus : !Operand.Plus});
-            continue;
-        }
-        if (Operand.Nod->Tip() != TTipExpresie::DataRef)
+    const bool Toti = TExpresieBiOp::ParcurgeLantul(Formula.Arbore(), [&](const TExpresie& Operand, bool Plus) {
+        if (Operand.Tip() != TTipExpresie::DataRef)
             return false;
-        const int Index = PozitieUnica(static_cast<const TExpresieDataRef&>(*Operand.Nod).Referinta(), Tabel, PeLinii);
-        if (Index < 0)
-            return false;
-        Termeni.push_back({Index, Operand.Plus});
-    }
+        const int Index = PozitieUnica(static_cast<const TExpresieDataRef&>(Operand).Referinta(), Tabel, PeLinii);
+        Termeni.push_back({Index, Plus});
+        return Index >= 0;
+    });
+    if (!Toti)
+        return false;
     std::reverse(Termeni.begin(), Termeni.end());
     return true;
 }
