@@ -12,6 +12,7 @@
 #include "ui/main/TLumoKPVMain.h"
 #include "ui/profile/TResurseCoBrand.h"
 #include "tests/ui/MesajeDeTest.h"
+#include "tests/ui/PozeDeTest.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +32,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& Text, std::ostream* Iesire) { *Iesire << '"' << Text.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace fereastra_test {
 

@@ -236,6 +236,23 @@ TEST_F(Documente, StartUpDrawsTheMenuBarOnceForTheLoadedStatement) {
     EXPECT_NE(Actiune("Scoala 2/Balanta sintetica"), nullptr);
     EXPECT_EQ(BancaDeDate().Unitati().Count(), 2);
 
+    // Shown and activated, the unit list takes the focus without picking a unit: no unit
+    // is opened that the user did not click, and the bar is not drawn again.
+    Fereastra->show();
+    Pompeaza();
+    Fereastra->activateWindow();
+    Pompeaza();
+    EXPECT_TRUE(Fereastra->LU()->hasFocus());
+    EXPECT_EQ(Fereastra->LU()->currentRow(), -1);
+    EXPECT_EQ(BancaDeDate().UnitateCurenta(), nullptr);
+    EXPECT_EQ(Fereastra->DesenariBara(), 2);
+    EXPECT_EQ(Vizibil(), Fereastra->Implicit());
+    SalveazaPoza(*Fereastra, QStringLiteral("main"), QStringLiteral("pornire-doua-unitati.png"));
+    // A unit picked in the list still opens it.
+    Fereastra->LU()->setCurrentRow(1);
+    EXPECT_EQ(BancaDeDate().UnitateCurenta(), &BancaDeDate().Unitati().Unitate(1));
+    EXPECT_EQ(Fereastra->DesenariBara(), 3);
+
     // Without a file to load, FormCreate draws the bar its profile shapes, once.
     Fereastra.reset();
     ReseteazaBancaDeDate();

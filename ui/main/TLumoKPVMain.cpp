@@ -277,6 +277,10 @@ void TLumoKPVMain::RefreshUnitsAndMenus(bool ShowCurrent) {
         ++Index;
     }
     LU_->setCurrentRow(Selectat);
+    // Without a current unit, the list's first focus would otherwise pick its first unit
+    // as though the user had clicked it.
+    if (Selectat < 0)
+        LU_->setCurrentIndex(QModelIndex());
 
     if (ShowCurrent || !AnyScreenVisible()) {
         if (TUnitate* Curenta = Banca.UnitateCurenta()) {
