@@ -82,5 +82,9 @@ BENCHMARK(BM_IncarcaFisierele)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv) {
     QCoreApplication App(argc, argv);
-    return kpv::bench::runPairs(argc, argv, {{"consolidate_200", "BM_Genereaza", "BM_IncarcaFisierele", 1.3, 1.0}});
+    const int Rezultat =
+        kpv::bench::runPairs(argc, argv, {{"consolidate_200", "BM_Genereaza", "BM_IncarcaFisierele", 1.3, 1.0}});
+    // The never-freed environment would otherwise leave its 200 files behind.
+    Mediu().Dir.remove();
+    return Rezultat;
 }

@@ -376,7 +376,7 @@ int main(int argc, char** argv) {
     QCoreApplication App(argc, argv);
     if (argc == 4 && std::strcmp(argv[1], "--copil") == 0)
         return Copil(argv[2], argv[3]);
-    return kpv::bench::runPairs(
+    const int Rezultat = kpv::bench::runPairs(
         argc, argv,
         {
             {"budget_unit_configure_vs_bind", "BM_ConfigureazaUnitatea/iterations:20",
@@ -386,4 +386,8 @@ int main(int argc, char** argv) {
              2.0, 1e3},
         },
         [](const kpv::bench::Results&) { MasuriInProceseNoi(); });
+    // The statement and its saved copies, some hundreds of megabytes: the folder of the
+    // never-freed environment would otherwise stay behind.
+    Mediu().Dosar.remove();
+    return Rezultat;
 }
