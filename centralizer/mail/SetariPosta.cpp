@@ -23,6 +23,8 @@ TSetariPOP3 SetariPOP3Salvate() {
     TSetariPOP3 Setari;
     Setari.Gazda = S.value(QStringLiteral("pop3/host")).toString().trimmed().toStdString();
     Setari.Port = S.value(QStringLiteral("pop3/port"), 110).toInt();
+    Setari.TlsImplicit = Setari.Port == TSetariPOP3::PortPop3s;
+    Setari.PermiteParolaInClar = S.value(QStringLiteral("pop3/allowPlainLogin"), false).toBool();
     Setari.Utilizator = S.value(QStringLiteral("pop3/user")).toString().toStdString();
     Setari.FisierCA = S.value(QStringLiteral("pop3/caFile")).toString().toStdString();
     const int Secunde = S.value(QStringLiteral("pop3/readTimeout"), 60).toInt();
@@ -47,6 +49,7 @@ void SalveazaSetariPOP3(const TSetariPOP3& Setari) {
     S.setValue(QStringLiteral("pop3/port"), Setari.Port);
     S.setValue(QStringLiteral("pop3/user"), QString::fromStdString(Setari.Utilizator));
     S.setValue(QStringLiteral("pop3/caFile"), QString::fromStdString(Setari.FisierCA));
+    S.setValue(QStringLiteral("pop3/allowPlainLogin"), Setari.PermiteParolaInClar);
 }
 
 } // namespace kpv
