@@ -226,6 +226,15 @@ std::string ResolveTempDir() {
 bool MakePrivateFolder(const std::string& folder) { return EnsurePrivateFolder(QString::fromStdString(folder)); }
 
 std::string GetTempDir() {
+    // Looked at again on every use, before anything is written or deleted in it: a kept
+    // folder that has since become a link or someone else's is given up for a fresh one.
+    if (KeptTempDir()) {
+        std::string folder = *KeptTempDir();
+        while (folder.size() > 1 && folder.back() == '/')
+            folder.pop_back();
+        if (!OwnFolder(QString::fromStdString(folder)))
+            KeptTempDir().reset();
+    }
     if (!KeptTempDir())
         KeptTempDir() = ResolveTempDir();
     return *KeptTempDir();

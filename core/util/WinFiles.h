@@ -14,7 +14,9 @@ namespace kpv {
 
 // ---- Temporary folder
 
-// The temporary folder, with its final "/", resolved at the first call and kept.
+// The temporary folder, with its final "/", resolved at the first call and kept; checked
+// again at every call (a real folder of this user, not a link), and resolved anew when it
+// no longer is one.
 std::string GetTempDir();
 // Replaces the kept temporary folder (tests, or start-up code); it is created when
 // missing, owner-only. An empty folder resolves it again at the next GetTempDir.
