@@ -1,6 +1,8 @@
 #include "core/util/TDosarDeschis.h"
 
+#include <QDir>
 #include <QRandomGenerator>
+#include <QString>
 
 #include <cerrno>
 #include <cstring>
@@ -8,6 +10,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "core/util/AppPaths.h"
+#include "core/util/WinFiles.h"
 
 namespace kpv {
 
@@ -302,6 +307,22 @@ void TDosarDeschis::Redenumeste(const std::string& Vechi, const std::string& Nou
         EroareDeFisier(CaleDe(Vechi), "redenumit", EINVAL);
     if (::renameat(Fd_, Vechi.c_str(), Fd_, Nou.c_str()) != 0)
         EroareDeFisier(CaleDe(Vechi), "redenumit", errno);
+}
+
+TDosarDeschis DeschideDosar(const std::string& Cale, TDosarDeschis::TCreare Creare) {
+    const QString Curata = QDir::cleanPath(QString::fromStdString(Cale));
+    for (const std::string& Baza : {DataDir(), GetTempDir()}) {
+        const QString B = QDir::cleanPath(QString::fromStdString(Baza));
+        if (B.isEmpty() || B == QStringLiteral("/"))
+            continue;
+        if (Curata == B)
+            return TDosarDeschis(B.toStdString());
+        if (Curata.startsWith(B + QLatin1Char('/')))
+            return TDosarDeschis(B.toStdString(), Curata.mid(B.size() + 1).toStdString(), Creare);
+    }
+    if (Creare == TDosarDeschis::TCreare::Da)
+        QDir().mkpath(Curata);
+    return TDosarDeschis(Curata.toStdString());
 }
 
 } // namespace kpv

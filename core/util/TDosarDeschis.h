@@ -84,4 +84,11 @@ private:
     std::string Cale_;
 };
 
+// The folder Cale, opened so that no link is followed in a component the program added
+// under its data folder (DataDir) or its temporary folder (GetTempDir): below either of
+// them every component is opened without following a link (and made when missing, with
+// TCreare::Da); a folder elsewhere (the user's choice) is opened as given, made with its
+// parents when missing. Cale is cleaned (QDir::cleanPath) first.
+TDosarDeschis DeschideDosar(const std::string& Cale, TDosarDeschis::TCreare Creare = TDosarDeschis::TCreare::Nu);
+
 } // namespace kpv

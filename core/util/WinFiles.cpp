@@ -1,10 +1,11 @@
 #include "core/util/WinFiles.h"
 
+#include "core/util/AppPaths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -198,7 +199,7 @@ private:
 } // namespace
 
 std::string ResolveTempDir() {
-    const QString chosen = QDir::cleanPath(QSettings().value(QStringLiteral("paths/temp")).toString());
+    const QString chosen = QString::fromStdString(PathSetting("paths/temp"));
     if (!chosen.isEmpty()) {
         // A folder that is a link or someone else's could be swapped or read under us.
         if (!QFileInfo::exists(chosen) && !QFileInfo(chosen).isSymLink())

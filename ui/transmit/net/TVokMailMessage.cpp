@@ -13,6 +13,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/util/AppPaths.h"
 #include "core/util/TFisierParola.h"
 #include "ui/transmit/net/Curl.h"
 
@@ -120,7 +121,7 @@ TVokMailMessage::TVokMailMessage() {
     Expeditor.Port = Setari.value(QStringLiteral("mail/port"), 25).toInt();
     Destinatar.Adresa = Setari.value(QStringLiteral("mail/makerAddress")).toString().toStdString();
     Destinatar.Nume = "Brevok SOFT";
-    FisierCertificate = Setari.value(QStringLiteral("mail/caFile")).toString().toStdString();
+    FisierCertificate = PathSetting("mail/caFile");
     TimpLimitaSecunde = Setari.value(QStringLiteral("mail/timeoutSeconds"), 120).toInt();
     TlsImplicit = Expeditor.Port == PortSmtps;
     PermiteParolaInClar = Setari.value(QStringLiteral("mail/allowPlainLogin"), false).toBool();
