@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "core/util/AppPaths.h"
 #include "core/util/WinFiles.h"
@@ -115,24 +116,26 @@ TDosarDeschis& TDosarDeschis::operator=(TDosarDeschis&& Altul) noexcept {
 std::string TDosarDeschis::CaleDe(const std::string& Nume) const { return Alatura(Cale_, Nume); }
 
 TDosarDeschis TDosarDeschis::Sub(const std::string& Relativ, TCreare Creare, unsigned Drepturi) const {
+    // Every name is looked at before any folder is made.
+    std::vector<std::string> Componente;
+    for (std::size_t Inceput = 0; Inceput <= Relativ.size();) {
+        std::size_t Sfarsit = Relativ.find('/', Inceput);
+        if (Sfarsit == std::string::npos)
+            Sfarsit = Relativ.size();
+        std::string Nume = Relativ.substr(Inceput, Sfarsit - Inceput);
+        Inceput = Sfarsit + 1;
+        if (Nume.empty())
+            continue;
+        if (!NumeSimplu(Nume))
+            EroareDeDosar(Alatura(Cale_, Relativ), "numele nu este permis");
+        Componente.push_back(std::move(Nume));
+    }
     int Curent = ::fcntl(Fd_, F_DUPFD_CLOEXEC, 0);
     if (Curent < 0)
         EroareDeDosar(Cale_, Motiv(errno));
     std::string Cale = Cale_;
-    std::size_t Inceput = 0;
-    while (Inceput <= Relativ.size()) {
-        std::size_t Sfarsit = Relativ.find('/', Inceput);
-        if (Sfarsit == std::string::npos)
-            Sfarsit = Relativ.size();
-        const std::string Nume = Relativ.substr(Inceput, Sfarsit - Inceput);
-        Inceput = Sfarsit + 1;
-        if (Nume.empty())
-            continue;
+    for (const std::string& Nume : Componente) {
         Cale = Alatura(Cale, Nume);
-        if (!NumeSimplu(Nume)) {
-            ::close(Curent);
-            EroareDeDosar(Cale, "numele nu este permis");
-        }
         int Urmator = ::openat(Curent, Nume.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (Urmator < 0 && errno == ENOENT && Creare == TCreare::Da) {
             if (::mkdirat(Curent, Nume.c_str(), static_cast<mode_t>(Drepturi)) == 0 || errno == EEXIST)
@@ -240,36 +243,9 @@ int TDosarDeschis::CreeazaFisier(const std::string& Nume, unsigned Drepturi) con
 }
 
 void TDosarDeschis::ScrieFisier(const std::string& Nume, std::string_view Continut, unsigned Drepturi) const {
-    if (!NumeSimplu(Nume))
-        EroareDeFisier(CaleDe(Nume), "scris", EINVAL);
-    // The new file keeps the rights of the one it replaces.
-    struct stat Vechi {};
-    const bool AreVechi = ::fstatat(Fd_, Nume.c_str(), &Vechi, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(Vechi.st_mode);
-
-    std::string Nou;
-    int Fd = -1;
-    for (int Incercare = 0; Incercare < 100 && Fd < 0; ++Incercare) {
-        Nou = "." + Nume + "." + std::to_string(QRandomGenerator::global()->bounded(100000000u));
-        Fd = ::openat(Fd_, Nou.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                      static_cast<mode_t>(Drepturi));
-        if (Fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (Fd < 0)
-        EroareDeFisier(CaleDe(Nume), "scris", errno);
-    bool Bun = (!AreVechi || ::fchmod(Fd, Vechi.st_mode & 07777) == 0) &&
-               ScrieTot(Fd, Continut.data(), Continut.size()) && ::fsync(Fd) == 0;
-    int Eroare = errno;
-    Bun = ::close(Fd) == 0 && Bun;
-    if (Bun && ::renameat(Fd_, Nou.c_str(), Fd_, Nume.c_str()) != 0) {
-        Eroare = errno;
-        Bun = false;
-    }
-    if (!Bun) {
-        ::unlinkat(Fd_, Nou.c_str(), 0);
-        EroareDeFisier(CaleDe(Nume), "scris", Eroare);
-    }
-    ::fsync(Fd_);
+    TInlocuire Nou(*this, Nume, Drepturi);
+    Nou.Scrie(Continut.data(), Continut.size());
+    Nou.Inlocuieste();
 }
 
 std::string TDosarDeschis::CitesteFisier(const std::string& Nume) const {
@@ -309,17 +285,100 @@ void TDosarDeschis::Redenumeste(const std::string& Vechi, const std::string& Nou
         EroareDeFisier(CaleDe(Vechi), "redenumit", errno);
 }
 
-TDosarDeschis DeschideDosar(const std::string& Cale, TDosarDeschis::TCreare Creare) {
-    const QString Curata = QDir::cleanPath(QString::fromStdString(Cale));
-    for (const std::string& Baza : {DataDir(), GetTempDir()}) {
+TInlocuire::TInlocuire(const TDosarDeschis& Dosar, std::string Nume, unsigned Drepturi)
+    : Dosar_(Dosar), Nume_(std::move(Nume)) {
+    if (!NumeSimplu(Nume_))
+        EroareDeFisier(Dosar_.CaleDe(Nume_), "scris", EINVAL);
+    struct stat Vechi {};
+    const bool AreVechi =
+        ::fstatat(Dosar_.Descriptor(), Nume_.c_str(), &Vechi, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(Vechi.st_mode);
+    for (int Incercare = 0; Incercare < 100 && Fd_ < 0; ++Incercare) {
+        Nou_ = "." + Nume_ + "." + std::to_string(QRandomGenerator::global()->bounded(100000000u));
+        Fd_ = ::openat(Dosar_.Descriptor(), Nou_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                       static_cast<mode_t>(Drepturi));
+        if (Fd_ < 0 && errno != EEXIST)
+            break;
+    }
+    if (Fd_ < 0) {
+        const int Eroare = errno;
+        Nou_.clear();
+        EroareDeFisier(Dosar_.CaleDe(Nume_), "scris", Eroare);
+    }
+    if (AreVechi && ::fchmod(Fd_, Vechi.st_mode & 07777) != 0)
+        Esec(errno);
+}
+
+TInlocuire::~TInlocuire() {
+    if (Fd_ >= 0)
+        ::close(Fd_);
+    if (!Nou_.empty())
+        ::unlinkat(Dosar_.Descriptor(), Nou_.c_str(), 0);
+}
+
+void TInlocuire::Esec(int Eroare) {
+    if (Fd_ >= 0)
+        ::close(Fd_);
+    Fd_ = -1;
+    if (!Nou_.empty())
+        ::unlinkat(Dosar_.Descriptor(), Nou_.c_str(), 0);
+    Nou_.clear();
+    EroareDeFisier(Dosar_.CaleDe(Nume_), "scris", Eroare);
+}
+
+void TInlocuire::Scrie(const char* Date, std::size_t Marime) {
+    if (Fd_ < 0)
+        throw std::logic_error("TInlocuire::Scrie fara fisier deschis");
+    if (!ScrieTot(Fd_, Date, Marime))
+        Esec(errno);
+}
+
+void TInlocuire::Inlocuieste() {
+    if (Fd_ < 0)
+        throw std::logic_error("TInlocuire::Inlocuieste fara fisier deschis");
+    if (::fsync(Fd_) != 0)
+        Esec(errno);
+    const int Fd = Fd_;
+    Fd_ = -1;
+    if (::close(Fd) != 0 || ::renameat(Dosar_.Descriptor(), Nou_.c_str(), Dosar_.Descriptor(), Nume_.c_str()) != 0)
+        Esec(errno);
+    Nou_.clear();
+    ::fsync(Dosar_.Descriptor());
+}
+
+namespace {
+
+// The part of Cale below the data folder or the temporary folder, with that folder; an
+// empty folder when Cale lies below neither.
+std::pair<QString, QString> SubDosareleProgramului(const QString& Curata) {
+    std::string Temporar;
+    try {
+        Temporar = GetTempDir();
+    } catch (const std::exception&) {
+        // No temporary folder can be made: nothing was written under one either.
+    }
+    for (const std::string& Baza : {DataDir(), Temporar}) {
         const QString B = QDir::cleanPath(QString::fromStdString(Baza));
         if (B.isEmpty() || B == QStringLiteral("/"))
             continue;
         if (Curata == B)
-            return TDosarDeschis(B.toStdString());
+            return {B, QString()};
         if (Curata.startsWith(B + QLatin1Char('/')))
-            return TDosarDeschis(B.toStdString(), Curata.mid(B.size() + 1).toStdString(), Creare);
+            return {B, Curata.mid(B.size() + 1)};
     }
+    return {};
+}
+
+} // namespace
+
+bool InDosareleProgramului(const std::string& Cale) {
+    return !SubDosareleProgramului(QDir::cleanPath(QString::fromStdString(Cale))).first.isEmpty();
+}
+
+TDosarDeschis DeschideDosar(const std::string& Cale, TDosarDeschis::TCreare Creare) {
+    const QString Curata = QDir::cleanPath(QString::fromStdString(Cale));
+    const auto [Baza, Relativ] = SubDosareleProgramului(Curata);
+    if (!Baza.isEmpty())
+        return TDosarDeschis(Baza.toStdString(), Relativ.toStdString(), Creare);
     if (Creare == TDosarDeschis::TCreare::Da)
         QDir().mkpath(Curata);
     return TDosarDeschis(Curata.toStdString());

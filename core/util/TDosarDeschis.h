@@ -10,6 +10,7 @@
 //
 // Errors: EroareDosar, its text the user's: "Dosarul <path> nu poate fi folosit: <reason>"
 // for the folder, "Fisierul <path> nu poate fi ...: <reason>" for a file in it.
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -84,11 +85,36 @@ private:
     std::string Cale_;
 };
 
+// A new content for the file Nume of a folder, written into a fresh file beside it (with
+// the rights of the file it replaces) that takes Nume's place at Inlocuieste, once
+// complete and on disk; a link at Nume is replaced, its target left alone. Dropped before
+// Inlocuieste, the fresh file is removed and Nume is untouched. Errors: EroareDosar.
+class TInlocuire {
+public:
+    TInlocuire(const TDosarDeschis& Dosar, std::string Nume, unsigned Drepturi = 0666);
+    ~TInlocuire();
+    TInlocuire(const TInlocuire&) = delete;
+    TInlocuire& operator=(const TInlocuire&) = delete;
+
+    void Scrie(const char* Date, std::size_t Marime);
+    void Inlocuieste();
+
+private:
+    [[noreturn]] void Esec(int Eroare);
+
+    const TDosarDeschis& Dosar_;
+    std::string Nume_;
+    std::string Nou_;
+    int Fd_ = -1;
+};
+
 // The folder Cale, opened so that no link is followed in a component the program added
 // under its data folder (DataDir) or its temporary folder (GetTempDir): below either of
 // them every component is opened without following a link (and made when missing, with
 // TCreare::Da); a folder elsewhere (the user's choice) is opened as given, made with its
 // parents when missing. Cale is cleaned (QDir::cleanPath) first.
 TDosarDeschis DeschideDosar(const std::string& Cale, TDosarDeschis::TCreare Creare = TDosarDeschis::TCreare::Nu);
+// True when Cale (cleaned) lies below the data folder or the temporary folder.
+bool InDosareleProgramului(const std::string& Cale);
 
 } // namespace kpv
