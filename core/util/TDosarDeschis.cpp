@@ -248,7 +248,7 @@ void TDosarDeschis::ScrieFisier(const std::string& Nume, std::string_view Contin
     Nou.Inlocuieste();
 }
 
-std::string TDosarDeschis::CitesteFisier(const std::string& Nume) const {
+std::string TDosarDeschis::CitesteFisier(const std::string& Nume, bool DoarAlMeu) const {
     if (!NumeSimplu(Nume))
         EroareDeFisier(CaleDe(Nume), "citit", EINVAL);
     const int Fd = ::openat(Fd_, Nume.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
@@ -258,6 +258,10 @@ std::string TDosarDeschis::CitesteFisier(const std::string& Nume) const {
     if (::fstat(Fd, &St) != 0 || !S_ISREG(St.st_mode)) {
         ::close(Fd);
         throw EroareDosar("Fisierul " + CaleDe(Nume) + " nu poate fi citit: nu este un fisier obisnuit.");
+    }
+    if (DoarAlMeu && (St.st_uid != ::geteuid() || (St.st_mode & 022) != 0)) {
+        ::close(Fd);
+        throw EroareDosar("Fisierul " + CaleDe(Nume) + " nu poate fi citit: il pot schimba si altii.");
     }
     std::string Continut;
     char Bloc[65536];

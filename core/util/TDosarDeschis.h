@@ -73,8 +73,9 @@ public:
     // place only once complete and on disk, so Nume is always either the old or the new
     // whole file; a link at Nume is replaced, its target left alone.
     void ScrieFisier(const std::string& Nume, std::string_view Continut, unsigned Drepturi = 0666) const;
-    // The bytes of the regular file Nume, never read through a link.
-    std::string CitesteFisier(const std::string& Nume) const;
+    // The bytes of the regular file Nume, never read through a link; with DoarAlMeu, only
+    // of a file of this user that no one else may change.
+    std::string CitesteFisier(const std::string& Nume, bool DoarAlMeu = false) const;
     // Renames Vechi to Nou inside the folder, replacing Nou.
     void Redenumeste(const std::string& Vechi, const std::string& Nou) const;
 

@@ -7,13 +7,9 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
-#include <cerrno>
-#include <fcntl.h>
 #include <memory>
 #include <optional>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/util/TDosarDeschis.h"
 
@@ -55,33 +51,14 @@ TDosarDeschis DeschidePrivat(const std::string& Dosar, bool Creeaza) {
                          Creeaza ? TDosarDeschis::TCreare::Da : TDosarDeschis::TCreare::Nu, 0700);
 }
 
-// The bytes of a regular file of this user that no one else may change, never through a
-// link; false when it is none.
-bool CitestePrivat(const TDosarDeschis& Dosar, const std::string& Nume, QByteArray& Date) {
-    const int Fd = ::openat(Dosar.Descriptor(), Nume.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (Fd < 0)
-        return false;
-    struct stat St {};
-    bool Bun = ::fstat(Fd, &St) == 0 && S_ISREG(St.st_mode) && St.st_uid == ::geteuid() && (St.st_mode & 022) == 0;
-    Date.clear();
-    char Bloc[65536];
-    while (Bun) {
-        const ssize_t N = ::read(Fd, Bloc, sizeof Bloc);
-        if (N < 0 && errno == EINTR)
-            continue;
-        if (N < 0)
-            Bun = false;
-        if (N <= 0)
-            break;
-        Date.append(Bloc, N);
-    }
-    ::close(Fd);
-    return Bun;
-}
-
+// True when the private folder holds Date as Nume: a regular file of this user that no one
+// else may change, never read through a link.
 bool Neschimbat(const TDosarDeschis& Dosar, const std::string& Nume, const QByteArray& Date) {
-    QByteArray Citit;
-    return Dosar.EstePrivat() && CitestePrivat(Dosar, Nume, Citit) && Citit == Date;
+    try {
+        return Dosar.EstePrivat() && QByteArray::fromStdString(Dosar.CitesteFisier(Nume, true)) == Date;
+    } catch (const EroareDosar&) {
+        return false;
+    }
 }
 
 } // namespace
@@ -116,37 +93,25 @@ bool InstalatorDeIncredere(const QByteArray& Date, const QByteArray& Semnatura, 
 
 std::string ScrieInDosarPrivat(const std::string& Dosar, const std::string& Nume, const QByteArray& Date) {
     // The folder is checked before anything in it is deleted or written.
-    const auto Refuzat = [&] {
-        return std::runtime_error("Dosarul \"" + Dosar + "\" nu poate fi folosit: nu este un dosar privat.");
-    };
     std::optional<TDosarDeschis> Privat;
     try {
         Privat.emplace(DeschidePrivat(Dosar, true));
         Privat->FaPrivat();
     } catch (const EroareDosar&) {
-        throw Refuzat();
+        throw std::runtime_error("Dosarul \"" + Dosar + "\" nu poate fi folosit: nu este un dosar privat.");
     }
     const std::string Cale = Privat->CaleDe(Nume);
+    // An older file goes first, so that the new one takes none of its rights.
     if (!Privat->StergeFisier(Nume))
         throw std::runtime_error("Fisierul \"" + Cale + "\" nu poate fi inlocuit.");
-    int Fd = -1;
     try {
-        Fd = Privat->CreeazaFisier(Nume, 0700);
+        TInlocuire Nou(*Privat, Nume, 0700);
+        Nou.Scrie(Date.constData(), static_cast<std::size_t>(Date.size()));
+        Nou.Inlocuieste();
     } catch (const EroareDosar&) {
         throw std::runtime_error("Fisierul \"" + Cale + "\" nu poate fi creat.");
     }
-    qsizetype Scris = 0;
-    while (Scris < Date.size()) {
-        const ssize_t N = ::write(Fd, Date.constData() + Scris, static_cast<size_t>(Date.size() - Scris));
-        if (N < 0 && errno == EINTR)
-            continue;
-        if (N <= 0)
-            break;
-        Scris += N;
-    }
-    const bool Complet = Scris == Date.size() && ::fsync(Fd) == 0;
-    ::close(Fd);
-    if (!Complet || !Neschimbat(*Privat, Nume, Date)) {
+    if (!Neschimbat(*Privat, Nume, Date)) {
         Privat->StergeFisier(Nume);
         throw std::runtime_error("Fisierul \"" + Cale + "\" nu a putut fi scris corect.");
     }
@@ -170,6 +135,5 @@ bool StergeDinDosarPrivat(const std::string& Dosar, const std::string& Nume) {
         return false;
     }
 }
-
 
 } // namespace kpv
