@@ -8,6 +8,8 @@
 
 #include "core/params/EroareFisierParametri.h"
 #include "core/util/TDosarDeschis.h"
+#include "core/util/Utf8.h"
+#include "core/util/WideTools.h"
 
 namespace kpv {
 
@@ -68,7 +70,10 @@ std::string TFisierParametri::Valoare(std::string_view nume) const {
     const auto it = GasesteNume(nume);
     if (it == linii_.end())
         return {};
-    return it->substr(it->find('=') + 1);
+    std::string valoare = it->substr(it->find('=') + 1);
+    if (IsValidUtf8(valoare))
+        return valoare;
+    return AnsiToWideCP(valoare, kCodePage1250);
 }
 
 void TFisierParametri::SeteazaValoare(std::string_view nume, std::string_view valoare) {
