@@ -1,7 +1,59 @@
+option(KPV_PCH "Precompile the standard, Qt and GoogleTest headers every target includes" ON)
+
+# Headers nearly every source includes, parsed once per build. The engine layers see only
+# the standard library and QtCore; the widget layers and the GUI tests add QtGui and
+# QtWidgets; the tests add GoogleTest.
+set(KPV_PCH_ENGINE
+  <algorithm> <array> <cstdint> <functional> <map> <memory> <optional> <set> <stdexcept>
+  <string> <string_view> <utility> <vector>
+  <QByteArray> <QDir> <QFile> <QFileInfo> <QString> <QStringList>)
+set(KPV_PCH_WIDGETS
+  <QApplication> <QDialog> <QEvent> <QFont> <QFontMetrics> <QHBoxLayout> <QKeyEvent> <QLabel>
+  <QLineEdit> <QMouseEvent> <QPainter> <QPointer> <QPushButton> <QStyle> <QTimer>
+  <QVBoxLayout> <QWidget>)
+set(KPV_PCH_TEST <gtest/gtest.h> <gmock/gmock.h> <QTemporaryDir>)
+
+# kpv_add_pch(<donor> LIBS <targets...> HEADERS <headers...>)
+# A target that only precompiles <headers>; the targets of a layer reuse its precompiled
+# header (kpv_use_pch), so each set is compiled once per build.
+function(kpv_add_pch donor)
+  cmake_parse_arguments(A "" "" "LIBS;HEADERS" ${ARGN})
+  if(NOT KPV_PCH)
+    return()
+  endif()
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/kpv_pch_donor.cpp CONTENT "")
+  add_library(${donor} OBJECT ${CMAKE_BINARY_DIR}/generated/kpv_pch_donor.cpp)
+  target_link_libraries(${donor} PRIVATE ${A_LIBS})
+  target_precompile_headers(${donor} PRIVATE ${A_HEADERS})
+endfunction()
+
+# kpv_use_pch(<target> <donor>): <target> compiles with <donor>'s precompiled headers.
+function(kpv_use_pch target donor)
+  if(KPV_PCH AND TARGET ${donor})
+    target_precompile_headers(${target} REUSE_FROM ${donor})
+  endif()
+endfunction()
+
+# kpv_use_gmime(<target> <sources...>): <sources> of <target> include GMime. GLib's headers
+# name a member "signals", which Qt's keywords (in the precompiled headers) would rewrite, and
+# GMime's flags change what the system headers declare: these sources compile on their own,
+# without precompiled headers, and only they see GMime's flags; the target links GMime.
+function(kpv_use_gmime target)
+  target_link_libraries(${target} PRIVATE $<LINK_ONLY:PkgConfig::GMIME>)
+  get_target_property(dirs PkgConfig::GMIME INTERFACE_INCLUDE_DIRECTORIES)
+  get_target_property(options PkgConfig::GMIME INTERFACE_COMPILE_OPTIONS)
+  foreach(dir IN LISTS dirs)
+    list(APPEND options "-isystem${dir}")
+  endforeach()
+  set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS "${options}"
+    SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
 # kpv_add_library(<target> DIR <folder> [QT <components...>] [DEPS <targets...>] [AUTOMOC])
 # One static library per top folder; its sources are the .cpp files under the folder
 # (sub-folders only group them). A folder listed in EXCLUDE is left out (a lower
-# folder that holds another library).
+# folder that holds another library). The sources compile with the layer's precompiled
+# headers: the engine's without QtWidgets, the widget layers' with it.
 function(kpv_add_library target)
   cmake_parse_arguments(A "AUTOMOC" "DIR" "QT;DEPS;EXCLUDE;PUBLIC_LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -25,6 +77,13 @@ function(kpv_add_library target)
     target_link_libraries(${target} ${scope} Qt6::${c})
   endforeach()
   target_link_libraries(${target} ${scope} ${A_DEPS} ${A_PUBLIC_LIBS})
+  if(cpp_sources)
+    if("Widgets" IN_LIST A_QT)
+      kpv_use_pch(${target} kpv_pch_widgets)
+    else()
+      kpv_use_pch(${target} kpv_pch_engine)
+    endif()
+  endif()
   if(A_AUTOMOC AND cpp_sources)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
     # With Ninja, moc reruns only when a file it saw last time changes, so a newly added
@@ -56,6 +115,11 @@ function(kpv_add_test name)
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock ${main})
   if(A_AUTOMOC)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  endif()
+  if(A_GUI)
+    kpv_use_pch(${name} kpv_pch_test_gui)
+  else()
+    kpv_use_pch(${name} kpv_pch_test_engine)
   endif()
   target_compile_definitions(${name} PRIVATE
     KPV_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
