@@ -1,4 +1,5 @@
 option(KPV_PCH "Precompile the standard, Qt and GoogleTest headers every target includes" ON)
+option(KPV_UNITY_BUILD "Compile each library's sources in batches (unity build)" ON)
 
 # Headers nearly every source includes, parsed once per build. The engine layers see only
 # the standard library and QtCore; the widget layers and the GUI tests add QtGui and
@@ -52,8 +53,8 @@ endfunction()
 # kpv_add_library(<target> DIR <folder> [QT <components...>] [DEPS <targets...>] [AUTOMOC])
 # One static library per top folder; its sources are the .cpp files under the folder
 # (sub-folders only group them). A folder listed in EXCLUDE is left out (a lower
-# folder that holds another library). The sources compile with the layer's precompiled
-# headers: the engine's without QtWidgets, the widget layers' with it.
+# folder that holds another library). The sources compile in unity batches with the
+# layer's precompiled headers: the engine's without QtWidgets, the widget layers' with it.
 function(kpv_add_library target)
   cmake_parse_arguments(A "AUTOMOC" "DIR" "QT;DEPS;EXCLUDE;PUBLIC_LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -82,6 +83,9 @@ function(kpv_add_library target)
       kpv_use_pch(${target} kpv_pch_widgets)
     else()
       kpv_use_pch(${target} kpv_pch_engine)
+    endif()
+    if(KPV_UNITY_BUILD)
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
     endif()
   endif()
   if(A_AUTOMOC AND cpp_sources)

@@ -27,12 +27,12 @@ namespace {
 
 constexpr const char* MesajDejaPreluat = "Fisierul\r\na fost deja preluat.\r\nMai efectuati o data preluarea?";
 
-fs::path CaleFs(const std::string& Utf8) { return fs::path(std::u8string(Utf8.begin(), Utf8.end())); }
+fs::path CaleFsUtf8(const std::string& Utf8) { return fs::path(std::u8string(Utf8.begin(), Utf8.end())); }
 
 // Creates Cale itself (not an existing one); false when something of that name is there.
 bool CreeazaDosarNou(const std::string& Cale) {
     std::error_code Ec;
-    if (fs::create_directory(CaleFs(Cale), Ec) && !Ec)
+    if (fs::create_directory(CaleFsUtf8(Cale), Ec) && !Ec)
         return true;
     if (Ec && Ec != std::errc::file_exists)
         throw std::runtime_error("Nu pot crea dosarul " + Cale);
@@ -206,7 +206,7 @@ TAnalizaPreluare::TRezultatLinie TAnalizaPreluare::PreiaLinia(int Index, IDialog
         } else {
             DosarUnitate = JoinPath(Baza_, "cf" + Linie.CodFiscal);
             std::error_code Ec;
-            fs::create_directories(CaleFs(Baza_), Ec);
+            fs::create_directories(CaleFsUtf8(Baza_), Ec);
             if (!Gasit.Blocat.empty() || !CreeazaDosarNou(DosarUnitate))
                 throw std::runtime_error("Nu pot crea dosarul " + DosarUnitate);
             UnitateNoua = DosarUnitate;
