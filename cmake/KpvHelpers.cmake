@@ -105,30 +105,100 @@ function(kpv_add_library target)
   endif()
 endfunction()
 
-# kpv_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI] [AUTOMOC] [LABELS ...])
-# Each test file is its own executable. Engine tests run under a QCoreApplication;
-# GUI tests under a QApplication on the offscreen platform.
+# kpv_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI] [AUTOMOC] [ALONE] [LABELS ...])
+# Every test program would link the whole stack, so the test files of a folder are linked
+# into one program per kind: engine tests run under a QCoreApplication
+# (kpv_tests_<folder>), GUI tests under a QApplication on the offscreen platform
+# (kpv_tests_<folder>_gui); tests with other LABELS get a program of their own. <name> is
+# the object library that compiles the file: compile definitions and dependencies set on it
+# apply to its file alone. CTest still runs each test case by itself, in a process of its
+# own. ALONE: <name> is a program of its own, for a file that sets up the whole process
+# (a global test environment). KPV_TESTS_ONLY (a regular expression on <name>) builds only
+# the matching files.
+set(KPV_TESTS_ONLY "" CACHE STRING "Build only the test files whose kpv_add_test name matches this expression")
 function(kpv_add_test name)
-  cmake_parse_arguments(A "AUTOMOC;GUI" "" "SOURCES;LIBS;LABELS" ${ARGN})
-  add_executable(${name} ${A_SOURCES})
-  if(A_GUI)
-    set(main kpv_testmain_gui)
-  else()
-    set(main kpv_testmain_core)
+  cmake_parse_arguments(A "AUTOMOC;GUI;ALONE" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  set(wanted TRUE)
+  if(KPV_TESTS_ONLY AND NOT name MATCHES "${KPV_TESTS_ONLY}")
+    set(wanted FALSE)
   endif()
-  target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock ${main})
+  if(A_ALONE)
+    kpv_add_test_program(${name} "${A_GUI}" "${A_LABELS}" ${wanted})
+    target_sources(${name} PRIVATE ${A_SOURCES})
+  else()
+    add_library(${name} OBJECT ${A_SOURCES})
+  endif()
+  target_link_libraries(${name} PUBLIC ${A_LIBS} GTest::gtest GTest::gmock)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   if(A_AUTOMOC)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  endif()
+  target_compile_definitions(${name} PRIVATE
+    KPV_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
+    KPV_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output")
+  if(A_ALONE)
+    return()
   endif()
   if(A_GUI)
     kpv_use_pch(${name} kpv_pch_test_gui)
   else()
     kpv_use_pch(${name} kpv_pch_test_engine)
   endif()
-  target_compile_definitions(${name} PRIVATE
-    KPV_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
-    KPV_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output")
-  gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${A_LABELS}"
-    DISCOVERY_TIMEOUT 60)
+  if(NOT wanted)
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+    return()
+  endif()
+
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  set(program kpv_tests_${folder})
+  if(A_GUI)
+    string(APPEND program _gui)
+  endif()
+  if(A_LABELS)
+    string(APPEND program _${A_LABELS})
+  endif()
+  string(MAKE_C_IDENTIFIER "${program}" program)
+  get_property(programs DIRECTORY PROPERTY KPV_TEST_PROGRAMS)
+  if(NOT program IN_LIST programs)
+    set_property(DIRECTORY APPEND PROPERTY KPV_TEST_PROGRAMS ${program})
+    set_property(DIRECTORY PROPERTY KPV_TEST_GUI_${program} ${A_GUI})
+    set_property(DIRECTORY PROPERTY KPV_TEST_LABELS_${program} "${A_LABELS}")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY KPV_TEST_FILES_${program} ${name})
+  if(NOT programs)
+    # The programs are made once the folder's CMakeLists.txt has named all its files.
+    cmake_language(DEFER CALL kpv_link_test_programs)
+  endif()
+endfunction()
+
+function(kpv_link_test_programs)
+  get_property(programs DIRECTORY PROPERTY KPV_TEST_PROGRAMS)
+  foreach(program IN LISTS programs)
+    get_property(gui DIRECTORY PROPERTY KPV_TEST_GUI_${program})
+    get_property(labels DIRECTORY PROPERTY KPV_TEST_LABELS_${program})
+    get_property(files DIRECTORY PROPERTY KPV_TEST_FILES_${program})
+    kpv_add_test_program(${program} "${gui}" "${labels}" TRUE)
+    target_link_libraries(${program} PRIVATE ${files})
+  endforeach()
+endfunction()
+
+# kpv_add_test_program(<program> <gui> <labels> <wanted>): a test program with the test main
+# of its kind; CTest lists its test cases when <wanted>.
+function(kpv_add_test_program program gui labels wanted)
+  if(gui)
+    add_executable(${program} ${CMAKE_SOURCE_DIR}/tests/support/TestMainGui.cpp)
+    target_link_libraries(${program} PRIVATE Qt6::Widgets)
+    kpv_use_pch(${program} kpv_pch_test_gui)
+  else()
+    add_executable(${program} ${CMAKE_SOURCE_DIR}/tests/support/TestMainCore.cpp)
+    target_link_libraries(${program} PRIVATE Qt6::Core)
+    kpv_use_pch(${program} kpv_pch_test_engine)
+  endif()
+  if(wanted)
+    gtest_discover_tests(${program}
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${labels}"
+      DISCOVERY_TIMEOUT 60)
+  else()
+    set_target_properties(${program} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
 endfunction()
