@@ -23,7 +23,7 @@ const char* const NumeParametriCentralizat = "centralizat.pi";
 
 namespace {
 
-bool EsteFisier(const std::string& Cale) { return QFileInfo(QString::fromStdString(Cale)).isFile(); }
+bool ExistaFisierul(const std::string& Cale) { return QFileInfo(QString::fromStdString(Cale)).isFile(); }
 
 std::string Majuscule(const std::string& Text) { return QString::fromStdString(Text).toUpper().toStdString(); }
 
@@ -98,7 +98,7 @@ std::vector<std::string> FisiereDeCentralizat(const TInfoPreluari& Registru) {
     for (int U = 0; U < Registru.Unitati().Count(); ++U) {
         const TListaInfoPreluareUnitate& Preluari = Registru.Unitati().Item(U).Preluari();
         for (int P = Preluari.Count() - 1; P >= 0; --P)
-            if (EsteFisier(Preluari.Item(P).FisierSituatie())) {
+            if (ExistaFisierul(Preluari.Item(P).FisierSituatie())) {
                 Fisiere.push_back(Preluari.Item(P).FisierSituatie());
                 break;
             }

@@ -13,7 +13,7 @@
 namespace kpv {
 
 namespace {
-constexpr int RolLinie = Qt::UserRole;
+constexpr int RolLiniePreluare = Qt::UserRole;
 }
 
 TPreluareFinala::TPreluareFinala(QWidget* Parinte, IDialogService* Mesaje, std::string Baza)
@@ -53,7 +53,7 @@ void TPreluareFinala::Analizeaza(const std::string& Dosar, const TSurseFisiere& 
     const std::vector<TLiniePreluare>& Linii = Analiza_.Linii();
     for (std::size_t K = 0; K < Linii.size(); ++K) {
         auto* Item = new QListWidgetItem(QString::fromStdString(Linii[K].Text), CK_);
-        Item->setData(RolLinie, static_cast<int>(K));
+        Item->setData(RolLiniePreluare, static_cast<int>(K));
         if (Linii[K].Bifabila) {
             Item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
             Item->setCheckState(Linii[K].BifataInitial ? Qt::Checked : Qt::Unchecked);
@@ -81,7 +81,7 @@ void TPreluareFinala::RzBitBtn1Click() {
             if (!(Item->flags() & Qt::ItemIsUserCheckable) || Item->checkState() != Qt::Checked)
                 continue;
             try {
-                if (Analiza_.PreiaLinia(Item->data(RolLinie).toInt(), Mesaje_, Azi_()) ==
+                if (Analiza_.PreiaLinia(Item->data(RolLiniePreluare).toInt(), Mesaje_, Azi_()) ==
                     TAnalizaPreluare::TRezultatLinie::Preluata) {
                     // Filed: a second "Ok" must not file it again.
                     Item->setCheckState(Qt::Unchecked);

@@ -75,7 +75,7 @@ QPushButton* Buton(const char* Text, QWidget* Parinte, int Inaltime) {
     return B;
 }
 
-bool EsteFisier(const std::string& Cale) { return QFileInfo(QString::fromStdString(Cale)).isFile(); }
+bool ExistaFisierulPreluarii(const std::string& Cale) { return QFileInfo(QString::fromStdString(Cale)).isFile(); }
 
 } // namespace
 
@@ -229,7 +229,7 @@ void TLumoKPVPreluare::RzBitBtn5Click() {
     if (!Preluare)
         return;
     try {
-        if (EsteFisier(Preluare->FisierSituatie()) && EsteFisier(Preluare->FisierParametri()))
+        if (ExistaFisierulPreluarii(Preluare->FisierSituatie()) && ExistaFisierulPreluarii(Preluare->FisierParametri()))
             DeschideInLumoKPV(Preluare->FisierParametri(), Mesaje_);
         else
             Mesaje_.Ask("Nu gasesc fisierele:\n\r" + Preluare->FisierSituatie() + "\n\r" + Preluare->FisierParametri(),

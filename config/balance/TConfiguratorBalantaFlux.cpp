@@ -14,7 +14,7 @@
 
 namespace {
 
-bool IncepeCu(const std::string& Text, const std::string& Prefix) {
+bool ContulIncepeCu(const std::string& Text, const std::string& Prefix) {
     return Text.compare(0, Prefix.size(), Prefix) == 0;
 }
 
@@ -65,7 +65,7 @@ std::vector<std::string> OrdineColoane(std::vector<std::string> Ramase) {
     for (const char* Grup : Grupuri) {
         std::vector<std::string> DinGrup;
         auto Rest = std::stable_partition(Ramase.begin(), Ramase.end(),
-                                          [Grup](const std::string& Cont) { return !IncepeCu(Cont, Grup); });
+                                          [Grup](const std::string& Cont) { return !ContulIncepeCu(Cont, Grup); });
         DinGrup.assign(Rest, Ramase.end());
         Ramase.erase(Rest, Ramase.end());
         std::stable_sort(DinGrup.begin(), DinGrup.end(), [](const std::string& A, const std::string& B) {
@@ -91,7 +91,7 @@ std::unique_ptr<TSablonTabelDate> TConfiguratorBalanta::CreeazaSablonFlux(const 
         } else if (Cont == "T5") {
             std::string Formula;
             for (const std::string& Alt : Conturi.Simboluri())
-                if (IncepeCu(Alt, "5") && !IncepeCu(Alt, "531"))
+                if (ContulIncepeCu(Alt, "5") && !ContulIncepeCu(Alt, "531"))
                     Formula += (Formula.empty() ? "{" : "+{") + Alt + "}";
             Sablon->AdaugaColoana("T5", "Total 5xx", Formula);
         } else {

@@ -6,7 +6,7 @@
 
 namespace {
 
-bool EsteCifra(char c) {
+bool EsteCifraInFormula(char c) {
     return c >= '0' && c <= '9';
 }
 
@@ -76,7 +76,7 @@ std::string TFormulaBilant::TextTermen(const TElemFormulaBilant& element, int co
     std::string inainte, cont, dupa;
     bool inCont = false;
     for (char c : text) {
-        if (EsteCifra(c)) {
+        if (EsteCifraInFormula(c)) {
             inCont = true;
             cont += c;
         } else if (inCont) {

@@ -12,16 +12,16 @@ const char* const MesajDocumentMaiNou =
 
 namespace {
 
-[[noreturn]] void Refuza(const char* Mesaj) { throw EroareFlux(Mesaj); }
+[[noreturn]] void RefuzaDocumentul(const char* Mesaj) { throw EroareFlux(Mesaj); }
 
 void Asteapta(TCititorFlux& Flux, std::string_view Text, const char* Mesaj = "Eroare la citirea fisierului") {
     if (Flux.CitesteText() != Text)
-        Refuza(Mesaj);
+        RefuzaDocumentul(Mesaj);
 }
 
 void Versiune(TCititorFlux& Flux, std::int32_t Maxima) {
     if (Flux.CitesteIntreg() > Maxima)
-        Refuza(MesajDocumentMaiNou);
+        RefuzaDocumentul(MesajDocumentMaiNou);
 }
 
 void CitestePagina(TCititorFlux& Flux, TLumoDocPage& Pagina) {
@@ -30,10 +30,10 @@ void CitestePagina(TCititorFlux& Flux, TLumoDocPage& Pagina) {
     Asteapta(Flux, "<stream data>");
     const std::int32_t Marime = Flux.CitesteIntreg();
     if (Marime < 0)
-        Refuza("Eroare la citirea fisierului");
+        RefuzaDocumentul("Eroare la citirea fisierului");
     // Checked against what is left before anything is allocated for it.
     if (static_cast<std::uint64_t>(Marime) > Flux.OctetiRamasi())
-        Refuza(MesajeFlux::CitireEsuata);
+        RefuzaDocumentul(MesajeFlux::CitireEsuata);
     Pagina.Imagine.resize(static_cast<std::size_t>(Marime));
     if (Marime > 0)
         Flux.CitesteOcteti(Pagina.Imagine.data(), Pagina.Imagine.size());
@@ -69,7 +69,7 @@ void TLumoDocFile::Citeste(TCititorFlux& Flux) {
     Asteapta(Flux, "TLumoDocFile");
     const std::int32_t VersiuneFisier = Flux.CitesteIntreg();
     if (VersiuneFisier > 2)
-        Refuza(MesajDocumentMaiNou);
+        RefuzaDocumentul(MesajDocumentMaiNou);
     Asteapta(Flux, "<lista pagini>");
     Pagini.Goleste();
     Asteapta(Flux, "TListLumoDocPage");

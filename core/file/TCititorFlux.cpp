@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::size_t MarimeTampon = 64 * 1024;
+constexpr std::size_t MarimeTamponCitire = 64 * 1024;
 
 std::int32_t Intreg32(const unsigned char* P) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(P[0]) | static_cast<std::uint32_t>(P[1]) << 8 |
@@ -30,7 +30,7 @@ TCititorFlux::TCititorFlux(const std::string& Cale) : Fisier_(std::make_unique<Q
     if (!Fisier_->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw EroareFlux("Cannot open file \"" + Cale + "\". " + Fisier_->errorString().toStdString());
     RamasiInFisier_ = static_cast<std::uint64_t>(std::max<qint64>(Fisier_->size(), 0));
-    Tampon_.resize(MarimeTampon);
+    Tampon_.resize(MarimeTamponCitire);
     Pozitie_ = Sfarsit_ = Tampon_.data();
 }
 

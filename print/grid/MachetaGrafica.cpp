@@ -26,7 +26,7 @@ QString TrimRight(QString Text) {
 }
 
 // Cut from the end until the text followed by "..." fits.
-QString Taie(QString Text, IMasuratorText& M, const TFontRaport& Font, int Limita, bool EgalIncape) {
+QString TaieLaLimita(QString Text, IMasuratorText& M, const TFontRaport& Font, int Limita, bool EgalIncape) {
     auto Incape = [&](const QString& T) {
         const int L = M.Latime(Font, T + QStringLiteral("..."));
         return EgalIncape ? L <= Limita : L < Limita;
@@ -449,10 +449,10 @@ QStringList ImparteAntet(const QString& Nume, int Limita, IMasuratorText& M, con
             Linii << Linia;
             Linia = Cuvant;
         } else {
-            Linii << Taie(Cuvant, M, Font, Limita, false);
+            Linii << TaieLaLimita(Cuvant, M, Font, Limita, false);
         }
     }
-    if (!Linia.isEmpty()) Linii << (M.Latime(Font, Linia) > Limita ? Taie(Linia, M, Font, Limita, true) : Linia);
+    if (!Linia.isEmpty()) Linii << (M.Latime(Font, Linia) > Limita ? TaieLaLimita(Linia, M, Font, Limita, true) : Linia);
     return Linii;
 }
 

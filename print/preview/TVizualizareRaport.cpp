@@ -27,7 +27,7 @@ constexpr int kMargine = 10;  // grey around the sheet
 constexpr int kPasZoom = 25;
 constexpr int kZoomMinim = 10;
 
-QString Decodat(const char* Text) { return QString::fromStdString(DecodeDiacritics(Text)); }
+QString TextDecodat(const char* Text) { return QString::fromStdString(DecodeDiacritics(Text)); }
 
 // The glyphs of the paging buttons: a triangle pointing left or right, with a bar for the
 // first and last page.
@@ -84,7 +84,7 @@ TVizualizareRaport::TVizualizareRaport(QWidget* Parinte) : QDialog(Parinte, Qt::
                                             "Copiaza pe discheta"};
     for (int I = 0; I < 11; ++I) {
         auto* Buton = new TNiceButton(this);
-        Buton->SetCaption(Decodat(Titluri[I]));
+        Buton->SetCaption(TextDecodat(Titluri[I]));
         Butoane_[I] = Buton;
     }
     NiceButton(7)->SetPicture(Sageata(false, true));
@@ -124,9 +124,9 @@ TVizualizareRaport::TVizualizareRaport(QWidget* Parinte) : QDialog(Parinte, Qt::
     auto* Linia2 = new QHBoxLayout(PanouLinia2_);
     Linia2->setContentsMargins(0, 0, 0, 0);
     ButonCopiazaPeDischeta_ = new TNiceButton(PanouLinia2_);
-    ButonCopiazaPeDischeta_->SetCaption(Decodat("Copiaz@a pe dischet@a"));
+    ButonCopiazaPeDischeta_->SetCaption(TextDecodat("Copiaz@a pe dischet@a"));
     ButonAfiseazaListaCuMesaje_ = new TNiceButton(PanouLinia2_);
-    ButonAfiseazaListaCuMesaje_->SetCaption(Decodat("Afi@seaz@a lista cu mesajele de eroare"));
+    ButonAfiseazaListaCuMesaje_->SetCaption(TextDecodat("Afi@seaz@a lista cu mesajele de eroare"));
     Shape1_ = new QWidget(PanouLinia2_);
     Shape2_ = new QWidget(PanouLinia2_);
     for (QWidget* W : {static_cast<QWidget*>(ButonCopiazaPeDischeta_), static_cast<QWidget*>(ButonAfiseazaListaCuMesaje_),

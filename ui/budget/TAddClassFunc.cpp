@@ -3,6 +3,7 @@
 #include "config/budget/TClasificatiiBuget.h"
 #include "core/util/DialogService.h"
 #include "ui/util/FormPlacement.h"
+#include "ui/util/TextQt.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -14,12 +15,6 @@
 #include <QVBoxLayout>
 
 namespace kpv {
-
-namespace {
-
-QString Text(const std::string& Text) { return QString::fromStdString(Text); }
-
-} // namespace
 
 TAddClassFunc::TAddClassFunc(QWidget* Parinte) : QDialog(Parinte) {
     setWindowTitle(QStringLiteral("Adauga clasificatie functionala"));

@@ -34,7 +34,7 @@ bool DigitsAndMinusOnly(const QString& s) {
     return true;
 }
 
-[[noreturn]] void Overflow() { throw std::overflow_error("Integer overflow"); }
+[[noreturn]] void RaiseOverflow() { throw std::overflow_error("Integer overflow"); }
 
 // Digits only, read as a magnitude; an empty text is 0.
 std::optional<std::int64_t> ParseDigits(const QString& digits) {
@@ -43,12 +43,12 @@ std::optional<std::int64_t> ParseDigits(const QString& digits) {
         if (c < u'0' || c > u'9') return std::nullopt;
         if (__builtin_mul_overflow(value, 10, &value) ||
             __builtin_add_overflow(value, c.unicode() - u'0', &value))
-            Overflow();
+            RaiseOverflow();
     }
     return value;
 }
 
-std::uint64_t Magnitude(std::int64_t v) {
+std::uint64_t MagnitudeOf(std::int64_t v) {
     return v < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
 }
 
@@ -110,7 +110,7 @@ std::int64_t TVOKEdit::IntValue() const {
     std::int64_t value = 0;
     if (__builtin_mul_overflow(*w, static_cast<std::int64_t>(m_zecimale), &value) ||
         __builtin_add_overflow(value, *d, &value))
-        Overflow();
+        RaiseOverflow();
     return negative ? -value : value;
 }
 
@@ -120,7 +120,7 @@ void TVOKEdit::SetIntValue(std::int64_t value) {
             setText(QString::number(value));
             return;
         }
-        const std::uint64_t a = Magnitude(value);
+        const std::uint64_t a = MagnitudeOf(value);
         const auto z = static_cast<std::uint64_t>(m_zecimale);
         const QString text = QString::number(a / z) + u',' +
                              QString::number(a % z).rightJustified(Decimals(), u'0');

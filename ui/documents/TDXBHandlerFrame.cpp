@@ -3,6 +3,7 @@
 #include "ui/controls/grid/TVokVirtualGrid.h"
 #include "ui/controls/grid/VokEventGuard.h"
 #include "ui/util/ActualizareGrila.h"
+#include "ui/util/TextQt.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -19,8 +20,6 @@ using namespace kpv;
 using namespace kpv::controls;
 
 namespace {
-
-QString Text(const std::string& S) { return QString::fromStdString(S); }
 
 // A grid line of the variant: the document row it shows.
 class TLinieTabelDXB : public TVokVirtualGridLine {

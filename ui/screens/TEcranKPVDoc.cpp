@@ -20,6 +20,7 @@
 #include "ui/screens/TReferintaLinieTabel.h"
 #include "ui/util/ActualizareGrila.h"
 #include "ui/util/QtDialogService.h"
+#include "ui/util/TextQt.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -39,11 +40,6 @@ using namespace kpv;
 using namespace kpv::controls;
 
 namespace {
-
-QString Text(const std::string& S) { return QString::fromStdString(S); }
-
-TLinieEcranKPV* LinieEcran(TVokVirtualGridLine* Obj) { return static_cast<TLinieEcranKPV*>(Obj); }
-const TLinieEcranKPV* LinieEcran(const TVokVirtualGridLine* Obj) { return static_cast<const TLinieEcranKPV*>(Obj); }
 
 // Takes a function list out of the registry however the load ends.
 class TInregistrareFunctii {

@@ -18,6 +18,7 @@
 #include "ui/formula/TListaFuncPtDoc.h"
 #include "ui/screens/TLinieEcranKPV.h"
 #include "ui/util/ActualizareGrila.h"
+#include "ui/util/TextQt.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,10 +34,6 @@ using namespace kpv::controls;
 std::function<void(TEcranKPVDoc& Ecran)> PicturePrintHook;
 
 namespace {
-
-QString Text(const std::string& S) { return QString::fromStdString(S); }
-
-const TLinieEcranKPV* LinieEcran(const TVokVirtualGridLine* Obj) { return static_cast<const TLinieEcranKPV*>(Obj); }
 
 constexpr const char* AjutorLnCod =
     "Exemplu de apel:\n\rcod(\"10.01.01\", 2)\n\rRaspunsul va fi citit din coloana 2, linia cu codul \"10.01.01\"; "

@@ -33,3 +33,9 @@ public:
     // Set while an "in_doc" reference is reading the column's cell.
     std::vector<bool> InEvaluare;
 };
+
+// The table screen line a grid line of the screen is.
+inline TLinieEcranKPV* LinieEcran(kpv::controls::TVokVirtualGridLine* Obj) { return static_cast<TLinieEcranKPV*>(Obj); }
+inline const TLinieEcranKPV* LinieEcran(const kpv::controls::TVokVirtualGridLine* Obj) {
+    return static_cast<const TLinieEcranKPV*>(Obj);
+}

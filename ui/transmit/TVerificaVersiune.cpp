@@ -43,7 +43,7 @@ std::string Inlocuieste(std::string Sablon, const std::string& Valoare) {
     return Sablon;
 }
 
-std::string Taie(const QString& Text) { return Text.trimmed().toStdString(); }
+std::string TextCurat(const QString& Text) { return Text.trimmed().toStdString(); }
 
 } // namespace
 
@@ -182,7 +182,7 @@ void TVerificaVersiune::Verifica() {
     // A line end after the last line starts no further line.
     if (Linii.size() > 1 && Linii.last().isEmpty())
         Linii.removeLast();
-    const std::string Noua = Taie(Linii.value(0));
+    const std::string Noua = TextCurat(Linii.value(0));
     if (CompareVersions(Noua, Versiune) <= 0) {
         Mesaje_.Ask("Aveti cea mai recenta versiune a programului pentru darea de seama. Nu este necesara o "
                     "actualizare!",

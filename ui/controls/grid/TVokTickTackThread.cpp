@@ -32,22 +32,22 @@ private:
     bool m_stopped = false;
 };
 
-TVokTickPacerFactory DefaultFactory() {
+TVokTickPacerFactory DefaultPacerFactory() {
     return [] { return std::make_unique<SleepPacer>(); };
 }
 
-TVokTickPacerFactory& Factory() {
-    static TVokTickPacerFactory factory = DefaultFactory();
+TVokTickPacerFactory& PacerFactory() {
+    static TVokTickPacerFactory factory = DefaultPacerFactory();
     return factory;
 }
 
 } // namespace
 
 void SetVokTickPacerFactory(TVokTickPacerFactory factory) {
-    Factory() = factory ? std::move(factory) : DefaultFactory();
+    PacerFactory() = factory ? std::move(factory) : DefaultPacerFactory();
 }
 
-TVokTickTackThread::TVokTickTackThread(QObject* target) : m_target(target), m_pacer(Factory()()) {
+TVokTickTackThread::TVokTickTackThread(QObject* target) : m_target(target), m_pacer(PacerFactory()()) {
     m_thread = std::thread([this] { Execute(); });
 }
 

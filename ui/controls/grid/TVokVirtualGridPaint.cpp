@@ -14,14 +14,14 @@ namespace {
 constexpr TColor kHeaderBackground{0xDCFAF3};
 constexpr int kShadowSteps = 4; // five shadow lines
 
-QColor ToQColor(TColor c) { return QColor(c.Red(), c.Green(), c.Blue()); }
+QColor RgbToQColor(TColor c) { return QColor(c.Red(), c.Green(), c.Blue()); }
 
 int RightOf(const QRect& r) { return r.x() + r.width(); }
 int BottomOf(const QRect& r) { return r.y() + r.height(); }
 
 // An axis-parallel line from (x1, y1) towards (x2, y2), the end point left out.
 void LineTo(QPainter& p, int x1, int y1, int x2, int y2, TColor colour) {
-    const QColor c = ToQColor(colour);
+    const QColor c = RgbToQColor(colour);
     if (y1 == y2) {
         if (x2 > x1) p.fillRect(QRect(x1, y1, x2 - x1, 1), c);
         else if (x2 < x1) p.fillRect(QRect(x2 + 1, y1, x1 - x2, 1), c);
@@ -45,7 +45,7 @@ void TextAt(QPainter& p, const QFont& font, TColor colour, int x, int top, const
     if (text.isEmpty() || clip.isEmpty()) return;
     p.setClipRect(clip);
     p.setFont(font);
-    p.setPen(ToQColor(colour));
+    p.setPen(RgbToQColor(colour));
     p.drawText(QPoint(x, top + QFontMetrics(font, p.device()).ascent()), text);
     p.setClipping(false);
 }
@@ -155,7 +155,7 @@ void TVokVirtualGrid::DrawBodyCell(QPainter& p, int ACol, int ARow, const QRect&
         font.Color = clHighlightText;
     }
 
-    p.fillRect(R, ToQColor(background));
+    p.fillRect(R, RgbToQColor(background));
     if (ACol == FixedCols() - 1) {
         const std::vector<TColor> s = ColorGradient(background, pen, kShadowSteps);
         for (int i = 0; i <= kShadowSteps; ++i) {
@@ -191,7 +191,7 @@ void TVokVirtualGrid::DrawHeaderCell(QPainter& p, int ACol, const QRect& R) {
     }
     captionFont.Size = std::max(captionFont.Size, 8);
 
-    p.fillRect(R, ToQColor(background));
+    p.fillRect(R, RgbToQColor(background));
     TColor pen = clWindowText;
     TColor shadowBase = background;
     int top = R.y();
@@ -217,7 +217,7 @@ void TVokVirtualGrid::DrawHeaderCell(QPainter& p, int ACol, const QRect& R) {
         const int runLeft = firstRect.x();
         const int runRight = RightOf(lastRect);
         const int x = runLeft + (runRight - runLeft - fm.horizontalAdvance(shown)) / 2;
-        if (!(bandColour == clNone)) p.fillRect(QRect(left, top, right - left, h), ToQColor(bandColour));
+        if (!(bandColour == clNone)) p.fillRect(QRect(left, top, right - left, h), RgbToQColor(bandColour));
         TextAt(p, bandFont, head->FontUmbrela(n).Color, x, top, shown, R);
         LineTo(p, left, top, right - 1, top, clWindowText);
         if (ACol == first && ACol == 0) LineTo(p, left, top, left, top + h, clWindowText);
