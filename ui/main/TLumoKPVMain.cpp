@@ -501,6 +501,10 @@ void TLumoKPVMain::ShowScreen(TEcranKPV* Ecran) {
             ++I;
         }
     }
+    // After the others are hidden, as hiding the screen that had the focus hands it on; with
+    // the host laid out, so that the screen knows its size.
+    SuportEcran_->layout()->activate();
+    Ecran->PrimesteFocusul();
 }
 
 bool TLumoKPVMain::AnyScreenVisible() const {

@@ -229,6 +229,26 @@ void TEcranKPVDoc::IncarcaTabel(const TTabelGUI& Definitie, std::unique_ptr<TDXB
         ConstruiesteGrila(Definitie);
     }
     VerificaUnitatiIntregi();
+    FocuseazaPrimaCelula();
+}
+
+void TEcranKPVDoc::FocuseazaPrimaCelula() {
+    if (G_->Linii().Count() == 0)
+        return;
+    for (int I = 0; I < G_->Linii().Count(); ++I)
+        for (int J = G_->FixedCols(); J < G_->Coloane().Count(); ++J)
+            if (CelulaEditabila(G_->Linii().Items(I), J)) {
+                G_->MoveCurrent(J, I + 1, true, false);
+                return;
+            }
+    G_->MoveCurrent(G_->FixedCols(), 1, true, false);
+}
+
+void TEcranKPVDoc::PrimesteFocusul() {
+    // Scrolled only now: before the screen is shown the grid does not know its size.
+    if (G_->Linii().Count() > 0)
+        G_->MoveCurrent(G_->Col(), G_->Row(), true, true);
+    G_->setFocus(Qt::OtherFocusReason);
 }
 
 void TEcranKPVDoc::ConstruiesteGrila(const TTabelGUI& Definitie) {

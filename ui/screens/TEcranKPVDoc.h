@@ -63,6 +63,8 @@ public:
     // Replaces every bound cell by a constant 0, so that a hidden screen in the main
     // window's cache points nowhere into the bank.
     void DezlegaCelulele() override;
+    // The grid takes the keyboard focus on its focused body cell.
+    void PrimesteFocusul() override;
 
     // Recomputes UnitatiIntregi from every bound cell; a cell that cannot be read is left
     // out (it shows "#EROARE").
@@ -164,6 +166,8 @@ private:
     void TiparesteFaraZero();
     int ColoanaSuma(int Numar) const;
     void ConstruiesteGrila(const TTabelGUI& Definitie);
+    // Focuses the first cell that takes a value, in reading order, else the first body cell.
+    void FocuseazaPrimaCelula();
     void FunctiaInDoc(const std::vector<PCelulaDate>& Argumente, PCelulaDate& Rezultat);
 
     void GGetCellValue(kpv::controls::TVokVirtualGridLine* Obj, int Coloana, kpv::controls::TVokValoareDate& V);

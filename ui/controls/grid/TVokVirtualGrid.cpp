@@ -64,6 +64,10 @@ void TVokVirtualGrid::EndUpdate() {
 }
 
 void TVokVirtualGrid::UpdateLayout() {
+    // Setting the fixed counts puts the focus back on the first cell; a new layout keeps
+    // the focused cell and the view where the user or the owner left them, when they are
+    // still in the grid.
+    const int col = Col(), row = Row(), left = LeftCol(), top = TopRow();
     // Fixed counts go to 0 first and are set last, so no step asks for a fixed count at or
     // above a count.
     SetFixedRows(0);
@@ -81,6 +85,11 @@ void TVokVirtualGrid::UpdateLayout() {
         SetFixedCols(m_nrColoaneFixe);
     else
         SetFixedCols(ColCount() > 1 ? 1 : 0);
+    if (col >= FixedCols() && col < ColCount() && row >= FixedRows() && row < RowCount()) {
+        SetLeftCol(left);
+        SetTopRow(top);
+        MoveCurrent(col, row, true, false);
+    }
     InvalidateGrid();
 }
 
@@ -139,8 +148,9 @@ void TVokVirtualGrid::KeyDown(int& Key, Qt::KeyboardModifiers Shift, const QStri
         OpenEditorFor(QString());
         return;
     }
+    // The main keyboard's minus starts a negative amount as the keypad's does.
     const bool typed = (Key >= vk::Numpad0 && Key <= vk::F1 + 10) || (Key >= 'A' && Key <= 'Z') ||
-                       (Key >= '0' && Key <= '9');
+                       (Key >= '0' && Key <= '9') || Key == vk::OemMinus;
     if (typed && Row() > 0 && m_linii.Count() > 0) {
         const bool keypadDigit = Key >= vk::Numpad0 && Key <= vk::Numpad0 + 9;
         OpenEditorFor(keypadDigit ? QString::number(Key - vk::Numpad0) : Text);
