@@ -18,6 +18,7 @@
 #include "ui/profile/TResurseCoBrandTORVA.h"
 #include "ui/transmit/Transmisii.h"
 #include "ui/util/QtScreenMetrics.h"
+#include "ui/util/RevenireTastatura.h"
 #include "ui/wait/TAsteptatiPutin.h"
 
 namespace {
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     };
     window.FormCreate();
     window.show();
+    kpv::InstallRevenireTastatura(&window);
 
     kpv::scheduleSmokeQuit();
     return app.exec();

@@ -4,6 +4,7 @@
 #include "centralizer/window/TLumoKPVPreluare.h"
 #include "config/framework/ListaConfiguratoare.h"
 #include "ui/util/QtScreenMetrics.h"
+#include "ui/util/RevenireTastatura.h"
 #include "ui/wait/TAsteptatiPutin.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
 
     kpv::TLumoKPVPreluare window;
     window.show();
+    kpv::InstallRevenireTastatura(&window);
 
     kpv::scheduleSmokeQuit();
     return app.exec();

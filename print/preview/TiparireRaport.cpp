@@ -27,9 +27,9 @@ void TiparesteRaport(const TRaport& Raport, const std::vector<int>& Pagini, cons
 
     QPainter Painter;
     if (!Painter.begin(Printer.get()))
-        throw std::runtime_error(Printer->outputFileName().isEmpty()
-                                     ? "Nu pot tipari pe imprimanta " + Imprimanta.toStdString()
-                                     : "Nu pot scrie fisierul " + Printer->outputFileName().toStdString());
+        throw std::runtime_error(Destinatie.LucrariIntrUnDocument(Imprimanta)
+                                     ? "Nu pot scrie fisierul " + Printer->outputFileName().toStdString()
+                                     : "Nu pot tipari pe imprimanta " + Imprimanta.toStdString());
     // The job ends also when a page fails.
     struct TSfarsit {
         QPainter& P;
