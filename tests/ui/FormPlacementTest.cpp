@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -158,4 +159,43 @@ TEST(QtDialogService, TheStandardFileDialogSpeaksRomanianToo) {
         buttons << b->text();
     buttons.sort();
     EXPECT_EQ(buttons, (QStringList{"&Salveaza", "Anuleaza"}));
+}
+
+// A box asked while a dialog is up stands beside that dialog, not over the text it reports on.
+TEST(QtDialogService, AMessageStandsBesideTheDialogWhoseWorkItReports) {
+    QWidget window;
+    window.resize(700, 500);
+    window.show();
+    QDialog dialog(&window);
+    dialog.resize(427, 156);
+    dialog.open();
+    CenterFormOnWorkArea(&dialog);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+    QRect box;
+    QTimer::singleShot(0, [&] {
+        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        box = shown->frameGeometry();
+        shown->button(QMessageBox::Ok)->click();
+    });
+    TQtDialogService dialogs(&window);
+    dialogs.Ask("Am efectuat rotunjirile. Un numar de 3 totaluri nu au putut fi conservate.", TMessageKind::Warning,
+                ButtonOk);
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_FALSE(box.intersects(dialog.frameGeometry()));
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(box));
+    EXPECT_GT(box.top(), dialog.frameGeometry().bottom()) << "below the dialog, where there is room";
+
+    // Without a dialog up the box stands over its window, as usual.
+    dialog.close();
+    QApplication::processEvents();
+    QTimer::singleShot(0, [&] {
+        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        box = shown->frameGeometry();
+        shown->button(QMessageBox::Ok)->click();
+    });
+    dialogs.Ask("Am efectuat rotunjirile", TMessageKind::Information, ButtonOk);
+    EXPECT_TRUE(window.frameGeometry().contains(box.center()));
 }

@@ -422,6 +422,8 @@ void TLumoKPVMain::ArataEroarea(const std::exception& Eroare) {
 void TLumoKPVMain::WMRefresh() {
     try {
         RefreshUnitsAndMenus(false);
+        // The command may have written values (the closing note does).
+        ValoriSchimbate();
     } catch (const std::exception& Eroare) {
         ArataEroarea(Eroare);
     }
@@ -505,6 +507,12 @@ void TLumoKPVMain::ShowScreen(TEcranKPV* Ecran) {
     // the host laid out, so that the screen knows its size.
     SuportEcran_->layout()->activate();
     Ecran->PrimesteFocusul();
+}
+
+void TLumoKPVMain::ValoriSchimbate() {
+    for (TEcranKPVDoc* Ecran : SuportEcran_->findChildren<TEcranKPVDoc*>(Qt::FindDirectChildrenOnly))
+        if (Cache_.IndexDe(Ecran) < 0)
+            Ecran->ArataValorileNoi();
 }
 
 bool TLumoKPVMain::AnyScreenVisible() const {

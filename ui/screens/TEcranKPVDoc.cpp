@@ -339,6 +339,11 @@ void TEcranKPVDoc::VerificaUnitatiIntregi() {
         }
 }
 
+void TEcranKPVDoc::ArataValorileNoi() {
+    VerificaUnitatiIntregi();
+    G_->InvalidateGrid();
+}
+
 void TEcranKPVDoc::SetMesaje(IDialogService* Mesaje) { Mesaje_ = Mesaje; }
 
 IDialogService& TEcranKPVDoc::Mesaje() {

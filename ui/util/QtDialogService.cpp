@@ -1,10 +1,14 @@
 #include "ui/util/QtDialogService.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QHash>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTranslator>
+
+#include <algorithm>
+#include <array>
 
 namespace kpv {
 
@@ -121,6 +125,38 @@ constexpr ButtonMap kButtons[] = {
     {ButtonIgnore, QMessageBox::Ignore, ResultIgnore},
 };
 
+// A box asked while a modal dialog is up reports on that dialog's work (the rounding's
+// last progress lines, a check window's list): it stands beside the dialog, below it when
+// the screen has room, rather than over the text it reports on.
+class TCasetaMesaj final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* Eveniment) override {
+        QMessageBox::showEvent(Eveniment); // gives the box its final size
+        QWidget* Dialog = QApplication::activeModalWidget();
+        if (!Dialog || Dialog == this || !Dialog->isVisible() || !Dialog->screen())
+            return;
+        const QRect Ecran = Dialog->screen()->availableGeometry();
+        const QRect D = Dialog->frameGeometry();
+        // The window manager frames the box as it framed the dialog.
+        const QMargins Rama(Dialog->geometry().left() - D.left(), Dialog->geometry().top() - D.top(),
+                            D.right() - Dialog->geometry().right(), D.bottom() - Dialog->geometry().bottom());
+        const QSize M = size().grownBy(Rama);
+        constexpr int Spatiu = 8;
+        const int X = std::clamp(D.center().x() - M.width() / 2, Ecran.left(), Ecran.right() + 1 - M.width());
+        const int Y = std::clamp(D.center().y() - M.height() / 2, Ecran.top(), Ecran.bottom() + 1 - M.height());
+        const std::array<QPoint, 4> Locuri = {QPoint(X, D.bottom() + 1 + Spatiu), QPoint(X, D.top() - Spatiu - M.height()),
+                                              QPoint(D.right() + 1 + Spatiu, Y), QPoint(D.left() - Spatiu - M.width(), Y)};
+        for (const QPoint& Loc : Locuri)
+            if (Ecran.contains(QRect(Loc, M))) {
+                move(Loc);
+                return;
+            }
+    }
+};
+
 } // namespace
 
 void InstaleazaTexteleDialogurilor() {
@@ -142,7 +178,7 @@ int TQtDialogService::AskWithCaption(const std::string& caption, const std::stri
 
 int TQtDialogService::Show(const std::string* caption, const std::string& text, TMessageKind kind, unsigned buttons) {
     InstaleazaTexteleDialogurilor();
-    QMessageBox box(parent_);
+    TCasetaMesaj box(parent_);
     switch (kind) {
     case TMessageKind::Information:
         box.setIcon(QMessageBox::Information);
