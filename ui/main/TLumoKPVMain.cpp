@@ -223,7 +223,11 @@ void TLumoKPVMain::ConstruiesteMeniul() {
                   &TLumoKPVMain::Preluaresituatiifinanciaredindischetapentrufinante1Click);
 
     AdaugaComanda(*Configurare_, "Adauga unitate", 0, 12, &TLumoKPVMain::Adaugaunitate1Click);
-    AdaugaComanda(*Configurare_, "Sterge unitate", 0, 13, nullptr);
+    // Units are never deleted from a statement; the command says so rather than nothing.
+    AdaugaComanda(*Configurare_, "Sterge unitate", 0, 13, nullptr).OnClick = [this](QObject*) {
+        Mesaje().Ask("Programul nu sterge unitati: o unitate adaugata ramane in situatia financiara.",
+                     TMessageKind::Information, ButtonOk);
+    };
 
     AdaugaComanda(Ajutor, "Despre acest program", 0, 6, &TLumoKPVMain::Despreacestprogram1Click);
     AdaugaComanda(Ajutor, "-", 0, -1, nullptr);
