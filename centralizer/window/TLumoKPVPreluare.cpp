@@ -218,14 +218,23 @@ void TLumoKPVPreluare::RzBitBtn4Click() {
 
 void TLumoKPVPreluare::RzBitBtn5Click() {
     const QList<QTreeWidgetItem*> Selectate = VT_->selectedItems();
-    if (Selectate.isEmpty())
+    if (Selectate.isEmpty()) {
+        Mesaje_.Ask("Selectati mai intai in lista unitatea sau preluarea de deschis.", TMessageKind::Information,
+                    ButtonOk);
         return;
+    }
     const TLinieVT& L = Linie(*Selectate.front());
     const TInfoPreluareUnitate* Preluare = nullptr;
-    if (const auto* Unitate = std::get_if<TInfoUnitate*>(&L.Obiect))
+    if (const auto* Unitate = std::get_if<TInfoUnitate*>(&L.Obiect)) {
         Preluare = (*Unitate)->Preluari().CeaMaiNoua();
-    else
+        if (!Preluare) {
+            Mesaje_.Ask("Unitatea " + (*Unitate)->Denumire() + " nu are inca nicio situatie preluata de deschis.",
+                        TMessageKind::Information, ButtonOk);
+            return;
+        }
+    } else {
         Preluare = std::get<TInfoPreluareUnitate*>(L.Obiect);
+    }
     if (!Preluare)
         return;
     try {

@@ -42,6 +42,10 @@ TEST_F(MeniuPrincipal, SkeletonAndProfileVisibility) {
                            "Preluare situatii financiare din Bilvora 2006",
                            "Preluare situatii financiare din discheta pentru finante"}));
     EXPECT_EQ(Copii(Fereastra->MeniuConfigurare()), (QStringList{"Adauga unitate", "Sterge unitate"}));
+    // "Sterge unitate" deletes nothing and says so.
+    Actiune("Configurare/Sterge unitate")->trigger();
+    ASSERT_EQ(Mesaje.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje.Primite[0].Text, "Programul nu sterge unitati: o unitate adaugata ramane in situatia financiara.");
     // Not single-file, no centre mailbox: the Tag 1 commands show, the e-mail one does not.
     EXPECT_NE(Actiune("Fisier/Nou"), nullptr);
     EXPECT_NE(Actiune("Fisier/Deschide"), nullptr);

@@ -181,6 +181,20 @@ void TFormValideazaFormule::Timer1Timer() {
     Validare_.VerificaFormula(IndexUrmator_);
     QCoreApplication::processEvents();
     ++IndexUrmator_;
+    if (IndexUrmator_ == Validare_.NumarFormule())
+        ArataPrimaEroare();
+}
+
+void TFormValideazaFormule::ArataPrimaEroare() {
+    for (int I = 0; I < V_->topLevelItemCount(); ++I) {
+        QTreeWidgetItem* Item = V_->topLevelItem(I);
+        const int Icon = IndexIcon(*Item);
+        if (Icon != static_cast<int>(TStareCorelatie::Incalcata) && Icon != static_cast<int>(TStareCorelatie::Eroare))
+            continue;
+        V_->setCurrentItem(Item);
+        V_->scrollToItem(Item, QAbstractItemView::PositionAtCenter);
+        return;
+    }
 }
 
 void TFormValideazaFormule::RzBitBtn1Click() {

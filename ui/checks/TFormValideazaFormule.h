@@ -56,12 +56,15 @@ public:
 
 public slots:
     // Evaluates the next check, unless a check is being evaluated; stops after the last.
+    // After the last, the first check that failed or raised is selected and scrolled
+    // into view.
     void Timer1Timer();
     // "Ok".
     void RzBitBtn1Click();
 
 private:
     void ArataRezultatul(int Index);
+    void ArataPrimaEroare();
     IDialogService& Mesaje();
 
     TValideazaFormule Validare_;

@@ -223,7 +223,11 @@ void TLumoKPVMain::ConstruiesteMeniul() {
                   &TLumoKPVMain::Preluaresituatiifinanciaredindischetapentrufinante1Click);
 
     AdaugaComanda(*Configurare_, "Adauga unitate", 0, 12, &TLumoKPVMain::Adaugaunitate1Click);
-    AdaugaComanda(*Configurare_, "Sterge unitate", 0, 13, nullptr);
+    // Units are never deleted from a statement; the command says so rather than nothing.
+    AdaugaComanda(*Configurare_, "Sterge unitate", 0, 13, nullptr).OnClick = [this](QObject*) {
+        Mesaje().Ask("Programul nu sterge unitati: o unitate adaugata ramane in situatia financiara.",
+                     TMessageKind::Information, ButtonOk);
+    };
 
     AdaugaComanda(Ajutor, "Despre acest program", 0, 6, &TLumoKPVMain::Despreacestprogram1Click);
     AdaugaComanda(Ajutor, "-", 0, -1, nullptr);
@@ -422,6 +426,8 @@ void TLumoKPVMain::ArataEroarea(const std::exception& Eroare) {
 void TLumoKPVMain::WMRefresh() {
     try {
         RefreshUnitsAndMenus(false);
+        // The command may have written values (the closing note does).
+        ValoriSchimbate();
     } catch (const std::exception& Eroare) {
         ArataEroarea(Eroare);
     }
@@ -505,6 +511,12 @@ void TLumoKPVMain::ShowScreen(TEcranKPV* Ecran) {
     // the host laid out, so that the screen knows its size.
     SuportEcran_->layout()->activate();
     Ecran->PrimesteFocusul();
+}
+
+void TLumoKPVMain::ValoriSchimbate() {
+    for (TEcranKPVDoc* Ecran : SuportEcran_->findChildren<TEcranKPVDoc*>(Qt::FindDirectChildrenOnly))
+        if (Cache_.IndexDe(Ecran) < 0)
+            Ecran->ArataValorileNoi();
 }
 
 bool TLumoKPVMain::AnyScreenVisible() const {

@@ -339,6 +339,11 @@ void TEcranKPVDoc::VerificaUnitatiIntregi() {
         }
 }
 
+void TEcranKPVDoc::ArataValorileNoi() {
+    VerificaUnitatiIntregi();
+    G_->InvalidateGrid();
+}
+
 void TEcranKPVDoc::SetMesaje(IDialogService* Mesaje) { Mesaje_ = Mesaje; }
 
 IDialogService& TEcranKPVDoc::Mesaje() {
@@ -492,8 +497,10 @@ void TEcranKPVDoc::CopiazaInClipboard() {
 
 void TEcranKPVDoc::CopiazaDinClipboard(bool Cumular) {
     const QString Sursa = QApplication::clipboard()->text();
-    if (Sursa.isEmpty())
+    if (Sursa.isEmpty()) {
+        Mesaje().Ask("Clipboard-ul nu contine niciun text de preluat in tabel.", TMessageKind::Information, ButtonOk);
         return;
+    }
     const std::vector<const TLinieEcranKPV*> Tinte = LiniileEcranului(*G_);
     const std::vector<std::vector<std::optional<Currency>>> Sume = CitesteTextTabel(Sursa, Titluri(*G_), Tinte);
     if (Mesaje().Ask("Sigur doriti sa preluati datele din Clipboard?\r\nNota: Preluarea datelor din clipboard va "

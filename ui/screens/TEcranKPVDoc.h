@@ -69,6 +69,8 @@ public:
     // Recomputes UnitatiIntregi from every bound cell; a cell that cannot be read is left
     // out (it shows "#EROARE").
     void VerificaUnitatiIntregi();
+    // Shows the values now in the bank, after they changed behind the screen.
+    void ArataValorileNoi();
     bool UnitatiIntregi() const { return UnitatiIntregi_; }
 
     // The questions of the paste and the formula dialogs (not owned); unless set, the main
