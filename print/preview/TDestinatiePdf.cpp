@@ -62,11 +62,6 @@ QString AlegeFisierPdf(const QString& Titlu) {
     // Linux tells the two cases apart.
     Dialog.setNameFilter(QStringLiteral("Fisiere PDF (*.pdf *.PDF)"));
     Dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    Dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Cauta in:"));
-    Dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nume fisier:"));
-    Dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Tip fisier:"));
-    Dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Salveaza"));
-    Dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Renunta"));
     Dialog.setDirectory(DosarPropus());
     Dialog.selectFile(Titlu + QStringLiteral(".pdf"));
     if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())

@@ -18,7 +18,6 @@
 #include "print/preview/TVizualizareRaport.h"
 #include "tests/print/EcranDeTest.h"
 #include "tests/print/PrintTestSupport.h"
-#include "tools/kpvdoc/DescriereDXB.h"
 #include "tools/kpvdoc/FormularPoza.h"
 #include "tools/kpvdoc/FormulareLivrate.h"
 #include "tools/kpvdoc/ScrieDocumente.h"
@@ -129,7 +128,6 @@ protected:
             ASSERT_NE(Butoane, nullptr);
             QPushButton* Accepta = Butoane->button(QDialogButtonBox::Save);
             ASSERT_NE(Accepta, nullptr);
-            EXPECT_EQ(Accepta->text(), QStringLiteral("Salveaza"));
             Accepta->click();
         });
     }
@@ -377,13 +375,7 @@ TEST_F(DestinatiePdf, ThePictureAndTheVariantGoThroughThePreviewToAPdf) {
     EXPECT_TRUE(TextPaginaPdf(Poza, 1).contains(QStringLiteral("1.003")));
     PdfInImagini(Poza, QStringLiteral("pdf_poza"), 40);
 
-    QFile Descriere(QStringLiteral(KPV_TEST_DATA_DIR "/../../tools/kpvdoc/samples/ce_c_02.json"));
-    ASSERT_TRUE(Descriere.open(QIODevice::ReadOnly));
-    TDocumentFormatDXB Varianta;
-    kpvdoc::CitesteDescriereDXB(Descriere.readAll(), Varianta);
-    kpvdoc::TScriitorDocument S;
-    kpvdoc::ScrieDocumentDXB(S, Varianta);
-    S.SalveazaIn(Cale(QStringLiteral("ce_c_02.dxb")).toStdString());
+    ScrieVariantaLivrata(Cale(QStringLiteral("ce_c_02.dxb")));
     BancaDeDate().CompileazaExpresie("{100101/CBI@CH/02/65020301@.}", "t", false)->SetValoare(2500 * Bani::Scala);
     TEcranKPVDoc Buget;
     Buget.SetMesaje(&Mesaje);
