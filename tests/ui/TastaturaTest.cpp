@@ -167,4 +167,28 @@ TEST_F(Tastatura, AUnitChangeAndAClosedDialogGiveTheKeysBackToTheTable) {
     EXPECT_EQ(Valoare("{" + Cont + "/SID@BALANTA@.}"), Bani::DinUnitati(-50));
 }
 
+// A command whose windows close so that none is left active (as a window manager may do
+// after a message over a dialog that then closes itself): the window is active again
+// after the command and the keys reach its table.
+TEST_F(Tastatura, AfterACommandTheWindowTakesTheKeysAgain) {
+    TUnitate& Unitate = AdaugaUnitate("Scoala 1");
+    BancaDeDate().SetUnitateCurenta(&Unitate);
+    Fereastra->RefreshUnitsAndMenus(true);
+    Meniu("Scoala 1/Balanta sintetica");
+    Fereastra->AddConfiguratorMenuItem("Scoala 1/Fereastra proprie", 1, 1, 1, [](QObject*) {
+        QWidget Alta;
+        Alta.show();
+        Alta.activateWindow();
+        Pompeaza();
+        Alta.hide();
+        Pompeaza();
+    }, &Unitate);
+    Fereastra->RebuildActionMenuBar();
+    Meniu("Scoala 1/Fereastra proprie");
+    Pompeaza();
+    EXPECT_EQ(QApplication::activeWindow(), Fereastra.get());
+    AsteaptaFocusPeCelulaEditabila("after the command");
+    EXPECT_EQ(QApplication::focusWidget(), Ecran()->G());
+}
+
 } // namespace

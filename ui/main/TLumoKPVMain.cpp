@@ -407,6 +407,11 @@ void TLumoKPVMain::Executa(TElementMeniu& Element, QObject* Sender) {
     }
     if (--ComenziInCurs_ == 0 && (!ElementeRetinute_.empty() || !ProxyRetinute_.empty() || !MeniuriRetinute_.empty()))
         QMetaObject::invokeMethod(this, &TLumoKPVMain::ElibereazaRetinute, Qt::QueuedConnection);
+    // When a command's dialogs close one after the other (a message over a dialog that
+    // then closes itself), a window manager may leave no window active: the keys must come
+    // back to this window and its screen.
+    if (ComenziInCurs_ == 0 && isVisible() && !QApplication::activeModalWidget() && !isActiveWindow())
+        activateWindow();
 }
 
 void TLumoKPVMain::ElibereazaRetinute() {

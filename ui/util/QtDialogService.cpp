@@ -149,9 +149,10 @@ protected:
         const int Y = std::clamp(D.center().y() - M.height() / 2, Ecran.top(), Ecran.bottom() + 1 - M.height());
         const std::array<QPoint, 4> Locuri = {QPoint(X, D.bottom() + 1 + Spatiu), QPoint(X, D.top() - Spatiu - M.height()),
                                               QPoint(D.right() + 1 + Spatiu, Y), QPoint(D.left() - Spatiu - M.width(), Y)};
+        // Placed by its client area: before it is shown, the box's own frame is not known.
         for (const QPoint& Loc : Locuri)
             if (Ecran.contains(QRect(Loc, M))) {
-                move(Loc);
+                setGeometry(QRect(Loc + QPoint(Rama.left(), Rama.top()), size()));
                 return;
             }
     }
