@@ -22,6 +22,7 @@
 #include "ui/main/TMenuClickProxy.h"
 #include "ui/profile/TResurseCoBrand.h"
 #include "ui/util/FormPlacement.h"
+#include "ui/util/ReactivareFereastra.h"
 #include "ui/util/QtDialogService.h"
 
 namespace kpv {
@@ -165,6 +166,7 @@ TLumoKPVMain::TLumoKPVMain(TResurseCoBrand& Profil, QWidget* Parinte)
     connect(LU_, &QListWidget::currentRowChanged, this, &TLumoKPVMain::LUClick);
 
     ConstruiesteMeniul();
+    new TReactivareFereastra(this);
     SetLumoKPVMain(this);
     SetFereastraPrincipala(this);
 
@@ -407,11 +409,6 @@ void TLumoKPVMain::Executa(TElementMeniu& Element, QObject* Sender) {
     }
     if (--ComenziInCurs_ == 0 && (!ElementeRetinute_.empty() || !ProxyRetinute_.empty() || !MeniuriRetinute_.empty()))
         QMetaObject::invokeMethod(this, &TLumoKPVMain::ElibereazaRetinute, Qt::QueuedConnection);
-    // When a command's dialogs close one after the other (a message over a dialog that
-    // then closes itself), a window manager may leave no window active: the keys must come
-    // back to this window and its screen.
-    if (ComenziInCurs_ == 0 && isVisible() && !QApplication::activeModalWidget() && !isActiveWindow())
-        activateWindow();
 }
 
 void TLumoKPVMain::ElibereazaRetinute() {
