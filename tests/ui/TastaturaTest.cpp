@@ -24,25 +24,7 @@ class Tastatura : public FereastraPrincipala {
 protected:
     void SetUp() override {
         FereastraPrincipala::SetUp();
-        Porneste();
-        Fereastra->resize(1000, 600);
-        Fereastra->show();
-        Fereastra->activateWindow();
-        Pompeaza();
-    }
-
-    void Meniu(const QString& CaleMeniu) {
-        QAction* A = Actiune(CaleMeniu);
-        ASSERT_NE(A, nullptr) << CaleMeniu.toStdString();
-        A->trigger();
-        Pompeaza();
-    }
-
-    TEcranKPVDoc* Ecran() const {
-        for (TEcranKPVDoc* E : Fereastra->SuportEcran()->findChildren<TEcranKPVDoc*>(Qt::FindDirectChildrenOnly))
-            if (!E->isHidden())
-                return E;
-        return nullptr;
+        PornesteAfisata();
     }
 
     // Where the window's keys go: its focus widget, which is the grid when the screen has

@@ -84,14 +84,9 @@ public:
                                     {"Date Modified", "Data modificarii"},
                                     {"My Computer", "Calculatorul meu"},
                                     {"Computer", "Calculator"}});
-        Adauga("QWidgetTextControl", {{"&Undo", "&Anuleaza"},
-                                      {"&Redo", "&Refa"},
-                                      {"Cu&t", "&Taie"},
-                                      {"&Copy", "&Copiaza"},
-                                      {"&Paste", "&Lipeste"},
-                                      {"Delete", "Sterge"},
-                                      {"Select All", "Selecteaza tot"}});
-        Adauga("QLineEdit", {{"&Undo", "&Anuleaza"},
+        // The edit fields' context menu, in the line edits and the text boxes alike.
+        for (const char* Context : {"QWidgetTextControl", "QLineEdit"})
+            Adauga(Context, {{"&Undo", "&Anuleaza"},
                              {"&Redo", "&Refa"},
                              {"Cu&t", "&Taie"},
                              {"&Copy", "&Copiaza"},
