@@ -19,6 +19,7 @@
 #include "centralizer/window/TAdaugaUnitate.h"
 #include "centralizer/window/TDeschideCentralizator.h"
 #include "ui/util/FormPlacement.h"
+#include "ui/util/ReactivareFereastra.h"
 
 namespace kpv {
 
@@ -93,6 +94,7 @@ TLumoKPVPreluare::TLumoKPVPreluare(QWidget* Parinte, TInfoPreluari* Registru, ID
       ArataDialog_([](QDialog& Dialog) { return Dialog.exec(); }) {
     setWindowTitle(QStringLiteral("Preluare situatii pentru KPV"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    new TReactivareFereastra(this);
     resize(606, 505);
 
     auto* Panel1 = new QWidget(this);

@@ -5,70 +5,30 @@
 #include "print/export/TExportInLotDBF.h"
 #include "print/grid/TGenericGridPrint.h"
 #include "print/preview/TImprimareRaport.h"
+#include "tests/ui/FocusDialoguri.h"
 #include "tests/ui/MesajeDeTest.h"
 
-#include <gtest/gtest.h>
-
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTreeWidget>
 
-#include <functional>
-#include <memory>
-
 using namespace kpv;
+using focus_dialoguri::Caz;
 
 namespace {
-
-struct Caz {
-    const char* Nume;
-    // Builds the dialog and names the widget that must have the focus once it is shown.
-    std::function<std::unique_ptr<QDialog>(QWidget*& Asteptat)> Construieste;
-};
 
 TEST(FocusDialoguriTiparire, EachDialogOpensWhereTheUserChoosesFirst) {
     ReseteazaBancaDeDate();
     TMesajeDeTest Mesaje;
-    const std::vector<Caz> Cazuri = {
-        {"the grid print: the format",
-         [](QWidget*& A) {
-             auto D = std::make_unique<TGenericGridPrint>();
-             A = D->RzComboBox1();
-             return D;
-         }},
-        {"the report print: the printers",
-         [](QWidget*& A) {
-             auto D = std::make_unique<TImprimareRaport>();
-             A = D->ListView1();
-             return D;
-         }},
-        {"the pages of continuous paper: the pages",
-         [](QWidget*& A) {
-             auto D = std::make_unique<print::TSelectPageToPrint>();
-             A = D->CheckListBox1;
-             return D;
-         }},
-        {"the LOT export: the file",
-         [&](QWidget*& A) {
-             auto D = std::make_unique<TExportInLotDBF>(BancaDeDate(), Mesaje);
-             A = D->Edit1();
-             return D;
-         }},
-    };
-    for (const Caz& C : Cazuri) {
-        QWidget* Asteptat = nullptr;
-        std::unique_ptr<QDialog> Dialog = C.Construieste(Asteptat);
-        Dialog->show();
-        Dialog->activateWindow();
-        for (int I = 0; I < 5; ++I)
-            QApplication::processEvents();
-        QWidget* Focus = Dialog->focusWidget();
-        EXPECT_EQ(Focus, Asteptat) << C.Nume << ": the focus is on "
-                                   << (Focus ? Focus->metaObject()->className() : "nothing");
-        Dialog->hide();
-    }
+    focus_dialoguri::VerificaFocusul({
+        Caz<TGenericGridPrint>("the grid print: the format", &TGenericGridPrint::RzComboBox1),
+        Caz<TImprimareRaport>("the report print: the printers", &TImprimareRaport::ListView1),
+        Caz<print::TSelectPageToPrint>("the pages of continuous paper: the pages",
+                                       &print::TSelectPageToPrint::CheckListBox1),
+        Caz<TExportInLotDBF>("the LOT export: the file", &TExportInLotDBF::Edit1,
+                             [&] { return std::make_unique<TExportInLotDBF>(BancaDeDate(), Mesaje); }),
+    });
 }
 
 } // namespace

@@ -22,9 +22,7 @@ class EcraneActualizate : public FereastraPrincipala {
 protected:
     void SetUp() override {
         FereastraPrincipala::SetUp();
-        Porneste();
-        Fereastra->resize(1000, 600);
-        Fereastra->show();
+        PornesteAfisata();
         Unitate = &AdaugaUnitate("Scoala 1");
         BancaDeDate().SetUnitateCurenta(Unitate);
         Fereastra->RefreshUnitsAndMenus(true);
@@ -35,13 +33,6 @@ protected:
         ASSERT_NE(E, nullptr) << CaleMeniu.toStdString();
         Fereastra->Executa(*E);
         Pompeaza();
-    }
-
-    TEcranKPVDoc* Ecran() const {
-        for (TEcranKPVDoc* E : Fereastra->SuportEcran()->findChildren<TEcranKPVDoc*>(Qt::FindDirectChildrenOnly))
-            if (!E->isHidden())
-                return E;
-        return nullptr;
     }
 
     // The trial balance's text for an account in a column (2: opening debit).

@@ -37,19 +37,6 @@ protected:
         Profil.LimitatFisier = true;
     }
 
-    void Meniu(const QString& CaleMeniu) {
-        QAction* A = Actiune(CaleMeniu);
-        ASSERT_NE(A, nullptr) << CaleMeniu.toStdString();
-        A->trigger();
-        Pompeaza();
-    }
-
-    TEcranKPVDoc* Ecran() const {
-        for (TEcranKPVDoc* E : Fereastra->SuportEcran()->findChildren<TEcranKPVDoc*>(Qt::FindDirectChildrenOnly))
-            if (!E->isHidden())
-                return E;
-        return nullptr;
-    }
     static int LiniaCu(TVokVirtualGrid* G, int Coloana, const QString& Text) {
         for (int I = 0; I < G->Linii().Count(); ++I)
             if (G->Coloane().Items(Coloana)->CellText(G->Linii().Items(I)) == Text)

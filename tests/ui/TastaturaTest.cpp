@@ -24,25 +24,7 @@ class Tastatura : public FereastraPrincipala {
 protected:
     void SetUp() override {
         FereastraPrincipala::SetUp();
-        Porneste();
-        Fereastra->resize(1000, 600);
-        Fereastra->show();
-        Fereastra->activateWindow();
-        Pompeaza();
-    }
-
-    void Meniu(const QString& CaleMeniu) {
-        QAction* A = Actiune(CaleMeniu);
-        ASSERT_NE(A, nullptr) << CaleMeniu.toStdString();
-        A->trigger();
-        Pompeaza();
-    }
-
-    TEcranKPVDoc* Ecran() const {
-        for (TEcranKPVDoc* E : Fereastra->SuportEcran()->findChildren<TEcranKPVDoc*>(Qt::FindDirectChildrenOnly))
-            if (!E->isHidden())
-                return E;
-        return nullptr;
+        PornesteAfisata();
     }
 
     // Where the window's keys go: its focus widget, which is the grid when the screen has
@@ -165,6 +147,30 @@ TEST_F(Tastatura, AUnitChangeAndAClosedDialogGiveTheKeysBackToTheTable) {
     TVokVirtualGrid* G = Ecran()->G();
     const std::string Cont = ContulRandului(G, G->Row());
     EXPECT_EQ(Valoare("{" + Cont + "/SID@BALANTA@.}"), Bani::DinUnitati(-50));
+}
+
+// A command whose windows close so that none is left active (as a window manager may do
+// after a message over a dialog that then closes itself): the window is active again
+// after the command and the keys reach its table.
+TEST_F(Tastatura, AfterACommandTheWindowTakesTheKeysAgain) {
+    TUnitate& Unitate = AdaugaUnitate("Scoala 1");
+    BancaDeDate().SetUnitateCurenta(&Unitate);
+    Fereastra->RefreshUnitsAndMenus(true);
+    Meniu("Scoala 1/Balanta sintetica");
+    Fereastra->AddConfiguratorMenuItem("Scoala 1/Fereastra proprie", 1, 1, 1, [](QObject*) {
+        QWidget Alta;
+        Alta.show();
+        Alta.activateWindow();
+        Pompeaza();
+        Alta.hide();
+        Pompeaza();
+    }, &Unitate);
+    Fereastra->RebuildActionMenuBar();
+    Meniu("Scoala 1/Fereastra proprie");
+    Pompeaza();
+    EXPECT_EQ(QApplication::activeWindow(), Fereastra.get());
+    AsteaptaFocusPeCelulaEditabila("after the command");
+    EXPECT_EQ(QApplication::focusWidget(), Ecran()->G());
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "ui/main/TMenuClickProxy.h"
 #include "ui/profile/TResurseCoBrand.h"
 #include "ui/util/FormPlacement.h"
+#include "ui/util/ReactivareFereastra.h"
 #include "ui/util/QtDialogService.h"
 
 namespace kpv {
@@ -165,6 +166,7 @@ TLumoKPVMain::TLumoKPVMain(TResurseCoBrand& Profil, QWidget* Parinte)
     connect(LU_, &QListWidget::currentRowChanged, this, &TLumoKPVMain::LUClick);
 
     ConstruiesteMeniul();
+    new TReactivareFereastra(this);
     SetLumoKPVMain(this);
     SetFereastraPrincipala(this);
 

@@ -84,14 +84,9 @@ public:
                                     {"Date Modified", "Data modificarii"},
                                     {"My Computer", "Calculatorul meu"},
                                     {"Computer", "Calculator"}});
-        Adauga("QWidgetTextControl", {{"&Undo", "&Anuleaza"},
-                                      {"&Redo", "&Refa"},
-                                      {"Cu&t", "&Taie"},
-                                      {"&Copy", "&Copiaza"},
-                                      {"&Paste", "&Lipeste"},
-                                      {"Delete", "Sterge"},
-                                      {"Select All", "Selecteaza tot"}});
-        Adauga("QLineEdit", {{"&Undo", "&Anuleaza"},
+        // The edit fields' context menu, in the line edits and the text boxes alike.
+        for (const char* Context : {"QWidgetTextControl", "QLineEdit"})
+            Adauga(Context, {{"&Undo", "&Anuleaza"},
                              {"&Redo", "&Refa"},
                              {"Cu&t", "&Taie"},
                              {"&Copy", "&Copiaza"},
@@ -149,9 +144,10 @@ protected:
         const int Y = std::clamp(D.center().y() - M.height() / 2, Ecran.top(), Ecran.bottom() + 1 - M.height());
         const std::array<QPoint, 4> Locuri = {QPoint(X, D.bottom() + 1 + Spatiu), QPoint(X, D.top() - Spatiu - M.height()),
                                               QPoint(D.right() + 1 + Spatiu, Y), QPoint(D.left() - Spatiu - M.width(), Y)};
+        // Placed by its client area: before it is shown, the box's own frame is not known.
         for (const QPoint& Loc : Locuri)
             if (Ecran.contains(QRect(Loc, M))) {
-                move(Loc);
+                setGeometry(QRect(Loc + QPoint(Rama.left(), Rama.top()), size()));
                 return;
             }
     }

@@ -3,7 +3,8 @@
 // of message ("Informatie", "Atentie", "Eroare", "Confirmare") and the buttons ("Da", "Nu",
 // "OK", "Anuleaza", ...). No Romanian translation of the toolkit ships with the system, so
 // the toolkit's own texts of message boxes and standard dialogs (buttons, file dialog
-// labels) are given here too, once installed.
+// labels) are given here too, once installed. A box asked while a modal dialog is up
+// stands beside that dialog (below it when the screen has room), not over its text.
 #include "core/util/DialogService.h"
 
 class QWidget;

@@ -8,6 +8,9 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <algorithm>
 #include <stdexcept>
@@ -109,6 +112,31 @@ bool TVokVirtualGrid::event(QEvent* event) {
         return true;
     }
     return TVokCustomDrawGrid::event(event);
+}
+
+bool TVokVirtualGrid::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return TVokCustomDrawGrid::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    int c = -1, r = -1;
+    MouseToCell(help->pos().x(), help->pos().y(), c, r);
+    QString text;
+    VokRunGuarded([&] {
+        if (r < 1 || r > m_linii.Count() || c < 0 || c >= m_coloane.Count()) return;
+        TFontVokCuloriColoana font;
+        TColor pen = clWindowText, background = clWindow;
+        Qt::AlignmentFlag align = Qt::AlignLeft;
+        CellAppearance(font, pen, background, m_linii.Items(r - 1), m_coloane.Items(c), text, align,
+                       TVokGridDrawState(), false);
+        if (QFontMetrics(font.ToQFont(), viewport()).horizontalAdvance(text) <= CellRect(c, r).width() - 4)
+            text.clear();
+    });
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), text, viewport(), CellRect(c, r));
+    }
+    return true;
 }
 
 // ---- values -----------------------------------------------------------------------------
