@@ -19,7 +19,6 @@
 #include "ui/transmit/Transmisii.h"
 #include "ui/util/QtDialogService.h"
 #include "ui/util/QtScreenMetrics.h"
-#include "ui/util/RevenireTastatura.h"
 #include "ui/wait/TAsteptatiPutin.h"
 
 namespace {
@@ -73,7 +72,6 @@ int main(int argc, char** argv) {
     };
     window.FormCreate();
     window.show();
-    kpv::InstallRevenireTastatura(&window);
 
     kpv::scheduleSmokeQuit();
     return app.exec();

@@ -5,7 +5,6 @@
 #include "config/framework/ListaConfiguratoare.h"
 #include "ui/util/QtDialogService.h"
 #include "ui/util/QtScreenMetrics.h"
-#include "ui/util/RevenireTastatura.h"
 #include "ui/wait/TAsteptatiPutin.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +16,6 @@ int main(int argc, char** argv) {
 
     kpv::TLumoKPVPreluare window;
     window.show();
-    kpv::InstallRevenireTastatura(&window);
 
     kpv::scheduleSmokeQuit();
     return app.exec();
