@@ -288,9 +288,10 @@ protected:
         Program = Temp.path() + QStringLiteral("/program");
         ASSERT_TRUE(QDir().mkpath(Program));
         // A fresh program folder: the two programs and the documents shipped beside them.
-        for (const QString& Nume : QDir(kBin).entryList(QDir::Files)) {
-            if (Nume.endsWith(QLatin1String(".kpv106"), Qt::CaseInsensitive))
-                continue;
+        for (const QString& Nume :
+             QDir(kBin).entryList({QStringLiteral("LumoKPV"), QStringLiteral("PreluareKPV"), QStringLiteral("*.bin"),
+                                   QStringLiteral("*.dxb")},
+                                  QDir::Files)) {
             ASSERT_TRUE(QFile::copy(kBin + QLatin1Char('/') + Nume, Program + QLatin1Char('/') + Nume)) << Nume.toStdString();
             QFile::setPermissions(Program + QLatin1Char('/') + Nume, QFileInfo(kBin + QLatin1Char('/') + Nume).permissions());
         }
