@@ -21,7 +21,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -29,7 +28,6 @@
 
 #include <csignal>
 #include <memory>
-#include <optional>
 
 namespace {
 
