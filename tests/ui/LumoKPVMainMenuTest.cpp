@@ -213,4 +213,19 @@ TEST_F(MeniuPrincipal, ClickingTheSelectedUnitChangesNothing) {
     EXPECT_EQ(BancaDeDate().UnitateCurenta(), &Unu);
 }
 
+// The unit list taking the keyboard (the window gets the keys back after a dialog) makes no
+// unit current: only a choice in the list does.
+TEST_F(MeniuPrincipal, TheUnitListTakingTheKeyboardChoosesNoUnit) {
+    AdaugaUnitate("Unu");
+    Fereastra->RefreshUnitsAndMenus(false);
+    ASSERT_EQ(BancaDeDate().UnitateCurenta(), nullptr);
+    Fereastra->show();
+    Fereastra->activateWindow();
+    Fereastra->LU()->setFocus(Qt::ActiveWindowFocusReason);
+    Pompeaza();
+    EXPECT_TRUE(Fereastra->LU()->hasFocus());
+    EXPECT_EQ(Fereastra->LU()->currentRow(), -1);
+    EXPECT_EQ(BancaDeDate().UnitateCurenta(), nullptr);
+}
+
 } // namespace

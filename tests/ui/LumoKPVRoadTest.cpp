@@ -66,7 +66,8 @@ protected:
         G->MoveCurrent(Coloana, Linie + 1, true, true);
         const QString Rest = Suma.mid(1);
         CandApareModal<kpv::controls::TVokVGridEditorForm>([Rest](kpv::controls::TVokVGridEditorForm& Editor) {
-            QWidget* Tinta = QApplication::focusWidget() ? QApplication::focusWidget() : Editor.Num().Widget();
+            // The editor's own field: the focus may still be on its way there.
+            QWidget* Tinta = Editor.Num().Widget();
             for (const QChar C : Rest)
                 Tasta(Tinta, C == QLatin1Char(',') ? Qt::Key_Comma : C.unicode(), QString(C));
             Tasta(Tinta, Qt::Key_Return, QStringLiteral("\r"));
