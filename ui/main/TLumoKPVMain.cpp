@@ -163,7 +163,9 @@ TLumoKPVMain::TLumoKPVMain(TResurseCoBrand& Profil, QWidget* Parinte)
     setCentralWidget(RzSplitter1_);
     statusBar()->setSizeGripEnabled(true);
     menuBar()->setFont(QFont(QStringLiteral("Tahoma"), 8));
-    connect(LU_, &QListWidget::currentRowChanged, this, &TLumoKPVMain::LUClick);
+    // A choice of the user (a click, the arrow keys) selects a row; the list taking the
+    // keyboard only makes its first row current, which must not change the unit.
+    connect(LU_, &QListWidget::itemSelectionChanged, this, &TLumoKPVMain::LUClick);
 
     ConstruiesteMeniul();
     new TReactivareFereastra(this);
@@ -442,7 +444,8 @@ void TLumoKPVMain::LUClick() {
     if (Reumplere_)
         return;
     TBancaDeDate& Banca = BancaDeDate();
-    const int Index = LU_->currentRow();
+    const QList<QListWidgetItem*> Alese = LU_->selectedItems();
+    const int Index = Alese.isEmpty() ? -1 : LU_->row(Alese.first());
     TUnitate* Unitate =
         Index >= 0 && Index < Banca.Unitati().Count() ? &Banca.Unitati().Unitate(Index) : nullptr;
     if (Unitate == Banca.UnitateCurenta())
