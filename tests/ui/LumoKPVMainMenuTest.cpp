@@ -224,7 +224,7 @@ TEST_F(MeniuPrincipal, TheUnitListTakingTheKeyboardChoosesNoUnit) {
     Fereastra->LU()->setFocus(Qt::ActiveWindowFocusReason);
     Pompeaza();
     EXPECT_TRUE(Fereastra->LU()->hasFocus());
-    EXPECT_EQ(Fereastra->LU()->currentRow(), -1);
+    EXPECT_TRUE(Fereastra->LU()->selectedItems().isEmpty());
     EXPECT_EQ(BancaDeDate().UnitateCurenta(), nullptr);
 }
 

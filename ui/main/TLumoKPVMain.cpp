@@ -276,10 +276,7 @@ void TLumoKPVMain::RefreshUnitsAndMenus(bool ShowCurrent) {
             Selectat = Index;
         ++Index;
     }
-    // Set through the view, also when no unit is current: a list whose current row was never
-    // set makes its first row current when it gets the keyboard (the window taking the keys
-    // back after a dialog), which would make that unit current without a click.
-    LU_->setCurrentIndex(LU_->model()->index(Selectat, 0));
+    LU_->setCurrentRow(Selectat);
 
     if (ShowCurrent || !AnyScreenVisible()) {
         if (TUnitate* Curenta = Banca.UnitateCurenta()) {
