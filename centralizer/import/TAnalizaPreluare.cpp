@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "centralizer/register/DosarCentralizare.h"
+#include "core/bank/SursaConfiguratoare.h"
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
 #include "core/checks/TValideazaFormule.h"
@@ -146,6 +147,11 @@ void TAnalizaPreluare::Analizeaza(const std::string& Dosar, const TSurseFisiere&
                     continue;
                 }
                 try {
+                    // A value the configurators leave out (a funding source the
+                    // classification lacks) would be filed and consolidated without its data.
+                    for (const IConfiguratorUnitate* Configurator : ConfiguratoareInregistrate())
+                        if (const std::string Motiv = Configurator->ValoareNecunoscuta(Unitate); !Motiv.empty())
+                            throw std::runtime_error(Motiv);
                     TUnitateActiva Activa(Banca, &Unitate);
                     const std::string Impartit = JoinPath(Dosar, std::to_string(Contor++));
                     TValideazaFormule Validare(&Banca);

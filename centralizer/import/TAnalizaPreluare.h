@@ -9,7 +9,9 @@
 // filing, Raport tells per collected file whether it gave lines and whether every one of
 // them is now filed.
 //
-// A file or unit that cannot be read, validated or split gives an untickable line
+// A file or unit that cannot be read, validated or split, and a unit whose configuration
+// records hold a value the configurators cannot honour (a budget activity of a funding
+// source the classification lacks), give an untickable line
 // "<file> - fisier ilizibil: <message>"; a unit whose fiscal code is not ASCII digits the
 // untickable line "<code> - <name> - cod fiscal invalid". Neither stops the others.
 // Main thread only; the configurators must be installed.

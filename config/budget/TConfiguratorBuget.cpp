@@ -37,6 +37,16 @@ void ReferinteColoane(TLinieTabelGui& Linie, std::size_t Prima, std::initializer
         Linie.Texte[I++] = "{" + Rand + "/" + Coloana + "@" + Tabel + "@.}";
 }
 
+// The values of the unit's "CONFIG_CF" record; none without one.
+std::vector<std::string> ValoriCF(const TUnitate& Unitate) {
+    for (int I = 0; I < Unitate.Configuratii().Count(); ++I) {
+        const TConfiguratieGUID& Config = Unitate.Configuratii().Configuratie(I);
+        if (Config.Nume == NumeConfigurareCF)
+            return Config.Valori;
+    }
+    return {};
+}
+
 } // namespace
 
 TConfiguratorBuget::TConfiguratorBuget() {
@@ -60,18 +70,21 @@ void TConfiguratorBuget::CreeazaTotalizatorCRP(TTabelGUI& Ecran) { PerSursa::Com
 
 std::vector<TActivitateBuget> TConfiguratorBuget::ActivitatiValide(const TUnitate& Unitate) const {
     std::vector<TActivitateBuget> Activitati;
-    for (int I = 0; I < Unitate.Configuratii().Count(); ++I) {
-        const TConfiguratieGUID& Config = Unitate.Configuratii().Configuratie(I);
-        if (Config.Nume != NumeConfigurareCF)
-            continue;
-        for (const std::string& Valoare : Config.Valori) {
-            TActivitateBuget Activitate = CitesteActivitate(Valoare);
-            if (Clasificari.Surse().Cauta(Activitate.Sursa))
-                Activitati.push_back(std::move(Activitate));
-        }
-        break;
+    for (const std::string& Valoare : ValoriCF(Unitate)) {
+        TActivitateBuget Activitate = CitesteActivitate(Valoare);
+        if (Clasificari.Surse().Cauta(Activitate.Sursa))
+            Activitati.push_back(std::move(Activitate));
     }
     return Activitati;
+}
+
+std::string TConfiguratorBuget::ValoareNecunoscuta(const TUnitate& Unitate) const {
+    for (const std::string& Valoare : ValoriCF(Unitate)) {
+        const TActivitateBuget Activitate = CitesteActivitate(Valoare);
+        if (!Clasificari.Surse().Cauta(Activitate.Sursa))
+            return "Sursa de finantare necunoscuta: \"" + Activitate.Sursa + "\" (activitatea \"" + Valoare + "\")";
+    }
+    return {};
 }
 
 void TConfiguratorBuget::ConfigureazaUnitate(TBancaDeDate& Banca, TUnitate& Unitate) {

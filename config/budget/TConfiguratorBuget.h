@@ -46,6 +46,9 @@ public:
     // activity's source "V/", "CRP/", "ICRP/", "PR/" (and "SVC/02", "INCHIDERE/02"),
     // building a source's set on its first use. Tables that exist are left as they are.
     void ConfigureazaUnitate(TBancaDeDate& Banca, TUnitate& Unitate) override;
+    // "Sursa de finantare necunoscuta: "<source>" (activitatea "<value>")" for the first
+    // "CONFIG_CF" value whose source the classification lacks.
+    std::string ValoareNecunoscuta(const TUnitate& Unitate) const override;
     void AdaugaComenziMeniu(TBancaDeDate& Banca, const TProcAdaugaComandaMeniu& Callback) override;
 
     // A new, fully built set for a source of the classification; the caller adds it to

@@ -29,6 +29,14 @@ std::uint8_t Mod(TCititorFlux& Flux, std::initializer_list<std::string_view> Cuv
     Refuza(std::string(Proprietate) + " <-> " + Citit);
 }
 
+// A list's item count; a count of 0 or less is an empty list, one the bytes left cannot
+// hold fails at once with "Stream read error".
+std::int32_t NumarElemente(TCititorFlux& Flux) {
+    const std::int32_t Numar = Flux.CitesteIntreg();
+    Flux.VerificaNumar(Numar);
+    return Numar;
+}
+
 void CitesteColoana(TCititorFlux& Flux, TColoanaDXB& Coloana) {
     const std::int32_t Versiune = Flux.CitesteIntreg();
     if (Versiune < 1 || Versiune > 3)
@@ -52,7 +60,7 @@ void CitesteColoane(TCititorFlux& Flux, TListaColoaneDXB& Coloane) {
     Marcaj(Flux, "lc-1");
     if (Flux.CitesteIntreg() != 1)
         Refuza("Invalid stream or bad version");
-    const std::int32_t Numar = Flux.CitesteIntreg();
+    const std::int32_t Numar = NumarElemente(Flux);
     for (std::int32_t I = 0; I < Numar; ++I) {
         Marcaj(Flux, "lc-2");
         CitesteColoana(Flux, Coloane.Adauga(std::make_unique<TColoanaDXB>()));
@@ -63,7 +71,7 @@ void CitesteColoane(TCititorFlux& Flux, TListaColoaneDXB& Coloane) {
 void CitesteCelule(TCititorFlux& Flux, TListaCeluleDXB& Celule) {
     if (Flux.CitesteIntreg() != 1)
         Refuza("Invalid stream format or bad version");
-    const std::int32_t Numar = Flux.CitesteIntreg();
+    const std::int32_t Numar = NumarElemente(Flux);
     for (std::int32_t I = 0; I < Numar; ++I) {
         TCelulaDXB& Celula = Celule.Adauga(std::make_unique<TCelulaDXB>());
         if (Flux.CitesteIntreg() != 1)
@@ -77,7 +85,7 @@ void CitesteCelule(TCititorFlux& Flux, TListaCeluleDXB& Celule) {
 void CitesteLinii(TCititorFlux& Flux, TListaLiniiDXB& Linii) {
     if (Flux.CitesteIntreg() != 1)
         Refuza("Invalid stream or bad version");
-    const std::int32_t Numar = Flux.CitesteIntreg();
+    const std::int32_t Numar = NumarElemente(Flux);
     for (std::int32_t I = 0; I < Numar; ++I) {
         TLinieDXB& Linie = Linii.Adauga(std::make_unique<TLinieDXB>());
         const std::int32_t Versiune = Flux.CitesteIntreg();

@@ -4,10 +4,11 @@
 // cells, fonts, titles and signatures). The program never writes these files.
 //
 // Errors (EroareFlux, what() is the user's text): "Cannot open file "<name>". <reason>";
-// "Stream read error" at a premature end; "Invalid property value" for a value of the
-// wrong kind; "Invalid ckpoint: <marker>" for a wrong marker; "Invalid stream format or
-// bad version", "Invalid stream or bad version", "Invalid stream format" and "Corrupt
-// file or bad version" for versions; "<property> <-> <keyword>" for an unknown keyword.
+// "Stream read error" at a premature end and for a list count above the bytes left (every
+// item takes at least one byte); "Invalid property value" for a value of the wrong kind;
+// "Invalid ckpoint: <marker>" for a wrong marker; "Invalid stream format or bad version",
+// "Invalid stream or bad version", "Invalid stream format" and "Corrupt file or bad
+// version" for versions; "<property> <-> <keyword>" for an unknown keyword.
 // A failed read leaves the document partly filled.
 #include "core/cells/Currency.h"
 #include "core/util/Colors.h"

@@ -75,6 +75,7 @@ void TLumoDocFile::Citeste(TCititorFlux& Flux) {
     Asteapta(Flux, "TListLumoDocPage");
     Versiune(Flux, 1);
     const std::int32_t NumarPagini = Flux.CitesteIntreg();
+    Flux.VerificaNumar(NumarPagini);
     for (std::int32_t I = 0; I < NumarPagini; ++I)
         CitestePagina(Flux, Pagini.Adauga(std::make_unique<TLumoDocPage>()));
     Asteapta(Flux, "</lista pagini>");
@@ -83,6 +84,7 @@ void TLumoDocFile::Citeste(TCititorFlux& Flux) {
     Asteapta(Flux, "<lista overlay>");
     Overlayuri.Goleste();
     const std::int32_t NumarCampuri = Flux.CitesteIntreg();
+    Flux.VerificaNumar(NumarCampuri);
     for (std::int32_t I = 0; I < NumarCampuri; ++I) {
         const std::string Index = std::to_string(I);
         Asteapta(Flux, Index + "(", "Fisierul document este defect");

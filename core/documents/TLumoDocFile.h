@@ -4,10 +4,10 @@
 // typed value stream prepared outside the program; the program never writes these files.
 //
 // Errors (EroareFlux, what() is the user's text): "Cannot open file "<name>". <reason>";
-// "Stream read error" when the file ends early (also inside an image); the newer-version
-// message for a version above the reader's; "Fisierul document este defect" for a wrong
-// field bracket; "Eroare la citirea fisierului" for any other mismatch. A failed read
-// leaves the document partly filled.
+// "Stream read error" when the file ends early (also inside an image) and for a page or
+// field count above the bytes left; the newer-version message for a version above the
+// reader's; "Fisierul document este defect" for a wrong field bracket; "Eroare la citirea
+// fisierului" for any other mismatch. A failed read leaves the document partly filled.
 #include "core/util/TListaDetinuta.h"
 
 #include <cstdint>

@@ -123,7 +123,13 @@ std::int32_t TCititorFlux::CitesteNumar() {
     const std::int32_t Numar = CitesteIntreg();
     if (Numar < 0)
         Refuza(MesajeFlux::FluxInvalid);
+    VerificaNumar(Numar);
     return Numar;
+}
+
+void TCititorFlux::VerificaNumar(std::int64_t Numar) const {
+    if (Numar > 0 && static_cast<std::uint64_t>(Numar) > OctetiRamasi())
+        Refuza(MesajeFlux::CitireEsuata);
 }
 
 std::size_t TCititorFlux::CitesteLungime(std::uint64_t Latime) {

@@ -13,7 +13,9 @@
 // Errors (EroareFlux): "Stream read error" when the stream ends inside a value;
 // "Invalid property value" when the tag is not of the kind asked for; "Invalid stream" for
 // a negative length or count. Lengths are checked against the bytes left before anything
-// is allocated for them. Integer-tagged money beyond the money range raises EDepasireBani.
+// is allocated for them, and so are counts: every item takes at least one byte, so a count
+// above the bytes left is "Stream read error" before the first item is read.
+// Integer-tagged money beyond the money range raises EDepasireBani.
 #include "core/cells/Currency.h"
 #include "core/file/EroareFlux.h"
 
@@ -56,8 +58,12 @@ public:
         CitesteTextLent(Text);
     }
     std::int32_t CitesteIntreg();
-    // An integer that counts something: a negative one raises "Invalid stream".
+    // An integer that counts something: a negative one raises "Invalid stream", one above
+    // the bytes left (see VerificaNumar) "Stream read error".
     std::int32_t CitesteNumar();
+    // Numar items, each at least one byte, must fit in the bytes left; else "Stream read
+    // error". A count of 0 or less asks for nothing.
+    void VerificaNumar(std::int64_t Numar) const;
     Currency CitesteBani() {
         if (Sfarsit_ - Pozitie_ >= 9 && Pozitie_[0] == 0x10) {
             const Currency Valoare = static_cast<Currency>(Intreg64(Pozitie_ + 1));

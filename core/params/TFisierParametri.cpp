@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include "core/params/EroareFisierParametri.h"
+#include "core/util/Utf8.h"
+#include "core/util/WideTools.h"
 
 namespace kpv {
 
@@ -67,7 +69,10 @@ std::string TFisierParametri::Valoare(std::string_view nume) const {
     const auto it = GasesteNume(nume);
     if (it == linii_.end())
         return {};
-    return it->substr(it->find('=') + 1);
+    std::string valoare = it->substr(it->find('=') + 1);
+    if (IsValidUtf8(valoare))
+        return valoare;
+    return AnsiToWideCP(valoare, kCodePage1250);
 }
 
 void TFisierParametri::SeteazaValoare(std::string_view nume, std::string_view valoare) {

@@ -21,11 +21,12 @@ public:
     static TFisierParametri Incarca(const std::string& cale);
 
     // The value of the first line whose name (the text before the first "=") equals nume
-    // without regard to letter case; empty when there is none.
+    // without regard to letter case, as UTF-8; empty when there is none. A value that is not
+    // valid UTF-8 was written by an older program in code page 1250 and is decoded so.
     std::string Valoare(std::string_view nume) const;
 
-    // Replaces the first line of that name by nume=valoare, or appends it. Line breaks in the
-    // value become blanks, so a value never spills into further entries.
+    // Replaces the first line of that name by nume=valoare (UTF-8), or appends it. Line
+    // breaks in the value become blanks, so a value never spills into further entries.
     // Throws std::invalid_argument for an empty name or one holding "=" or a line break.
     void SeteazaValoare(std::string_view nume, std::string_view valoare);
 

@@ -68,6 +68,17 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
+bool IsValidUtf8(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t start = pos;
+        // A malformed sequence gives the replacement character for one byte; a real
+        // U+FFFD takes three.
+        if (DecodeUtf8(text, pos) == kReplacement && pos - start == 1)
+            return false;
+    }
+    return true;
+}
+
 std::size_t Utf8Length(std::string_view text) {
     std::size_t count = 0;
     for (std::size_t pos = 0; pos < text.size(); ++count)

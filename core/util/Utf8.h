@@ -13,6 +13,10 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& pos);
 // Appends c as UTF-8; a surrogate or a value above U+10FFFF is written as U+FFFD.
 void AppendUtf8(std::string& out, char32_t c);
 
+// True when text is well-formed UTF-8 (no stray, overlong or truncated sequence, no
+// surrogate, nothing above U+10FFFF).
+bool IsValidUtf8(std::string_view text);
+
 // Number of code points (each malformed byte counts as one).
 std::size_t Utf8Length(std::string_view text);
 

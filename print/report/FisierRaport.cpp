@@ -18,6 +18,10 @@ enum TTipElement : quint8 { tText = 1, tLinie = 2, tDreptunghi = 3, tImagine = 4
 constexpr qint64 kMinimPagina = 4;
 constexpr qint64 kMinimElement = 1 + 16;
 
+// Every coordinate, and every rectangle's far edge, lies within this many layout pixels of
+// the sheet's corner (over 250 metres), so that no sum the drawing makes can overflow.
+constexpr qint32 kLimitaCoordonate = 1'000'000;
+
 [[noreturn]] void Deteriorat() { throw std::runtime_error("Fisierul raportului este deteriorat"); }
 
 class TScriitor {
@@ -92,9 +96,15 @@ public:
         return B;
     }
     QString Text() { return QString::fromUtf8(Octeti()); }
+    // A coordinate within the bound; sums of two of them and a width stay far from overflow.
+    qint32 Coordonata() {
+        const qint32 C = Valoare<qint32>();
+        if (C < -kLimitaCoordonate || C > kLimitaCoordonate) Deteriorat();
+        return C;
+    }
     QRect Dreptunghi() {
-        const qint32 X = Valoare<qint32>(), Y = Valoare<qint32>(), W = Valoare<qint32>(), H = Valoare<qint32>();
-        if (W < 0 || H < 0) Deteriorat();
+        const qint32 X = Coordonata(), Y = Coordonata(), W = Valoare<qint32>(), H = Valoare<qint32>();
+        if (W < 0 || H < 0 || qint64{X} + W > kLimitaCoordonate || qint64{Y} + H > kLimitaCoordonate) Deteriorat();
         return QRect(X, Y, W, H);
     }
     int Grosime() {
@@ -132,7 +142,7 @@ public:
         }
         case tLinie: {
             TLinieRaport E;
-            const qint32 X1 = Valoare<qint32>(), Y1 = Valoare<qint32>(), X2 = Valoare<qint32>(), Y2 = Valoare<qint32>();
+            const qint32 X1 = Coordonata(), Y1 = Coordonata(), X2 = Coordonata(), Y2 = Coordonata();
             E.De = QPoint(X1, Y1);
             E.La = QPoint(X2, Y2);
             E.Grosime = Grosime();

@@ -7,7 +7,8 @@
 //
 // Errors (std::runtime_error): "Fisierul raportului are o versiune mai noua (<n>)" for a
 // version above this program's; "Fisierul raportului este deteriorat" for anything else the
-// reader cannot take: a bad magic or value, a count or length beyond the bytes left, a
+// reader cannot take: a bad magic or value, a coordinate or a rectangle's far edge beyond
+// a million layout pixels either way, a count or length beyond the bytes left, a
 // picture that does not decode, trailing bytes. "Nu pot scrie fisierul raportului <name>"
 // and "Nu pot citi fisierul raportului <name>" when the file cannot be opened or written.
 #include "print/report/TRaport.h"

@@ -154,6 +154,30 @@ TEST_F(PreluareFinala, ATruncatedFileIsReportedWhileTheGoodOnesAreFiled) {
     EXPECT_TRUE(Raport[2].TotulPreluat);
 }
 
+// A budget activity whose funding source the classification lacks would be filed without
+// its data: the unit is listed as unreadable, naming the source, and never filed.
+TEST_F(PreluareFinala, AUnitWithAnUnknownFundingSourceIsListedUnreadableAndNotFiled) {
+    ScrieSituatie(Colectat("1.kpv106"), {{"0001", "111", "Scoala"}, {"0002", "222", "Liceul"}}, [](TBancaDeDate& Banca) {
+        Banca.Unitati().Unitate(0).Configuratii().GasesteSauCreeaza("CONFIG_CF").Valori = {"02/65.02.03.01",
+                                                                                             "99/65.02.03.01"};
+        Banca.Unitati().Unitate(1).Configuratii().GasesteSauCreeaza("CONFIG_CF").Valori = {"02/65.02.03.01"};
+        Banca.AplicaConfiguratoarele();
+    });
+    auto Dialog = Analizeaza();
+    EXPECT_EQ(Linii(*Dialog),
+              (std::vector<std::string>{"1.kpv106 - fisier ilizibil: Sursa de finantare necunoscuta: \"99\" "
+                                        "(activitatea \"99/65.02.03.01\")",
+                                        "222 - Liceul - fara erori din corelatii"}));
+    EXPECT_FALSE(Bifabila(*Dialog, 0));
+    EXPECT_FALSE(Bifata(*Dialog, 0));
+    EXPECT_TRUE(Bifata(*Dialog, 1));
+    SalveazaImagine(*Dialog, "preluare-finala-sursa-necunoscuta");
+
+    Dialog->RzBitBtn1()->click();
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(InBaza("cf111"))));
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(InBaza("cf222/0001/preluare.pi"))));
+}
+
 TEST_F(PreluareFinala, TwoFailingChecksShowInTheLineAndTheParameterFile) {
     ScrieSituatie(Colectat("1.kpv106"), {{"0001", "123", "Scoala"}}, DouaCorelatiiGresite);
     auto Dialog = Analizeaza();

@@ -228,6 +228,27 @@ TEST(DocumentDXB, RefusalsCarryTheirMessages) {
         EXPECT_EQ(EroareLa<TDocumentFormatDXB>(Caz.Fisier), Caz.Mesaj) << Caz.Nume;
 }
 
+// A list count is checked against the bytes left before the first item is read: a count
+// no file of that size can hold fails as a short file, not at the next item's marker.
+TEST(DocumentDXB, CountsBeyondTheBytesLeftFailAsAStreamError) {
+    const TOcteti Bun = Scris(DocumentDeProba());
+    const TOcteti Lc1 = Concat({Text("lc-1"), {0x02, 0x01}});
+    const TOcteti ColoaneUriase =
+        Inlocuieste(Bun, Concat({Lc1, {0x02, 0x02}}), Concat({Lc1, {0x04, 0xFF, 0xFF, 0xFF, 0x7F}}));
+    // 10^6 rows in 100 bytes: one row record follows, then the end marker.
+    TOcteti Randuri = Concat({{0x02, 0x00}, Text("A"), Text("B"), {0x09}, {0x02, 0x01}, Text("doc-1"), Text("lc-1"),
+                              {0x02, 0x01, 0x02, 0x00}, Text("doc-2"), {0x02, 0x01, 0x04, 0x40, 0x42, 0x0F, 0x00},
+                              {0x02, 0x01}, Text("01"), {0x02, 0x01, 0x02, 0x00}, Text("doc-3")});
+    Randuri.resize(100, 0x08);
+    const TOcteti Celule = Inlocuieste(Bun, Concat({Text("01"), {0x02, 0x01, 0x02, 0x02}}),
+                                       Concat({Text("01"), {0x02, 0x01, 0x04, 0x00, 0x00, 0x01, 0x00}}));
+    for (const TOcteti& Fisier : {ColoaneUriase, Randuri, Celule})
+        EXPECT_EQ(EroareLa<TDocumentFormatDXB>(Fisier), "Stream read error");
+    // A count of 0 or less is an empty list.
+    const TOcteti FaraColoane = Inlocuieste(Bun, Concat({Lc1, {0x02, 0x02}}), Concat({Lc1, {0x02, 0xFF}}));
+    EXPECT_EQ(EroareLa<TDocumentFormatDXB>(FaraColoane), "Invalid ckpoint: doc-2");
+}
+
 TEST(DocumentDXB, EveryTruncationFailsAsAStreamError) {
     const TOcteti Bun = Scris(DocumentDeProba());
     for (std::size_t N = 0; N < Bun.size(); ++N)
@@ -398,6 +419,13 @@ TEST(DocumentPoza, RefusalsCarryTheirMessages) {
                                            Concat({Text("<stream data>"), {0x04, 0xFF, 0xFF, 0xFF, 0x7F}})),
          "Stream read error"},
         {"cut short", TOcteti(Bun.begin(), Bun.end() - 1), "Stream read error"},
+        // Counts are checked against the bytes left before the first item is read.
+        {"2^31-1 pages", Inlocuieste(Bun, Concat({Text("TListLumoDocPage"), {0x02, 0x01, 0x02, 0x02}}),
+                                     Concat({Text("TListLumoDocPage"), {0x02, 0x01, 0x04, 0xFF, 0xFF, 0xFF, 0x7F}})),
+         "Stream read error"},
+        {"10000 fields", Inlocuieste(Bun, Concat({Text("<lista overlay>"), {0x02, 0x03}}),
+                                     Concat({Text("<lista overlay>"), {0x03, 0x10, 0x27}})),
+         "Stream read error"},
     };
     for (const TCaz& Caz : Cazuri)
         EXPECT_EQ(EroareLa<TLumoDocFile>(Caz.Fisier), Caz.Mesaj) << Caz.Nume;

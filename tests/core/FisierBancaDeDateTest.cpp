@@ -461,6 +461,22 @@ TEST_F(FisierBanca, FisiereRefuzateCuMesajulLor) {
         {"fara sfarsit", TOcteti().Inceput(0).Date, "Stream read error"},
         {"unitate dubla", TOcteti().Inceput(2).Unitate("x1").Unitate("X1").Date,
          "O unitate cu codul X1 a fost deja inregistrata!"},
+        // A count above the bytes left fails before its first item, not at a later value.
+        {"mai multe unitati decat octeti", TOcteti().Inceput(1000).Unitate("1").Text("<<DONE>>").Date,
+         "Stream read error"},
+        {"mai multe configuratii decat octeti",
+         Config("TListaConfiguratieGUID", 1).Intreg(300).Text("TConfiguratieGUID").Intreg(1).Text("X").Intreg(0).Text(
+             "<<DONE>>").Date,
+         "Stream read error"},
+        {"mai multe valori decat octeti",
+         Config("TListaConfiguratieGUID", 1).Intreg(1).Text("TConfiguratieGUID").Intreg(1).Text("X").Intreg(200).Text(
+             "a").Intreg(5).Date,
+         "Stream read error"},
+        {"mai multe tabele decat octeti", TOcteti().Inceput(0).Text("1").Intreg(100).Text("T").Intreg(0).Intreg(0).Intreg(5).Date,
+         "Stream read error"},
+        {"mai multe linii decat octeti", TOcteti().Inceput(0).Text("1").Intreg(1).Text("T").Intreg(120).Intreg(0).Text(
+                                                                                                       "L").Intreg(5).Date,
+         "Stream read error"},
         {"numar urias de coloane", TOcteti().Inceput(0).Text("1").Intreg(1).Text("T").Intreg(1).Intreg(0x7FFFFFFF).Text(
                                                                                                        "C").Date,
          "Stream read error"},

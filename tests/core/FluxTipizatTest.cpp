@@ -146,6 +146,7 @@ TEST(CititorFlux, EroriCuMesajeleLor) {
         {"bani ca numar", TOcteti().Bani(1).Date, Intreg, "Invalid property value"},
         {"intreg taiat", TOcteti().Brut({0x04, 1, 2}).Date, Intreg, "Stream read error"},
         {"numar negativ", TOcteti().Intreg(-1).Date, Numar, "Invalid stream"},
+        {"numar peste octetii ramasi", TOcteti().Intreg(3).Brut({0x02, 0x01}).Date, Numar, "Stream read error"},
         {"text in loc de bani", TOcteti().Text("1").Date, Bani, "Invalid property value"},
         {"bani taiati", TOcteti().Brut({0x10, 1, 2, 3}).Date, Bani, "Stream read error"},
         {"tag necunoscut", TOcteti().Brut({0x09}).Date, Sari, "Invalid property value"},

@@ -210,3 +210,32 @@ TEST_F(ParametriPI, ValidationResultIsWrittenOnlyWithAStatementToCheck) {
     EXPECT_FALSE(ScrieRezultatValidareInPI(1, {faraBaza}));
     EXPECT_EQ(Citeste(faraBaza), "fisier=/nu/exista/1.kpv106");
 }
+
+// Older programs wrote values in code page 1250: a value that is not valid UTF-8 is read
+// so (0xAA is "Ş", 0xE3 "ă"); a valid UTF-8 value stays as it is; what is set is written
+// as UTF-8 and the lines read stay byte for byte.
+TEST_F(ParametriPI, ValuesInCodePage1250AreDecodedAndWritingStaysUtf8) {
+    const std::string baza = Scrie("\xC8\x98" "coala/1000.kpv106", "x");
+    const std::string fisier1250 = "fisier=" + dir_.path().toStdString() + "/\xAA" "coala/1000.kpv106\r\n";
+    const std::string pi = Scrie("p.pi", "denumire=123 - \xAA" "coal\xE3\r\nalta=\xC8\x98" "coal\xC4\x83\r\n" +
+                                             fisier1250);
+    const TFisierParametri f = TFisierParametri::Incarca(pi);
+    EXPECT_EQ(f.Valoare("denumire"), "123 - \xC5\x9E" "coal\xC4\x83");
+    EXPECT_EQ(f.Valoare("alta"), "\xC8\x98" "coal\xC4\x83");
+
+    // "Ş" (cedilla, the code page's letter) and "Ș" (comma below) are different names: the
+    // file beside the parameter file is not found under the decoded name...
+    EXPECT_EQ(FisierBazaDinPI({pi}), "");
+    // ...and is found once it carries the code page's letter.
+    const std::string cuSedila = Scrie("\xC5\x9E" "coala/1000.kpv106", "x");
+    EXPECT_EQ(FisierBazaDinPI({pi}), cuSedila);
+    EXPECT_NE(baza, cuSedila);
+
+    EXPECT_TRUE(ScrieRezultatValidareInPI(0, {pi}));
+    EXPECT_EQ(Citeste(pi), "denumire=123 - \xAA" "coal\xE3\r\nalta=\xC8\x98" "coal\xC4\x83\r\n" + fisier1250 +
+                               "img=3\r\ninfo=Fara erori\r\n");
+    TFisierParametri g;
+    g.SeteazaValoare("denumire", f.Valoare("denumire"));
+    g.Salveaza(Cale("nou.pi"));
+    EXPECT_EQ(Citeste(Cale("nou.pi")), "denumire=123 - \xC5\x9E" "coal\xC4\x83\r\n");
+}

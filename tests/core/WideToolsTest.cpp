@@ -3,6 +3,7 @@
 #include <climits>
 #include <stdexcept>
 
+#include "core/util/Utf8.h"
 #include "core/util/WideTools.h"
 
 using namespace kpv;
@@ -100,4 +101,26 @@ TEST(CodePage1250, Utf8CodePageAndUnknownCodePages) {
     EXPECT_EQ(AnsiToWideCP(std::string("a\xC3"), kCodePageUtf8), "a\xEF\xBF\xBD");
     EXPECT_THROW(AnsiToWideCP("a", 1252), std::invalid_argument);
     EXPECT_THROW(WideToAnsiCP("a", 437), std::invalid_argument);
+}
+
+// What decides whether a value read from a text file is UTF-8 or code page 1250.
+TEST(Utf8, WellFormedTextOnly) {
+    const struct {
+        const char* text;
+        bool valid;
+    } cases[] = {
+        {"", true},
+        {"Scoala", true},
+        {"\xC8\x98" "coal\xC4\x83", true},       // Școală
+        {"\xEF\xBF\xBD", true},                   // a real U+FFFD
+        {"\xF0\x9F\x98\x80", true},               // beyond the basic plane
+        {"\xAA" "coal\xE3", false},                 // code page 1250
+        {"a\xC3", false},                           // cut short
+        {"\xC0\xAF", false},                        // overlong
+        {"\xED\xA0\x80", false},                   // a surrogate
+        {"\xF4\x90\x80\x80", false},               // above U+10FFFF
+        {"\x80", false},                            // a stray continuation byte
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsValidUtf8(c.text), c.valid) << c.text;
 }

@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 
@@ -98,9 +99,39 @@ TEST(FisierRaport, DamagedFilesRefusedBeforeAnythingLarge) {
         {"unknown item kind", [&] { QByteArray B = Bun; B[16] = 9; return B; }()},
         {"unknown paper", [&] { QByteArray B = Bun; B[6] = 7; return B; }()},
         {"negative rectangle", CuUint32La(25, 0xFFFFFFFF)},
+        // Coordinates whose sums would overflow a 32-bit integer.
+        {"rectangle's right edge past the int range", CuUint32La(17, 0x7FFFFFF0)},
+        {"rectangle's bottom edge past the int range", CuUint32La(29, 0x7FFFFFF0)},
+        {"coordinate far outside the sheet", CuUint32La(21, 0x80000000)},
+        {"line end far outside the sheet", [] {
+             TRaport R;
+             R.Pagini.push_back({{TLinieRaport{QPoint(-2'000'000'000, 5), QPoint(2'000'000'000, 5), 1, 0}}});
+             return Octeti(R);
+         }()},
     };
     for (const auto& Caz : Cazuri)
         EXPECT_EQ(EroareDin([&] { Citeste(Caz.Octeti); }), "Fisierul raportului este deteriorat") << Caz.Nume;
+}
+
+// The fuzz target's seeds and the inputs that once failed it: the good ones read and are
+// drawn; every other one is refused with the reader's message.
+TEST(FisierRaport, FuzzSeedsAndRegressionsReadOrAreRefused) {
+    const QDir Dosar(QStringLiteral(KPV_TEST_DATA_DIR "/fuzz/report"));
+    const QStringList Bune{QStringLiteral("pagini-a4"), QStringLiteral("a3-peisaj"), QStringLiteral("gol")};
+    const QStringList Fisiere = Dosar.entryList(QDir::Files, QDir::Name);
+    ASSERT_GE(Fisiere.size(), Bune.size());
+    for (const QString& Nume : Fisiere) {
+        QFile F(Dosar.filePath(Nume));
+        ASSERT_TRUE(F.open(QIODevice::ReadOnly));
+        const QByteArray B = F.readAll();
+        if (Bune.contains(Nume)) {
+            const TRaport R = Citeste(B);
+            for (int I = 0; I < static_cast<int>(R.Pagini.size()); ++I)
+                EXPECT_FALSE(ImaginePagina(R, I, 0.2).isNull()) << Nume.toStdString();
+        } else {
+            EXPECT_EQ(EroareDin([&] { Citeste(B); }), "Fisierul raportului este deteriorat") << Nume.toStdString();
+        }
+    }
 }
 
 class FisierTemporar : public TMediuTest {};

@@ -1,11 +1,14 @@
 // Page images of form pictures: TIFF pages in every compression the shipped pictures may
 // use, made by libtiff's own tools, decode to the same picture.
+#include "tools/kpvdoc/ScrieTIFF.h"
 #include "ui/documents/DecodorTIFF.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <tiffio.h>
@@ -100,6 +103,112 @@ TEST(DecodorTIFF, EmptyDamagedAndForeignBytesFailClearly) {
         } catch (const EImagineTIFF& E) {
             EXPECT_EQ(std::string(E.what()).rfind("Nu pot citi imaginea paginii: ", 0), 0u) << E.what();
         }
+    }
+}
+
+// A hand-made little-endian TIFF of Marime bytes: one page that claims Latime x Inaltime
+// pixels in one strip of LungimeBanda bytes at offset 122 (zeros up to Marime).
+std::vector<unsigned char> PaginaPretinsa(std::uint16_t Compresie, std::uint16_t Biti, std::uint32_t Latime,
+                                          std::uint32_t Inaltime, std::uint32_t LungimeBanda,
+                                          std::size_t Marime = 130) {
+    std::vector<unsigned char> O{'I', 'I', 42, 0, 8, 0, 0, 0};
+    const auto Le = [&O](std::uint32_t V, int N) {
+        for (int I = 0; I < N; ++I)
+            O.push_back(static_cast<unsigned char>(V >> (8 * I)));
+    };
+    struct TIntrare {
+        std::uint16_t Eticheta, Tip;
+        std::uint32_t Valoare;
+    };
+    constexpr std::uint16_t Scurt = 3, Lung = 4;
+    const TIntrare Intrari[] = {{256, Lung, Latime},          {257, Lung, Inaltime},
+                                {258, Scurt, Biti},           {259, Scurt, Compresie},
+                                {262, Scurt, 1},              {273, Lung, 122},
+                                {277, Scurt, 1},              {278, Lung, Inaltime},
+                                {279, Lung, LungimeBanda}};
+    Le(std::size(Intrari), 2);
+    for (const TIntrare& I : Intrari) {
+        Le(I.Eticheta, 2);
+        Le(I.Tip, 2);
+        Le(1, 4);
+        Le(I.Valoare, 4);
+    }
+    Le(0, 4);
+    EXPECT_EQ(O.size(), 122u);
+    O.resize(Marime, 0);
+    return O;
+}
+
+std::string Refuz(const std::vector<unsigned char>& Octeti) {
+    try {
+        DecodeazaTIFF(Octeti);
+    } catch (const EImagineTIFF& E) {
+        return E.what();
+    }
+    return "(decodat)";
+}
+
+// A 130-byte page that claims 9999 x 9999 pixels is refused by the check of its strip
+// against its claimed size, which comes before any buffer for the page is allocated,
+// whatever its compression.
+TEST(DecodorTIFF, ASmallFileClaimingAHugePageIsRefusedBeforeDecoding) {
+    const std::string Putine = "Nu pot citi imaginea paginii: fisierul are prea putine date pentru o imagine de 9999x9999 pixeli";
+    const struct {
+        const char* Nume;
+        std::uint16_t Compresie, Biti;
+    } Cazuri[] = {{"g4", COMPRESSION_CCITTFAX4, 1},    {"g3", COMPRESSION_CCITTFAX3, 1},
+                  {"none", COMPRESSION_NONE, 8},       {"packbits", COMPRESSION_PACKBITS, 1},
+                  {"lzw", COMPRESSION_LZW, 8},         {"zip", COMPRESSION_ADOBE_DEFLATE, 8},
+                  {"lzma", COMPRESSION_LZMA, 8}};
+    // libtiff reads one large uncompressed strip as many small ones, each with its place in
+    // the file: more than the file's bytes could describe.
+    const std::string Structura = "Nu pot citi imaginea paginii: imaginea de 9999x9999 pixeli are o structura invalida";
+    for (const auto& Caz : Cazuri) {
+        const auto Pagina = PaginaPretinsa(Caz.Compresie, Caz.Biti, 9999, 9999, 8);
+        ASSERT_EQ(Pagina.size(), 130u);
+        EXPECT_THAT(Refuz(Pagina), testing::AnyOf(Putine, Structura)) << Caz.Nume;
+    }
+    // A strip that runs past the end of the file.
+    EXPECT_EQ(Refuz(PaginaPretinsa(COMPRESSION_CCITTFAX4, 1, 9999, 9999, 5000)),
+              "Nu pot citi imaginea paginii: datele imaginii de 9999x9999 pixeli depasesc fisierul");
+    // The same claim with enough bytes for a blank G4 page passes that check and meets the
+    // size cap, still before anything is allocated for it.
+    EXPECT_EQ(Refuz(PaginaPretinsa(COMPRESSION_CCITTFAX4, 1, 9999, 9999, 1300, 122 + 1300)),
+              "Nu pot citi imaginea paginii: imaginea de 9999x9999 pixeli este prea mare");
+}
+
+// A real page well above any shipped one, written by libtiff, still decodes; one beyond the
+// cap is refused although its data are all there.
+TEST(DecodorTIFF, PagesUpToTheCapDecodeAndLargerOnesAreRefused) {
+    // The shipped pictures' own writer: a blank page in G4.
+    const auto PaginaAlba = [](int L, int H) {
+        QImage Alb(L, H, QImage::Format_Grayscale8);
+        Alb.fill(255);
+        return kpvdoc::ScrieTIFFG4(Alb, 300);
+    };
+    // A3 at 300 dpi: over six times the shipped A4 page at 150 dpi.
+    const QImage Mare = DecodeazaTIFF(PaginaAlba(3508, 4961));
+    EXPECT_EQ(Mare.size(), QSize(3508, 4961));
+    EXPECT_EQ(qGray(Mare.pixel(3000, 4000)), 255);
+    EXPECT_EQ(Refuz(PaginaAlba(7000, 7000)), "Nu pot citi imaginea paginii: imaginea de 7000x7000 pixeli este prea mare");
+}
+
+// The fuzz target's seeds (a 32 x 20 page with a black mark from (6, 4) to (19, 11) in each
+// compression) decode; the inputs that once failed it ("pretinde-*") are refused.
+TEST(DecodorTIFF, FuzzSeedsDecodeAndRegressionsAreRefused) {
+    const QDir Dosar(QStringLiteral(KPV_TEST_DATA_DIR "/fuzz/tiff"));
+    const QStringList Fisiere = Dosar.entryList(QDir::Files, QDir::Name);
+    ASSERT_GE(Fisiere.size(), 9);
+    for (const QString& Nume : Fisiere) {
+        const std::vector<unsigned char> Pagina = Octeti(Dosar.filePath(Nume));
+        if (Nume.startsWith(QStringLiteral("pretinde-"))) {
+            EXPECT_EQ(Refuz(Pagina).rfind("Nu pot citi imaginea paginii: ", 0), 0u) << Nume.toStdString();
+            continue;
+        }
+        const QImage Imagine = DecodeazaTIFF(Pagina);
+        ASSERT_EQ(Imagine.size(), QSize(32, 20)) << Nume.toStdString();
+        EXPECT_LT(qGray(Imagine.pixel(12, 8)), 60) << Nume.toStdString();
+        EXPECT_GT(qGray(Imagine.pixel(28, 16)), 195) << Nume.toStdString();
     }
 }
 

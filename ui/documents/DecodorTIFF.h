@@ -11,6 +11,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Before anything is allocated for the page, its strips or tiles are checked against the
+// file's bytes and against what its claimed size needs, and its size against a cap far
+// above any page shipped: a small file that claims a huge page is refused at once.
 // Errors: EImagineTIFF "Nu pot citi imaginea paginii: <reason>" for an empty, damaged or
-// unsupported file, or one whose page is too large to hold in memory.
+// unsupported file, one whose data cannot fill its claimed size, or one whose page is too
+// large to hold in memory.
 QImage DecodeazaTIFF(const std::vector<unsigned char>& Octeti);

@@ -277,6 +277,11 @@ TEST(ConfiguratorBugetValoriNecunoscute, SuntOmiseRaportateOdataSiPastrateInInre
     EXPECT_THAT(IdTabele(A), IsEmpty());
     EXPECT_EQ(U.Configuratii().GasesteSauCreeaza("CONFIG_CF").Valori, Valori);
     EXPECT_EQ(Conf.PerSurse.Count(), 1);
+    // Named for whoever must refuse such a unit (the centre), the first value first.
+    EXPECT_EQ(Conf.ValoareNecunoscuta(U), "Sursa de finantare necunoscuta: \"99\" (activitatea \"99/65.02.03.01\")");
+    EXPECT_EQ(Conf.ValoareNecunoscuta(AdaugaUnitate(Banca, "0004", "Camin", {"02/65.02.03.01", "6502"})),
+              "Sursa de finantare necunoscuta: \"\" (activitatea \"6502\")");
+    EXPECT_EQ(Conf.ValoareNecunoscuta(AdaugaUnitate(Banca, "0005", "Club", {"02/65.02.03.01"})), "");
 
     // Shown once the configuration is over, in one message naming each value once.
     EXPECT_TRUE(Fereastra.MesajeFalse.Primite.empty());
