@@ -266,4 +266,36 @@ TEST_F(DialogValidare, NothingRunsWhileACheckIsBeingEvaluated) {
     EXPECT_FALSE(Dialog.Validare().InLucru());
 }
 
+// "Ok" pressed while the timer's check is being evaluated (the messages processed around it
+// deliver the click then) is not lost: the window closes once that check is done, with
+// every check run.
+TEST_F(DialogValidare, OkPressedDuringACheckActsWhenTheCheckEnds) {
+    int Scrieri = 0;
+    int ErorileScrise = -1;
+    TFormValideazaFormule Dialog(nullptr, &Banca);
+    Dialog.SetScriereRezultat([&](int NumarErori) {
+        ErorileScrise = NumarErori;
+        return ++Scrieri > 0;
+    });
+    Unitate.Valoare("BILANT", "TCP", "1") += Unitati(7);
+    const auto Arata = Dialog.Validare().LaSchimbare;
+    bool Apasat = false;
+    Dialog.Validare().LaSchimbare = [&](int Index) {
+        Arata(Index);
+        if (!Apasat && Index == 2 && Dialog.Validare().InLucru()) {
+            Apasat = true;
+            Dialog.RzBitBtn1()->click();
+        }
+    };
+    Dialog.Timer1()->setInterval(0);
+    Dialog.show();
+
+    ASSERT_TRUE(AsteaptaPana([&] { return Apasat; }));
+    EXPECT_TRUE(AsteaptaPana([&] { return !Dialog.isVisible(); }, 5000)) << "the click was lost";
+    EXPECT_EQ(Dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(Scrieri, 1);
+    EXPECT_EQ(ErorileScrise, 1);
+    EXPECT_TRUE(Dialog.Validare().ToateEvaluate());
+}
+
 } // namespace

@@ -171,18 +171,24 @@ void TFormValideazaFormule::ArataRezultatul(int Index) {
 void TFormValideazaFormule::Timer1Timer() {
     if (Validare_.InLucru())
         return;
-    const TInLucru InLucru(Validare_);
-    if (IndexUrmator_ >= Validare_.NumarFormule()) {
-        Timer1_->stop();
-        return;
+    {
+        const TInLucru InLucru(Validare_);
+        if (IndexUrmator_ >= Validare_.NumarFormule()) {
+            Timer1_->stop();
+            return;
+        }
+        Validare_.MarcheazaInEvaluare(IndexUrmator_);
+        QCoreApplication::processEvents();
+        Validare_.VerificaFormula(IndexUrmator_);
+        QCoreApplication::processEvents();
+        ++IndexUrmator_;
+        if (IndexUrmator_ == Validare_.NumarFormule())
+            ArataPrimaEroare();
     }
-    Validare_.MarcheazaInEvaluare(IndexUrmator_);
-    QCoreApplication::processEvents();
-    Validare_.VerificaFormula(IndexUrmator_);
-    QCoreApplication::processEvents();
-    ++IndexUrmator_;
-    if (IndexUrmator_ == Validare_.NumarFormule())
-        ArataPrimaEroare();
+    if (OkAmanat_) {
+        OkAmanat_ = false;
+        RzBitBtn1Click();
+    }
 }
 
 void TFormValideazaFormule::ArataPrimaEroare() {
@@ -198,8 +204,11 @@ void TFormValideazaFormule::ArataPrimaEroare() {
 }
 
 void TFormValideazaFormule::RzBitBtn1Click() {
-    if (Validare_.InLucru())
+    if (Validare_.InLucru()) {
+        // Not lost: on a slow machine most clicks land while a check is evaluated.
+        OkAmanat_ = true;
         return;
+    }
     const TInLucru InLucru(Validare_);
     Timer1_->stop();
     // The outcome must cover every check: those the timer has not reached yet run now.
