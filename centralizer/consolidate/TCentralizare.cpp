@@ -1,6 +1,5 @@
 #include "centralizer/consolidate/TCentralizare.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QString>
 
@@ -11,6 +10,7 @@
 #include "core/bank/TUnitate.h"
 #include "core/params/TFisierParametri.h"
 #include "core/util/AppPaths.h"
+#include "core/util/TDosarDeschis.h"
 
 #include <algorithm>
 #include <set>
@@ -142,9 +142,11 @@ std::unique_ptr<TBancaDeDate> ConstruiesteCentralizarea(const std::vector<std::s
 }
 
 std::string SalveazaCentralizarea(TBancaDeDate& Centralizare, const std::string& Baza) {
-    QDir().mkpath(QString::fromStdString(Baza));
-    const std::string Situatie = JoinPath(Baza, NumeFisierCentralizat);
-    const std::string Parametri = JoinPath(Baza, NumeParametriCentralizat);
+    // The folder is made and checked (no link below the data folder) before anything is
+    // written in it; the path goes into "centralizat.pi" cleaned.
+    const std::string Dosar = DeschideDosar(Baza, TDosarDeschis::TCreare::Da).Cale();
+    const std::string Situatie = JoinPath(Dosar, NumeFisierCentralizat);
+    const std::string Parametri = JoinPath(Dosar, NumeParametriCentralizat);
     Centralizare.SalveazaInFisier(Situatie);
     TFisierParametri PI;
     PI.SeteazaValoare("fisier", Situatie);

@@ -1,5 +1,7 @@
 #include "centralizer/import/TAnalizaPreluare.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QString>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include "core/util/AppPaths.h"
 #include "core/util/DialogService.h"
 #include "core/util/Md5Hash.h"
+#include "core/util/TDosarDeschis.h"
 #include "core/util/WinFiles.h"
 #include "core/util/WinUtil.h"
 
@@ -28,16 +31,17 @@ namespace {
 
 constexpr const char* MesajDejaPreluat = "Fisierul\r\na fost deja preluat.\r\nMai efectuati o data preluarea?";
 
-fs::path CaleFs(const std::string& Utf8) { return fs::path(std::u8string(Utf8.begin(), Utf8.end())); }
-
-// Creates Cale itself (not an existing one); false when something of that name is there.
+// Creates Cale itself (not an existing one) in its folder, made when missing and opened
+// without following a link below the data folder; false when something of that name is
+// there.
 bool CreeazaDosarNou(const std::string& Cale) {
-    std::error_code Ec;
-    if (fs::create_directory(CaleFs(Cale), Ec) && !Ec)
-        return true;
-    if (Ec && Ec != std::errc::file_exists)
+    const QFileInfo Unde(QString::fromStdString(Cale));
+    try {
+        return DeschideDosar(Unde.path().toStdString(), TDosarDeschis::TCreare::Da)
+            .CreeazaDosar(Unde.fileName().toStdString());
+    } catch (const EroareDosar&) {
         throw std::runtime_error("Nu pot crea dosarul " + Cale);
-    return false;
+    }
 }
 
 std::string CuSursa(std::string Text, const std::string& Expeditor) {
@@ -211,8 +215,6 @@ TAnalizaPreluare::TRezultatLinie TAnalizaPreluare::PreiaLinia(int Index, IDialog
             DosarUnitate = Gasit.Dosare.front();
         } else {
             DosarUnitate = JoinPath(Baza_, "cf" + Linie.CodFiscal);
-            std::error_code Ec;
-            fs::create_directories(CaleFs(Baza_), Ec);
             if (!Gasit.Blocat.empty() || !CreeazaDosarNou(DosarUnitate))
                 throw std::runtime_error("Nu pot crea dosarul " + DosarUnitate);
             UnitateNoua = DosarUnitate;
@@ -227,7 +229,9 @@ TAnalizaPreluare::TRezultatLinie TAnalizaPreluare::PreiaLinia(int Index, IDialog
             throw std::runtime_error("Nu pot crea dosarul " + JoinPath(DosarUnitate, "9999"));
 
         const std::string NumeFisier = fs::path(Linie.FisierUnitate).filename().string() + ".kpv106";
-        const std::string Situatie = JoinPath(DosarPreluare, NumeFisier);
+        // The path is written into the ".pi" file as it will be read: cleaned.
+        const std::string Situatie =
+            QDir::cleanPath(QString::fromStdString(JoinPath(DosarPreluare, NumeFisier))).toStdString();
         TFisierParametri Parametri;
         Parametri.SeteazaValoare("data", FormatDateDotted(Azi));
         Parametri.SeteazaValoare("fisier", FaraCaractereDeControl(Situatie));

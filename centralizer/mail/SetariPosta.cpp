@@ -1,7 +1,9 @@
 #include "centralizer/mail/SetariPosta.h"
 
+#include <QDir>
 #include <QSettings>
 
+#include "core/util/AppPaths.h"
 #include "core/util/TFisierParola.h"
 
 namespace kpv {
@@ -23,8 +25,10 @@ TSetariPOP3 SetariPOP3Salvate() {
     TSetariPOP3 Setari;
     Setari.Gazda = S.value(QStringLiteral("pop3/host")).toString().trimmed().toStdString();
     Setari.Port = S.value(QStringLiteral("pop3/port"), 110).toInt();
+    Setari.TlsImplicit = Setari.Port == TSetariPOP3::PortPop3s;
+    Setari.PermiteParolaInClar = S.value(QStringLiteral("pop3/allowPlainLogin"), false).toBool();
     Setari.Utilizator = S.value(QStringLiteral("pop3/user")).toString().toStdString();
-    Setari.FisierCA = S.value(QStringLiteral("pop3/caFile")).toString().toStdString();
+    Setari.FisierCA = PathSetting("pop3/caFile");
     const int Secunde = S.value(QStringLiteral("pop3/readTimeout"), 60).toInt();
     Setari.TimpCitire = std::chrono::seconds(Secunde > 0 ? Secunde : 60);
     const TFisierParola Parola = FisierParolaPOP3();
@@ -46,7 +50,8 @@ void SalveazaSetariPOP3(const TSetariPOP3& Setari) {
     S.setValue(QStringLiteral("pop3/host"), QString::fromStdString(Setari.Gazda));
     S.setValue(QStringLiteral("pop3/port"), Setari.Port);
     S.setValue(QStringLiteral("pop3/user"), QString::fromStdString(Setari.Utilizator));
-    S.setValue(QStringLiteral("pop3/caFile"), QString::fromStdString(Setari.FisierCA));
+    S.setValue(QStringLiteral("pop3/caFile"), QDir::cleanPath(QString::fromStdString(Setari.FisierCA)));
+    S.setValue(QStringLiteral("pop3/allowPlainLogin"), Setari.PermiteParolaInClar);
 }
 
 } // namespace kpv

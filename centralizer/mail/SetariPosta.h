@@ -1,5 +1,6 @@
 #pragma once
-// The e-mail import's settings: "pop3/host", "pop3/port" (110), "pop3/user", "pop3/caFile",
+// The e-mail import's settings: "pop3/host", "pop3/port" (110; 995 is pop3s), "pop3/user",
+// "pop3/caFile", "pop3/allowPlainLogin" (false: the password only over TLS),
 // "pop3/readTimeout" (seconds without a byte, 60), "import/maxMessageBytes" (32 MiB),
 // "import/maxStatementBytes" (64 MiB); the password in the owner-only file "pop3.secret"
 // beside the settings file. The connect time-out is 20 s.

@@ -26,6 +26,10 @@ std::string FaraParola(std::string Text, const std::string& Parola) {
 
 } // namespace
 
+const char* const MesajFaraTLS =
+    "Serverul POP3 nu ofera o conexiune criptata (STLS), iar parola nu se trimite necriptata. Intr-o retea "
+    "inchisa, autentificarea fara criptare se permite din \"Setari eMail\" (setarea pop3/allowPlainLogin).";
+
 struct TClientPOP3::TStare {
     std::string Date;
     std::size_t Maxim = 0;
@@ -46,11 +50,14 @@ TClientPOP3::TClientPOP3(TSetariPOP3 Setari, TCeas Ceas)
     if (!Curl_)
         throw EroarePOP3("Nu pot initializa clientul POP3");
     CURL* C = static_cast<CURL*>(Curl_);
-    curl_easy_setopt(C, CURLOPT_PROTOCOLS_STR, "pop3");
+    curl_easy_setopt(C, CURLOPT_PROTOCOLS_STR, "pop3,pop3s");
     curl_easy_setopt(C, CURLOPT_PORT, static_cast<long>(Setari_.Port));
     curl_easy_setopt(C, CURLOPT_USERNAME, Setari_.Utilizator.c_str());
     curl_easy_setopt(C, CURLOPT_PASSWORD, Setari_.Parola.c_str());
-    curl_easy_setopt(C, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    // With CURLUSESSL_ALL libcurl ends the session after CAPA when STLS is not offered,
+    // before any USER, PASS or AUTH; with TRY it would log in in clear.
+    curl_easy_setopt(C, CURLOPT_USE_SSL,
+                     static_cast<long>(Setari_.PermiteParolaInClar ? CURLUSESSL_TRY : CURLUSESSL_ALL));
     curl_easy_setopt(C, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(C, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!Setari_.FisierCA.empty())
@@ -74,7 +81,7 @@ std::string TClientPOP3::Comanda(const std::string& Cale, const std::string& Cer
     Stare.Ultimul = Ceas_();
     Stare.Client = this;
     char Eroare[CURL_ERROR_SIZE] = {};
-    const std::string Url = "pop3://" + Setari_.Gazda + "/" + Cale;
+    const std::string Url = (Setari_.TlsImplicit ? "pop3s://" : "pop3://") + Setari_.Gazda + "/" + Cale;
     curl_easy_setopt(C, CURLOPT_URL, Url.c_str());
     curl_easy_setopt(C, CURLOPT_CUSTOMREQUEST, Cerere.empty() ? nullptr : Cerere.c_str());
     curl_easy_setopt(C, CURLOPT_NOBODY, Raspuns == TRaspuns::Fara ? 1L : 0L);
@@ -121,6 +128,8 @@ std::string TClientPOP3::Comanda(const std::string& Cale, const std::string& Cer
     std::string Text;
     if (Stare.Blocat)
         Text = "Serverul POP3 nu a raspuns in " + std::to_string(Setari_.TimpCitire.count() / 1000) + " secunde";
+    else if (Rezultat == CURLE_USE_SSL_FAILED)
+        Text = MesajFaraTLS;
     else
         Text = Eroare[0] ? Eroare : curl_easy_strerror(Rezultat);
     throw EroarePOP3(FaraParola("Eroare POP3: " + Text, Setari_.Parola));

@@ -1,9 +1,12 @@
 #pragma once
 // One POP3 session over libcurl: the connection opens at the first command and lasts until
 // the object goes (QUIT then). Credentials go to libcurl as options, never into a URL.
-// STLS is used when the server offers it, with its certificate verified (against FisierCA
-// when set, else the system's authorities). A command that receives no byte for
-// TimpCitire ends the session with an error; so does the connect time-out.
+// The login happens only over TLS: STLS, or pop3s (TLS from the first byte) when
+// TlsImplicit, with the server's certificate verified (against FisierCA when set, else the
+// system's authorities). A server that offers no STLS gets neither USER, PASS nor AUTH:
+// the session ends after its capabilities with MesajFaraTLS, unless PermiteParolaInClar.
+// A command that receives no byte for TimpCitire ends the session with an error; so does
+// the connect time-out.
 //
 // Errors: EroarePOP3, its text the user's, never holding the password.
 #include <chrono>
@@ -27,9 +30,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Why a server without STLS was not logged in to; names the setting that allows it.
+extern const char* const MesajFaraTLS;
+
 struct TSetariPOP3 {
+    static constexpr int PortPop3s = 995;
     std::string Gazda;
     int Port = 110;
+    bool TlsImplicit = false;         // pop3s; SetariPOP3Salvate sets it for PortPop3s
+    bool PermiteParolaInClar = false; // "pop3/allowPlainLogin": a closed network
     std::string Utilizator;
     std::string Parola;
     std::string FisierCA;

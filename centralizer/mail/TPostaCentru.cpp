@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 
 #include "centralizer/mail/DezarhivareZlib.h"
@@ -12,6 +11,8 @@
 #include "centralizer/register/DosarCentralizare.h"
 #include "core/util/AppPaths.h"
 #include "core/util/DialogService.h"
+#include "core/util/TDosarDeschis.h"
+#include "core/util/WinFiles.h"
 
 #include <stdexcept>
 
@@ -28,11 +29,16 @@ bool EsteSubiectTransmisie(const std::string& Subiect) {
 
 namespace {
 
+// Through the opened folder: no link is followed at the name or in a folder the program
+// made under its data folder.
 void ScrieFisier(const std::string& Cale, const std::string& Continut) {
-    QSaveFile F(QString::fromStdString(Cale));
-    if (!F.open(QIODevice::WriteOnly) || F.write(Continut.data(), static_cast<qint64>(Continut.size())) !=
-                                             static_cast<qint64>(Continut.size()) || !F.commit())
-        throw std::runtime_error("Nu pot scrie fisierul " + Cale);
+    const QFileInfo Unde(QString::fromStdString(Cale));
+    try {
+        DeschideDosar(Unde.path().toStdString(), TDosarDeschis::TCreare::Da)
+            .ScrieFisier(Unde.fileName().toStdString(), Continut);
+    } catch (const EroareDosar& Eroare) {
+        throw std::runtime_error("Nu pot scrie fisierul " + Cale + ": " + Eroare.what());
+    }
 }
 
 // A UIDL is printable ASCII (RFC 1939); anything else is no usable id.
@@ -124,13 +130,12 @@ std::set<std::string> TListaDeSters::Citeste() const {
 
 void TListaDeSters::Scrie(const std::set<std::string>& Uidl) const {
     if (Uidl.empty()) {
-        QFile::remove(QString::fromStdString(Cale_));
+        DeleteFileForced(Cale_);
         return;
     }
     std::string Continut;
     for (const std::string& Id : Uidl)
         Continut += Id + "\n";
-    QDir().mkpath(QFileInfo(QString::fromStdString(Cale_)).absolutePath());
     ScrieFisier(Cale_, Continut);
 }
 

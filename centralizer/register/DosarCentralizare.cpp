@@ -1,7 +1,7 @@
 #include "centralizer/register/DosarCentralizare.h"
 
 #include <QRandomGenerator>
-#include <QSaveFile>
+#include <QDir>
 #include <QString>
 
 #include <algorithm>
@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "core/util/AppPaths.h"
-#include "core/util/WinFiles.h"
+#include "core/util/TDosarDeschis.h"
 
 namespace fs = std::filesystem;
 
@@ -33,19 +33,6 @@ std::string MiciAscii(std::string Text) {
 bool InainteDupaNume(const std::string& A, const std::string& B) {
     const int C = QString::compare(QString::fromStdString(A), QString::fromStdString(B), Qt::CaseInsensitive);
     return C != 0 ? C < 0 : A < B;
-}
-
-// True when Cale lies below Baza, component by component (not Baza itself).
-bool EsteInauntru(const fs::path& Baza, const fs::path& Cale) {
-    auto B = Baza.begin();
-    auto C = Cale.begin();
-    for (; B != Baza.end(); ++B, ++C) {
-        if (B->empty() && std::next(B) == Baza.end())
-            break; // a final "/" of the base
-        if (C == Cale.end() || *B != *C)
-            return false;
-    }
-    return C != Cale.end() && !C->empty();
 }
 
 } // namespace
@@ -96,11 +83,11 @@ void ScrieInfoUnitate(const std::string& Dosar, const std::string& CodFiscal, co
     const std::string Cale = JoinPath(Dosar, "info.ui");
     const std::string Continut = "codfiscal=" + FaraCaractereDeControl(CodFiscal) + "\r\ndenumire=" +
                                  FaraCaractereDeControl(Denumire) + "\r\n";
-    QSaveFile Fisier(QString::fromStdString(Cale));
-    if (!Fisier.open(QIODevice::WriteOnly) ||
-        Fisier.write(Continut.data(), static_cast<qint64>(Continut.size())) != static_cast<qint64>(Continut.size()) ||
-        !Fisier.commit())
+    try {
+        DeschideDosar(Dosar).ScrieFisier("info.ui", Continut);
+    } catch (const EroareDosar&) {
         throw std::runtime_error("Nu pot scrie fisierul " + Cale);
+    }
 }
 
 std::string NumeTemporarAleator() {
@@ -114,18 +101,18 @@ std::string NumeTemporarAleator() {
 }
 
 std::string CreeazaDosarTemporar(const std::string& Baza, const std::string& Prefix) {
-    std::error_code Ec;
-    fs::create_directories(CaleFs(Baza), Ec);
-    std::string Cale;
-    // create_directory reports false for a name that is already there: the folder we get is
-    // always one we made, never one planted beforehand.
-    for (int Incercare = 0; Incercare < 50; ++Incercare) {
-        Cale = JoinPath(Baza, Prefix + NumeTemporarAleator());
-        std::error_code Eroare;
-        if (fs::create_directory(CaleFs(Cale), Eroare) && !Eroare)
-            return Cale;
-        if (Eroare && Eroare != std::errc::file_exists)
-            break;
+    std::string Cale = JoinPath(Baza, Prefix + NumeTemporarAleator());
+    try {
+        const TDosarDeschis Dosar = DeschideDosar(Baza, TDosarDeschis::TCreare::Da);
+        // CreeazaDosar reports false for a name that is already there: the folder we get is
+        // always one we made, never one planted beforehand.
+        for (int Incercare = 0; Incercare < 50; ++Incercare) {
+            const std::string Nume = Prefix + NumeTemporarAleator();
+            Cale = JoinPath(Baza, Nume);
+            if (Dosar.CreeazaDosar(Nume))
+                return Cale;
+        }
+    } catch (const EroareDosar&) {
     }
     throw std::runtime_error("Nu pot crea dosarul " + Cale);
 }
@@ -136,29 +123,24 @@ TDosarTemporar::TDosarTemporar(std::string Baza, const std::string& Prefix)
 TDosarTemporar::~TDosarTemporar() { StergeDosarDinCentralizare(Baza_, Cale_); }
 
 bool StergeDosarDinCentralizare(const std::string& Baza, const std::string& Dosar) {
-    std::error_code Ec;
-    const fs::path BazaReala = fs::weakly_canonical(CaleFs(Baza), Ec);
-    if (Ec)
+    const QString B = QDir::cleanPath(QString::fromStdString(Baza));
+    const QString D = QDir::cleanPath(QString::fromStdString(Dosar));
+    if (B.isEmpty() || !D.startsWith(B == QStringLiteral("/") ? B : B + QLatin1Char('/')) || D == B)
         return false;
-    const fs::path Cale = CaleFs(Dosar).lexically_normal();
-    fs::path Nume = Cale.filename();
-    fs::path Parinte = Cale.parent_path();
-    if (Nume.empty()) { // "x/"
-        Nume = Parinte.filename();
-        Parinte = Parinte.parent_path();
+    const QString Relativ = D.mid(B == QStringLiteral("/") ? 1 : B.size() + 1);
+    const qsizetype Bara = Relativ.lastIndexOf(QLatin1Char('/'));
+    try {
+        // Every folder between the base and the one deleted is opened without following a
+        // link, and the deletion works inside the opened parent.
+        const TDosarDeschis Parinte(B.toStdString(), Bara < 0 ? std::string() : Relativ.left(Bara).toStdString());
+        const std::string Nume = Relativ.mid(Bara + 1).toStdString();
+        if (Parinte.Tip(Nume) != TDosarDeschis::TTip::Dosar)
+            return false;
+        Parinte.StergeArbore(Nume);
+        return true;
+    } catch (const EroareDosar&) {
+        return false;
     }
-    if (Nume.empty() || Nume == "." || Nume == "..")
-        return false;
-    const fs::path ParinteReal = fs::weakly_canonical(Parinte.empty() ? fs::path(".") : Parinte, Ec);
-    if (Ec)
-        return false;
-    const fs::path Tinta = ParinteReal / Nume;
-    if (!EsteInauntru(BazaReala, Tinta))
-        return false;
-    if (fs::symlink_status(Tinta, Ec).type() != fs::file_type::directory)
-        return false;
-    DeleteFolderTree(Utf8(Tinta));
-    return true;
 }
 
 } // namespace kpv

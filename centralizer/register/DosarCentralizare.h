@@ -43,7 +43,8 @@ void ScrieInfoUnitate(const std::string& Dosar, const std::string& CodFiscal, co
 
 // Creates a fresh folder "<Baza>/<Prefix><four digits>" (the digits drawn at random), never
 // reusing an existing one: an existing name is drawn again. The data folder is created
-// when missing. Returns its path. Throws std::runtime_error "Nu pot crea dosarul <path>".
+// when missing (DeschideDosar: no link followed below the program's data folder). Returns
+// its path. Throws std::runtime_error "Nu pot crea dosarul <path>".
 std::string CreeazaDosarTemporar(const std::string& Baza, const std::string& Prefix);
 // Four decimal digits made from random numbers below 10000: digits of one number, extended
 // by those of another while at most three long, then cut by dropping the second character
@@ -66,9 +67,10 @@ private:
     std::string Cale_;
 };
 
-// DeleteFolderTree(Dosar) when Dosar lies strictly inside Baza (after resolving "." and
-// ".." and the links above it) and is itself no link; otherwise nothing is deleted.
-// Returns whether the deletion was attempted.
+// Deletes Dosar with everything in it when it lies strictly inside Baza (after resolving
+// "." and ".."), and neither it nor a folder between Baza and it is a link; otherwise
+// nothing is deleted. Links inside are deleted as links. Returns whether the deletion was
+// attempted.
 bool StergeDosarDinCentralizare(const std::string& Baza, const std::string& Dosar);
 
 } // namespace kpv

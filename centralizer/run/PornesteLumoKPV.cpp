@@ -1,7 +1,6 @@
 #include "centralizer/run/PornesteLumoKPV.h"
 
 #include <QFileInfo>
-#include <QSettings>
 
 #include "core/util/AppPaths.h"
 #include "core/util/DialogService.h"
@@ -13,34 +12,46 @@ const char* const MesajLumoKPVNegasit =
     "Nu gasesc fisierul LumoKPV.exe. A fost instalat programul pentru culegerea situatiilor financiare pentru "
     "trimestrul I anul 2006 pe acest calculator?";
 
+std::string MesajLumoKPVNeexecutabil(const std::string& Fisier) {
+    return "Fisierul \"" + Fisier + "\" exista, dar nu poate fi rulat: nu are drept de executie.";
+}
+
 std::vector<std::string> CandidatiLumoKPV() {
-    const QSettings Setari;
     std::vector<std::string> Candidati;
-    const QString Ales = Setari.value(QStringLiteral("lumokpv/path")).toString();
-    if (!Ales.isEmpty())
-        Candidati.push_back(Ales.toStdString());
+    if (std::string Ales = PathSetting("lumokpv/path"); !Ales.empty())
+        Candidati.push_back(std::move(Ales));
     Candidati.push_back(JoinPath(ProgramDir(), "LumoKPV"));
-    Candidati.push_back(
-        Setari.value(QStringLiteral("lumokpv/installPath"), QStringLiteral("/opt/LumoKPV/LumoKPV")).toString().toStdString());
+    Candidati.push_back(PathSetting("lumokpv/installPath", "/opt/LumoKPV/LumoKPV"));
     return Candidati;
 }
 
-std::string CautaLumoKPV() {
+TCautareLumoKPV CautaLumoKPVCuMotive() {
+    TCautareLumoKPV Rezultat;
     for (const std::string& Candidat : CandidatiLumoKPV()) {
         const QFileInfo Info(QString::fromStdString(Candidat));
-        if (Info.isFile() && Info.isExecutable())
-            return Candidat;
+        if (!Info.isFile())
+            continue;
+        if (Info.isExecutable()) {
+            Rezultat.Program = Candidat;
+            break;
+        }
+        Rezultat.Neexecutabile.push_back(Candidat);
     }
-    return {};
+    return Rezultat;
 }
 
+std::string CautaLumoKPV() { return CautaLumoKPVCuMotive().Program; }
+
 bool DeschideInLumoKPV(const std::string& CaleParametri, IDialogService& Mesaje) {
-    const std::string Program = CautaLumoKPV();
-    if (Program.empty()) {
-        Mesaje.Ask(MesajLumoKPVNegasit, TMessageKind::Warning, ButtonOk);
+    const TCautareLumoKPV Cautare = CautaLumoKPVCuMotive();
+    if (Cautare.Program.empty()) {
+        std::string Mesaj;
+        for (const std::string& Fisier : Cautare.Neexecutabile)
+            Mesaj += (Mesaj.empty() ? "" : "\n") + MesajLumoKPVNeexecutabil(Fisier);
+        Mesaje.Ask(Mesaj.empty() ? MesajLumoKPVNegasit : Mesaj, TMessageKind::Warning, ButtonOk);
         return false;
     }
-    RunProgram(Program, {CaleParametri});
+    RunProgram(Cautare.Program, {CaleParametri});
     return true;
 }
 

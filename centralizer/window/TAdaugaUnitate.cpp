@@ -5,14 +5,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <filesystem>
-
 #include "centralizer/register/DosarCentralizare.h"
 #include "core/util/AppPaths.h"
+#include "core/util/TDosarDeschis.h"
 #include "centralizer/window/ArataDialog.h"
 #include "ui/util/FormPlacement.h"
-
-namespace fs = std::filesystem;
 
 namespace kpv {
 
@@ -60,11 +57,10 @@ void TAdaugaUnitate::RzBitBtn1Click() {
         return Spune("O unitate cu codul fiscal specificat exista deja");
 
     const std::string Dosar = JoinPath(Baza_, "CF" + Cod);
-    const fs::path Cale(std::u8string(Dosar.begin(), Dosar.end()));
     try {
-        std::error_code Ec;
-        fs::create_directories(Cale.parent_path(), Ec);
-        if (!fs::create_directory(Cale, Ec) || Ec)
+        // The data folder is opened (made when missing) without following a link below the
+        // program's data folder, and the unit's folder is made inside it.
+        if (!DeschideDosar(Baza_, TDosarDeschis::TCreare::Da).CreeazaDosar("CF" + Cod))
             throw std::runtime_error("Nu pot crea dosarul " + Dosar);
         try {
             ScrieInfoUnitate(Dosar, Cod, Denumire);

@@ -1,6 +1,8 @@
 #include "centralizer/window/TSetariPosta.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,7 +17,7 @@
 namespace kpv {
 
 TSetariPosta::TSetariPosta(QWidget* Parinte, IDialogService* Mesaje) : QDialog(Parinte), Mesaje_(this, Mesaje) {
-    PregatesteDialog(*this, QStringLiteral("Setari eMail"), 380, 190);
+    PregatesteDialog(*this, QStringLiteral("Setari eMail"), 380, 250);
     const TSetariPOP3 Setari = SetariPOP3Salvate();
     Server_ = new QLineEdit(QString::fromStdString(Setari.Gazda), this);
     Port_ = new QSpinBox(this);
@@ -27,6 +29,12 @@ TSetariPosta::TSetariPosta(QWidget* Parinte, IDialogService* Mesaje) : QDialog(P
     Parola_->setPlaceholderText(Setari.Parola.empty() ? QString() : QStringLiteral("(neschimbata)"));
     FisierCA_ = new QLineEdit(QString::fromStdString(Setari.FisierCA), this);
     FisierCA_->setPlaceholderText(QStringLiteral("(autoritatile sistemului)"));
+    ParolaInClar_ = new QCheckBox(QStringLiteral("Permite autentificarea fara criptare"), this);
+    ParolaInClar_->setChecked(Setari.PermiteParolaInClar);
+    auto* Nota = new QLabel(QStringLiteral("Fara aceasta bifa parola se trimite numai printr-o conexiune criptata "
+                                           "(STLS, sau POP3S pe portul 995). Bifati numai intr-o retea inchisa."),
+                            this);
+    Nota->setWordWrap(true);
 
     auto* Campuri = new QFormLayout;
     Campuri->addRow(QStringLiteral("Server POP3"), Server_);
@@ -34,6 +42,8 @@ TSetariPosta::TSetariPosta(QWidget* Parinte, IDialogService* Mesaje) : QDialog(P
     Campuri->addRow(QStringLiteral("Utilizator"), Utilizator_);
     Campuri->addRow(QStringLiteral("Parola"), Parola_);
     Campuri->addRow(QStringLiteral("Certificat CA"), FisierCA_);
+    Campuri->addRow(QString(), ParolaInClar_);
+    Campuri->addRow(QString(), Nota);
     Ok_ = new QPushButton(QStringLiteral("Ok"), this);
     auto* Renunt = new QPushButton(QStringLiteral("Renunt"), this);
     Ok_->setDefault(true);
@@ -59,6 +69,7 @@ void TSetariPosta::OkClick() {
         Setari.Port = Port_->value();
         Setari.Utilizator = Utilizator_->text().toStdString();
         Setari.FisierCA = FisierCA_->text().trimmed().toStdString();
+        Setari.PermiteParolaInClar = ParolaInClar_->isChecked();
         if (!Parola_->text().isEmpty())
             FisierParolaPOP3().Scrie(Parola_->text().toStdString());
         SalveazaSetariPOP3(Setari);

@@ -1,11 +1,13 @@
 #pragma once
-// "Setari eMail": the centre's mailbox (server, port, user, certificate authority file) and
-// its password. The password field never shows the stored one; left empty, the stored
-// password stays; "Ok" writes a typed one to the owner-only store.
+// "Setari eMail": the centre's mailbox (server, port, user, certificate authority file,
+// whether the password may go in clear to a server without STLS) and its password. The
+// password field never shows the stored one; left empty, the stored password stays; "Ok"
+// writes a typed one to the owner-only store.
 #include <QDialog>
 
 #include "ui/util/QtDialogService.h"
 
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -23,6 +25,7 @@ public:
     QLineEdit* Utilizator() const { return Utilizator_; }
     QLineEdit* Parola() const { return Parola_; }
     QLineEdit* FisierCA() const { return FisierCA_; }
+    QCheckBox* ParolaInClar() const { return ParolaInClar_; }
     QPushButton* Ok() const { return Ok_; }
 
 public slots:
@@ -35,6 +38,7 @@ private:
     QLineEdit* Utilizator_ = nullptr;
     QLineEdit* Parola_ = nullptr;
     QLineEdit* FisierCA_ = nullptr;
+    QCheckBox* ParolaInClar_ = nullptr;
     QPushButton* Ok_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 // Rotating backups of a statement file.
 #include "core/bank/TBancaDeDate.h"
 #include "core/file/FisierBancaDeDate.h"
+#include "core/util/TDosarDeschis.h"
 
 #include <QDateTime>
 #include <QString>
@@ -24,11 +25,6 @@ std::string Utf8(const fs::path& Cale) {
     return std::string(Text.begin(), Text.end());
 }
 
-bool EsteFisierObisnuit(const fs::path& Cale) {
-    std::error_code Eroare;
-    return fs::symlink_status(Cale, Eroare).type() == fs::file_type::regular;
-}
-
 // A backup of the statement named NumeFisier: a 12-digit stamp followed by that name.
 bool EsteCopie(const std::string& Nume, const std::string& NumeFisier) {
     return Nume.size() == LungimeMarca + NumeFisier.size() &&
@@ -37,24 +33,23 @@ bool EsteCopie(const std::string& Nume, const std::string& NumeFisier) {
 }
 
 // Keeps the newest backups of NumeFisier directly in Dosar, deleting the oldest ones with
-// the second file each one's save left. Nothing else in the folder is touched.
-void PastreazaCeleMaiNoi(const fs::path& Dosar, const std::string& NumeFisier) {
+// the second file each one's save left. Nothing else in the folder is touched, and nothing
+// outside it: the names are deleted through the opened folder.
+void PastreazaCeleMaiNoi(const kpv::TDosarDeschis& Dosar, const std::string& NumeFisier) {
+    using TTip = kpv::TDosarDeschis::TTip;
     std::vector<std::string> Copii;
-    std::error_code Eroare;
-    for (fs::directory_iterator Intrare(Dosar, Eroare), Sfarsit; !Eroare && Intrare != Sfarsit; Intrare.increment(Eroare)) {
-        const std::string Nume = Utf8(Intrare->path().filename());
-        if (EsteCopie(Nume, NumeFisier) && EsteFisierObisnuit(Intrare->path()))
+    for (const std::string& Nume : Dosar.Intrari())
+        if (EsteCopie(Nume, NumeFisier) && Dosar.Tip(Nume) == TTip::Fisier)
             Copii.push_back(Nume);
-    }
     if (Copii.size() <= CopiiPastrate)
         return;
     // Same length, same ending: the order of the names is the order of the stamps.
     std::sort(Copii.begin(), Copii.end());
     for (std::size_t I = 0; I + CopiiPastrate < Copii.size(); ++I) {
-        fs::remove(Dosar / CaleFs(Copii[I]), Eroare);
-        const fs::path Pereche = Dosar / CaleFs(Copii[I] + FisierBancaDeDate::SufixCopieDeLucru);
-        if (EsteFisierObisnuit(Pereche))
-            fs::remove(Pereche, Eroare);
+        Dosar.StergeFisier(Copii[I]);
+        const std::string Pereche = Copii[I] + FisierBancaDeDate::SufixCopieDeLucru;
+        if (Dosar.Tip(Pereche) == TTip::Fisier)
+            Dosar.StergeFisier(Pereche);
     }
 }
 
@@ -87,17 +82,17 @@ void TBancaDeDate::SalveazaCopiiDeSiguranta(const std::string& NumeFisier, const
         {"1ora", Ora, 0},
         {"1zi", 0, 0},
     };
+    const std::string DosarFisier = Utf8(Cale.parent_path());
     for (const TSlot& Slot : Sloturi) {
-        const fs::path Dosar = Cale.parent_path() / Slot.Dosar;
-        std::error_code Eroare;
-        // A folder that cannot be made shows as the save's own error.
-        fs::create_directories(Dosar, Eroare);
+        // The slot folder is opened (made when missing) without following a link, before
+        // anything is written or deleted in it; a link there is an error of this slot.
+        const kpv::TDosarDeschis Dosar =
+            kpv::DeschideDosar(DosarFisier.empty() ? "." : DosarFisier).Sub(Slot.Dosar, kpv::TDosarDeschis::TCreare::Da);
         const std::string Marca =
             QString::asprintf("%04d%02d%02d%02d%02d", Data.year(), Data.month(), Data.day(), Slot.Ora, Slot.Minut)
                 .toStdString();
-        const fs::path Copie = Dosar / CaleFs(Marca + Nume);
-        if (!fs::exists(fs::symlink_status(Copie, Eroare)))
-            SalveazaInFisier(Utf8(Copie));
+        if (Dosar.Tip(Marca + Nume) == kpv::TDosarDeschis::TTip::Lipsa)
+            SalveazaInFisier(Dosar.CaleDe(Marca + Nume));
         PastreazaCeleMaiNoi(Dosar, Nume);
     }
 }

@@ -6,13 +6,16 @@
 #include "core/file/TScriitorBancaDeDate.h"
 #include "core/file/TScriitorFlux.h"
 #include "core/util/IAsteptatiPutin.h"
+#include "core/util/TDosarDeschis.h"
 #include "core/util/WinFiles.h"
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -61,6 +64,67 @@ void Verifica(const std::vector<const TUnitate*>& Scrise, const TBancaDeDate& Ci
     }
 }
 
+// Where the final copy goes. A statement the user named may be a link the user made: the
+// file it names is replaced (QSaveFile follows it). Under the program's data or temporary
+// folder nothing is followed: the copy goes through the opened folder and replaces a link
+// at the name.
+class TIesireFinala {
+public:
+    explicit TIesireFinala(const std::string& Destinatie) : Destinatie_(Destinatie) {
+        if (kpv::InDosareleProgramului(Destinatie)) {
+            const QFileInfo Unde(QString::fromStdString(Destinatie));
+            try {
+                Dosar_.emplace(kpv::DeschideDosar(Unde.path().toStdString()));
+                Inlocuire_.emplace(*Dosar_, Unde.fileName().toStdString());
+            } catch (const kpv::EroareDosar& Eroare) {
+                throw kpv::TDestinationError("Nu pot crea " + Destinatie_ + ". " + Eroare.what());
+            }
+            return;
+        }
+        Salvare_.emplace(QString::fromStdString(Destinatie));
+        if (!Salvare_->open(QIODevice::WriteOnly))
+            throw Esec("Nu pot crea ");
+    }
+    void Scrie(const char* Date, qint64 Marime) {
+        if (Inlocuire_) {
+            try {
+                Inlocuire_->Scrie(Date, static_cast<std::size_t>(Marime));
+            } catch (const kpv::EroareDosar& Eroare) {
+                throw kpv::TDestinationError("Nu pot scrie in " + Destinatie_ + ". " + Eroare.what());
+            }
+            return;
+        }
+        for (qint64 Scris = 0; Scris < Marime;) {
+            const qint64 Acum = Salvare_->write(Date + Scris, Marime - Scris);
+            if (Acum <= 0)
+                throw Esec("Nu pot scrie in ");
+            Scris += Acum;
+        }
+    }
+    void Inlocuieste() {
+        if (Inlocuire_) {
+            try {
+                Inlocuire_->Inlocuieste();
+            } catch (const kpv::EroareDosar& Eroare) {
+                throw kpv::TDestinationError("Nu pot scrie in " + Destinatie_ + ". " + Eroare.what());
+            }
+            return;
+        }
+        if (!Salvare_->commit())
+            throw Esec("Nu pot scrie in ");
+    }
+
+private:
+    kpv::TDestinationError Esec(const char* Inceput) const {
+        return kpv::TDestinationError(Inceput + Destinatie_ + ". " + Salvare_->errorString().toStdString());
+    }
+
+    std::string Destinatie_;
+    std::optional<QSaveFile> Salvare_;
+    std::optional<kpv::TDosarDeschis> Dosar_;
+    std::optional<kpv::TInlocuire> Inlocuire_;
+};
+
 // Copies Sursa into a new file beside Destinatie that takes Destinatie's place only once
 // complete, so Destinatie is always either the old or the new whole file. Returns the MD5
 // digest of the bytes copied, in upper-case hexadecimal like MD5OfFile.
@@ -68,12 +132,7 @@ std::string CopiazaPrinInlocuire(const std::string& Sursa, const std::string& De
     QFile Intrare(QString::fromStdString(Sursa));
     if (!Intrare.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw std::runtime_error("Nu pot deschide " + Sursa);
-    QSaveFile Iesire(QString::fromStdString(Destinatie));
-    const auto Esec = [&](const char* Inceput) {
-        return kpv::TDestinationError(Inceput + Destinatie + ". " + Iesire.errorString().toStdString());
-    };
-    if (!Iesire.open(QIODevice::WriteOnly))
-        throw Esec("Nu pot crea ");
+    TIesireFinala Iesire(Destinatie);
 
     QCryptographicHash Rezumat(QCryptographicHash::Md5);
     std::vector<char> Tampon(MarimeBloc);
@@ -85,16 +144,10 @@ std::string CopiazaPrinInlocuire(const std::string& Sursa, const std::string& De
             throw std::runtime_error("Am incercat sa citesc " + std::to_string(Cerut) + " bytes; Am reusit sa citesc numai " +
                                      std::to_string(std::max<qint64>(Citit, 0)) + " bytes");
         Rezumat.addData(QByteArrayView(Tampon.data(), Citit));
-        for (qint64 Scris = 0; Scris < Citit;) {
-            const qint64 Acum = Iesire.write(Tampon.data() + Scris, Citit - Scris);
-            if (Acum <= 0)
-                throw Esec("Nu pot scrie in ");
-            Scris += Acum;
-        }
+        Iesire.Scrie(Tampon.data(), Citit);
         Ramas -= Citit;
     }
-    if (!Iesire.commit())
-        throw Esec("Nu pot scrie in ");
+    Iesire.Inlocuieste();
     return Rezumat.result().toHex().toUpper().toStdString();
 }
 
@@ -157,7 +210,7 @@ void TBancaDeDate::SalveazaInFisier(const std::string& NumeFisier) {
     } catch (...) {
         // A copy that is half written or differs would only keep a full disk full.
         if (CopieCreata)
-            QFile::remove(QString::fromStdString(CopieDeLucru));
+            kpv::DeleteFileForced(CopieDeLucru);
         throw;
     }
 

@@ -1,7 +1,10 @@
 #include "core/file/TScriitorFlux.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
+
+#include "core/util/TDosarDeschis.h"
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -29,8 +32,18 @@ void PuneIntreg32(unsigned char* P, std::int32_t Valoare) {
 TScriitorFlux::TScriitorFlux(const std::string& Cale) : Fisier_(std::make_unique<QFile>()) {
     const std::string Mesaj = "Cannot create file \"" + Cale + "\". ";
 #ifdef Q_OS_UNIX
-    // Truncating through a link planted at the name would write somewhere else.
-    const int Descriptor = ::open(Cale.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    // Truncating through a link planted at the name, or at a folder the program made under
+    // its data or temporary folder, would write somewhere else: the file is opened through
+    // its folder.
+    const QFileInfo Unde(QString::fromStdString(Cale));
+    int Descriptor = -1;
+    try {
+        const kpv::TDosarDeschis Dosar = kpv::DeschideDosar(Unde.path().toStdString());
+        Descriptor = ::openat(Dosar.Descriptor(), QFile::encodeName(Unde.fileName()).constData(),
+                              O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    } catch (const kpv::EroareDosar& Eroare) {
+        throw EroareFlux(Mesaj + Eroare.what());
+    }
     if (Descriptor < 0) {
         const int Eroare = errno;
         throw EroareFlux(Mesaj + (Eroare == ELOOP ? std::string("Is a symbolic link") : std::strerror(Eroare)));

@@ -1,12 +1,13 @@
 #include "core/params/TFisierParametri.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "core/params/EroareFisierParametri.h"
+#include "core/util/TDosarDeschis.h"
 #include "core/util/Utf8.h"
 #include "core/util/WideTools.h"
 
@@ -107,18 +108,16 @@ void TFisierParametri::Salveaza(const std::string& cale) const {
     }
 
     // The centre's program may read the file at any moment: it must never see half of it,
-    // so there is no writing in place when the new file cannot be made beside it.
-    QSaveFile fisier(QString::fromStdString(cale));
-    const std::string mesaj = "Nu pot salva fisierul de parametri " + cale;
-    if (!fisier.open(QIODevice::WriteOnly))
-        throw EroareFisierParametri(mesaj, fisier.errorString().toStdString());
-    if (fisier.write(continut) != continut.size()) {
-        const std::string motiv = fisier.errorString().toStdString();
-        fisier.cancelWriting();
-        throw EroareFisierParametri(mesaj, motiv);
+    // so there is no writing in place when the new file cannot be made beside it. The new
+    // file goes through the opened folder: a link at the name is replaced, not followed.
+    const QFileInfo unde(QString::fromStdString(cale));
+    try {
+        DeschideDosar(unde.path().toStdString())
+            .ScrieFisier(unde.fileName().toStdString(),
+                         std::string_view(continut.constData(), static_cast<std::size_t>(continut.size())));
+    } catch (const EroareDosar& eroare) {
+        throw EroareFisierParametri("Nu pot salva fisierul de parametri " + cale, eroare.what());
     }
-    if (!fisier.commit())
-        throw EroareFisierParametri(mesaj, fisier.errorString().toStdString());
 }
 
 } // namespace kpv

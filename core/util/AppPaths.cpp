@@ -80,10 +80,10 @@ std::string DataDir() {
     const QFileInfo info(QString::fromStdString(program));
     if (info.isDir() && info.isWritable())
         return program;
-    const QString fallback = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    const QString folder = QSettings().value(QStringLiteral("paths/data"), fallback).toString();
-    QDir().mkpath(folder);
-    return WithoutFinalSlash(folder.toStdString());
+    const std::string folder =
+        PathSetting("paths/data", QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+    QDir().mkpath(QString::fromStdString(folder));
+    return folder;
 }
 
 std::string JoinPath(const std::string& folder, const std::string& name) {
@@ -92,6 +92,11 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
     if (folder.back() == '/')
         return folder + name;
     return folder + "/" + name;
+}
+
+std::string PathSetting(const char* key, const std::string& fallback) {
+    const QString value = QSettings().value(QLatin1String(key), QString::fromStdString(fallback)).toString();
+    return QDir::cleanPath(value).toStdString();
 }
 
 } // namespace kpv

@@ -3,7 +3,7 @@
 //
 // ProgramDir(): the executable's folder (QCoreApplication::applicationDirPath), unless a
 // folder was set with SetProgramDir (tests, or a caller that knows better).
-// DataDir(): ProgramDir() when it is writable; otherwise the setting "paths/data",
+// DataDir(): ProgramDir() when it is writable; otherwise the setting "paths/data" (cleaned),
 // default the user's application data folder. Both are returned without a final "/".
 #include <string>
 #include <vector>
@@ -28,5 +28,9 @@ std::string ShippedFile(const std::string& name);
 
 // Paths are UTF-8 texts; joins folder and name with exactly one "/".
 std::string JoinPath(const std::string& folder, const std::string& name);
+
+// The path held by the setting key (fallback when unset), cleaned with QDir::cleanPath:
+// "//", "/./" and "x/.." collapsed, no final "/". Empty when both are empty.
+std::string PathSetting(const char* key, const std::string& fallback = {});
 
 } // namespace kpv

@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStorageInfo>
 
 #include <stdexcept>
 
 #include "core/util/AppPaths.h"
+#include "core/util/TDosarDeschis.h"
 #include "core/util/WinFiles.h"
 
 namespace kpv {
@@ -64,13 +64,7 @@ private:
 
 } // namespace
 
-std::string DisketteFolder() {
-    const QString fallback = QString::fromStdString(JoinPath(DataDir(), "A"));
-    QString folder = QSettings().value(QStringLiteral("diskette/path"), fallback).toString();
-    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
-        folder.chop(1);
-    return folder.toStdString();
-}
+std::string DisketteFolder() { return PathSetting("diskette/path", JoinPath(DataDir(), "A")); }
 
 std::string DisketteFolderLine(const std::string& folder) { return "Discheta este dosarul \"" + folder + "\"."; }
 
@@ -118,9 +112,14 @@ void CopyFileToDiskette(const std::string& source, const std::string& destinatio
     const bool sameFile = QFileInfo(QString::fromStdString(source)).canonicalFilePath() ==
                           QFileInfo(QString::fromStdString(destination)).canonicalFilePath();
     if (!sameFile) {
-        if (Exists(destination)) {
-            DeleteFileForced(destination);
-            if (Exists(destination)) {
+        // The folder is opened before anything in it is deleted or written: a link planted
+        // at "A" in the data folder is refused, and the old copy is deleted through it.
+        const QFileInfo where(QString::fromStdString(destination));
+        const TDosarDeschis folder = DeschideDosar(where.path().toStdString());
+        const std::string name = where.fileName().toStdString();
+        if (folder.Tip(name) != TDosarDeschis::TTip::Lipsa) {
+            folder.StergeFisier(name);
+            if (folder.Tip(name) != TDosarDeschis::TTip::Lipsa) {
                 dialogs.Ask(withFolder("Nu pot sterge fisierul " + destination + ". Discheta este protejata la scriere."),
                             TMessageKind::Error, ButtonOk);
                 return;

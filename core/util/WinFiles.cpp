@@ -1,10 +1,12 @@
 #include "core/util/WinFiles.h"
 
+#include "core/util/AppPaths.h"
+#include "core/util/TDosarDeschis.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -135,7 +137,16 @@ class TDestinationFile {
 public:
     explicit TDestinationFile(const std::string& path) : path_(path) {
 #ifdef Q_OS_UNIX
-        fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+        // Opened through its folder: no link is followed at its name, nor in a folder the
+        // program made under its data or temporary folder.
+        const QFileInfo where(QString::fromStdString(path));
+        try {
+            const TDosarDeschis folder = DeschideDosar(where.path().toStdString());
+            fd_ = ::openat(folder.Descriptor(), QFile::encodeName(where.fileName()).constData(),
+                           O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+        } catch (const EroareDosar&) {
+            fd_ = -1;
+        }
         if (fd_ < 0)
             throw TDestinationError("Nu pot crea " + path_);
 #else
@@ -198,7 +209,7 @@ private:
 } // namespace
 
 std::string ResolveTempDir() {
-    const QString chosen = QDir::cleanPath(QSettings().value(QStringLiteral("paths/temp")).toString());
+    const QString chosen = QString::fromStdString(PathSetting("paths/temp"));
     if (!chosen.isEmpty()) {
         // A folder that is a link or someone else's could be swapped or read under us.
         if (!QFileInfo::exists(chosen) && !QFileInfo(chosen).isSymLink())
@@ -226,6 +237,15 @@ std::string ResolveTempDir() {
 bool MakePrivateFolder(const std::string& folder) { return EnsurePrivateFolder(QString::fromStdString(folder)); }
 
 std::string GetTempDir() {
+    // Looked at again on every use, before anything is written or deleted in it: a kept
+    // folder that has since become a link or someone else's is given up for a fresh one.
+    if (KeptTempDir()) {
+        std::string folder = *KeptTempDir();
+        while (folder.size() > 1 && folder.back() == '/')
+            folder.pop_back();
+        if (!OwnFolder(QString::fromStdString(folder)))
+            KeptTempDir().reset();
+    }
     if (!KeptTempDir())
         KeptTempDir() = ResolveTempDir();
     return *KeptTempDir();
@@ -294,45 +314,36 @@ void CopyFileRaw(const std::string& source, const std::string& destination) {
     out.Close();
 }
 
+namespace {
+
+// The folder holding path, opened as DeschideDosar does, and the name in it; nothing when
+// the folder cannot be opened that way.
+std::optional<std::pair<TDosarDeschis, std::string>> FolderAndName(const std::string& path) {
+    const QFileInfo where(QDir::cleanPath(QString::fromStdString(path)));
+    const std::string name = where.fileName().toStdString();
+    if (name.empty() || name == "." || name == "..")
+        return std::nullopt;
+    try {
+        return std::make_pair(DeschideDosar(where.path().toStdString()), name);
+    } catch (const EroareDosar&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 bool DeleteFileForced(const std::string& path) {
-    const fs::path p = FsPath(path);
-    std::error_code ec;
-    const fs::file_status status = fs::symlink_status(p, ec);
-    if (ec || status.type() == fs::file_type::not_found || status.type() == fs::file_type::directory)
+    const auto found = FolderAndName(path);
+    if (!found)
         return false;
-    if (status.type() == fs::file_type::regular)
-        fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
-    return fs::remove(p, ec) && !ec;
+    const auto& [folder, name] = *found;
+    const TDosarDeschis::TTip type = folder.Tip(name);
+    return type != TDosarDeschis::TTip::Lipsa && type != TDosarDeschis::TTip::Dosar && folder.StergeFisier(name);
 }
 
 void DeleteFolderTree(const std::string& folder) {
-    const fs::path p = FsPath(folder);
-    std::error_code ec;
-    const fs::file_status status = fs::symlink_status(p, ec);
-    if (ec)
-        return;
-    if (status.type() == fs::file_type::symlink) {
-        fs::remove(p, ec);
-        return;
-    }
-    if (status.type() != fs::file_type::directory)
-        return;
-    std::vector<std::pair<std::string, bool>> children;
-    fs::directory_iterator it(p, ec);
-    if (!ec) {
-        for (const fs::directory_entry& e : it) {
-            std::error_code typeError;
-            const bool isFolder = e.symlink_status(typeError).type() == fs::file_type::directory;
-            children.emplace_back(Utf8Of(e.path()), isFolder && !typeError);
-        }
-    }
-    for (const auto& [child, isFolder] : children) {
-        if (isFolder)
-            DeleteFolderTree(child);
-        else
-            DeleteFileForced(child);
-    }
-    fs::remove(p, ec);
+    if (const auto found = FolderAndName(folder))
+        found->first.StergeArbore(found->second);
 }
 
 int64_t RunProgram(const std::string& program, const std::vector<std::string>& arguments) {

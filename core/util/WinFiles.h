@@ -4,7 +4,9 @@
 //
 // Paths are UTF-8 texts with "/" between folders. Listings are sorted by name without
 // regard to case; symbolic links are never followed when listing or deleting, and a copy
-// never writes through a link at its destination.
+// never writes through a link at its destination. A file is deleted or written through
+// its opened folder (DeschideDosar): under the data or temporary folder no component is
+// followed when it is a link.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -14,7 +16,9 @@ namespace kpv {
 
 // ---- Temporary folder
 
-// The temporary folder, with its final "/", resolved at the first call and kept.
+// The temporary folder, with its final "/", resolved at the first call and kept; checked
+// again at every call (a real folder of this user, not a link), and resolved anew when it
+// no longer is one.
 std::string GetTempDir();
 // Replaces the kept temporary folder (tests, or start-up code); it is created when
 // missing, owner-only. An empty folder resolves it again at the next GetTempDir.
@@ -58,8 +62,8 @@ public:
 // "Nu pot scrie in <destination>".
 void CopyFileRaw(const std::string& source, const std::string& destination);
 
-// Makes the file writable by its owner, then deletes it; a link is deleted itself, never
-// its target. True when it was deleted; never throws.
+// Deletes the file; a link is deleted itself, never its target. True when it was deleted;
+// never throws.
 bool DeleteFileForced(const std::string& path);
 // Deletes every file of folder and every sub-folder, depth first, then folder itself. A
 // link inside is deleted as a link; a link given as folder is deleted, its target left.

@@ -1,5 +1,6 @@
 #include "print/lot/TRescriereLOT.h"
 
+#include "core/util/TDosarDeschis.h"
 #include "core/util/WideTools.h"
 #include "core/util/WinUtil.h"
 #include "print/lot/EroareLOT.h"
@@ -9,6 +10,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -17,6 +19,7 @@
 #include <optional>
 #include <stdexcept>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +35,42 @@ std::string Dosar(const std::string& Cale) {
 std::string NumeFisier(const std::string& Cale) {
     const auto Bara = Cale.rfind('/');
     return Bara == std::string::npos ? Cale : Cale.substr(Bara + 1);
+}
+
+// A hidden copy that a rewrite of the file named Nume makes beside it: "." + Nume + "."
+// and the six letters or digits mkstemp puts in place of "XXXXXX".
+bool EsteCopieDeRescriere(const std::string& Intrare, const std::string& Nume) {
+    const std::string Inceput = "." + Nume + ".";
+    return Intrare.size() == Inceput.size() + 6 && Intrare.compare(0, Inceput.size(), Inceput) == 0 &&
+           std::all_of(Intrare.end() - 6, Intrare.end(), [](char C) {
+               return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9');
+           });
+}
+
+// Removes the copies that rewrites of Nume left in Dosar when they were killed on the way:
+// regular files of this user, of exactly that pattern, that no running rewrite holds (each
+// holds a lock on its own copy until it ends). Nothing else is touched.
+void StergeCopiileRamase(const std::string& Dosar, const std::string& Nume) {
+    try {
+        const kpv::TDosarDeschis D(Dosar);
+        for (const std::string& Intrare : D.Intrari()) {
+            if (!EsteCopieDeRescriere(Intrare, Nume))
+                continue;
+            const int Fd = openat(D.Descriptor(), Intrare.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (Fd < 0)
+                continue;
+            struct stat Deschis {};
+            struct stat Acum {};
+            if (fstat(Fd, &Deschis) == 0 && S_ISREG(Deschis.st_mode) && Deschis.st_uid == geteuid() &&
+                flock(Fd, LOCK_EX | LOCK_NB) == 0 &&
+                fstatat(D.Descriptor(), Intrare.c_str(), &Acum, AT_SYMLINK_NOFOLLOW) == 0 &&
+                Acum.st_ino == Deschis.st_ino && Acum.st_dev == Deschis.st_dev)
+                D.StergeFisier(Intrare);
+            close(Fd);
+        }
+    } catch (const kpv::EroareDosar&) {
+        // A folder that cannot be listed keeps its leftovers; the rewrite meets the real error.
+    }
 }
 
 // The folder's entry for the renamed file reaches the disk too.
@@ -55,11 +94,17 @@ TRescriereLOT::TRescriereLOT(const std::string& Tinta, const TStructuraDBF& Stru
         throw EroareLOT("Fisierul " + Tinta + " nu poate fi scris");
 
     const std::string Folder = Dosar(Tinta_);
+    StergeCopiileRamase(Folder, NumeFisier(Tinta_));
     std::string Sablon = Folder + "/." + NumeFisier(Tinta_) + ".XXXXXX";
     const int Fd = mkstemp(Sablon.data());
     if (Fd < 0)
         throw EroareLOT("Nu pot crea un fisier nou in dosarul " + Folder + ": " + std::strerror(errno));
     CaleNoua_ = Sablon;
+    // The lock tells a later rewrite that this copy is in use; a second descriptor keeps it
+    // while the table's own is closed and reopened.
+    Blocare_ = fcntl(Fd, F_DUPFD_CLOEXEC, 0);
+    if (Blocare_ >= 0)
+        flock(Blocare_, LOCK_EX | LOCK_NB);
     try {
         if (fchmod(Fd, Info.st_mode & 07777) != 0) {
             close(Fd);
@@ -92,6 +137,7 @@ TRescriereLOT::TRescriereLOT(const std::string& Tinta, const TStructuraDBF& Stru
     } catch (...) {
         Tabel_.reset();
         StergeNoul();
+        ElibereazaBlocarea();
         throw;
     }
 }
@@ -99,12 +145,20 @@ TRescriereLOT::TRescriereLOT(const std::string& Tinta, const TStructuraDBF& Stru
 TRescriereLOT::~TRescriereLOT() {
     Tabel_.reset();
     StergeNoul();
+    ElibereazaBlocarea();
 }
 
 void TRescriereLOT::StergeNoul() {
     if (!CaleNoua_.empty()) {
         std::remove(CaleNoua_.c_str());
         CaleNoua_.clear();
+    }
+}
+
+void TRescriereLOT::ElibereazaBlocarea() {
+    if (Blocare_ >= 0) {
+        close(Blocare_);
+        Blocare_ = -1;
     }
 }
 
@@ -194,7 +248,9 @@ void TRescriereLOT::Inlocuieste() {
     } catch (...) {
         Tabel_.reset();
         StergeNoul();
+        ElibereazaBlocarea();
         throw;
     }
+    ElibereazaBlocarea();
     SincronizeazaDosarul(Dosar(Tinta_));
 }

@@ -3,9 +3,16 @@
 // The new file is created exclusively in the same folder, with the original's header
 // bytes (version, language driver, field descriptors) and no records; records are
 // appended through shapelib; Inlocuieste flushes, syncs and closes it, checks it and
-// renames it over the original, keeping the original's permissions. Until then the
-// original is not touched; a rewrite left without Inlocuieste (an error) removes the new
-// file. A symbolic link is followed: the file it names is the one replaced.
+// renames it over the original, keeping the original's permissions (the file gets a new
+// inode: another hard link to it keeps the old content, and the owner is the user who
+// rewrites). Until then the original is not touched; a rewrite left without Inlocuieste
+// (an error) removes the new file. A symbolic link is followed: the file it names is the
+// one replaced.
+//
+// The new file is ".<name>.XXXXXX" (mkstemp) beside the original, locked while the rewrite
+// runs. Copies of exactly that pattern left by a rewrite that was killed are removed when
+// the next rewrite of the same file starts: regular files of this user that no running
+// rewrite holds.
 //
 // Fields: text fields get the text in code page 1250, left-aligned; numeric fields ('N',
 // 'F') get exact decimal texts (ValoareDBF.h), right-aligned; a text given to a numeric
@@ -49,6 +56,7 @@ private:
         TCampDBF Camp;
     };
     void StergeNoul();
+    void ElibereazaBlocarea();
 
     std::string Tinta_;
     std::string CaleNoua_;
@@ -57,4 +65,5 @@ private:
     // The LOT fields in the order of TTabelLOT::CampuriNecesare.
     std::vector<TCampScris> Campuri_;
     int Numar_ = 0;
+    int Blocare_ = -1; // holds the lock on the new file
 };

@@ -3,8 +3,13 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QFile>
+#include <QFileInfo>
 
+#include <fcntl.h>
 #include <stdexcept>
+#include <unistd.h>
+
+#include "core/util/TDosarDeschis.h"
 
 namespace kpv {
 namespace {
@@ -210,9 +215,22 @@ TRaport CitesteRaport(QIODevice& Dispozitiv) {
 }
 
 void SalveazaRaport(const TRaport& Raport, const QString& NumeFisier) {
-    QFile Fisier(NumeFisier);
-    if (!Fisier.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::ExistingOnly))
+    // The existing file is opened through its folder, never through a link at its name or
+    // in a folder below the temporary folder.
+    const QFileInfo Unde(NumeFisier);
+    int Descriptor = -1;
+    try {
+        const TDosarDeschis Dosar = DeschideDosar(Unde.path().toStdString());
+        Descriptor = ::openat(Dosar.Descriptor(), QFile::encodeName(Unde.fileName()).constData(),
+                              O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    } catch (const EroareDosar&) {
+    }
+    QFile Fisier;
+    if (Descriptor < 0 || !Fisier.open(Descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        if (Descriptor >= 0)
+            ::close(Descriptor);
         throw std::runtime_error("Nu pot scrie fisierul raportului " + NumeFisier.toStdString());
+    }
     ScrieRaport(Raport, Fisier);
     if (!Fisier.flush() || Fisier.error() != QFileDevice::NoError)
         throw std::runtime_error("Nu pot scrie fisierul raportului " + NumeFisier.toStdString());

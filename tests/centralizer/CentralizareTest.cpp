@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <filesystem>
 #include <map>
 
 using namespace kpv;
@@ -307,6 +308,33 @@ TEST_F(Centralizare, AMismatchEndsTheBuildNamingTheFileAndWritesNothing) {
         EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(InBaza("centralizat.pi"))));
     }
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Inregistrare)));
+}
+
+// In the data folder, links planted at the consolidated statement's names are replaced,
+// their targets left as they were, and a link planted at the data folder's name is refused
+// before anything is written; "centralizat.pi" names the statement by its cleaned path.
+TEST_F(Centralizare, LinksPlantedInTheDataFolderLeadNowhereAndThePathWrittenIsClean) {
+    Baza = Radacina + "/program//DateCentralizare/";
+    Fileaza("1", "0001", "01.02.2006", {}, {});
+    const std::string Curata = Radacina + "/program/DateCentralizare";
+    const std::string Afara = Radacina + "/afara";
+    Scrie(Afara + "/victima.kpv106", "al altcuiva");
+    Scrie(Afara + "/victima.pi", "al altcuiva");
+    std::filesystem::create_symlink(Afara + "/victima.kpv106", Curata + "/centralizat.kpv106");
+    std::filesystem::create_symlink(Afara + "/victima.pi", Curata + "/centralizat.pi");
+    EXPECT_EQ(Genereaza(), std::vector<std::string>{});
+    EXPECT_EQ(Citeste(Afara + "/victima.kpv106"), "al altcuiva");
+    EXPECT_EQ(Citeste(Afara + "/victima.pi"), "al altcuiva");
+    EXPECT_FALSE(std::filesystem::is_symlink(Curata + "/centralizat.kpv106"));
+    EXPECT_EQ(Citeste(Curata + "/centralizat.pi"), "fisier=" + Curata + "/centralizat.kpv106\r\n");
+    EXPECT_EQ(AsteaptaInregistrarea(Inregistrare), (std::vector<std::string>{Radacina + "/program", Curata + "/centralizat.pi"}));
+
+    // The data folder's own name swapped for a link: nothing is written through it.
+    std::filesystem::rename(Curata, Radacina + "/program/vechi");
+    std::filesystem::create_directory_symlink(Afara, Curata);
+    TBancaDeDate Banca;
+    EXPECT_THROW(SalveazaCentralizarea(Banca, Curata), std::runtime_error);
+    EXPECT_EQ(Arbore(Afara), (std::set<std::string>{"victima.kpv106", "victima.pi"}));
 }
 
 // Sums beyond the money range are refused, and nothing is written.

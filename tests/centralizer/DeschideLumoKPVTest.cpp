@@ -241,6 +241,43 @@ TEST_F(FereastraPrincipala, CandidatesAreTriedInOrderAndNoneGivesTheWarning) {
     EXPECT_EQ(CautaLumoKPV(), Radacina + "/program/LumoKPV");
 }
 
+// A chosen file without the right to run it is named in the warning; the other
+// candidates are still tried in order, and the first that can run is started. The
+// settings' paths are cleaned.
+TEST_F(FereastraPrincipala, AChosenFileThatCannotRunIsNamedAndTheOthersAreStillTried) {
+    Unitate("cf1", "1", "Scoala");
+    const std::string Pi = Preluare("cf1/0001", "01.02.2006", "Fara erori", 3);
+    const std::string Ales = Radacina + "/ales/LumoKPV";
+    Scrie(Ales, "copie de lucru fara drept de executie");
+    QSettings().setValue(QStringLiteral("lumokpv/path"), QString::fromStdString(Radacina + "//ales/./LumoKPV"));
+    QSettings().setValue(QStringLiteral("lumokpv/installPath"), QString::fromStdString(Radacina + "/instalat//LumoKPV"));
+    EXPECT_EQ(CandidatiLumoKPV(), (std::vector<std::string>{Ales, Radacina + "/program/LumoKPV",
+                                                            Radacina + "/instalat/LumoKPV"}));
+
+    auto F = Fereastra();
+    F->VT()->topLevelItem(0)->setSelected(true);
+    F->RzBitBtn5()->click();
+    ASSERT_EQ(Mesaje.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje.Primite[0].Text, "Fisierul \"" + Ales + "\" exista, dar nu poate fi rulat: nu are drept de executie.");
+    EXPECT_EQ(Mesaje.Primite[0].Fel, TMessageKind::Warning);
+
+    // Two such files: both named, in order.
+    Scrie(Radacina + "/program/LumoKPV", "nici acesta");
+    Mesaje.Primite.clear();
+    F->RzBitBtn5()->click();
+    ASSERT_EQ(Mesaje.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje.Primite[0].Text,
+              MesajLumoKPVNeexecutabil(Ales) + "\n" + MesajLumoKPVNeexecutabil(Radacina + "/program/LumoKPV"));
+
+    Stub("instalat");
+    const std::string Inregistrare = Radacina + "/inregistrare";
+    qputenv("KPV_STUB_RECORD", QByteArray::fromStdString(Inregistrare));
+    Mesaje.Primite.clear();
+    F->RzBitBtn5()->click();
+    EXPECT_EQ(AsteaptaInregistrarea(Inregistrare), (std::vector<std::string>{Radacina + "/instalat", Pi}));
+    EXPECT_TRUE(Mesaje.Primite.empty());
+}
+
 // A candidate the system refuses to start: its error is shown, nothing else happens.
 TEST_F(FereastraPrincipala, AProgramThatCannotStartIsReportedAsAnError) {
     Unitate("cf1", "1", "Scoala");

@@ -13,6 +13,7 @@
 #include "tests/centralizer/ServerPOP3.h"
 #include "tests/centralizer/SituatiiDeTest.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +22,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <regex>
 
 using namespace kpv;
@@ -322,23 +324,78 @@ TEST_F(PreluareEmail, ACutConnectionAndAWrongPasswordAreErrorsWithoutThePassword
 }
 
 // STLS is offered but the server's certificate is not one the authorities vouch for: no
-// log-in happens.
+// log-in happens, also where a server without STLS would get the password in clear.
 TEST_F(PreluareEmail, AnUntrustedCertificateEndsTheExchangeBeforeTheLogIn) {
     QSettings().setValue(QStringLiteral("pop3/caFile"), QStringLiteral("/etc/ssl/certs/ca-certificates.crt"));
     Server.Livreaza("m1", Transmisie("scoala@unitate.test", SubiectTransmisie, Situatie("111", "Scoala")));
-    auto D = Dialog(FinalaOk());
-    D->RzBitBtn1()->click();
-    const std::vector<std::string> Erori = Texte(Mesaje);
-    ASSERT_EQ(Erori.size(), 1u);
-    EXPECT_EQ(Erori[0].rfind("Eroare POP3: ", 0), 0u) << Erori[0];
+    for (const bool InClar : {false, true}) {
+        QSettings().setValue(QStringLiteral("pop3/allowPlainLogin"), InClar);
+        Mesaje.Primite.clear();
+        auto D = Dialog(FinalaOk());
+        D->RzBitBtn1()->click();
+        const std::vector<std::string> Erori = Texte(Mesaje);
+        ASSERT_EQ(Erori.size(), 1u);
+        EXPECT_EQ(Erori[0].rfind("Eroare POP3: ", 0), 0u) << Erori[0];
+        EXPECT_EQ(Erori[0].find("allowPlainLogin"), std::string::npos) << Erori[0];
+    }
     EXPECT_EQ(Finale, 0);
     EXPECT_EQ(Server.Jurnal().find("Login: user="), std::string::npos);
     EXPECT_TRUE(FaraDosareTemporare());
 }
 
+// A server that offers no STLS: the session ends after CAPA, before USER, PASS or AUTH,
+// with an error that names the setting; with the setting ticked the import logs in.
+TEST_F(PreluareEmail, APlainServerGetsNoPasswordUnlessTheSettingAllowsIt) {
+    Releu->SetModToate(TReleu::TMod::FaraStls);
+    UnitateCuDosar("111", "Scoala");
+    Server.Livreaza("m1", Transmisie("scoala@unitate.test", SubiectTransmisie, Situatie("111", "Scoala")));
+    auto D = Dialog(FinalaOk());
+    D->RzBitBtn1()->click();
+    EXPECT_EQ(Texte(Mesaje), std::vector<std::string>{std::string("Eroare POP3: ") + MesajFaraTLS});
+    EXPECT_NE(std::string(MesajFaraTLS).find("pop3/allowPlainLogin"), std::string::npos);
+    EXPECT_EQ(Finale, 0);
+    const std::vector<std::string> Trimise = Releu->Comenzi();
+    EXPECT_NE(std::find(Trimise.begin(), Trimise.end(), "CAPA"), Trimise.end());
+    for (const char* Autentificare : {"USER", "PASS", "AUTH", "APOP"})
+        EXPECT_EQ(std::find(Trimise.begin(), Trimise.end(), Autentificare), Trimise.end()) << Autentificare;
+    EXPECT_EQ(Server.Jurnal().find("Login: user="), std::string::npos) << Server.Jurnal();
+    EXPECT_EQ(Server.Mesaje(), std::set<std::string>{"m1"});
+    EXPECT_TRUE(FaraDosareTemporare());
+
+    QSettings().setValue(QStringLiteral("pop3/allowPlainLogin"), true);
+    Mesaje.Primite.clear();
+    D->RzBitBtn1()->click();
+    EXPECT_TRUE(Mesaje.Primite.empty()) << Texte(Mesaje).front();
+    EXPECT_EQ(Finale, 1);
+    const std::string Jurnal = Server.Jurnal();
+    const std::size_t Login = Jurnal.find("Login: user=<centru>");
+    ASSERT_NE(Login, std::string::npos) << Jurnal;
+    EXPECT_EQ(Jurnal.substr(Login, Jurnal.find('\n', Login) - Login).find(", TLS"), std::string::npos);
+}
+
+// pop3s: TLS from the first byte, its certificate checked; port 995 means pop3s.
+TEST_F(PreluareEmail, Pop3sSpeaksTlsFromTheFirstByte) {
+    QSettings().setValue(QStringLiteral("pop3/port"), TSetariPOP3::PortPop3s);
+    EXPECT_TRUE(SetariPOP3Salvate().TlsImplicit);
+    QSettings().setValue(QStringLiteral("pop3/port"), Server.PortPop3s());
+    TSetariPOP3 Setari = SetariPOP3Salvate();
+    EXPECT_FALSE(Setari.TlsImplicit);
+    Setari.TlsImplicit = true; // the test's server listens on a free port, not on 995
+    Server.Livreaza("m1", MesajMIME("a@x.test", "Unu", {}));
+    EXPECT_EQ(TClientPOP3(Setari).Lista().size(), 1u);
+    const std::string Jurnal = Server.Jurnal();
+    const std::size_t Login = Jurnal.find("Login: user=<centru>");
+    ASSERT_NE(Login, std::string::npos) << Jurnal;
+    EXPECT_NE(Jurnal.substr(Login, Jurnal.find('\n', Login) - Login).find(", TLS"), std::string::npos);
+
+    Setari.FisierCA = "/etc/ssl/certs/ca-certificates.crt";
+    EXPECT_THROW(TClientPOP3(Setari).Lista(), EroarePOP3);
+}
+
 // A server that hides STLS and refuses UIDL: the import works, deletes nothing and says so.
 TEST_F(PreluareEmail, WithoutUidlNothingIsDeletedAndTheDialogSaysSo) {
     Releu->SetModToate(TReleu::TMod::FaraUidl);
+    QSettings().setValue(QStringLiteral("pop3/allowPlainLogin"), true); // no STLS either
     UnitateCuDosar("111", "Scoala");
     Server.Livreaza("m1", Transmisie("scoala@unitate.test", SubiectTransmisie, Situatie("111", "Scoala")));
     auto D = Dialog(FinalaOk());
@@ -369,11 +426,13 @@ TEST_F(PreluareEmail, TheSettingsDialogKeepsThePasswordOwnerOnlyAndNeverShowsIt)
     EXPECT_EQ(Setari.Parola()->echoMode(), QLineEdit::Password);
     EXPECT_EQ(Setari.Parola()->text(), "");
     EXPECT_EQ(Setari.Server()->text(), "127.0.0.1");
+    EXPECT_FALSE(Setari.ParolaInClar()->isChecked());
     Setari.Parola()->setText(QStringLiteral("Noua-Parola-1"));
     Setari.show();
     SalveazaImagine(Setari, QStringLiteral("setari-email"));
     Setari.Ok()->click();
     EXPECT_EQ(Setari.result(), QDialog::Accepted);
+    EXPECT_FALSE(SetariPOP3Salvate().PermiteParolaInClar);
     EXPECT_EQ(FisierParolaPOP3().Citeste(), "Noua-Parola-1");
     EXPECT_EQ(std::filesystem::status(FisierParolaPOP3().Cale()).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
@@ -381,8 +440,11 @@ TEST_F(PreluareEmail, TheSettingsDialogKeepsThePasswordOwnerOnlyAndNeverShowsIt)
 
     TSetariPosta Din_nou(nullptr, &Mesaje);
     EXPECT_EQ(Din_nou.Parola()->text(), "");
+    Din_nou.ParolaInClar()->setChecked(true);
     Din_nou.Ok()->click(); // an empty field keeps the stored password
     EXPECT_EQ(FisierParolaPOP3().Citeste(), "Noua-Parola-1");
+    EXPECT_TRUE(SetariPOP3Salvate().PermiteParolaInClar);
+    EXPECT_TRUE(TSetariPosta(nullptr, &Mesaje).ParolaInClar()->isChecked());
 }
 
 TEST(Dezarhivare, BoundsAndDamage) {

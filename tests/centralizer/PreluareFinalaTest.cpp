@@ -2,6 +2,7 @@
 // and filing the ticked ones under the centre's data folder.
 #include "centralizer/import/TPreluareFinala.h"
 #include "centralizer/register/DosarCentralizare.h"
+#include "core/util/AppPaths.h"
 #include "tests/ui/MesajeDeTest.h"
 #include "tests/centralizer/SituatiiDeTest.h"
 
@@ -316,6 +317,36 @@ TEST_F(PreluareFinala, CancelFilesNothingAndAFileWithoutLinesIsReportedSo) {
     EXPECT_FALSE(Raport[0].TotulPreluat);
     EXPECT_FALSE(Raport[1].ADatLinii);
     EXPECT_FALSE(Raport[1].TotulPreluat);
+}
+
+// A data folder written in the settings with "//" and "/./", and a base folder given so:
+// the filed ".pi" names the statement by its cleaned path, which is where it lies.
+TEST_F(PreluareFinala, TheFiledParameterFileNamesTheStatementByItsCleanedPath) {
+    SetProgramDir(Radacina + "/program-inexistent"); // not writable: the setting decides
+    QSettings().setValue(QStringLiteral("paths/data"), QString::fromStdString(Radacina + "//date/./"));
+    EXPECT_EQ(DosarDateCentralizare(), Radacina + "/date/DateCentralizare");
+    struct TCaz {
+        const char* Nume;
+        std::string Baza; // empty: the data folder's
+        std::string Curata;
+    } Cazuri[] = {
+        {"from the setting", "", Radacina + "/date/DateCentralizare"},
+        {"given with //", Radacina + "//alta//DateCentralizare/", Radacina + "/alta/DateCentralizare"},
+    };
+    for (const TCaz& C : Cazuri) {
+        ScrieSituatie(Colectat("1.kpv106"), {{"0001", "111", "Scoala"}});
+        TPreluareFinala Dialog(nullptr, &Mesaje, C.Baza);
+        Dialog.SetAzi([] { return Azi; });
+        Dialog.Analizeaza(Import, {});
+        Dialog.RzBitBtn1()->click();
+        EXPECT_TRUE(Mesaje.Primite.empty()) << C.Nume;
+        const std::string Situatie = C.Curata + "/cf111/0001/1000.kpv106";
+        EXPECT_EQ(Citeste(C.Curata + "/cf111/0001/preluare.pi"),
+                  "data=05.04.2006\r\nfisier=" + Situatie + "\r\ninfo=Fara erori\r\nimg=3\r\n")
+            << C.Nume;
+        EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(Situatie))) << C.Nume;
+    }
+    SetProgramDir({});
 }
 
 } // namespace

@@ -17,9 +17,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
@@ -79,6 +81,9 @@ public:
             return "openssl nu a generat certificatul: " + Openssl.readAllStandardError().toStdString();
         ScrieText(Cale_ + "/passwd", std::string(Utilizator) + ":{PLAIN}" + Parola + "\n");
         Port_ = PortLiber();
+        do
+            PortPop3s_ = PortLiber();
+        while (PortPop3s_ == Port_);
         ScrieText(Cale_ + "/dovecot.conf", Configuratie());
         Proprietar(Cale_ + "/mail");
 
@@ -115,6 +120,8 @@ public:
     }
 
     int Port() const { return Port_; }
+    // pop3s: TLS from the first byte.
+    int PortPop3s() const { return PortPop3s_; }
     std::string FisierCA() const { return Cale_ + "/cert.pem"; }
     std::string Jurnal() const {
         QFile F(QString::fromStdString(Cale_ + "/dovecot.log"));
@@ -179,7 +186,8 @@ private:
                "userdb {\n  driver = static\n  args = uid=" + std::to_string(UidPosta) + " gid=" +
                std::to_string(UidPosta) + " home=" + D + "/mail/%u\n}\n"
                "service pop3-login {\n  inet_listener pop3 {\n    address = 127.0.0.1\n    port = " +
-               std::to_string(Port_) + "\n  }\n  inet_listener pop3s {\n    port = 0\n  }\n}\n"
+               std::to_string(Port_) + "\n  }\n  inet_listener pop3s {\n    address = 127.0.0.1\n    port = " +
+               std::to_string(PortPop3s_) + "\n    ssl = yes\n  }\n}\n"
                "service stats {\n  unix_listener stats-reader {\n    mode = 0600\n  }\n"
                "  unix_listener stats-writer {\n    mode = 0666\n  }\n}\n"
                "pop3_uidl_format = %08Xu%08Xv\n"
@@ -189,16 +197,18 @@ private:
     QTemporaryDir Dir_;
     std::string Cale_;
     int Port_ = 0;
+    int PortPop3s_ = 0;
     QProcess Proces_;
 };
 
 // A relay on its own loopback port in front of the server. Per connection (counted from
 // 1) it can: refuse it (close at once), stall it (stop passing the server's bytes once
 // more than PragOcteti have passed, until the client goes), cut it there, or, on plain
-// connections, hide STLS from the capabilities and refuse UIDL.
+// connections, hide STLS from the capabilities (FaraStls), and refuse UIDL too
+// (FaraUidl). On those plain connections it records the client's commands.
 class TReleu {
 public:
-    enum class TMod { Normal, Refuza, Blocheaza, Taie, FaraUidl };
+    enum class TMod { Normal, Refuza, Blocheaza, Taie, FaraUidl, FaraStls };
 
     explicit TReleu(int PortServer) : PortServer_(PortServer) {
         Asculta_ = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -229,6 +239,11 @@ public:
     }
     void SetModToate(TMod Mod) { ModToate_ = Mod; }
     int Conexiuni() const { return Numar_; }
+    // The first word of every command the client sent on a FaraStls or FaraUidl connection.
+    std::vector<std::string> Comenzi() const {
+        const std::lock_guard<std::mutex> Garda(Blocare_);
+        return Comenzi_;
+    }
     // The stalled connection was given up by the client.
     // Whether the client closed a stalled connection; the relay's thread notices the close
     // on its next poll, so this waits for it a while before answering false.
@@ -273,6 +288,7 @@ private:
 
     // One connection at a time: the import's sessions never overlap.
     void Deserveste(int Client, int Server, TMod Mod) {
+        const bool PeLinii = Mod == TMod::FaraUidl || Mod == TMod::FaraStls;
         std::size_t DeLaServer = 0;
         bool Blocat = false;
         std::string LinieClient;
@@ -289,7 +305,7 @@ private:
                         BlocajAbandonat_ = true;
                     return;
                 }
-                if (Mod != TMod::FaraUidl) {
+                if (!PeLinii) {
                     if (!TrimiteTot(Server, Bloc, static_cast<std::size_t>(N)))
                         return;
                 } else {
@@ -297,7 +313,8 @@ private:
                     for (std::size_t E; (E = LinieClient.find('\n')) != std::string::npos;) {
                         const std::string Linie = LinieClient.substr(0, E + 1);
                         LinieClient.erase(0, E + 1);
-                        if (Linie.rfind("UIDL", 0) == 0 || Linie.rfind("uidl", 0) == 0) {
+                        Inregistreaza(Linie);
+                        if (Mod == TMod::FaraUidl && (Linie.rfind("UIDL", 0) == 0 || Linie.rfind("uidl", 0) == 0)) {
                             const char Refuz[] = "-ERR UIDL nu este oferit\r\n";
                             TrimiteTot(Client, Refuz, sizeof Refuz - 1);
                         } else if (!TrimiteTot(Server, Linie.data(), Linie.size())) {
@@ -320,7 +337,7 @@ private:
                     continue;
                 }
                 DeLaServer += DeTrimis;
-                if (Mod != TMod::FaraUidl) {
+                if (!PeLinii) {
                     if (!TrimiteTot(Client, Bloc, DeTrimis))
                         return;
                 } else {
@@ -336,6 +353,14 @@ private:
         }
     }
 
+    void Inregistreaza(const std::string& Linie) {
+        std::string Verb = Linie.substr(0, Linie.find_first_of(" \r\n"));
+        for (char& C : Verb)
+            C = static_cast<char>(std::toupper(static_cast<unsigned char>(C)));
+        const std::lock_guard<std::mutex> Garda(Blocare_);
+        Comenzi_.push_back(Verb);
+    }
+
     int PortServer_;
     int Asculta_ = -1;
     int Port_ = 0;
@@ -347,6 +372,8 @@ private:
     std::atomic<TMod> Mod_{TMod::Normal};
     std::atomic<TMod> ModToate_{TMod::Normal};
     std::atomic<bool> BlocajAbandonat_{false};
+    mutable std::mutex Blocare_;
+    std::vector<std::string> Comenzi_;
 };
 
 } // namespace centru

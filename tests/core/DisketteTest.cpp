@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "core/util/AppPaths.h"
 #include "core/util/Diskette.h"
 #include "core/util/WinFiles.h"
 
@@ -227,6 +228,29 @@ TEST_F(DisketteTest, StatementOpenedFromTheDisketteIsKept) {
     EXPECT_EQ(dialogs_.asked.back().text, Shown(kSuccess));
 }
 
+// The default diskette folder "A" in the data folder swapped for a link: the copy is
+// refused before anything is deleted or written, and the file in the link's target stays.
+TEST_F(DisketteTest, ALinkPlantedAtTheDefaultFolderLeavesItsTargetAlone) {
+    QTemporaryDir outside;
+    QFile victim(outside.filePath("Stat.kpv106"));
+    ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+    victim.write("al altcuiva");
+    victim.close();
+    ASSERT_TRUE(QDir(dir_.path()).rmdir("A"));
+    ASSERT_TRUE(QFile::link(outside.path(), dir_.filePath("A")));
+    SetProgramDir(dir_.path().toStdString()); // the data folder
+    try {
+        CopyFileToDiskette(Source(), Destination(), dialogs_, States({}));
+        ADD_FAILURE() << "copied through the link";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("legatura simbolica"), std::string::npos) << e.what();
+    }
+    SetProgramDir({});
+    EXPECT_EQ(Read(outside.filePath("Stat.kpv106").toStdString()), "al altcuiva");
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+              QStringList{"Stat.kpv106"});
+}
+
 TEST(DisketteState, FromTheFolder) {
     QTemporaryDir dir;
     QFile plain(dir.filePath("plain"));
@@ -245,6 +269,8 @@ TEST(DisketteFolder, FromTheSettingOrBesideTheData) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath("settings"));
     QSettings().setValue("diskette/path", dir.filePath("floppy/"));
     EXPECT_EQ(DisketteFolder(), dir.filePath("floppy").toStdString());
+    QSettings().setValue("diskette/path", dir.path() + "//media/./floppy");
+    EXPECT_EQ(DisketteFolder(), dir.filePath("media/floppy").toStdString());
     QSettings().remove("diskette/path");
     EXPECT_EQ(QFileInfo(QString::fromStdString(DisketteFolder())).fileName(), "A");
 }

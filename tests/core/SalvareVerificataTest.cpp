@@ -5,6 +5,7 @@
 #include "core/cells/MesajeCelule.h"
 #include "core/file/TScriitorBancaDeDate.h"
 #include "core/file/TScriitorFlux.h"
+#include "core/util/AppPaths.h"
 #include "core/util/IAsteptatiPutin.h"
 
 #include <gtest/gtest.h>
@@ -309,6 +310,30 @@ TEST_F(Salvare, CopiaDeLucruNuUrmeazaLegaturi) {
     EXPECT_TRUE(fs::is_symlink(Cale + "2"));
 }
 
+// In the program's data folder the statement's name is the program's: a link planted there
+// is replaced, its target left alone. Elsewhere a link is the user's own, and the file it
+// names is the one saved.
+TEST_F(Salvare, InDosarulDeDateOLegaturaLaNumeNuEsteUrmata) {
+    const std::string Tinta = Cale_("altceva");
+    for (const bool DosarDeDate : {true, false}) {
+        SCOPED_TRACE(DosarDeDate ? "in the data folder" : "elsewhere");
+        ScrieFisier(Tinta, "al altcuiva");
+        fs::remove(Cale);
+        fs::create_symlink(Tinta, Cale);
+        kpv::SetProgramDir(DosarDeDate ? Dosar.path().toStdString() : std::string());
+        Banca.SalveazaInFisier(Cale);
+        if (DosarDeDate) {
+            EXPECT_EQ(CitesteFisier(Tinta), "al altcuiva");
+            EXPECT_FALSE(fs::is_symlink(Cale));
+            EXPECT_EQ(CitesteFisier(Cale), InMemorie());
+        } else {
+            EXPECT_TRUE(fs::is_symlink(Cale));
+            EXPECT_EQ(CitesteFisier(Tinta), InMemorie());
+        }
+    }
+    kpv::SetProgramDir({});
+}
+
 // ---- Backups
 
 class CopiiDeSiguranta : public Salvare {
@@ -377,6 +402,23 @@ TEST_F(CopiiDeSiguranta, RotatiaStergeDoarCopiileAcesteiSituatii) {
     // 19 older backups, 1 new one and its second file, 1 old second file, the link, the
     // folder and the foreign files (one of them inside the folder).
     EXPECT_EQ(Ramase.size(), 19u + 2 + 1 + 1 + 1 + Straine.size() - 1);
+}
+
+// A slot folder that is a link to a folder full of old backups of this statement: the
+// slot fails before anything is written or deleted there, and the later slots are not
+// tried; the folder it leads to keeps every file.
+TEST_F(CopiiDeSiguranta, UnSlotCareEsteLegaturaNuStergeNimicAcolo) {
+    QTemporaryDir Strain;
+    std::vector<std::string> Vechi;
+    for (int Zi = 1; Zi <= 25; ++Zi) {
+        Vechi.push_back("200603" + QString::number(Zi).rightJustified(2, '0').toStdString() + "1200Stat.kpv106");
+        ScrieFisier(Strain.filePath(QString::fromStdString(Vechi.back())).toStdString(), "al altcuiva");
+    }
+    fs::create_directory_symlink(Strain.path().toStdString(), Dosar.filePath("10minute").toStdString());
+    const std::string Mesaj = MesajulLui([&] { Banca.SalveazaCopiiDeSiguranta(Cale, La(10, 5)); });
+    EXPECT_NE(Mesaj.find("legatura simbolica"), std::string::npos) << Mesaj;
+    EXPECT_EQ(NumeInDosar(Strain.path().toStdString()), Vechi);
+    EXPECT_FALSE(QFileInfo::exists(Dosar.filePath("1ora")));
 }
 
 // An error of one slot stops the later ones.

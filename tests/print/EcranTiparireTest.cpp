@@ -535,10 +535,21 @@ TEST_F(EcranTiparire, TheDeveloperMenuWritesIntoThePrivateTemporaryFolder) {
     ASSERT_EQ(Mesaje.Primite.size(), 1u);
     EXPECT_EQ(QString::fromStdString(Mesaje.Primite[0].Text), QStringLiteral("Vezi fisierul \"%1\"").arg(Def));
 
+    // A link planted at the dump's name is replaced; the file it leads to stays as it was.
+    const QString Strain = QString::fromStdString(JoinPath(GetTempDir(), "strain.txt"));
+    QFile FisierStrain(Strain);
+    ASSERT_TRUE(FisierStrain.open(QIODevice::WriteOnly));
+    FisierStrain.write("al altcuiva");
+    FisierStrain.close();
+    const QString CaleDump = QString::fromStdString(JoinPath(GetTempDir(), "dump.txt"));
+    ASSERT_TRUE(QFile::link(Strain, CaleDump));
     Ecran->NumeleCelulei()->trigger();
-    QFile Dump(QString::fromStdString(JoinPath(GetTempDir(), "dump.txt")));
+    QFile Dump(CaleDump);
     ASSERT_TRUE(Dump.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(Dump.readAll()).contains(QStringLiteral("T")));
+    EXPECT_FALSE(QFileInfo(CaleDump).isSymLink());
+    ASSERT_TRUE(FisierStrain.open(QIODevice::ReadOnly));
+    EXPECT_EQ(FisierStrain.readAll(), "al altcuiva");
 
     // The test picture is looked for in the temporary folder; the screen's own comes back.
     const std::string Propriu = Ecran->FisierPoza();

@@ -11,8 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fcntl.h>
+#include <filesystem>
 #include <fstream>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testlot;
 
@@ -271,6 +276,51 @@ TEST_F(LotTable, AnAbandonedRewriteLeavesTheOriginalAndNoNewFile) {
     }
     EXPECT_EQ(Md5(Fisier), Inainte);
     EXPECT_EQ(Fisiere(Dir.path().toStdString()), std::vector<std::string>{"lot.dbf"});
+}
+
+// Copies a killed rewrite left beside the file are removed at the next rewrite of that
+// file: exactly the ".<name>.XXXXXX" pattern, regular files that no running rewrite holds.
+// The file is replaced: a new inode with the old rights.
+TEST_F(LotTable, TheNextRewriteRemovesTheCopiesAKilledOneLeft) {
+    const std::string Fisier = Cale("LOT.DBF");
+    CreeazaLOT(Fisier, {15, 2}, {Cod("01", "01001")});
+    ASSERT_EQ(chmod(Fisier.c_str(), 0640), 0);
+    struct stat Inainte {};
+    ASSERT_EQ(stat(Fisier.c_str(), &Inainte), 0);
+    const auto Planteaza = [&](const char* Nume) { std::ofstream(Cale(Nume)) << "ramas"; };
+    for (const char* Ramas : {".LOT.DBF.a1B2c3", ".LOT.DBF.ZZZZZZ"})
+        Planteaza(Ramas);
+    const std::vector<std::string> Straine = {".LOT.DBF.a1B2c", ".LOT.DBF.a1B2c3d", ".LOT.DBF.a-B2c3", ".lot.dbf.a1B2c3",
+                                              ".ALT.DBF.a1B2c3", "LOT.DBF.a1B2c3", ".LOT.DBF.a1B2c3.bak"};
+    for (const std::string& Nume : Straine)
+        Planteaza(Nume.c_str());
+    std::filesystem::create_directory(Cale(".LOT.DBF.dosar1"));
+    std::filesystem::create_symlink(Cale("LOT.DBF"), Cale(".LOT.DBF.legat1"));
+    // A copy another rewrite is still writing: its lock is held.
+    Planteaza(".LOT.DBF.inLucr");
+    const int Ocupat = open(Cale(".LOT.DBF.inLucr").c_str(), O_RDONLY);
+    ASSERT_GE(Ocupat, 0);
+    ASSERT_EQ(flock(Ocupat, LOCK_EX), 0);
+
+    {
+        const TTabelLOT Tabel(Fisier);
+        TRescriereLOT Rescriere(Fisier, Tabel.Structura());
+        Rescriere.Adauga(Noua("01007"));
+        Rescriere.Inlocuieste();
+    }
+    close(Ocupat);
+
+    std::vector<std::string> Asteptat = Straine;
+    Asteptat.insert(Asteptat.end(), {"LOT.DBF", ".LOT.DBF.dosar1", ".LOT.DBF.legat1", ".LOT.DBF.inLucr"});
+    std::sort(Asteptat.begin(), Asteptat.end());
+    std::vector<std::string> Ramase = Fisiere(Dir.path().toStdString());
+    std::sort(Ramase.begin(), Ramase.end());
+    EXPECT_EQ(Ramase, Asteptat);
+    EXPECT_EQ(CitesteLOT(Fisier).at(0).at("CODIND"), "01007");
+    struct stat Dupa {};
+    ASSERT_EQ(stat(Fisier.c_str(), &Dupa), 0);
+    EXPECT_NE(Dupa.st_ino, Inainte.st_ino);
+    EXPECT_EQ(Dupa.st_mode & 07777, 0640u);
 }
 
 TEST_F(LotTable, FollowsASymbolicLinkToTheFileItNames) {

@@ -159,6 +159,21 @@ TEST_F(FisierTemporar, CreatedExclusivelyAndDeletedOnEveryWayOut) {
         EXPECT_TRUE(Fisier.Nume().endsWith("/GenericPrint_2.qrp"));
     }
     EXPECT_FALSE(QFile::exists(Dosar.path() + "/nicaieri"));
+
+    // The report is never written through a link swapped in at the file's name.
+    QFile Victima(Dosar.path() + "/victima");
+    ASSERT_TRUE(Victima.open(QIODevice::WriteOnly));
+    Victima.write("al altcuiva");
+    Victima.close();
+    {
+        const TFisierRaportTemporar Fisier;
+        ASSERT_TRUE(QFile::remove(Fisier.Nume()));
+        ASSERT_TRUE(QFile::link(Dosar.path() + "/victima", Fisier.Nume()));
+        EXPECT_EQ(EroareDin([&] { SalveazaRaport(RaportDeProba(), Fisier.Nume()); }),
+                  "Nu pot scrie fisierul raportului " + Fisier.Nume().toStdString());
+    }
+    ASSERT_TRUE(Victima.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Victima.readAll(), "al altcuiva");
 }
 
 TEST(DesenatorRaport, DrawsTheSheetStretchedOntoTheTarget) {

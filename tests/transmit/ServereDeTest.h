@@ -125,10 +125,11 @@ inline int NumarMesaje(const QString& Dosar) {
 inline QString Jurnal(const QString& Dosar) { return QString::fromUtf8(Citeste(Dosar + "/jurnal.txt")); }
 
 // An SMTP peer on 127.0.0.1 taking AUTH LOGIN from Utilizator/Parola, recording into Dosar;
-// with a certificate folder it offers STARTTLS. Refuza: a recipient it refuses.
+// with a certificate folder it offers STARTTLS (or, Implicit, speaks TLS from the first
+// byte). Refuza: a recipient it refuses.
 inline std::string PornesteSmtp(TServer& Server, const QString& Dosar, const std::string& Utilizator,
                                 const std::string& Parola, const QString& Certificate = {},
-                                const QString& Refuza = {}) {
+                                const QString& Refuza = {}, bool Implicit = false) {
     QDir().mkpath(Dosar);
     Scrie(Dosar + "/parola-server", QByteArray::fromStdString(Parola));
     QStringList A{Script(), "smtp", "--record", Dosar, "--user", QString::fromStdString(Utilizator),
@@ -137,6 +138,8 @@ inline std::string PornesteSmtp(TServer& Server, const QString& Dosar, const std
         A << "--cert" << Certificate + "/certificat.pem" << "--key" << Certificate + "/cheie.pem";
     if (!Refuza.isEmpty())
         A << "--refuse" << Refuza;
+    if (Implicit)
+        A << "--implicit";
     return Server.Porneste(Python(), A);
 }
 

@@ -28,6 +28,7 @@
 #include <QRandomGenerator>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 using namespace fereastra_test;
@@ -88,6 +89,8 @@ protected:
         S.setValue("mail/user", Utilizator);
         S.setValue("mail/makerAddress", "suport@brevok.test");
         S.setValue("mail/timeoutSeconds", 20);
+        // The peer offers no STARTTLS; the sender's own tests cover the TLS rule.
+        S.setValue("mail/allowPlainLogin", true);
     }
     void Ruleaza(const QString& CaleMeniu) {
         kpv::TElementMeniu* E = Element(CaleMeniu);
@@ -409,6 +412,38 @@ TEST_F(Versiune, AnInstallerThatDoesNotVerifyIsNeitherKeptNorStarted) {
         D.RzBitBtn1()->click();
         EXPECT_EQ(D.result(), kpv::ResultCancel) << "Renunt closes it once the check has ended";
     }
+}
+
+// A link planted at the private folder's name: the folder is checked before anything is
+// deleted or written in it, so a file in the link's target stays, whether the installer
+// verifies (the refusal is shown) or not; nothing starts.
+TEST_F(Versiune, ALinkPlantedAtThePrivateFolderLeavesItsTargetAlone) {
+    const QString Tinta = QString::fromStdString(Cale("tinta"));
+    QDir().mkpath(Tinta);
+    Scrie(Tinta + "/Setup.exe", "al altcuiva");
+    ASSERT_EQ(::symlink(QFile::encodeName(Tinta).constData(),
+                        QFile::encodeName(QString::fromStdString(TVerificaVersiune::DosarInstalator())).constData()),
+              0);
+    FisierVersiune(MaiNoua() + "\n" + QByteArray::number(Instalator.size()) + "\n");
+    for (const bool Verificabil : {true, false}) {
+        QSettings().setValue("update/sha256", QString::fromStdString(Verificabil ? Amprenta() : std::string(64, '0')));
+        Mesaje.Primite.clear();
+        TVerificaVersiune D(Baza, Mesaje);
+        D.Timer1Timer();
+        EXPECT_EQ(Citeste(Tinta + "/Setup.exe"), "al altcuiva") << Verificabil;
+        EXPECT_EQ(QDir(Tinta).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                  QStringList{"Setup.exe"});
+        EXPECT_TRUE(Lansate.empty());
+        EXPECT_EQ(D.result(), 0);
+        if (Verificabil) {
+            ASSERT_EQ(Mesaje.Primite.size(), 1u);
+            EXPECT_NE(Mesaje.Primite[0].Text.find("nu este un dosar privat"), std::string::npos)
+                << Mesaje.Primite[0].Text;
+        } else {
+            EXPECT_TRUE(Mesaje.Primite.empty());
+        }
+    }
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(TVerificaVersiune::DosarInstalator())).isSymLink());
 }
 
 TEST_F(Versiune, PinnedDigestAloneIsEnough) {

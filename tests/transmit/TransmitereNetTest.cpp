@@ -164,10 +164,16 @@ protected:
         S.setValue("mail/makerAddress", "suport@brevok.test");
         S.setValue("mail/timeoutSeconds", 20);
     }
-    void PornesteSiConfigureaza(const QString& Certificate = {}, const QString& Refuza = {}) {
-        const std::string Eroare = PornesteSmtp(Server, Inregistrari(), Utilizator, Parola, Certificate, Refuza);
+    void PornesteSiConfigureaza(const QString& Certificate = {}, const QString& Refuza = {}, bool Implicit = false) {
+        const std::string Eroare =
+            PornesteSmtp(Server, Inregistrari(), Utilizator, Parola, Certificate, Refuza, Implicit);
         ASSERT_EQ(Eroare, "");
         Configureaza(Server.Port());
+    }
+    // A peer without STARTTLS, and the setting that lets the password go to it in clear.
+    void PornesteInClar(const QString& Refuza = {}) {
+        PornesteSiConfigureaza({}, Refuza);
+        QSettings().setValue("mail/allowPlainLogin", true);
     }
     QString Inregistrari() const { return Cale("smtp"); }
     // The error text of a send that must fail.
@@ -186,7 +192,7 @@ protected:
 };
 
 TEST_F(Smtp, AuthLoginEnvelopeHeadersAndTheZAttachment) {
-    PornesteSiConfigureaza();
+    PornesteInClar();
     TVokMailMessage M;
     EXPECT_EQ(M.Expeditor.Nume, "Client Anonim Brevok SOFT");
     EXPECT_EQ(M.Destinatar.Adresa, "suport@brevok.test");
@@ -227,7 +233,7 @@ TEST_F(Smtp, AuthLoginEnvelopeHeadersAndTheZAttachment) {
 }
 
 TEST_F(Smtp, EmptyFileTravelsAsAValidEmptyStream) {
-    PornesteSiConfigureaza();
+    PornesteInClar();
     Scrie(Cale("gol.kpv106"), {});
     TVokMailMessage M;
     M.Subiect = "gol";
@@ -241,7 +247,7 @@ TEST_F(Smtp, EmptyFileTravelsAsAValidEmptyStream) {
 }
 
 TEST_F(Smtp, WrongPasswordAndRefusedRecipientAreErrorsWithoutThePassword) {
-    PornesteSiConfigureaza({}, "refuzat@centru.test");
+    PornesteInClar("refuzat@centru.test");
     {
         TVokMailMessage M;
         M.Expeditor.Parola = "parola-gresita-" + std::string(Parola);
@@ -268,7 +274,7 @@ TEST_F(Smtp, SilentPeerTimesOut) {
 }
 
 TEST_F(Smtp, NothingIsSentWithoutFileHostUserOrPassword) {
-    PornesteSiConfigureaza();
+    PornesteInClar();
     {
         TVokMailMessage M;
         M.Atasamente = {Cale("situatii.kpv106").toStdString(), Cale("lipsa.kpv106").toStdString()};
@@ -294,17 +300,46 @@ TEST_F(Smtp, NothingIsSentWithoutFileHostUserOrPassword) {
     EXPECT_FALSE(Jurnal(Inregistrari()).contains("CONECTARE")) << "no connection was opened";
 }
 
+// A server that offers no STARTTLS: the exchange ends after EHLO, before AUTH, with an
+// error naming the setting; with the setting the login goes in clear.
+TEST_F(Smtp, NoStartTlsNoLoginUnlessTheSettingAllowsIt) {
+    PornesteSiConfigureaza();
+    {
+        TVokMailMessage M;
+        EXPECT_FALSE(M.PermiteParolaInClar);
+        M.Atasamente = {Cale("situatii.kpv106").toStdString()};
+        const std::string Eroare = Esec(M);
+        EXPECT_EQ(Eroare, std::string("Mesajul nu a putut fi transmis: ") + TVokMailMessage::MesajFaraTLS);
+        EXPECT_NE(Eroare.find("mail/allowPlainLogin"), std::string::npos);
+    }
+    EXPECT_TRUE(Jurnal(Inregistrari()).contains("CONECTARE"));
+    EXPECT_FALSE(Jurnal(Inregistrari()).contains("AUTH")) << Jurnal(Inregistrari()).toStdString();
+    EXPECT_EQ(NumarMesaje(Inregistrari()), 0);
+
+    QSettings().setValue("mail/allowPlainLogin", true);
+    TVokMailMessage M;
+    EXPECT_TRUE(M.PermiteParolaInClar);
+    M.Transmite();
+    ASSERT_EQ(NumarMesaje(Inregistrari()), 1);
+    EXPECT_FALSE(Mesaj(Inregistrari(), 1)["tls"].toBool());
+    EXPECT_TRUE(Jurnal(Inregistrari()).contains("AUTH LOGIN ok tls=False"));
+}
+
 TEST_F(Smtp, StartTlsWhenOfferedAndAnUnverifiedCertificateIsAnError) {
     FaCertificat(Dosar.path());
     PornesteSiConfigureaza(Dosar.path());
-    {
-        // The system's certificates do not know the test's: no fall-back to plain text.
+    for (const bool InClar : {false, true}) {
+        // The system's certificates do not know the test's: no fall-back to plain text,
+        // even where a server without STARTTLS would get the password in clear.
+        QSettings().setValue("mail/allowPlainLogin", InClar);
         TVokMailMessage M;
         M.Subiect = "fara incredere";
-        Esec(M);
+        const std::string Eroare = Esec(M);
+        EXPECT_EQ(Eroare.find("mail/allowPlainLogin"), std::string::npos) << Eroare;
         EXPECT_EQ(NumarMesaje(Inregistrari()), 0);
-        EXPECT_FALSE(Jurnal(Inregistrari()).contains("AUTH"));
+        EXPECT_FALSE(Jurnal(Inregistrari()).contains("AUTH")) << InClar;
     }
+    QSettings().remove("mail/allowPlainLogin");
     QSettings().setValue("mail/caFile", Dosar.filePath("certificat.pem"));
     TVokMailMessage M;
     M.Subiect = "prin tls";
@@ -314,6 +349,30 @@ TEST_F(Smtp, StartTlsWhenOfferedAndAnUnverifiedCertificateIsAnError) {
     const QJsonObject R = Mesaj(Inregistrari(), 1);
     EXPECT_TRUE(R["tls"].toBool());
     EXPECT_EQ(R["mecanism"].toString(), "LOGIN");
+    EXPECT_TRUE(Jurnal(Inregistrari()).contains("AUTH LOGIN ok tls=True"));
+}
+
+// The smtps port speaks TLS from the first byte; the certificate is checked there too.
+TEST_F(Smtp, SmtpsFromTheFirstByteOnItsPort) {
+    QSettings().setValue("mail/port", TVokMailMessage::PortSmtps);
+    EXPECT_TRUE(TVokMailMessage().TlsImplicit);
+    QSettings().setValue("mail/port", 587);
+    EXPECT_FALSE(TVokMailMessage().TlsImplicit);
+
+    FaCertificat(Dosar.path());
+    PornesteSiConfigureaza(Dosar.path(), {}, true);
+    {
+        TVokMailMessage M;
+        M.TlsImplicit = true; // the test's peer listens on a free port, not on 465
+        Esec(M);
+        EXPECT_FALSE(Jurnal(Inregistrari()).contains("AUTH"));
+    }
+    QSettings().setValue("mail/caFile", Dosar.filePath("certificat.pem"));
+    TVokMailMessage M;
+    M.TlsImplicit = true;
+    M.Transmite();
+    ASSERT_EQ(NumarMesaje(Inregistrari()), 1);
+    EXPECT_TRUE(Mesaj(Inregistrari(), 1)["tls"].toBool());
     EXPECT_TRUE(Jurnal(Inregistrari()).contains("AUTH LOGIN ok tls=True"));
 }
 
@@ -468,8 +527,19 @@ TEST_F(Instalator, WrittenIntoAPrivateFolderWithoutFollowingLinks) {
     ASSERT_EQ(::symlink(Cale("altundeva").toStdString().c_str(), Cale("legatura").toStdString().c_str()), 0);
     EXPECT_THROW(ScrieInDosarPrivat(Cale("legatura").toStdString(), "Setup.exe", Date), std::runtime_error);
     EXPECT_FALSE(QFileInfo::exists(Cale("altundeva/Setup.exe")));
+    // Nor is anything deleted through it.
+    Scrie(Cale("altundeva/Setup.exe"), "al altcuiva");
+    EXPECT_THROW(ScrieInDosarPrivat(Cale("legatura").toStdString(), "Setup.exe", Date), std::runtime_error);
+    EXPECT_FALSE(StergeDinDosarPrivat(Cale("legatura").toStdString(), "Setup.exe"));
+    EXPECT_EQ(Citeste(Cale("altundeva/Setup.exe")), "al altcuiva");
+    EXPECT_FALSE(FisierPrivatNeschimbat(Cale("legatura/Setup.exe").toStdString(), "al altcuiva"));
+
     ::chmod(Privat.c_str(), 0755);
     EXPECT_FALSE(FisierPrivatNeschimbat(Scris, Date));
+    EXPECT_FALSE(StergeDinDosarPrivat(Privat, "Setup.exe"));
+    ::chmod(Privat.c_str(), 0700);
+    EXPECT_TRUE(StergeDinDosarPrivat(Privat, "Setup.exe"));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Scris)));
 }
 
 // ---- Progress text

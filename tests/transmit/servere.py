@@ -1,7 +1,8 @@
 """Loopback peers for the transmission tests.
 
 smtp:  an SMTP server accepting only AUTH LOGIN with the given user and password (STARTTLS
-       offered when --cert/--key are given). Every received message is written as
+       offered when --cert/--key are given; with --implicit, TLS from the first byte
+       instead). Every received message is written as
        <record>/mesaj-<n>.json; every authentication attempt and connection is appended to
        <record>/jurnal.txt.
 peer:  accepts connections and answers nothing (or --prefix once), keeping them open.
@@ -26,6 +27,7 @@ ap.add_argument("--user", default="")
 ap.add_argument("--password-file", default="")
 ap.add_argument("--cert")
 ap.add_argument("--key")
+ap.add_argument("--implicit", action="store_true")
 ap.add_argument("--refuse", default="")
 ap.add_argument("--prefix", default="")
 args = ap.parse_args()
@@ -43,6 +45,10 @@ def scrie_json(nume, obiect):
     os.replace(cale + ".tmp", cale)
 
 
+def cu_tls(server, session):
+    return session.ssl is not None or server.transport.get_extra_info("ssl_object") is not None
+
+
 async def smtp_server():
     from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
@@ -52,7 +58,7 @@ async def smtp_server():
     def autentifica(server, session, envelope, mechanism, auth_data):
         ok = (isinstance(auth_data, LoginPassword) and auth_data.login == args.user.encode()
               and auth_data.password == parola)
-        jurnal("AUTH %s %s tls=%s" % (mechanism, "ok" if ok else "refuzat", session.ssl is not None))
+        jurnal("AUTH %s %s tls=%s" % (mechanism, "ok" if ok else "refuzat", cu_tls(server, session)))
         session.mecanism = mechanism
         return AuthResult(success=ok, handled=False)
 
@@ -82,7 +88,7 @@ async def smtp_server():
             numar["n"] += 1
             scrie_json("mesaj-%d.json" % numar["n"], {
                 "de": envelope.mail_from, "catre": envelope.rcpt_tos,
-                "mecanism": getattr(session, "mecanism", None), "tls": session.ssl is not None,
+                "mecanism": getattr(session, "mecanism", None), "tls": cu_tls(server, session),
                 "antete": antete, "antete_brute": {k: v for k, v in brute.items()},
                 "text": text, "atasamente": atasamente,
                 "brut": base64.b64encode(raw).decode()})
@@ -95,11 +101,12 @@ async def smtp_server():
 
     def fabrica():
         jurnal("CONECTARE")
-        return SMTP(Handler(), hostname="test.local", tls_context=context, require_starttls=False,
-                    auth_required=True, auth_require_tls=False, auth_exclude_mechanism=["PLAIN"],
-                    authenticator=autentifica)
+        return SMTP(Handler(), hostname="test.local", tls_context=None if args.implicit else context,
+                    require_starttls=False, auth_required=True, auth_require_tls=False,
+                    auth_exclude_mechanism=["PLAIN"], authenticator=autentifica)
 
-    return await asyncio.get_running_loop().create_server(fabrica, "127.0.0.1", 0)
+    return await asyncio.get_running_loop().create_server(fabrica, "127.0.0.1", 0,
+                                                          ssl=context if args.implicit else None)
 
 
 async def peer_server():

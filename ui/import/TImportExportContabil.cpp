@@ -6,11 +6,11 @@
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
 #include "core/formula/EFormula.h"
+#include "core/util/AppPaths.h"
 #include "core/util/DialogService.h"
 #include "core/util/WideTools.h"
 
 #include <QDir>
-#include <QSettings>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
@@ -335,8 +335,7 @@ TImportExportContabil::TSursaCunoscuta SursaCunoscutaDinConfiguratoare() {
 }
 
 std::string CaleExportContabil() {
-    const QString Implicita = QDir::home().filePath(QStringLiteral("lumo_out.txt"));
-    return QSettings().value(QStringLiteral("import/file"), Implicita).toString().toStdString();
+    return kpv::PathSetting("import/file", QDir::home().filePath(QStringLiteral("lumo_out.txt")).toStdString());
 }
 
 void ImportaExportulContabil(TBancaDeDate& Banca, kpv::IDialogService& Mesaje,

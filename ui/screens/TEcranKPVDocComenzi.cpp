@@ -8,6 +8,7 @@
 #include "core/formula/TextFormula.h"
 #include "core/util/AppPaths.h"
 #include "core/util/DialogService.h"
+#include "core/util/TDosarDeschis.h"
 #include "core/util/WinFiles.h"
 #include "core/util/WinUtil.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
@@ -69,13 +70,13 @@ bool IntregDin(const TValoareDXB& Valoare, std::int64_t& Numar) {
     return true;
 }
 
-void SalveazaText(const std::string& Cale, const QString& Continut) {
-    QFile Fisier(Text(Cale));
-    if (!Fisier.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw std::runtime_error("Cannot create file \"" + Cale + "\". " + Fisier.errorString().toStdString());
+// Writes a dump into the private temporary folder (never through a link planted at its
+// name) and returns its path.
+std::string SalveazaText(const std::string& Nume, const QString& Continut) {
+    const TDosarDeschis Temporar(GetTempDir());
     const QByteArray Octeti = Continut.toUtf8();
-    if (Fisier.write(Octeti) != Octeti.size() || !Fisier.flush())
-        throw std::runtime_error("Cannot write file \"" + Cale + "\". " + Fisier.errorString().toStdString());
+    Temporar.ScrieFisier(Nume, std::string_view(Octeti.constData(), static_cast<std::size_t>(Octeti.size())));
+    return Temporar.CaleDe(Nume);
 }
 
 // An amount as a table screen shows it, ",00" dropped while the table is whole.
@@ -416,8 +417,7 @@ void TEcranKPVDoc::Exportadefinitiatabelului1Click() {
     }
     if (!AreCoduri)
         throw std::runtime_error("UPS! Documentul nu are coduri pe linii! Nu pot stabili asocierile");
-    const std::string Cale = JoinPath(GetTempDir(), "def_doc.txt");
-    SalveazaText(Cale, Linii.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    const std::string Cale = SalveazaText("def_doc.txt", Linii.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     Mesaje().Ask("Vezi fisierul \"" + Cale + "\"", TMessageKind::Information, ButtonOk);
 }
 
@@ -438,7 +438,6 @@ void TEcranKPVDoc::Numelecelulei1Click() {
     QString Continut;
     for (const std::string& Linie : Linii)
         Continut += ::Text(Linie) + QLatin1Char('\n');
-    const std::string Cale = JoinPath(GetTempDir(), "dump.txt");
-    SalveazaText(Cale, Continut);
+    const std::string Cale = SalveazaText("dump.txt", Continut);
     Mesaje().Ask("Vezi " + Cale, TMessageKind::Information, ButtonOk);
 }

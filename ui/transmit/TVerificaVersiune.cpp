@@ -231,16 +231,18 @@ void TVerificaVersiune::Verifica() {
         }
     }
 
+    // Whatever is deleted or written goes through the private folder, checked first.
     const std::string Dosar = DosarInstalator();
-    const std::string Cale = Dosar + "/Setup.exe";
-    DeleteFileForced(Cale);
     std::string Scris;
     if (InstalatorDeIncredere(Instalator, Semnatura, Incredere)) {
         Scris = ScrieInDosarPrivat(Dosar, "Setup.exe", Instalator);
         if (!FisierPrivatNeschimbat(Scris, Instalator)) {
-            DeleteFileForced(Scris);
+            StergeDinDosarPrivat(Dosar, "Setup.exe");
             Scris.clear();
         }
+    } else {
+        // An installer of an earlier check is not left there to be started by hand.
+        StergeDinDosarPrivat(Dosar, "Setup.exe");
     }
     if (Scris.empty()) {
         Stare(Incredere.Configurata()

@@ -34,6 +34,8 @@ void TCurl::Executa(const std::string& Context, const std::string& Secret) {
     const CURLcode Cod = curl_easy_perform(Handle_);
     if (Cod == CURLE_OK)
         return;
+    if (const auto Propriu = Motive_.find(Cod); Propriu != Motive_.end())
+        throw std::runtime_error(Context + ": " + Propriu->second);
     std::string Motiv = Eroare_[0] ? std::string(Eroare_) : std::string(curl_easy_strerror(Cod));
     while (!Motiv.empty() && (Motiv.back() == '\n' || Motiv.back() == '\r'))
         Motiv.pop_back();

@@ -2,6 +2,7 @@
 // Small owners of libcurl handles shared by the mail sender and the downloads.
 #include <curl/curl.h>
 
+#include <map>
 #include <string>
 
 namespace kpv {
@@ -17,10 +18,13 @@ public:
     // Runs the transfer; on failure throws std::runtime_error "<Context>: <reason>", with
     // Secret (and its base64 form) blanked out of the reason.
     void Executa(const std::string& Context, const std::string& Secret = {});
+    // The reason Executa gives for Cod, in place of libcurl's.
+    void SeteazaMotiv(CURLcode Cod, std::string Motiv) { Motive_[Cod] = std::move(Motiv); }
 
 private:
     CURL* Handle_;
     char Eroare_[CURL_ERROR_SIZE] = {};
+    std::map<CURLcode, std::string> Motive_;
 };
 
 class TListaCurl {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/util/AppPaths.h"
 #include "core/util/TFisierParola.h"
 #include "ui/transmit/net/Curl.h"
 
@@ -107,6 +108,10 @@ QByteArray ComprimaZlib(const QByteArray& Date) {
 
 TFisierParola FisierParolaMail() { return TFisierParola::LangaSetari("parola-mail"); }
 
+const char* const TVokMailMessage::MesajFaraTLS =
+    "Serverul de eMail nu ofera o conexiune criptata (STARTTLS), iar parola nu se trimite necriptata. Intr-o "
+    "retea inchisa, autentificarea fara criptare se permite cu setarea mail/allowPlainLogin = true.";
+
 TVokMailMessage::TVokMailMessage() {
     const QSettings Setari;
     Expeditor.Utilizator = Setari.value(QStringLiteral("mail/user")).toString().toStdString();
@@ -116,8 +121,10 @@ TVokMailMessage::TVokMailMessage() {
     Expeditor.Port = Setari.value(QStringLiteral("mail/port"), 25).toInt();
     Destinatar.Adresa = Setari.value(QStringLiteral("mail/makerAddress")).toString().toStdString();
     Destinatar.Nume = "Brevok SOFT";
-    FisierCertificate = Setari.value(QStringLiteral("mail/caFile")).toString().toStdString();
+    FisierCertificate = PathSetting("mail/caFile");
     TimpLimitaSecunde = Setari.value(QStringLiteral("mail/timeoutSeconds"), 120).toInt();
+    TlsImplicit = Expeditor.Port == PortSmtps;
+    PermiteParolaInClar = Setari.value(QStringLiteral("mail/allowPlainLogin"), false).toBool();
 }
 
 std::string TVokMailMessage::Parola() const {
@@ -177,13 +184,19 @@ void TVokMailMessage::Transmite() {
     TListaCurl Destinatari;
     Destinatari.Adauga(AdresaPlicului(Destinatar.Adresa));
 
-    const std::string Url = "smtp://" + Expeditor.Server + ":" + std::to_string(Expeditor.Port);
+    const std::string Url =
+        (TlsImplicit ? "smtps://" : "smtp://") + Expeditor.Server + ":" + std::to_string(Expeditor.Port);
     curl_easy_setopt(C, CURLOPT_URL, Url.c_str());
-    curl_easy_setopt(C, CURLOPT_PROTOCOLS_STR, "smtp");
+    curl_easy_setopt(C, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     curl_easy_setopt(C, CURLOPT_USERNAME, Expeditor.Utilizator.c_str());
     curl_easy_setopt(C, CURLOPT_PASSWORD, Secret.c_str());
     curl_easy_setopt(C, CURLOPT_LOGIN_OPTIONS, "AUTH=LOGIN");
-    curl_easy_setopt(C, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    // With CURLUSESSL_ALL libcurl ends the exchange after EHLO when STARTTLS is not offered,
+    // before any AUTH; with TRY it would log in in clear.
+    curl_easy_setopt(C, CURLOPT_USE_SSL, static_cast<long>(PermiteParolaInClar ? CURLUSESSL_TRY : CURLUSESSL_ALL));
+    curl_easy_setopt(C, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(C, CURLOPT_SSL_VERIFYHOST, 2L);
+    Curl.SeteazaMotiv(CURLE_USE_SSL_FAILED, MesajFaraTLS);
     if (!FisierCertificate.empty())
         curl_easy_setopt(C, CURLOPT_CAINFO, FisierCertificate.c_str());
     curl_easy_setopt(C, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(TimpConectareMs));

@@ -1,11 +1,16 @@
 #pragma once
-// One e-mail from the maker's sender account, sent over SMTP with AUTH LOGIN (STARTTLS
-// whenever the server offers it; a certificate that does not verify is an error).
+// One e-mail from the maker's sender account, sent over SMTP with AUTH LOGIN.
+//
+// The password travels only over TLS: STARTTLS, or TLS from the first byte on the smtps
+// port (465); a certificate that does not verify is an error. A server that offers no
+// STARTTLS gets no AUTH: the exchange ends after its greeting with MesajFaraTLS, unless
+// "mail/allowPlainLogin" is true (a closed network), when the login goes in clear there.
 //
 // Settings (QSettings): "mail/host", "mail/port" (25), "mail/user" (also the sender
 // address), "mail/makerAddress" (the default recipient), "mail/caFile" (certificates the
 // server's is checked against; the system's when empty), "mail/timeoutSeconds" (the whole
-// exchange, 120). The password is read from its own owner-only file (FisierParolaMail).
+// exchange, 120), "mail/allowPlainLogin" (false). The password is read from its own
+// owner-only file (FisierParolaMail).
 //
 // Every attachment travels as "<file name>.z": one zlib stream (level 9) of the whole file,
 // built in memory. Errors are std::runtime_error with the user's text; no error text holds
@@ -35,6 +40,9 @@ struct TVokSendMailAddr : TVokMailAddr {
 class TVokMailMessage {
 public:
     static constexpr int TimpConectareMs = 15000;
+    static constexpr int PortSmtps = 465;
+    // Why nothing was sent to a server without STARTTLS; names the setting that allows it.
+    static const char* const MesajFaraTLS;
 
     // Sender account and recipient from the settings: sender name "Client Anonim Brevok
     // SOFT", recipient the maker's mailbox named "Brevok SOFT".
@@ -47,6 +55,8 @@ public:
     std::vector<std::string> Atasamente;
     std::string FisierCertificate; // "mail/caFile"
     int TimpLimitaSecunde = 120;
+    bool TlsImplicit = false;         // smtps: TLS from the first byte; set for PortSmtps
+    bool PermiteParolaInClar = false; // "mail/allowPlainLogin"
 
     // Sends the message. Before any connection: "Fisierul "<path>" nu exista!" for a
     // missing attachment, and an error when host, user or password are missing.

@@ -1,7 +1,6 @@
 #include "ui/transmit/net/VerificareInstalator.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QFileInfo>
 #include <QString>
 
@@ -9,16 +8,10 @@
 #include <openssl/pem.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
-#include "core/util/WinFiles.h"
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include "core/util/TDosarDeschis.h"
 
 namespace kpv {
 
@@ -50,36 +43,23 @@ QByteArray SemnaturaBruta(const QByteArray& Semnatura) {
     return Brut.size() == 64 ? Brut : QByteArray();
 }
 
-#ifdef Q_OS_UNIX
-bool DosarPrivat(const std::string& Dosar) {
-    struct stat St {};
-    return ::lstat(Dosar.c_str(), &St) == 0 && S_ISDIR(St.st_mode) && St.st_uid == ::geteuid() &&
-           (St.st_mode & 077) == 0;
+// The private folder Dosar: its parent as given, its own name opened without following a
+// link (made owner-only when missing and Creeaza).
+TDosarDeschis DeschidePrivat(const std::string& Dosar, bool Creeaza) {
+    const QFileInfo Info(QString::fromStdString(Dosar));
+    return TDosarDeschis(Info.path().toStdString(), Info.fileName().toStdString(),
+                         Creeaza ? TDosarDeschis::TCreare::Da : TDosarDeschis::TCreare::Nu, 0700);
 }
 
-// The bytes of a regular file of this user, never through a link; false when it is none.
-bool CitestePrivat(const std::string& Cale, QByteArray& Date) {
-    const int Fd = ::open(Cale.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (Fd < 0)
+// True when the private folder holds Date as Nume: a regular file of this user that no one
+// else may change, never read through a link.
+bool Neschimbat(const TDosarDeschis& Dosar, const std::string& Nume, const QByteArray& Date) {
+    try {
+        return Dosar.EstePrivat() && QByteArray::fromStdString(Dosar.CitesteFisier(Nume, true)) == Date;
+    } catch (const EroareDosar&) {
         return false;
-    struct stat St {};
-    bool Bun = ::fstat(Fd, &St) == 0 && S_ISREG(St.st_mode) && St.st_uid == ::geteuid() && (St.st_mode & 022) == 0;
-    Date.clear();
-    char Bloc[65536];
-    while (Bun) {
-        const ssize_t N = ::read(Fd, Bloc, sizeof Bloc);
-        if (N < 0 && errno == EINTR)
-            continue;
-        if (N < 0)
-            Bun = false;
-        if (N <= 0)
-            break;
-        Date.append(Bloc, N);
     }
-    ::close(Fd);
-    return Bun;
 }
-#endif
 
 } // namespace
 
@@ -111,64 +91,49 @@ bool InstalatorDeIncredere(const QByteArray& Date, const QByteArray& Semnatura, 
     return true;
 }
 
-#ifdef Q_OS_UNIX
-
 std::string ScrieInDosarPrivat(const std::string& Dosar, const std::string& Nume, const QByteArray& Date) {
-    if (!MakePrivateFolder(Dosar) || !DosarPrivat(Dosar))
+    // The folder is checked before anything in it is deleted or written.
+    std::optional<TDosarDeschis> Privat;
+    try {
+        Privat.emplace(DeschidePrivat(Dosar, true));
+        Privat->FaPrivat();
+    } catch (const EroareDosar&) {
         throw std::runtime_error("Dosarul \"" + Dosar + "\" nu poate fi folosit: nu este un dosar privat.");
-    const std::string Cale = Dosar + "/" + Nume;
-    if (::unlink(Cale.c_str()) != 0 && errno != ENOENT)
+    }
+    const std::string Cale = Privat->CaleDe(Nume);
+    // An older file goes first, so that the new one takes none of its rights.
+    if (!Privat->StergeFisier(Nume))
         throw std::runtime_error("Fisierul \"" + Cale + "\" nu poate fi inlocuit.");
-    const int Fd = ::open(Cale.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0700);
-    if (Fd < 0)
+    try {
+        TInlocuire Nou(*Privat, Nume, 0700);
+        Nou.Scrie(Date.constData(), static_cast<std::size_t>(Date.size()));
+        Nou.Inlocuieste();
+    } catch (const EroareDosar&) {
         throw std::runtime_error("Fisierul \"" + Cale + "\" nu poate fi creat.");
-    qsizetype Scris = 0;
-    while (Scris < Date.size()) {
-        const ssize_t N = ::write(Fd, Date.constData() + Scris, static_cast<size_t>(Date.size() - Scris));
-        if (N < 0 && errno == EINTR)
-            continue;
-        if (N <= 0)
-            break;
-        Scris += N;
     }
-    const bool Complet = Scris == Date.size() && ::fsync(Fd) == 0;
-    ::close(Fd);
-    if (!Complet || !FisierPrivatNeschimbat(Cale, Date)) {
-        ::unlink(Cale.c_str());
+    if (!Neschimbat(*Privat, Nume, Date)) {
+        Privat->StergeFisier(Nume);
         throw std::runtime_error("Fisierul \"" + Cale + "\" nu a putut fi scris corect.");
     }
     return Cale;
 }
 
 bool FisierPrivatNeschimbat(const std::string& Cale, const QByteArray& Date) {
-    const std::string Dosar = QFileInfo(QString::fromStdString(Cale)).absolutePath().toStdString();
-    QByteArray Citit;
-    return DosarPrivat(Dosar) && CitestePrivat(Cale, Citit) && Citit == Date;
-}
-
-#else
-
-std::string ScrieInDosarPrivat(const std::string& Dosar, const std::string& Nume, const QByteArray& Date) {
-    if (!MakePrivateFolder(Dosar))
-        throw std::runtime_error("Dosarul \"" + Dosar + "\" nu poate fi folosit.");
-    const std::string Cale = Dosar + "/" + Nume;
-    QFile::remove(QString::fromStdString(Cale));
-    QFile F(QString::fromStdString(Cale));
-    if (!F.open(QIODevice::NewOnly | QIODevice::WriteOnly) || F.write(Date) != Date.size())
-        throw std::runtime_error("Fisierul \"" + Cale + "\" nu poate fi creat.");
-    F.close();
-    if (!FisierPrivatNeschimbat(Cale, Date)) {
-        QFile::remove(QString::fromStdString(Cale));
-        throw std::runtime_error("Fisierul \"" + Cale + "\" nu a putut fi scris corect.");
+    const QFileInfo Info(QString::fromStdString(Cale));
+    try {
+        return Neschimbat(DeschidePrivat(Info.path().toStdString(), false), Info.fileName().toStdString(), Date);
+    } catch (const EroareDosar&) {
+        return false;
     }
-    return Cale;
 }
 
-bool FisierPrivatNeschimbat(const std::string& Cale, const QByteArray& Date) {
-    QFile F(QString::fromStdString(Cale));
-    return !QFileInfo(F).isSymLink() && F.open(QIODevice::ReadOnly) && F.readAll() == Date;
+bool StergeDinDosarPrivat(const std::string& Dosar, const std::string& Nume) {
+    try {
+        const TDosarDeschis Privat = DeschidePrivat(Dosar, false);
+        return Privat.EstePrivat() && Privat.StergeFisier(Nume);
+    } catch (const EroareDosar&) {
+        return false;
+    }
 }
-
-#endif
 
 } // namespace kpv

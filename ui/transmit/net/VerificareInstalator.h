@@ -9,7 +9,8 @@
 //
 // The installer is written into a private folder (owner-only, never a link) with an
 // exclusive create, read back and compared with the trusted bytes; it is checked the same
-// way again right before it starts.
+// way again right before it starts. The folder is checked before anything in it is
+// deleted or written, and every name in it is reached through the opened folder.
 #include <QByteArray>
 
 #include <string>
@@ -37,5 +38,8 @@ bool InstalatorDeIncredere(const QByteArray& Date, const QByteArray& Semnatura, 
 std::string ScrieInDosarPrivat(const std::string& Dosar, const std::string& Nume, const QByteArray& Date);
 // True when Cale is still a regular file of this user in a private folder, holding Date.
 bool FisierPrivatNeschimbat(const std::string& Cale, const QByteArray& Date);
+// Deletes Dosar/Nume (a link there as a link) when Dosar is a private folder, not a link;
+// true when it is gone. Nothing is deleted anywhere else. Never throws.
+bool StergeDinDosarPrivat(const std::string& Dosar, const std::string& Nume);
 
 } // namespace kpv
