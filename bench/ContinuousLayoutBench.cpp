@@ -78,7 +78,7 @@ public:
 
 class AllPages : public IPageChooser {
 public:
-    bool ChoosePages(std::vector<bool>&) override { return true; }
+    bool ChoosePages(std::vector<bool>&, TDestination&) override { return true; }
 };
 
 class Silent : public IDialogService {

@@ -17,6 +17,7 @@
 #include "ui/main/TLumoKPVMain.h"
 #include "ui/profile/TResurseCoBrandTORVA.h"
 #include "ui/transmit/Transmisii.h"
+#include "ui/util/QtDialogService.h"
 #include "ui/util/QtScreenMetrics.h"
 #include "ui/wait/TAsteptatiPutin.h"
 
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     kpv::InstallPicturePrint();
     kpv::print::InstallContinuousPrint();
     QApplication app(argc, argv);
+    kpv::InstaleazaTexteleDialogurilor();
     kpv::InstallQtScreenMetrics();
     kpv::InstallAsteptatiPutin();
     kpv::InregistreazaEditia(&kpv::CreeazaResurseCoBrandTORVA);
@@ -60,7 +62,7 @@ int main(int argc, char** argv) {
         profil = &kpv::GetResurseCoBrand();
     } catch (const std::exception& eroare) {
         kpv::FreeSplash();
-        QMessageBox::critical(nullptr, QStringLiteral("LumoKPV"), QString::fromStdString(eroare.what()));
+        QMessageBox::critical(nullptr, QStringLiteral("Eroare"), QString::fromStdString(eroare.what()));
         return EXIT_FAILURE;
     }
     kpv::InstaleazaTransmisiile(*profil);

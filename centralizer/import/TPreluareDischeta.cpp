@@ -61,7 +61,8 @@ void TPreluareDischeta::RzBitBtn1Click() {
         const TDosarTemporar Temporar(Baza_, "");
         const std::string& Dosar = Temporar.Cale();
         if (ColecteazaDePeDischeta(Discheta_, Dosar, Mesaje_) == 0) {
-            Mesaje_.Ask(MesajDischetaGoala, TMessageKind::Information, ButtonOk);
+            Mesaje_.Ask(std::string(MesajDischetaGoala) + "\r\n" + DisketteFolderLine(Discheta_),
+                        TMessageKind::Information, ButtonOk);
             return;
         }
         PreluareFinala_(Dosar);

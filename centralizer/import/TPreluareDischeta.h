@@ -13,6 +13,7 @@ class QPushButton;
 
 namespace kpv {
 
+// Said when the diskette gave no statement file, with the diskette folder on a second line.
 extern const char* const MesajDischetaGoala;
 
 // Copies every regular "kpv106" file below Discheta (any letter case, sub-folders included,

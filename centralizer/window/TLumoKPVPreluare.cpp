@@ -19,6 +19,7 @@
 #include "centralizer/window/TAdaugaUnitate.h"
 #include "centralizer/window/TDeschideCentralizator.h"
 #include "ui/util/FormPlacement.h"
+#include "ui/util/ReactivareFereastra.h"
 
 namespace kpv {
 
@@ -93,6 +94,7 @@ TLumoKPVPreluare::TLumoKPVPreluare(QWidget* Parinte, TInfoPreluari* Registru, ID
       ArataDialog_([](QDialog& Dialog) { return Dialog.exec(); }) {
     setWindowTitle(QStringLiteral("Preluare situatii pentru KPV"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    new TReactivareFereastra(this);
     resize(606, 505);
 
     auto* Panel1 = new QWidget(this);
@@ -218,14 +220,23 @@ void TLumoKPVPreluare::RzBitBtn4Click() {
 
 void TLumoKPVPreluare::RzBitBtn5Click() {
     const QList<QTreeWidgetItem*> Selectate = VT_->selectedItems();
-    if (Selectate.isEmpty())
+    if (Selectate.isEmpty()) {
+        Mesaje_.Ask("Selectati mai intai in lista unitatea sau preluarea de deschis.", TMessageKind::Information,
+                    ButtonOk);
         return;
+    }
     const TLinieVT& L = Linie(*Selectate.front());
     const TInfoPreluareUnitate* Preluare = nullptr;
-    if (const auto* Unitate = std::get_if<TInfoUnitate*>(&L.Obiect))
+    if (const auto* Unitate = std::get_if<TInfoUnitate*>(&L.Obiect)) {
         Preluare = (*Unitate)->Preluari().CeaMaiNoua();
-    else
+        if (!Preluare) {
+            Mesaje_.Ask("Unitatea " + (*Unitate)->Denumire() + " nu are inca nicio situatie preluata de deschis.",
+                        TMessageKind::Information, ButtonOk);
+            return;
+        }
+    } else {
         Preluare = std::get<TInfoPreluareUnitate*>(L.Obiect);
+    }
     if (!Preluare)
         return;
     try {

@@ -66,6 +66,8 @@ private:
 
 std::string DisketteFolder() { return PathSetting("diskette/path", JoinPath(DataDir(), "A")); }
 
+std::string DisketteFolderLine(const std::string& folder) { return "Discheta este dosarul \"" + folder + "\"."; }
+
 int DisketteState(const std::string& folder) {
     const QString path = QString::fromStdString(folder);
     const QFileInfo info(path);
@@ -87,8 +89,11 @@ void CopyFileToDiskette(const std::string& source, const std::string& destinatio
                         const TDisketteAccess& access) {
     const auto state = access.State ? access.State : [] { return DisketteState(); };
     const auto copy = access.Copy ? access.Copy : CopyFileRaw;
+    const std::string folderLine =
+        "\r\n" + DisketteFolderLine(QFileInfo(QString::fromStdString(destination)).absolutePath().toStdString());
+    const auto withFolder = [&folderLine](const std::string& text) { return text + folderLine; };
 
-    if (dialogs.Ask(kInsertDiskette, TMessageKind::Information, ButtonOk | ButtonCancel) != ResultOk)
+    if (dialogs.Ask(withFolder(kInsertDiskette), TMessageKind::Information, ButtonOk | ButtonCancel) != ResultOk)
         return;
     if (!QFileInfo(QString::fromStdString(source)).isFile())
         throw std::runtime_error("Fisierul " + source + " nu exista!");
@@ -98,7 +103,7 @@ void CopyFileToDiskette(const std::string& source, const std::string& destinatio
         if (s == DisketteReady)
             break;
         const char* question = s == DisketteDamaged ? kDamagedDiskette : kNoDiskette;
-        if (dialogs.Ask(question, TMessageKind::Warning, ButtonOk | ButtonCancel) != ResultOk)
+        if (dialogs.Ask(withFolder(question), TMessageKind::Warning, ButtonOk | ButtonCancel) != ResultOk)
             return;
     }
 
@@ -115,7 +120,7 @@ void CopyFileToDiskette(const std::string& source, const std::string& destinatio
         if (folder.Tip(name) != TDosarDeschis::TTip::Lipsa) {
             folder.StergeFisier(name);
             if (folder.Tip(name) != TDosarDeschis::TTip::Lipsa) {
-                dialogs.Ask("Nu pot sterge fisierul " + destination + ". Discheta este protejata la scriere.",
+                dialogs.Ask(withFolder("Nu pot sterge fisierul " + destination + ". Discheta este protejata la scriere."),
                             TMessageKind::Error, ButtonOk);
                 return;
             }
@@ -123,20 +128,20 @@ void CopyFileToDiskette(const std::string& source, const std::string& destinatio
         try {
             copy(source, destination);
         } catch (const TDestinationError&) {
-            throw std::runtime_error(kWriteProtected);
+            throw std::runtime_error(withFolder(kWriteProtected));
         }
     }
 
     const std::string readBack = UniqueTempFileName("test", "bin");
     const TTempFileGuard removeReadBack(readBack);
     if (!Exists(destination))
-        throw std::runtime_error(kWriteProtected);
+        throw std::runtime_error(withFolder(kWriteProtected));
     copy(destination, readBack);
     if (!Exists(readBack))
-        throw std::runtime_error(kWriteProtected);
+        throw std::runtime_error(withFolder(kWriteProtected));
     if (!SameContents(source, readBack))
-        throw std::runtime_error(kReadsBackDifferent);
-    dialogs.Ask(kSuccess, TMessageKind::Information, ButtonOk);
+        throw std::runtime_error(withFolder(kReadsBackDifferent));
+    dialogs.Ask(withFolder(kSuccess), TMessageKind::Information, ButtonOk);
 }
 
 } // namespace kpv

@@ -16,6 +16,9 @@ enum TDisketteState : int {
 
 // The diskette folder, without a final "/".
 std::string DisketteFolder();
+// The line that names the diskette folder, put under every diskette message:
+// Discheta este dosarul "<folder>".
+std::string DisketteFolderLine(const std::string& folder);
 // Absent when the folder does not exist or its volume is not ready; damaged when the
 // path is not a folder or the folder cannot be listed; ready otherwise (also read-only:
 // writing then fails at the copy).
@@ -29,7 +32,8 @@ struct TDisketteAccess {
     std::function<void(const std::string& source, const std::string& destination)> Copy;
 };
 
-// Copies source to destination on the diskette and reads it back to compare:
+// Copies source to destination on the diskette and reads it back to compare (every message
+// about the diskette names its folder, the destination's, on a second line):
 //  asks "Introduceti o discheta in unitate." (any answer but OK ends quietly); waits for a
 //  ready diskette, asking again while it is absent or damaged; deletes an old destination;
 //  copies; reads the copy back into a temporary file and compares it with the source byte

@@ -50,6 +50,9 @@ public:
     // A context to print on (nullptr when it cannot be made).
     virtual std::unique_ptr<IPrinterCanvas> CreateDeviceContext(const TPrinterEntry& printer,
                                                                 const TDeviceMode& mode) = 0;
+    // Called once before the jobs of one print on printer (title names them): a destination
+    // that needs more (a file's name) asks for it. False when the user gives up.
+    virtual bool PrepareJobs(const TPrinterEntry& printer, const QString& title) { return true; }
 };
 
 } // namespace kpv::print

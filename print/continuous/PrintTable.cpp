@@ -19,6 +19,8 @@ namespace {
 // Two carried rows and the first page's extra row must fit a column.
 constexpr int kMaxRowsPerPage = PrinterColumnBase::kMaxCells - 2;
 
+const QString kJobName = QStringLiteral("Statul de plata");
+
 struct TSettings {
     int RowsPerPage = 21;
     int TitleFont = 0;
@@ -259,7 +261,21 @@ void PrintTable(const TPrintTableData& table, TContinuousServices& services) {
     std::unique_ptr<IPrinterCanvas> canvas = info.CreateLengthDC(0, true);
 
     std::vector<bool> ticked(pages.size(), true);
-    if (!services.Pages.ChoosePages(ticked))
+    const std::vector<TPrinterEntry> printers = services.Printers.LocalPrinters();
+    TDestination destination{{}, info.Printer().Name};
+    for (const TPrinterEntry& p : printers)
+        destination.Printers << p.Name;
+    if (!services.Pages.ChoosePages(ticked, destination))
+        return;
+    if (destination.Printer != info.Printer().Name) {
+        const auto chosen = std::find_if(printers.begin(), printers.end(),
+                                         [&](const TPrinterEntry& p) { return p.Name == destination.Printer; });
+        if (chosen != printers.end()) {
+            info.SelectPrinter(*chosen);
+            canvas = info.CreateLengthDC(0, true);
+        }
+    }
+    if (!services.Printers.PrepareJobs(info.Printer(), kJobName))
         return;
 
     TPageBuilder builder(table, settings, pages, info);
@@ -277,7 +293,7 @@ void PrintTable(const TPrintTableData& table, TContinuousServices& services) {
         const int sheets = std::max((w + pageWidth - 1) / pageWidth, 1);
 
         if (p < ticked.size() && ticked[p]) {
-            TJob job(*canvas, QStringLiteral("Statul de plata"));
+            TJob job(*canvas, kJobName);
             for (int s = 0; s < sheets; ++s) {
                 canvas->StartPage();
                 for (int i = 0; i < objects.Count(); ++i)

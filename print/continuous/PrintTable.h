@@ -1,6 +1,7 @@
 #pragma once
 // Prints a table of texts on continuous paper: cuts the rows into pages of "NrLinii" rows
-// (the first page one more), lets the user pick the pages, lays each page out with its
+// (the first page one more), lets the user pick the pages and the printer (the settings'
+// default printer offered, the PDF file beside the printers), lays each page out with its
 // columns, umbrella boxes, titles and page number, carries the page totals of the total
 // columns from page to page (over pages not printed too), puts the signatures on the last
 // page and prints each chosen page as a job "Statul de plata" of as many sheets as its width
@@ -12,7 +13,8 @@
 //
 // Settings (group "General"): "NrLinii" (21, 1 to 68), "TitluMic" (0), "Tiparesc" (0).
 // Errors: "NrLinii" out of range, settings that are not numbers and the printer layer's
-// errors are thrown before anything prints; nothing prints when the user cancels.
+// errors are thrown before anything prints; nothing prints when the user cancels the pages
+// or the file of a file destination.
 #include "print/continuous/TSmartBloc.h"
 
 #include <QString>

@@ -1,6 +1,7 @@
 #include "print/continuous/PrinterColumnBase.h"
 
 #include "print/continuous/PrinterInfo.h"
+#include "ui/controls/grid/VokSumaIncadrata.h"
 
 #include <algorithm>
 
@@ -46,8 +47,11 @@ int PrinterColumnBase::MeasureCells(IPrinterCanvas& canvas) {
     TFontScope scope(canvas, m_boldTextFont);
     for (int i = 1; i <= m_cellCount; ++i) {
         const size_t k = static_cast<size_t>(i);
-        if (m_cells[k].startsWith(QLatin1Char('*')))
+        if (m_cells[k].startsWith(QLatin1Char('*'))) {
             m_drawnExtents[k] = canvas.Measure(m_cells[k].mid(1));
+            // A bold total is drawn wider than its plain text was measured.
+            widest = std::max(widest, m_drawnExtents[k].Width);
+        }
     }
     return widest;
 }
@@ -73,7 +77,7 @@ void PrinterColumnBase::DrawCells(IPrinterCanvas& canvas, int offset) {
             text.remove(0, 1);
         TFontScope scope(canvas, bold ? m_boldTextFont : m_textFont);
         const TTextExtent extent = m_drawnExtents[static_cast<size_t>(i)];
-        const int x = m_left + (m_right - m_left - extent.Width) / 2 - offset;
+        int x = m_left + (m_right - m_left - extent.Width) / 2 - offset;
         int y = m_headerBottom + r * m + (m - extent.Height) / 2;
         TClipRect clip{m_left - offset, m_headerBottom + r * m, m_right - offset, m_headerBottom + (r + 1) * m};
         if (i < m_cellCount && m_cells[static_cast<size_t>(i + 1)] == QLatin1String(">")) {
@@ -85,6 +89,11 @@ void PrinterColumnBase::DrawCells(IPrinterCanvas& canvas, int offset) {
         }
         if (text.startsWith(QLatin1Char('!')) || text.startsWith(QLatin1Char('>')) || text.startsWith(QLatin1Char('?')))
             text.remove(0, 1);
+        const int width = m_right - m_left;
+        if (extent.Width > width && controls::EsteSumaFormatata(text)) {
+            text = controls::SumaIncadrata(text, width, [&canvas](const QString& t) { return canvas.Measure(t).Width; });
+            x = m_left + (width - canvas.Measure(text).Width) / 2 - offset;
+        }
         if (!text.isEmpty())
             canvas.TextOutClipped(x, y, clip, text);
     }

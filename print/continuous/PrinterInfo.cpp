@@ -84,19 +84,26 @@ PrinterInfo::PrinterInfo(IPrinterSystem& printers, IDialogService& messages)
     ReadSettings();
     m_thickPen.Width = kThickPen[static_cast<size_t>(m_type)];
     m_thinPen.Width = 0;
-    m_printer = ChooseDefaultPrinter(printers);
+    Use(ChooseDefaultPrinter(printers), true);
+}
+
+PrinterInfo::~PrinterInfo() = default;
+
+void PrinterInfo::SelectPrinter(const TPrinterEntry& printer) { Use(printer, false); }
+
+void PrinterInfo::Use(const TPrinterEntry& printer, bool announce) {
+    m_printer = printer;
     PrepareDeviceMode();
-    const auto context = printers.CreateInformationContext(m_printer, m_mode);
+    const auto context = m_printers.CreateInformationContext(m_printer, m_mode);
     if (!context)
         throw EPrintFail("PrinterInfo::Create Could not create Information Context");
-    Measure(*context); // C is still 0: fonts and scales start from the whole height
-    CreateFonts();
+    m_c = 0; // fonts and scales start from the whole height
+    Measure(*context);
+    CreateFonts(announce);
     m_k = ScaleV(1000) * m_logPixelsX / m_logPixelsY;
     m_c = ScaleV(m_delta) / 10;
     m_h -= m_c;
 }
-
-PrinterInfo::~PrinterInfo() = default;
 
 void PrinterInfo::ReadSettings() {
     auto settings = OpenPrinterSettings();
@@ -159,7 +166,7 @@ int PrinterInfo::ScaleH(int n) const {
 
 int PrinterInfo::RowSlots() const { return kRowSlots[static_cast<size_t>(m_type)]; }
 
-void PrinterInfo::CreateFonts() {
+void PrinterInfo::CreateFonts(bool announce) {
     const int t = m_type;
     auto pick = [t](std::array<int, 5> values) { return values[static_cast<size_t>(t)]; };
     auto font = [](const QString& face, int weight, int height, int escapement = 0) {
@@ -170,8 +177,9 @@ void PrinterInfo::CreateFonts() {
     {
         TCustomFont record(QStringLiteral("Font Text"));
         if (m_customFont) {
-            m_messages.AskWithCaption("Pondix 2001", "Ups! Custom-fonturile nu sunt disponibile inca!",
-                                      TMessageKind::Error, ButtonOk);
+            if (announce)
+                m_messages.AskWithCaption("Pondix 2001", "Ups! Custom-fonturile nu sunt disponibile inca!",
+                                          TMessageKind::Error, ButtonOk);
         } else {
             record.TypeFace = kTimes;
             record.Size = 3;

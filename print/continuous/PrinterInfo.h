@@ -40,6 +40,10 @@ public:
 
     PrinterInfo(IPrinterSystem& printers, IDialogService& messages);
     ~PrinterInfo();
+
+    // Prints on printer instead: prepares its device mode, measures it and makes the fonts
+    // anew (the settings stay as read). Errors as at creation.
+    void SelectPrinter(const TPrinterEntry& printer);
     PrinterInfo(const PrinterInfo&) = delete;
     PrinterInfo& operator=(const PrinterInfo&) = delete;
 
@@ -88,9 +92,10 @@ public:
 private:
     static const TPrinterFont* Font(const std::optional<TPrinterFont>& f) { return f ? &*f : nullptr; }
     void ReadSettings();
+    void Use(const TPrinterEntry& printer, bool announce);
     void PrepareDeviceMode();
     void Measure(const IPrinterCanvas& context);
-    void CreateFonts();
+    void CreateFonts(bool announce);
     std::unique_ptr<IPrinterCanvas> CreateSheetDC(const char* failure);
 
     IPrinterSystem& m_printers;

@@ -8,11 +8,53 @@
 
 namespace kpv::print {
 
+namespace {
+
+std::runtime_error CannotStart(const QString& name) {
+    return std::runtime_error("Imprimanta nu a putut incepe lucrarea \"" + name.toStdString() + "\"");
+}
+
+} // namespace
+
+TSharedDocument::TSharedDocument(std::function<std::unique_ptr<QPrinter>()> factory) : m_factory(std::move(factory)) {}
+
+TSharedDocument::~TSharedDocument() { End(); }
+
+void TSharedDocument::End() {
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+QPainter& TSharedDocument::StartJob(const QPrinter& model, const QString& name) {
+    if (m_painter.isActive()) {
+        // A file takes another paper size from the next page on.
+        m_printer->setPageLayout(model.pageLayout());
+        m_printer->newPage();
+        return m_painter;
+    }
+    m_printer = m_factory ? m_factory() : nullptr;
+    if (!m_printer)
+        throw CannotStart(name);
+    m_printer->setResolution(model.resolution());
+    m_printer->setColorMode(model.colorMode());
+    m_printer->setPageLayout(model.pageLayout());
+    m_printer->setDocName(name);
+    if (!m_painter.begin(m_printer.get()))
+        throw CannotStart(name);
+    return m_painter;
+}
+
+void TSharedDocument::NewPage() {
+    if (m_painter.isActive())
+        m_printer->newPage();
+}
+
 TQPainterCanvas::TQPainterCanvas(std::unique_ptr<QPrinter> printer,
-                                 std::function<std::unique_ptr<QPrinter>()> nextJob)
+                                 std::function<std::unique_ptr<QPrinter>()> nextJob,
+                                 std::shared_ptr<TSharedDocument> shared)
     // The context's own font until another is selected: a 12-point cell.
     : TPrinterCanvasBase(TPrinterFont{QString(), 400, std::max(printer->logicalDpiY() / 6, 1), 0}, TPrinterPen{0}),
-      m_printer(std::move(printer)), m_nextJob(std::move(nextJob)) {}
+      m_printer(std::move(printer)), m_nextJob(std::move(nextJob)), m_shared(std::move(shared)) {}
 
 TQPainterCanvas::~TQPainterCanvas() {
     if (m_painter.isActive())
@@ -58,69 +100,79 @@ TTextExtent TQPainterCanvas::Measure(const QString& text) {
 
 void TQPainterCanvas::Text(int x, int y, const QString& text) {
     const QFont& font = QtFont(*SelectedFont());
-    m_painter.setFont(font);
-    m_painter.setPen(Qt::black);
+    QPainter& painter = *m_active;
+    painter.setFont(font);
+    painter.setPen(Qt::black);
     const int ascent = QFontMetrics(font, m_printer.get()).ascent();
     const int escapement = SelectedFont()->Escapement;
     if (escapement == 0) {
-        m_painter.drawText(x, y + ascent, text);
+        painter.drawText(x, y + ascent, text);
         return;
     }
-    m_painter.save();
-    m_painter.translate(x, y);
-    m_painter.rotate(-escapement / 10.0);
-    m_painter.drawText(0, ascent, text);
-    m_painter.restore();
+    painter.save();
+    painter.translate(x, y);
+    painter.rotate(-escapement / 10.0);
+    painter.drawText(0, ascent, text);
+    painter.restore();
 }
 
 void TQPainterCanvas::TextOut(int x, int y, const QString& text) {
-    if (m_painter.isActive())
+    if (Painting())
         Text(x, y, text);
 }
 
 void TQPainterCanvas::TextOutClipped(int x, int y, const TClipRect& clip, const QString& text) {
-    if (!m_painter.isActive())
+    if (!Painting())
         return;
-    m_painter.save();
-    m_painter.setClipRect(QRect(clip.Left, clip.Top, clip.Right - clip.Left, clip.Bottom - clip.Top));
+    m_active->save();
+    m_active->setClipRect(QRect(clip.Left, clip.Top, clip.Right - clip.Left, clip.Bottom - clip.Top));
     Text(x, y, text);
-    m_painter.restore();
+    m_active->restore();
 }
 
 void TQPainterCanvas::Line(int x1, int y1, int x2, int y2) {
-    if (!m_painter.isActive())
+    if (!Painting())
         return;
     QPen pen(Qt::black);
     pen.setWidth(SelectedPen()->Width);
     pen.setCapStyle(Qt::SquareCap);
-    m_painter.setPen(pen);
-    m_painter.drawLine(x1, y1, x2, y2);
+    m_active->setPen(pen);
+    m_active->drawLine(x1, y1, x2, y2);
 }
 
 void TQPainterCanvas::StartDoc(const QString& name) {
-    const std::string failed = "Imprimanta nu a putut incepe lucrarea \"" + name.toStdString() + "\"";
+    m_pages = 0;
+    if (m_shared) {
+        m_active = &m_shared->StartJob(*m_printer, name);
+        return;
+    }
     if (m_jobs++ > 0) {
         std::unique_ptr<QPrinter> next = m_nextJob ? m_nextJob() : nullptr;
         if (!next)
-            throw std::runtime_error(failed);
+            throw CannotStart(name);
         m_printer = std::move(next);
     }
     m_printer->setDocName(name);
-    m_pages = 0;
     if (!m_painter.begin(m_printer.get()))
-        throw std::runtime_error(failed);
+        throw CannotStart(name);
+    m_active = &m_painter;
 }
 
 void TQPainterCanvas::StartPage() {
-    if (m_pages++ > 0)
+    if (m_pages++ == 0)
+        return;
+    if (m_shared)
+        m_shared->NewPage();
+    else
         m_printer->newPage();
 }
 
 void TQPainterCanvas::EndPage() {}
 
 void TQPainterCanvas::EndDoc() {
-    if (m_painter.isActive())
+    if (!m_shared && m_painter.isActive())
         m_painter.end();
+    m_active = nullptr;
 }
 
 } // namespace kpv::print

@@ -2,7 +2,8 @@
 // The device context of a QPrinter: metrics from its printable area, fonts made so that their
 // cell (ascent + descent) has the asked height, text placed by its cell's top-left corner
 // (rotated fonts turn about it), lines in solid black. A job is one QPainter session; every
-// job after the first gets a printer object of its own, set up alike, from nextJob.
+// job after the first gets a printer object of its own, set up alike, from nextJob. Contexts
+// that share a TSharedDocument (a file destination) put all their jobs into it instead.
 #include "print/continuous/IPrinterCanvas.h"
 
 #include <QFont>
@@ -17,9 +18,29 @@ class QPrinter;
 
 namespace kpv::print {
 
+// One document that the jobs of one print share, on any of its contexts: the first job
+// begins it on a printer object from the factory, made at that moment, every later job goes
+// on in it on a new page of its own context's paper. It ends at End or when the last holder
+// lets go; the next job after End begins a new one.
+class TSharedDocument {
+public:
+    explicit TSharedDocument(std::function<std::unique_ptr<QPrinter>()> factory);
+    ~TSharedDocument();
+    // The painter for a new job on paper set up like model's; throws when it cannot begin.
+    QPainter& StartJob(const QPrinter& model, const QString& name);
+    void NewPage();
+    void End();
+
+private:
+    std::function<std::unique_ptr<QPrinter>()> m_factory;
+    std::unique_ptr<QPrinter> m_printer;
+    QPainter m_painter;
+};
+
 class TQPainterCanvas : public TPrinterCanvasBase {
 public:
-    TQPainterCanvas(std::unique_ptr<QPrinter> printer, std::function<std::unique_ptr<QPrinter>()> nextJob);
+    TQPainterCanvas(std::unique_ptr<QPrinter> printer, std::function<std::unique_ptr<QPrinter>()> nextJob,
+                    std::shared_ptr<TSharedDocument> shared = nullptr);
     ~TQPainterCanvas() override;
 
     int HorzRes() const override;
@@ -43,11 +64,14 @@ public:
 
 private:
     void Text(int x, int y, const QString& text);
+    bool Painting() const { return m_active && m_active->isActive(); }
 
     std::unique_ptr<QPrinter> m_printer;
     std::function<std::unique_ptr<QPrinter>()> m_nextJob;
+    std::shared_ptr<TSharedDocument> m_shared;
     int m_jobs = 0;
     QPainter m_painter;
+    QPainter* m_active = nullptr; // the painter of the job in progress
     int m_pages = 0;
     std::map<std::tuple<QString, int, int>, QFont> m_fonts;
 };

@@ -51,6 +51,10 @@ bool ApplyDeviceMode(QPrinter& printer, const TDeviceMode& mode) {
     return true;
 }
 
+TQtPrinterSystem::TQtPrinterSystem(ITintaTiparire& target) : m_target(target) {}
+
+TQtPrinterSystem::~TQtPrinterSystem() = default;
+
 std::optional<std::vector<TPrinterEntry>> TQtPrinterSystem::DefaultPrinterRecords() { return std::nullopt; }
 
 std::vector<TPrinterEntry> TQtPrinterSystem::LocalPrinters() {
@@ -84,7 +88,19 @@ std::unique_ptr<IPrinterCanvas> TQtPrinterSystem::CreateDeviceContext(const TPri
     std::unique_ptr<QPrinter> first = make();
     if (!first)
         return nullptr;
-    return std::make_unique<TQPainterCanvas>(std::move(first), make);
+    std::shared_ptr<TSharedDocument> shared;
+    if (m_target.LucrariIntrUnDocument(printer.Name)) {
+        if (!m_document)
+            m_document = std::make_shared<TSharedDocument>([this, name = printer.Name] { return m_target.Imprimanta(name); });
+        shared = m_document;
+    }
+    return std::make_unique<TQPainterCanvas>(std::move(first), make, std::move(shared));
+}
+
+bool TQtPrinterSystem::PrepareJobs(const TPrinterEntry& printer, const QString& title) {
+    if (m_document)
+        m_document->End();
+    return m_target.PregatesteTiparirea(printer.Name, title);
 }
 
 } // namespace kpv::print

@@ -1,11 +1,16 @@
 #pragma once
-// The printers of a print target (ITintaTiparire: the system's printers, or PDF files in
-// tests) and contexts on them. The target's current printer is the system's default one. A
-// device mode becomes the QPrinter's settings: A4 or A3, or a page of the paper's width and
-// length (a length of 0 takes the printer's own page length), the orientation, grey scale,
-// and the print quality as a resolution (positive: dots per inch; the negative quality codes
-// by ResolutionForQuality). Every job asks the target for a printer object of its own.
+// The printers of a print target (ITintaTiparire: the system's printers and the PDF file, or
+// PDF files in tests) and contexts on them. The target's current printer is the system's
+// default one. A device mode becomes the QPrinter's settings: A4 or A3, or a page of the
+// paper's width and length (a length of 0 takes the printer's own page length), the
+// orientation, grey scale, and the print quality as a resolution (positive: dots per inch;
+// the negative quality codes by ResolutionForQuality). Every job asks the target for a
+// printer object of its own, except on a printer whose jobs belong in one document (the
+// PDF file): the jobs of one print, on all contexts made here, go into one document there,
+// ended when the next print is prepared or this object goes.
 #include "print/continuous/IPrinterSystem.h"
+
+#include <memory>
 
 class QPrinter;
 
@@ -14,6 +19,8 @@ class ITintaTiparire;
 }
 
 namespace kpv::print {
+
+class TSharedDocument;
 
 // Dots per inch for a print quality: a positive value as is; -1 draft 120, -2 low 180,
 // -3 medium 240, -4 high 360; any other 180.
@@ -24,7 +31,8 @@ bool ApplyDeviceMode(QPrinter& printer, const TDeviceMode& mode);
 
 class TQtPrinterSystem : public IPrinterSystem {
 public:
-    explicit TQtPrinterSystem(ITintaTiparire& target) : m_target(target) {}
+    explicit TQtPrinterSystem(ITintaTiparire& target);
+    ~TQtPrinterSystem() override;
 
     std::optional<std::vector<TPrinterEntry>> DefaultPrinterRecords() override;
     std::vector<TPrinterEntry> LocalPrinters() override;
@@ -33,9 +41,11 @@ public:
                                                              const TDeviceMode& mode) override;
     std::unique_ptr<IPrinterCanvas> CreateDeviceContext(const TPrinterEntry& printer,
                                                         const TDeviceMode& mode) override;
+    bool PrepareJobs(const TPrinterEntry& printer, const QString& title) override;
 
 private:
     ITintaTiparire& m_target;
+    std::shared_ptr<TSharedDocument> m_document;
 };
 
 } // namespace kpv::print

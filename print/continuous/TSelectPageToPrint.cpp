@@ -2,6 +2,7 @@
 
 #include "core/util/WinUtil.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +25,9 @@ TSelectPageToPrint::TSelectPageToPrint(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint);
     Label1 = new QLabel(Decoded("Selecta@ti paginile care vor fi tip@arite:"), this);
     CheckListBox1 = new QListWidget(this);
+    PrinterLabel = new QLabel(QStringLiteral("Imprimanta:"), this);
+    PrinterBox = new QComboBox(this);
+    PrinterLabel->setBuddy(PrinterBox);
     Button1 = new QPushButton(Decoded("Selecteaz@a toate paginile"), this);
     Button2 = new QPushButton(Decoded("Inverseaz@a selec@tia"), this);
     Button3 = new QPushButton(Decoded("Tip@are@ste"), this);
@@ -39,9 +43,13 @@ TSelectPageToPrint::TSelectPageToPrint(QWidget* parent) : QDialog(parent) {
     auto* body = new QHBoxLayout;
     body->addWidget(CheckListBox1, 1);
     body->addLayout(buttons);
+    auto* printer = new QHBoxLayout;
+    printer->addWidget(PrinterLabel);
+    printer->addWidget(PrinterBox, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addLayout(body);
+    layout->addLayout(printer);
 
     connect(Button1, &QPushButton::clicked, this, &TSelectPageToPrint::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TSelectPageToPrint::Button2Click);
@@ -68,6 +76,14 @@ std::vector<bool> TSelectPageToPrint::Ticked() const {
     return ticked;
 }
 
+void TSelectPageToPrint::SetPrinters(const QStringList& printers, const QString& chosen) {
+    PrinterBox->clear();
+    PrinterBox->addItems(printers);
+    PrinterBox->setCurrentIndex(static_cast<int>(printers.indexOf(chosen)));
+}
+
+QString TSelectPageToPrint::Printer() const { return PrinterBox->currentText(); }
+
 void TSelectPageToPrint::Button1Click() {
     for (int i = 0; i < CheckListBox1->count(); ++i)
         CheckListBox1->item(i)->setCheckState(Qt::Checked);
@@ -90,13 +106,15 @@ void TSelectPageToPrint::Button4Click() {
     close();
 }
 
-bool TSelectPageChooser::ChoosePages(std::vector<bool>& ticked) {
+bool TSelectPageChooser::ChoosePages(std::vector<bool>& ticked, TDestination& destination) {
     TSelectPageToPrint dialog;
     dialog.SetPages(static_cast<int>(ticked.size()));
+    dialog.SetPrinters(destination.Printers, destination.Printer);
     dialog.exec();
     if (dialog.Cancelled())
         return false;
     ticked = dialog.Ticked();
+    destination.Printer = dialog.Printer();
     return true;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// "Tiparire state de plata": the list of a printout's pages with a box to tick each, and
-// buttons to tick all, invert the ticks, print ("Tipareste") or give up ("Renunt"). Closing
-// it any other way counts as giving up.
+// "Tiparire state de plata": the list of a printout's pages with a box to tick each, the
+// printer to print on (the printers and the PDF file), and buttons to tick all, invert the
+// ticks, print ("Tipareste") or give up ("Renunt"). Closing it any other way counts as
+// giving up.
 #include "print/continuous/IPageChooser.h"
 
 #include <QDialog>
 
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -21,9 +23,14 @@ public:
     void SetPages(int count);
     std::vector<bool> Ticked() const;
     bool Cancelled() const { return m_cancelled; }
+    // Lists the printers with chosen selected.
+    void SetPrinters(const QStringList& printers, const QString& chosen);
+    QString Printer() const;
 
     QLabel* Label1;
     QListWidget* CheckListBox1;
+    QLabel* PrinterLabel;
+    QComboBox* PrinterBox;
     QPushButton* Button1;
     QPushButton* Button2;
     QPushButton* Button3;
@@ -41,7 +48,7 @@ private:
 // Asks through TSelectPageToPrint, shown modally.
 class TSelectPageChooser : public IPageChooser {
 public:
-    bool ChoosePages(std::vector<bool>& ticked) override;
+    bool ChoosePages(std::vector<bool>& ticked, TDestination& destination) override;
 };
 
 } // namespace kpv::print

@@ -2,6 +2,7 @@
 
 #include "ui/controls/VokColors.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
+#include "ui/controls/grid/VokSumaIncadrata.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -309,8 +310,10 @@ private:
             if (MaiMulteLinii) R = std::max(R, Inaltime + 2);
             if (A.Opac) Adauga(TDreptunghiRaport{QRect(I.Stanga, Y, I.Latime, Inaltime), 0, 0, true, 0xFFFFFFFF});
             const int Pas = MaiMulteLinii ? M_.Inaltime(A.Font) : H_;
+            const auto Latime = [&](const QString& T) { return M_.Latime(A.Font, T); };
             for (qsizetype N = 0; N < Linii.size(); ++N)
-                Text_(QRect(I.Stanga, Y + static_cast<int>(N) * Pas, I.Latime, Pas), Linii[N], A.Font, A.Culoare, A.Aliniere);
+                Text_(QRect(I.Stanga, Y + static_cast<int>(N) * Pas, I.Latime, Pas),
+                      SumaIncadrata(Linii[N], I.Latime, Latime), A.Font, A.Culoare, A.Aliniere);
         }
         Linie(0, Y + R - 1, W_, Y + R - 1);
         return R;

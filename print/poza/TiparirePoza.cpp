@@ -8,6 +8,7 @@
 #include "print/report/IMasuratorText.h"
 #include "print/report/TFisierRaportTemporar.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
+#include "ui/controls/grid/VokSumaIncadrata.h"
 #include "ui/documents/DecodorTIFF.h"
 #include "ui/screens/TEcranKPVDoc.h"
 #include "ui/util/TCursorAsteptare.h"
@@ -56,6 +57,9 @@ TRaport MacheteazaPoza(const TEcranKPVDoc& Ecran, const TLumoDocFile& Document, 
             Sus += Jumatate;
             Inaltime -= Jumatate;
             Eticheta.Loc = QRect(Stanga, Sus, Latime, Inaltime);
+            Eticheta.Text = controls::SumaIncadrata(Eticheta.Text, Latime, [&](const QString& T) {
+                return Masurator.Latime(Font, T);
+            });
             if (!Eticheta.Text.isEmpty())
                 Foaie.Elemente.emplace_back(std::move(Eticheta));
         }

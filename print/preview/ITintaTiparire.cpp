@@ -1,5 +1,7 @@
 #include "print/preview/ITintaTiparire.h"
 
+#include "print/preview/TDestinatiePdf.h"
+
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -19,6 +21,8 @@ public:
 
 } // namespace
 
-std::unique_ptr<ITintaTiparire> CreeazaTintaSistem() { return std::make_unique<TTintaSistem>(); }
+std::unique_ptr<ITintaTiparire> CreeazaTintaSistem() {
+    return std::make_unique<TDestinatiePdf>(std::make_unique<TTintaSistem>());
+}
 
 } // namespace kpv

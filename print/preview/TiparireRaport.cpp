@@ -15,7 +15,9 @@ namespace kpv {
 
 void TiparesteRaport(const TRaport& Raport, const std::vector<int>& Pagini, const QString& Imprimanta, bool A3) {
     if (Pagini.empty()) return;
-    std::unique_ptr<QPrinter> Printer = TintaTiparire().Imprimanta(Imprimanta);
+    ITintaTiparire& Destinatie = TintaTiparire();
+    if (!Destinatie.PregatesteTiparirea(Imprimanta, QString::fromLatin1(TitluLucrareTiparire))) return;
+    std::unique_ptr<QPrinter> Printer = Destinatie.Imprimanta(Imprimanta);
     Printer->setDocName(QString::fromLatin1(TitluLucrareTiparire));
     Printer->setFullPage(true);
     Printer->setPageOrientation(Raport.Orientare == TOrientare::Peisaj ? QPageLayout::Landscape
@@ -25,7 +27,9 @@ void TiparesteRaport(const TRaport& Raport, const std::vector<int>& Pagini, cons
 
     QPainter Painter;
     if (!Painter.begin(Printer.get()))
-        throw std::runtime_error("Nu pot tipari pe imprimanta " + Imprimanta.toStdString());
+        throw std::runtime_error(Destinatie.LucrariIntrUnDocument(Imprimanta)
+                                     ? "Nu pot scrie fisierul " + Printer->outputFileName().toStdString()
+                                     : "Nu pot tipari pe imprimanta " + Imprimanta.toStdString());
     // The job ends also when a page fails.
     struct TSfarsit {
         QPainter& P;

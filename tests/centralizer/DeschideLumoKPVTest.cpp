@@ -194,7 +194,7 @@ TEST_F(FereastraPrincipala, OpensTheNewestImportOfTheSelectedUnitInLumoKPV) {
     EXPECT_TRUE(Mesaje.Primite.empty());
 }
 
-TEST_F(FereastraPrincipala, NothingSelectedOrNoImportDoesNothingAndAMissingStatementIsReported) {
+TEST_F(FereastraPrincipala, NothingSelectedOrNoImportSaysWhyAndAMissingStatementIsReported) {
     Unitate("cf1", "1", "Fara preluari");
     Unitate("cf2", "2", "Fara situatie");
     const std::string Pi = Preluare("cf2/0001", "01.02.2006", "Fara erori", 3);
@@ -205,7 +205,10 @@ TEST_F(FereastraPrincipala, NothingSelectedOrNoImportDoesNothingAndAMissingState
     F->RzBitBtn5()->click();
     F->VT()->topLevelItem(0)->setSelected(true);
     F->RzBitBtn5()->click();
-    EXPECT_TRUE(Mesaje.Primite.empty());
+    EXPECT_EQ(Texte(Mesaje), (std::vector<std::string>{
+                                 "Selectati mai intai in lista unitatea sau preluarea de deschis.",
+                                 "Unitatea Fara preluari nu are inca nicio situatie preluata de deschis."}));
+    Mesaje.Primite.clear();
 
     F->VT()->topLevelItem(0)->setSelected(false);
     F->VT()->topLevelItem(1)->setSelected(true);

@@ -53,7 +53,8 @@ TEST_F(PreluareDischeta, ADisketteWithoutStatementsSaysSoAndLeavesNoFolder) {
     Dialog.RzBitBtn1()->click();
     EXPECT_FALSE(Rulat);
     EXPECT_EQ(Texte(Mesaje), std::vector<std::string>{
-                                  "Nu am reusit sa citesc nici un fisier de pe discheta! Discheta nu contine date sau este defecta"});
+                                  "Nu am reusit sa citesc nici un fisier de pe discheta! Discheta nu contine date sau este "
+                                  "defecta\r\nDischeta este dosarul \"" + Discheta + "\"."});
     EXPECT_NE(Dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(Arbore(Baza).empty());
 }

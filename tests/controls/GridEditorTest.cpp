@@ -180,6 +180,23 @@ TEST_F(GridEditorTest, TheRealNumericEditWritesBackWhatIsTyped) {
     ASSERT_EQ(written.size(), 2u);
     EXPECT_EQ(written[1].value.GetCurrency(), 732500);
 
+    // A minus sign, from either keyboard, starts a negative amount as a digit starts one.
+    for (const Qt::KeyboardModifier keypad : {Qt::NoModifier, Qt::KeypadModifier}) {
+        const size_t before = written.size();
+        WhenOpen([&](TVokVGridEditorForm& form) {
+            TVokNumEdit* num = numEdit(form);
+            if (!num) return;
+            EXPECT_EQ(num->Text(), "-");
+            EXPECT_EQ(num->SelLength(), 0);
+            QTest::keyClicks(num, "50");
+            QTest::keyClick(num, Qt::Key_Return);
+        });
+        grid.MoveCurrent(1, 1, true, true);
+        QTest::keyClick(&grid, Qt::Key_Minus, keypad);
+        ASSERT_EQ(written.size(), before + 1) << (keypad ? "keypad" : "main keyboard");
+        EXPECT_EQ(written.back().value.GetCurrency(), -500000);
+    }
+
     // Whole numbers: the integer column takes the digits.
     WhenOpen([&](TVokVGridEditorForm& form) {
         TVokNumEdit* num = numEdit(form);
@@ -188,9 +205,20 @@ TEST_F(GridEditorTest, TheRealNumericEditWritesBackWhatIsTyped) {
         QTest::keyClick(num, Qt::Key_Enter);
     });
     TypeOn(2, Qt::Key_Return, "\r");
-    ASSERT_EQ(written.size(), 3u);
-    EXPECT_EQ(written[2].value.Tip(), atInteger);
-    EXPECT_EQ(written[2].value.GetInteger(), 305);
+    ASSERT_EQ(written.size(), 5u);
+    EXPECT_EQ(written[4].value.Tip(), atInteger);
+    EXPECT_EQ(written[4].value.GetInteger(), 305);
+
+    // On a whole number the minus sign works the same.
+    WhenOpen([&](TVokVGridEditorForm& form) {
+        TVokNumEdit* num = numEdit(form);
+        if (!num) return;
+        QTest::keyClicks(num, "7");
+        QTest::keyClick(num, Qt::Key_Enter);
+    });
+    TypeOn(2, Qt::Key_Minus, "-");
+    ASSERT_EQ(written.size(), 6u);
+    EXPECT_EQ(written[5].value.GetInteger(), -7);
 }
 
 TEST_F(GridEditorTest, TypingALetterOnAnAmountKeepsItSelected) {

@@ -84,6 +84,12 @@ TEST_F(NiceButtonTest, EnterAndSpaceClickOnRelease) {
     EXPECT_EQ(clicks, 3);
     Key(button, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     EXPECT_EQ(clicks, 3);
+
+    // A release whose press went to another window (the Enter that closed a dialog opened
+    // by this button) clicks nothing.
+    QKeyEvent stray(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(button, &stray);
+    EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(NiceButtonTest, FocusChangesClearPressed) {

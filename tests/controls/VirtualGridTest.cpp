@@ -445,6 +445,8 @@ TEST_F(VirtualGridTest, KeysThatOpenTheEditor) {
         {"a digit", Qt::Key_7, Qt::NoModifier, "7", 1, true, "7"},
         {"keypad 0 types 0", Qt::Key_0, Qt::KeypadModifier, "0", 1, true, "0"},
         {"keypad plus", Qt::Key_Plus, Qt::KeypadModifier, "+", 1, true, "+"},
+        {"keypad minus", Qt::Key_Minus, Qt::KeypadModifier, "-", 1, true, "-"},
+        {"the main keyboard's minus", Qt::Key_Minus, Qt::NoModifier, "-", 1, true, "-"},
         {"F1 types nothing", Qt::Key_F1, Qt::NoModifier, "", 1, true, ""},
         {"F11", Qt::Key_F11, Qt::NoModifier, "", 1, true, ""},
         {"F12 never", Qt::Key_F12, Qt::NoModifier, "", 1, false, ""},

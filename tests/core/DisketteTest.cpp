@@ -67,6 +67,10 @@ protected:
 
     std::string Source() const { return dir_.filePath("Stat.kpv106").toStdString(); }
     std::string Destination() const { return dir_.filePath("A/Stat.kpv106").toStdString(); }
+    // A diskette message as shown: the text, then the line that names the folder.
+    std::string Shown(const std::string& text) const {
+        return text + "\r\nDischeta este dosarul \"" + dir_.filePath("A").toStdString() + "\".";
+    }
     bool ReadBackLeftBehind() const { return !QDir(dir_.filePath("tmp")).isEmpty(); }
 
     // The diskette answers with the given states in turn, then ready.
@@ -97,10 +101,10 @@ TEST_F(DisketteTest, CopiesAndVerifies) {
     CopyFileToDiskette(Source(), Destination(), dialogs_, States({}));
     EXPECT_EQ(Read(Destination()), Read(Source()));
     ASSERT_EQ(dialogs_.asked.size(), 2u);
-    EXPECT_EQ(dialogs_.asked[0].text, kInsert);
+    EXPECT_EQ(dialogs_.asked[0].text, Shown(kInsert));
     EXPECT_EQ(dialogs_.asked[0].kind, TMessageKind::Information);
     EXPECT_EQ(dialogs_.asked[0].buttons, unsigned(ButtonOk | ButtonCancel));
-    EXPECT_EQ(dialogs_.asked[1].text, kSuccess);
+    EXPECT_EQ(dialogs_.asked[1].text, Shown(kSuccess));
     EXPECT_EQ(dialogs_.asked[1].buttons, unsigned(ButtonOk));
     EXPECT_FALSE(ReadBackLeftBehind());
 }
@@ -138,7 +142,10 @@ TEST_F(DisketteTest, WaitsForAReadyDisketteOrStopsOnCancel) {
         std::vector<std::string> questions;
         for (const auto& q : dialogs.asked)
             questions.push_back(q.text);
-        EXPECT_EQ(questions, c.questions);
+        std::vector<std::string> expected;
+        for (const std::string& q : c.questions)
+            expected.push_back(Shown(q));
+        EXPECT_EQ(questions, expected);
         EXPECT_EQ(QFileInfo::exists(QString::fromStdString(Destination())), c.copied);
     }
 }
@@ -167,7 +174,7 @@ TEST_F(DisketteTest, CopyThatReadsBackDifferentFailsAndLeavesNoTemporaryFile) {
         CopyFileToDiskette(Source(), Destination(), dialogs_, access);
         ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(e.what(), kDefective);
+        EXPECT_EQ(e.what(), Shown(kDefective));
     }
     EXPECT_FALSE(ReadBackLeftBehind());
 }
@@ -197,7 +204,7 @@ TEST_F(DisketteTest, UnwritableDisketteIsReportedAsWriteProtected) {
             CopyFileToDiskette(Source(), Destination(), dialogs_, access);
             ADD_FAILURE() << "no error";
         } catch (const std::runtime_error& e) {
-            EXPECT_EQ(e.what(), kProtected);
+            EXPECT_EQ(e.what(), Shown(kProtected));
         }
         EXPECT_FALSE(ReadBackLeftBehind());
     }
@@ -209,7 +216,7 @@ TEST_F(DisketteTest, OldCopyThatCannotBeDeletedEndsWithAnErrorMessage) {
     CopyFileToDiskette(Source(), Destination(), dialogs_, States({}));
     ASSERT_EQ(dialogs_.asked.size(), 2u);
     EXPECT_EQ(dialogs_.asked[1].text,
-              "Nu pot sterge fisierul " + Destination() + ". Discheta este protejata la scriere.");
+              Shown("Nu pot sterge fisierul " + Destination() + ". Discheta este protejata la scriere."));
     EXPECT_EQ(dialogs_.asked[1].kind, TMessageKind::Error);
 }
 
@@ -218,7 +225,7 @@ TEST_F(DisketteTest, StatementOpenedFromTheDisketteIsKept) {
     const QByteArray before = Read(Destination());
     CopyFileToDiskette(Destination(), Destination(), dialogs_, States({}));
     EXPECT_EQ(Read(Destination()), before);
-    EXPECT_EQ(dialogs_.asked.back().text, kSuccess);
+    EXPECT_EQ(dialogs_.asked.back().text, Shown(kSuccess));
 }
 
 // The default diskette folder "A" in the data folder swapped for a link: the copy is

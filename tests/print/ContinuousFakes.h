@@ -159,8 +159,13 @@ public:
     std::optional<std::vector<bool>> Answer; // nullopt: keep all ticked
     bool Cancel = false;
     int Asked = -1; // pages offered
-    bool ChoosePages(std::vector<bool>& ticked) override {
+    std::optional<TDestination> Offered;
+    std::optional<QString> Printer; // the printer chosen (nullopt: the one offered)
+    bool ChoosePages(std::vector<bool>& ticked, TDestination& destination) override {
         Asked = static_cast<int>(ticked.size());
+        Offered = destination;
+        if (Printer)
+            destination.Printer = *Printer;
         if (Cancel)
             return false;
         if (Answer)

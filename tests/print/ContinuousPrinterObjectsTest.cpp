@@ -78,6 +78,29 @@ TEST_F(PrinterObjectsTest, ColumnIsAsWideAsItsWidestTextPlusTwoUnits) {
     EXPECT_EQ(column->Right(), 100 + 9 * 20 + 20);
 }
 
+// A printer whose bold letters are twice as wide: a bold total wider than its plain text
+// widens the column, so that its amount prints whole.
+TEST_F(PrinterObjectsTest, ABoldTotalWiderThanItsPlainTextWidensTheColumn) {
+    class TCanvasBoldLat : public TRecordingCanvas {
+    public:
+        TTextExtent Measure(const QString& text) override {
+            TTextExtent e = TRecordingCanvas::Measure(text);
+            if (SelectedFont()->Weight >= 700)
+                e.Width *= 2;
+            return e;
+        }
+    } lat;
+    auto column = Column();
+    Fill(*column, {"1", "*1.234,00"}, 2);
+    column->Measure(lat, *info);
+    EXPECT_EQ(column->Right(), 100 + 8 * 20 * 2 + 20);
+    column->Draw(lat, 0);
+    const TCall* total = lat.Recording->FindText("1.234,00");
+    ASSERT_TRUE(total);
+    EXPECT_GE(total->X, 100) << "starts inside the column";
+    EXPECT_EQ(lat.Recording->Count(TCall::ClippedText), 2);
+}
+
 TEST_F(PrinterObjectsTest, CellPrefixesSteerFontPlaceAndSeparators) {
     auto column = Column();
     // Rows of m = (3070 - 900) div 7 = 310 pixels.

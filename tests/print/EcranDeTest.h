@@ -1,12 +1,20 @@
 #pragma once
 // Shared pieces of the print tests that go through a table screen: a fresh bank with one
-// unit whose identity the printouts show, and screen cells replaced by known constants.
+// unit whose identity the printouts show, screen cells replaced by known constants, and the
+// shipped sample print variant.
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
 #include "core/cells/TCellDataConst.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
+#include "tools/kpvdoc/DescriereDXB.h"
+#include "tools/kpvdoc/ScrieDocumente.h"
 #include "ui/screens/TEcranKPVDoc.h"
 #include "ui/screens/TLinieEcranKPV.h"
+
+#include <QFile>
+#include <QString>
+
+#include <stdexcept>
 
 #include <functional>
 #include <string>
@@ -39,6 +47,19 @@ inline void CeluleConstante(TEcranKPVDoc& Ecran, const std::function<std::int64_
                 Linie->Celule[J] = TCellDataConst::Create(Unitati(L, static_cast<int>(J)));
     }
     Ecran.VerificaUnitatiIntregi();
+}
+
+// Writes the sample print variant the program ships (the local budget's expense account,
+// "CE C 02") from its description into Cale.
+inline void ScrieVariantaLivrata(const QString& Cale) {
+    QFile Descriere(QStringLiteral(KPV_TEST_DATA_DIR "/../../tools/kpvdoc/samples/ce_c_02.json"));
+    if (!Descriere.open(QIODevice::ReadOnly))
+        throw std::runtime_error("no sample variant description");
+    TDocumentFormatDXB Varianta;
+    kpvdoc::CitesteDescriereDXB(Descriere.readAll(), Varianta);
+    kpvdoc::TScriitorDocument S;
+    kpvdoc::ScrieDocumentDXB(S, Varianta);
+    S.SalveazaIn(Cale.toStdString());
 }
 
 } // namespace kpv::test

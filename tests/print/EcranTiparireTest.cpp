@@ -428,6 +428,26 @@ TEST_F(EcranTiparire, ThePictureReportPlacesEveryFieldOnItsPage) {
     EXPECT_EQ(MacheteazaPoza(*Ecran, Document, Masurator).Orientare, TOrientare::Peisaj);
 }
 
+// A form's field too narrow for its amount prints '#' rather than a cut number; a keyword
+// text is clipped as before.
+TEST_F(EcranTiparire, APictureFieldTooNarrowForItsAmountPrintsHashes) {
+    Incarca();
+    TLumoDocFile Document;
+    QImage Alb(200, 400, QImage::Format_Grayscale8);
+    Alb.fill(Qt::white);
+    Document.Pagini.Adauga(std::make_unique<TLumoDocPage>()).Imagine = kpvdoc::ScrieTIFFG4(Alb, 150);
+    for (const TOverlayDocLumo& C : {Camp("01/1", 100, 200, 10, 31), Camp("01/1", 100, 300, 60, 31),
+                                     Camp("!!denumire+cf", 10, 20, 10, 31)})
+        Document.Overlayuri.Adauga(std::make_unique<TOverlayDocLumo>(C));
+    TMasuratorSintetic Masurator; // 12 points: 12 pixels a character
+    const TRaport R = MacheteazaPoza(*Ecran, Document, Masurator);
+    ASSERT_EQ(R.Pagini.at(0).Elemente.size(), 4u);
+    // Landscape: 10 picture pixels are 56 on the page, room for four '#' of 12 pixels.
+    EXPECT_EQ(std::get<TTextRaport>(R.Pagini[0].Elemente[1]).Text, QStringLiteral("####"));
+    EXPECT_EQ(std::get<TTextRaport>(R.Pagini[0].Elemente[2]).Text, QStringLiteral("1.234,00"));
+    EXPECT_EQ(std::get<TTextRaport>(R.Pagini[0].Elemente[3]).Text, QStringLiteral("Scoala nr. 1 cf. 1234567"));
+}
+
 TEST_F(EcranTiparire, APictureGoesThroughThePreviewToAPdf) {
     InstallPicturePrint();
     Pune("{02/S@T@0001}", Lei(5));

@@ -12,7 +12,6 @@
 #include "print/preview/TImprimareRaport.h"
 #include "print/preview/TVizualizareRaport.h"
 #include "print/report/DesenatorRaport.h"
-#include "tools/kpvdoc/DescriereDXB.h"
 #include "core/file/TCititorFlux.h"
 #include "core/util/WinUtil.h"
 #include "tests/print/EcranDeTest.h"
@@ -132,13 +131,7 @@ TEST_F(Formulare, AFormPrintedWithItsValuesForAPerson) {
 }
 
 TEST_F(Formulare, TheSampleVariantOfTheLocalBudgetPrintsToAPdf) {
-    QFile Descriere(QStringLiteral(KPV_TEST_DATA_DIR "/../../tools/kpvdoc/samples/ce_c_02.json"));
-    ASSERT_TRUE(Descriere.open(QIODevice::ReadOnly));
-    TDocumentFormatDXB Varianta;
-    kpvdoc::CitesteDescriereDXB(Descriere.readAll(), Varianta);
-    kpvdoc::TScriitorDocument S;
-    kpvdoc::ScrieDocumentDXB(S, Varianta);
-    S.SalveazaIn((Dosar.path() + QStringLiteral("/ce_c_02.dxb")).toStdString());
+    ScrieVariantaLivrata(Dosar.path() + QStringLiteral("/ce_c_02.dxb"));
 
     // Credits of the education chapter and payments of one of its activities.
     BancaDeDate().CompileazaExpresie("{100101/CBI@CH/02/65020301@.}", "t", false)->SetValoare(2500 * Bani::Scala);

@@ -311,7 +311,7 @@ TEST_F(MachetaGrafica, TextColumnsOfTwentyCharactersAreClippedInsteadOfScaled) {
         {"a date kind counts as text", 20, atDataLung, 20},
     };
     for (const auto& Caz : Cazuri) {
-        const QString Text(Caz.Caractere, QLatin1Char('7'));
+        const QString Text(Caz.Caractere, QLatin1Char('a'));
         TGrilaTest G({{"A", 100, "", "", Caz.Tip}, {"B"}, {"C"}}, 1);
         G.Grid.Coloane().Items(0)->SetOnGetText([&](TVokVirtualGridLine*, QString& T) { T = Text; });
         TFontVokCuloriColoana Mare;
@@ -323,6 +323,29 @@ TEST_F(MachetaGrafica, TextColumnsOfTwentyCharactersAreClippedInsteadOfScaled) {
         EXPECT_EQ(Celula.front()->Font.Marime, Caz.MarimeAsteptata) << Caz.Nume;
         EXPECT_EQ(Celula.front()->Loc.width(), 349) << Caz.Nume; // clipped at the column edge
     }
+}
+
+// An amount in such a column is never printed cut: its box shows '#' instead, keeping the
+// blank on each side. 349 pixels at 20 points hold 15 '#' between the blanks.
+TEST_F(MachetaGrafica, AnAmountThatDoesNotFitPrintsAsHashesNotCut) {
+    TGrilaTest G({{"A", 100}, {"B"}, {"C"}}, 3);
+    G.Grid.Coloane().Items(0)->SetOnGetText([](TVokVirtualGridLine* Linie, QString& T) {
+        const int L = static_cast<TLinieTest*>(Linie)->Index;
+        T = L == 0 ? QStringLiteral("Denumire foarte lunga a unui rand")
+                   : L == 1 ? QStringLiteral("-123.456.789.012.345,00") : QStringLiteral("1.234,00");
+    });
+    TFontVokCuloriColoana Mare;
+    Mare.Size = 20;
+    G.Grid.Coloane().Items(0)->Stil(1).SetFontNormal(Mare);
+    const TRaport R = Macheteaza(G.Grid);
+    const TPaginaRaport& P = R.Pagini.at(0);
+    EXPECT_EQ(Texte(P, " -123.456.789.012.345,00 ").size(), 0u);
+    const auto Diezi = Texte(P, " " + QString(15, QLatin1Char('#')) + " ");
+    ASSERT_EQ(Diezi.size(), 1u);
+    EXPECT_LE(Masurator.Latime(Diezi.front()->Font, Diezi.front()->Text), Diezi.front()->Loc.width());
+    // A text is clipped as before; an amount that fits prints as it is.
+    EXPECT_EQ(Texte(P, " Denumire foarte lunga a unui rand ").size(), 1u);
+    EXPECT_EQ(Texte(P, " 1.234,00 ").size(), 1u);
 }
 
 TEST_F(MachetaGrafica, FontBelowFourPointsDoesNotFit) {

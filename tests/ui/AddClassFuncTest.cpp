@@ -2,10 +2,12 @@
 
 #include "config/budget/TClasificatiiBuget.h"
 #include "core/util/DialogService.h"
+#include "tests/ui/MesajeDeTest.h"
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -52,7 +54,11 @@ QTreeWidgetItem* Linie(const TAddClassFunc& Dialog, const QString& Inceput) {
 
 class AddClassFunc : public ::testing::Test {
 protected:
-    void SetUp() override { Dialog.Clasificari = &Clasificari(); }
+    void SetUp() override {
+        Dialog.Clasificari = &Clasificari();
+        Dialog.SetMesaje(&Mesaje);
+    }
+    TMesajeDeTest Mesaje;
     TAddClassFunc Dialog;
 };
 
@@ -66,6 +72,14 @@ TEST_F(AddClassFunc, SeDeschideFaraSursaSiOkNuFaceNimic) {
         EXPECT_EQ(Dialog.VT()->topLevelItemCount(), 0);
         Dialog.RzBitBtn1()->click();
         EXPECT_TRUE(Dialog.isVisible());
+        ASSERT_EQ(Mesaje.Primite.size(), 1u);
+        EXPECT_EQ(Mesaje.Primite[0].Text, "Alegeti mai intai sursa de finantare (bugetul) din lista de sus.");
+        // A source without a line chosen.
+        Dialog.sf_list()->setCurrentIndex(IndexSursa(Dialog, "02"));
+        Dialog.RzBitBtn1()->click();
+        EXPECT_TRUE(Dialog.isVisible());
+        ASSERT_EQ(Mesaje.Primite.size(), 2u);
+        EXPECT_EQ(Mesaje.Primite[1].Text, "Alegeti din lista clasificatia functionala a activitatii.");
         Verificat = true;
         Dialog.RzBitBtn2()->click();
     });
@@ -96,6 +110,9 @@ TEST_F(AddClassFunc, SursaCrediteInterneListeazaToateLiniileSiMarcheazaFrunzele)
         Dialog.VT()->setCurrentItem(Total);
         Dialog.RzBitBtn1()->click();
         EXPECT_TRUE(Dialog.isVisible());
+        ASSERT_EQ(Mesaje.Primite.size(), 1u);
+        EXPECT_EQ(Mesaje.Primite[0].Text, "Clasificatia 9876107 are subdiviziuni: alegeti una de ultim nivel, dintre "
+                                          "cele marcate cu semn in lista.");
         Dialog.close();
     });
     EXPECT_EQ(Rezultat, ResultCancel);
@@ -133,4 +150,29 @@ TEST_F(AddClassFunc, AltaSursaInlocuiesteLiniile) {
         EXPECT_EQ(Dialog.VT()->topLevelItemCount(), 0);
         Dialog.close();
     });
+}
+
+// A chapter heading chosen and Ok: the dialog says why it stays open, in one sentence.
+TEST_F(AddClassFunc, UnCapitolAlesSpuneDeCeNuEsteAcceptat) {
+    std::string Spus;
+    Mesaje.LaIntrebare = [&](const TMesajPrimit& M) {
+        Spus = M.Text;
+        QDir().mkpath(QStringLiteral(KPV_TEST_OUTPUT_DIR "/dialogs"));
+        Dialog.grab().save(QStringLiteral(KPV_TEST_OUTPUT_DIR "/dialogs/clasificatie_capitol_refuzat.png"));
+    };
+    const int Rezultat = Ruleaza(Dialog, [&] {
+        Dialog.sf_list()->setCurrentIndex(IndexSursa(Dialog, "02"));
+        QTreeWidgetItem* Capitol = Linie(Dialog, "65.02: ");
+        ASSERT_NE(Capitol, nullptr);
+        Dialog.VT()->setCurrentItem(Capitol);
+        Dialog.VT()->scrollToItem(Capitol);
+        Dialog.RzBitBtn1()->click();
+        EXPECT_TRUE(Dialog.isVisible());
+        Dialog.close();
+    });
+    EXPECT_EQ(Rezultat, ResultCancel);
+    EXPECT_EQ(Spus, "Clasificatia 65.02 are subdiviziuni: alegeti una de ultim nivel, dintre cele marcate cu semn in "
+                    "lista.");
+    EXPECT_EQ(Mesaje.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje.Primite[0].Fel, TMessageKind::Information);
 }

@@ -707,14 +707,17 @@ TEST_F(EcranTest, AMismatchedPasteIsRefusedBeforeAnyWriteOrQuestion) {
     }
     EXPECT_TRUE(Mesaje.Primite.empty());
 
-    // Answering No, or an empty clipboard, changes nothing either.
+    // Answering No, or an empty clipboard, changes nothing either; the empty clipboard is
+    // named as the reason.
     QApplication::clipboard()->setText(Antet + Corp);
     Mesaje.Raspuns = ResultNo;
     Ecran.CopiazaDinClipboard(false);
     EXPECT_EQ(Citeste("{01/S@T@0001}"), Lei(1234));
     QApplication::clipboard()->clear();
     Ecran.CopiazaDinClipboard(false);
-    EXPECT_EQ(Mesaje.Primite.size(), 1u);
+    ASSERT_EQ(Mesaje.Primite.size(), 2u);
+    EXPECT_EQ(Mesaje.Primite[1].Text, "Clipboard-ul nu contine niciun text de preluat in tabel.");
+    EXPECT_EQ(Mesaje.Primite[1].Fel, TMessageKind::Information);
     EXPECT_EQ(Citeste("{01/S@T@0001}"), Lei(1234));
     (void)Bun;
 }

@@ -10,6 +10,7 @@
 #include "core/util/DialogService.h"
 #include "ui/main/TElementMeniu.h"
 #include "ui/main/TLumoKPVMain.h"
+#include "ui/screens/TEcranKPVDoc.h"
 #include "ui/profile/TResurseCoBrand.h"
 #include "tests/ui/MesajeDeTest.h"
 #include "tests/ui/PozeDeTest.h"
@@ -95,6 +96,16 @@ protected:
         return *Fereastra;
     }
 
+    // The window started and shown at a size that holds a table, active.
+    kpv::TLumoKPVMain& PornesteAfisata() {
+        Porneste();
+        Fereastra->resize(1000, 600);
+        Fereastra->show();
+        Fereastra->activateWindow();
+        Pompeaza();
+        return *Fereastra;
+    }
+
     std::string Cale(const std::string& Nume) const { return Dosar.filePath(QString::fromStdString(Nume)).toStdString(); }
 
     // A unit added as "Adauga unitate" adds it.
@@ -134,6 +145,22 @@ protected:
                 return Gasita;
             Meniu = Gasita->menu();
         }
+        return nullptr;
+    }
+
+    // Clicks the drawn entry at a path of captions and serves the events that follow.
+    void Meniu(const QString& CaleMeniu) {
+        QAction* A = Actiune(CaleMeniu);
+        ASSERT_NE(A, nullptr) << CaleMeniu.toStdString();
+        A->trigger();
+        Pompeaza();
+    }
+
+    // The table screen on view, or null.
+    TEcranKPVDoc* Ecran() const {
+        for (TEcranKPVDoc* E : Fereastra->SuportEcran()->findChildren<TEcranKPVDoc*>(Qt::FindDirectChildrenOnly))
+            if (!E->isHidden())
+                return E;
         return nullptr;
     }
 

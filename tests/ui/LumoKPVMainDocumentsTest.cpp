@@ -374,7 +374,9 @@ TEST_F(Documente, DisketteCopySavesFirst) {
 
     Mesaje.Raspuns = kpv::ResultOk; // "Introduceti o discheta in unitate."
     Ruleaza("Fisier/Copiaza pe discheta");
-    EXPECT_TRUE(Mesaje.AIntrebat("Copierea pe discheta s-a finalizat cu succes."));
+    // The folder of the setting is named under the message.
+    EXPECT_TRUE(Mesaje.AIntrebat("Copierea pe discheta s-a finalizat cu succes.\r\nDischeta este dosarul \"" +
+                                 Dosar.filePath("A").toStdString() + "\"."));
     EXPECT_FALSE(BancaDeDate().Modificat());
 
     TBancaDeDate Copia;

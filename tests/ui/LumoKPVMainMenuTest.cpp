@@ -42,6 +42,10 @@ TEST_F(MeniuPrincipal, SkeletonAndProfileVisibility) {
                            "Preluare situatii financiare din Bilvora 2006",
                            "Preluare situatii financiare din discheta pentru finante"}));
     EXPECT_EQ(Copii(Fereastra->MeniuConfigurare()), (QStringList{"Adauga unitate", "Sterge unitate"}));
+    // "Sterge unitate" deletes nothing and says so.
+    Actiune("Configurare/Sterge unitate")->trigger();
+    ASSERT_EQ(Mesaje.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje.Primite[0].Text, "Programul nu sterge unitati: o unitate adaugata ramane in situatia financiara.");
     // Not single-file, no centre mailbox: the Tag 1 commands show, the e-mail one does not.
     EXPECT_NE(Actiune("Fisier/Nou"), nullptr);
     EXPECT_NE(Actiune("Fisier/Deschide"), nullptr);
@@ -207,6 +211,21 @@ TEST_F(MeniuPrincipal, ClickingTheSelectedUnitChangesNothing) {
     Fereastra->LUClick();
     EXPECT_EQ(Fereastra->SuportEcran()->findChildren<TEcranKPV*>(), Inainte);
     EXPECT_EQ(BancaDeDate().UnitateCurenta(), &Unu);
+}
+
+// The unit list taking the keyboard (the window gets the keys back after a dialog) makes no
+// unit current: only a choice in the list does.
+TEST_F(MeniuPrincipal, TheUnitListTakingTheKeyboardChoosesNoUnit) {
+    AdaugaUnitate("Unu");
+    Fereastra->RefreshUnitsAndMenus(false);
+    ASSERT_EQ(BancaDeDate().UnitateCurenta(), nullptr);
+    Fereastra->show();
+    Fereastra->activateWindow();
+    Fereastra->LU()->setFocus(Qt::ActiveWindowFocusReason);
+    Pompeaza();
+    EXPECT_TRUE(Fereastra->LU()->hasFocus());
+    EXPECT_TRUE(Fereastra->LU()->selectedItems().isEmpty());
+    EXPECT_EQ(BancaDeDate().UnitateCurenta(), nullptr);
 }
 
 } // namespace

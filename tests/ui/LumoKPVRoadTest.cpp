@@ -37,19 +37,6 @@ protected:
         Profil.LimitatFisier = true;
     }
 
-    void Meniu(const QString& CaleMeniu) {
-        QAction* A = Actiune(CaleMeniu);
-        ASSERT_NE(A, nullptr) << CaleMeniu.toStdString();
-        A->trigger();
-        Pompeaza();
-    }
-
-    TEcranKPVDoc* Ecran() const {
-        for (TEcranKPVDoc* E : Fereastra->SuportEcran()->findChildren<TEcranKPVDoc*>(Qt::FindDirectChildrenOnly))
-            if (!E->isHidden())
-                return E;
-        return nullptr;
-    }
     static int LiniaCu(TVokVirtualGrid* G, int Coloana, const QString& Text) {
         for (int I = 0; I < G->Linii().Count(); ++I)
             if (G->Coloane().Items(Coloana)->CellText(G->Linii().Items(I)) == Text)
@@ -79,7 +66,8 @@ protected:
         G->MoveCurrent(Coloana, Linie + 1, true, true);
         const QString Rest = Suma.mid(1);
         CandApareModal<kpv::controls::TVokVGridEditorForm>([Rest](kpv::controls::TVokVGridEditorForm& Editor) {
-            QWidget* Tinta = QApplication::focusWidget() ? QApplication::focusWidget() : Editor.Num().Widget();
+            // The editor's own field: the focus may still be on its way there.
+            QWidget* Tinta = Editor.Num().Widget();
             for (const QChar C : Rest)
                 Tasta(Tinta, C == QLatin1Char(',') ? Qt::Key_Comma : C.unicode(), QString(C));
             Tasta(Tinta, Qt::Key_Return, QStringLiteral("\r"));

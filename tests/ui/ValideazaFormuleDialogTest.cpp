@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -114,6 +115,12 @@ TEST_F(DialogValidare, TimerEvaluatesOneCheckPerTickAndOkWritesTheOutcome) {
     EXPECT_EQ(Rd47.text(0).toStdString(), "UPS: Bilant: Rd 40 col 1 = Rd 47 col 1: " + FormatCurrencyRo(2, Actn) + "=" +
                                               FormatCurrencyRo(2, Actn + Unitati(7)));
     EXPECT_EQ(TFormValideazaFormule::IndexIcon(*Dialog.V()->topLevelItem(3)), 0);
+    // The run over, the list shows its first failing check, selected, not its last line.
+    EXPECT_EQ(Dialog.V()->currentItem(), &Rd47);
+    EXPECT_TRUE(Rd47.isSelected());
+    EXPECT_TRUE(Dialog.V()->viewport()->rect().contains(Dialog.V()->visualItemRect(&Rd47)));
+    QDir().mkpath(QStringLiteral(KPV_TEST_OUTPUT_DIR "/dialogs"));
+    Dialog.grab().save(QStringLiteral(KPV_TEST_OUTPUT_DIR "/dialogs/validare_prima_eroare.png"));
 
     Dialog.RzBitBtn1()->click();
     EXPECT_EQ(Dialog.result(), QDialog::Accepted);
@@ -145,6 +152,29 @@ TEST_F(DialogValidare, OkBeforeTheLastCheckEvaluatesTheRest) {
         EXPECT_NE(TFormValideazaFormule::IndexIcon(*Dialog.V()->topLevelItem(I)), 3) << I;
     EXPECT_NE(Citeste(Parametri).find("img=2\r\n"), std::string::npos);
     EXPECT_NE(Citeste(Parametri).find("info=Exista 2 corelatii cu eroare\r\n"), std::string::npos);
+}
+
+// A failing check far down the list: at the end of the run the list is scrolled back to it.
+TEST_F(DialogValidare, TheFirstFailingCheckFarDownIsSelectedAndInView) {
+    Unitate.Valoare("CH/01/" + TUnitateCorelatii::Clasificare(0), "98763", "CE") += Unitati(1);
+    TFormValideazaFormule Dialog(nullptr, &Banca);
+    Dialog.resize(578, 479);
+    Dialog.Timer1()->setInterval(0);
+    Dialog.show();
+    ASSERT_TRUE(AsteaptaPana([&] { return !Dialog.Timer1()->isActive(); }));
+    QTreeWidgetItem* Prima = nullptr;
+    for (int I = 0; I < 138 && !Prima; ++I)
+        if (TFormValideazaFormule::IndexIcon(*Dialog.V()->topLevelItem(I)) == 1)
+            Prima = Dialog.V()->topLevelItem(I);
+    ASSERT_NE(Prima, nullptr);
+    EXPECT_GT(Dialog.V()->indexOfTopLevelItem(Prima), 30) << "far enough to need scrolling";
+    EXPECT_EQ(Dialog.V()->currentItem(), Prima);
+    EXPECT_TRUE(Prima->isSelected());
+    EXPECT_TRUE(Dialog.V()->viewport()->rect().contains(Dialog.V()->visualItemRect(Prima)));
+    EXPECT_FALSE(Dialog.V()->viewport()->rect().intersects(Dialog.V()->visualItemRect(Dialog.V()->topLevelItem(137))))
+        << "not the list's last line";
+    QDir().mkpath(QStringLiteral(KPV_TEST_OUTPUT_DIR "/dialogs"));
+    Dialog.grab().save(QStringLiteral(KPV_TEST_OUTPUT_DIR "/dialogs/validare_eroare_jos.png"));
 }
 
 TEST_F(DialogValidare, AllChecksHoldingWritesNoErrors) {
@@ -234,6 +264,38 @@ TEST_F(DialogValidare, NothingRunsWhileACheckIsBeingEvaluated) {
     Dialog.RzBitBtn1()->click();
     EXPECT_EQ(Scrieri, 1);
     EXPECT_FALSE(Dialog.Validare().InLucru());
+}
+
+// "Ok" pressed while the timer's check is being evaluated (the messages processed around it
+// deliver the click then) is not lost: the window closes once that check is done, with
+// every check run.
+TEST_F(DialogValidare, OkPressedDuringACheckActsWhenTheCheckEnds) {
+    int Scrieri = 0;
+    int ErorileScrise = -1;
+    TFormValideazaFormule Dialog(nullptr, &Banca);
+    Dialog.SetScriereRezultat([&](int NumarErori) {
+        ErorileScrise = NumarErori;
+        return ++Scrieri > 0;
+    });
+    Unitate.Valoare("BILANT", "TCP", "1") += Unitati(7);
+    const auto Arata = Dialog.Validare().LaSchimbare;
+    bool Apasat = false;
+    Dialog.Validare().LaSchimbare = [&](int Index) {
+        Arata(Index);
+        if (!Apasat && Index == 2 && Dialog.Validare().InLucru()) {
+            Apasat = true;
+            Dialog.RzBitBtn1()->click();
+        }
+    };
+    Dialog.Timer1()->setInterval(0);
+    Dialog.show();
+
+    ASSERT_TRUE(AsteaptaPana([&] { return Apasat; }));
+    EXPECT_TRUE(AsteaptaPana([&] { return !Dialog.isVisible(); }, 5000)) << "the click was lost";
+    EXPECT_EQ(Dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(Scrieri, 1);
+    EXPECT_EQ(ErorileScrise, 1);
+    EXPECT_TRUE(Dialog.Validare().ToateEvaluate());
 }
 
 } // namespace

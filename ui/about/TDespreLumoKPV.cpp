@@ -71,6 +71,8 @@ TDespreLumoKPV::TDespreLumoKPV(QWidget* Parinte)
 
     Ok_ = new QPushButton(QStringLiteral("Ok"), this);
     Ok_->setDefault(true);
+    // Before the links, which would otherwise take the keyboard first.
+    Ok_->setFocus();
     connect(Ok_, &QPushButton::clicked, this, &QDialog::accept);
     auto* Butoane = new QHBoxLayout;
     Butoane->addStretch(1);

@@ -112,13 +112,25 @@ int TAddClassFunc::VTGetImageIndex(const QTreeWidgetItem& Nod) const {
 }
 
 void TAddClassFunc::RzBitBtn1Click() {
-    const QList<QTreeWidgetItem*> Selectate = VT_->selectedItems();
-    if (Selectate.isEmpty())
-        return;
-    const TElem* Elem = Element(*Selectate.first());
+    const auto Refuza = [this](const std::string& Motiv) {
+        (Mesaje_ ? *Mesaje_ : MesajeImplicite_).Ask(Motiv, TMessageKind::Information, ButtonOk);
+    };
     const int Sursa = sf_list_->currentIndex();
-    if (!Elem || !Elem->EsteFrunza || Sursa < 0 || !Clasificari)
+    if (Sursa < 0 || !Clasificari) {
+        Refuza("Alegeti mai intai sursa de finantare (bugetul) din lista de sus.");
         return;
+    }
+    const QList<QTreeWidgetItem*> Selectate = VT_->selectedItems();
+    const TElem* Elem = Selectate.isEmpty() ? nullptr : Element(*Selectate.first());
+    if (!Elem) {
+        Refuza("Alegeti din lista clasificatia functionala a activitatii.");
+        return;
+    }
+    if (!Elem->EsteFrunza) {
+        Refuza("Clasificatia " + Elem->Cod +
+               " are subdiviziuni: alegeti una de ultim nivel, dintre cele marcate cu semn in lista.");
+        return;
+    }
     SursaAleasa = Clasificari->Surse().Sursa(static_cast<std::size_t>(Sursa)).Cod;
     CodAles = Elem->Cod;
     done(ResultOk);

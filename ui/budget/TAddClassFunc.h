@@ -5,6 +5,8 @@
 // returns ResultOk, SursaAleasa and CodAles hold the source code and the functional code
 // as the catalogue writes it ("02", "65.02.03.01"); any other way of closing gives
 // ResultCancel and leaves them as they were.
+#include "ui/util/QtDialogService.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -34,6 +36,8 @@ public:
     // Lists the sources ("02: Bugetul local") with none selected and an empty tree, then
     // runs the dialog modally. Returns ResultOk (1) or ResultCancel (2).
     int ShowModal();
+    // Where "Ok" says why it refuses a choice; not owned; unless set, a message box.
+    void SetMesaje(IDialogService* Mesaje) { Mesaje_ = Mesaje; }
 
     QComboBox* sf_list() const { return sf_list_; }
     QTreeWidget* VT() const { return VT_; }
@@ -48,7 +52,8 @@ public:
 public slots:
     // Lists every functional entry of the selected source, flat, in catalogue order.
     void sf_listChange();
-    // "Ok": closes with ResultOk when a leaf is selected; otherwise does nothing.
+    // "Ok": closes with ResultOk when a leaf is selected; otherwise says why it cannot
+    // (no source, no line, or a line with subdivisions) and the dialog stays open.
     void RzBitBtn1Click();
     // "Renunt".
     void RzBitBtn2Click();
@@ -74,6 +79,8 @@ private:
     QTreeWidget* VT_ = nullptr;
     QPushButton* RzBitBtn1_ = nullptr;
     QPushButton* RzBitBtn2_ = nullptr;
+    IDialogService* Mesaje_ = nullptr;
+    TQtDialogService MesajeImplicite_{this};
 };
 
 // Shows the dialog over Clasificari; true (with the choice in Sursa and Cod) on OK.

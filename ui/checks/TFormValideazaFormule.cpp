@@ -171,21 +171,44 @@ void TFormValideazaFormule::ArataRezultatul(int Index) {
 void TFormValideazaFormule::Timer1Timer() {
     if (Validare_.InLucru())
         return;
-    const TInLucru InLucru(Validare_);
-    if (IndexUrmator_ >= Validare_.NumarFormule()) {
-        Timer1_->stop();
+    {
+        const TInLucru InLucru(Validare_);
+        if (IndexUrmator_ >= Validare_.NumarFormule()) {
+            Timer1_->stop();
+            return;
+        }
+        Validare_.MarcheazaInEvaluare(IndexUrmator_);
+        QCoreApplication::processEvents();
+        Validare_.VerificaFormula(IndexUrmator_);
+        QCoreApplication::processEvents();
+        ++IndexUrmator_;
+        if (IndexUrmator_ == Validare_.NumarFormule())
+            ArataPrimaEroare();
+    }
+    if (OkAmanat_) {
+        OkAmanat_ = false;
+        RzBitBtn1Click();
+    }
+}
+
+void TFormValideazaFormule::ArataPrimaEroare() {
+    for (int I = 0; I < V_->topLevelItemCount(); ++I) {
+        QTreeWidgetItem* Item = V_->topLevelItem(I);
+        const int Icon = IndexIcon(*Item);
+        if (Icon != static_cast<int>(TStareCorelatie::Incalcata) && Icon != static_cast<int>(TStareCorelatie::Eroare))
+            continue;
+        V_->setCurrentItem(Item);
+        V_->scrollToItem(Item, QAbstractItemView::PositionAtCenter);
         return;
     }
-    Validare_.MarcheazaInEvaluare(IndexUrmator_);
-    QCoreApplication::processEvents();
-    Validare_.VerificaFormula(IndexUrmator_);
-    QCoreApplication::processEvents();
-    ++IndexUrmator_;
 }
 
 void TFormValideazaFormule::RzBitBtn1Click() {
-    if (Validare_.InLucru())
+    if (Validare_.InLucru()) {
+        // Not lost: on a slow machine most clicks land while a check is evaluated.
+        OkAmanat_ = true;
         return;
+    }
     const TInLucru InLucru(Validare_);
     Timer1_->stop();
     // The outcome must cover every check: those the timer has not reached yet run now.

@@ -56,16 +56,21 @@ public:
 
 public slots:
     // Evaluates the next check, unless a check is being evaluated; stops after the last.
+    // After the last, the first check that failed or raised is selected and scrolled
+    // into view. An "Ok" pressed while the check was evaluated acts once it is done.
     void Timer1Timer();
-    // "Ok".
+    // "Ok". While a check is being evaluated it waits for the check to end: the
+    // messages processed around each evaluation deliver the user's click then.
     void RzBitBtn1Click();
 
 private:
     void ArataRezultatul(int Index);
+    void ArataPrimaEroare();
     IDialogService& Mesaje();
 
     TValideazaFormule Validare_;
     int IndexUrmator_ = 0;
+    bool OkAmanat_ = false;
     std::function<bool(int)> Scriere_;
     IDialogService* Mesaje_ = nullptr;
     std::unique_ptr<IDialogService> MesajeImplicite_;

@@ -193,9 +193,12 @@ void TNiceButton::keyPressEvent(QKeyEvent* e) {
 
 void TNiceButton::keyReleaseEvent(QKeyEvent* e) {
     if (!IsClickKey(e->key()) || e->isAutoRepeat()) return QWidget::keyReleaseEvent(e);
+    // Only the release of a key pressed here clicks: the Enter that closed a dialog over
+    // the button lets go of its key here, and must not run the button's command again.
+    const bool pressedHere = m_pressed;
     m_pressed = false;
     update();
-    Click();
+    if (pressedHere) Click();
 }
 
 void TNiceButton::focusInEvent(QFocusEvent* e) {

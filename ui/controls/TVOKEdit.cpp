@@ -126,7 +126,7 @@ void TVOKEdit::SetIntValue(std::int64_t value) {
                              QString::number(a % z).rightJustified(Decimals(), u'0');
         setText(value < 0 ? u'-' + text : text);
     } catch (const std::exception& e) {
-        QMessageBox::critical(this, QString(),
+        QMessageBox::critical(this, QStringLiteral("Eroare"),
                               QStringLiteral("%1 cu mesajul %2, TVOKEdit = %3")
                                   .arg(ClassName(e), QString::fromUtf8(e.what()), objectName()));
     }

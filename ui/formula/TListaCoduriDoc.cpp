@@ -46,6 +46,7 @@ TListaCoduriDoc::TListaCoduriDoc(QWidget* Parinte) : QDialog(Parinte) {
         V.SetString(Coloana == 0 ? Linie->Cod : Coloana == 1 ? Linie->Text : QStringLiteral("??"));
     };
     G_->OnPotEdita = [](TVokVirtualGridLine*, int, bool& PotEdita) { PotEdita = false; };
+    G_->setFocus(); // the list, not the print button above it
 
     auto* Sus = new QHBoxLayout;
     Sus->addWidget(Titlu);

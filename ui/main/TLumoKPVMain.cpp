@@ -22,6 +22,7 @@
 #include "ui/main/TMenuClickProxy.h"
 #include "ui/profile/TResurseCoBrand.h"
 #include "ui/util/FormPlacement.h"
+#include "ui/util/ReactivareFereastra.h"
 #include "ui/util/QtDialogService.h"
 
 namespace kpv {
@@ -170,9 +171,12 @@ TLumoKPVMain::TLumoKPVMain(TResurseCoBrand& Profil, QWidget* Parinte)
     setCentralWidget(RzSplitter1_);
     statusBar()->setSizeGripEnabled(true);
     menuBar()->setFont(QFont(QStringLiteral("Tahoma"), 8));
-    connect(LU_, &QListWidget::currentRowChanged, this, &TLumoKPVMain::LUClick);
+    // A choice of the user (a click, the arrow keys) selects a row; the list taking the
+    // keyboard only makes its first row current, which must not change the unit.
+    connect(LU_, &QListWidget::itemSelectionChanged, this, &TLumoKPVMain::LUClick);
 
     ConstruiesteMeniul();
+    new TReactivareFereastra(this);
     SetLumoKPVMain(this);
     SetFereastraPrincipala(this);
 
@@ -231,7 +235,11 @@ void TLumoKPVMain::ConstruiesteMeniul() {
                   &TLumoKPVMain::Preluaresituatiifinanciaredindischetapentrufinante1Click);
 
     AdaugaComanda(*Configurare_, "Adauga unitate", 0, 12, &TLumoKPVMain::Adaugaunitate1Click);
-    AdaugaComanda(*Configurare_, "Sterge unitate", 0, 13, nullptr);
+    // Units are never deleted from a statement; the command says so rather than nothing.
+    AdaugaComanda(*Configurare_, "Sterge unitate", 0, 13, nullptr).OnClick = [this](QObject*) {
+        Mesaje().Ask("Programul nu sterge unitati: o unitate adaugata ramane in situatia financiara.",
+                     TMessageKind::Information, ButtonOk);
+    };
 
     AdaugaComanda(Ajutor, "Despre acest program", 0, 6, &TLumoKPVMain::Despreacestprogram1Click);
     AdaugaComanda(Ajutor, "-", 0, -1, nullptr);
@@ -436,6 +444,8 @@ void TLumoKPVMain::ArataEroarea(const std::exception& Eroare) {
 void TLumoKPVMain::WMRefresh() {
     try {
         RefreshUnitsAndMenus(false);
+        // The command may have written values (the closing note does).
+        ValoriSchimbate();
     } catch (const std::exception& Eroare) {
         ArataEroarea(Eroare);
     }
@@ -445,7 +455,8 @@ void TLumoKPVMain::LUClick() {
     if (Reumplere_)
         return;
     TBancaDeDate& Banca = BancaDeDate();
-    const int Index = LU_->currentRow();
+    const QList<QListWidgetItem*> Alese = LU_->selectedItems();
+    const int Index = Alese.isEmpty() ? -1 : LU_->row(Alese.first());
     TUnitate* Unitate =
         Index >= 0 && Index < Banca.Unitati().Count() ? &Banca.Unitati().Unitate(Index) : nullptr;
     if (Unitate == Banca.UnitateCurenta())
@@ -515,6 +526,16 @@ void TLumoKPVMain::ShowScreen(TEcranKPV* Ecran) {
             ++I;
         }
     }
+    // After the others are hidden, as hiding the screen that had the focus hands it on; with
+    // the host laid out, so that the screen knows its size.
+    SuportEcran_->layout()->activate();
+    Ecran->PrimesteFocusul();
+}
+
+void TLumoKPVMain::ValoriSchimbate() {
+    for (TEcranKPVDoc* Ecran : SuportEcran_->findChildren<TEcranKPVDoc*>(Qt::FindDirectChildrenOnly))
+        if (Cache_.IndexDe(Ecran) < 0)
+            Ecran->ArataValorileNoi();
 }
 
 bool TLumoKPVMain::AnyScreenVisible() const {

@@ -100,6 +100,8 @@ public:
     // last autosave or the start, when the profile names a default file and the statement
     // has a file name; either way the counter and the clock start again.
     void AutoSaveTick() override;
+    // Every table screen that is not waiting in the cache repaints from the bank.
+    void ValoriSchimbate() override;
 
     // Unit list, visible screen and configurator commands.
     void RefreshUnitsAndMenus(bool ShowCurrent);

@@ -300,13 +300,23 @@ bool TLumoKPVMain::AlegeClasificatieFunctionala(const TClasificatiiBuget& Clasif
 
 // The caption shows the import's progress and keeps its last text.
 void TLumoKPVMain::ImportaBalantaDinFisier() {
-    ImportaExportulContabil(
-        BancaDeDate(), Mesaje(),
-        [this](const std::string& Text) {
-            setWindowTitle(QString::fromStdString(Text));
-            QCoreApplication::processEvents();
-        },
-        [this] { RefreshUnitsAndMenus(false); });
+    try {
+        ImportaExportulContabil(
+            BancaDeDate(), Mesaje(),
+            [this](const std::string& Text) {
+                setWindowTitle(QString::fromStdString(Text));
+                QCoreApplication::processEvents();
+            },
+            [this] {
+                RefreshUnitsAndMenus(false);
+                ValoriSchimbate();
+            });
+    } catch (...) {
+        // The lines read before the failure stay imported and the unit's other values were
+        // cleared: the screens must show that.
+        ValoriSchimbate();
+        throw;
+    }
 }
 
 // Left to the LOT export; nothing until it is plugged in.

@@ -1,6 +1,7 @@
 #include "ui/rounding/TRotunjireCorelatii.h"
 
 #include "core/bank/TBancaDeDate.h"
+#include "ui/screens/ILumoKPVMain.h"
 #include "ui/util/FormPlacement.h"
 #include "ui/util/QtDialogService.h"
 
@@ -71,13 +72,21 @@ void TRotunjireCorelatii::Rotunjeste() {
     Progres.Runda = [this](const std::string& Text) { Label4_->setText(QString::fromStdString(Text)); };
     Progres.ProceseazaMesaje = [] { QCoreApplication::processEvents(); };
 
+    // The values are written straight into the rows: the table screens learn of it here,
+    // before the closing message, also when the run failed halfway.
+    const auto ArataValorile = [] {
+        if (ILumoKPVMain* Principala = LumoKPVMain())
+            Principala->ValoriSchimbate();
+    };
     try {
         Rezultat_ = RotunjesteCuCorelatii(Banca_ ? *Banca_ : BancaDeDate(), Progres);
     } catch (const std::exception& Eroare) {
+        ArataValorile();
         Mesaje().Ask(Eroare.what(), TMessageKind::Error, ButtonOk);
         Inchide(RezultatAbort);
         return;
     }
+    ArataValorile();
 
     if (Rezultat_.TotaluriNepastrate == 0)
         Mesaje().Ask("Am efectuat rotunjirile", TMessageKind::Information, ButtonOk);

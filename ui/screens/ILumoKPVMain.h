@@ -8,6 +8,9 @@ public:
 
     // Counts one stored value written from a screen; may save the statement.
     virtual void AutoSaveTick() = 0;
+    // Stored values changed outside the screens' editors (rounding, an import, a command):
+    // every table screen shows the values now in the bank.
+    virtual void ValoriSchimbate() {}
 };
 
 // The main window of this process, or null while none exists.

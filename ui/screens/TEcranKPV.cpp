@@ -10,6 +10,8 @@ TEcranKPV::~TEcranKPV() = default;
 
 void TEcranKPV::DezlegaCelulele() {}
 
+void TEcranKPV::PrimesteFocusul() {}
+
 namespace {
 
 void VerificaIndex(int Index, int Count) {

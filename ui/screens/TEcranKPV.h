@@ -19,6 +19,9 @@ public:
 
     // Drops every cell the screen holds; nothing to drop here.
     virtual void DezlegaCelulele();
+    // Gives the keyboard focus to where the user types on this screen, once it is shown;
+    // a screen with nothing to type leaves the focus where it is.
+    virtual void PrimesteFocusul();
 
     // The unit shown; not owned, null for a screen of all units.
     TUnitate* Unitate = nullptr;

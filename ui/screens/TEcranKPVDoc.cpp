@@ -225,6 +225,26 @@ void TEcranKPVDoc::IncarcaTabel(const TTabelGUI& Definitie, std::unique_ptr<TDXB
         ConstruiesteGrila(Definitie);
     }
     VerificaUnitatiIntregi();
+    FocuseazaPrimaCelula();
+}
+
+void TEcranKPVDoc::FocuseazaPrimaCelula() {
+    if (G_->Linii().Count() == 0)
+        return;
+    for (int I = 0; I < G_->Linii().Count(); ++I)
+        for (int J = G_->FixedCols(); J < G_->Coloane().Count(); ++J)
+            if (CelulaEditabila(G_->Linii().Items(I), J)) {
+                G_->MoveCurrent(J, I + 1, true, false);
+                return;
+            }
+    G_->MoveCurrent(G_->FixedCols(), 1, true, false);
+}
+
+void TEcranKPVDoc::PrimesteFocusul() {
+    // Scrolled only now: before the screen is shown the grid does not know its size.
+    if (G_->Linii().Count() > 0)
+        G_->MoveCurrent(G_->Col(), G_->Row(), true, true);
+    G_->setFocus(Qt::OtherFocusReason);
 }
 
 void TEcranKPVDoc::ConstruiesteGrila(const TTabelGUI& Definitie) {
@@ -313,6 +333,11 @@ void TEcranKPVDoc::VerificaUnitatiIntregi() {
             } catch (const std::exception&) {
             }
         }
+}
+
+void TEcranKPVDoc::ArataValorileNoi() {
+    VerificaUnitatiIntregi();
+    G_->InvalidateGrid();
 }
 
 void TEcranKPVDoc::SetMesaje(IDialogService* Mesaje) { Mesaje_ = Mesaje; }
@@ -468,8 +493,10 @@ void TEcranKPVDoc::CopiazaInClipboard() {
 
 void TEcranKPVDoc::CopiazaDinClipboard(bool Cumular) {
     const QString Sursa = QApplication::clipboard()->text();
-    if (Sursa.isEmpty())
+    if (Sursa.isEmpty()) {
+        Mesaje().Ask("Clipboard-ul nu contine niciun text de preluat in tabel.", TMessageKind::Information, ButtonOk);
         return;
+    }
     const std::vector<const TLinieEcranKPV*> Tinte = LiniileEcranului(*G_);
     const std::vector<std::vector<std::optional<Currency>>> Sume = CitesteTextTabel(Sursa, Titluri(*G_), Tinte);
     if (Mesaje().Ask("Sigur doriti sa preluati datele din Clipboard?\r\nNota: Preluarea datelor din clipboard va "

@@ -63,10 +63,14 @@ public:
     // Replaces every bound cell by a constant 0, so that a hidden screen in the main
     // window's cache points nowhere into the bank.
     void DezlegaCelulele() override;
+    // The grid takes the keyboard focus on its focused body cell.
+    void PrimesteFocusul() override;
 
     // Recomputes UnitatiIntregi from every bound cell; a cell that cannot be read is left
     // out (it shows "#EROARE").
     void VerificaUnitatiIntregi();
+    // Shows the values now in the bank, after they changed behind the screen.
+    void ArataValorileNoi();
     bool UnitatiIntregi() const { return UnitatiIntregi_; }
 
     // The questions of the paste and the formula dialogs (not owned); unless set, the main
@@ -164,6 +168,8 @@ private:
     void TiparesteFaraZero();
     int ColoanaSuma(int Numar) const;
     void ConstruiesteGrila(const TTabelGUI& Definitie);
+    // Focuses the first cell that takes a value, in reading order, else the first body cell.
+    void FocuseazaPrimaCelula();
     void FunctiaInDoc(const std::vector<PCelulaDate>& Argumente, PCelulaDate& Rezultat);
 
     void GGetCellValue(kpv::controls::TVokVirtualGridLine* Obj, int Coloana, kpv::controls::TVokValoareDate& V);

@@ -1,10 +1,20 @@
 #pragma once
-// Answers the engine's questions with message boxes.
+// Answers the engine's questions with message boxes, in Romanian: the captions by the kind
+// of message ("Informatie", "Atentie", "Eroare", "Confirmare") and the buttons ("Da", "Nu",
+// "OK", "Anuleaza", ...). No Romanian translation of the toolkit ships with the system, so
+// the toolkit's own texts of message boxes and standard dialogs (buttons, file dialog
+// labels) are given here too, once installed. A box asked while a modal dialog is up
+// stands beside that dialog (below it when the screen has room), not over its text.
 #include "core/util/DialogService.h"
 
 class QWidget;
 
 namespace kpv {
+
+// Puts the Romanian texts of the toolkit's message boxes and standard dialogs in place for
+// the whole program; called once at start (the dialog service also does it on first use).
+// Needs the application object.
+void InstaleazaTexteleDialogurilor();
 
 class TQtDialogService : public IDialogService {
 public:

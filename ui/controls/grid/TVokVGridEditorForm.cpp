@@ -186,15 +186,16 @@ void TVokVirtualGrid::EditCell(int ACol, int ARow, const QString& TypedText, TVo
     form.Ed()->AutoSelect = true;
     num.SetAutoSelectOnEnter(true);
 
-    // A typed digit replaces a number and editing goes on after it; a typed key that is no
-    // number leaves a numeric value in place, selected. A text takes the typed key as its content.
+    // A typed digit or minus sign replaces a number and editing goes on after it, so that
+    // "-50" gives -50; any other key leaves a numeric value in place, selected. A text takes
+    // the typed key as its content.
     if (!TypedText.isEmpty()) {
         bool isInteger = false;
         const int n = TypedText.toInt(&isInteger);
         const bool numeric = V.Tip() == atCurrency || V.Tip() == atInteger;
         if (isInteger && V.Tip() == atCurrency) num.SetAsCurrency(static_cast<int64_t>(n) * 10000);
         if (isInteger && V.Tip() == atInteger) num.SetFaraZecimale(n);
-        if (numeric && isInteger) {
+        if (numeric && (isInteger || TypedText == QLatin1String("-"))) {
             num.SetAutoSelectOnEnter(false);
             num.SetText(TypedText);
         }

@@ -8,6 +8,9 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <algorithm>
 #include <stdexcept>
@@ -64,6 +67,10 @@ void TVokVirtualGrid::EndUpdate() {
 }
 
 void TVokVirtualGrid::UpdateLayout() {
+    // Setting the fixed counts puts the focus back on the first cell; a new layout keeps
+    // the focused cell and the view where the user or the owner left them, when they are
+    // still in the grid.
+    const int col = Col(), row = Row(), left = LeftCol(), top = TopRow();
     // Fixed counts go to 0 first and are set last, so no step asks for a fixed count at or
     // above a count.
     SetFixedRows(0);
@@ -81,6 +88,11 @@ void TVokVirtualGrid::UpdateLayout() {
         SetFixedCols(m_nrColoaneFixe);
     else
         SetFixedCols(ColCount() > 1 ? 1 : 0);
+    if (col >= FixedCols() && col < ColCount() && row >= FixedRows() && row < RowCount()) {
+        SetLeftCol(left);
+        SetTopRow(top);
+        MoveCurrent(col, row, true, false);
+    }
     InvalidateGrid();
 }
 
@@ -100,6 +112,31 @@ bool TVokVirtualGrid::event(QEvent* event) {
         return true;
     }
     return TVokCustomDrawGrid::event(event);
+}
+
+bool TVokVirtualGrid::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return TVokCustomDrawGrid::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    int c = -1, r = -1;
+    MouseToCell(help->pos().x(), help->pos().y(), c, r);
+    QString text;
+    VokRunGuarded([&] {
+        if (r < 1 || r > m_linii.Count() || c < 0 || c >= m_coloane.Count()) return;
+        TFontVokCuloriColoana font;
+        TColor pen = clWindowText, background = clWindow;
+        Qt::AlignmentFlag align = Qt::AlignLeft;
+        CellAppearance(font, pen, background, m_linii.Items(r - 1), m_coloane.Items(c), text, align,
+                       TVokGridDrawState(), false);
+        if (QFontMetrics(font.ToQFont(), viewport()).horizontalAdvance(text) <= CellRect(c, r).width() - 4)
+            text.clear();
+    });
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), text, viewport(), CellRect(c, r));
+    }
+    return true;
 }
 
 // ---- values -----------------------------------------------------------------------------
@@ -139,8 +176,9 @@ void TVokVirtualGrid::KeyDown(int& Key, Qt::KeyboardModifiers Shift, const QStri
         OpenEditorFor(QString());
         return;
     }
+    // The main keyboard's minus starts a negative amount as the keypad's does.
     const bool typed = (Key >= vk::Numpad0 && Key <= vk::F1 + 10) || (Key >= 'A' && Key <= 'Z') ||
-                       (Key >= '0' && Key <= '9');
+                       (Key >= '0' && Key <= '9') || Key == vk::OemMinus;
     if (typed && Row() > 0 && m_linii.Count() > 0) {
         const bool keypadDigit = Key >= vk::Numpad0 && Key <= vk::Numpad0 + 9;
         OpenEditorFor(keypadDigit ? QString::number(Key - vk::Numpad0) : Text);

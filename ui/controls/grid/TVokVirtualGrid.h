@@ -137,6 +137,8 @@ protected:
     void KeyDown(int& Key, Qt::KeyboardModifiers Shift, const QString& Text) override;
     void MouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Shift, int X, int Y) override;
     bool event(QEvent* event) override;
+    // The tooltip of a body cell whose text does not fit (an amount shown as '#'): its whole text.
+    bool viewportEvent(QEvent* event) override;
     // The hover tick: fades every hovered cell the mouse is no longer on.
     void WMTickTack();
 

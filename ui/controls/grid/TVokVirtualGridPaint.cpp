@@ -1,6 +1,7 @@
 // Painting of the virtual grid: every pixel of a cell is drawn here (the core fills nothing).
 // Lines follow the classic pen rule of drawing up to, not including, their end point.
 #include "ui/controls/grid/TVokVirtualGrid.h"
+#include "ui/controls/grid/VokSumaIncadrata.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -170,6 +171,7 @@ void TVokVirtualGrid::DrawBodyCell(QPainter& p, int ACol, int ARow, const QRect&
     if (text.isEmpty()) return;
     const QFont qfont = font.ToQFont();
     const QFontMetrics fm(qfont, p.device());
+    text = SumaIncadrata(text, R.width() - 4, [&fm](const QString& t) { return fm.horizontalAdvance(t); });
     const int y = R.y() + (R.height() - fm.height()) / 2;
     const int x = AlignedX(align, R, fm.horizontalAdvance(text));
     TextAt(p, qfont, font.Color, x, y, text, R.adjusted(2, 1, -2, -1));

@@ -39,6 +39,7 @@ int VirtualKeyOf(int k, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_Down: return vk::Down;
     case Qt::Key_Insert: return vk::Insert;
     case Qt::Key_Delete: return vk::Delete;
+    case Qt::Key_Minus: return vk::OemMinus;
     default: return 0;
     }
 }

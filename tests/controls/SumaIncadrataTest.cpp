@@ -1,0 +1,100 @@
+// An amount is never shown cut: when it does not fit its box it shows as a fill of '#',
+// and on the grid its tooltip gives the whole value.
+#include "ui/controls/grid/TVokVirtualGrid.h"
+#include "ui/controls/grid/VokSumaIncadrata.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHelpEvent>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+using namespace kpv;
+using namespace kpv::controls;
+
+namespace {
+
+// Every character 7 pixels wide.
+int Sapte(const QString& Text) { return static_cast<int>(Text.size()) * 7; }
+
+TEST(SumaIncadrata, OnlyAmountsThatDoNotFitBecomeHashes) {
+    const struct {
+        const char* Nume;
+        QString Text;
+        int Latime;
+        QString Asteptat;
+    } Cazuri[] = {
+        {"an amount that fits", "1.234,56", 56, "1.234,56"},
+        {"one pixel short", "1.234,56", 55, "#######"},
+        {"a negative amount", "-123.456.789.012,00", 70, "##########"},
+        {"a whole amount", "300", 14, "##"},
+        {"blanks around are kept", " 1.234,56 ", 60, " ###### "},
+        {"nothing fits", "1.234,56", 6, ""},
+        {"a text is left to be clipped", "Fondul activelor fixe", 30, "Fondul activelor fixe"},
+        {"an error marker is no amount", "#EROARE", 14, "#EROARE"},
+        {"a code with letters", "A12", 7, "A12"},
+        {"a lone minus is no amount", "-", 0, "-"},
+        {"empty", "", 0, ""},
+    };
+    for (const auto& C : Cazuri) EXPECT_EQ(SumaIncadrata(C.Text, C.Latime, Sapte), C.Asteptat) << C.Nume;
+}
+
+struct Linie : TVokVirtualGridLine {
+    Linie(TVokVirtualGridList* l, int64_t s) : TVokVirtualGridLine(l), suma(s) {}
+    int64_t suma;
+};
+
+class GrilaIngusta : public ::testing::Test {
+protected:
+    void SetUp() override {
+        grid.BeginUpdate();
+        grid.SetNrColoaneFixe(0);
+        for (const auto& [name, width] : {std::pair{"Cont", 60}, std::pair{"Sold debitor", 90}}) {
+            TVokVirtualGridColumn* c = grid.Coloane().Add();
+            c->SetNumeColoana(name);
+            c->SetTipDeDate(name == std::string("Cont") ? atString : atCurrency);
+            c->SetWidth(width);
+            c->Stil(1).SetAliniere(name == std::string("Cont") ? Qt::AlignLeft : Qt::AlignRight);
+        }
+        grid.Linii().AddNew<Linie>(1234567890120000LL); // 123.456.789.012,00
+        grid.Linii().AddNew<Linie>(3006000);            // 300,60
+        grid.EndUpdate();
+        grid.OnGetCellValue = [](TVokVirtualGridLine* obj, int c, TVokValoareDate& v) {
+            if (c == 0) v.SetString(QStringLiteral("5121"));
+            else v.SetCurrency(static_cast<Linie*>(obj)->suma);
+        };
+        grid.resize(220, 120);
+        grid.show();
+        QApplication::processEvents();
+    }
+
+    // The tooltip the grid shows for the cell (col, row), or empty when it shows none.
+    QString Tooltip(int col, int row) {
+        const QPoint at = grid.CellRect(col, row).center();
+        QHelpEvent help(QEvent::ToolTip, at, grid.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid.viewport(), &help);
+        return help.isAccepted() ? QToolTip::text() : QString();
+    }
+
+    TVokVirtualGrid grid;
+};
+
+TEST_F(GrilaIngusta, ACellTooNarrowShowsHashesAndItsTooltipTheWholeAmount) {
+    QDir().mkpath(QStringLiteral(KPV_TEST_OUTPUT_DIR "/controls"));
+    const QImage Poza = grid.grab().toImage();
+    Poza.save(QStringLiteral(KPV_TEST_OUTPUT_DIR "/controls/grid_suma_diez.png"));
+
+    EXPECT_EQ(Tooltip(1, 1), "123.456.789.012,00");
+    EXPECT_EQ(Tooltip(1, 2), "") << "300,60 fits";
+    EXPECT_EQ(Tooltip(0, 1), "") << "the account fits";
+
+    // Wide enough, the amount shows whole again and needs no tooltip.
+    grid.Coloane().Items(1)->SetWidth(200);
+    grid.resize(320, 120);
+    QApplication::processEvents();
+    EXPECT_EQ(Tooltip(1, 1), "");
+    grid.grab().save(QStringLiteral(KPV_TEST_OUTPUT_DIR "/controls/grid_suma_intreaga.png"));
+}
+
+} // namespace

@@ -1,0 +1,503 @@
+// LumoKPV and PreluareKPV as a user runs them: the real programs on a display of their own
+// (Xvfb, on a display number found free) under a window manager (openbox), both started and
+// stopped here, driven only with X input events (xdotool keys, and clicks on no grid).
+// Results are read from the statement files the programs save, with the statement reader;
+// screenshots of every step go to build/test-output/e2e for a person to look at.
+//
+// The road: a fresh program folder; a unit added with the keyboard; the trial balance from
+// the menu; "300,60" and "-50" typed into two amount cells; the checks and the rounding from
+// the menus; the trial balance printed through the print dialog into a PDF file; closed
+// through the window manager; started again to find the values; the statement copied to the
+// diskette folder; the centre imports it from there and opens the unit in LumoKPV.
+#include "config/framework/ListaConfiguratoare.h"
+#include "core/bank/SursaConfiguratoare.h"
+#include "core/bank/TBancaDeDate.h"
+#include "core/bank/TUnitate.h"
+#include "core/cells/Currency.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+
+const QString kBin = QStringLiteral(KPV_BIN_DIR);
+const QString kPoze = QStringLiteral(KPV_TEST_OUTPUT_DIR "/e2e");
+const QString kFereastraLumo = QStringLiteral("^Dare de seama Trim 1 - 2006");
+const QString kFereastraCentru = QStringLiteral("^Preluare situatii pentru KPV$");
+
+void Asteapta(int Milisecunde) { QThread::msleep(static_cast<unsigned long>(Milisecunde)); }
+
+// A display of its own with a window manager, and the programs and tools run on it.
+class TBirou {
+public:
+    ~TBirou() { Opreste(); }
+
+    // Starts Xvfb on the first free display number from 91 up, then openbox; false (with the
+    // reason in Eroare) when either cannot start.
+    bool Porneste(const QString& Acasa) {
+        Mediu_ = QProcessEnvironment::systemEnvironment();
+        for (const char* Nume : {"QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "WAYLAND_DISPLAY", "KPV_QUIT_AFTER_MS",
+                                 "SESSION_MANAGER", "DBUS_SESSION_BUS_ADDRESS"})
+            Mediu_.remove(QString::fromLatin1(Nume));
+        Mediu_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        Mediu_.insert(QStringLiteral("HOME"), Acasa + QStringLiteral("/acasa"));
+        Mediu_.insert(QStringLiteral("XDG_CONFIG_HOME"), Acasa + QStringLiteral("/setari"));
+        Mediu_.insert(QStringLiteral("XDG_DATA_HOME"), Acasa + QStringLiteral("/date"));
+        Mediu_.insert(QStringLiteral("XDG_CACHE_HOME"), Acasa + QStringLiteral("/cache"));
+        Mediu_.insert(QStringLiteral("XDG_RUNTIME_DIR"), Acasa + QStringLiteral("/run"));
+        Mediu_.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        for (const char* D : {"/acasa/Documents", "/setari", "/date", "/cache", "/run"})
+            QDir().mkpath(Acasa + QString::fromLatin1(D));
+        QFile::setPermissions(Acasa + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        for (int Numar = 91; Numar < 140 && !Xvfb_; ++Numar) {
+            if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(Numar)) ||
+                QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(Numar)))
+                continue;
+            auto Server = std::make_unique<QProcess>();
+            Server->setProcessChannelMode(QProcess::MergedChannels);
+            Server->start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(Numar), QStringLiteral("-screen"),
+                                                  QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                                                  QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+            if (!Server->waitForStarted(10000)) {
+                Eroare = QStringLiteral("Xvfb cannot start: ") + Server->errorString();
+                return false;
+            }
+            QElapsedTimer Ceas;
+            Ceas.start();
+            while (Ceas.elapsed() < 15000 && Server->state() == QProcess::Running &&
+                   !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(Numar)))
+                Server->waitForFinished(100);
+            if (Server->state() != QProcess::Running) {
+                Eroare = QStringLiteral("Xvfb :%1 stopped: %2").arg(Numar).arg(QString::fromLocal8Bit(Server->readAll()));
+                continue; // taken by someone in the meantime: the next number
+            }
+            Display = QStringLiteral(":%1").arg(Numar);
+            Xvfb_ = std::move(Server);
+        }
+        if (!Xvfb_) {
+            if (Eroare.isEmpty())
+                Eroare = QStringLiteral("no free display number for Xvfb");
+            return false;
+        }
+        Mediu_.insert(QStringLiteral("DISPLAY"), Display);
+
+        Openbox_ = std::make_unique<QProcess>();
+        Openbox_->setProcessEnvironment(Mediu_);
+        Openbox_->setProcessChannelMode(QProcess::MergedChannels);
+        Openbox_->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        if (!Openbox_->waitForStarted(10000)) {
+            Eroare = QStringLiteral("openbox cannot start: ") + Openbox_->errorString();
+            return false;
+        }
+        QElapsedTimer Ceas;
+        Ceas.start();
+        while (Ceas.elapsed() < 15000) {
+            if (Openbox_->state() != QProcess::Running) {
+                Eroare = QStringLiteral("openbox stopped: ") + QString::fromLocal8Bit(Openbox_->readAll());
+                return false;
+            }
+            if (Ruleaza(QStringLiteral("wmctrl"), {QStringLiteral("-m")}).contains(QLatin1String("Openbox")))
+                return true;
+            Asteapta(100);
+        }
+        Eroare = QStringLiteral("openbox did not take the display");
+        return false;
+    }
+
+    void Opreste() {
+        for (qint64 Pid : Programe())
+            ::kill(static_cast<pid_t>(Pid), SIGKILL);
+        for (auto* P : {&Openbox_, &Xvfb_})
+            if (*P) {
+                (*P)->kill();
+                (*P)->waitForFinished(5000);
+                P->reset();
+            }
+    }
+
+    // Output of a tool run on the display (empty when it fails or takes over 20 s).
+    QString Ruleaza(const QString& Program, const QStringList& Argumente, int* Cod = nullptr) {
+        QProcess P;
+        P.setProcessEnvironment(Mediu_);
+        P.start(Program, Argumente);
+        const bool Gata = P.waitForFinished(20000);
+        if (Cod)
+            *Cod = Gata && P.exitStatus() == QProcess::NormalExit ? P.exitCode() : -1;
+        return QString::fromLocal8Bit(P.readAllStandardOutput()).trimmed();
+    }
+
+    // A program of the folder started on the display, in that folder.
+    std::unique_ptr<QProcess> Lanseaza(const QString& Dosar, const QString& Program) {
+        auto P = std::make_unique<QProcess>();
+        P->setProcessEnvironment(Mediu_);
+        P->setWorkingDirectory(Dosar);
+        P->setProcessChannelMode(QProcess::ForwardedChannels);
+        P->start(Dosar + QLatin1Char('/') + Program, {});
+        EXPECT_TRUE(P->waitForStarted(10000)) << Program.toStdString();
+        Dosar_ = Dosar;
+        return P;
+    }
+
+    // Keys, one after the other, as a user presses them.
+    void Taste(const QStringList& Taste) {
+        Ruleaza(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
+                                                       QStringLiteral("120")} + Taste);
+        Asteapta(150);
+    }
+    void Scrie(const QString& Text) {
+        Ruleaza(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("110"), Text});
+        Asteapta(150);
+    }
+
+    QString FereastraActiva() {
+        return Ruleaza(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")});
+    }
+
+    // Waits until the active window's title matches Titlu; false after Milisecunde.
+    bool AsteaptaActiva(const QString& Titlu, int Milisecunde = 30000) {
+        const QRegularExpression Model(Titlu);
+        QElapsedTimer Ceas;
+        Ceas.start();
+        while (Ceas.elapsed() < Milisecunde) {
+            if (Model.match(FereastraActiva()).hasMatch()) {
+                Asteapta(300); // the window draws itself and takes the keyboard
+                return true;
+            }
+            Asteapta(100);
+        }
+        ADD_FAILURE() << "no active window \"" << Titlu.toStdString() << "\"; active: \""
+                      << FereastraActiva().toStdString() << "\"";
+        return false;
+    }
+
+    // The visible window whose title matches Titlu, or empty after Milisecunde.
+    QString AsteaptaFereastra(const QString& Titlu, int Milisecunde = 30000) {
+        QElapsedTimer Ceas;
+        Ceas.start();
+        while (Ceas.elapsed() < Milisecunde) {
+            const QString Id = Ruleaza(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                                   QStringLiteral("--name"), Titlu})
+                                   .section(QLatin1Char('\n'), 0, 0);
+            if (!Id.isEmpty())
+                return Id;
+            Asteapta(100);
+        }
+        ADD_FAILURE() << "no window \"" << Titlu.toStdString() << "\"";
+        return {};
+    }
+
+    // Clicks at (X, Y) inside the window, as a user does.
+    void Clic(const QString& Fereastra, int X, int Y) {
+        Ruleaza(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), Fereastra,
+                                            QString::number(X), QString::number(Y), QStringLiteral("click"),
+                                            QStringLiteral("1")});
+        Asteapta(200);
+    }
+
+    // Closes the window with that title through the window manager (its close button).
+    void InchideDinManager(const QString& Titlu) {
+        const QString Id = AsteaptaFereastra(Titlu);
+        Ruleaza(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), Id});
+    }
+
+    void Poza(const QString& Nume) {
+        QDir().mkpath(kPoze);
+        int Cod = -1;
+        Ruleaza(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                           kPoze + QLatin1Char('/') + Nume + QStringLiteral(".png")},
+                &Cod);
+        EXPECT_EQ(Cod, 0) << "screenshot " << Nume.toStdString();
+    }
+
+    // Programs of the test's program folder still running (LumoKPV started by the centre).
+    QList<qint64> Programe() const {
+        QList<qint64> Pid;
+        if (Dosar_.isEmpty())
+            return Pid;
+        const QString Radacina = QFileInfo(Dosar_).canonicalFilePath();
+        for (const QString& Nume : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            bool Numar = false;
+            const qint64 Id = Nume.toLongLong(&Numar);
+            const QString Exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(Nume)).symLinkTarget();
+            if (Numar && !Radacina.isEmpty() && Exe.startsWith(Radacina + QLatin1Char('/')))
+                Pid << Id;
+        }
+        return Pid;
+    }
+
+    QString Display;
+    QString Eroare;
+
+private:
+    QProcessEnvironment Mediu_;
+    std::unique_ptr<QProcess> Xvfb_;
+    std::unique_ptr<QProcess> Openbox_;
+    QString Dosar_;
+};
+
+// The amounts of the trial balance as the statement file holds them.
+struct TSume {
+    Currency Sid100 = 0;  // 100, opening balance, debit
+    Currency Sic101 = 0;  // 101, opening balance, credit
+    std::string Unitate;
+    std::string CodFiscal;
+};
+
+TSume CitesteSituatia(const QString& Fisier) {
+    TBancaDeDate Banca;
+    Banca.IncarcaDinFisier(Fisier.toStdString());
+    TSume S;
+    if (Banca.Unitati().Count() != 1)
+        throw std::runtime_error("units in the statement: " + std::to_string(Banca.Unitati().Count()));
+    const TUnitate& U = Banca.Unitati().Unitate(0);
+    S.Unitate = U.Denumire;
+    S.CodFiscal = U.CodFiscal;
+    const TTabelDate* Balanta = U.Tabele().Cauta("BALANTA");
+    if (!Balanta)
+        throw std::runtime_error("no trial balance");
+    auto Suma = [&](const char* Rand, const char* Coloana) {
+        const TLinieDate* L = Balanta->Linii().Cauta(Rand);
+        const int C = Balanta->IndexColoana(Coloana);
+        if (!L || C < 0)
+            throw std::runtime_error(std::string("no cell ") + Rand + "/" + Coloana);
+        return L->CelulaPtr(C)->Valoare();
+    };
+    S.Sid100 = Suma("100", "SID");
+    S.Sic101 = Suma("101", "SIC");
+    return S;
+}
+
+class DesktopRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Temp.isValid());
+        Program = Temp.path() + QStringLiteral("/program");
+        ASSERT_TRUE(QDir().mkpath(Program));
+        // A fresh program folder: the two programs and the documents shipped beside them.
+        for (const QString& Nume :
+             QDir(kBin).entryList({QStringLiteral("LumoKPV"), QStringLiteral("PreluareKPV"), QStringLiteral("*.bin"),
+                                   QStringLiteral("*.dxb")},
+                                  QDir::Files)) {
+            ASSERT_TRUE(QFile::copy(kBin + QLatin1Char('/') + Nume, Program + QLatin1Char('/') + Nume)) << Nume.toStdString();
+            QFile::setPermissions(Program + QLatin1Char('/') + Nume, QFileInfo(kBin + QLatin1Char('/') + Nume).permissions());
+        }
+        for (const char* Necesar : {"LumoKPV", "PreluareKPV", "poza_01.bin", "ce_c_02.dxb"})
+            ASSERT_TRUE(QFileInfo::exists(Program + QLatin1Char('/') + QString::fromLatin1(Necesar))) << Necesar;
+        QDir(kPoze).removeRecursively();
+        ASSERT_TRUE(Birou.Porneste(Temp.path())) << Birou.Eroare.toStdString();
+        InstaleazaConfiguratoarele();
+    }
+    void TearDown() override {
+        Birou.Opreste();
+        SeteazaSursaConfiguratoare({});
+    }
+
+    // LumoKPV started in the program folder, its window up.
+    std::unique_ptr<QProcess> PornesteLumo(const char* Poza) {
+        auto P = Birou.Lanseaza(Program, QStringLiteral("LumoKPV"));
+        Birou.AsteaptaActiva(kFereastraLumo);
+        Birou.Poza(QString::fromLatin1(Poza));
+        return P;
+    }
+
+    // The unit's menu (after Fisier and Configurare), its n-th command.
+    void MeniuUnitate(int Pozitie) {
+        QStringList Taste{QStringLiteral("alt+f"), QStringLiteral("Right"), QStringLiteral("Right")};
+        for (int I = 0; I < Pozitie; ++I)
+            Taste << QStringLiteral("Down");
+        Taste << QStringLiteral("Return");
+        Birou.Taste(Taste);
+    }
+
+    // Closes LumoKPV through the window manager and waits for it to end.
+    void InchideLumo(QProcess& P, const char* Poza) {
+        Birou.InchideDinManager(kFereastraLumo);
+        EXPECT_TRUE(P.waitForFinished(30000)) << Poza;
+        EXPECT_EQ(P.exitStatus(), QProcess::NormalExit) << Poza;
+        EXPECT_EQ(P.exitCode(), 0) << Poza;
+    }
+
+    // Answers every message box that comes up with Enter, a picture of each, until the main
+    // window has the keyboard again.
+    int RaspundeLaMesaje(const QString& Principala, const QString& Poza) {
+        int Mesaje = 0;
+        QElapsedTimer Ceas;
+        Ceas.start();
+        const QRegularExpression Model(Principala);
+        while (Ceas.elapsed() < 30000) {
+            const QString Activa = Birou.FereastraActiva();
+            if (Model.match(Activa).hasMatch()) {
+                Asteapta(700);
+                if (Model.match(Birou.FereastraActiva()).hasMatch())
+                    return Mesaje;
+                continue;
+            }
+            if (Activa.isEmpty()) {
+                Asteapta(100);
+                continue;
+            }
+            Asteapta(300);
+            Birou.Poza(QStringLiteral("%1_%2").arg(Poza).arg(++Mesaje));
+            Birou.Taste({QStringLiteral("Return")});
+            Asteapta(400);
+        }
+        ADD_FAILURE() << "the messages did not end; active: " << Birou.FereastraActiva().toStdString();
+        return Mesaje;
+    }
+
+    QTemporaryDir Temp;
+    QString Program;
+    TBirou Birou;
+};
+
+TEST_F(DesktopRoad, AUnitsStatementFromTheKeyboardToTheCentre) {
+    const QString Situatie = Program + QStringLiteral("/KPVDB.kpv106");
+    const QString Pdf = Temp.path() + QStringLiteral("/acasa/Documents/balanta");
+
+    // ---- first run: a unit, two amounts, the checks, the rounding, a PDF ------------------
+    {
+        auto Lumo = PornesteLumo("e2e_01_start");
+        // "Configurare / Adauga unitate", the unit dialog filled from the keyboard.
+        Birou.Taste({QStringLiteral("alt+c"), QStringLiteral("Return")});
+        ASSERT_TRUE(Birou.AsteaptaActiva(QStringLiteral("^Unitate$")));
+        Birou.Scrie(QStringLiteral("Scoala Exemplu"));
+        Birou.Taste({QStringLiteral("Tab")});
+        Birou.Scrie(QStringLiteral("7654321"));
+        Birou.Taste({QStringLiteral("Tab"), QStringLiteral("Tab")});
+        Birou.Scrie(QStringLiteral("Primaria Exemplu"));
+        Birou.Poza(QStringLiteral("e2e_02_unitate"));
+        Birou.Taste({QStringLiteral("Return")});
+        ASSERT_TRUE(Birou.AsteaptaActiva(kFereastraLumo));
+
+        // The trial balance from the unit's menu: the keyboard is on its first amount cell.
+        MeniuUnitate(5);
+        Asteapta(1500);
+        Birou.Poza(QStringLiteral("e2e_03_balanta"));
+        Birou.Scrie(QStringLiteral("300,60"));
+        Birou.Taste({QStringLiteral("Return")});
+        Asteapta(500);
+        Birou.Taste({QStringLiteral("Down"), QStringLiteral("Right"), QStringLiteral("minus"), QStringLiteral("5"),
+                     QStringLiteral("0"), QStringLiteral("Return")});
+        Asteapta(500);
+        Birou.Poza(QStringLiteral("e2e_04_sume"));
+
+        // "Verifica bilant": the checks run one after the other; Ok runs those left and
+        // closes the window.
+        MeniuUnitate(0);
+        ASSERT_TRUE(Birou.AsteaptaActiva(QStringLiteral("^Valideaza bilant$")));
+        Asteapta(2000);
+        Birou.Poza(QStringLiteral("e2e_05_verificare"));
+        Birou.Taste({QStringLiteral("Return")});
+        ASSERT_TRUE(Birou.AsteaptaActiva(kFereastraLumo));
+
+        // "Rotunjeste valorile": the question, then the report of the rounding.
+        MeniuUnitate(3);
+        EXPECT_EQ(RaspundeLaMesaje(kFereastraLumo, QStringLiteral("e2e_06_rotunjire")), 2);
+
+        // "Tipareste / Tipareste toate liniile", the grid print dialog, the preview, its print
+        // dialog with the PDF file chosen, the file's name.
+        Birou.Taste({QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab"), QStringLiteral("space")});
+        Birou.Taste({QStringLiteral("Down"), QStringLiteral("Return")});
+        ASSERT_TRUE(Birou.AsteaptaActiva(QStringLiteral("^Printare si export de date$")));
+        Birou.Taste({QStringLiteral("Return")});
+        ASSERT_TRUE(Birou.AsteaptaActiva(QStringLiteral("^Vizualizare raport$")));
+        const QString Previzualizare = Birou.AsteaptaFereastra(QStringLiteral("^Vizualizare raport$"));
+        Birou.Poza(QStringLiteral("e2e_07_previzualizare"));
+        Birou.Clic(Previzualizare, 30, 10); // "Tipareste"
+        ASSERT_TRUE(Birou.AsteaptaActiva(QStringLiteral("^Imprimare raport$")));
+        Birou.Poza(QStringLiteral("e2e_08_imprimare"));
+        Birou.Taste({QStringLiteral("Return")});
+        ASSERT_TRUE(Birou.AsteaptaActiva(QStringLiteral("^Tiparire in fisier PDF$")));
+        Birou.Taste({QStringLiteral("ctrl+a")});
+        Birou.Scrie(Pdf);
+        Birou.Poza(QStringLiteral("e2e_09_fisier_pdf"));
+        Birou.Taste({QStringLiteral("Return")});
+        ASSERT_TRUE(Birou.AsteaptaActiva(QStringLiteral("^Vizualizare raport$")));
+        Birou.Taste({QStringLiteral("Escape")});
+        ASSERT_TRUE(Birou.AsteaptaActiva(kFereastraLumo));
+
+        InchideLumo(*Lumo, "first close");
+    }
+    ASSERT_TRUE(QFileInfo::exists(Situatie));
+    const TSume Salvate = CitesteSituatia(Situatie);
+    EXPECT_EQ(Salvate.Unitate, "Scoala Exemplu");
+    EXPECT_EQ(Salvate.CodFiscal, "7654321");
+    // Rounded to whole units.
+    EXPECT_EQ(Salvate.Sid100, Bani::DinUnitati(301));
+    EXPECT_EQ(Salvate.Sic101, Bani::DinUnitati(-50));
+
+    ASSERT_TRUE(QFileInfo::exists(Pdf + QStringLiteral(".pdf")));
+    int Cod = -1;
+    const QString Info = Birou.Ruleaza(QStringLiteral("pdfinfo"), {Pdf + QStringLiteral(".pdf")}, &Cod);
+    EXPECT_EQ(Cod, 0);
+    EXPECT_TRUE(Info.contains(QStringLiteral("Raport grafic"))) << Info.toStdString();
+    const QString Text = Birou.Ruleaza(QStringLiteral("pdftotext"),
+                                       {QStringLiteral("-layout"), Pdf + QStringLiteral(".pdf"), QStringLiteral("-")});
+    EXPECT_TRUE(Text.contains(QStringLiteral("BALANTA SINTETICA")));
+    EXPECT_TRUE(Text.contains(QStringLiteral("Fondul activelor fixe necorporale")));
+
+    // ---- second run: the values are there; the statement goes to the diskette folder -----
+    QDir().mkpath(Program + QStringLiteral("/A"));
+    {
+        auto Lumo = PornesteLumo("e2e_10_repornire");
+        MeniuUnitate(5);
+        Asteapta(1500);
+        Birou.Poza(QStringLiteral("e2e_11_balanta_regasita"));
+        // "Fisier / Copiaza pe discheta": the correlation warning, the diskette, the success.
+        Birou.Taste({QStringLiteral("alt+f"), QStringLiteral("Return")});
+        EXPECT_GE(RaspundeLaMesaje(kFereastraLumo, QStringLiteral("e2e_12_discheta")), 2);
+        InchideLumo(*Lumo, "second close");
+    }
+    EXPECT_EQ(CitesteSituatia(Situatie).Sid100, Bani::DinUnitati(301));
+    const QString PeDischeta = Program + QStringLiteral("/A/KPVDB.kpv106");
+    ASSERT_TRUE(QFileInfo::exists(PeDischeta));
+    EXPECT_EQ(CitesteSituatia(PeDischeta).Sic101, Bani::DinUnitati(-50));
+
+    // ---- the centre: import from the diskette folder, open the unit in LumoKPV -------------
+    {
+        auto Centru = Birou.Lanseaza(Program, QStringLiteral("PreluareKPV"));
+        ASSERT_TRUE(Birou.AsteaptaActiva(kFereastraCentru));
+        Birou.Poza(QStringLiteral("e2e_13_centru"));
+        Birou.Taste({QStringLiteral("space")}); // "Preia de pe DISCHETA"
+        ASSERT_TRUE(Birou.AsteaptaActiva(QStringLiteral("^Preluare date de pe discheta$")));
+        Birou.Taste({QStringLiteral("space")}); // "Preia discheta"
+        ASSERT_TRUE(Birou.AsteaptaActiva(QStringLiteral("^Preluare finala$")));
+        Birou.Poza(QStringLiteral("e2e_14_preluare_finala"));
+        Birou.Taste({QStringLiteral("Return")});
+        ASSERT_TRUE(Birou.AsteaptaActiva(kFereastraCentru));
+        // The register's tree, its first unit selected, "Deschide unitatea selectata".
+        Birou.Taste({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+                     QStringLiteral("space")});
+        Birou.Poza(QStringLiteral("e2e_15_registru"));
+        Birou.Taste({QStringLiteral("Tab"), QStringLiteral("space")});
+        ASSERT_TRUE(Birou.AsteaptaActiva(QStringLiteral("cf7654321.*\\.kpv106$")));
+        Birou.Poza(QStringLiteral("e2e_16_unitate_din_centru"));
+        Birou.InchideDinManager(QStringLiteral("cf7654321.*\\.kpv106$"));
+        ASSERT_TRUE(Birou.AsteaptaActiva(kFereastraCentru));
+        Birou.InchideDinManager(kFereastraCentru);
+        EXPECT_TRUE(Centru->waitForFinished(30000));
+        EXPECT_EQ(Centru->exitCode(), 0);
+    }
+    const QString Import = Program + QStringLiteral("/DateCentralizare/cf7654321/0001");
+    ASSERT_TRUE(QFileInfo::exists(Import + QStringLiteral("/preluare.pi")));
+    const QStringList Statements = QDir(Import).entryList({QStringLiteral("*.kpv106")});
+    ASSERT_EQ(Statements.size(), 1);
+    const TSume Centru = CitesteSituatia(Import + QLatin1Char('/') + Statements.first());
+    EXPECT_EQ(Centru.Sid100, Bani::DinUnitati(301));
+    EXPECT_EQ(Centru.Sic101, Bani::DinUnitati(-50));
+    EXPECT_TRUE(Birou.Programe().isEmpty()) << "a program was left running";
+}
+
+} // namespace
