@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "config/budget/TConfiguratorBuget.h"
+#include "bench/support/ActivitatiBuget.h"
 #include "config/framework/ListaConfiguratoare.h"
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
@@ -15,23 +16,6 @@
 #include "ui/wait/TAsteptatiPutin.h"
 
 namespace {
-
-// Two budget activities for each funding source, so that the unit has the tables a real one
-// has (about sixty).
-std::vector<std::string> Activitati() {
-    auto& Buget = dynamic_cast<TConfiguratorBuget&>(ListaConfiguratoare().Configurator(1));
-    const TListaSurseDeFinantare& Surse = Buget.Clasificari.Surse();
-    std::vector<std::string> Valori;
-    for (std::size_t S = 0; S < Surse.Count(); ++S) {
-        int Alese = 0;
-        for (const TClasificatieFunctionala& F : Surse.Sursa(S).Functionale)
-            if (F.EsteFrunza() && Alese < 2) {
-                Valori.push_back(Surse.Sursa(S).Cod + "/" + F.Cod);
-                ++Alese;
-            }
-    }
-    return Valori;
-}
 
 double Milisecunde(TBancaDeDate& Banca, const std::string& Cale) {
     QElapsedTimer Ceas;
@@ -52,7 +36,8 @@ int main(int argc, char** argv) {
     auto Unitate = std::make_unique<TUnitate>(&Banca);
     Unitate->SetCod("0000");
     Unitate->Denumire = "Unitatea de proba";
-    Unitate->Configuratii().GasesteSauCreeaza(NumeConfigurareCF).Valori = Activitati();
+    // Two activities a source give the unit the tables a real one has (about sixty).
+    Unitate->Configuratii().GasesteSauCreeaza(NumeConfigurareCF).Valori = kpv::bench::PrimeleActivitatiPeSursa(2);
     Banca.Unitati().Adauga(std::move(Unitate));
     Banca.AplicaConfiguratoarele();
     const int Tabele = Banca.Unitati().Unitate(0).Tabele().Count();

@@ -16,6 +16,7 @@
 //                                   splash window's 1.5 s)
 #include "BenchPairs.h"
 #include "ScanareBruta.h"
+#include "bench/support/ActivitatiBuget.h"
 
 #include "config/budget/FormuleBuget.h"
 #include "config/budget/TConfiguratorBuget.h"
@@ -51,28 +52,6 @@ constexpr int NumarUnitati = 50;
 // Seconds the splash window stays before the main window is made.
 constexpr double DurataSplash = 1.5;
 constexpr int ActivitatiPeSursa = 5;
-
-// Five leaf activities of every funding source, in catalogue order.
-std::vector<std::string> Activitati() {
-    const TConfiguratorBuget* Buget = nullptr;
-    TListaConfiguratoare& Lista = ListaConfiguratoare();
-    for (int I = 0; I < Lista.Count(); ++I)
-        if (const auto* B = dynamic_cast<const TConfiguratorBuget*>(&Lista.Configurator(I)))
-            Buget = B;
-    if (!Buget)
-        throw std::logic_error("no budget configurator");
-    std::vector<std::string> Valori;
-    const TListaSurseDeFinantare& Surse = Buget->Clasificari.Surse();
-    for (std::size_t S = 0; S < Surse.Count(); ++S) {
-        int Alese = 0;
-        for (const TClasificatieFunctionala& F : Surse.Sursa(S).Functionale)
-            if (F.EsteFrunza() && Alese < ActivitatiPeSursa) {
-                Valori.push_back(Surse.Sursa(S).Cod + "/" + F.Cod);
-                ++Alese;
-            }
-    }
-    return Valori;
-}
 
 TUnitate& AdaugaUnitate(TBancaDeDate& Banca, int Numar, const std::vector<std::string>& Valori) {
     auto Unitate = std::make_unique<TUnitate>(&Banca);
@@ -126,7 +105,7 @@ TNumarare Numara(const TBancaDeDate& Banca) {
 struct TMediu {
     TMediu() {
         InstaleazaConfiguratoarele();
-        Valori = Activitati();
+        Valori = kpv::bench::PrimeleActivitatiPeSursa(ActivitatiPeSursa);
         TBancaDeDate Banca;
         for (int U = 1; U <= NumarUnitati; ++U)
             AdaugaUnitate(Banca, U, Valori);
