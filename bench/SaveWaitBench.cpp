@@ -12,7 +12,7 @@
 #include "config/framework/ListaConfiguratoare.h"
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
-#include "core/util/IAsteptatiPutin.h"
+#include "core/interaction/IAsteptatiPutin.h"
 #include "ui/wait/TAsteptatiPutin.h"
 
 namespace {

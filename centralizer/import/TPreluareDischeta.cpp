@@ -5,9 +5,9 @@
 
 #include "centralizer/import/TPreluareFinala.h"
 #include "centralizer/register/DosarCentralizare.h"
-#include "core/util/AppPaths.h"
-#include "core/util/Diskette.h"
-#include "core/util/WinFiles.h"
+#include "core/files/AppPaths.h"
+#include "core/files/Diskette.h"
+#include "core/files/FileSystem.h"
 #include "centralizer/window/ArataDialog.h"
 #include "ui/util/FormPlacement.h"
 

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "core/params/TFisierParametri.h"
-#include "core/util/WinFiles.h"
+#include "core/files/FileSystem.h"
 
 namespace kpv {
 

@@ -7,9 +7,9 @@
 #include <stdexcept>
 
 #include "core/params/EroareFisierParametri.h"
-#include "core/util/TDosarDeschis.h"
-#include "core/util/Utf8.h"
-#include "core/util/WideTools.h"
+#include "core/files/TDosarDeschis.h"
+#include "core/text/Utf8.h"
+#include "core/text/CodePages.h"
 
 namespace kpv {
 

@@ -4,7 +4,7 @@
 #include "centralizer/register/DosarCentralizare.h"
 #include "centralizer/run/PornesteLumoKPV.h"
 #include "centralizer/window/TLumoKPVPreluare.h"
-#include "core/util/AppPaths.h"
+#include "core/files/AppPaths.h"
 #include "tests/ui/MesajeDeTest.h"
 #include "tests/centralizer/SituatiiDeTest.h"
 

@@ -8,7 +8,7 @@
 #include "centralizer/mail/TPostaCentru.h"
 #include "centralizer/register/DosarCentralizare.h"
 #include "centralizer/window/TSetariPosta.h"
-#include "core/util/TFisierParola.h"
+#include "core/files/TFisierParola.h"
 #include "tests/centralizer/MesajeMIME.h"
 #include "tests/centralizer/ServerPOP3.h"
 #include "tests/centralizer/SituatiiDeTest.h"

@@ -2,7 +2,7 @@
 // and filing the ticked ones under the centre's data folder.
 #include "centralizer/import/TPreluareFinala.h"
 #include "centralizer/register/DosarCentralizare.h"
-#include "core/util/AppPaths.h"
+#include "core/files/AppPaths.h"
 #include "tests/ui/MesajeDeTest.h"
 #include "tests/centralizer/SituatiiDeTest.h"
 

@@ -8,8 +8,8 @@
 #include "core/file/TVerificatorBancaDeDate.h"
 #include "core/file/FisierBancaDeDate.h"
 #include "core/file/TCititorFlux.h"
-#include "core/util/AppPaths.h"
-#include "core/util/IAsteptatiPutin.h"
+#include "core/files/AppPaths.h"
+#include "core/interaction/IAsteptatiPutin.h"
 
 #include <gtest/gtest.h>
 

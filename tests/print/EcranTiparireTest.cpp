@@ -9,7 +9,7 @@
 #include "core/templates/TSablonTabelDate.h"
 #include "core/templates/TTabelGUI.h"
 #include "tests/support/LiniiTabelGui.h"
-#include "core/util/WinFiles.h"
+#include "core/files/FileSystem.h"
 #include "print/poza/TiparirePoza.h"
 #include "print/preview/TImprimareRaport.h"
 #include "print/preview/TVizualizareRaport.h"

@@ -13,7 +13,7 @@
 #include "print/preview/TVizualizareRaport.h"
 #include "print/report/DesenatorRaport.h"
 #include "core/file/TCititorFlux.h"
-#include "core/util/WinUtil.h"
+#include "core/text/TextFormat.h"
 #include "tests/print/EcranDeTest.h"
 #include "tests/print/PrintTestSupport.h"
 #include "tools/kpvdoc/FormularPoza.h"

@@ -3,7 +3,7 @@
 // folder, and the download's progress text.
 #include "tests/transmit/ServereDeTest.h"
 
-#include "core/util/TFisierParola.h"
+#include "core/files/TFisierParola.h"
 #include "ui/transmit/net/DescarcareHttp.h"
 #include "ui/transmit/net/ProgresDescarcare.h"
 #include "ui/transmit/net/TVokMailMessage.h"

@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "core/util/WorkArea.h"
+#include "ui/util/WorkArea.h"
 #include "ui/util/FormPlacement.h"
 #include "ui/util/QtDialogService.h"
 

@@ -8,7 +8,7 @@
 
 #include "config/framework/ListaConfiguratoare.h"
 #include "core/bank/SursaConfiguratoare.h"
-#include "core/util/Md5Hash.h"
+#include "core/files/Md5Hash.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "ui/controls/grid/TVokVirtualGrid.h"
 #include "ui/controls/grid/VokEventGuard.h"
-#include "ui/util/ActualizareGrila.h"
+#include "ui/controls/grid/ActualizareGrila.h"
 #include "ui/util/TextQt.h"
 
 #include <QDialog>

@@ -6,9 +6,9 @@
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
 #include "core/formula/EFormula.h"
-#include "core/util/AppPaths.h"
-#include "core/util/DialogService.h"
-#include "core/util/WideTools.h"
+#include "core/files/AppPaths.h"
+#include "core/interaction/DialogService.h"
+#include "core/text/CodePages.h"
 
 #include <QDir>
 #include <QFile>

@@ -14,10 +14,10 @@
 
 #include <stdexcept>
 
-#include "core/util/CEVersionInfo.h"
-#include "core/util/DialogService.h"
-#include "core/util/WinFiles.h"
-#include "core/util/WinUtil.h"
+#include "core/files/CEVersionInfo.h"
+#include "core/interaction/DialogService.h"
+#include "core/files/FileSystem.h"
+#include "core/text/TextFormat.h"
 #include "ui/transmit/net/DescarcareHttp.h"
 #include "ui/transmit/net/ProgresDescarcare.h"
 #include "ui/transmit/net/VerificareInstalator.h"

@@ -13,7 +13,7 @@
 #endif
 
 #include "config/framework/IFereastraPrincipala.h"
-#include "core/util/TFisierParola.h"
+#include "core/files/TFisierParola.h"
 #include "ui/main/CarligeLumoKPV.h"
 #include "ui/profile/TResurseCoBrand.h"
 #include "ui/transmit/TTransmiteBazaDeDateLaCentru.h"

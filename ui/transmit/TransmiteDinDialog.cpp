@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "core/util/DialogService.h"
+#include "core/interaction/DialogService.h"
 #include "ui/transmit/net/TVokMailMessage.h"
 #include "ui/util/TCursorAsteptare.h"
 

@@ -1,6 +1,6 @@
 #include "ui/controls/grid/TVokVirtualGrid.h"
 
-#include "core/util/LargeFontScaler.h"
+#include "ui/util/LargeFontScaler.h"
 #include "ui/controls/grid/TVokTickTackThread.h"
 #include "ui/controls/grid/VokEventGuard.h"
 #include "ui/controls/grid/VokKeys.h"

@@ -13,8 +13,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "core/util/AppPaths.h"
-#include "core/util/TFisierParola.h"
+#include "core/files/AppPaths.h"
+#include "core/files/TFisierParola.h"
 #include "ui/transmit/net/Curl.h"
 
 namespace kpv {

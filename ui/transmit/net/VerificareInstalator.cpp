@@ -11,7 +11,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "core/util/TDosarDeschis.h"
+#include "core/files/TDosarDeschis.h"
 
 namespace kpv {
 

@@ -1,4 +1,4 @@
-#include "core/util/TFisierParola.h"
+#include "core/files/TFisierParola.h"
 
 #include <QDir>
 #include <QFile>

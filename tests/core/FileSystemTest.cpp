@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "core/util/WinFiles.h"
+#include "core/files/FileSystem.h"
 
 #include <unistd.h>
 
@@ -238,7 +238,7 @@ TEST_F(TempFilesTest, UniqueTempFileNameCountsFromOne) {
 
 TEST_F(TempFilesTest, TemporaryFolderIsPrivate) {
     QCoreApplication::setOrganizationName("kpv-test");
-    QCoreApplication::setApplicationName("WinFilesTest");
+    QCoreApplication::setApplicationName("FileSystemTest");
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.filePath("settings"));
     QSettings().setValue("paths/temp", dir_.filePath("chosen"));
     QSettings().sync();

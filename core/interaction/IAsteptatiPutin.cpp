@@ -1,4 +1,4 @@
-#include "core/util/IAsteptatiPutin.h"
+#include "core/interaction/IAsteptatiPutin.h"
 
 namespace kpv {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/util/WorkArea.h"
+#include "ui/util/WorkArea.h"
 
 using namespace kpv;
 

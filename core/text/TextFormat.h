@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers every part of the programs uses: text clean-up, Romanian money and date
-// texts, padding and version numbers. Files and folders are in WinFiles.h, the diskette
-// in Diskette.h, colours in Colors.h, window placement in WorkArea.h.
+// texts, padding and version numbers. Files and folders are in core/files, the diskette
+// too, colours in core/documents/Colors.h, window placement in ui/util/WorkArea.h.
 //
 // Texts are UTF-8; lengths count characters (code points), not bytes.
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "core/util/TDosarDeschis.h"
+#include "core/files/TDosarDeschis.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -12,8 +12,8 @@
 #include <unistd.h>
 #include <utility>
 
-#include "core/util/AppPaths.h"
-#include "core/util/WinFiles.h"
+#include "core/files/AppPaths.h"
+#include "core/files/FileSystem.h"
 
 namespace kpv {
 

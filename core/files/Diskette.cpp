@@ -1,4 +1,4 @@
-#include "core/util/Diskette.h"
+#include "core/files/Diskette.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,9 +7,9 @@
 
 #include <stdexcept>
 
-#include "core/util/AppPaths.h"
-#include "core/util/TDosarDeschis.h"
-#include "core/util/WinFiles.h"
+#include "core/files/AppPaths.h"
+#include "core/files/TDosarDeschis.h"
+#include "core/files/FileSystem.h"
 
 namespace kpv {
 

@@ -4,11 +4,11 @@
 #include <limits>
 #include <stdexcept>
 
-#include "core/util/WinUtil.h"
+#include "core/text/TextFormat.h"
 
 using namespace kpv;
 
-TEST(WinUtilText, CollapseBackslashes) {
+TEST(FormatText, CollapseBackslashes) {
     struct Case {
         const char* in;
         const char* out;
@@ -26,7 +26,7 @@ TEST(WinUtilText, CollapseBackslashes) {
         EXPECT_EQ(CollapseBackslashes(c.in), c.out) << c.in;
 }
 
-TEST(WinUtilText, KeepDigitsAndPadding) {
+TEST(FormatText, KeepDigitsAndPadding) {
     EXPECT_EQ(KeepDigits("RO 123-45"), "12345");
     EXPECT_EQ(KeepDigits("10.01.01"), "100101");
     EXPECT_EQ(KeepDigits("fără"), "");
@@ -51,7 +51,7 @@ TEST(WinUtilText, KeepDigitsAndPadding) {
     }
 }
 
-TEST(WinUtilText, DecodeDiacritics) {
+TEST(FormatText, DecodeDiacritics) {
     struct Case {
         const char* in;
         const char* out;
@@ -72,7 +72,7 @@ TEST(WinUtilText, DecodeDiacritics) {
         EXPECT_EQ(DecodeDiacritics(c.in), c.out) << c.in;
 }
 
-TEST(WinUtilNumbers, MinMaxAndSameFloat) {
+TEST(FormatNumbers, MinMaxAndSameFloat) {
     EXPECT_EQ(MaxInteger(-3, 2), 2);
     EXPECT_EQ(MinInteger(-3, 2), -3);
     EXPECT_TRUE(SameFloat(1.0, 1.0009));
@@ -80,7 +80,7 @@ TEST(WinUtilNumbers, MinMaxAndSameFloat) {
     EXPECT_TRUE(SameFloat(-0.0004, 0.0004));
 }
 
-TEST(WinUtilNumbers, FormatCurrencyRo) {
+TEST(FormatNumbers, FormatCurrencyRo) {
     struct Case {
         int decimals;
         int64_t value;
@@ -111,7 +111,7 @@ TEST(WinUtilNumbers, FormatCurrencyRo) {
 
 // Amounts travel through the clipboard as plain decimal texts: each must come back to the
 // same ten-thousandths, and a text that is no amount must say so rather than read as one.
-TEST(WinUtilNumbers, PlainCurrencyTextRoundTrip) {
+TEST(FormatNumbers, PlainCurrencyTextRoundTrip) {
     struct Case {
         int64_t value;
         const char* text;
@@ -132,7 +132,7 @@ TEST(WinUtilNumbers, PlainCurrencyTextRoundTrip) {
     EXPECT_EQ(FormatCurrencyPlain(12345000, '.'), "1234.5");
 }
 
-TEST(WinUtilNumbers, ParseCurrency) {
+TEST(FormatNumbers, ParseCurrency) {
     struct Case {
         const char* text;
         bool ok;
@@ -167,7 +167,7 @@ TEST(WinUtilNumbers, ParseCurrency) {
     }
 }
 
-TEST(WinUtilVersions, ParseVersion) {
+TEST(FormatVersions, ParseVersion) {
     struct Case {
         const char* text;
         bool ok;
@@ -196,7 +196,7 @@ TEST(WinUtilVersions, ParseVersion) {
     }
 }
 
-TEST(WinUtilVersions, CompareVersions) {
+TEST(FormatVersions, CompareVersions) {
     struct Case {
         const char* a;
         const char* b;
@@ -213,7 +213,7 @@ TEST(WinUtilVersions, CompareVersions) {
     EXPECT_EQ(CompareVersions("1.0.0.10", "1.0.0.7"), 3);
 }
 
-TEST(WinUtilVersions, InvalidVersionNamesTheFirstBadText) {
+TEST(FormatVersions, InvalidVersionNamesTheFirstBadText) {
     struct Case {
         const char* a;
         const char* b;
@@ -234,7 +234,7 @@ TEST(WinUtilVersions, InvalidVersionNamesTheFirstBadText) {
     }
 }
 
-TEST(WinUtilDates, Formats) {
+TEST(FormatDates, Formats) {
     struct Case {
         QDate date;
         const char* longRo;

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "core/util/DialogService.h"
+#include "core/interaction/DialogService.h"
 
 namespace kpv {
 

@@ -1,4 +1,4 @@
-#include "core/util/LargeFontScaler.h"
+#include "ui/util/LargeFontScaler.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -6,7 +6,7 @@
 #include <climits>
 #include <optional>
 
-#include "core/util/AppPaths.h"
+#include "core/files/AppPaths.h"
 
 namespace kpv {
 

@@ -6,7 +6,7 @@
 
 #include <climits>
 
-#include "core/util/LargeFontScaler.h"
+#include "ui/util/LargeFontScaler.h"
 
 using namespace kpv;
 

@@ -1,4 +1,4 @@
-#include "core/util/Md5Hash.h"
+#include "core/files/Md5Hash.h"
 
 #include <QByteArrayView>
 #include <QFile>

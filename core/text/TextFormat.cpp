@@ -1,12 +1,12 @@
-#include "core/util/WinUtil.h"
+#include "core/text/TextFormat.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
-#include "core/util/Utf8.h"
-#include "core/util/WideTools.h"
+#include "core/text/Utf8.h"
+#include "core/text/CodePages.h"
 
 namespace kpv {
 

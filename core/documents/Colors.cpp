@@ -1,10 +1,10 @@
-#include "core/util/Colors.h"
+#include "core/documents/Colors.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "core/util/WinUtil.h"
+#include "core/text/TextFormat.h"
 
 namespace kpv {
 

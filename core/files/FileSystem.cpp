@@ -1,7 +1,7 @@
-#include "core/util/WinFiles.h"
+#include "core/files/FileSystem.h"
 
-#include "core/util/AppPaths.h"
-#include "core/util/TDosarDeschis.h"
+#include "core/files/AppPaths.h"
+#include "core/files/TDosarDeschis.h"
 
 #include <QDir>
 #include <QFile>

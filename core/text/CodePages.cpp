@@ -1,9 +1,9 @@
-#include "core/util/WideTools.h"
+#include "core/text/CodePages.h"
 
 #include <array>
 #include <stdexcept>
 
-#include "core/util/Utf8.h"
+#include "core/text/Utf8.h"
 
 namespace kpv {
 

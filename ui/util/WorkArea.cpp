@@ -1,4 +1,4 @@
-#include "core/util/WorkArea.h"
+#include "ui/util/WorkArea.h"
 
 namespace kpv {
 

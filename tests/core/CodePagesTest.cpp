@@ -3,8 +3,8 @@
 #include <climits>
 #include <stdexcept>
 
-#include "core/util/Utf8.h"
-#include "core/util/WideTools.h"
+#include "core/text/Utf8.h"
+#include "core/text/CodePages.h"
 
 using namespace kpv;
 

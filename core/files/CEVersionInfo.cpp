@@ -1,4 +1,4 @@
-#include "core/util/CEVersionInfo.h"
+#include "core/files/CEVersionInfo.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
