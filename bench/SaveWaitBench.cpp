@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "config/budget/TConfiguratorBuget.h"
 #include "bench/support/ActivitatiBuget.h"
+#include "config/budget/TConfiguratorBuget.h"
 #include "config/framework/ListaConfiguratoare.h"
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"

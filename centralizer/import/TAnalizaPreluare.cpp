@@ -15,12 +15,12 @@
 #include "core/bank/TUnitate.h"
 #include "core/checks/TValideazaFormule.h"
 #include "core/file/FisierBancaDeDate.h"
-#include "core/params/TFisierParametri.h"
 #include "core/files/AppPaths.h"
-#include "core/interaction/DialogService.h"
+#include "core/files/FileSystem.h"
 #include "core/files/Md5Hash.h"
 #include "core/files/TDosarDeschis.h"
-#include "core/files/FileSystem.h"
+#include "core/interaction/DialogService.h"
+#include "core/params/TFisierParametri.h"
 #include "core/text/TextFormat.h"
 
 namespace fs = std::filesystem;

@@ -2,8 +2,8 @@
 
 #include <QFileInfo>
 
-#include "core/params/TFisierParametri.h"
 #include "core/files/FileSystem.h"
+#include "core/params/TFisierParametri.h"
 
 namespace kpv {
 

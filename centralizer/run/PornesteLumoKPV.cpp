@@ -3,8 +3,8 @@
 #include <QFileInfo>
 
 #include "core/files/AppPaths.h"
-#include "core/interaction/DialogService.h"
 #include "core/files/FileSystem.h"
+#include "core/interaction/DialogService.h"
 
 namespace kpv {
 

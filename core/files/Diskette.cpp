@@ -8,8 +8,8 @@
 #include <stdexcept>
 
 #include "core/files/AppPaths.h"
-#include "core/files/TDosarDeschis.h"
 #include "core/files/FileSystem.h"
+#include "core/files/TDosarDeschis.h"
 
 namespace kpv {
 

@@ -5,8 +5,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include "core/text/Utf8.h"
 #include "core/text/CodePages.h"
+#include "core/text/Utf8.h"
 
 namespace kpv {
 

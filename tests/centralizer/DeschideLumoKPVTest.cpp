@@ -5,8 +5,8 @@
 #include "centralizer/run/PornesteLumoKPV.h"
 #include "centralizer/window/TLumoKPVPreluare.h"
 #include "core/files/AppPaths.h"
-#include "tests/ui/MesajeDeTest.h"
 #include "tests/centralizer/SituatiiDeTest.h"
+#include "tests/ui/MesajeDeTest.h"
 
 #include <QApplication>
 #include <QCoreApplication>

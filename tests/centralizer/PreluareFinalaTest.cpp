@@ -3,8 +3,8 @@
 #include "centralizer/import/TPreluareFinala.h"
 #include "centralizer/register/DosarCentralizare.h"
 #include "core/files/AppPaths.h"
-#include "tests/ui/MesajeDeTest.h"
 #include "tests/centralizer/SituatiiDeTest.h"
+#include "tests/ui/MesajeDeTest.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -3,8 +3,8 @@
 #include <climits>
 #include <stdexcept>
 
-#include "core/text/Utf8.h"
 #include "core/text/CodePages.h"
+#include "core/text/Utf8.h"
 
 using namespace kpv;
 

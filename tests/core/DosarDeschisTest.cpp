@@ -15,8 +15,8 @@
 #include <unistd.h>
 
 #include "core/files/AppPaths.h"
-#include "core/files/TDosarDeschis.h"
 #include "core/files/FileSystem.h"
+#include "core/files/TDosarDeschis.h"
 
 using namespace kpv;
 using TTip = TDosarDeschis::TTip;

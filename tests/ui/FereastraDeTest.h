@@ -8,12 +8,12 @@
 #include "core/bank/TUnitate.h"
 #include "core/files/AppPaths.h"
 #include "core/interaction/DialogService.h"
-#include "ui/main/TElementMeniu.h"
-#include "ui/main/TLumoKPVMain.h"
-#include "ui/screens/TEcranKPVDoc.h"
-#include "ui/profile/TResurseCoBrand.h"
 #include "tests/ui/MesajeDeTest.h"
 #include "tests/ui/PozeDeTest.h"
+#include "ui/main/TElementMeniu.h"
+#include "ui/main/TLumoKPVMain.h"
+#include "ui/profile/TResurseCoBrand.h"
+#include "ui/screens/TEcranKPVDoc.h"
 
 #include <gtest/gtest.h>
 

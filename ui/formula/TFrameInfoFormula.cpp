@@ -2,9 +2,9 @@
 
 #include "core/formula/TListaReferinta.h"
 #include "core/text/TextFormat.h"
+#include "ui/controls/grid/ActualizareGrila.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
 #include "ui/screens/CelulaEditabila.h"
-#include "ui/controls/grid/ActualizareGrila.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,12 +1,12 @@
-#include "ui/import/TImportExportContabil.h"
+#include "config/import/TImportExportContabil.h"
 
 #include "config/budget/FormuleBuget.h"
 #include "config/budget/TConfiguratorBuget.h"
 #include "config/framework/ListaConfiguratoare.h"
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
-#include "core/formula/EFormula.h"
 #include "core/files/AppPaths.h"
+#include "core/formula/EFormula.h"
 #include "core/interaction/DialogService.h"
 #include "core/text/CodePages.h"
 

@@ -1,10 +1,10 @@
 // Import of the accounting program's export into the current unit: amounts read exactly,
 // the file checked whole before anything changes, references looked up exactly in the
 // current unit, and the unit put back when applying fails.
-#include "ui/import/TImportExportContabil.h"
+#include "config/import/TImportExportContabil.h"
 
-#include "../config/budget/BugetTestSupport.h"
-#include "MesajeDeTest.h"
+#include "budget/BugetTestSupport.h"
+#include "../ui/MesajeDeTest.h"
 
 #include "config/framework/ListaConfiguratoare.h"
 #include "core/bank/SursaConfiguratoare.h"
