@@ -6,13 +6,13 @@
 #include <QFileInfo>
 #include <QString>
 
-#include "centralizer/mail/DezarhivareZlib.h"
 #include "centralizer/mail/MesajPosta.h"
 #include "centralizer/register/DosarCentralizare.h"
 #include "core/files/AppPaths.h"
-#include "core/interaction/DialogService.h"
-#include "core/files/TDosarDeschis.h"
 #include "core/files/FileSystem.h"
+#include "core/files/TDosarDeschis.h"
+#include "core/interaction/DialogService.h"
+#include "net/Zlib.h"
 
 #include <stdexcept>
 

@@ -3,12 +3,12 @@
 // MIME messages built with GMime. A server that cannot start fails the test.
 #include "centralizer/import/TPreluareEmail.h"
 #include "centralizer/import/TPreluareFinala.h"
-#include "centralizer/mail/DezarhivareZlib.h"
 #include "centralizer/mail/SetariPosta.h"
 #include "centralizer/mail/TPostaCentru.h"
 #include "centralizer/register/DosarCentralizare.h"
 #include "centralizer/window/TSetariPosta.h"
 #include "core/files/TFisierParola.h"
+#include "net/Zlib.h"
 #include "tests/centralizer/MesajeMIME.h"
 #include "tests/centralizer/ServerPOP3.h"
 #include "tests/centralizer/SituatiiDeTest.h"

@@ -5,15 +5,15 @@
 
 #include "core/cells/Currency.h"
 #include "core/files/CEVersionInfo.h"
-#include "core/files/TFisierParola.h"
 #include "core/files/FileSystem.h"
+#include "core/files/TFisierParola.h"
 #include "core/text/TextFormat.h"
+#include "net/TVokMailMessage.h"
 #include "ui/main/CarligeLumoKPV.h"
 #include "ui/transmit/TTransmiteBazaDeDateLaCentru.h"
 #include "ui/transmit/TTransmiteMesajVOK.h"
 #include "ui/transmit/TVerificaVersiune.h"
 #include "ui/transmit/Transmisii.h"
-#include "ui/transmit/net/TVokMailMessage.h"
 
 #include <QCheckBox>
 #include <QCryptographicHash>

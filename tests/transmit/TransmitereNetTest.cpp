@@ -4,10 +4,11 @@
 #include "tests/transmit/ServereDeTest.h"
 
 #include "core/files/TFisierParola.h"
-#include "ui/transmit/net/DescarcareHttp.h"
-#include "ui/transmit/net/ProgresDescarcare.h"
-#include "ui/transmit/net/TVokMailMessage.h"
-#include "ui/transmit/net/VerificareInstalator.h"
+#include "net/DescarcareHttp.h"
+#include "net/ProgresDescarcare.h"
+#include "net/TVokMailMessage.h"
+#include "net/VerificareInstalator.h"
+#include "net/Zlib.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>

@@ -11,8 +11,8 @@
 #include "core/bank/TBancaDeDate.h"
 #include "core/interaction/DialogService.h"
 #include "core/text/TextFormat.h"
+#include "net/TVokMailMessage.h"
 #include "ui/transmit/TransmiteDinDialog.h"
-#include "ui/transmit/net/TVokMailMessage.h"
 #include "ui/util/FormPlacement.h"
 
 namespace kpv {

@@ -15,12 +15,12 @@
 #include <stdexcept>
 
 #include "core/files/CEVersionInfo.h"
-#include "core/interaction/DialogService.h"
 #include "core/files/FileSystem.h"
+#include "core/interaction/DialogService.h"
 #include "core/text/TextFormat.h"
-#include "ui/transmit/net/DescarcareHttp.h"
-#include "ui/transmit/net/ProgresDescarcare.h"
-#include "ui/transmit/net/VerificareInstalator.h"
+#include "net/DescarcareHttp.h"
+#include "net/ProgresDescarcare.h"
+#include "net/VerificareInstalator.h"
 #include "ui/util/FormPlacement.h"
 
 namespace kpv {

@@ -3,7 +3,7 @@
 #include <QDialog>
 
 #include "core/interaction/DialogService.h"
-#include "ui/transmit/net/TVokMailMessage.h"
+#include "net/TVokMailMessage.h"
 #include "ui/util/TCursorAsteptare.h"
 
 namespace kpv {

@@ -1,4 +1,4 @@
-#include "ui/transmit/net/TVokMailMessage.h"
+#include "net/TVokMailMessage.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -6,16 +6,14 @@
 #include <QSettings>
 #include <QString>
 
-#include <curl/curl.h>
-#include <zlib.h>
-
 #include <cctype>
 #include <memory>
 #include <stdexcept>
 
 #include "core/files/AppPaths.h"
 #include "core/files/TFisierParola.h"
-#include "ui/transmit/net/Curl.h"
+#include "net/Curl.h"
+#include "net/Zlib.h"
 
 namespace kpv {
 
@@ -93,17 +91,6 @@ std::string AdresaCuNume(const TVokMailAddr& Adresa) {
         Citat += C;
     }
     return Citat + "\" " + Email;
-}
-
-QByteArray ComprimaZlib(const QByteArray& Date) {
-    uLongf Lungime = compressBound(static_cast<uLong>(Date.size()));
-    QByteArray Rezultat(static_cast<qsizetype>(Lungime), Qt::Uninitialized);
-    if (compress2(reinterpret_cast<Bytef*>(Rezultat.data()), &Lungime,
-                  reinterpret_cast<const Bytef*>(Date.constData()), static_cast<uLong>(Date.size()),
-                  Z_BEST_COMPRESSION) != Z_OK)
-        throw std::runtime_error("Nu am putut comprima fisierul atasat.");
-    Rezultat.resize(static_cast<qsizetype>(Lungime));
-    return Rezultat;
 }
 
 TFisierParola FisierParolaMail() { return TFisierParola::LangaSetari("parola-mail"); }
@@ -191,16 +178,14 @@ void TVokMailMessage::Transmite() {
     curl_easy_setopt(C, CURLOPT_USERNAME, Expeditor.Utilizator.c_str());
     curl_easy_setopt(C, CURLOPT_PASSWORD, Secret.c_str());
     curl_easy_setopt(C, CURLOPT_LOGIN_OPTIONS, "AUTH=LOGIN");
-    // With CURLUSESSL_ALL libcurl ends the exchange after EHLO when STARTTLS is not offered,
-    // before any AUTH; with TRY it would log in in clear.
-    curl_easy_setopt(C, CURLOPT_USE_SSL, static_cast<long>(PermiteParolaInClar ? CURLUSESSL_TRY : CURLUSESSL_ALL));
-    curl_easy_setopt(C, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(C, CURLOPT_SSL_VERIFYHOST, 2L);
-    Curl.SeteazaMotiv(CURLE_USE_SSL_FAILED, MesajFaraTLS);
-    if (!FisierCertificate.empty())
-        curl_easy_setopt(C, CURLOPT_CAINFO, FisierCertificate.c_str());
-    curl_easy_setopt(C, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(TimpConectareMs));
-    curl_easy_setopt(C, CURLOPT_TIMEOUT, static_cast<long>(TimpLimitaSecunde));
+    TPoliticaConexiune Politica;
+    Politica.TimpConectare = std::chrono::milliseconds(TimpConectareMs);
+    Politica.FisierCA = FisierCertificate;
+    Politica.Autentificare = true;
+    Politica.PermiteParolaInClar = PermiteParolaInClar;
+    Politica.MesajFaraTLS = MesajFaraTLS;
+    Politica.TimpTotal = std::chrono::seconds(TimpLimitaSecunde);
+    Curl.Aplica(Politica);
     const std::string De = AdresaPlicului(Expeditor.Adresa);
     curl_easy_setopt(C, CURLOPT_MAIL_FROM, De.c_str());
     curl_easy_setopt(C, CURLOPT_MAIL_RCPT, Destinatari.Lista());

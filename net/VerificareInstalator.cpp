@@ -1,4 +1,4 @@
-#include "ui/transmit/net/VerificareInstalator.h"
+#include "net/VerificareInstalator.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>

@@ -1,9 +1,8 @@
-#include "centralizer/mail/TClientPOP3.h"
+#include "net/TClientPOP3.h"
 
-#include <curl/curl.h>
-
-#include <mutex>
 #include <sstream>
+
+#include "net/Curl.h"
 
 namespace kpv {
 
@@ -14,14 +13,6 @@ bool GazdaValida(const std::string& Gazda) {
         return Gazda.find_first_not_of("0123456789abcdefABCDEF:.", 1) == Gazda.size() - 1;
     return !Gazda.empty() && Gazda.front() != '-' &&
            Gazda.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-") == std::string::npos;
-}
-
-std::string FaraParola(std::string Text, const std::string& Parola) {
-    if (Parola.empty())
-        return Text;
-    for (std::size_t P; (P = Text.find(Parola)) != std::string::npos;)
-        Text.replace(P, Parola.size(), "***");
-    return Text;
 }
 
 } // namespace
@@ -44,48 +35,40 @@ TClientPOP3::TClientPOP3(TSetariPOP3 Setari, TCeas Ceas)
     : Setari_(std::move(Setari)), Ceas_(Ceas ? std::move(Ceas) : TCeas([] { return std::chrono::steady_clock::now(); })) {
     if (!GazdaValida(Setari_.Gazda) || Setari_.Port <= 0 || Setari_.Port > 65535)
         throw EroarePOP3("Adresa serverului POP3 nu este valida: " + Setari_.Gazda);
-    static std::once_flag Odata;
-    std::call_once(Odata, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    Curl_ = curl_easy_init();
-    if (!Curl_)
+    try {
+        Curl_ = std::make_unique<TCurl>();
+    } catch (const std::runtime_error&) {
         throw EroarePOP3("Nu pot initializa clientul POP3");
-    CURL* C = static_cast<CURL*>(Curl_);
+    }
+    CURL* C = Curl_->Handle();
     curl_easy_setopt(C, CURLOPT_PROTOCOLS_STR, "pop3,pop3s");
     curl_easy_setopt(C, CURLOPT_PORT, static_cast<long>(Setari_.Port));
     curl_easy_setopt(C, CURLOPT_USERNAME, Setari_.Utilizator.c_str());
     curl_easy_setopt(C, CURLOPT_PASSWORD, Setari_.Parola.c_str());
-    // With CURLUSESSL_ALL libcurl ends the session after CAPA when STLS is not offered,
-    // before any USER, PASS or AUTH; with TRY it would log in in clear.
-    curl_easy_setopt(C, CURLOPT_USE_SSL,
-                     static_cast<long>(Setari_.PermiteParolaInClar ? CURLUSESSL_TRY : CURLUSESSL_ALL));
-    curl_easy_setopt(C, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(C, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!Setari_.FisierCA.empty())
-        curl_easy_setopt(C, CURLOPT_CAINFO, Setari_.FisierCA.c_str());
-    curl_easy_setopt(C, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(Setari_.TimpConectare.count()));
-    curl_easy_setopt(C, CURLOPT_NOSIGNAL, 1L);
+    TPoliticaConexiune Politica;
+    Politica.TimpConectare = Setari_.TimpConectare;
+    Politica.FisierCA = Setari_.FisierCA;
+    Politica.Autentificare = true;
+    Politica.PermiteParolaInClar = Setari_.PermiteParolaInClar;
+    Politica.MesajFaraTLS = MesajFaraTLS;
+    Curl_->Aplica(Politica);
     curl_easy_setopt(C, CURLOPT_NOPROGRESS, 0L);
 }
 
-TClientPOP3::~TClientPOP3() {
-    // Ends the session with QUIT, which commits the deletions.
-    if (Curl_)
-        curl_easy_cleanup(static_cast<CURL*>(Curl_));
-}
+// Ends the session with QUIT (TCurl's cleanup), which commits the deletions.
+TClientPOP3::~TClientPOP3() = default;
 
 std::string TClientPOP3::Comanda(const std::string& Cale, const std::string& Cerere, TRaspuns Raspuns,
                                  std::size_t Maxim, bool* Refuzata) {
-    CURL* C = static_cast<CURL*>(Curl_);
+    CURL* C = Curl_->Handle();
     TStare Stare;
     Stare.Maxim = Maxim;
     Stare.Ultimul = Ceas_();
     Stare.Client = this;
-    char Eroare[CURL_ERROR_SIZE] = {};
     const std::string Url = (Setari_.TlsImplicit ? "pop3s://" : "pop3://") + Setari_.Gazda + "/" + Cale;
     curl_easy_setopt(C, CURLOPT_URL, Url.c_str());
     curl_easy_setopt(C, CURLOPT_CUSTOMREQUEST, Cerere.empty() ? nullptr : Cerere.c_str());
     curl_easy_setopt(C, CURLOPT_NOBODY, Raspuns == TRaspuns::Fara ? 1L : 0L);
-    curl_easy_setopt(C, CURLOPT_ERRORBUFFER, Eroare);
     curl_write_callback Scrie = [](char* Octeti, size_t Marime, size_t Numar, void* Date) -> size_t {
         auto* S = static_cast<TStare*>(Date);
         const std::size_t N = Marime * Numar;
@@ -115,8 +98,7 @@ std::string TClientPOP3::Comanda(const std::string& Cale, const std::string& Cer
     curl_easy_setopt(C, CURLOPT_XFERINFOFUNCTION, Progres);
     curl_easy_setopt(C, CURLOPT_XFERINFODATA, &Stare);
 
-    const CURLcode Rezultat = curl_easy_perform(C);
-    curl_easy_setopt(C, CURLOPT_ERRORBUFFER, nullptr);
+    const CURLcode Rezultat = Curl_->Ruleaza();
     if (Rezultat == CURLE_OK)
         return std::move(Stare.Date);
     if (Refuzata && Rezultat == CURLE_WEIRD_SERVER_REPLY) {
@@ -125,14 +107,10 @@ std::string TClientPOP3::Comanda(const std::string& Cale, const std::string& Cer
     }
     if (Stare.Depasit)
         throw EroareMesajPreaMare("Mesajul depaseste " + std::to_string(Maxim) + " octeti si nu a fost citit");
-    std::string Text;
     if (Stare.Blocat)
-        Text = "Serverul POP3 nu a raspuns in " + std::to_string(Setari_.TimpCitire.count() / 1000) + " secunde";
-    else if (Rezultat == CURLE_USE_SSL_FAILED)
-        Text = MesajFaraTLS;
-    else
-        Text = Eroare[0] ? Eroare : curl_easy_strerror(Rezultat);
-    throw EroarePOP3(FaraParola("Eroare POP3: " + Text, Setari_.Parola));
+        throw EroarePOP3("Eroare POP3: Serverul POP3 nu a raspuns in " +
+                         std::to_string(Setari_.TimpCitire.count() / 1000) + " secunde");
+    throw EroarePOP3("Eroare POP3: " + Curl_->Motiv(Rezultat, Setari_.Parola));
 }
 
 std::map<int, std::size_t> TClientPOP3::Lista() {

@@ -1,8 +1,8 @@
-#include "ui/transmit/net/DescarcareHttp.h"
+#include "net/DescarcareHttp.h"
 
 #include <stdexcept>
 
-#include "ui/transmit/net/Curl.h"
+#include "net/Curl.h"
 
 namespace kpv {
 
@@ -54,9 +54,10 @@ QByteArray DescarcaInMemorie(const std::string& Url, const TOptiuniDescarcare& O
     curl_easy_setopt(C, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(C, CURLOPT_REDIR_PROTOCOLS_STR, Securizat ? "https" : "http,https");
     curl_easy_setopt(C, CURLOPT_FAILONERROR, 0L);
-    curl_easy_setopt(C, CURLOPT_CONNECTTIMEOUT, Optiuni.TimpConectareSecunde);
-    curl_easy_setopt(C, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(C, CURLOPT_LOW_SPEED_TIME, Optiuni.TimpLentSecunde);
+    TPoliticaConexiune Politica;
+    Politica.TimpConectare = std::chrono::seconds(Optiuni.TimpConectareSecunde);
+    Politica.TimpLent = std::chrono::seconds(Optiuni.TimpLentSecunde);
+    Curl.Aplica(Politica);
     curl_easy_setopt(C, CURLOPT_WRITEFUNCTION, &Scrie);
     curl_easy_setopt(C, CURLOPT_WRITEDATA, &T);
     curl_easy_setopt(C, CURLOPT_XFERINFOFUNCTION, &Progres);

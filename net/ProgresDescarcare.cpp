@@ -1,4 +1,4 @@
-#include "ui/transmit/net/ProgresDescarcare.h"
+#include "net/ProgresDescarcare.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #pragma once
-// One POP3 session over libcurl: the connection opens at the first command and lasts until
+// One POP3 session over libcurl (TCurl, with the connection policy of Curl.h): the connection opens at the first command and lasts until
 // the object goes (QUIT then). Credentials go to libcurl as options, never into a URL.
 // The login happens only over TLS: STLS, or pop3s (TLS from the first byte) when
 // TlsImplicit, with the server's certificate verified (against FisierCA when set, else the
@@ -12,11 +12,14 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 namespace kpv {
+
+class TCurl;
 
 class EroarePOP3 : public std::runtime_error {
 public:
@@ -75,7 +78,7 @@ private:
     struct TStare;
     TSetariPOP3 Setari_;
     TCeas Ceas_;
-    void* Curl_ = nullptr;
+    std::unique_ptr<TCurl> Curl_;
 };
 
 } // namespace kpv

@@ -69,9 +69,6 @@ private:
 // The file that holds the sender account's password, beside the settings.
 TFisierParola FisierParolaMail();
 
-// One zlib stream (RFC 1950, deflate level 9, default window) of Date.
-QByteArray ComprimaZlib(const QByteArray& Date);
-
 // Header helpers, exposed for their tests: CR and LF removed; an RFC 2047 encoded word
 // (UTF-8, base64) when the text is not ASCII; "Name <address>" with the name quoted or
 // encoded as needed.
