@@ -1,6 +1,7 @@
 #pragma once
-// One POP3 session over libcurl (TCurl, with the connection policy of Curl.h): the connection opens at the first command and lasts until
-// the object goes (QUIT then). Credentials go to libcurl as options, never into a URL.
+// One POP3 session over libcurl (TCurl, with the connection policy of Curl.h): the
+// connection opens at the first command and lasts until the object goes (QUIT then).
+// Credentials go to libcurl as options, never into a URL.
 // The login happens only over TLS: STLS, or pop3s (TLS from the first byte) when
 // TlsImplicit, with the server's certificate verified (against FisierCA when set, else the
 // system's authorities). A server that offers no STLS gets neither USER, PASS nor AUTH:
