@@ -1,5 +1,7 @@
 #include "centralizer/window/TLumoKPVPreluare.h"
 
+#include "ui/util/AsezareInBenzi.h"
+
 #include <QFileInfo>
 #include <QFont>
 #include <QHBoxLayout>
@@ -9,7 +11,6 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <map>
 
@@ -121,9 +122,6 @@ TLumoKPVPreluare::TLumoKPVPreluare(QWidget* Parinte, TInfoPreluari* Registru, ID
     VT_->setSelectionMode(QAbstractItemView::SingleSelection);
     VT_->setRootIsDecorated(true);
     VT_->setItemDelegate(new TDelegatCuLinii(VT_));
-    auto* Mijloc = new QHBoxLayout;
-    Mijloc->setContentsMargins(8, 0, 8, 0);
-    Mijloc->addWidget(VT_);
 
     auto* Panel2 = new QWidget(this);
     Panel2->setFixedHeight(34);
@@ -135,12 +133,7 @@ TLumoKPVPreluare::TLumoKPVPreluare(QWidget* Parinte, TInfoPreluari* Registru, ID
     Jos->addWidget(RzBitBtn6_);
     Jos->addStretch(1);
 
-    auto* Forma = new QVBoxLayout(this);
-    Forma->setContentsMargins(0, 0, 0, 0);
-    Forma->setSpacing(0);
-    Forma->addWidget(Panel1);
-    Forma->addLayout(Mijloc, 1);
-    Forma->addWidget(Panel2);
+    AsazaInBenzi(*this, Panel1, VT_, 8, Panel2);
 
     connect(RzBitBtn1_, &QPushButton::clicked, this, &TLumoKPVPreluare::RzBitBtn1Click);
     connect(RzBitBtn2_, &QPushButton::clicked, this, &TLumoKPVPreluare::RzBitBtn2Click);

@@ -219,10 +219,13 @@ void TConfiguratorBalanta::CreeazaAnexa40b() {
     Gui.TitluDreaptaSus = "Anexa 40b";
     Gui.AjustareFont = -1;
     Gui.PrintPortrait = true;
-    Gui.AdaugaColoana("Nr rand", 50, TipColoanaText);
-    Gui.AdaugaColoana("Denumirea indicaotrilor", 500, TipColoanaText);
-    Gui.AdaugaColoana("Cod rand", 50, TipColoanaText);
-    Gui.AdaugaColoana("Suma", 100, TipColoanaSuma);
+    static constexpr TDescriereColoana kColoane[] = {
+        {"Nr rand", 50, TipColoanaText},
+        {"Denumirea indicaotrilor", 500, TipColoanaText},
+        {"Cod rand", 50, TipColoanaText},
+        {"Suma", 100, TipColoanaSuma},
+    };
+    Gui.AdaugaColoane(kColoane);
     for (int I = 0; I < Linii.Count(); ++I) {
         const TLinieActiveDatorii& Linie = Linii.Linie(I);
         TLinieTabelGui& Rand = Gui.AdaugaLinie();
@@ -249,12 +252,15 @@ void TConfiguratorBalanta::CreeazaAnexa14b() {
     Gui.TitluMic = "la data de ...";
     Gui.TitluDreaptaSus = "Anexa 14b";
     Gui.PrintPortrait = false;
-    Gui.AdaugaColoana("Denumirea indicatorilor", 400, TipColoanaText);
-    Gui.AdaugaColoana("Nr rand", 50, TipColoanaText);
-    Gui.AdaugaColoana("Disponibil la inceputul anului", 100, TipColoanaSuma);
-    Gui.AdaugaColoana("Incasari", 100, TipColoanaSuma);
-    Gui.AdaugaColoana("Plati", 100, TipColoanaSuma);
-    Gui.AdaugaColoana("Disponibil la sfarsitul perioadei", 100, TipColoanaSuma);
+    static constexpr TDescriereColoana kColoane[] = {
+        {"Denumirea indicatorilor", 400, TipColoanaText},
+        {"Nr rand", 50, TipColoanaText},
+        {"Disponibil la inceputul anului", 100, TipColoanaSuma},
+        {"Incasari", 100, TipColoanaSuma},
+        {"Plati", 100, TipColoanaSuma},
+        {"Disponibil la sfarsitul perioadei", 100, TipColoanaSuma},
+    };
+    Gui.AdaugaColoane(kColoane);
     for (const TLinieSablonTabelDate& Linie : Sablon.Linii) {
         TLinieTabelGui& Rand = Gui.AdaugaLinie();
         Rand.Cod = Linie.Cod;

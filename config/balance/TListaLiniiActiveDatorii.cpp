@@ -1,5 +1,6 @@
 #include "config/balance/TListaLiniiActiveDatorii.h"
 
+#include <iterator>
 #include <stdexcept>
 
 TLinieActiveDatorii& TListaLiniiActiveDatorii::AdaugaLinie(const std::string& nrCrt,
@@ -23,184 +24,196 @@ const TLinieActiveDatorii& TListaLiniiActiveDatorii::Linie(int index) const {
     return *m_linii[static_cast<size_t>(index)];
 }
 
-TListaLiniiActiveDatorii::TListaLiniiActiveDatorii() {
-    m_linii.reserve(158);
-    const std::string rand = "!";  // every line takes the next row code
-    const auto linie = [&](const char* nrCrt, const char* denumire, const char* formula = "") {
-        AdaugaLinie(nrCrt, denumire, formula, rand);
-    };
+namespace {
 
+struct TRandAnexa40b {
+    const char* NrCrt;
+    const char* Denumire;
+    const char* Formula = "";
+};
+
+// The lines in order; each takes the next row code.
+constexpr TRandAnexa40b kLinii[] = {
     // Assets, rows 01 to 104.
-    linie("", "TOTAL ACTIVE");
-    linie("A", "NUMERAR SI DEPOZITE, din care");
-    linie("A.1", "Numerar", "{04}");
-    linie("", "Numerar in casieria institutiilor publice locale si de subordonare locala");
-    linie("A.2", "Depozite transferabile, din care:");
-    linie("I", "Total (in baze cash)(rd 07)", "{07}");
-    linie("", "Excedentele cumulate ale bugetelor locale (ct 5212+5222)");
-    linie("", " - disponibilitati la banci comerciale");
-    linie("I", "Total (in baze cash)", "{10}+{11}");  // 09
-    linie("", "Disponibilitati ale institutiilor publice locale si de subordonare locala la "
-              "trezorerie");
-    linie("", "Disponibilitati ale institutiilor publice locale si de subordonare locala la "
-              "banci comerciale");
-    linie("II", "Total (in baze accrual)", "{13}+{14}+{15}");  // 12
-    linie("", " - disponibilitati la trezorerie");
-    linie("", " - disponibilitati la banci comerciale");
-    linie("", " - dobanzi de incasat aferente disponibilitatilor");
-    linie("A.3", "Alte depozite, din care:");  // 16
-    linie("I", "Total (in baze cash)", "{18}");
-    linie("", "Depozite ale bugetelor locale");
-    linie("", "Depozite ale institutiilor publice locale si de subordonare locala, din care:");
-    linie("I", "Total (in baze cash)", "{21}+{22}");  // 20
-    linie("", " - depozite la trezorerie");
-    linie("", " - depozite la banci comerciale");
-    linie("II", "Total (in baze accrual)", "{24}+{25}+{26}");  // 23
-    linie("", "Disponibilitati la banci in strainatate ale institutiilor publice locale");
-    linie("", "Disponibilitati la banic in strainatate ale instituiilor de subordonare locala");
-    linie("", "Dobanzi de incasat aferente depozitelor");
-    linie("A.4", "Depozite in valuta, din care:");  // 27
-    linie("", "Depozite in valuta ale institutiilor publice locale si de subordonare locala");
-    linie("I", "Total (in baze cash)");  // 29, typed like a detail line
-    linie("", "Diferente de curs valutar aferente depozitelor in valuta");
-    linie("II", "Total (in baze accrual)", "{32}+{33}");  // 31
-    linie("", " - depozite in valuta");
-    linie("", " - dobanzi de incasat aferente depozitelor in valuta");
-    linie("B", "TITLURI ALTELE DECAT ACTIUNI, din care:");  // 34
-    linie("B.1", "Titluri pe termen scurt");
-    linie("", "Titluri detinute de institutiile publice locale si de subordonare locala");
-    linie("I", "Total (la valoare nominala)", "{38}");  // 37
-    linie("1", "Titluri pe termen scurt altele decat actiuni si produse financiare derivate...",
-          "{39}+{40}+{41}+{42}");
-    linie("", " - B.N.R.");
-    linie("", " - Banci comerciale rezidente");
-    linie("", " - Alti rezidenti");
-    linie("", " - Nerezidenti");
-    linie("B.2", "Titluri pe termen lung");  // 43
-    linie("I", "Total (la valoare nominala)", "{45}+{50}");
-    linie("1", "Titluri pe termen lung altele decat actiuni si produse financiare derivate...",
-          "{46}+{47}+{48}+{49}");
-    linie("", " - B.N.R.");
-    linie("", " - Banci comerciale rezidente");
-    linie("", " - Alti rezidenti");
-    linie("", " - Nerezidenti");
-    linie("2", "Obligatiuni si alte titluri detinute in contul creantelor bugetare, emise de:",
-          "{51}+{52}+{53}+{54}");  // 50
-    linie("", " - Administratia publica centrala");
-    linie("", " - Administratia publica locala");
-    linie("", " - Agenti economici");
-    linie("", " - Nerezidenti");
-    linie("C", "CREDITE, din care:");  // 55
-    linie("C.1", "Credite pe termen scurt");
-    linie("I", "Total (in baze cash)", "{58}");
-    linie("1", "Credite acordate de la bugetele locale, din care:", "{59}+{60}+{61}+{62}");
-    linie("", " - institutiilor publice");
-    linie("", " - agentilor economici");
-    linie("", " - populatiei");
-    linie("", " - altor beneficiari");
-    linie("II", "Total (in baze accrual)", "{64}+{65}");  // 63
-    linie("", " - credite acordate");
-    linie("", " - dobanzi de incasat aferente creditelor acordate");
-    linie("C.2", "Credite pe termen lung");  // 66
-    linie("I", "Total (in baze cash)", "{68}");
-    linie("1", "Credite acordate de la bugetele locale, din care acordate:", "{69}+{70}+{71}+{72}");
-    linie("", " - institutiilor publice");
-    linie("", " - agentilor economici");
-    linie("", " - populatiei");
-    linie("", " - altor beneficiari");
-    linie("II", "Total (in baze accrual)", "{74}+{75}");  // 73
-    linie("", " - credite acordate");
-    linie("", " - dobanzi de incasat aferente creditelor acordate");
-    linie("D", "ACTIUNI SI ALTE PARTICIPATII, din care:");  // 76
-    linie("D.1", "Actiuni si alte participatii detinute de unitatile administrativ-teritoriale");
-    linie("", "Actiuni cotate la bursa");
-    linie("I", "Total (la valoarea nominala)", "{80}+{81}+{82}");  // 79
-    linie("", " - la societati comerciale rezidente");
-    linie("", " - la banci comerciale rezidente");
-    linie("", " - la nerezidenti");
-    linie("", "Actiuni necotate la bursa");  // 83
-    linie("I", "Total (la valoarea nominala)", "{85}+{86}+{87}");
-    linie("", " - la societati comerciale rezidente");
-    linie("", " - la banci comerciale rezidente");
-    linie("", " - la nerezidenti");
-    linie("", "Alte participatii");  // 88
-    linie("I", "Total (la valoarea nominala)", "{90}+{91}");
-    linie("", " - la rezidenti");
-    linie("", " - la nerezidenti");
-    linie("E", "ALTE CONTURI DE PRIMIT, din care:");  // 92
-    linie("E.1", "Credite comerciale si avansuri");
-    linie("I", "Total (in baze accrual)", "{95}");
-    linie("1", "Creante financiare legate de livrari de bunuri si servicii...", "{96}+{97}+{98}");
-    linie("", " - de la agenti economici");
-    linie("", " - de la populatie");
-    linie("", " - de la alti debitori");
-    linie("E.2", "Alte creante");  // 99
-    linie("I", "Total (in baze accrual)", "{101}");
-    linie("", "Creante ale bugetului local, din care:", "{102}+{103}+{104}");
-    linie("", " - impozite si taxe");
-    linie("", " - amenzi si penalitati");
-    linie("", " - alte creante");
+    {"", "TOTAL ACTIVE"},
+    {"A", "NUMERAR SI DEPOZITE, din care"},
+    {"A.1", "Numerar", "{04}"},
+    {"", "Numerar in casieria institutiilor publice locale si de subordonare locala"},
+    {"A.2", "Depozite transferabile, din care:"},
+    {"I", "Total (in baze cash)(rd 07)", "{07}"},
+    {"", "Excedentele cumulate ale bugetelor locale (ct 5212+5222)"},
+    {"", " - disponibilitati la banci comerciale"},
+    {"I", "Total (in baze cash)", "{10}+{11}"},  // 09
+    {"", "Disponibilitati ale institutiilor publice locale si de subordonare locala la "
+         "trezorerie"},
+    {"", "Disponibilitati ale institutiilor publice locale si de subordonare locala la "
+         "banci comerciale"},
+    {"II", "Total (in baze accrual)", "{13}+{14}+{15}"},  // 12
+    {"", " - disponibilitati la trezorerie"},
+    {"", " - disponibilitati la banci comerciale"},
+    {"", " - dobanzi de incasat aferente disponibilitatilor"},
+    {"A.3", "Alte depozite, din care:"},  // 16
+    {"I", "Total (in baze cash)", "{18}"},
+    {"", "Depozite ale bugetelor locale"},
+    {"", "Depozite ale institutiilor publice locale si de subordonare locala, din care:"},
+    {"I", "Total (in baze cash)", "{21}+{22}"},  // 20
+    {"", " - depozite la trezorerie"},
+    {"", " - depozite la banci comerciale"},
+    {"II", "Total (in baze accrual)", "{24}+{25}+{26}"},  // 23
+    {"", "Disponibilitati la banci in strainatate ale institutiilor publice locale"},
+    {"", "Disponibilitati la banic in strainatate ale instituiilor de subordonare locala"},
+    {"", "Dobanzi de incasat aferente depozitelor"},
+    {"A.4", "Depozite in valuta, din care:"},  // 27
+    {"", "Depozite in valuta ale institutiilor publice locale si de subordonare locala"},
+    {"I", "Total (in baze cash)"},  // 29, typed like a detail line
+    {"", "Diferente de curs valutar aferente depozitelor in valuta"},
+    {"II", "Total (in baze accrual)", "{32}+{33}"},  // 31
+    {"", " - depozite in valuta"},
+    {"", " - dobanzi de incasat aferente depozitelor in valuta"},
+    {"B", "TITLURI ALTELE DECAT ACTIUNI, din care:"},  // 34
+    {"B.1", "Titluri pe termen scurt"},
+    {"", "Titluri detinute de institutiile publice locale si de subordonare locala"},
+    {"I", "Total (la valoare nominala)", "{38}"},  // 37
+    {"1", "Titluri pe termen scurt altele decat actiuni si produse financiare derivate...",
+     "{39}+{40}+{41}+{42}"},
+    {"", " - B.N.R."},
+    {"", " - Banci comerciale rezidente"},
+    {"", " - Alti rezidenti"},
+    {"", " - Nerezidenti"},
+    {"B.2", "Titluri pe termen lung"},  // 43
+    {"I", "Total (la valoare nominala)", "{45}+{50}"},
+    {"1", "Titluri pe termen lung altele decat actiuni si produse financiare derivate...",
+     "{46}+{47}+{48}+{49}"},
+    {"", " - B.N.R."},
+    {"", " - Banci comerciale rezidente"},
+    {"", " - Alti rezidenti"},
+    {"", " - Nerezidenti"},
+    {"2", "Obligatiuni si alte titluri detinute in contul creantelor bugetare, emise de:",
+     "{51}+{52}+{53}+{54}"},  // 50
+    {"", " - Administratia publica centrala"},
+    {"", " - Administratia publica locala"},
+    {"", " - Agenti economici"},
+    {"", " - Nerezidenti"},
+    {"C", "CREDITE, din care:"},  // 55
+    {"C.1", "Credite pe termen scurt"},
+    {"I", "Total (in baze cash)", "{58}"},
+    {"1", "Credite acordate de la bugetele locale, din care:", "{59}+{60}+{61}+{62}"},
+    {"", " - institutiilor publice"},
+    {"", " - agentilor economici"},
+    {"", " - populatiei"},
+    {"", " - altor beneficiari"},
+    {"II", "Total (in baze accrual)", "{64}+{65}"},  // 63
+    {"", " - credite acordate"},
+    {"", " - dobanzi de incasat aferente creditelor acordate"},
+    {"C.2", "Credite pe termen lung"},  // 66
+    {"I", "Total (in baze cash)", "{68}"},
+    {"1", "Credite acordate de la bugetele locale, din care acordate:", "{69}+{70}+{71}+{72}"},
+    {"", " - institutiilor publice"},
+    {"", " - agentilor economici"},
+    {"", " - populatiei"},
+    {"", " - altor beneficiari"},
+    {"II", "Total (in baze accrual)", "{74}+{75}"},  // 73
+    {"", " - credite acordate"},
+    {"", " - dobanzi de incasat aferente creditelor acordate"},
+    {"D", "ACTIUNI SI ALTE PARTICIPATII, din care:"},  // 76
+    {"D.1", "Actiuni si alte participatii detinute de unitatile administrativ-teritoriale"},
+    {"", "Actiuni cotate la bursa"},
+    {"I", "Total (la valoarea nominala)", "{80}+{81}+{82}"},  // 79
+    {"", " - la societati comerciale rezidente"},
+    {"", " - la banci comerciale rezidente"},
+    {"", " - la nerezidenti"},
+    {"", "Actiuni necotate la bursa"},  // 83
+    {"I", "Total (la valoarea nominala)", "{85}+{86}+{87}"},
+    {"", " - la societati comerciale rezidente"},
+    {"", " - la banci comerciale rezidente"},
+    {"", " - la nerezidenti"},
+    {"", "Alte participatii"},  // 88
+    {"I", "Total (la valoarea nominala)", "{90}+{91}"},
+    {"", " - la rezidenti"},
+    {"", " - la nerezidenti"},
+    {"E", "ALTE CONTURI DE PRIMIT, din care:"},  // 92
+    {"E.1", "Credite comerciale si avansuri"},
+    {"I", "Total (in baze accrual)", "{95}"},
+    {"1", "Creante financiare legate de livrari de bunuri si servicii...", "{96}+{97}+{98}"},
+    {"", " - de la agenti economici"},
+    {"", " - de la populatie"},
+    {"", " - de la alti debitori"},
+    {"E.2", "Alte creante"},  // 99
+    {"I", "Total (in baze accrual)", "{101}"},
+    {"", "Creante ale bugetului local, din care:", "{102}+{103}+{104}"},
+    {"", " - impozite si taxe"},
+    {"", " - amenzi si penalitati"},
+    {"", " - alte creante"},
 
     // Liabilities, rows 105 to 158.
-    linie("", "TOTAL DATORII");
-    linie("A", "NUMERAR SI DEPOZITE, din care:");
-    linie("", "Depozite primite de institutiile publice locale si de subordonare locala");
-    linie("I", "Total (in baze cash)", "{109}");  // 108
-    linie("", "Disponibilitati ale agentilor economici din garantii si cautiuni constituite la "
-              "institutii publice");
-    linie("B", "TITLURI, ALTELE DECAT ACTIUNI");  // 110
-    linie("B.1", "Titluri emise de autoritatile administratiei publice locale");
-    linie("", "Titluri pe termen scurt");
-    linie("I", "Total (la valoarea nominala)", "{114}");  // 113
-    linie("", "Titluri pe termen scurt, altele decat actiuni si produse financiare..., din care:",
-          "{115}+{116}+{117}");
-    linie("", " - Banci comerciale rezidente");
-    linie("", " - Alti rezidenti");
-    linie("", " - Nerezidenti");
-    linie("", "Titluri pe termen lung");  // 118
-    linie("I", "Total (la valoarea nominala)", "{120}");
-    linie("", "Titluri pe termen lung altele decat... achizitionate de:", "{121}+{122}+{123}");
-    linie("", " - Banci comerciale rezidente");
-    linie("", " - Alti rezidenti");
-    linie("", " - Nerezidenti");
-    linie("C", "CREDITE");  // 124
-    linie("C.1", "Credite pe termen scurt");
-    linie("I", "Total (in baze cash)", "{127}");
-    linie("", "Credite pe termen scurt contractate de autoritatile locale");
-    linie("II", "Total (in baze accrual)", "{129}+{133}");  // 128
-    linie("1", "Credite pe termen scurt contractate de autoritatile locale... din care acordate de:",
-          "{130}+{131}+{132}");
-    linie("", " - Banci comerciale rezidente");
-    linie("", " - Alti rezidenti");
-    linie("", " - Nerezidenti");
-    linie("2", "Dobanzi de platit aferente creditelor pe termen scurt");  // 133
-    linie("C.2", "Credite pe termen lung");
-    linie("I", "Total (in baze cash)", "{136}");  // 135
-    linie("1", "Credite pe termen lung contractate...  din care acordate de:", "{137}+{138}+{139}");
-    linie("", " - Banci comerciale rezidante");
-    linie("", " - Alti rezidenti");
-    linie("", " - Nerezidenti");
-    linie("II", "Total (in baze accrual)", "{141}+{142}");  // 140
-    linie("1", "Credite pe termen lung contractate de autoritatile locale");
-    linie("2", "Dobanzi de platit aferente creditelor pe termen lung");
-    linie("E", "ALTE CONTURI DE PLATIT");  // 143
-    linie("E.1", "Credite comerciale si avansuri");
-    linie("I", "Total (in baze accrual)", "{146}");
-    linie("", "Obligatii financiare legate de livrari de bunuri si servicii... din care catre:",
-          "{147}+{148}+{149}+{150}");
-    linie("", " - agenti economici");
-    linie("", " - institutii publice");
-    linie("", " - populatie");
-    linie("", " - alti creditori");
-    linie("E.2", "Alte obligatii de plata");  // 151
-    linie("I", "Total (in baze accrual)", "{153}+{158}");
-    linie("1", "Arierate de plata ale autoritatilor locale si institutiilor de subordonare locala, "
-               "din care catre:",
-          "{154}+{155}+{156}+{157}");
-    linie("", " - furnizori");
-    linie("", " - bugetul de stat");
-    linie("", " - bugetele asigurarilor sociale");
-    linie("", " - alti creditori");
-    linie("2", "Drepturi salariale, ajutoare si alte drepturi aferente perioadelor anterioare "
-               "neacordate");
+    {"", "TOTAL DATORII"},
+    {"A", "NUMERAR SI DEPOZITE, din care:"},
+    {"", "Depozite primite de institutiile publice locale si de subordonare locala"},
+    {"I", "Total (in baze cash)", "{109}"},  // 108
+    {"", "Disponibilitati ale agentilor economici din garantii si cautiuni constituite la "
+         "institutii publice"},
+    {"B", "TITLURI, ALTELE DECAT ACTIUNI"},  // 110
+    {"B.1", "Titluri emise de autoritatile administratiei publice locale"},
+    {"", "Titluri pe termen scurt"},
+    {"I", "Total (la valoarea nominala)", "{114}"},  // 113
+    {"", "Titluri pe termen scurt, altele decat actiuni si produse financiare..., din care:",
+     "{115}+{116}+{117}"},
+    {"", " - Banci comerciale rezidente"},
+    {"", " - Alti rezidenti"},
+    {"", " - Nerezidenti"},
+    {"", "Titluri pe termen lung"},  // 118
+    {"I", "Total (la valoarea nominala)", "{120}"},
+    {"", "Titluri pe termen lung altele decat... achizitionate de:", "{121}+{122}+{123}"},
+    {"", " - Banci comerciale rezidente"},
+    {"", " - Alti rezidenti"},
+    {"", " - Nerezidenti"},
+    {"C", "CREDITE"},  // 124
+    {"C.1", "Credite pe termen scurt"},
+    {"I", "Total (in baze cash)", "{127}"},
+    {"", "Credite pe termen scurt contractate de autoritatile locale"},
+    {"II", "Total (in baze accrual)", "{129}+{133}"},  // 128
+    {"1", "Credite pe termen scurt contractate de autoritatile locale... din care acordate de:",
+     "{130}+{131}+{132}"},
+    {"", " - Banci comerciale rezidente"},
+    {"", " - Alti rezidenti"},
+    {"", " - Nerezidenti"},
+    {"2", "Dobanzi de platit aferente creditelor pe termen scurt"},  // 133
+    {"C.2", "Credite pe termen lung"},
+    {"I", "Total (in baze cash)", "{136}"},  // 135
+    {"1", "Credite pe termen lung contractate...  din care acordate de:", "{137}+{138}+{139}"},
+    {"", " - Banci comerciale rezidante"},
+    {"", " - Alti rezidenti"},
+    {"", " - Nerezidenti"},
+    {"II", "Total (in baze accrual)", "{141}+{142}"},  // 140
+    {"1", "Credite pe termen lung contractate de autoritatile locale"},
+    {"2", "Dobanzi de platit aferente creditelor pe termen lung"},
+    {"E", "ALTE CONTURI DE PLATIT"},  // 143
+    {"E.1", "Credite comerciale si avansuri"},
+    {"I", "Total (in baze accrual)", "{146}"},
+    {"", "Obligatii financiare legate de livrari de bunuri si servicii... din care catre:",
+     "{147}+{148}+{149}+{150}"},
+    {"", " - agenti economici"},
+    {"", " - institutii publice"},
+    {"", " - populatie"},
+    {"", " - alti creditori"},
+    {"E.2", "Alte obligatii de plata"},  // 151
+    {"I", "Total (in baze accrual)", "{153}+{158}"},
+    {"1", "Arierate de plata ale autoritatilor locale si institutiilor de subordonare locala, "
+          "din care catre:",
+     "{154}+{155}+{156}+{157}"},
+    {"", " - furnizori"},
+    {"", " - bugetul de stat"},
+    {"", " - bugetele asigurarilor sociale"},
+    {"", " - alti creditori"},
+    {"2", "Drepturi salariale, ajutoare si alte drepturi aferente perioadelor anterioare "
+          "neacordate"},
+};
+static_assert(std::size(kLinii) == 158);
+
+} // namespace
+
+TListaLiniiActiveDatorii::TListaLiniiActiveDatorii() {
+    m_linii.reserve(std::size(kLinii));
+    for (const TRandAnexa40b& Rand : kLinii)
+        AdaugaLinie(Rand.NrCrt, Rand.Denumire, Rand.Formula, "!");
 }

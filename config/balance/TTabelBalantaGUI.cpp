@@ -27,12 +27,15 @@ TTabelBalantaGUI::TTabelBalantaGUI() {
     TitluDreaptaSus = "Balanta";
     PrintPortrait = true;
 
-    AdaugaColoana("Simbol", 150, TipColoanaText);
-    AdaugaColoana("Denumire", 300, TipColoanaText);
-    AdaugaColoana("Debitor", 100, TipColoanaSuma, "Sold initial");
-    AdaugaColoana("Creditor", 100, TipColoanaSuma, "Sold initial");
-    AdaugaColoana("Debitor", 100, TipColoanaSuma, "Sold final");
-    AdaugaColoana("Creditor", 100, TipColoanaSuma, "Sold final");
+    static constexpr TDescriereColoana kColoane[] = {
+        {"Simbol", 150, TipColoanaText},
+        {"Denumire", 300, TipColoanaText},
+        {"Debitor", 100, TipColoanaSuma, "Sold initial"},
+        {"Creditor", 100, TipColoanaSuma, "Sold initial"},
+        {"Debitor", 100, TipColoanaSuma, "Sold final"},
+        {"Creditor", 100, TipColoanaSuma, "Sold final"},
+    };
+    AdaugaColoane(kColoane);
 
     const TListaConturiBalanta& Conturi = ConturiBalanta();
     // The total adds only the accounts without sub-accounts, so that no balance is

@@ -12,11 +12,14 @@ TTabelBilantGUI::TTabelBilantGUI() {
     TitluDreaptaSus = "Bilant";
     PrintPortrait = true;
 
-    AdaugaColoana("Nr. crt.", 40, TipColoanaText, "A");
-    AdaugaColoana("Denumirea indicatorilor", 300, TipColoanaText, "B");
-    AdaugaColoana("Cod rand", 40, TipColoanaText, "C");
-    AdaugaColoana("Sold la inceputul anului", 100, TipColoanaSuma, "1");
-    AdaugaColoana("Sold la sfarsitul perioadei", 100, TipColoanaSuma, "2");
+    static constexpr TDescriereColoana kColoane[] = {
+        {"Nr. crt.", 40, TipColoanaText, "A"},
+        {"Denumirea indicatorilor", 300, TipColoanaText, "B"},
+        {"Cod rand", 40, TipColoanaText, "C"},
+        {"Sold la inceputul anului", 100, TipColoanaSuma, "1"},
+        {"Sold la sfarsitul perioadei", 100, TipColoanaSuma, "2"},
+    };
+    AdaugaColoane(kColoane);
 
     const TListaLiniiBilant Definitie;
     for (int I = 0; I < Definitie.Count(); ++I) {

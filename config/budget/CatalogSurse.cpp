@@ -1,5 +1,10 @@
 #include "config/budget/CatalogBuget.h"
 
+#include <array>
+#include <cstddef>
+#include <stdexcept>
+#include <string_view>
+
 // The eight funding sources: for each, the keys of its functional and revenue lists in fill
 // order, and the names and formulas of its revenue group totals. The formulas of all other
 // functional and revenue entries follow from the keys (see CatalogBuget.cpp).
@@ -167,57 +172,153 @@ constexpr TTotalGrupa kGrupe11[] = {
     {"98761046", "C2. VANZARI DE BUNURI SI SERVICII", "+3611"},
 };
 
-constexpr const char* kFunctionale10[] = {
-    "9876110", "50.10", "51.10", "51.10.01", "51.10.01.02", "51.10.01.03", "51.10.01.04", "54.10",
-    "54.10.10", "55.10", "59.10", "60.10", "60.10.02", "61.10", "61.10.03", "61.10.03.01",
-    "61.10.03.02", "61.10.03.03", "61.10.04", "61.10.05", "61.10.06", "61.10.07", "61.10.09",
-    "61.10.50", "64.10", "65.10", "65.10.03", "65.10.03.01", "65.10.03.02", "65.10.04",
-    "65.10.04.01", "65.10.04.02", "65.10.04.03", "65.10.05", "65.10.06", "65.10.06.01",
-    "65.10.06.02", "65.10.07", "65.10.07.01", "65.10.07.02", "65.10.07.03", "65.10.07.04",
-    "65.10.11", "65.10.11.01", "65.10.11.02", "65.10.11.03", "65.10.11.04", "65.10.11.30",
-    "65.10.25", "65.10.50", "66.10", "66.10.02", "66.10.04", "66.10.04.02", "66.10.04.05",
-    "66.10.04.50", "66.10.06", "66.10.06.01", "66.10.06.06", "66.10.09", "66.10.10", "66.10.50",
-    "66.10.50.01", "66.10.50.02", "66.10.50.03", "66.10.50.50", "67.10", "67.10.03", "67.10.03.03",
-    "67.10.03.04", "67.10.03.05", "67.10.03.06", "67.10.03.07", "67.10.03.09", "67.10.03.10",
-    "67.10.03.11", "67.10.03.13", "67.10.03.15", "67.10.03.30", "67.10.04", "67.10.05",
-    "67.10.05.01", "67.10.25", "67.10.50", "68.10", "68.10.01", "68.10.02", "68.10.04", "68.10.05",
-    "68.10.05.02", "68.10.25", "68.10.50", "68.10.50.01", "69.10", "70.10", "70.10.02", "70.10.03",
-    "70.10.03.01", "70.10.03.30", "70.10.04", "70.10.25", "70.10.50", "79.10", "80.10", "80.10.01",
-    "80.10.01.30", "80.10.02", "80.10.02.01", "80.10.02.02", "80.10.02.03", "82.10", "82.10.03",
-    "82.10.50", "83.10", "83.10.03", "83.10.03.30", "83.10.04", "84.10", "84.10.03", "84.10.03.04",
-    "84.10.06", "84.10.06.04", "84.10.50", "85.10", "85.10.01", "86.10", "86.10.01", "86.10.02",
-    "86.10.03", "86.10.04", "86.10.05", "86.10.06", "86.10.07", "87.10", "87.10.50", "96.10",
-    "98.10", "99.10",
+// The two own-revenue budgets (sources 10 and 15) have the same lists, written here once: in
+// a key or formula "xx" stands for the source's code and "#nn" for its revenue group total
+// number nn, "9876" and the serial PrimaGrupa + nn of that source.
+constexpr const char* kFunctionaleProprii[] = {
+    "98761xx", "50.xx", "51.xx", "51.xx.01", "51.xx.01.02", "51.xx.01.03", "51.xx.01.04", "54.xx",
+    "54.xx.10", "55.xx", "59.xx", "60.xx", "60.xx.02", "61.xx", "61.xx.03", "61.xx.03.01",
+    "61.xx.03.02", "61.xx.03.03", "61.xx.04", "61.xx.05", "61.xx.06", "61.xx.07", "61.xx.09",
+    "61.xx.50", "64.xx", "65.xx", "65.xx.03", "65.xx.03.01", "65.xx.03.02", "65.xx.04",
+    "65.xx.04.01", "65.xx.04.02", "65.xx.04.03", "65.xx.05", "65.xx.06", "65.xx.06.01",
+    "65.xx.06.02", "65.xx.07", "65.xx.07.01", "65.xx.07.02", "65.xx.07.03", "65.xx.07.04",
+    "65.xx.11", "65.xx.11.01", "65.xx.11.02", "65.xx.11.03", "65.xx.11.04", "65.xx.11.30",
+    "65.xx.25", "65.xx.50", "66.xx", "66.xx.02", "66.xx.04", "66.xx.04.02", "66.xx.04.05",
+    "66.xx.04.50", "66.xx.06", "66.xx.06.01", "66.xx.06.06", "66.xx.09", "66.xx.10", "66.xx.50",
+    "66.xx.50.01", "66.xx.50.02", "66.xx.50.03", "66.xx.50.50", "67.xx", "67.xx.03", "67.xx.03.03",
+    "67.xx.03.04", "67.xx.03.05", "67.xx.03.06", "67.xx.03.07", "67.xx.03.09", "67.xx.03.10",
+    "67.xx.03.11", "67.xx.03.13", "67.xx.03.15", "67.xx.03.30", "67.xx.04", "67.xx.05",
+    "67.xx.05.01", "67.xx.25", "67.xx.50", "68.xx", "68.xx.01", "68.xx.02", "68.xx.04", "68.xx.05",
+    "68.xx.05.02", "68.xx.25", "68.xx.50", "68.xx.50.01", "69.xx", "70.xx", "70.xx.02", "70.xx.03",
+    "70.xx.03.01", "70.xx.03.30", "70.xx.04", "70.xx.25", "70.xx.50", "79.xx", "80.xx", "80.xx.01",
+    "80.xx.01.30", "80.xx.02", "80.xx.02.01", "80.xx.02.02", "80.xx.02.03", "82.xx", "82.xx.03",
+    "82.xx.50", "83.xx", "83.xx.03", "83.xx.03.30", "83.xx.04", "84.xx", "84.xx.03", "84.xx.03.04",
+    "84.xx.06", "84.xx.06.04", "84.xx.50", "85.xx", "85.xx.01", "86.xx", "86.xx.01", "86.xx.02",
+    "86.xx.03", "86.xx.04", "86.xx.05", "86.xx.06", "86.xx.07", "87.xx", "87.xx.50", "96.xx",
+    "98.xx", "99.xx",
 };
 
-constexpr const char* kVenituri10[] = {
-    "9876210", "98761049", "98761050", "98761051", "12.10", "12.10.08", "12.10.50", "14.10",
-    "14.10.02", "14.10.03", "14.10.12", "14.10.13", "15.10", "15.10.01", "15.10.50", "16.10",
-    "16.10.01", "16.10.03", "16.10.50", "98761052", "18.10", "18.10.50", "98761053", "20.10",
-    "20.10.03", "98761054", "98761055", "30.10", "30.10.01", "30.10.03", "30.10.05", "30.10.06",
-    "30.10.08", "30.10.09", "30.10.50", "31.10", "31.10.03", "98761056", "33.10", "33.10.01",
-    "33.10.02", "33.10.04", "33.10.05", "33.10.07", "33.10.08", "33.10.09", "33.10.13", "33.10.14",
-    "33.10.15", "33.10.16", "33.10.17", "33.10.19", "33.10.20", "33.10.21", "33.10.50", "34.10",
-    "34.10.50", "35.10", "35.10.01", "35.10.50", "36.10", "36.10.04", "36.10.05", "36.10.50",
-    "37.10", "37.10.01", "37.10.50", "98761057", "39.10", "39.10.01", "39.10.02", "39.10.04",
-    "39.10.05", "39.10.06", "39.10.50", "98761058", "40.10", "40.10.50", "98761059", "43.10",
-    "43.10.09",
+constexpr const char* kVenituriProprii[] = {
+    "98762xx", "#00", "#01", "#02", "12.xx", "12.xx.08", "12.xx.50", "14.xx", "14.xx.02",
+    "14.xx.03", "14.xx.12", "14.xx.13", "15.xx", "15.xx.01", "15.xx.50", "16.xx", "16.xx.01",
+    "16.xx.03", "16.xx.50", "#03", "18.xx", "18.xx.50", "#04", "20.xx", "20.xx.03", "#05", "#06",
+    "30.xx", "30.xx.01", "30.xx.03", "30.xx.05", "30.xx.06", "30.xx.08", "30.xx.09", "30.xx.50",
+    "31.xx", "31.xx.03", "#07", "33.xx", "33.xx.01", "33.xx.02", "33.xx.04", "33.xx.05", "33.xx.07",
+    "33.xx.08", "33.xx.09", "33.xx.13", "33.xx.14", "33.xx.15", "33.xx.16", "33.xx.17", "33.xx.19",
+    "33.xx.20", "33.xx.21", "33.xx.50", "34.xx", "34.xx.50", "35.xx", "35.xx.01", "35.xx.50",
+    "36.xx", "36.xx.04", "36.xx.05", "36.xx.50", "37.xx", "37.xx.01", "37.xx.50", "#08", "39.xx",
+    "39.xx.01", "39.xx.02", "39.xx.04", "39.xx.05", "39.xx.06", "39.xx.50", "#09", "40.xx",
+    "40.xx.50", "#10", "43.xx", "43.xx.09",
 };
 
-constexpr TTotalGrupa kGrupe10[] = {
-    {"9876210", "TOTAL VENITURI", "+98761049+98761057+98761058+98761059"},
-    {"98761049", "I. VENITURI CURENTE", "+98761050+98761053+98761054"},
-    {"98761050", "A. VENITURI NEFISCALE", "+98761051+98761052"},
-    {"98761051", "A4. IMPOZITE SI TAXE PE BUNURI SI SERVICII", "+1210+1410+1510+1610"},
-    {"98761052", "A6. ALTE IMPOZITE SI TAXE FISCALE", "+1810"},
-    {"98761053", "B. CONTRIBUTII DE ASIGURARI", "+2010"},
-    {"98761054", "C. VENITURI NEFISCALE", "+98761055+98761056"},
-    {"98761055", "C1. VENITURI DIN PROPRIETATE", "+3010+3110"},
-    {"98761056", "C2. VANZARI DE BUNURI SI SERVICII", "+3310+3410+3510+3610+3710"},
-    {"98761057", "II. VENITURI DIN CAPITAL", "+3910"},
-    {"98761058", "III. OPERATIUNI FINANCIARE", "+4010"},
-    {"98761059", "IV. SUBVENTII", "+4310"},
+constexpr TTotalGrupa kGrupeProprii[] = {
+    {"98762xx", "TOTAL VENITURI", "+#00+#08+#09+#10"},
+    {"#00", "I. VENITURI CURENTE", "+#01+#04+#05"},
+    {"#01", "A. VENITURI FISCALE", "+#02+#03"},
+    {"#02", "A4. IMPOZITE SI TAXE PE BUNURI SI SERVICII", "+12xx+14xx+15xx+16xx"},
+    {"#03", "A6. ALTE IMPOZITE SI TAXE FISCALE", "+18xx"},
+    {"#04", "B. CONTRIBUTII DE ASIGURARI", "+20xx"},
+    {"#05", "C. VENITURI NEFISCALE", "+#06+#07"},
+    {"#06", "C1. VENITURI DIN PROPRIETATE", "+30xx+31xx"},
+    {"#07", "C2. VANZARI DE BUNURI SI SERVICII", "+33xx+34xx+35xx+36xx+37xx"},
+    {"#08", "II. VENITURI DIN CAPITAL", "+39xx"},
+    {"#09", "III. OPERATIUNI FINANCIARE", "+40xx"},
+    {"#10", "IV. SUBVENTII", "+43xx"},
 };
+
+// Room for the longest key and formula of those lists, and their terminating zero.
+constexpr std::size_t kLungimeCheie = 12;
+constexpr std::size_t kLungimeFormula = 40;
+
+template <std::size_t Lungime>
+struct TText {
+    char Litere[Lungime] = {};
+};
+
+// Model with "xx" and "#nn" written out for the source Sursa whose first group serial is
+// PrimaGrupa; a text that does not fit stops the build.
+template <std::size_t Lungime>
+constexpr TText<Lungime> CuSursa(std::string_view Model, std::string_view Sursa, int PrimaGrupa)
+{
+    TText<Lungime> Rezultat;
+    std::size_t J = 0;
+    const auto Pune = [&](char C) {
+        if (J + 1 >= Lungime)
+            throw std::length_error("cheie prea lunga");
+        Rezultat.Litere[J++] = C;
+    };
+    for (std::size_t I = 0; I < Model.size();) {
+        if (Model.substr(I, 2) == "xx") {
+            Pune(Sursa[0]);
+            Pune(Sursa[1]);
+            I += 2;
+        } else if (Model[I] == '#') {
+            const int Serial = PrimaGrupa + (Model[I + 1] - '0') * 10 + (Model[I + 2] - '0');
+            for (const char C : PrefixCodTotalInventat)
+                Pune(C);
+            for (int Putere = 1000; Putere > 0; Putere /= 10)
+                Pune(static_cast<char>('0' + Serial / Putere % 10));
+            I += 3;
+        } else {
+            Pune(Model[I++]);
+        }
+    }
+    return Rezultat;
+}
+
+template <std::size_t NF, std::size_t NV, std::size_t NG>
+struct TTexteSursa {
+    TText<kLungimeCheie> Functionale[NF];
+    TText<kLungimeCheie> Venituri[NV];
+    TText<kLungimeCheie> CoduriGrupe[NG];
+    TText<kLungimeFormula> FormuleGrupe[NG];
+};
+
+template <std::size_t NF, std::size_t NV, std::size_t NG>
+constexpr TTexteSursa<NF, NV, NG> TexteSursa(const char* const (&Functionale)[NF], const char* const (&Venituri)[NV],
+                                             const TTotalGrupa (&Grupe)[NG], std::string_view Sursa, int PrimaGrupa)
+{
+    TTexteSursa<NF, NV, NG> T;
+    for (std::size_t I = 0; I < NF; ++I)
+        T.Functionale[I] = CuSursa<kLungimeCheie>(Functionale[I], Sursa, PrimaGrupa);
+    for (std::size_t I = 0; I < NV; ++I)
+        T.Venituri[I] = CuSursa<kLungimeCheie>(Venituri[I], Sursa, PrimaGrupa);
+    for (std::size_t I = 0; I < NG; ++I) {
+        T.CoduriGrupe[I] = CuSursa<kLungimeCheie>(Grupe[I].Cod, Sursa, PrimaGrupa);
+        T.FormuleGrupe[I] = CuSursa<kLungimeFormula>(Grupe[I].Formula, Sursa, PrimaGrupa);
+    }
+    return T;
+}
+
+// The lists of TSursaCatalog pointing into Texte, which must outlive them (a constant).
+// The group names are the model's, but for the one of code Redenumita, which is Denumire.
+template <std::size_t NF, std::size_t NV, std::size_t NG>
+struct TListeSursa {
+    std::array<const char*, NF> Functionale;
+    std::array<const char*, NV> Venituri;
+    std::array<TTotalGrupa, NG> Grupe;
+};
+
+template <std::size_t NF, std::size_t NV, std::size_t NG>
+constexpr TListeSursa<NF, NV, NG> ListeSursa(const TTexteSursa<NF, NV, NG>& Texte, const TTotalGrupa (&Grupe)[NG],
+                                             std::string_view Redenumita = {}, const char* Denumire = nullptr)
+{
+    TListeSursa<NF, NV, NG> L{};
+    for (std::size_t I = 0; I < NF; ++I)
+        L.Functionale[I] = Texte.Functionale[I].Litere;
+    for (std::size_t I = 0; I < NV; ++I)
+        L.Venituri[I] = Texte.Venituri[I].Litere;
+    for (std::size_t I = 0; I < NG; ++I)
+        L.Grupe[I] = {Texte.CoduriGrupe[I].Litere, Grupe[I].Cod == Redenumita ? Denumire : Grupe[I].Denumire,
+                      Texte.FormuleGrupe[I].Litere};
+    return L;
+}
+
+constexpr auto kTexte10 = TexteSursa(kFunctionaleProprii, kVenituriProprii, kGrupeProprii, "10", 1049);
+constexpr auto kTexte15 = TexteSursa(kFunctionaleProprii, kVenituriProprii, kGrupeProprii, "15", 1064);
+// Source 10 names its group A "A. VENITURI NEFISCALE".
+constexpr auto kListe10 = ListeSursa(kTexte10, kGrupeProprii, "#01", "A. VENITURI NEFISCALE");
+constexpr auto kListe15 = ListeSursa(kTexte15, kGrupeProprii);
 
 constexpr const char* kFunctionale07[] = {
     "9876107", "50.07", "51.07", "51.07.01", "59.07", "61.07", "61.07.04", "64.07", "65.07",
@@ -250,58 +351,6 @@ constexpr const char* kFunctionale06[] = {
     "84.06.03.02", "84.06.03.03", "84.06.04", "84.06.04.01", "84.06.04.02", "84.06.05", "84.06.06",
     "84.06.06.01", "84.06.06.02", "84.06.07", "84.06.50", "85.06", "85.06.01", "87.06", "87.06.01",
     "96.06", "99.06",
-};
-
-constexpr const char* kFunctionale15[] = {
-    "9876115", "50.15", "51.15", "51.15.01", "51.15.01.02", "51.15.01.03", "51.15.01.04", "54.15",
-    "54.15.10", "55.15", "59.15", "60.15", "60.15.02", "61.15", "61.15.03", "61.15.03.01",
-    "61.15.03.02", "61.15.03.03", "61.15.04", "61.15.05", "61.15.06", "61.15.07", "61.15.09",
-    "61.15.50", "64.15", "65.15", "65.15.03", "65.15.03.01", "65.15.03.02", "65.15.04",
-    "65.15.04.01", "65.15.04.02", "65.15.04.03", "65.15.05", "65.15.06", "65.15.06.01",
-    "65.15.06.02", "65.15.07", "65.15.07.01", "65.15.07.02", "65.15.07.03", "65.15.07.04",
-    "65.15.11", "65.15.11.01", "65.15.11.02", "65.15.11.03", "65.15.11.04", "65.15.11.30",
-    "65.15.25", "65.15.50", "66.15", "66.15.02", "66.15.04", "66.15.04.02", "66.15.04.05",
-    "66.15.04.50", "66.15.06", "66.15.06.01", "66.15.06.06", "66.15.09", "66.15.10", "66.15.50",
-    "66.15.50.01", "66.15.50.02", "66.15.50.03", "66.15.50.50", "67.15", "67.15.03", "67.15.03.03",
-    "67.15.03.04", "67.15.03.05", "67.15.03.06", "67.15.03.07", "67.15.03.09", "67.15.03.10",
-    "67.15.03.11", "67.15.03.13", "67.15.03.15", "67.15.03.30", "67.15.04", "67.15.05",
-    "67.15.05.01", "67.15.25", "67.15.50", "68.15", "68.15.01", "68.15.02", "68.15.04", "68.15.05",
-    "68.15.05.02", "68.15.25", "68.15.50", "68.15.50.01", "69.15", "70.15", "70.15.02", "70.15.03",
-    "70.15.03.01", "70.15.03.30", "70.15.04", "70.15.25", "70.15.50", "79.15", "80.15", "80.15.01",
-    "80.15.01.30", "80.15.02", "80.15.02.01", "80.15.02.02", "80.15.02.03", "82.15", "82.15.03",
-    "82.15.50", "83.15", "83.15.03", "83.15.03.30", "83.15.04", "84.15", "84.15.03", "84.15.03.04",
-    "84.15.06", "84.15.06.04", "84.15.50", "85.15", "85.15.01", "86.15", "86.15.01", "86.15.02",
-    "86.15.03", "86.15.04", "86.15.05", "86.15.06", "86.15.07", "87.15", "87.15.50", "96.15",
-    "98.15", "99.15",
-};
-
-constexpr const char* kVenituri15[] = {
-    "9876215", "98761064", "98761065", "98761066", "12.15", "12.15.08", "12.15.50", "14.15",
-    "14.15.02", "14.15.03", "14.15.12", "14.15.13", "15.15", "15.15.01", "15.15.50", "16.15",
-    "16.15.01", "16.15.03", "16.15.50", "98761067", "18.15", "18.15.50", "98761068", "20.15",
-    "20.15.03", "98761069", "98761070", "30.15", "30.15.01", "30.15.03", "30.15.05", "30.15.06",
-    "30.15.08", "30.15.09", "30.15.50", "31.15", "31.15.03", "98761071", "33.15", "33.15.01",
-    "33.15.02", "33.15.04", "33.15.05", "33.15.07", "33.15.08", "33.15.09", "33.15.13", "33.15.14",
-    "33.15.15", "33.15.16", "33.15.17", "33.15.19", "33.15.20", "33.15.21", "33.15.50", "34.15",
-    "34.15.50", "35.15", "35.15.01", "35.15.50", "36.15", "36.15.04", "36.15.05", "36.15.50",
-    "37.15", "37.15.01", "37.15.50", "98761072", "39.15", "39.15.01", "39.15.02", "39.15.04",
-    "39.15.05", "39.15.06", "39.15.50", "98761073", "40.15", "40.15.50", "98761074", "43.15",
-    "43.15.09",
-};
-
-constexpr TTotalGrupa kGrupe15[] = {
-    {"9876215", "TOTAL VENITURI", "+98761064+98761072+98761073+98761074"},
-    {"98761064", "I. VENITURI CURENTE", "+98761065+98761068+98761069"},
-    {"98761065", "A. VENITURI FISCALE", "+98761066+98761067"},
-    {"98761066", "A4. IMPOZITE SI TAXE PE BUNURI SI SERVICII", "+1215+1415+1515+1615"},
-    {"98761067", "A6. ALTE IMPOZITE SI TAXE FISCALE", "+1815"},
-    {"98761068", "B. CONTRIBUTII DE ASIGURARI", "+2015"},
-    {"98761069", "C. VENITURI NEFISCALE", "+98761070+98761071"},
-    {"98761070", "C1. VENITURI DIN PROPRIETATE", "+3015+3115"},
-    {"98761071", "C2. VANZARI DE BUNURI SI SERVICII", "+3315+3415+3515+3615+3715"},
-    {"98761072", "II. VENITURI DIN CAPITAL", "+3915"},
-    {"98761073", "III. OPERATIUNI FINANCIARE", "+4015"},
-    {"98761074", "IV. SUBVENTII", "+4315"},
 };
 
 constexpr const char* kFunctionale08[] = {
@@ -356,10 +405,10 @@ constexpr TSursaCatalog kSurse[] = {
     {"02", "Bugetul local", kFunctionale02, kVenituri02, kGrupe02},
     {"01", "Buget de stat", kFunctionale01, kVenituri01, kGrupe01},
     {"11", "Buget in afara bugetului local", kFunctionale11, kVenituri11, kGrupe11},
-    {"10", "Buget de venituri proprii+subventii", kFunctionale10, kVenituri10, kGrupe10},
+    {"10", "Buget de venituri proprii+subventii", kListe10.Functionale, kListe10.Venituri, kListe10.Grupe},
     {"07", "Buget credite interne", kFunctionale07, {}, {}},
     {"06", "Buget credit externe", kFunctionale06, {}, {}},
-    {"15", "Buget de venituri proprii", kFunctionale15, kVenituri15, kGrupe15},
+    {"15", "Buget de venituri proprii", kListe15.Functionale, kListe15.Venituri, kListe15.Grupe},
     {"08", "Buget fondurilor externe nerambursabile", kFunctionale08, kVenituri08, kGrupe08},
 };
 

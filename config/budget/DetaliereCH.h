@@ -4,12 +4,13 @@
 // showing the whole economic classification summed over a unit's expense tables below
 // that level.
 #include "core/templates/TTabelGUI.h"
+#include "core/containers/TListaCuCheie.h"
+#include "core/containers/TListaDetinuta.h"
 
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 class TBancaDeDate;
 class TUnitate;
@@ -26,17 +27,12 @@ public:
 
 // Detail screens made so far, with an index of their keys; they live as long as the
 // configurator.
-class TListaSablonGuiDocDetaliere {
+class TListaSablonGuiDocDetaliere : public TListaCuCheie<TSablonGuiDocDetaliere, &TSablonGuiDocDetaliere::Cheie> {
 public:
     // Appends and indexes; a key already present raises std::invalid_argument.
-    TSablonGuiDocDetaliere& Adauga(std::unique_ptr<TSablonGuiDocDetaliere> Sablon);
-    // The screen of that key (exact comparison), or null.
-    TSablonGuiDocDetaliere* Cauta(const std::string& Cheie) const;
-    int Count() const { return static_cast<int>(Sabloane_.size()); }
-
-private:
-    std::vector<std::unique_ptr<TSablonGuiDocDetaliere>> Sabloane_;
-    std::map<std::string, TSablonGuiDocDetaliere*> Index_;
+    TSablonGuiDocDetaliere& Adauga(std::unique_ptr<TSablonGuiDocDetaliere> Sablon) {
+        return AdaugaCuCheie(std::move(Sablon), "Ecranul de detaliere exista deja: ", "");
+    }
 };
 
 // One detail command of one unit.
@@ -56,7 +52,7 @@ public:
 };
 
 // The detail commands of one menu build, identified by unit and key.
-class TListaComandaMeniuDetaliereCH {
+class TListaComandaMeniuDetaliereCH : private TListaDetinuta<TComandaMeniuDetaliereCH> {
 public:
     // The command of that unit and key; a new one with only those two set when absent.
     TComandaMeniuDetaliereCH& GasesteSauCreeaza(TUnitate* Unitate, const std::string& Cheie);
@@ -64,11 +60,10 @@ public:
     // By key in byte order (letter case counts); commands of equal keys keep their order.
     void SorteazaDupaCheie();
 
-    int Count() const { return static_cast<int>(Comenzi_.size()); }
+    using TListaDetinuta::Count;
     // std::out_of_range outside the list.
-    TComandaMeniuDetaliereCH& Comanda(int Index) const;
+    TComandaMeniuDetaliereCH& Comanda(int Index) const { return ElementLa(Index); }
 
 private:
-    std::vector<std::unique_ptr<TComandaMeniuDetaliereCH>> Comenzi_;
     std::map<std::pair<const TUnitate*, std::string>, TComandaMeniuDetaliereCH*> Index_;
 };

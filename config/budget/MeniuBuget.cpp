@@ -130,15 +130,18 @@ std::string TConfiguratorBuget::SablonGuiDetaliere(const std::string& Sursa, con
     Ecran.TitluMare = "CONTUL DE EXECUTIE AL INSTITUTIILOR PUBLICE - CHELTUIELI";
     Ecran.TitluMic = "la data de ..........................";
     Ecran.TitluDreaptaSus = "Anexa 7";
-    Ecran.AdaugaColoana("Denumirea indicatorilor", 300, TipColoanaText);
-    Ecran.AdaugaColoana("Cod indicator", 75, TipColoanaText);
-    Ecran.AdaugaColoana("Initiale", 100, TipColoanaSuma, "Credite initiale");
-    Ecran.AdaugaColoana("Trimestriale", 100, TipColoanaSuma, "Credite initiale");
-    Ecran.AdaugaColoana("Angajamente bugetare", 100, TipColoanaSuma);
-    Ecran.AdaugaColoana("Angajamente legale", 100, TipColoanaSuma);
-    Ecran.AdaugaColoana("Plati efectuate", 100, TipColoanaSuma);
-    Ecran.AdaugaColoana("Angajamente legale de platit", 100, TipColoanaSuma);
-    Ecran.AdaugaColoana("Cheltuieli efective", 100, TipColoanaSuma);
+    static constexpr TDescriereColoana kColoane[] = {
+        {"Denumirea indicatorilor", 300, TipColoanaText},
+        {"Cod indicator", 75, TipColoanaText},
+        {"Initiale", 100, TipColoanaSuma, "Credite initiale"},
+        {"Trimestriale", 100, TipColoanaSuma, "Credite initiale"},
+        {"Angajamente bugetare", 100, TipColoanaSuma},
+        {"Angajamente legale", 100, TipColoanaSuma},
+        {"Plati efectuate", 100, TipColoanaSuma},
+        {"Angajamente legale de platit", 100, TipColoanaSuma},
+        {"Cheltuieli efective", 100, TipColoanaSuma},
+    };
+    Ecran.AdaugaColoane(kColoane);
 
     // One table matched: its own cells (entered rows can be typed into); several: their sum.
     const std::string Tabele = "@CH/" + Sursa + "/" + kpv::KeepDigits(Prefix) + "*@.}";

@@ -232,16 +232,19 @@ void TConfiguratorBuget::CompleteazaVenituri(TPerSursaDeFinantare& Set, const TS
     } else {
         Ecran.TitluDreaptaSus = "Anexa ...";
     }
-    Ecran.AdaugaColoana("Denumirea indicatorilor", 350, TipColoanaText).MaiMulteRanduri = true;
-    Ecran.AdaugaColoana("Cod indicator", 75, TipColoanaText);
-    Ecran.AdaugaColoana("Prevederi bugetare initiale", 100, TipColoanaSuma);
-    Ecran.AdaugaColoana("Prevederi bugetare trimestriale", 100, TipColoanaSuma);
-    Ecran.AdaugaColoana("Total", 100, TipColoanaSuma, "Drepturi constatate");
-    Ecran.AdaugaColoana("din anii precedenti", 100, TipColoanaSuma, "Drepturi constatate");
-    Ecran.AdaugaColoana("din anul curent", 100, TipColoanaSuma, "Drepturi constatate");
-    Ecran.AdaugaColoana("Incasari realizate", 100, TipColoanaSuma);
-    Ecran.AdaugaColoana("Stingeri pe alte cai decat incasari", 100, TipColoanaSuma);
-    Ecran.AdaugaColoana("Drepturi constatate de incasat", 100, TipColoanaSuma);
+    static constexpr TDescriereColoana kColoane[] = {
+        {"Denumirea indicatorilor", 350, TipColoanaText, "", true},
+        {"Cod indicator", 75, TipColoanaText},
+        {"Prevederi bugetare initiale", 100, TipColoanaSuma},
+        {"Prevederi bugetare trimestriale", 100, TipColoanaSuma},
+        {"Total", 100, TipColoanaSuma, "Drepturi constatate"},
+        {"din anii precedenti", 100, TipColoanaSuma, "Drepturi constatate"},
+        {"din anul curent", 100, TipColoanaSuma, "Drepturi constatate"},
+        {"Incasari realizate", 100, TipColoanaSuma},
+        {"Stingeri pe alte cai decat incasari", 100, TipColoanaSuma},
+        {"Drepturi constatate de incasat", 100, TipColoanaSuma},
+    };
+    Ecran.AdaugaColoane(kColoane);
     const std::string Tabel = "V/" + Set.Cod;
     for (const TClasificatieVenituri& Intrare : Sursa.Venituri) {
         TLinieTabelGui& Linie = Ecran.AdaugaLinie();
@@ -258,15 +261,18 @@ void TConfiguratorBuget::CompleteazaCheltuieli(TPerSursaDeFinantare& Set, const 
     Ecran.TitluMare = "CONTUL DE EXECUTIE " + Majuscule(Sursa.Denumire) + " - CHELTUIELI";
     Ecran.TitluMic = "la data de ...";
     Ecran.TitluDreaptaSus = EsteBugetLocal(Set.Cod) ? "Anexa 13" : "Anexa ...";
-    Ecran.AdaugaColoana("Denumirea indicatorilor", 350, TipColoanaText).MaiMulteRanduri = true;
-    Ecran.AdaugaColoana("Cod indicator", 75, TipColoanaText);
-    Ecran.AdaugaColoana("Initiale", 100, TipColoanaSuma, "Credite bugetare");
-    Ecran.AdaugaColoana("Trimestriale", 100, TipColoanaSuma, "Credite bugetare");
-    Ecran.AdaugaColoana("Angajamente bugetare", 100, TipColoanaSuma);
-    Ecran.AdaugaColoana("Angajamente legale", 100, TipColoanaSuma);
-    Ecran.AdaugaColoana("Plati efectuate", 100, TipColoanaSuma);
-    Ecran.AdaugaColoana("Angajamente legale de platit", 100, TipColoanaSuma);
-    Ecran.AdaugaColoana("Cheltuieli efective", 100, TipColoanaSuma);
+    static constexpr TDescriereColoana kColoane[] = {
+        {"Denumirea indicatorilor", 350, TipColoanaText, "", true},
+        {"Cod indicator", 75, TipColoanaText},
+        {"Initiale", 100, TipColoanaSuma, "Credite bugetare"},
+        {"Trimestriale", 100, TipColoanaSuma, "Credite bugetare"},
+        {"Angajamente bugetare", 100, TipColoanaSuma},
+        {"Angajamente legale", 100, TipColoanaSuma},
+        {"Plati efectuate", 100, TipColoanaSuma},
+        {"Angajamente legale de platit", 100, TipColoanaSuma},
+        {"Cheltuieli efective", 100, TipColoanaSuma},
+    };
+    Ecran.AdaugaColoane(kColoane);
 
     static constexpr const char* ColoaneCH[] = {"CBI", "CBT", "AB", "Al", "PE", "ABDP", "CE"};
     const std::string TotalEconomic =

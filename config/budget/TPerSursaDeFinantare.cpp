@@ -203,11 +203,14 @@ void ColoaneCRP(TTabelGUI& Ecran) {
     Ecran.TitluMare = "CONTUL DE EXECUTIE PATRIMONIAL";
     Ecran.FisierPoza = PerSursa::CalePoza("poza_rp.bin");
     Ecran.PrintPortrait = true;
-    Ecran.AdaugaColoana("Nr. crt", 50, TipColoanaText);
-    Ecran.AdaugaColoana("Denumirea indicatorului", 150, TipColoanaText);
-    Ecran.AdaugaColoana("Cod rand", 50, TipColoanaText);
-    Ecran.AdaugaColoana("An precedent", 100, TipColoanaText);
-    Ecran.AdaugaColoana("An curent", 100, TipColoanaSuma);
+    static constexpr TDescriereColoana kColoane[] = {
+        {"Nr. crt", 50, TipColoanaText},
+        {"Denumirea indicatorului", 150, TipColoanaText},
+        {"Cod rand", 50, TipColoanaText},
+        {"An precedent", 100, TipColoanaText},
+        {"An curent", 100, TipColoanaSuma},
+    };
+    Ecran.AdaugaColoane(kColoane);
 }
 
 // The rows of a patrimonial-result screen, the amount from Suma(row).
@@ -230,11 +233,14 @@ void ColoanePR(TTabelGUI& Ecran, const std::string& TitluDreapta) {
     Ecran.FisierPoza = PerSursa::CalePoza("poza_a30.bin");
     Ecran.PrintPortrait = true;
     Ecran.AjustareFont = -1;
-    Ecran.AdaugaColoana("DENUMIREA INDICATORILOR", 300, TipColoanaText);
-    Ecran.AdaugaColoana("Nr. rand", 50, TipColoanaText);
-    Ecran.AdaugaColoana("TOTAL", 100, TipColoanaSuma);
-    Ecran.AdaugaColoana("pentru activitatea curenta", 100, TipColoanaSuma, "din care:");
-    Ecran.AdaugaColoana("pentru investitii", 100, TipColoanaSuma, "din care:");
+    static constexpr TDescriereColoana kColoane[] = {
+        {"DENUMIREA INDICATORILOR", 300, TipColoanaText},
+        {"Nr. rand", 50, TipColoanaText},
+        {"TOTAL", 100, TipColoanaSuma},
+        {"pentru activitatea curenta", 100, TipColoanaSuma, "din care:"},
+        {"pentru investitii", 100, TipColoanaSuma, "din care:"},
+    };
+    Ecran.AdaugaColoane(kColoane);
 }
 
 void RanduriEcranPR(TTabelGUI& Ecran, std::string_view Sursa) {
@@ -293,46 +299,6 @@ void PerSursa::CompleteazaTotalizatorCRP(TTabelGUI& Ecran) {
     });
 }
 
-TVariantaGUIInchidere& TListaVarianteGuiInchidere::Adauga(std::unique_ptr<TVariantaGUIInchidere> Varianta) {
-    if (Index_.count(Varianta->Cheie))
-        throw std::invalid_argument("Varianta notei de inchidere exista deja: " + Varianta->Cheie);
-    TVariantaGUIInchidere& Noua = *Varianta;
-    Variante_.push_back(std::move(Varianta));
-    Index_[Noua.Cheie] = &Noua;
-    return Noua;
-}
-
-TVariantaGUIInchidere* TListaVarianteGuiInchidere::Cauta(const std::string& Cheie) const {
-    const auto Gasit = Index_.find(Cheie);
-    return Gasit == Index_.end() ? nullptr : Gasit->second;
-}
-
-TVariantaGUIInchidere& TListaVarianteGuiInchidere::Varianta(int Index) const {
-    if (Index < 0 || Index >= Count())
-        throw std::out_of_range("List index out of bounds (" + std::to_string(Index) + ")");
-    return *Variante_[static_cast<std::size_t>(Index)];
-}
-
-TPerSursaDeFinantare& TListaPerSursaDeFinantare::Adauga(std::unique_ptr<TPerSursaDeFinantare> Set) {
-    if (Index_.count(Set->Cod))
-        throw std::invalid_argument("Sursa de finantare " + Set->Cod + " are deja tabelele construite");
-    TPerSursaDeFinantare& Nou = *Set;
-    Seturi_.push_back(std::move(Set));
-    Index_[Nou.Cod] = &Nou;
-    return Nou;
-}
-
-TPerSursaDeFinantare* TListaPerSursaDeFinantare::Cauta(const std::string& Cod) const {
-    const auto Gasit = Index_.find(Cod);
-    return Gasit == Index_.end() ? nullptr : Gasit->second;
-}
-
-TPerSursaDeFinantare& TListaPerSursaDeFinantare::Set(int Index) const {
-    if (Index < 0 || Index >= Count())
-        throw std::out_of_range("List index out of bounds (" + std::to_string(Index) + ")");
-    return *Seturi_[static_cast<std::size_t>(Index)];
-}
-
 TPerSursaDeFinantare::TPerSursaDeFinantare(std::string Cod) : Cod(std::move(Cod)) {}
 
 void TPerSursaDeFinantare::CreeazaCRP() {
@@ -385,9 +351,12 @@ void TPerSursaDeFinantare::CreeazaSVC() {
     EcranSVC.TitluDreaptaSus = "Anexa nr 19 / Ord.556 (norme)";
     EcranSVC.FisierPoza = PerSursa::CalePoza("poza_19norme.bin");
     EcranSVC.PrintPortrait = true;
-    EcranSVC.AdaugaColoana("Denumirea indicatorilor", 250, TipColoanaText);
-    EcranSVC.AdaugaColoana("Simbol cont", 50, TipColoanaText);
-    EcranSVC.AdaugaColoana("Suma", 100, TipColoanaSuma);
+    static constexpr TDescriereColoana kColoane[] = {
+        {"Denumirea indicatorilor", 250, TipColoanaText},
+        {"Simbol cont", 50, TipColoanaText},
+        {"Suma", 100, TipColoanaSuma},
+    };
+    EcranSVC.AdaugaColoane(kColoane);
     for (const TRandSimplu& Rand : RanduriSVC) {
         TLinieTabelGui& Linie = EcranSVC.AdaugaLinie();
         Linie.Cod = Rand.Cod;

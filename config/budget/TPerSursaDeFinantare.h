@@ -10,11 +10,10 @@
 // main window exists.
 #include "core/templates/TSablonTabelDate.h"
 #include "core/templates/TTabelGUI.h"
+#include "core/containers/TListaCuCheie.h"
 
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 class TBancaDeDate;
 
@@ -29,19 +28,14 @@ public:
 };
 
 // Closing-note screens in creation order, with an index of their keys.
-class TListaVarianteGuiInchidere {
+class TListaVarianteGuiInchidere : public TListaCuCheie<TVariantaGUIInchidere, &TVariantaGUIInchidere::Cheie> {
 public:
     // Appends and indexes the variant; a key already present raises std::invalid_argument.
-    TVariantaGUIInchidere& Adauga(std::unique_ptr<TVariantaGUIInchidere> Varianta);
-    // The variant of that key (exact comparison), or null.
-    TVariantaGUIInchidere* Cauta(const std::string& Cheie) const;
+    TVariantaGUIInchidere& Adauga(std::unique_ptr<TVariantaGUIInchidere> Varianta) {
+        return AdaugaCuCheie(std::move(Varianta), "Varianta notei de inchidere exista deja: ", "");
+    }
     // std::out_of_range outside the list.
-    TVariantaGUIInchidere& Varianta(int Index) const;
-    int Count() const { return static_cast<int>(Variante_.size()); }
-
-private:
-    std::vector<std::unique_ptr<TVariantaGUIInchidere>> Variante_;
-    std::map<std::string, TVariantaGUIInchidere*> Index_;
+    TVariantaGUIInchidere& Varianta(int Index) const { return ElementLa(Index); }
 };
 
 class TPerSursaDeFinantare {
@@ -90,19 +84,14 @@ public:
 };
 
 // Sets in creation order, with an index of their codes.
-class TListaPerSursaDeFinantare {
+class TListaPerSursaDeFinantare : public TListaCuCheie<TPerSursaDeFinantare, &TPerSursaDeFinantare::Cod> {
 public:
     // Appends and indexes the set; a code already present raises std::invalid_argument.
-    TPerSursaDeFinantare& Adauga(std::unique_ptr<TPerSursaDeFinantare> Set);
-    // The set of that code (exact comparison), or null.
-    TPerSursaDeFinantare* Cauta(const std::string& Cod) const;
-    int Count() const { return static_cast<int>(Seturi_.size()); }
+    TPerSursaDeFinantare& Adauga(std::unique_ptr<TPerSursaDeFinantare> Set) {
+        return AdaugaCuCheie(std::move(Set), "Sursa de finantare ", " are deja tabelele construite");
+    }
     // std::out_of_range outside the list.
-    TPerSursaDeFinantare& Set(int Index) const;
-
-private:
-    std::vector<std::unique_ptr<TPerSursaDeFinantare>> Seturi_;
-    std::map<std::string, TPerSursaDeFinantare*> Index_;
+    TPerSursaDeFinantare& Set(int Index) const { return ElementLa(Index); }
 };
 
 // Screens and commands shared with the configurator's totalizer.

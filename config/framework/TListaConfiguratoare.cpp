@@ -1,5 +1,7 @@
 #include "config/framework/TListaConfiguratoare.h"
 
+#include "core/containers/IndexLista.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -8,8 +10,7 @@ TListaConfiguratoare::TListaConfiguratoare() = default;
 TListaConfiguratoare::~TListaConfiguratoare() = default;
 
 TConfigurator& TListaConfiguratoare::Configurator(int Index) const {
-    if (Index < 0 || Index >= Count())
-        throw std::out_of_range("List index out of bounds (" + std::to_string(Index) + ")");
+    VerificaIndexLista(Index, Count());
     return *Configuratoare_[static_cast<std::size_t>(Index)];
 }
 

@@ -1,10 +1,11 @@
 #include "core/bank/TListaConfiguratieGUID.h"
 
+#include "core/containers/IndexLista.h"
+
 #include <stdexcept>
 
 TConfiguratieGUID& TListaConfiguratieGUID::Configuratie(int Index) const {
-    if (Index < 0 || Index >= Count())
-        throw std::out_of_range("List index out of bounds (" + std::to_string(Index) + ")");
+    VerificaIndexLista(Index, Count());
     return *Configuratii_[static_cast<std::size_t>(Index)];
 }
 

@@ -1,6 +1,7 @@
 #include "core/bank/TTabelDate.h"
 
 #include "core/bank/ISablonTabelDate.h"
+#include "core/containers/IndexLista.h"
 #include "core/text/TextFormat.h"
 
 #include <algorithm>
@@ -75,8 +76,7 @@ TTabelDate::TTabelDate(TUnitate* Unitate, std::string Id, const ISablonTabelDate
 TTabelDate::~TTabelDate() = default;
 
 const std::string& TTabelDate::Coloana(int Index) const {
-    if (Index < 0 || Index >= NumarColoane())
-        throw std::out_of_range("List index out of bounds (" + std::to_string(Index) + ")");
+    VerificaIndexLista(Index, NumarColoane());
     return Coloane_[static_cast<std::size_t>(Index)];
 }
 

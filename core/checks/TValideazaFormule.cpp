@@ -2,6 +2,7 @@
 
 #include "core/bank/TBancaDeDate.h"
 #include "core/cells/EroareAritmetica.h"
+#include "core/containers/IndexLista.h"
 #include "core/text/TextFormat.h"
 
 #include <new>
@@ -58,8 +59,7 @@ TValideazaFormule::TValideazaFormule(TBancaDeDate* Banca)
 }
 
 const TRezultatCorelatie& TValideazaFormule::Rezultat(int Index) const {
-    if (Index < 0 || Index >= NumarFormule())
-        throw std::out_of_range("List index out of bounds (" + std::to_string(Index) + ")");
+    VerificaIndexLista(Index, NumarFormule());
     return Rezultate_[static_cast<std::size_t>(Index)];
 }
 

@@ -3,6 +3,8 @@
 // grows: the lists of templates and screen definitions hand out references to items
 // that callers go on filling after further items are added, and the bank's keyed lists
 // keep an index of them beside it.
+#include "core/containers/IndexLista.h"
+
 #include <algorithm>
 #include <iterator>
 #include <memory>
@@ -69,10 +71,16 @@ protected:
 
     void Goleste() { Elemente_.clear(); }
 
+    // Orders the items by Inainte(const T&, const T&), keeping the order of equal ones.
+    template <class Comparatie>
+    void SorteazaStabil(Comparatie Inainte) {
+        std::stable_sort(Elemente_.begin(), Elemente_.end(),
+                         [&](const std::unique_ptr<T>& A, const std::unique_ptr<T>& B) { return Inainte(*A, *B); });
+    }
+
     // std::out_of_range with the list's usual text when Index is outside the list.
     T& ElementLa(int Index) const {
-        if (Index < 0 || Index >= Count())
-            throw std::out_of_range("List index out of bounds (" + std::to_string(Index) + ")");
+        VerificaIndexLista(Index, Count());
         return *Elemente_[static_cast<std::size_t>(Index)];
     }
 

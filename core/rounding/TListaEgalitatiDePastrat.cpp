@@ -1,5 +1,7 @@
 #include "core/rounding/TListaEgalitatiDePastrat.h"
 
+#include "core/containers/IndexLista.h"
+
 #include <stdexcept>
 
 namespace kpv {
@@ -21,8 +23,7 @@ void TListaEgalitatiDePastrat::Indexeaza(TEgalitateDePastrat& Egalitate) {
 }
 
 TEgalitateDePastrat& TListaEgalitatiDePastrat::Element(int Index) const {
-    if (Index < 0 || Index >= Numar())
-        throw std::out_of_range("List index out of bounds (" + std::to_string(Index) + ")");
+    VerificaIndexLista(Index, Numar());
     return *Elemente_[static_cast<std::size_t>(Index)];
 }
 

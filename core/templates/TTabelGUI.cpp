@@ -14,6 +14,11 @@ TColoanaTabelGui& TTabelGUI::AdaugaColoana(std::string Titlu, std::int32_t Latim
     return Coloane.Adauga(std::move(Coloana));
 }
 
+void TTabelGUI::AdaugaColoane(std::span<const TDescriereColoana> Descrieri) {
+    for (const TDescriereColoana& D : Descrieri)
+        AdaugaColoana(D.Titlu, D.Latime, D.Tip, D.Umbrela1).MaiMulteRanduri = D.MaiMulteRanduri;
+}
+
 TLinieTabelGui& TTabelGUI::AdaugaLinie() {
     auto Linie = std::make_unique<TLinieTabelGui>();
     Linie->Texte.resize(static_cast<std::size_t>(Coloane.Count()));

@@ -7,6 +7,7 @@
 #include "core/containers/TListaDetinuta.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,15 @@ enum : std::uint8_t {
     TipColoanaText = 0,
     TipColoanaSuma = 1,
     TipColoanaBifa = 2,
+};
+
+// A column as one row of a screen's column table (see TTabelGUI::AdaugaColoane).
+struct TDescriereColoana {
+    const char* Titlu;
+    std::int32_t Latime;
+    std::uint8_t Tip;
+    const char* Umbrela1 = "";
+    bool MaiMulteRanduri = false;
 };
 
 struct TColoanaTabelGui {
@@ -58,6 +68,8 @@ public:
     // Appends a column (its multi-line flag false) and returns it.
     TColoanaTabelGui& AdaugaColoana(std::string Titlu, std::int32_t Latime, std::uint8_t Tip,
                                     std::string Umbrela1 = {}, std::string Umbrela2 = {});
+    // Appends the columns in order, as AdaugaColoana would one by one.
+    void AdaugaColoane(std::span<const TDescriereColoana> Descrieri);
     // Appends a line with one empty text per column defined so far and returns it; the
     // caller sets its code and texts. Columns are therefore added before lines.
     TLinieTabelGui& AdaugaLinie();

@@ -1,6 +1,7 @@
 #include "config/balance/TFormulaBilant.h"
 #include "config/balance/TListaConturiBalanta.h"
 #include "config/balance/TListaLiniiBilant.h"
+#include "support/Asteptari.h"
 
 #include <gtest/gtest.h>
 
@@ -28,12 +29,7 @@ std::string Genereaza(const TFormulaBilant& formula, int coloana) {
 }
 
 std::string MesajPentru(const TFormulaBilant& formula, int coloana) {
-    try {
-        Genereaza(formula, coloana);
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    return "(nicio eroare)";
+    return MesajulErorii([&] { Genereaza(formula, coloana); });
 }
 
 const TLinieBilant& LiniaCuCheia(const TListaLiniiBilant& linii, const std::string& cheie) {

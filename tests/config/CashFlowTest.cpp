@@ -1,5 +1,6 @@
 // The FT and FB cash-flow templates and the screen variants chosen by what a unit uses.
 #include "config/balance/CatalogConturi.h"
+#include "support/Asteptari.h"
 #include "support/BalantaDeTest.h"
 #include "support/FereastraPrincipalaFalsa.h"
 
@@ -229,12 +230,7 @@ TEST_F(FluxuriUnitate, FaraUnitateCurentaToateConturileAuColoana) {
 TEST_F(FluxuriUnitate, UnCodNecunoscutEsteRefuzatSiNuIntraInCache) {
     Banca.SetUnitateCurenta(nullptr);
     const int Inainte = Configurator.VarianteFlux().Count();
-    try {
-        Configurator.ArataFlux(Banca, "FX", false);
-        FAIL() << "fara eroare";
-    } catch (const std::runtime_error& E) {
-        EXPECT_STREQ(E.what(), "Nu cunosc codul FX=FX");
-    }
+    EXPECT_THROW_MESAJ(Configurator.ArataFlux(Banca, "FX", false), std::runtime_error, "Nu cunosc codul FX=FX");
     EXPECT_EQ(Configurator.VarianteFlux().Count(), Inainte);
     EXPECT_TRUE(Fereastra.Apeluri.empty());
 }

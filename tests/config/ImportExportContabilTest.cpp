@@ -9,6 +9,7 @@
 #include "config/framework/ListaConfiguratoare.h"
 #include "core/bank/SursaConfiguratoare.h"
 #include "core/files/Md5Hash.h"
+#include "support/Asteptari.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -75,12 +76,7 @@ protected:
     // The import must refuse Text and leave the statement as it was, byte for byte.
     void ExpectRefuzatFaraSchimbari(const std::string& Text, const std::string& Motiv) {
         const std::string Inainte = Salveaza("inainte.kpv106");
-        try {
-            Importa(Text);
-            ADD_FAILURE() << "acceptat: " << Text;
-        } catch (const std::exception& E) {
-            EXPECT_THAT(E.what(), HasSubstr(Motiv));
-        }
+        EXPECT_THROW_MESAJ(Importa(Text), std::exception, HasSubstr(Motiv)) << "acceptat: " << Text;
         EXPECT_EQ(Salveaza("dupa.kpv106"), Inainte);
     }
 
@@ -192,12 +188,7 @@ TEST_F(ImportExport, AMissingFileNamesThePathAndChangesNothing) {
     Scrie(*Unitate, "BALANTA", "5121", "SFD", 10);
     const std::string Cale = Dir.filePath("lipsa.txt").toStdString();
     TImportExportContabil Import(SursaCunoscutaDinConfiguratoare());
-    try {
-        Import.ImportaFisier(*Unitate, Cale);
-        ADD_FAILURE();
-    } catch (const EImportExport& E) {
-        EXPECT_THAT(E.what(), HasSubstr(Cale));
-    }
+    EXPECT_THROW_MESAJ(Import.ImportaFisier(*Unitate, Cale), EImportExport, HasSubstr(Cale));
     EXPECT_EQ(Citeste(*Unitate, "BALANTA", "5121", "SFD"), 10);
 }
 
@@ -215,16 +206,7 @@ TEST_F(ImportExport, TheWindowCommandReadsTheSettingRefreshesAndReports) {
     std::string Titlu;
     int Reimprospatari = 0;
     Banca.SetUnitateCurenta(nullptr);
-    EXPECT_THROW(
-        {
-            try {
-                ImportaExportulContabil(Banca, Mesaje, {}, {});
-            } catch (const std::runtime_error& E) {
-                EXPECT_STREQ(E.what(), "Selecteaza o unitate");
-                throw;
-            }
-        },
-        std::runtime_error);
+    EXPECT_THROW_MESAJ(ImportaExportulContabil(Banca, Mesaje, {}, {}), std::runtime_error, "Selecteaza o unitate");
     Banca.SetUnitateCurenta(Unitate);
     ImportaExportulContabil(Banca, Mesaje, [&](const std::string& T) { Titlu = T; }, [&] { ++Reimprospatari; });
     EXPECT_EQ(Titlu, "3/3 (din care 2 repere non-zero, 2 efectiv preluate)");

@@ -1,6 +1,7 @@
 // Renders the controls in their states into PNG files (build folder, test-output/controls)
 // and checks the pixels that carry each state's look.
 #include "ui/controls/TNiceButton.h"
+#include "support/Asteptari.h"
 #include "ui/controls/TVOKEdit.h"
 #include "ui/controls/TVokNumEdit.h"
 #include "ui/controls/TVokThemedPanel.h"
@@ -177,12 +178,7 @@ TEST_F(EditPicturesTest, ThemedPanelKinds) {
         EXPECT_FALSE(PixelIs(image, QPoint(0, 0), clBtnHighlight) && PixelIs(image, QPoint(119, 39), clBtnShadow))
             << kind;
     }
-    try {
-        panel->SetKind(static_cast<TVokThemedPanelKind>(7));
-        ADD_FAILURE();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Nu cunosc codul TK");
-    }
+    EXPECT_THROW_MESAJ(panel->SetKind(static_cast<TVokThemedPanelKind>(7)), std::runtime_error, "Nu cunosc codul TK");
     EXPECT_EQ(panel->Kind(), tkStatus_StatusRoot);
 }
 

@@ -1,4 +1,5 @@
 #include "ui/controls/TColorTransform.h"
+#include "support/Asteptari.h"
 #include "ui/controls/TVokFieldBasedControl.h"
 #include "ui/controls/TVokTextEditStyleRepository.h"
 
@@ -53,12 +54,7 @@ TEST(ColorVariation, DefaultsSystemColoursAndUnknownVariation) {
     EXPECT_EQ(v.ColorVariationValue(), clWindow.ToRGB());  // a system colour comes out as RGB
 
     v.SetVariation(static_cast<TVokColorVariationEnum>(9));
-    try {
-        v.ColorVariationValue();
-        ADD_FAILURE();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Don't know variation");
-    }
+    EXPECT_THROW_MESAJ(v.ColorVariationValue(), std::runtime_error, "Don't know variation");
 }
 
 TEST(ColorVariation, EveryChangeAndAssignmentTellsTheOwner) {

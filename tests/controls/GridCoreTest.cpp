@@ -1,5 +1,6 @@
 // The grid core: geometry, navigation, focus moves through MoveCurrent, column sizing.
 #include "ui/controls/grid/TVokCustomGrid.h"
+#include "support/Asteptari.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -201,12 +202,8 @@ TEST_F(GridCoreTest, Errors) {
         {"fixed rows", [&] { grid.SetFixedRows(30); }, "Fixed row count must be less than row count"},
     };
     for (const Case& c : cases) {
-        try {
-            c.call();
-            ADD_FAILURE() << c.name << ": no exception";
-        } catch (const VokEInvalidGridOperation& e) {
-            EXPECT_STREQ(e.what(), c.message) << c.name;
-        }
+        SCOPED_TRACE(c.name);
+        EXPECT_THROW_MESAJ(c.call(), VokEInvalidGridOperation, c.message);
     }
 }
 

@@ -1,6 +1,7 @@
 // The popup cell editor: which editor opens for a value, what a typed key does to it, where
 // the form stands, and what goes back to the owner on OK and on Cancel.
 #include "ui/controls/TVokNumEdit.h"
+#include "support/Asteptari.h"
 #include "ui/controls/grid/TVokVGridEditorForm.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
 
@@ -338,12 +339,7 @@ TEST_F(GridEditorTest, TheColumnCanKeepTheEditorClosed) {
 
 TEST_F(GridEditorTest, Failures) {
     TVokValoareDate none;
-    try {
-        grid.EditCell(0, 1, "", grid.Linii().Items(0), none);
-        ADD_FAILURE() << "no exception";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Nu cunosc tipul");
-    }
+    EXPECT_THROW_MESAJ(grid.EditCell(0, 1, "", grid.Linii().Items(0), none), std::runtime_error, "Nu cunosc tipul");
 
     // A refused write reaches the caller; the form is gone.
     grid.OnSetCellValue = [](TVokVirtualGridLine*, int, const TVokValoareDate&) {

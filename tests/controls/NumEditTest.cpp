@@ -1,6 +1,7 @@
 #include "ui/controls/TVokNumEdit.h"
 
 #include "ControlHost.h"
+#include "support/Asteptari.h"
 
 #include <cstdint>
 #include <functional>
@@ -172,12 +173,7 @@ TEST_F(NumEditTest, WritingValueViews) {
 TEST_F(NumEditTest, ValuesBeyondSixtyFourBitsRaiseInsteadOfWrapping) {
     num->SetText(QStringLiteral("99999999999999999"));  // 17 digits: x 10000 overflows
     ASSERT_EQ(num->Text(), QStringLiteral("99999999999999999"));
-    EXPECT_THROW(
-        try { num->AsCurrency(); } catch (const std::overflow_error& e) {
-            EXPECT_STREQ(e.what(), "Integer overflow");
-            throw;
-        },
-        std::overflow_error);
+    EXPECT_THROW_MESAJ(num->AsCurrency(), std::overflow_error, "Integer overflow");
     EXPECT_THROW(num->CuPatruZecimale(), std::overflow_error);
     EXPECT_THROW(num->CuDouaZecimale(), std::overflow_error);  // 19 digits
     EXPECT_EQ(num->FaraZecimale(), 99999999999999999);

@@ -1,6 +1,7 @@
 #include "ui/controls/TVokTextEdit.h"
 
 #include "ControlHost.h"
+#include "support/Asteptari.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -80,12 +81,7 @@ TEST_F(TextEditTest, ReadOnlyHalfFollowsFocusWithinItself) {
 
 TEST_F(TextEditTest, UnknownStateIsRefused) {
     for (int bad : {-1, 6, 42}) {
-        try {
-            edit->SetState(bad);
-            ADD_FAILURE() << bad;
-        } catch (const std::runtime_error& e) {
-            EXPECT_STREQ(e.what(), "Don't know state");
-        }
+        EXPECT_THROW_MESAJ(edit->SetState(bad), std::runtime_error, "Don't know state");
     }
     EXPECT_EQ(edit->State(), TVokFieldBasedControl::StateCold);
 }

@@ -1,6 +1,7 @@
 #include "ui/controls/TVOKEdit.h"
 
 #include "ControlHost.h"
+#include "support/Asteptari.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -115,12 +116,7 @@ TEST_F(VOKEditTest, TicksGroupDigitsAndStopAtFifteen) {
     EXPECT_EQ(box->ComputeTicks().size(), 15u);
 
     box->setText(QStringLiteral("1,2,3"));
-    try {
-        box->ComputeTicks();
-        ADD_FAILURE();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Doua virgule in acelasi numar!");
-    }
+    EXPECT_THROW_MESAJ(box->ComputeTicks(), std::runtime_error, "Doua virgule in acelasi numar!");
     QCoreApplication::processEvents();  // painting such a text draws no ticks
     box->repaint();
     EXPECT_TRUE(box->TickPositions().empty());

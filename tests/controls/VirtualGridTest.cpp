@@ -1,6 +1,7 @@
 // The virtual grid: layout from columns and lines (with the large-font ratio 5:4), cell
 // texts through the owner's events, the look of a cell, the keys that open the editor.
 #include "core/files/AppPaths.h"
+#include "support/Asteptari.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
 #include "ui/controls/grid/VokEventGuard.h"
 
@@ -36,15 +37,6 @@ public:
     QTemporaryDir dir;
 };
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new LargeFontsFiveToFour);
-
-template <class Fn> std::string ErrorOf(Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(no exception)";
-}
 
 // An owner's line: one text, one amount, one check mark.
 struct Linie : TVokVirtualGridLine {
@@ -214,11 +206,11 @@ TEST(VirtualGridLayoutTest, Errors) {
     TVokVirtualGrid grid;
     TVokVirtualGridLine* line = grid.Linii().AddNew();
     TVokVirtualGridColumn* column = grid.Coloane().Add();
-    EXPECT_EQ(ErrorOf([&] { grid.EndUpdate(); }), "EndUpdate fara BeginUpdate");
-    EXPECT_EQ(ErrorOf([&] { line->SetStil(0); }), "Stil trebuie sa fie de la 1 la 10");
-    EXPECT_EQ(ErrorOf([&] { line->SetStil(11); }), "Stil trebuie sa fie de la 1 la 10");
-    EXPECT_EQ(ErrorOf([&] { column->Stil(11); }), "Sunt definite stiluri de la 1 la 10");
-    EXPECT_EQ(ErrorOf([&] { column->Stil(0); }), "Sunt definite stiluri de la 1 la 10");
+    EXPECT_EQ(MesajulErorii([&] { grid.EndUpdate(); }), "EndUpdate fara BeginUpdate");
+    EXPECT_EQ(MesajulErorii([&] { line->SetStil(0); }), "Stil trebuie sa fie de la 1 la 10");
+    EXPECT_EQ(MesajulErorii([&] { line->SetStil(11); }), "Stil trebuie sa fie de la 1 la 10");
+    EXPECT_EQ(MesajulErorii([&] { column->Stil(11); }), "Sunt definite stiluri de la 1 la 10");
+    EXPECT_EQ(MesajulErorii([&] { column->Stil(0); }), "Sunt definite stiluri de la 1 la 10");
     line->SetStil(10);
     EXPECT_EQ(line->Stil(), 10);
 }
@@ -239,15 +231,15 @@ TEST(VirtualGridLayoutTest, PrintGoesThroughTheHookOnlyWhenSet) {
 TEST(ValueHolderTest, GettersCheckTheKind) {
     TVokValoareDate v;
     EXPECT_EQ(v.Tip(), atAuto);
-    EXPECT_EQ(ErrorOf([&] { v.GetString(); }), "Tip incorect");
+    EXPECT_EQ(MesajulErorii([&] { v.GetString(); }), "Tip incorect");
     v.SetCurrency(15000);
     EXPECT_EQ(v.Tip(), atCurrency);
     EXPECT_EQ(v.GetCurrency(), 15000);
-    EXPECT_EQ(ErrorOf([&] { v.GetInteger(); }), "Tip incorect");
-    EXPECT_EQ(ErrorOf([&] { v.GetIntegerDouaZecimale(); }), "Tip incorect");
+    EXPECT_EQ(MesajulErorii([&] { v.GetInteger(); }), "Tip incorect");
+    EXPECT_EQ(MesajulErorii([&] { v.GetIntegerDouaZecimale(); }), "Tip incorect");
     v.SetDataLung(QDate(2006, 3, 5));
     EXPECT_EQ(v.GetDataLung(), QDate(2006, 3, 5));
-    EXPECT_EQ(ErrorOf([&] { v.GetDataScurtCuAn(); }), "Tip incorect");
+    EXPECT_EQ(MesajulErorii([&] { v.GetDataScurtCuAn(); }), "Tip incorect");
 }
 
 TEST_F(VirtualGridTest, CellTextByKind) {

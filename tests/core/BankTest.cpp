@@ -4,6 +4,7 @@
 #include "core/bank/TListaUnitati.h"
 #include "core/cells/HelperRotunjiri.h"
 #include "core/cells/TCellDataConst.h"
+#include "support/Asteptari.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,8 @@ TEST(ListeIndexate, DuplicatulEsteRefuzatCuMesajulListei) {
 
     auto Unitate = std::make_unique<TUnitate>(&Banca);
     Unitate->SetCod("Abc");
-    try {
-        Banca.Unitati().Adauga(std::move(Unitate));
-        ADD_FAILURE() << "unitatea dubla a fost primita";
-    } catch (const std::runtime_error& Eroare) {
-        EXPECT_STREQ(Eroare.what(), "O unitate cu codul ABC a fost deja inregistrata!");
-    }
+    EXPECT_THROW_MESAJ(Banca.Unitati().Adauga(std::move(Unitate)), std::runtime_error,
+                       "O unitate cu codul ABC a fost deja inregistrata!");
     ASSERT_NE(Unitate, nullptr);
     EXPECT_EQ(Unitate->Cod(), "ABC");
     EXPECT_EQ(Banca.Unitati().Count(), 1);
@@ -33,23 +30,15 @@ TEST(ListeIndexate, DuplicatulEsteRefuzatCuMesajulListei) {
     TSablonDeTest Sablon({{"C1", ""}}, {{"01", ""}, {"02", ""}});
     CreeazaTabel(Prima, "Bilant", Sablon);
     auto Tabel = std::make_unique<TTabelDate>(&Prima, "bilant", &Sablon, "");
-    try {
-        Prima.Tabele().Adauga(std::move(Tabel));
-        ADD_FAILURE() << "tabelul dublu a fost primit";
-    } catch (const std::runtime_error& Eroare) {
-        EXPECT_STREQ(Eroare.what(), "Unitatea include deja un tabel de date cu ID=BILANT");
-    }
+    EXPECT_THROW_MESAJ(Prima.Tabele().Adauga(std::move(Tabel)), std::runtime_error,
+                       "Unitatea include deja un tabel de date cu ID=BILANT");
     ASSERT_NE(Tabel, nullptr);
     EXPECT_EQ(Prima.Tabele().Count(), 1);
 
     TTabelDate& Bilant = *Prima.Tabele().Cauta("bilant");
     auto Linie = std::make_unique<TLinieDate>(&Bilant, "02", "", 1);
-    try {
-        Bilant.Linii().Adauga(std::move(Linie));
-        ADD_FAILURE() << "linia dubla a fost primita";
-    } catch (const std::runtime_error& Eroare) {
-        EXPECT_STREQ(Eroare.what(), "Tabelul include deja o linie cu codul 02");
-    }
+    EXPECT_THROW_MESAJ(Bilant.Linii().Adauga(std::move(Linie)), std::runtime_error,
+                       "Tabelul include deja o linie cu codul 02");
     ASSERT_NE(Linie, nullptr);
     EXPECT_EQ(Bilant.Linii().Count(), 2);
 }

@@ -5,6 +5,7 @@
 
 #include "core/text/CodePages.h"
 #include "core/text/Utf8.h"
+#include "support/Asteptari.h"
 
 using namespace kpv;
 
@@ -51,12 +52,8 @@ TEST(FormatNumberByCode, Layouts) {
 
 TEST(FormatNumberByCode, UnknownCodeIsRefused) {
     for (const int32_t code : {1, 5, -1, 43}) {
-        try {
-            FormatNumberByCode(code, 7);
-            ADD_FAILURE() << "code " << code << " accepted";
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()), "Nu cunosc tipul de date (" + std::to_string(code) + ")(7)");
-        }
+        EXPECT_THROW_MESAJ(FormatNumberByCode(code, 7), std::runtime_error,
+                           "Nu cunosc tipul de date (" + std::to_string(code) + ")(7)");
     }
 }
 

@@ -14,6 +14,7 @@
 #include "core/files/AppPaths.h"
 #include "core/files/Diskette.h"
 #include "core/files/FileSystem.h"
+#include "support/Asteptari.h"
 
 using namespace kpv;
 
@@ -151,12 +152,9 @@ TEST_F(DisketteTest, WaitsForAReadyDisketteOrStopsOnCancel) {
 }
 
 TEST_F(DisketteTest, MissingSource) {
-    try {
-        CopyFileToDiskette(dir_.filePath("none.kpv106").toStdString(), Destination(), dialogs_, States({}));
-        ADD_FAILURE() << "no error";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(e.what(), "Fisierul " + dir_.filePath("none.kpv106").toStdString() + " nu exista!");
-    }
+    const std::string Lipsa = dir_.filePath("none.kpv106").toStdString();
+    EXPECT_THROW_MESAJ(CopyFileToDiskette(Lipsa, Destination(), dialogs_, States({})), std::runtime_error,
+                       "Fisierul " + Lipsa + " nu exista!");
 }
 
 TEST_F(DisketteTest, CopyThatReadsBackDifferentFailsAndLeavesNoTemporaryFile) {
@@ -170,12 +168,8 @@ TEST_F(DisketteTest, CopyThatReadsBackDifferentFailsAndLeavesNoTemporaryFile) {
             f.write("X");
         }
     };
-    try {
-        CopyFileToDiskette(Source(), Destination(), dialogs_, access);
-        ADD_FAILURE() << "no error";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(e.what(), Shown(kDefective));
-    }
+    EXPECT_THROW_MESAJ(CopyFileToDiskette(Source(), Destination(), dialogs_, access), std::runtime_error,
+                       Shown(kDefective));
     EXPECT_FALSE(ReadBackLeftBehind());
 }
 
@@ -200,12 +194,8 @@ TEST_F(DisketteTest, UnwritableDisketteIsReportedAsWriteProtected) {
             if (leaveNothing)
                 throw TDestinationError("Nu pot crea " + to);
         };
-        try {
-            CopyFileToDiskette(Source(), Destination(), dialogs_, access);
-            ADD_FAILURE() << "no error";
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(e.what(), Shown(kProtected));
-        }
+        EXPECT_THROW_MESAJ(CopyFileToDiskette(Source(), Destination(), dialogs_, access), std::runtime_error,
+                           Shown(kProtected));
         EXPECT_FALSE(ReadBackLeftBehind());
     }
 }
@@ -239,12 +229,8 @@ TEST_F(DisketteTest, ALinkPlantedAtTheDefaultFolderLeavesItsTargetAlone) {
     ASSERT_TRUE(QDir(dir_.path()).rmdir("A"));
     ASSERT_TRUE(QFile::link(outside.path(), dir_.filePath("A")));
     SetProgramDir(dir_.path().toStdString()); // the data folder
-    try {
-        CopyFileToDiskette(Source(), Destination(), dialogs_, States({}));
-        ADD_FAILURE() << "copied through the link";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("legatura simbolica"), std::string::npos) << e.what();
-    }
+    EXPECT_THROW_MESAJ(CopyFileToDiskette(Source(), Destination(), dialogs_, States({})), std::runtime_error,
+                       ::testing::HasSubstr("legatura simbolica"));
     SetProgramDir({});
     EXPECT_EQ(Read(outside.filePath("Stat.kpv106").toStdString()), "al altcuiva");
     EXPECT_EQ(QDir(outside.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),

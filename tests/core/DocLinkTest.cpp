@@ -3,6 +3,7 @@
 #include "core/doclink/TDXBLink.h"
 #include "core/doclink/TDXBLink_CE_C.h"
 #include "core/doclink/TDXBLink_CE_V.h"
+#include "support/Asteptari.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +12,6 @@
 #include <string>
 
 namespace {
-
-std::string Eroare(const std::function<void()>& Operatie)
-{
-    try {
-        Operatie();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(nicio eroare)";
-}
 
 TEST(DXBLink, NamesOfTheLinks)
 {
@@ -144,7 +135,7 @@ TEST_F(DataReff, ErrorsReachTheCaller)
     };
     for (const auto& caz : cazuri) {
         SCOPED_TRACE(caz.Mesaj);
-        EXPECT_EQ(Eroare([&] { Apeleaza(Link, caz.Argumente); }), caz.Mesaj);
+        EXPECT_EQ(MesajulErorii([&] { Apeleaza(Link, caz.Argumente); }), caz.Mesaj);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/documents/TLumoDocFile.h"
 #include "core/file/EroareFlux.h"
 #include "core/file/TCititorFlux.h"
+#include "support/Asteptari.h"
 #include "tools/kpvdoc/ScrieDocumente.h"
 
 #include <QTemporaryDir>
@@ -155,11 +156,7 @@ TEST(DocumentDXB, AVersion2DocumentReadsEveryField) {
     EXPECT_EQ(D.TitluMare, "CONT DE EXECUTIE");
     EXPECT_EQ(D.Semnatura3Nume, "Popescu");
     EXPECT_THROW(D.Linii.Linie(2), std::out_of_range);
-    try {
-        L.Celule.Celula(-1);
-    } catch (const std::out_of_range& E) {
-        EXPECT_STREQ(E.what(), "List index out of bounds (-1)");
-    }
+    EXPECT_THROW_MESAJ(L.Celule.Celula(-1), std::out_of_range, "List index out of bounds (-1)");
 }
 
 TEST(DocumentDXB, AVersion1DocumentHasNoFormulasFlagsRowFormatsOrTitles) {
@@ -271,12 +268,8 @@ TEST(DocumentDXB, TheHeaderOfADamagedFileStillReads) {
     EXPECT_EQ(Header.Nume, "CE C 02 - varianta");
     TDocumentFormatDXB D;
     EXPECT_THROW(D.IncarcaDinFisier(Cale), EroareFlux);
-    try {
-        THeaderDXB().CitesteDinFisier(Dir.filePath("lipsa.dxb").toStdString());
-        ADD_FAILURE();
-    } catch (const EroareFlux& E) {
-        EXPECT_EQ(std::string(E.what()).rfind("Cannot open file \"", 0), 0u) << E.what();
-    }
+    EXPECT_THROW_MESAJ(THeaderDXB().CitesteDinFisier(Dir.filePath("lipsa.dxb").toStdString()), EroareFlux,
+                       ::testing::StartsWith("Cannot open file \""));
 }
 
 TEST(DocumentDXB, FormatsApplyOnTopOfTheDefaultFont) {

@@ -17,6 +17,7 @@
 #include "core/files/AppPaths.h"
 #include "core/files/FileSystem.h"
 #include "core/files/TDosarDeschis.h"
+#include "support/Asteptari.h"
 
 using namespace kpv;
 using TTip = TDosarDeschis::TTip;
@@ -61,12 +62,8 @@ TEST_F(DosarDeschis, ALinkAtAComponentIsRefusedEvenWhenMissingFoldersAreMade) {
     Legatura(Strain.path(), "baza/legat");
     for (const TCreare Creare : {TCreare::Nu, TCreare::Da}) {
         for (const char* Relativ : {"legat", "legat/sub", "nou/../legat"}) {
-            try {
-                TDosarDeschis(Cale("baza"), Relativ, Creare);
-                ADD_FAILURE() << Relativ;
-            } catch (const EroareDosar& E) {
-                EXPECT_NE(std::string(E.what()).find("nu poate fi folosit"), std::string::npos) << E.what();
-            }
+            EXPECT_THROW_MESAJ(TDosarDeschis(Cale("baza"), Relativ, Creare), EroareDosar,
+                               ::testing::HasSubstr("nu poate fi folosit"));
         }
     }
     StrainulNeatins();

@@ -1,6 +1,7 @@
 // Print variants evaluated: formulas prepared and compiled into calculation nodes, values,
 // row visibility, texts of cells and the problems memo.
 #include "core/documents/TEvaluatorDXB.h"
+#include "support/Asteptari.h"
 
 #include <gtest/gtest.h>
 
@@ -231,12 +232,8 @@ TEST(EvaluatorDXB, TheMemoStopsAtFiftyLinesWithAClosingNote) {
 
 TEST(EvaluatorDXB, ARowShortOfCellsFailsTheLoad) {
     TEvaluatorDXB E;
-    try {
-        E.Evalueaza(TDocParams(), Document(2, {{"1", {"1", "2"}}, {"2", {"1"}}}));
-        FAIL() << "no error";
-    } catch (const std::out_of_range& Eroare) {
-        EXPECT_STREQ(Eroare.what(), "List index out of bounds (1)");
-    }
+    EXPECT_THROW_MESAJ(E.Evalueaza(TDocParams(), Document(2, {{"1", {"1", "2"}}, {"2", {"1"}}})), std::out_of_range,
+                       "List index out of bounds (1)");
 }
 
 TEST(DocParams, PlaceholdersTakeTheirValues) {
@@ -248,16 +245,7 @@ TEST(DocParams, PlaceholdersTakeTheirValues) {
     EXPECT_EQ(P.Parametri().size(), 3u);
     EXPECT_EQ(P.SubstituieParametri("%antet3_l1% / %ANTET3_L1% - %Primar% [%contabil%] %necunoscut%"),
               "Primaria X / Primaria X - Maria [] %necunoscut%");
-    EXPECT_THROW(
-        {
-            try {
-                P.SetParametru("  ", "x");
-            } catch (const std::runtime_error& E) {
-                EXPECT_STREQ(E.what(), "Nu ai specificat numele parametrului");
-                throw;
-            }
-        },
-        std::runtime_error);
+    EXPECT_THROW_MESAJ(P.SetParametru("  ", "x"), std::runtime_error, "Nu ai specificat numele parametrului");
     EXPECT_EQ(InlocuiesteToate("a%X%b%x%", "%x%", "%x%!"), "a%x%!b%x%!");
 }
 

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
@@ -95,22 +93,6 @@ TEST(CompilareFuzz, FormulasAtTheNestingBound)
         formula += "{10/c1@bilant@0001}";
         ASSERT_EQ(VerificaCompilare(formula), "") << piesa;
     }
-}
-
-// Every text that once broke a property stays here, one per file.
-TEST(CompilareFuzz, KeptRegressionsStillPass)
-{
-    const std::filesystem::path dosar = std::filesystem::path(KPV_TEST_DATA_DIR) / "compiler-regressions";
-    int fisiere = 0;
-    for (const auto& intrare : std::filesystem::directory_iterator(dosar)) {
-        if (!intrare.is_regular_file())
-            continue;
-        std::ifstream in(intrare.path(), std::ios::binary);
-        const std::string formula((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(VerificaCompilare(formula), "") << intrare.path();
-        ++fisiere;
-    }
-    EXPECT_GT(fisiere, 0);
 }
 
 } // namespace

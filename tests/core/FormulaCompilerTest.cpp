@@ -9,6 +9,7 @@
 #include "core/cells/TSumaDeCelule.h"
 #include "core/formula/EFormula.h"
 #include "core/formula/TParserExp.h"
+#include "support/Asteptari.h"
 
 #include <gtest/gtest.h>
 
@@ -18,23 +19,13 @@
 
 namespace {
 
-std::string Eroare(const std::function<void()>& Operatie)
-{
-    try {
-        Operatie();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(nicio eroare)";
-}
-
 class CompilatorFormule : public BancaReferinte {
 protected:
     PCelulaDate Compileaza(const std::string& Text, bool Tolerant = false) {
         return Banca.CompileazaExpresie(Text, "Formula test", Tolerant);
     }
     std::string EroareLaCompilare(const std::string& Text, bool Tolerant = false) {
-        return Eroare([&] { Compileaza(Text, Tolerant); });
+        return MesajulErorii([&] { Compileaza(Text, Tolerant); });
     }
     Currency V(const std::string& Linie, const std::string& Coloana = "C1") {
         return Valoare("0001", "BILANT", Linie, Coloana);
@@ -162,7 +153,7 @@ TEST_F(CompilatorFormule, NodeKindsBecomeTheirCells)
     const PCelulaDate text = Compileaza("'abc'");
     ASSERT_TRUE(std::dynamic_pointer_cast<TCellDataConstText>(text));
     EXPECT_EQ(text->CaText(), "abc");
-    EXPECT_EQ(Eroare([&] { text->Valoare(); }), "Nu stiu converti string la currency");
+    EXPECT_EQ(MesajulErorii([&] { text->Valoare(); }), "Nu stiu converti string la currency");
 
     // A binary node keeps the formula's name.
     const auto bi = std::dynamic_pointer_cast<TCellDataBi>(Compileaza("2*3"));
@@ -223,14 +214,14 @@ TEST_F(CompilatorFormule, ErrorsOfTheValueSurfaceWhenRead)
     for (const auto& caz : cazuri) {
         SCOPED_TRACE(caz.Formula);
         const PCelulaDate celula = Compileaza(caz.Formula);
-        EXPECT_EQ(Eroare([&] { celula->Valoare(); }), caz.Mesaj);
+        EXPECT_EQ(MesajulErorii([&] { celula->Valoare(); }), caz.Mesaj);
     }
 
     Valoare("0001", "BILANT", "01", "C1") = std::numeric_limits<Currency>::max();
     const PCelulaDate suma = Compileaza("{01/c1@bilant@0001}+{02/c1@bilant@0001}");
-    EXPECT_EQ(Eroare([&] { suma->Valoare(); }), "Depasire de capacitate in calculul valorilor");
+    EXPECT_EQ(MesajulErorii([&] { suma->Valoare(); }), "Depasire de capacitate in calculul valorilor");
     const PCelulaDate set = Compileaza("{01/*@bilant@0001}");
-    EXPECT_EQ(Eroare([&] { set->Valoare(); }), "Depasire de capacitate in calculul valorilor");
+    EXPECT_EQ(MesajulErorii([&] { set->Valoare(); }), "Depasire de capacitate in calculul valorilor");
 }
 
 TEST_F(CompilatorFormule, FormulasInPositionsChainAndACycleFailsOnEveryRead)
@@ -246,16 +237,16 @@ TEST_F(CompilatorFormule, FormulasInPositionsChainAndACycleFailsOnEveryRead)
     const PCelulaDate unu = Compileaza("{01/c2@bilant@0001}");
     const PCelulaDate doi = Compileaza("{02/c2@bilant@0001}");
     for (int citire = 0; citire < 2; ++citire) {
-        EXPECT_EQ(Eroare([&] { unu->Valoare(); }), "Referinta circulara");
-        EXPECT_EQ(Eroare([&] { doi->Valoare(); }), "Referinta circulara");
+        EXPECT_EQ(MesajulErorii([&] { unu->Valoare(); }), "Referinta circulara");
+        EXPECT_EQ(MesajulErorii([&] { doi->Valoare(); }), "Referinta circulara");
     }
     // Every other call that goes through the positions stops at the cycle too.
     const PCelulaDate negat = Compileaza("-{03/c2@bilant@0001}");
     Celula("0001", "BILANT", "03", "C2") = negat;
-    EXPECT_EQ(Eroare([&] { negat->EsteReadOnly(); }), "Referinta circulara");
-    EXPECT_EQ(Eroare([&] { negat->SetValoare(1); }), "Referinta circulara");
-    EXPECT_EQ(Eroare([&] { unu->Marcheaza(); }), "Referinta circulara");
-    EXPECT_EQ(Eroare([&] { unu->EsteMarcata(); }), "Referinta circulara");
+    EXPECT_EQ(MesajulErorii([&] { negat->EsteReadOnly(); }), "Referinta circulara");
+    EXPECT_EQ(MesajulErorii([&] { negat->SetValoare(1); }), "Referinta circulara");
+    EXPECT_EQ(MesajulErorii([&] { unu->Marcheaza(); }), "Referinta circulara");
+    EXPECT_EQ(MesajulErorii([&] { unu->EsteMarcata(); }), "Referinta circulara");
     // Breaking the cycle makes both readable again.
     Celula("0001", "BILANT", "02", "C2") = Compileaza("4");
     EXPECT_EQ(unu->Valoare(), Bani::DinUnitati(5));

@@ -4,6 +4,7 @@
 #include "core/cells/TCellDataConst.h"
 #include "core/formula/TListaImp_1_FuncHookPair.h"
 #include "core/formula/TManagerFuncHook.h"
+#include "support/Asteptari.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +12,6 @@
 #include <string>
 
 namespace {
-
-std::string Eroare(const std::function<void()>& Operatie)
-{
-    try {
-        Operatie();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(nicio eroare)";
-}
 
 // Pushes a list onto the process-wide registry for the length of a test.
 class TListaImpinsa {
@@ -104,13 +95,13 @@ TEST_F(FunctiiFormula, CallErrors)
     for (const auto& caz : cazuri) {
         SCOPED_TRACE(caz.Formula);
         PCelulaDate celula;
-        const std::string laCompilare = Eroare([&] { celula = Compileaza(caz.Formula); });
+        const std::string laCompilare = MesajulErorii([&] { celula = Compileaza(caz.Formula); });
         if (!caz.LaCompilare.empty()) {
             EXPECT_EQ(laCompilare, caz.LaCompilare);
             continue;
         }
         ASSERT_TRUE(celula) << laCompilare;
-        EXPECT_EQ(Eroare([&] { celula->Valoare(); }), caz.LaCitire);
+        EXPECT_EQ(MesajulErorii([&] { celula->Valoare(); }), caz.LaCitire);
     }
 }
 
@@ -141,7 +132,7 @@ TEST_F(FunctiiFormula, APushedListIsAskedFirstAndMayDecline)
     // Removed: the built-in meanings are back, and the cell compiled meanwhile still works.
     raspunde = true;
     EXPECT_EQ(Compileaza("daca_plus(5)")->Valoare(), Bani::DinUnitati(5));
-    EXPECT_EQ(Eroare([&] { Compileaza("in_doc(1)"); }), TListaImp_1_FuncHookPair::MesajInDoc);
+    EXPECT_EQ(MesajulErorii([&] { Compileaza("in_doc(1)"); }), TListaImp_1_FuncHookPair::MesajInDoc);
     EXPECT_EQ(compilataCuLista->Valoare(), 10000);
 }
 
@@ -152,7 +143,7 @@ TEST_F(FunctiiFormula, AHookErrorStopsTheSearch)
         throw std::runtime_error("Prea putine argumente");
     });
     const TListaImpinsa impinsa(lista);
-    EXPECT_EQ(Eroare([&] { Compileaza("sold_debitor(1,2)"); }), "Prea putine argumente");
+    EXPECT_EQ(MesajulErorii([&] { Compileaza("sold_debitor(1,2)"); }), "Prea putine argumente");
 }
 
 TEST(ListaFuncHookPair, FindsByTrimmedLowerCaseNameAndKeepsTheFirstOfTwins)
@@ -186,7 +177,7 @@ TEST(ManagerFuncHook, BuiltInListOrderAndOwnership)
         EXPECT_EQ(interna.Pereche(i).Nume, ordine[i]);
 
     TManagerFuncHook registru;
-    EXPECT_EQ(Eroare([&] { registru.CreeazaCelula("daca_plus", {}); }), "NU pot identifica functia \"daca_plus\"");
+    EXPECT_EQ(MesajulErorii([&] { registru.CreeazaCelula("daca_plus", {}); }), "NU pot identifica functia \"daca_plus\"");
     auto detinuta = std::make_unique<TListaImp_1_FuncHookPair>();
     const TListaFuncHookPair* adresa = detinuta.get();
     registru.AdaugaLista(std::move(detinuta));

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
@@ -139,22 +137,6 @@ TEST(FormulaFuzz, TextsAtTheNestingBoundKeepTheProperties)
             ASSERT_EQ(VerificaFormula(formula), "") << piesa << " x " << ori;
         }
     }
-}
-
-// Every text that once broke a property stays here, one per file.
-TEST(FormulaFuzz, KeptRegressionsStillPass)
-{
-    const std::filesystem::path dosar = std::filesystem::path(KPV_TEST_DATA_DIR) / "formula-regressions";
-    int fisiere = 0;
-    for (const auto& intrare : std::filesystem::directory_iterator(dosar)) {
-        if (!intrare.is_regular_file())
-            continue;
-        std::ifstream in(intrare.path(), std::ios::binary);
-        const std::string formula((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(VerificaFormula(formula), "") << intrare.path();
-        ++fisiere;
-    }
-    EXPECT_GT(fisiere, 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/cells/TCellDataConst.h"
 #include "core/cells/TCelulaDateBazaImpDyn.h"
 #include "core/cells/TListaCeluleDateBazaImp.h"
+#include "support/Asteptari.h"
 
 #include <gtest/gtest.h>
 
@@ -120,12 +121,8 @@ TEST_F(ReferinteFormula, ResolvesEveryKindOfReference)
     for (const auto& caz : cazuri) {
         SCOPED_TRACE(caz.Nume);
         if (!caz.Eroare.empty()) {
-            try {
-                Banca.CompileazaExpresie("{" + caz.Referinta + "}", "F", caz.Tolerant);
-                ADD_FAILURE() << "no error";
-            } catch (const std::exception& e) {
-                EXPECT_EQ(std::string(e.what()), caz.Eroare);
-            }
+            EXPECT_THROW_MESAJ(Banca.CompileazaExpresie("{" + caz.Referinta + "}", "F", caz.Tolerant), std::exception,
+                               caz.Eroare);
             continue;
         }
         const PCelulaDate celula = Banca.CompileazaExpresie("{" + caz.Referinta + "}", "F", caz.Tolerant);

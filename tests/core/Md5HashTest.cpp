@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "core/files/Md5Hash.h"
+#include "support/Asteptari.h"
 
 using namespace kpv;
 
@@ -73,12 +74,7 @@ TEST_F(Md5FileTest, UnreadableFilesRaiseAnErrorAndNeverCompareEqual) {
     const std::string folder = dir_.filePath("folder").toStdString();
     for (const std::string& path : {missing, folder, std::string("/proc/self/mem")}) {
         SCOPED_TRACE(path);
-        try {
-            MD5OfFile(path);
-            ADD_FAILURE() << "no error";
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(e.what(), "Nu pot calcula MD5 pentru fisierul " + path);
-        }
+        EXPECT_THROW_MESAJ(MD5OfFile(path), std::runtime_error, "Nu pot calcula MD5 pentru fisierul " + path);
     }
 }
 

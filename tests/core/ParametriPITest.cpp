@@ -11,6 +11,7 @@
 #include "core/params/EroareFisierParametri.h"
 #include "core/params/ParametriPI.h"
 #include "core/params/TFisierParametri.h"
+#include "support/Asteptari.h"
 #include "tests/support/DosarMic.h"
 
 using kpv::EroareFisierParametri;
@@ -89,12 +90,8 @@ TEST_F(ParametriPI, ValuesNeverSpillIntoFurtherLines) {
 
 TEST_F(ParametriPI, FailuresToReadOrWriteAreReportedInRomanian) {
     const std::string lipsa = Cale("lipsa/a.pi");
-    try {
-        TFisierParametri::Incarca(lipsa);
-        FAIL() << "no error";
-    } catch (const EroareFisierParametri& e) {
-        EXPECT_EQ(std::string(e.what()), "Nu pot citi fisierul de parametri " + lipsa);
-    }
+    EXPECT_THROW_MESAJ(TFisierParametri::Incarca(lipsa), EroareFisierParametri,
+                       "Nu pot citi fisierul de parametri " + lipsa);
 
     TFisierParametri f;
     f.SeteazaValoare("img", "3");
@@ -114,12 +111,8 @@ TEST_F(ParametriPI, ReadingIsBoundedToOneMebibyte) {
     const std::string cale = Scrie("mare.pi", "a=" + std::string(TFisierParametri::MarimeMaxima - 4, 'x') + "\r\n");
     EXPECT_EQ(TFisierParametri::Incarca(cale).Valoare("a").size(), static_cast<std::size_t>(TFisierParametri::MarimeMaxima - 4));
     const std::string preaMare = Scrie("preamare.pi", std::string(TFisierParametri::MarimeMaxima + 1, 'x'));
-    try {
-        TFisierParametri::Incarca(preaMare);
-        FAIL() << "no error";
-    } catch (const EroareFisierParametri& e) {
-        EXPECT_EQ(std::string(e.what()), "Fisierul de parametri " + preaMare + " este prea mare");
-    }
+    EXPECT_THROW_MESAJ(TFisierParametri::Incarca(preaMare), EroareFisierParametri,
+                       "Fisierul de parametri " + preaMare + " este prea mare");
 }
 
 // Where no new file can be made beside it, the file is not written in place: a reader

@@ -7,6 +7,7 @@
 #include "core/rounding/CeluleRotunjibile.h"
 #include "core/rounding/TEgalitateDePastrat.h"
 #include "core/rounding/TListaEgalitatiDePastrat.h"
+#include "support/Asteptari.h"
 #include "tests/core/UnitateCorelatii.h"
 
 #include <gtest/gtest.h>
@@ -151,16 +152,7 @@ TEST_F(RotunjireUnitate, AnErrorDuringTheRunSwitchesTheModeOffAndWritesNothing) 
     Unitate.Unitate->Tabele().Cauta("DSP")->Linii().Cauta("01")->InlocuiesteCelula(
         0, std::make_shared<CelulaCareCade>());
 
-    EXPECT_THROW(
-        {
-            try {
-                RotunjesteCuCorelatii(Banca);
-            } catch (const std::runtime_error& Eroare) {
-                EXPECT_STREQ(Eroare.what(), "Cade in rotunjire");
-                throw;
-            }
-        },
-        std::runtime_error);
+    EXPECT_THROW_MESAJ(RotunjesteCuCorelatii(Banca), std::runtime_error, "Cade in rotunjire");
     EXPECT_FALSE(ModRotunjire);
     EXPECT_EQ(V("BILANT", "RPE1", "1"), Zecimi(17));
     EXPECT_FALSE(Banca.Modificat());

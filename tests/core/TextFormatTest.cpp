@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/text/TextFormat.h"
+#include "support/Asteptari.h"
 
 using namespace kpv;
 
@@ -225,12 +226,7 @@ TEST(FormatVersions, InvalidVersionNamesTheFirstBadText) {
         {"1.b", "2.c", "1.b nu este un numar de versiune valid"},
     };
     for (const Case& c : cases) {
-        try {
-            CompareVersions(c.a, c.b);
-            ADD_FAILURE() << c.a << " vs " << c.b << " accepted";
-        } catch (const std::runtime_error& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
+        EXPECT_THROW_MESAJ(CompareVersions(c.a, c.b), std::runtime_error, c.message);
     }
 }
 

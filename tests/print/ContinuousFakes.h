@@ -7,6 +7,7 @@
 #include "print/continuous/IPageChooser.h"
 #include "print/continuous/IPrinterSystem.h"
 #include "print/continuous/PrinterInfo.h"
+#include "support/Asteptari.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -195,16 +196,7 @@ public:
 
 // Expects f to throw E with exactly text.
 template <class E, class F> void ExpectError(F&& f, const std::string& text) {
-    EXPECT_THROW(
-        {
-            try {
-                f();
-            } catch (const E& e) {
-                EXPECT_EQ(std::string(e.what()), text);
-                throw;
-            }
-        },
-        E);
+    EXPECT_THROW_MESAJ(f(), E, text);
 }
 
 // Points the user's settings at a fresh folder for each test.

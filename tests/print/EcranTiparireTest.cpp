@@ -487,14 +487,14 @@ TEST_F(EcranTiparire, APictureFailureLeavesNoTemporaryFile) {
     kpvdoc::ScrieLumoDocFile(S, D);
     S.SalveazaIn(Poza.toStdString());
     Incarca(std::make_unique<TDXBLink>(), Poza.toStdString());
-    EXPECT_EQ(EroareDin([&] { Ecran->RzBitBtn3Click(); }).substr(0, 29), "Nu pot citi imaginea paginii:");
+    EXPECT_EQ(MesajulErorii([&] { Ecran->RzBitBtn3Click(); }).substr(0, 29), "Nu pot citi imaginea paginii:");
     EXPECT_TRUE(FisiereTemporare().isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     TEcranKPVDoc Gol;
     auto Def = Definitie({});
     Gol.IncarcaTabel(*Def, std::make_unique<TDXBLink>());
-    EXPECT_EQ(EroareDin([&] { Gol.RzBitBtn3Click(); }), "Nu am ce tipari");
+    EXPECT_EQ(MesajulErorii([&] { Gol.RzBitBtn3Click(); }), "Nu am ce tipari");
 }
 
 // ---- lists and the developer menu ---------------------------------------------------------
@@ -553,7 +553,7 @@ TEST_F(EcranTiparire, TheDeveloperMenuWritesIntoThePrivateTemporaryFolder) {
 
     // The test picture is looked for in the temporary folder; the screen's own comes back.
     const std::string Propriu = Ecran->FisierPoza();
-    EXPECT_FALSE(EroareDin([&] { Ecran->iparestepozacupozadinCTempbin1Click(); }).empty());
+    EXPECT_FALSE(MesajulErorii([&] { Ecran->iparestepozacupozadinCTempbin1Click(); }).empty());
     int Poze = 0;
     PicturePrintHook = [&](TEcranKPVDoc& E) {
         ++Poze;
@@ -566,10 +566,10 @@ TEST_F(EcranTiparire, TheDeveloperMenuWritesIntoThePrivateTemporaryFolder) {
     TEcranKPVDoc FaraCoduri;
     auto D = Definitie({{"", "a", "0", "0", "0"}});
     FaraCoduri.IncarcaTabel(*D, std::make_unique<TDXBLink>());
-    EXPECT_EQ(EroareDin([&] { FaraCoduri.Exportadefinitiatabelului1Click(); }),
+    EXPECT_EQ(MesajulErorii([&] { FaraCoduri.Exportadefinitiatabelului1Click(); }),
               "UPS! Documentul nu are coduri pe linii! Nu pot stabili asocierile");
     TEcranKPVDoc Gol;
     auto G = Definitie({});
     Gol.IncarcaTabel(*G, std::make_unique<TDXBLink>());
-    EXPECT_EQ(EroareDin([&] { Gol.Exportadefinitiatabelului1Click(); }), "Tabelul nu contine linii - nu am ce exporta");
+    EXPECT_EQ(MesajulErorii([&] { Gol.Exportadefinitiatabelului1Click(); }), "Tabelul nu contine linii - nu am ce exporta");
 }

@@ -11,6 +11,7 @@
 #include "core/templates/TSablonTabelDate.h"
 #include "print/lot/EroareLOT.h"
 #include "print/lot/TExportLOT.h"
+#include "support/Asteptari.h"
 #include "ui/MesajeDeTest.h"
 
 #include <QProcess>
@@ -365,12 +366,7 @@ TEST_P(ExportFailure, LeavesTheFileAsItWas) {
     const QByteArray Inainte = Md5(Fisier);
     ASSERT_FALSE(Inainte.isEmpty());
     TExportLOT Export(Banca, Mesaje);
-    try {
-        Export.Exporta(Fisier);
-        FAIL() << "exported";
-    } catch (const std::exception& E) {
-        EXPECT_STREQ(E.what(), GetParam().Mesaj);
-    }
+    EXPECT_THROW_MESAJ(Export.Exporta(Fisier), std::exception, GetParam().Mesaj);
     EXPECT_EQ(Md5(Fisier), Inainte);
     EXPECT_EQ(Fisiere(), std::vector<std::string>{"LOT.DBF"});
 }

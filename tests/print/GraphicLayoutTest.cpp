@@ -350,7 +350,7 @@ TEST_F(MachetaGrafica, AnAmountThatDoesNotFitPrintsAsHashesNotCut) {
 
 TEST_F(MachetaGrafica, FontBelowFourPointsDoesNotFit) {
     TGrilaTest G({{"A", 10}, {"B", 1000}, {"C", 1000}}, 1);
-    EXPECT_EQ(EroareDin([&] { Macheteaza(G.Grid); }), kNuIncape);
+    EXPECT_EQ(MesajulErorii([&] { Macheteaza(G.Grid); }), kNuIncape);
 }
 
 TEST_F(MachetaGrafica, MultiLineCellGoesToTheNextPageWithinEightPixelsOfTheBottom) {
@@ -379,7 +379,7 @@ TEST_F(MachetaGrafica, ACellTallerThanAPageRunsIntoThePageLimit) {
     for (int I = 0; I < 200; ++I) Cuvinte << QString(20, QLatin1Char('a'));
     TGrilaTest G({{"A", 100, "", "", atString, true}, {"B"}}, 1);
     G.Text = [&](int, int C) { return C == 0 ? Cuvinte.join(' ') : QStringLiteral("x"); };
-    EXPECT_EQ(EroareDin([&] { Macheteaza(G.Grid); }), kPreaMulte);
+    EXPECT_EQ(MesajulErorii([&] { Macheteaza(G.Grid); }), kPreaMulte);
 }
 
 TEST_F(MachetaGrafica, AHundredPagesPrintAHundredAndOneDoNot) {
@@ -394,7 +394,7 @@ TEST_F(MachetaGrafica, AHundredPagesPrintAHundredAndOneDoNot) {
     }
     {
         TGrilaTest G({{"A"}}, 3495);
-        EXPECT_EQ(EroareDin([&] { Macheteaza(G.Grid); }), kPreaMulte);
+        EXPECT_EQ(MesajulErorii([&] { Macheteaza(G.Grid); }), kPreaMulte);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "print/lot/TRescriereLOT.h"
 #include "print/lot/TTabelLOT.h"
 #include "print/lot/ValoareDBF.h"
+#include "support/Asteptari.h"
 
 #include <QTemporaryDir>
 
@@ -140,12 +141,7 @@ TEST_F(LotTable, NamesTheFirstMissingField) {
     std::vector<TCamp> Campuri = CampuriLOT({15, 2});
     std::erase_if(Campuri, [](const TCamp& C) { return C.Nume == "VAL15" || C.Nume == "OCTBL"; });
     CreeazaLOT(Cale("lot.dbf"), Campuri, {});
-    try {
-        TTabelLOT Tabel(Cale("lot.dbf"));
-        FAIL() << "opened";
-    } catch (const EroareLOT& E) {
-        EXPECT_STREQ(E.what(), "Fisierul LOT nu are campul VAL15");
-    }
+    EXPECT_THROW_MESAJ(TTabelLOT Tabel(Cale("lot.dbf")), EroareLOT, "Fisierul LOT nu are campul VAL15");
 }
 
 // Header bytes patched after the file is made, each a way for a header to promise more
@@ -168,16 +164,7 @@ TEST_P(LotHeader, IsRefusedBeforeAnythingIsRead) {
                 static_cast<std::streamsize>(GetParam().Octeti.size()));
     }
     const QByteArray Inainte = Md5(Fisier);
-    EXPECT_THROW(
-        {
-            try {
-                TTabelLOT Tabel(Fisier);
-            } catch (const EroareLOT& E) {
-                EXPECT_EQ(std::string(E.what()), "Fisierul " + Fisier + " nu este un tabel DBF valid");
-                throw;
-            }
-        },
-        EroareLOT);
+    EXPECT_THROW_MESAJ(TTabelLOT Tabel(Fisier), EroareLOT, "Fisierul " + Fisier + " nu este un tabel DBF valid");
     EXPECT_EQ(Md5(Fisier), Inainte);
 }
 
@@ -197,12 +184,7 @@ TEST_F(LotTable, RefusesATableWithAProductionIndex) {
         F.seekp(28);
         F.put(0x01);
     }
-    try {
-        TTabelLOT Tabel(Fisier);
-        FAIL() << "opened";
-    } catch (const EroareLOT& E) {
-        EXPECT_NE(std::string(E.what()).find("index de productie (.mdx)"), std::string::npos) << E.what();
-    }
+    EXPECT_THROW_MESAJ(TTabelLOT Tabel(Fisier), EroareLOT, ::testing::HasSubstr("index de productie (.mdx)"));
 }
 
 TEST_F(LotTable, RewriteKeepsTheHeaderAndThePermissions) {
@@ -259,20 +241,13 @@ TEST_F(LotTable, AnAbandonedRewriteLeavesTheOriginalAndNoNewFile) {
         TRescriereLOT Rescriere(Fisier, Tabel.Structura());
         Rescriere.Adauga(Noua("01001", 1));
         EXPECT_EQ(Fisiere(Dir.path().toStdString()).size(), 2u);
-        try {
-            Rescriere.Adauga(Noua("01002", 1000000000));  // 100000,00 in N(8,2)
-            FAIL() << "written";
-        } catch (const EroareLOT& E) {
-            EXPECT_STREQ(E.what(), "Valoarea 100.000,0000 nu incape in campul VAL01 (8,2) la inregistrarea 01.25.01002");
-        }
-        try {
-            TInregistrareLOT Lung = Noua("012345678901234");
-            Rescriere.Adauga(Lung);
-            FAIL() << "written";
-        } catch (const EroareLOT& E) {
-            EXPECT_STREQ(E.what(),
-                         "Textul \"012345678901234\" nu incape in campul CODIND (14) la inregistrarea 01.25.012345678901234");
-        }
+        // 100000,00 in N(8,2)
+        EXPECT_THROW_MESAJ(Rescriere.Adauga(Noua("01002", 1000000000)), EroareLOT,
+                           "Valoarea 100.000,0000 nu incape in campul VAL01 (8,2) la inregistrarea 01.25.01002");
+        TInregistrareLOT Lung = Noua("012345678901234");
+        EXPECT_THROW_MESAJ(
+            Rescriere.Adauga(Lung), EroareLOT,
+            "Textul \"012345678901234\" nu incape in campul CODIND (14) la inregistrarea 01.25.012345678901234");
     }
     EXPECT_EQ(Md5(Fisier), Inainte);
     EXPECT_EQ(Fisiere(Dir.path().toStdString()), std::vector<std::string>{"lot.dbf"});

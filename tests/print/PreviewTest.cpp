@@ -7,6 +7,7 @@
 #include "print/preview/TVizualizareRaport.h"
 #include "print/report/FisierRaport.h"
 #include "print/report/TFisierRaportTemporar.h"
+#include "support/Asteptari.h"
 #include "tests/print/PrintTestSupport.h"
 #include "ui/controls/TNiceButton.h"
 #include "ui/controls/TVOKEdit.h"
@@ -353,12 +354,7 @@ TEST_F(Previzualizare, AFailingJobIsShownAndTheWindowStaysOpen) {
 TEST_F(Previzualizare, ADamagedFileIsRefusedBeforeTheWindowShows) {
     const TFisierRaportTemporar Fisier;
     TVizualizareRaport Fereastra;
-    try {
-        Fereastra.AfiseazaRaport(Fisier.Nume());
-        ADD_FAILURE() << "an empty file was shown";
-    } catch (const std::exception& E) {
-        EXPECT_STREQ(E.what(), "Fisierul raportului este deteriorat");
-    }
+    EXPECT_THROW_MESAJ(Fereastra.AfiseazaRaport(Fisier.Nume()), std::exception, "Fisierul raportului este deteriorat");
     EXPECT_FALSE(Fereastra.isVisible());
 }
 

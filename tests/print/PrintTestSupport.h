@@ -7,6 +7,7 @@
 #include "print/MediuTiparire.h"
 #include "print/preview/ITintaTiparire.h"
 #include "print/report/IMasuratorText.h"
+#include "support/Asteptari.h"
 #include "tests/ui/MesajeDeTest.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
 
@@ -37,15 +38,6 @@ inline void PrintTo(const QStringList& Texte, std::ostream* Os) {
 namespace kpv::test {
 
 // The message of what Fn throws.
-template <class Fn> std::string EroareDin(Fn&& F) {
-    try {
-        F();
-    } catch (const std::exception& E) {
-        return E.what();
-    }
-    return "(nicio eroare)";
-}
-
 // Every character is Marime pixels wide; a line is 2 x Marime pixels tall.
 class TMasuratorSintetic : public IMasuratorText {
 public:

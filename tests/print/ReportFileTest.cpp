@@ -72,7 +72,7 @@ TEST(FisierRaport, NewerVersionRefused) {
     QByteArray B = Octeti(RaportDeProba());
     B[4] = 0;
     B[5] = 2; // version 2, big-endian after the magic
-    EXPECT_EQ(EroareDin([&] { Citeste(B); }), "Fisierul raportului are o versiune mai noua (2)");
+    EXPECT_EQ(MesajulErorii([&] { Citeste(B); }), "Fisierul raportului are o versiune mai noua (2)");
 }
 
 TEST(FisierRaport, DamagedFilesRefusedBeforeAnythingLarge) {
@@ -110,7 +110,7 @@ TEST(FisierRaport, DamagedFilesRefusedBeforeAnythingLarge) {
          }()},
     };
     for (const auto& Caz : Cazuri)
-        EXPECT_EQ(EroareDin([&] { Citeste(Caz.Octeti); }), "Fisierul raportului este deteriorat") << Caz.Nume;
+        EXPECT_EQ(MesajulErorii([&] { Citeste(Caz.Octeti); }), "Fisierul raportului este deteriorat") << Caz.Nume;
 }
 
 // The fuzz target's seeds and the inputs that once failed it: the good ones read and are
@@ -129,7 +129,7 @@ TEST(FisierRaport, FuzzSeedsAndRegressionsReadOrAreRefused) {
             for (int I = 0; I < static_cast<int>(R.Pagini.size()); ++I)
                 EXPECT_FALSE(ImaginePagina(R, I, 0.2).isNull()) << Nume.toStdString();
         } else {
-            EXPECT_EQ(EroareDin([&] { Citeste(B); }), "Fisierul raportului este deteriorat") << Nume.toStdString();
+            EXPECT_EQ(MesajulErorii([&] { Citeste(B); }), "Fisierul raportului este deteriorat") << Nume.toStdString();
         }
     }
 }
@@ -138,7 +138,7 @@ class FisierTemporar : public TMediuTest {};
 
 TEST_F(FisierTemporar, CreatedExclusivelyAndDeletedOnEveryWayOut) {
     QString Nume;
-    EXPECT_EQ(EroareDin([&] {
+    EXPECT_EQ(MesajulErorii([&] {
                   const TFisierRaportTemporar Fisier;
                   Nume = Fisier.Nume();
                   EXPECT_TRUE(Nume.endsWith("/GenericPrint_1.qrp")) << Nume.toStdString();
@@ -169,7 +169,7 @@ TEST_F(FisierTemporar, CreatedExclusivelyAndDeletedOnEveryWayOut) {
         const TFisierRaportTemporar Fisier;
         ASSERT_TRUE(QFile::remove(Fisier.Nume()));
         ASSERT_TRUE(QFile::link(Dosar.path() + "/victima", Fisier.Nume()));
-        EXPECT_EQ(EroareDin([&] { SalveazaRaport(RaportDeProba(), Fisier.Nume()); }),
+        EXPECT_EQ(MesajulErorii([&] { SalveazaRaport(RaportDeProba(), Fisier.Nume()); }),
                   "Nu pot scrie fisierul raportului " + Fisier.Nume().toStdString());
     }
     ASSERT_TRUE(Victima.open(QIODevice::ReadOnly));

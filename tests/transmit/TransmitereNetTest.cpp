@@ -9,6 +9,7 @@
 #include "net/TVokMailMessage.h"
 #include "net/VerificareInstalator.h"
 #include "net/Zlib.h"
+#include "support/Asteptari.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -89,21 +90,13 @@ TEST_F(ParolaMail, StoredOwnerOnlyBesideTheSettingsAndReadBack) {
 
 TEST_F(ParolaMail, RefusedWhenOthersMayReadItOrItIsALinkOrMissing) {
     const TFisierParola Fisier(Cale("parola").toStdString());
-    try {
-        Fisier.Citeste();
-        ADD_FAILURE() << "missing file read";
-    } catch (const EroareFisierParola& E) {
-        EXPECT_NE(std::string(E.what()).find("nu exista"), std::string::npos);
-    }
+    EXPECT_THROW_MESAJ(Fisier.Citeste(), EroareFisierParola, ::testing::HasSubstr("nu exista"));
     Fisier.Scrie(Parola);
     ::chmod(Fisier.Cale().c_str(), 0640);
-    try {
-        Fisier.Citeste();
-        ADD_FAILURE() << "group-readable file read";
-    } catch (const EroareFisierParola& E) {
-        EXPECT_EQ(std::string(E.what()).find(Parola), std::string::npos);
-        EXPECT_NE(std::string(E.what()).find(Fisier.Cale()), std::string::npos);
-    }
+    EXPECT_THROW_MESAJ(Fisier.Citeste(), EroareFisierParola,
+                       ::testing::AllOf(::testing::HasSubstr(Fisier.Cale()),
+                                        ::testing::Not(::testing::HasSubstr(Parola))))
+        << "group-readable file read";
     ::chmod(Fisier.Cale().c_str(), 0600);
     ASSERT_EQ(::symlink(Fisier.Cale().c_str(), Cale("legatura").toStdString().c_str()), 0);
     EXPECT_THROW(TFisierParola(Cale("legatura").toStdString()).Citeste(), EroareFisierParola);
@@ -422,13 +415,10 @@ TEST_F(Http, BodyIntoMemoryWithProgressAndErrors) {
     };
     for (const Caz& C : Cazuri) {
         O.MaximOcteti = C.Maxim;
-        try {
-            DescarcaInMemorie(C.Url, O);
-            ADD_FAILURE() << C.Nume;
-        } catch (const std::exception& E) {
-            EXPECT_NE(std::string(E.what()).find(C.Motiv), std::string::npos) << C.Nume << ": " << E.what();
-            EXPECT_EQ(std::string(E.what()).rfind("Nu am putut descarca " + C.Url, 0), 0u) << E.what();
-        }
+        EXPECT_THROW_MESAJ(DescarcaInMemorie(C.Url, O), std::exception,
+                           ::testing::AllOf(::testing::StartsWith("Nu am putut descarca " + C.Url),
+                                            ::testing::HasSubstr(C.Motiv)))
+            << C.Nume;
     }
 }
 
@@ -439,12 +429,8 @@ TEST_F(Http, RedirectsStayOnHttp) {
               "");
     TOptiuniDescarcare O;
     O.TimpLentSecunde = 5;
-    try {
-        DescarcaInMemorie("http://127.0.0.1:" + std::to_string(Redirect.Port()) + "/setup.exe", O);
-        ADD_FAILURE() << "followed a redirect to file://";
-    } catch (const std::exception& E) {
-        EXPECT_NE(std::string(E.what()).find("Protocol \"file\""), std::string::npos) << E.what();
-    }
+    EXPECT_THROW_MESAJ(DescarcaInMemorie("http://127.0.0.1:" + std::to_string(Redirect.Port()) + "/setup.exe", O),
+                       std::exception, ::testing::HasSubstr("Protocol \"file\""));
 }
 
 TEST_F(Http, StalledPeerEndsTheTransfer) {

@@ -1,5 +1,6 @@
 // Page images of form pictures: TIFF pages in every compression the shipped pictures may
 // use, made by libtiff's own tools, decode to the same picture.
+#include "support/Asteptari.h"
 #include "tools/kpvdoc/ScrieTIFF.h"
 #include "ui/documents/DecodorTIFF.h"
 
@@ -97,12 +98,8 @@ TEST(DecodorTIFF, EmptyDamagedAndForeignBytesFailClearly) {
     Taiat.resize(Taiat.size() / 3);
     const std::vector<std::vector<unsigned char>> Rele{{}, Taiat, {'G', 'I', 'F', '8', '9', 'a', 0, 0}};
     for (const auto& Rau : Rele) {
-        try {
-            DecodeazaTIFF(Rau);
-            ADD_FAILURE() << "decodat " << Rau.size();
-        } catch (const EImagineTIFF& E) {
-            EXPECT_EQ(std::string(E.what()).rfind("Nu pot citi imaginea paginii: ", 0), 0u) << E.what();
-        }
+        EXPECT_THROW_MESAJ(DecodeazaTIFF(Rau), EImagineTIFF, ::testing::StartsWith("Nu pot citi imaginea paginii: "))
+            << "decodat " << Rau.size();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "config/balance/TConfiguratorBalanta.h"
 #include "config/balance/TListaConturiBalanta.h"
 #include "core/bank/TBancaDeDate.h"
+#include "support/Asteptari.h"
 #include "tests/config/support/FereastraPrincipalaFalsa.h"
 #include "core/bank/TUnitate.h"
 #include "core/cells/HelperRotunjiri.h"
@@ -292,12 +293,7 @@ TEST_F(EcranTest, LoadFailuresNameTheirCauseAndLeaveNoFunctionListBehind) {
         Altul.DezlegaCelulele();
     }
     // Outside a screen's load the function stays reserved for documents.
-    try {
-        Celula("in_doc('01',1)");
-        ADD_FAILURE() << "compiled";
-    } catch (const std::exception& E) {
-        EXPECT_EQ(std::string(E.what()), TListaImp_1_FuncHookPair::MesajInDoc);
-    }
+    EXPECT_THROW_MESAJ(Celula("in_doc('01',1)"), std::exception, TListaImp_1_FuncHookPair::MesajInDoc);
 }
 
 // ---- values, texts and looks ------------------------------------------------------------
@@ -696,12 +692,8 @@ TEST_F(EcranTest, AMismatchedPasteIsRefusedBeforeAnyWriteOrQuestion) {
     for (const Caz& C : Cazuri) {
         SCOPED_TRACE(C.Nume);
         QApplication::clipboard()->setText(C.Text);
-        try {
-            Ecran.CopiazaDinClipboard(false);
-            ADD_FAILURE() << "pasted";
-        } catch (const std::exception& E) {
-            EXPECT_EQ(std::string(E.what()), "Datele din clipboard nu corespund cu tabelul curent");
-        }
+        EXPECT_THROW_MESAJ(Ecran.CopiazaDinClipboard(false), std::exception,
+                           "Datele din clipboard nu corespund cu tabelul curent");
         EXPECT_EQ(Citeste("{01/S@T@0001}"), Lei(1234));
         EXPECT_EQ(Citeste("{02/S@T@0001}"), Lei(100));
     }

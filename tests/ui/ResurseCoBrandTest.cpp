@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Asteptari.h"
 #include "ui/profile/TResurseCoBrand.h"
 #include "ui/profile/TResurseCoBrandTORVA.h"
 
@@ -44,15 +45,6 @@ protected:
     QTemporaryDir dir_;
     std::unique_ptr<QSettings> setari_;
 };
-
-std::string MesajDe(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
 
 } // namespace
 
@@ -106,8 +98,8 @@ TEST_F(ResurseCoBrand, AParameterFileWhoseStatementIsGoneIsIgnored) {
 }
 
 TEST_F(ResurseCoBrand, ABuildMustHoldExactlyOneEdition) {
-    EXPECT_EQ(MesajDe([&] { Creeaza({}, {}); }), "NO BRAND!");
-    EXPECT_EQ(MesajDe([&] { Creeaza({}, {&CreeazaResurseCoBrandTORVA, &CreeazaResurseCoBrandTORVA}); }),
+    EXPECT_EQ(MesajulErorii([&] { Creeaza({}, {}); }), "NO BRAND!");
+    EXPECT_EQ(MesajulErorii([&] { Creeaza({}, {&CreeazaResurseCoBrandTORVA, &CreeazaResurseCoBrandTORVA}); }),
               "DUAL BRAND!");
 }
 

@@ -1,11 +1,11 @@
 #include "ui/checks/TFormValideazaFormule.h"
 
 #include "core/params/ParametriPI.h"
+#include "ui/util/AsezareInBenzi.h"
 #include "ui/util/QtDialogService.h"
 #include "ui/util/TCursorAsteptare.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -97,9 +97,6 @@ TFormValideazaFormule::TFormValideazaFormule(QWidget* Parinte, TBancaDeDate* Ban
     V_->setRootIsDecorated(false);
     V_->setUniformRowHeights(true);
     V_->setSelectionMode(QAbstractItemView::SingleSelection);
-    auto* Mijloc = new QHBoxLayout;
-    Mijloc->setContentsMargins(12, 0, 12, 0);
-    Mijloc->addWidget(V_);
 
     auto* Panel2 = new QWidget(this);
     Panel2->setFixedHeight(57);
@@ -114,12 +111,7 @@ TFormValideazaFormule::TFormValideazaFormule(QWidget* Parinte, TBancaDeDate* Ban
     Jos->addWidget(ProgressBar1_, 0, Qt::AlignHCenter);
     Jos->addWidget(RzBitBtn1_, 0, Qt::AlignHCenter);
 
-    auto* Forma = new QVBoxLayout(this);
-    Forma->setContentsMargins(0, 0, 0, 0);
-    Forma->setSpacing(0);
-    Forma->addWidget(Panel1);
-    Forma->addLayout(Mijloc, 1);
-    Forma->addWidget(Panel2);
+    AsazaInBenzi(*this, Panel1, V_, 12, Panel2);
 
     const auto& Icon = Iconite();
     for (int I = 0; I < Validare_.NumarFormule(); ++I) {

@@ -3,6 +3,8 @@
 #include "ui/controls/grid/ActualizareGrila.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
 #include "ui/controls/grid/VokEventGuard.h"
+#include "ui/controls/grid/ActualizareGrila.h"
+#include "ui/screens/AntetGrila.h"
 #include "ui/util/TextQt.h"
 
 #include <QDialog>
@@ -119,12 +121,7 @@ void TDXBHandlerFrame::Afiseaza(const TDocParams& Parametri) {
             G_->Linii().AddNew<TLinieTabelDXB>(*Linie);
     }
     const auto Parametru = [&](const std::string& T) { return Text(Parametri.SubstituieParametri(T)); };
-    G_->AntetLinia1 = Parametru(D.AntetLinia1);
-    G_->AntetLinia2 = Parametru(D.AntetLinia2);
-    G_->AntetLinia3 = Parametru(D.AntetLinia3);
-    G_->TitluMare = Parametru(D.TitluMare);
-    G_->TitluMic = Parametru(D.TitluMic);
-    G_->TitluDreaptaSus = Parametru(D.TitluDreaptaSus);
+    CopiazaAntetulSiTitlurile(*G_, D, Parametru);
     G_->InfoSemnaturi_func1 = Parametru(D.Semnatura1Functie);
     G_->InfoSemnaturi_func2 = Parametru(D.Semnatura2Functie);
     G_->InfoSemnaturi_func3 = Parametru(D.Semnatura3Functie);

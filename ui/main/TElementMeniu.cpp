@@ -1,5 +1,7 @@
 #include "ui/main/TElementMeniu.h"
 
+#include "core/containers/IndexLista.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -12,8 +14,7 @@ TElementMeniu::TElementMeniu(QString Caption, int IndexImagine, int Tag, TClick 
 TElementMeniu::~TElementMeniu() = default;
 
 TElementMeniu& TElementMeniu::Element(int Index) const {
-    if (Index < 0 || Index >= Count())
-        throw std::out_of_range("List index out of bounds (" + std::to_string(Index) + ")");
+    VerificaIndexLista(Index, Count());
     return *Copii_[static_cast<std::size_t>(Index)];
 }
 

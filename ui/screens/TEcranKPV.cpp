@@ -1,5 +1,7 @@
 #include "ui/screens/TEcranKPV.h"
 
+#include "core/containers/IndexLista.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -12,17 +14,8 @@ void TEcranKPV::DezlegaCelulele() {}
 
 void TEcranKPV::PrimesteFocusul() {}
 
-namespace {
-
-void VerificaIndex(int Index, int Count) {
-    if (Index < 0 || Index >= Count)
-        throw std::out_of_range("List index out of bounds (" + std::to_string(Index) + ")");
-}
-
-} // namespace
-
 TEcranKPV* TListaEcrane::Ecran(int Index) const {
-    VerificaIndex(Index, Count());
+    VerificaIndexLista(Index, Count());
     return Ecrane_[static_cast<std::size_t>(Index)];
 }
 
@@ -34,6 +27,6 @@ int TListaEcrane::IndexDe(const TEcranKPV* Ecran) const {
 void TListaEcrane::Adauga(TEcranKPV* Ecran) { Ecrane_.push_back(Ecran); }
 
 void TListaEcrane::Sterge(int Index) {
-    VerificaIndex(Index, Count());
+    VerificaIndexLista(Index, Count());
     Ecrane_.erase(Ecrane_.begin() + Index);
 }

@@ -19,6 +19,8 @@
 #include "ui/screens/ILumoKPVMain.h"
 #include "ui/screens/TLinieEcranKPV.h"
 #include "ui/screens/TReferintaLinieTabel.h"
+#include "ui/controls/grid/ActualizareGrila.h"
+#include "ui/screens/AntetGrila.h"
 #include "ui/util/QtDialogService.h"
 #include "ui/util/TextQt.h"
 
@@ -202,12 +204,7 @@ void TEcranKPVDoc::IncarcaTabel(const TTabelGUI& Definitie, std::unique_ptr<TDXB
     {
         const TInregistrareFunctii Inregistrare(Functii);
 
-        G_->AntetLinia1 = Text(Definitie.AntetLinia1);
-        G_->AntetLinia2 = Text(Definitie.AntetLinia2);
-        G_->AntetLinia3 = Text(Definitie.AntetLinia3);
-        G_->TitluMare = Text(Definitie.TitluMare);
-        G_->TitluMic = Text(Definitie.TitluMic);
-        G_->TitluDreaptaSus = Text(Definitie.TitluDreaptaSus);
+        CopiazaAntetulSiTitlurile(*G_, Definitie, [](const std::string& T) { return Text(T); });
         if (const TUnitate* Unitate = BancaDeDate().UnitateCurenta()) {
             G_->AntetLinia1 = Text(Unitate->Antet1);
             G_->AntetLinia2 = Text(Unitate->Antet2);

@@ -229,6 +229,52 @@ TEST_F(CatalogBugetTest, EachListHasItsKeysInOrderAndItsLeaves)
     }
 }
 
+// FNV-1a of every call of a list, kind, source, code, name and formula, in fill order.
+std::uint64_t AmprentaIntreaga(const std::vector<Apel>& Lista)
+{
+    std::uint64_t H = 0xcbf29ce484222325ull;
+    for (const Apel& A : Lista)
+        for (const char C : std::to_string(static_cast<int>(A.Tip)) + "|" + A.Sursa + "|" + A.Cod + "|" +
+                                A.Denumire + "|" + A.Formula + "\n") {
+            H ^= static_cast<unsigned char>(C);
+            H *= 0x100000001b3ull;
+        }
+    return H;
+}
+
+// The names and formulas of every list as well as its keys: how the catalogue's tables are
+// written in the program may change, what it delivers may not.
+TEST_F(CatalogBugetTest, EveryListDeliversItsNamesAndFormulasAsPinned)
+{
+    const struct {
+        Fel Tip;
+        const char* Sursa;
+        std::uint64_t Amprenta;
+    } Cazuri[] = {
+        {Fel::Economica, "", 0xeaf6317171722d91ull},
+        {Fel::Functionala, "02", 0x5ab7c430c88690f2ull},
+        {Fel::Venit, "02", 0x6756c6e1d0687624ull},
+        {Fel::Functionala, "01", 0x0c95ab7226cdfe9full},
+        {Fel::Venit, "01", 0x651c6603facd2eecull},
+        {Fel::Functionala, "11", 0x05c9c5e8c5bbda21ull},
+        {Fel::Venit, "11", 0x9fe775bd912af2caull},
+        {Fel::Functionala, "10", 0x67ddc09331eb5368ull},
+        {Fel::Venit, "10", 0x2f78f1c553482f5bull},
+        {Fel::Functionala, "07", 0xd9d3d84a60784cb7ull},
+        {Fel::Functionala, "06", 0x5d8803e553285edcull},
+        {Fel::Functionala, "15", 0x0250975bc734edafull},
+        {Fel::Venit, "15", 0x4f573a4bce604516ull},
+        {Fel::Functionala, "08", 0x96e906d1b181eaedull},
+        {Fel::Venit, "08", 0x3c0cbb92b375a27dull},
+    };
+    for (const auto& C : Cazuri)
+        EXPECT_EQ(AmprentaIntreaga(DinLista(C.Tip, C.Sursa)), C.Amprenta) << static_cast<int>(C.Tip) << " " << C.Sursa;
+    std::vector<Apel> Surse;
+    std::copy_if(Apeluri().begin(), Apeluri().end(), std::back_inserter(Surse),
+                 [](const Apel& A) { return A.Tip == Fel::Sursa; });
+    EXPECT_EQ(AmprentaIntreaga(Surse), 0x17356d782ed670e7ull);
+}
+
 TEST_F(CatalogBugetTest, EveryListKeepsTheInvariantsOfTheClassification)
 {
     for (const auto& [Cheie, L] : Liste()) {

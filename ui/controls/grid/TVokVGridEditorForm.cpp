@@ -1,5 +1,6 @@
 #include "ui/controls/grid/TVokVGridEditorForm.h"
 
+#include "core/cells/Currency.h"
 #include "ui/controls/TVokNumEdit.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
 
@@ -193,7 +194,7 @@ void TVokVirtualGrid::EditCell(int ACol, int ARow, const QString& TypedText, TVo
         bool isInteger = false;
         const int n = TypedText.toInt(&isInteger);
         const bool numeric = V.Tip() == atCurrency || V.Tip() == atInteger;
-        if (isInteger && V.Tip() == atCurrency) num.SetAsCurrency(static_cast<int64_t>(n) * 10000);
+        if (isInteger && V.Tip() == atCurrency) num.SetAsCurrency(Bani::DinUnitati(n));
         if (isInteger && V.Tip() == atInteger) num.SetFaraZecimale(n);
         if (numeric && (isInteger || TypedText == QLatin1String("-"))) {
             num.SetAutoSelectOnEnter(false);

@@ -1,5 +1,6 @@
 #include "ui/controls/grid/TVokVirtualGridColumn.h"
 
+#include "core/containers/IndexLista.h"
 #include "core/text/CodePages.h"
 #include "core/text/TextFormat.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
@@ -238,8 +239,7 @@ void TVokVirtualGridColumns::Clear() {
 }
 
 TVokVirtualGridColumn* TVokVirtualGridColumns::Items(int index) const {
-    if (index < 0 || index >= Count())
-        throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+    VerificaIndexLista(index, Count());
     return m_items[static_cast<size_t>(index)].get();
 }
 

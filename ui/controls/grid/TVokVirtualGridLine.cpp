@@ -1,5 +1,6 @@
 #include "ui/controls/grid/TVokVirtualGridLine.h"
 
+#include "core/containers/IndexLista.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
 
 #include <stdexcept>
@@ -29,8 +30,7 @@ void TVokVirtualGridList::Clear() {
 }
 
 TVokVirtualGridLine* TVokVirtualGridList::Items(int index) const {
-    if (index < 0 || index >= Count())
-        throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+    VerificaIndexLista(index, Count());
     return m_lines[static_cast<size_t>(index)].get();
 }
 
