@@ -3,6 +3,7 @@
 #include "core/doclink/TDXBLink.h"
 #include "core/doclink/TDXBLink_CE_C.h"
 #include "core/doclink/TDXBLink_CE_V.h"
+#include "support/MesajEroare.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +12,6 @@
 #include <string>
 
 namespace {
-
-std::string Eroare(const std::function<void()>& Operatie)
-{
-    try {
-        Operatie();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(nicio eroare)";
-}
 
 TEST(DXBLink, NamesOfTheLinks)
 {

@@ -9,6 +9,7 @@
 #include "core/cells/TSumaDeCelule.h"
 #include "core/formula/EFormula.h"
 #include "core/formula/TParserExp.h"
+#include "support/MesajEroare.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +18,6 @@
 #include <string>
 
 namespace {
-
-std::string Eroare(const std::function<void()>& Operatie)
-{
-    try {
-        Operatie();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(nicio eroare)";
-}
 
 class CompilatorFormule : public BancaReferinte {
 protected:

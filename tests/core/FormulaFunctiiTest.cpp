@@ -4,6 +4,7 @@
 #include "core/cells/TCellDataConst.h"
 #include "core/formula/TListaImp_1_FuncHookPair.h"
 #include "core/formula/TManagerFuncHook.h"
+#include "support/MesajEroare.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +12,6 @@
 #include <string>
 
 namespace {
-
-std::string Eroare(const std::function<void()>& Operatie)
-{
-    try {
-        Operatie();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(nicio eroare)";
-}
 
 // Pushes a list onto the process-wide registry for the length of a test.
 class TListaImpinsa {

@@ -8,6 +8,7 @@
 #include "core/rounding/TEgalitateDePastrat.h"
 #include "core/rounding/TListaEgalitatiDePastrat.h"
 #include "tests/core/UnitateCorelatii.h"
+#include "support/SumeDeTest.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,6 @@ using corelatii::TUnitateCorelatii;
 
 namespace {
 
-constexpr Currency Unitati(std::int64_t N) { return N * Bani::Scala; }
 // Tenths of a unit, as money: Zecimi(12) is 1,2.
 constexpr Currency Zecimi(std::int64_t N) { return N * (Bani::Scala / 10); }
 
