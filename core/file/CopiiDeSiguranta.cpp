@@ -1,7 +1,7 @@
 // Rotating backups of a statement file.
 #include "core/bank/TBancaDeDate.h"
 #include "core/file/FisierBancaDeDate.h"
-#include "core/util/TDosarDeschis.h"
+#include "core/files/TDosarDeschis.h"
 
 #include <QDateTime>
 #include <QString>
