@@ -171,6 +171,12 @@ function(kpv_add_test name)
   endif()
 endfunction()
 
+# The files of a program compile in unity batches: most of a test file's compile time is
+# the headers and GoogleTest's templates it shares with its neighbours. The per-file object
+# libraries stay as handles only: what the folder's CMakeLists.txt set on them (libraries,
+# definitions, dependencies, moc) is carried to the program's combined library, definitions
+# on the file's source alone (such a file then compiles by itself). Test code compiles at -O1:
+# the code under test keeps its build's optimisation, the tests' own code needs none.
 function(kpv_link_test_programs)
   get_property(programs DIRECTORY PROPERTY KPV_TEST_PROGRAMS)
   foreach(program IN LISTS programs)
@@ -178,7 +184,47 @@ function(kpv_link_test_programs)
     get_property(labels DIRECTORY PROPERTY KPV_TEST_LABELS_${program})
     get_property(files DIRECTORY PROPERTY KPV_TEST_FILES_${program})
     kpv_add_test_program(${program} "${gui}" "${labels}" TRUE)
-    target_link_libraries(${program} PRIVATE ${files})
+    if(NOT KPV_UNITY_BUILD)
+      target_link_libraries(${program} PRIVATE ${files})
+      continue()
+    endif()
+    set(combined ${program}_files)
+    add_library(${combined} OBJECT)
+    set(standard_definitions
+      KPV_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
+      KPV_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output")
+    target_compile_definitions(${combined} PRIVATE ${standard_definitions})
+    target_include_directories(${combined} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    # A fixture in a file's anonymous namespace is sound; gcc takes a file included into a
+    # batch for a header and warns about it.
+    target_compile_options(${combined} PRIVATE -O1 -Wno-subobject-linkage)
+    foreach(file IN LISTS files)
+      get_target_property(sources ${file} SOURCES)
+      get_target_property(libs ${file} LINK_LIBRARIES)
+      get_target_property(definitions ${file} COMPILE_DEFINITIONS)
+      get_target_property(dependencies ${file} MANUALLY_ADDED_DEPENDENCIES)
+      get_target_property(automoc ${file} AUTOMOC)
+      target_sources(${combined} PRIVATE ${sources})
+      target_link_libraries(${combined} PUBLIC ${libs})
+      list(REMOVE_ITEM definitions ${standard_definitions})
+      if(definitions)
+        set_property(SOURCE ${sources} APPEND PROPERTY COMPILE_DEFINITIONS ${definitions})
+      endif()
+      if(dependencies)
+        add_dependencies(${combined} ${dependencies})
+      endif()
+      if(automoc)
+        set_target_properties(${combined} PROPERTIES AUTOMOC ON)
+      endif()
+      set_target_properties(${file} PROPERTIES EXCLUDE_FROM_ALL ON)
+    endforeach()
+    if(gui)
+      kpv_use_pch(${combined} kpv_pch_test_gui)
+    else()
+      kpv_use_pch(${combined} kpv_pch_test_engine)
+    endif()
+    set_target_properties(${combined} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    target_link_libraries(${program} PRIVATE ${combined})
   endforeach()
 endfunction()
 

@@ -5,6 +5,7 @@
 #include "core/checks/TValideazaFormule.h"
 #include "core/files/AppPaths.h"
 #include "support/BalantaDeTest.h"
+#include "support/ComandaMeniu.h"
 #include "support/FereastraPrincipalaFalsa.h"
 
 #include <gmock/gmock.h>
@@ -20,12 +21,7 @@ using ::testing::ElementsAreArray;
 
 namespace {
 
-struct TComanda {
-    std::string Cale;
-    std::int32_t Imagine;
-    TNotifyEvent Handler;
-    TUnitate* Unitate;
-};
+using TComanda = TComandaMeniu;
 
 std::vector<TComanda> Comenzi(TConfigurator& Configurator, TBancaDeDate& Banca) {
     std::vector<TComanda> Lista;

@@ -4,6 +4,7 @@
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
 #include "core/templates/TSablonTabelDate.h"
+#include "support/ComandaMeniu.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -61,13 +62,6 @@ TUnitate& AdaugaUnitate(TBancaDeDate& Banca, const std::string& Cod, const std::
     Unitate->SetCod(Cod);
     Unitate->Denumire = Denumire;
     return Banca.Unitati().Adauga(std::move(Unitate));
-}
-
-std::vector<std::string> IdTabele(const TUnitate& Unitate) {
-    std::vector<std::string> Iduri;
-    for (const TTabelDate& Tabel : Unitate.Tabele())
-        Iduri.push_back(Tabel.Id());
-    return Iduri;
 }
 
 } // namespace

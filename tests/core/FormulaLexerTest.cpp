@@ -55,14 +55,14 @@ TEST(FormulaLexer, SplitsTextIntoTokens)
     }
 }
 
-struct CazEroare {
+struct CazTextGresit {
     std::string Formula;
     std::string Mesaj;
 };
 
 TEST(FormulaLexer, RefusesMalformedText)
 {
-    const CazEroare cazuri[] = {
+    const CazTextGresit cazuri[] = {
         {"1.5", "Caracter necunoscut in textul de analizat: Text=\"1.5\", caracterul=\".\""},
         {"a;b", "Caracter necunoscut in textul de analizat: Text=\"a;b\", caracterul=\";\""},
         {"{a}}", "Caracter necunoscut in textul de analizat: Text=\"{a}}\", caracterul=\"}\""},

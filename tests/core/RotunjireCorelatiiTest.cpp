@@ -9,6 +9,7 @@
 #include "core/rounding/TListaEgalitatiDePastrat.h"
 #include "support/Asteptari.h"
 #include "tests/core/UnitateCorelatii.h"
+#include "support/SumeDeTest.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,6 @@ using corelatii::TUnitateCorelatii;
 
 namespace {
 
-constexpr Currency Unitati(std::int64_t N) { return N * Bani::Scala; }
 // Tenths of a unit, as money: Zecimi(12) is 1,2.
 constexpr Currency Zecimi(std::int64_t N) { return N * (Bani::Scala / 10); }
 

@@ -5,6 +5,7 @@
 #include "core/cells/TCellDataBi.h"
 #include "core/cells/TCellDataConst.h"
 #include "tests/core/UnitateCorelatii.h"
+#include "support/SumeDeTest.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,6 @@ using corelatii::TUnitateCorelatii;
 
 namespace {
 
-constexpr Currency Unitati(std::int64_t N) { return N * Bani::Scala; }
 
 // Every value whole, drawn from a fixed seed, so every check holds.
 std::function<Currency()> ValoriIntregi(unsigned Samanta = 7) {

@@ -62,7 +62,7 @@ std::unique_ptr<TTabelGUI> Definitie(const std::vector<std::vector<std::string>>
     return D;
 }
 
-const std::vector<std::vector<std::string>> Linii = {
+const std::vector<std::vector<std::string>> LiniiEcran = {
     {"0.1", "Primul", "{01/S@T@.}", "{01/D@T@.}", "{01/D@T@.}"},
     {"02", "Al doilea", "{02/S@T@.}", "0", "{02/D@T@.}"},
     {"03", "Zero", "{03/S@T@.}", "0", "0"},
@@ -168,7 +168,7 @@ protected:
         BancaDeDate().CompileazaExpresie(Referinta, "test", false)->SetValoare(Valoare);
     }
     void Incarca(std::unique_ptr<TDXBLink> Link = std::make_unique<TDXBLink>(), const std::string& Poza = {},
-                 const std::vector<std::vector<std::string>>& L = Linii) {
+                 const std::vector<std::vector<std::string>>& L = LiniiEcran) {
         auto D = Definitie(L);
         D->FisierPoza = Poza;
         D->AjustareFont = 2;
@@ -244,7 +244,7 @@ TEST_F(EcranTiparire, VariantsAreTheFilesWhoseHeaderNamesTheLink) {
     EXPECT_TRUE(Ecran->Altevariantepentrutiparit1()->menuAction()->isVisible());
 
     TEcranKPVDoc Simplu;
-    auto D = Definitie(Linii);
+    auto D = Definitie(LiniiEcran);
     Simplu.IncarcaTabel(*D, std::make_unique<TDXBLink>());
     EXPECT_TRUE(Simplu.FisiereDXB().empty());
     EXPECT_FALSE(Simplu.Altevariantepentrutiparit1()->menuAction()->isVisible());
@@ -327,7 +327,7 @@ TEST_F(EcranTiparire, TheNonZeroPrintKeepsLinesWithAnAmountAndTheirDecimals) {
 }
 
 TEST_F(EcranTiparire, CellsThatCannotBeReadAreAnnouncedAndPrintTheirMarker) {
-    auto L = Linii;
+    auto L = LiniiEcran;
     L[1][4] = "in_doc('99', 1)";
     Incarca(std::make_unique<TDXBLink>(), {}, L);
     TTiparireGrila Tiparire;

@@ -63,6 +63,8 @@ void CandApare(std::function<void(TInfoFormula1&)> Pas) {
     });
 }
 
+} // namespace
+
 class InfoFormulaTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -93,8 +95,6 @@ protected:
     // Focuses line Index of the dialog's terms.
     static void Selecteaza(TInfoFormula1& Dialog, int Index) { Dialog.F1()->G()->MoveCurrent(1, Index + 1, true, true); }
 };
-
-} // namespace
 
 TEST_F(InfoFormulaTest, TheFrameListsTheTermsAndAChangedStoredTermUpdatesTheResult) {
     TFrameInfoFormula Frame;

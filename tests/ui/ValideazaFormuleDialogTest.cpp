@@ -6,6 +6,7 @@
 #include "core/text/TextFormat.h"
 #include "tests/core/UnitateCorelatii.h"
 #include "tests/ui/MesajeDeTest.h"
+#include "support/SumeDeTest.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,6 @@ using corelatii::TUnitateCorelatii;
 
 namespace {
 
-constexpr Currency Unitati(std::int64_t N) { return N * Bani::Scala; }
 
 bool AsteaptaPana(const std::function<bool()>& Conditie, int Milisecunde = 20000) {
     QElapsedTimer Ceas;

@@ -6,6 +6,7 @@
 #include "config/budget/TConfiguratorBuget.h"
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
+#include "../support/ComandaMeniu.h"
 
 #include <gtest/gtest.h>
 
@@ -29,13 +30,6 @@ inline TUnitate& AdaugaUnitate(TBancaDeDate& Banca, const std::string& Cod, cons
     if (!Activitati.empty())
         Unitate->Configuratii().GasesteSauCreeaza(NumeConfigurareCF).Valori = Activitati;
     return Banca.Unitati().Adauga(std::move(Unitate));
-}
-
-inline std::vector<std::string> IdTabele(const TUnitate& Unitate) {
-    std::vector<std::string> Iduri;
-    for (const TTabelDate& Tabel : Unitate.Tabele())
-        Iduri.push_back(Tabel.Id());
-    return Iduri;
 }
 
 inline ICelulaDate& Celula(const TUnitate& Unitate, const std::string& Tabel, const std::string& Rand,

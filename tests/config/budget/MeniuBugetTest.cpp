@@ -1,6 +1,7 @@
 // The budget configurator's menu: which commands each unit gets, in which order, and
 // what each command opens through the main window.
 #include "BugetTestSupport.h"
+#include "../support/ComandaMeniu.h"
 #include "../support/FereastraPrincipalaFalsa.h"
 
 #include <gmock/gmock.h>
@@ -18,12 +19,7 @@ using ::testing::Not;
 
 namespace {
 
-struct TComanda {
-    std::string Cale;
-    int Imagine;
-    TNotifyEvent Handler;
-    TUnitate* Unitate;
-};
+using TComanda = TComandaMeniu;
 
 const std::string Anexa7 = "/Anexa 7 - Detalierile cheltuielilor/";
 

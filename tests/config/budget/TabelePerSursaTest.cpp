@@ -22,7 +22,7 @@ const TLinieTabelGui& Linie(const TTabelGUI& Ecran, const std::string& Cod) {
     throw std::runtime_error("fara linia " + Cod);
 }
 
-std::vector<std::string> Titluri(const TTabelGUI& Ecran) {
+std::vector<std::string> TitluriLinii(const TTabelGUI& Ecran) {
     std::vector<std::string> Texte;
     for (const TLinieTabelGui& L : Ecran.Linii)
         Texte.push_back(L.Texte.at(0));
@@ -154,7 +154,7 @@ TEST_F(TabelePerSursa, NotaDeInchidereCopiazaConturileSiArataRandurileNenule) {
     EXPECT_EQ(Citeste(U, "INCHIDERE/02", "2", "S"), -600);
     EXPECT_EQ(Citeste(U, "INCHIDERE/02", "1_602", "S"), 0);
     EXPECT_TRUE(Banca.Modificat());
-    EXPECT_THAT(Titluri(Ecran), ElementsAre("601 = 5211", "121.01.02=5211", "121.02=601"));
+    EXPECT_THAT(TitluriLinii(Ecran), ElementsAre("601 = 5211", "121.01.02=5211", "121.02=601"));
     EXPECT_EQ(Ecran.Linii.Linie(1).Texte[1], "{2/S@INCHIDERE/02@.}");
     EXPECT_EQ(Ecran.TitluMare, "NOTA CONTABILA INCHIDERE");
     ASSERT_EQ(Fereastra.Apeluri.size(), 1u);
@@ -168,7 +168,7 @@ TEST_F(TabelePerSursa, NotaDeInchidereCopiazaConturileSiArataRandurileNenule) {
     EXPECT_EQ(Set.VarianteInchidere.Count(), VarianteInainte + 1);
     EXPECT_EQ(Set.VarianteInchidere.Cauta("1_601,2,3_601"), &Set.VarianteInchidere.Varianta(VarianteInainte));
     Scrie(U, "SVC/02", "7702", "S", 1000);
-    EXPECT_THAT(Titluri(Set.ArataNotaInchidere(Banca)), ElementsAre("601 = 5211", "121.02=601"));
+    EXPECT_THAT(TitluriLinii(Set.ArataNotaInchidere(Banca)), ElementsAre("601 = 5211", "121.02=601"));
     EXPECT_EQ(Set.VarianteInchidere.Count(), VarianteInainte + 2);
 }
 

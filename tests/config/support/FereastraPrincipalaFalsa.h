@@ -32,7 +32,7 @@ public:
         return Nou;
     }
 
-    FereastraPrincipalaFalsa() : Anterioara_(FereastraPrincipala()) { SetFereastraPrincipala(this); }
+    FereastraPrincipalaFalsa() : Anterioara_(::FereastraPrincipala()) { SetFereastraPrincipala(this); }
     ~FereastraPrincipalaFalsa() override { SetFereastraPrincipala(Anterioara_); }
     FereastraPrincipalaFalsa(const FereastraPrincipalaFalsa&) = delete;
     FereastraPrincipalaFalsa& operator=(const FereastraPrincipalaFalsa&) = delete;
