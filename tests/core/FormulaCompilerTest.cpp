@@ -1,12 +1,12 @@
 #include "tests/core/BancaReferinte.h"
 
+#include "core/bank/TCellDataBi.h"
+#include "core/bank/TCelulaDateBazaImpDyn.h"
+#include "core/bank/TSumaDeCelule.h"
 #include "core/cells/HelperRotunjiri.h"
-#include "core/cells/TCellDataBi.h"
 #include "core/cells/TCellDataConst.h"
 #include "core/cells/TCellDataConstText.h"
 #include "core/cells/TCellDataUni.h"
-#include "core/cells/TCelulaDateBazaImpDyn.h"
-#include "core/cells/TSumaDeCelule.h"
 #include "core/formula/EFormula.h"
 #include "core/formula/TParserExp.h"
 
