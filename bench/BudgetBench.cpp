@@ -12,7 +12,7 @@
 #include "core/bank/TLinieDate.h"
 #include "core/bank/TTabelDate.h"
 #include "core/bank/TUnitate.h"
-#include "core/util/WinUtil.h"
+#include "core/text/TextFormat.h"
 
 #include <QTemporaryDir>
 

@@ -3,7 +3,7 @@
 // draws nothing. The limit is the plainest work any layout must do: measure every cell once.
 #include "BenchPairs.h"
 
-#include "core/util/DialogService.h"
+#include "core/interaction/DialogService.h"
 #include "print/continuous/IPageChooser.h"
 #include "print/continuous/IPrinterSystem.h"
 #include "print/continuous/PrintTable.h"

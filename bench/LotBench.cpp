@@ -8,7 +8,7 @@
 #include "config/budget/TConfiguratorBuget.h"
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
-#include "core/util/DialogService.h"
+#include "core/interaction/DialogService.h"
 #include "print/lot/TExportLOT.h"
 
 #include <QTemporaryDir>

@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <memory>
 
-#include "config/budget/TConfiguratorBuget.h"
 #include "bench/support/ActivitatiBuget.h"
+#include "config/budget/TConfiguratorBuget.h"
 #include "config/framework/ListaConfiguratoare.h"
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
-#include "core/util/IAsteptatiPutin.h"
+#include "core/interaction/IAsteptatiPutin.h"
 #include "ui/wait/TAsteptatiPutin.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "config/budget/FormuleBuget.h"
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
+#include "core/files/AppPaths.h"
+#include "core/files/TDosarDeschis.h"
 #include "core/params/TFisierParametri.h"
-#include "core/util/AppPaths.h"
-#include "core/util/TDosarDeschis.h"
 
 #include <algorithm>
 #include <set>

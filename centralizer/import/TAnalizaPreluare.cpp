@@ -15,13 +15,13 @@
 #include "core/bank/TUnitate.h"
 #include "core/checks/TValideazaFormule.h"
 #include "core/file/FisierBancaDeDate.h"
+#include "core/files/AppPaths.h"
+#include "core/files/FileSystem.h"
+#include "core/files/Md5Hash.h"
+#include "core/files/TDosarDeschis.h"
+#include "core/interaction/DialogService.h"
 #include "core/params/TFisierParametri.h"
-#include "core/util/AppPaths.h"
-#include "core/util/DialogService.h"
-#include "core/util/Md5Hash.h"
-#include "core/util/TDosarDeschis.h"
-#include "core/util/WinFiles.h"
-#include "core/util/WinUtil.h"
+#include "core/text/TextFormat.h"
 
 namespace fs = std::filesystem;
 

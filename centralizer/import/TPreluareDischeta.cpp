@@ -5,10 +5,10 @@
 
 #include "centralizer/import/TPreluareFinala.h"
 #include "centralizer/register/DosarCentralizare.h"
-#include "core/util/AppPaths.h"
-#include "core/util/Diskette.h"
-#include "core/util/WinFiles.h"
 #include "centralizer/window/ArataDialog.h"
+#include "core/files/AppPaths.h"
+#include "core/files/Diskette.h"
+#include "core/files/FileSystem.h"
 #include "ui/util/FormPlacement.h"
 
 namespace kpv {

@@ -10,7 +10,7 @@
 #include <QDialog>
 
 #include "centralizer/import/TPreluareFinala.h"
-#include "centralizer/mail/TClientPOP3.h"
+#include "net/TClientPOP3.h"
 #include "ui/util/QtDialogService.h"
 
 #include <functional>

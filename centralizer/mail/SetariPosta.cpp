@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QSettings>
 
-#include "core/util/AppPaths.h"
-#include "core/util/TFisierParola.h"
+#include "core/files/AppPaths.h"
+#include "core/files/TFisierParola.h"
 
 namespace kpv {
 

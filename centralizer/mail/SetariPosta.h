@@ -4,8 +4,8 @@
 // "pop3/readTimeout" (seconds without a byte, 60), "import/maxMessageBytes" (32 MiB),
 // "import/maxStatementBytes" (64 MiB); the password in the owner-only file "pop3.secret"
 // beside the settings file. The connect time-out is 20 s.
-#include "centralizer/mail/TClientPOP3.h"
 #include "centralizer/mail/TPostaCentru.h"
+#include "net/TClientPOP3.h"
 
 namespace kpv {
 

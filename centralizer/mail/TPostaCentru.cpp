@@ -6,13 +6,13 @@
 #include <QFileInfo>
 #include <QString>
 
-#include "centralizer/mail/DezarhivareZlib.h"
 #include "centralizer/mail/MesajPosta.h"
 #include "centralizer/register/DosarCentralizare.h"
-#include "core/util/AppPaths.h"
-#include "core/util/DialogService.h"
-#include "core/util/TDosarDeschis.h"
-#include "core/util/WinFiles.h"
+#include "core/files/AppPaths.h"
+#include "core/files/FileSystem.h"
+#include "core/files/TDosarDeschis.h"
+#include "core/interaction/DialogService.h"
+#include "net/Zlib.h"
 
 #include <stdexcept>
 

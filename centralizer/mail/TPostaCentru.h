@@ -8,7 +8,7 @@
 // Deletions that fail wait in a per-mailbox list in the centre's data folder
 // (TListaDeSters) and are retried by the next import; their messages are not collected
 // again meanwhile.
-#include "centralizer/mail/TClientPOP3.h"
+#include "net/TClientPOP3.h"
 
 #include <functional>
 #include <set>

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "core/util/AppPaths.h"
-#include "core/util/TDosarDeschis.h"
+#include "core/files/AppPaths.h"
+#include "core/files/TDosarDeschis.h"
 
 namespace fs = std::filesystem;
 

@@ -6,7 +6,7 @@
 #include <charconv>
 
 #include "core/params/TFisierParametri.h"
-#include "core/util/WinUtil.h"
+#include "core/text/TextFormat.h"
 
 namespace kpv {
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "centralizer/register/DosarCentralizare.h"
-#include "core/util/AppPaths.h"
-#include "core/util/WinFiles.h"
+#include "core/files/AppPaths.h"
+#include "core/files/FileSystem.h"
 
 namespace fs = std::filesystem;
 

@@ -2,8 +2,8 @@
 
 #include <QFileInfo>
 
+#include "core/files/FileSystem.h"
 #include "core/params/TFisierParametri.h"
-#include "core/util/WinFiles.h"
 
 namespace kpv {
 

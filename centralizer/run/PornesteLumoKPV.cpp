@@ -2,9 +2,9 @@
 
 #include <QFileInfo>
 
-#include "core/util/AppPaths.h"
-#include "core/util/DialogService.h"
-#include "core/util/WinFiles.h"
+#include "core/files/AppPaths.h"
+#include "core/files/FileSystem.h"
+#include "core/interaction/DialogService.h"
 
 namespace kpv {
 

@@ -6,9 +6,9 @@
 #include <QPushButton>
 
 #include "centralizer/register/DosarCentralizare.h"
-#include "core/util/AppPaths.h"
-#include "core/util/TDosarDeschis.h"
 #include "centralizer/window/ArataDialog.h"
+#include "core/files/AppPaths.h"
+#include "core/files/TDosarDeschis.h"
 #include "ui/util/FormPlacement.h"
 
 namespace kpv {

@@ -11,7 +11,7 @@
 
 #include "centralizer/mail/SetariPosta.h"
 #include "centralizer/window/ArataDialog.h"
-#include "core/util/TFisierParola.h"
+#include "core/files/TFisierParola.h"
 #include "ui/util/FormPlacement.h"
 
 namespace kpv {

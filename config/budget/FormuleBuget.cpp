@@ -1,6 +1,6 @@
 #include "config/budget/FormuleBuget.h"
 
-#include "core/util/WinUtil.h"
+#include "core/text/TextFormat.h"
 
 TActivitateBuget CitesteActivitate(const std::string& Valoare) {
     const auto Bara = Valoare.find('/');

@@ -8,7 +8,7 @@
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
 #include "core/checks/NumeBuget.h"
-#include "core/util/WinUtil.h"
+#include "core/text/TextFormat.h"
 
 #include <algorithm>
 #include <array>

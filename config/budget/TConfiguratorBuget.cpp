@@ -6,7 +6,7 @@
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
 #include "core/doclink/TDXBLink.h"
-#include "core/util/WinUtil.h"
+#include "core/text/TextFormat.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

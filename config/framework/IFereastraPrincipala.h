@@ -2,7 +2,7 @@
 // What the configurators' menu commands ask of the main window: open a table screen,
 // run one of the window's own commands, or show a dialog that lives with the widgets.
 // The main window implements it; until then (and in tests) a fake records the calls.
-#include "core/util/DialogService.h"
+#include "core/interaction/DialogService.h"
 
 #include <memory>
 #include <string>

@@ -19,7 +19,7 @@
 // Slot accessors take 0 <= Coloana < NumarSloturi() unless they say otherwise.
 #include "core/cells/Currency.h"
 #include "core/cells/ICelulaDate.h"
-#include "core/util/TVectorCompact.h"
+#include "core/containers/TVectorCompact.h"
 
 #include <cstddef>
 #include <cstdint>

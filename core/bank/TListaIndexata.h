@@ -6,7 +6,7 @@
 // the item with the caller. The index is a hash table of the items themselves, keyed by
 // the code each item gives through CodDe: an item's code must not change once added.
 #include "core/bank/ComparareCoduri.h"
-#include "core/util/TListaDetinuta.h"
+#include "core/containers/TListaDetinuta.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -4,7 +4,7 @@
 #include "core/cells/HelperRotunjiri.h"
 #include "core/cells/IListaReferinta.h"
 #include "core/cells/MesajeCelule.h"
-#include "core/util/WinUtil.h"
+#include "core/text/TextFormat.h"
 
 #include <algorithm>
 #include <new>

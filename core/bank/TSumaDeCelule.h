@@ -8,7 +8,7 @@
 #include "core/bank/TLinieSumaDeCelule.h"
 #include "core/cells/ICelulaDate.h"
 #include "core/cells/ISerieSuma.h"
-#include "core/util/TVectorCompact.h"
+#include "core/containers/TVectorCompact.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "core/bank/TTabelDate.h"
 
 #include "core/bank/ISablonTabelDate.h"
-#include "core/util/WinUtil.h"
+#include "core/text/TextFormat.h"
 
 #include <algorithm>
 #include <memory>

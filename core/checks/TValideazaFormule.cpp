@@ -2,7 +2,7 @@
 
 #include "core/bank/TBancaDeDate.h"
 #include "core/cells/EroareAritmetica.h"
-#include "core/util/WinUtil.h"
+#include "core/text/TextFormat.h"
 
 #include <new>
 #include <stdexcept>

@@ -11,8 +11,8 @@
 // version" for versions; "<property> <-> <keyword>" for an unknown keyword.
 // A failed read leaves the document partly filled.
 #include "core/cells/Currency.h"
-#include "core/util/Colors.h"
-#include "core/util/TListaDetinuta.h"
+#include "core/containers/TListaDetinuta.h"
+#include "core/documents/Colors.h"
 
 #include <cstdint>
 #include <memory>

@@ -9,7 +9,7 @@
 #include "core/formula/TExpresieUniOp.h"
 #include "core/formula/TParserExp.h"
 #include "core/formula/TextFormula.h"
-#include "core/util/WinUtil.h"
+#include "core/text/TextFormat.h"
 
 #include <charconv>
 #include <limits>

@@ -8,7 +8,7 @@
 // field count above the bytes left; the newer-version message for a version above the
 // reader's; "Fisierul document este defect" for a wrong field bracket; "Eroare la citirea
 // fisierului" for any other mismatch. A failed read leaves the document partly filled.
-#include "core/util/TListaDetinuta.h"
+#include "core/containers/TListaDetinuta.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #include "core/file/TCititorFlux.h"
 
-#include "core/util/Utf8.h"
-#include "core/util/WideTools.h"
+#include "core/text/CodePages.h"
+#include "core/text/Utf8.h"
 
 #include <QFile>
 #include <QString>

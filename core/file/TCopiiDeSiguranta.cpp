@@ -3,7 +3,7 @@
 #include "core/bank/TBancaDeDate.h"
 #include "core/file/FisierBancaDeDate.h"
 #include "core/file/TSalvareVerificata.h"
-#include "core/util/TDosarDeschis.h"
+#include "core/files/TDosarDeschis.h"
 
 #include <QDateTime>
 #include <QString>

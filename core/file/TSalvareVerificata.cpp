@@ -6,9 +6,9 @@
 #include "core/file/TScriitorBancaDeDate.h"
 #include "core/file/TScriitorFlux.h"
 #include "core/file/TVerificatorBancaDeDate.h"
-#include "core/util/IAsteptatiPutin.h"
-#include "core/util/TDosarDeschis.h"
-#include "core/util/WinFiles.h"
+#include "core/files/FileSystem.h"
+#include "core/files/TDosarDeschis.h"
+#include "core/interaction/IAsteptatiPutin.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QString>
 
-#include "core/util/TDosarDeschis.h"
+#include "core/files/TDosarDeschis.h"
 
 #ifdef Q_OS_UNIX
 #include <cerrno>

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/files/TDosarDeschis.h"
 #include "core/params/EroareFisierParametri.h"
-#include "core/util/TDosarDeschis.h"
-#include "core/util/Utf8.h"
-#include "core/util/WideTools.h"
+#include "core/text/CodePages.h"
+#include "core/text/Utf8.h"
 
 namespace kpv {
 

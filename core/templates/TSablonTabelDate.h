@@ -12,7 +12,7 @@
 // - cross reference: complete references with the unit part left empty, such as
 //   {NI/TOTAL@FT@}; it computes one cell and the unit's code is appended to each.
 #include "core/bank/ISablonTabelDate.h"
-#include "core/util/TListaDetinuta.h"
+#include "core/containers/TListaDetinuta.h"
 
 #include <memory>
 #include <string>

@@ -4,7 +4,7 @@
 // makes one grid column per screen column and one grid line per screen line, and
 // compiles the formulas of the amount and check-mark columns (the definition stays the
 // caller's). Built in code by the configurators, which keep it to the end of the process.
-#include "core/util/TListaDetinuta.h"
+#include "core/containers/TListaDetinuta.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "print/continuous/PrintTable.h"
 
-#include "core/util/WideTools.h"
+#include "core/text/CodePages.h"
 #include "print/continuous/CasetaSimpla.h"
 #include "print/continuous/IPageChooser.h"
 #include "print/continuous/PrinterColumn.h"

@@ -1,6 +1,6 @@
 #include "print/continuous/PrinterInfo.h"
 
-#include "core/util/DialogService.h"
+#include "core/interaction/DialogService.h"
 #include "print/continuous/EPrintFail.h"
 #include "print/continuous/PrinterSettings.h"
 #include "print/continuous/TCustomFont.h"

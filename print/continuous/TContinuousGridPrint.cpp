@@ -1,7 +1,7 @@
 #include "print/continuous/TContinuousGridPrint.h"
 
-#include "core/util/DialogService.h"
-#include "core/util/WinUtil.h"
+#include "core/interaction/DialogService.h"
+#include "core/text/TextFormat.h"
 #include "print/MediuTiparire.h"
 #include "print/continuous/PrinterInfo.h"
 #include "print/continuous/TQtPrinterSystem.h"

@@ -1,7 +1,7 @@
 #include "print/continuous/TFrontEndColumn.h"
 
-#include "core/util/WideTools.h"
-#include "core/util/WinUtil.h"
+#include "core/text/CodePages.h"
+#include "core/text/TextFormat.h"
 
 namespace kpv::print {
 

@@ -1,6 +1,6 @@
 #include "print/continuous/TSelectPageToPrint.h"
 
-#include "core/util/WinUtil.h"
+#include "core/text/TextFormat.h"
 
 #include <QComboBox>
 #include <QGuiApplication>

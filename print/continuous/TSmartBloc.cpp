@@ -1,6 +1,6 @@
 #include "print/continuous/TSmartBloc.h"
 
-#include "core/util/DialogService.h"
+#include "core/interaction/DialogService.h"
 
 #include <stdexcept>
 

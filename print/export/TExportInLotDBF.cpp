@@ -1,6 +1,6 @@
 #include "print/export/TExportInLotDBF.h"
 
-#include "core/util/DialogService.h"
+#include "core/interaction/DialogService.h"
 #include "print/export/ArataExportInLotDBF.h"
 #include "print/lot/TExportLOT.h"
 #include "ui/util/FormPlacement.h"

@@ -1,6 +1,6 @@
 #include "print/grid/TGenericGridPrint.h"
 
-#include "core/util/DialogService.h"
+#include "core/interaction/DialogService.h"
 #include "print/IPrintContinuous.h"
 #include "print/MediuTiparire.h"
 #include "print/grid/MachetaGrafica.h"

@@ -1,7 +1,7 @@
 #include "print/lot/ClasificatiiLOT.h"
 
 #include "config/budget/IncarcaClasificatiiBuget.h"
-#include "core/util/WinUtil.h"
+#include "core/text/TextFormat.h"
 
 namespace kpv {
 

@@ -1,8 +1,8 @@
 #include "print/lot/TRescriereLOT.h"
 
-#include "core/util/TDosarDeschis.h"
-#include "core/util/WideTools.h"
-#include "core/util/WinUtil.h"
+#include "core/files/TDosarDeschis.h"
+#include "core/text/CodePages.h"
+#include "core/text/TextFormat.h"
 #include "print/lot/EroareLOT.h"
 #include "print/lot/TFisierDBF.h"
 #include "print/lot/TTabelLOT.h"

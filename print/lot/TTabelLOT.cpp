@@ -1,6 +1,6 @@
 #include "print/lot/TTabelLOT.h"
 
-#include "core/util/WideTools.h"
+#include "core/text/CodePages.h"
 #include "print/lot/EroareLOT.h"
 #include "print/lot/TFisierDBF.h"
 

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <unistd.h>
 
-#include "core/util/TDosarDeschis.h"
+#include "core/files/TDosarDeschis.h"
 
 namespace kpv {
 namespace {

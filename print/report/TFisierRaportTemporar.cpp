@@ -1,6 +1,6 @@
 #include "print/report/TFisierRaportTemporar.h"
 
-#include "core/util/WinFiles.h"
+#include "core/files/FileSystem.h"
 
 #include <QFile>
 

@@ -7,8 +7,8 @@
 #include "centralizer/window/TDeschideCentralizator.h"
 #include "config/budget/FormuleBuget.h"
 #include "config/framework/ListaConfiguratoare.h"
+#include "core/files/AppPaths.h"
 #include "core/params/TFisierParametri.h"
-#include "core/util/AppPaths.h"
 #include "tests/centralizer/SituatiiDeTest.h"
 
 #include <QProgressBar>

@@ -4,9 +4,9 @@
 #include "centralizer/register/DosarCentralizare.h"
 #include "centralizer/run/PornesteLumoKPV.h"
 #include "centralizer/window/TLumoKPVPreluare.h"
-#include "core/util/AppPaths.h"
-#include "tests/ui/MesajeDeTest.h"
+#include "core/files/AppPaths.h"
 #include "tests/centralizer/SituatiiDeTest.h"
+#include "tests/ui/MesajeDeTest.h"
 
 #include <QApplication>
 #include <QCoreApplication>

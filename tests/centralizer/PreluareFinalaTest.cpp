@@ -2,9 +2,9 @@
 // and filing the ticked ones under the centre's data folder.
 #include "centralizer/import/TPreluareFinala.h"
 #include "centralizer/register/DosarCentralizare.h"
-#include "core/util/AppPaths.h"
-#include "tests/ui/MesajeDeTest.h"
+#include "core/files/AppPaths.h"
 #include "tests/centralizer/SituatiiDeTest.h"
+#include "tests/ui/MesajeDeTest.h"
 
 #include <QListWidget>
 #include <QPushButton>

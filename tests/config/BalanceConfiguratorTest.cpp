@@ -3,7 +3,7 @@
 #include "config/framework/ListaConfiguratoare.h"
 #include "core/bank/SursaConfiguratoare.h"
 #include "core/checks/TValideazaFormule.h"
-#include "core/util/AppPaths.h"
+#include "core/files/AppPaths.h"
 #include "support/BalantaDeTest.h"
 #include "support/FereastraPrincipalaFalsa.h"
 

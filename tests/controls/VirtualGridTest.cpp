@@ -1,6 +1,6 @@
 // The virtual grid: layout from columns and lines (with the large-font ratio 5:4), cell
 // texts through the owner's events, the look of a cell, the keys that open the editor.
-#include "core/util/AppPaths.h"
+#include "core/files/AppPaths.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
 #include "ui/controls/grid/VokEventGuard.h"
 

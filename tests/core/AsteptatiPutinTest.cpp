@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/util/IAsteptatiPutin.h"
+#include "core/interaction/IAsteptatiPutin.h"
 
 using namespace kpv;
 

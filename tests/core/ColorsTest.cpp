@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/util/Colors.h"
+#include "core/documents/Colors.h"
 
 using namespace kpv;
 

@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "core/util/AppPaths.h"
-#include "core/util/Diskette.h"
-#include "core/util/WinFiles.h"
+#include "core/files/AppPaths.h"
+#include "core/files/Diskette.h"
+#include "core/files/FileSystem.h"
 
 using namespace kpv;
 

@@ -14,9 +14,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/util/AppPaths.h"
-#include "core/util/TDosarDeschis.h"
-#include "core/util/WinFiles.h"
+#include "core/files/AppPaths.h"
+#include "core/files/FileSystem.h"
+#include "core/files/TDosarDeschis.h"
 
 using namespace kpv;
 using TTip = TDosarDeschis::TTip;

@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-#include "core/util/Md5Hash.h"
+#include "core/files/Md5Hash.h"
 
 using namespace kpv;
 

@@ -1,15 +1,15 @@
 #include "tests/core/FisierDeTest.h"
 
-#include "tests/support/DosarMic.h"
-#include "tests/support/PozitieLinie.h"
 #include "core/cells/MesajeCelule.h"
+#include "core/file/FisierBancaDeDate.h"
+#include "core/file/TCititorFlux.h"
 #include "core/file/TScriitorBancaDeDate.h"
 #include "core/file/TScriitorFlux.h"
 #include "core/file/TVerificatorBancaDeDate.h"
-#include "core/file/FisierBancaDeDate.h"
-#include "core/file/TCititorFlux.h"
-#include "core/util/AppPaths.h"
-#include "core/util/IAsteptatiPutin.h"
+#include "core/files/AppPaths.h"
+#include "core/interaction/IAsteptatiPutin.h"
+#include "tests/support/DosarMic.h"
+#include "tests/support/PozitieLinie.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "KpvVersion.h"
-#include "core/util/CEVersionInfo.h"
+#include "core/files/CEVersionInfo.h"
 
 using namespace kpv;
 

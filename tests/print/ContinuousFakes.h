@@ -3,7 +3,7 @@
 // with a synthetic rule (a character is half its font's height wide, the cell as high as the
 // font; the context's own font "System" is 10 high), a printer system of fakes, a page chooser that answers
 // as told, and settings kept in a temporary folder.
-#include "core/util/DialogService.h"
+#include "core/interaction/DialogService.h"
 #include "print/continuous/IPageChooser.h"
 #include "print/continuous/IPrinterSystem.h"
 #include "print/continuous/PrinterInfo.h"

@@ -3,7 +3,7 @@
 // (ScaleV(n) = ScaleH(n) = 10 n for the n used); a character is half its font's height wide.
 #include "ContinuousFakes.h"
 
-#include "core/util/WideTools.h"
+#include "core/text/CodePages.h"
 #include "print/continuous/EPrintFail.h"
 #include "print/continuous/PrintTable.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
-#include "core/util/DialogService.h"
+#include "core/interaction/DialogService.h"
 #include "print/export/TExportInLotDBF.h"
 #include "ui/MesajeDeTest.h"
 

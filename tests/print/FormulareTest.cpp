@@ -1,19 +1,19 @@
 // The form pictures the program ships, drawn from the configurators' layouts: every amount
 // field prints the cell it was drawn over, every keyword is one the picture print knows,
 // and the same layout gives the same bytes.
+#include "config/budget/TPerSursaDeFinantare.h"
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
 #include "core/cells/TCellDataConst.h"
-#include "config/budget/TPerSursaDeFinantare.h"
 #include "core/doclink/TDXBLink.h"
 #include "core/doclink/TDXBLink_CE_C.h"
+#include "core/file/TCititorFlux.h"
+#include "core/text/TextFormat.h"
 #include "print/grid/TGenericGridPrint.h"
 #include "print/poza/TiparirePoza.h"
 #include "print/preview/TImprimareRaport.h"
 #include "print/preview/TVizualizareRaport.h"
 #include "print/report/DesenatorRaport.h"
-#include "core/file/TCititorFlux.h"
-#include "core/util/WinUtil.h"
 #include "tests/print/EcranDeTest.h"
 #include "tests/print/PrintTestSupport.h"
 #include "tools/kpvdoc/FormularPoza.h"

@@ -1,7 +1,7 @@
 // The report preview and its print dialog: captions, paging and zoom, the dialog's checks
 // in order, which pages come out (read back from the PDF), A3, and the one dialog that
 // keeps its choices.
-#include "core/util/WinUtil.h"
+#include "core/text/TextFormat.h"
 #include "print/preview/SelectiePagini.h"
 #include "print/preview/TImprimareRaport.h"
 #include "print/preview/TVizualizareRaport.h"

@@ -4,16 +4,16 @@
 #include "tests/ui/FereastraDeTest.h"
 
 #include "core/cells/Currency.h"
-#include "core/util/CEVersionInfo.h"
-#include "core/util/TFisierParola.h"
-#include "core/util/WinFiles.h"
-#include "core/util/WinUtil.h"
+#include "core/files/CEVersionInfo.h"
+#include "core/files/FileSystem.h"
+#include "core/files/TFisierParola.h"
+#include "core/text/TextFormat.h"
+#include "net/TVokMailMessage.h"
 #include "ui/main/CarligeLumoKPV.h"
 #include "ui/transmit/TTransmiteBazaDeDateLaCentru.h"
 #include "ui/transmit/TTransmiteMesajVOK.h"
 #include "ui/transmit/TVerificaVersiune.h"
 #include "ui/transmit/Transmisii.h"
-#include "ui/transmit/net/TVokMailMessage.h"
 
 #include <QCheckBox>
 #include <QCryptographicHash>

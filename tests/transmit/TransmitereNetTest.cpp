@@ -3,11 +3,12 @@
 // folder, and the download's progress text.
 #include "tests/transmit/ServereDeTest.h"
 
-#include "core/util/TFisierParola.h"
-#include "ui/transmit/net/DescarcareHttp.h"
-#include "ui/transmit/net/ProgresDescarcare.h"
-#include "ui/transmit/net/TVokMailMessage.h"
-#include "ui/transmit/net/VerificareInstalator.h"
+#include "core/files/TFisierParola.h"
+#include "net/DescarcareHttp.h"
+#include "net/ProgresDescarcare.h"
+#include "net/TVokMailMessage.h"
+#include "net/VerificareInstalator.h"
+#include "net/Zlib.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>

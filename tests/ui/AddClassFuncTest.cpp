@@ -1,7 +1,7 @@
 #include "ui/budget/TAddClassFunc.h"
 
 #include "config/budget/TClasificatiiBuget.h"
-#include "core/util/DialogService.h"
+#include "core/interaction/DialogService.h"
 #include "tests/ui/MesajeDeTest.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "core/util/IAsteptatiPutin.h"
+#include "core/interaction/IAsteptatiPutin.h"
 #include "ui/wait/TAsteptatiPutin.h"
 
 using namespace kpv;

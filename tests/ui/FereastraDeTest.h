@@ -6,14 +6,14 @@
 #include "config/framework/ListaConfiguratoare.h"
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
-#include "core/util/AppPaths.h"
-#include "core/util/DialogService.h"
-#include "ui/main/TElementMeniu.h"
-#include "ui/main/TLumoKPVMain.h"
-#include "ui/screens/TEcranKPVDoc.h"
-#include "ui/profile/TResurseCoBrand.h"
+#include "core/files/AppPaths.h"
+#include "core/interaction/DialogService.h"
 #include "tests/ui/MesajeDeTest.h"
 #include "tests/ui/PozeDeTest.h"
+#include "ui/main/TElementMeniu.h"
+#include "ui/main/TLumoKPVMain.h"
+#include "ui/profile/TResurseCoBrand.h"
+#include "ui/screens/TEcranKPVDoc.h"
 
 #include <gtest/gtest.h>
 

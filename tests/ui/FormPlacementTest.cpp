@@ -14,9 +14,9 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "core/util/WorkArea.h"
 #include "ui/util/FormPlacement.h"
 #include "ui/util/QtDialogService.h"
+#include "ui/util/WorkArea.h"
 
 using namespace kpv;
 

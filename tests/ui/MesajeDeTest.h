@@ -1,7 +1,7 @@
 #pragma once
 // A dialog service that records what it is asked and answers from Raspunsuri while it holds
 // answers, then Raspuns (OK unless set). LaIntrebare may look around while the box would be up.
-#include "core/util/DialogService.h"
+#include "core/interaction/DialogService.h"
 
 #include <deque>
 #include <functional>

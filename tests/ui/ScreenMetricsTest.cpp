@@ -7,8 +7,8 @@
 
 #include <cmath>
 
-#include "core/util/AppPaths.h"
-#include "core/util/LargeFontScaler.h"
+#include "core/files/AppPaths.h"
+#include "ui/util/LargeFontScaler.h"
 #include "ui/util/QtScreenMetrics.h"
 
 using namespace kpv;

@@ -3,7 +3,7 @@
 #include "core/bank/TBancaDeDate.h"
 #include "core/params/EroareFisierParametri.h"
 #include "core/params/ParametriPI.h"
-#include "core/util/WinUtil.h"
+#include "core/text/TextFormat.h"
 #include "tests/core/UnitateCorelatii.h"
 #include "tests/ui/MesajeDeTest.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/formula/TextFormula.h"
 #include "core/templates/TTabelGUI.h"
-#include "core/util/WinUtil.h"
+#include "core/text/TextFormat.h"
 #include "tools/kpvdoc/ScrieTIFF.h"
 
 #include <QFont>

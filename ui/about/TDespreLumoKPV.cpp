@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "core/util/CEVersionInfo.h"
+#include "core/files/CEVersionInfo.h"
 #include "ui/util/FormPlacement.h"
 
 namespace kpv {

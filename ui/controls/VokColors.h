@@ -2,7 +2,7 @@
 // The conversion of the engine's colours (BGR values and system colours) to QColor at
 // the painting boundary.
 
-#include "core/util/Colors.h"
+#include "core/documents/Colors.h"
 
 #include <QColor>
 

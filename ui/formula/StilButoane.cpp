@@ -1,6 +1,6 @@
 #include "ui/formula/StilButoane.h"
 
-#include "core/util/Colors.h"
+#include "core/documents/Colors.h"
 
 #include <QColor>
 #include <QPushButton>

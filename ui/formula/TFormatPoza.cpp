@@ -1,6 +1,6 @@
 #include "ui/formula/TFormatPoza.h"
 
-#include "core/util/DialogService.h"
+#include "core/interaction/DialogService.h"
 #include "ui/formula/StilButoane.h"
 #include "ui/util/FormPlacement.h"
 

@@ -1,10 +1,10 @@
 #include "ui/formula/TFrameInfoFormula.h"
 
 #include "core/formula/TListaReferinta.h"
-#include "core/util/WinUtil.h"
+#include "core/text/TextFormat.h"
+#include "ui/controls/grid/ActualizareGrila.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
 #include "ui/screens/CelulaEditabila.h"
-#include "ui/util/ActualizareGrila.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "ui/formula/TInfoFormula1.h"
 
-#include "core/util/DialogService.h"
+#include "core/interaction/DialogService.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
 #include "ui/controls/grid/VokEventGuard.h"
 #include "ui/formula/StilButoane.h"

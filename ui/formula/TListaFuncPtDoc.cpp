@@ -1,7 +1,7 @@
 #include "ui/formula/TListaFuncPtDoc.h"
 
 #include "core/doclink/TListaFunctiiDisponibile.h"
-#include "core/util/DialogService.h"
+#include "core/interaction/DialogService.h"
 #include "ui/formula/StilButoane.h"
 #include "ui/util/FormPlacement.h"
 

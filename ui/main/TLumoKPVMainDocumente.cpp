@@ -5,15 +5,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "config/import/TImportExportContabil.h"
 #include "core/bank/TBancaDeDate.h"
 #include "core/checks/TValideazaFormule.h"
+#include "core/files/AppPaths.h"
+#include "core/files/Diskette.h"
 #include "core/params/ParametriPI.h"
-#include "core/util/AppPaths.h"
-#include "core/util/Diskette.h"
 #include "ui/about/TDespreLumoKPV.h"
 #include "ui/budget/TAddClassFunc.h"
 #include "ui/checks/TFormValideazaFormule.h"
-#include "ui/import/TImportExportContabil.h"
 #include "ui/main/CarligeLumoKPV.h"
 #include "ui/main/TElementMeniu.h"
 #include "ui/profile/TResurseCoBrand.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Whether a value typed, pasted or cleared on a screen may be written into a cell.
 #include "core/cells/ICelulaDate.h"
-#include "core/util/Colors.h"
+#include "core/documents/Colors.h"
 
 // True for a stored value, or for a reference to a position that still holds its own
 // stored value, while that value takes writes (not during rounding). A position holding

@@ -1,6 +1,6 @@
 #include "ui/screens/ClipboardTabel.h"
 
-#include "core/util/WinUtil.h"
+#include "core/text/TextFormat.h"
 #include "ui/screens/TLinieEcranKPV.h"
 
 #include <QRegularExpression>

@@ -9,7 +9,8 @@
 #include "core/formula/TListaFuncHookPair.h"
 #include "core/formula/TManagerFuncHook.h"
 #include "core/templates/TTabelGUI.h"
-#include "core/util/WinUtil.h"
+#include "core/text/TextFormat.h"
+#include "ui/controls/grid/ActualizareGrila.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
 #include "ui/controls/grid/VokEventGuard.h"
 #include "ui/formula/TInfoFormula1.h"
@@ -18,7 +19,6 @@
 #include "ui/screens/ILumoKPVMain.h"
 #include "ui/screens/TLinieEcranKPV.h"
 #include "ui/screens/TReferintaLinieTabel.h"
-#include "ui/util/ActualizareGrila.h"
 #include "ui/util/QtDialogService.h"
 #include "ui/util/TextQt.h"
 

@@ -11,10 +11,10 @@
 #include <stdexcept>
 
 #include "core/bank/TBancaDeDate.h"
-#include "core/util/DialogService.h"
-#include "core/util/WinUtil.h"
+#include "core/interaction/DialogService.h"
+#include "core/text/TextFormat.h"
+#include "net/TVokMailMessage.h"
 #include "ui/transmit/TransmiteDinDialog.h"
-#include "ui/transmit/net/TVokMailMessage.h"
 #include "ui/util/FormPlacement.h"
 
 namespace kpv {

@@ -14,13 +14,13 @@
 
 #include <stdexcept>
 
-#include "core/util/CEVersionInfo.h"
-#include "core/util/DialogService.h"
-#include "core/util/WinFiles.h"
-#include "core/util/WinUtil.h"
-#include "ui/transmit/net/DescarcareHttp.h"
-#include "ui/transmit/net/ProgresDescarcare.h"
-#include "ui/transmit/net/VerificareInstalator.h"
+#include "core/files/CEVersionInfo.h"
+#include "core/files/FileSystem.h"
+#include "core/interaction/DialogService.h"
+#include "core/text/TextFormat.h"
+#include "net/DescarcareHttp.h"
+#include "net/ProgresDescarcare.h"
+#include "net/VerificareInstalator.h"
 #include "ui/util/FormPlacement.h"
 
 namespace kpv {

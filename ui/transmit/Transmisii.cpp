@@ -13,13 +13,13 @@
 #endif
 
 #include "config/framework/IFereastraPrincipala.h"
-#include "core/util/TFisierParola.h"
+#include "core/files/TFisierParola.h"
+#include "net/TVokMailMessage.h"
 #include "ui/main/CarligeLumoKPV.h"
 #include "ui/profile/TResurseCoBrand.h"
 #include "ui/transmit/TTransmiteBazaDeDateLaCentru.h"
 #include "ui/transmit/TTransmiteMesajVOK.h"
 #include "ui/transmit/TVerificaVersiune.h"
-#include "ui/transmit/net/TVokMailMessage.h"
 #include "ui/util/QtDialogService.h"
 
 namespace kpv {

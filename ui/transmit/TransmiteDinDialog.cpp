@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-#include "core/util/DialogService.h"
-#include "ui/transmit/net/TVokMailMessage.h"
+#include "core/interaction/DialogService.h"
+#include "net/TVokMailMessage.h"
 #include "ui/util/TCursorAsteptare.h"
 
 namespace kpv {

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "core/bank/TBancaDeDate.h"
-#include "core/util/DialogService.h"
+#include "core/interaction/DialogService.h"
 #include "ui/units/UnitateNoua.h"
 #include "ui/util/FormPlacement.h"
 

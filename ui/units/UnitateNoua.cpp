@@ -1,7 +1,7 @@
 #include "ui/units/UnitateNoua.h"
 
 #include "core/bank/TBancaDeDate.h"
-#include "core/util/WinUtil.h"
+#include "core/text/TextFormat.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "core/util/WorkArea.h"
+#include "ui/util/WorkArea.h"
 
 namespace kpv {
 

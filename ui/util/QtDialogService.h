@@ -5,7 +5,7 @@
 // the toolkit's own texts of message boxes and standard dialogs (buttons, file dialog
 // labels) are given here too, once installed. A box asked while a modal dialog is up
 // stands beside that dialog (below it when the screen has room), not over its text.
-#include "core/util/DialogService.h"
+#include "core/interaction/DialogService.h"
 
 class QWidget;
 

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "core/util/LargeFontScaler.h"
+#include "ui/util/LargeFontScaler.h"
 
 namespace kpv {
 

@@ -10,7 +10,7 @@
 
 #include <functional>
 
-#include "core/util/IAsteptatiPutin.h"
+#include "core/interaction/IAsteptatiPutin.h"
 
 class QLabel;
 

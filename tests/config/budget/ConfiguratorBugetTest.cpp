@@ -4,7 +4,7 @@
 #include "config/budget/FormuleBuget.h"
 #include "config/framework/ListaConfiguratoare.h"
 #include "core/bank/SursaConfiguratoare.h"
-#include "core/util/WinUtil.h"
+#include "core/text/TextFormat.h"
 
 #include <QCoreApplication>
 

@@ -1,11 +1,11 @@
 #include "ui/controls/grid/TVokVirtualGrid.h"
 
-#include "core/util/LargeFontScaler.h"
 #include "ui/controls/grid/TVokTickTackThread.h"
 #include "ui/controls/grid/TVokVGridEditorForm.h"
 #include "ui/controls/grid/VokEventGuard.h"
 #include "ui/controls/grid/VokKeys.h"
 #include "ui/controls/grid/VokMessages.h"
+#include "ui/util/LargeFontScaler.h"
 
 #include <QCoreApplication>
 #include <QCursor>

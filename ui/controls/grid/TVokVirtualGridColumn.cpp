@@ -1,7 +1,7 @@
 #include "ui/controls/grid/TVokVirtualGridColumn.h"
 
-#include "core/util/WideTools.h"
-#include "core/util/WinUtil.h"
+#include "core/text/CodePages.h"
+#include "core/text/TextFormat.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // The column definitions of a virtual grid: caption and caption bands, the kind of value
 // the column expects, its width and the ten styles of its body cells. Setting a property
 // repaints the grid, setting Width lays it out again.
-#include "core/util/Colors.h"
+#include "core/documents/Colors.h"
 #include "ui/controls/grid/TVokValoareDate.h"
 
 #include <QFont>

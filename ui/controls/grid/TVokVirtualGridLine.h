@@ -1,7 +1,7 @@
 #pragma once
 // One body row of a virtual grid and the owning list of them. A grid's owner derives its
 // own line class to carry its data per line; the grid reads only the look fields below.
-#include "core/util/Colors.h"
+#include "core/documents/Colors.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,0 +1,78 @@
+#pragma once
+// Small helpers every part of the programs uses: text clean-up, Romanian money and date
+// texts, padding and version numbers. Files and folders are in core/files, the diskette
+// too, colours in core/documents/Colors.h, window placement in ui/util/WorkArea.h.
+//
+// Texts are UTF-8; lengths count characters (code points), not bytes.
+#include <QDate>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kpv {
+
+// ---- Text
+
+// Keeps the first two characters (so a network path keeps its leading pair); in the rest
+// a doubled separator ("\\" or "//") is reduced to one, as often as it occurs.
+std::string CollapseBackslashes(std::string_view path);
+// Text without the blanks and control characters (bytes up to ' ') at both ends.
+std::string TrimBlanks(std::string_view text);
+// Only the characters "0" to "9", in order: "10.01.01" gives "100101".
+std::string KeepDigits(std::string_view text);
+// Puts fill in front (PadLeft) or at the end (PadRight) until text is at least length
+// characters long; a longer text comes back unchanged.
+std::string PadLeft(std::string_view text, int length, char fill);
+std::string PadRight(std::string_view text, int length, char fill);
+// Turns the "@" letter notation of the program's literals into Romanian letters:
+// "@a" ă, "@h" â, "@i" î, "@s" ş, "@t" ţ, "@A" Ă, "@H" Â, "@I" Î, "@S" Ş, "@T" Ţ;
+// "@@" gives "@"; "@" before any other character drops both, a final lone "@" is dropped.
+std::string DecodeDiacritics(std::string_view text);
+
+// ---- Numbers
+
+int32_t MaxInteger(int32_t a, int32_t b);
+int32_t MinInteger(int32_t a, int32_t b);
+// True when a and b differ by less than 0.001.
+bool SameFloat(double a, double b);
+// A money value in ten-thousandths as "1.234,56": "." between thousands, "," before the
+// decimals, which are cut (not rounded) to `decimals` digits (0 to 4; 0 gives no ","),
+// and "-" in front of a negative value ("-0,00" for -0,001 with two decimals).
+std::string FormatCurrencyRo(int decimals, int64_t value);
+// A money value in ten-thousandths as plain decimal text for other programs: no thousands
+// separator, separator before the decimals, no trailing zeros ("1234,5", "-0,0001", "12").
+std::string FormatCurrencyPlain(int64_t value, char separator);
+// Reads a plain decimal amount into ten-thousandths, exactly (no floating point): blanks
+// around it, an optional sign, digits, and at most one "," or "." followed by decimals;
+// digits past the fourth decimal must be zeros. False (value untouched) for anything else,
+// an empty text, or an amount outside the 64-bit range.
+bool ParseCurrency(std::string_view text, int64_t& value);
+
+// ---- Versions
+
+using TVersionParts = std::array<int32_t, 4>;
+// Reads "a.b.c.d": digits build the current part, "." moves to the next one; missing parts
+// are 0 ("" gives 0.0.0.0). Any other character, a fourth "." or a part beyond the int32
+// range gives false (parts then undefined).
+bool ParseVersion(std::string_view text, TVersionParts& parts);
+// Negative, zero or positive as a is lower than, equal to or higher than b: the difference
+// of the first parts that differ.
+// Errors: std::runtime_error "<text> nu este un numar de versiune valid" for the first of
+// a, b that ParseVersion refuses.
+int32_t CompareVersions(std::string_view a, std::string_view b);
+
+// ---- Dates (an invalid date gives "")
+
+// "5 martie 2006".
+std::string FormatDateLongRo(const QDate& date);
+// "05/03".
+std::string FormatDateDayMonth(const QDate& date);
+// "05/03/06": the year's third and fourth digits (a year below 1000 is first filled with
+// "?" on the right to four characters).
+std::string FormatDateShort(const QDate& date);
+// "05.03.2006".
+std::string FormatDateDotted(const QDate& date);
+
+} // namespace kpv

@@ -1,0 +1,237 @@
+// Import of the accounting program's export into the current unit: amounts read exactly,
+// the file checked whole before anything changes, references looked up exactly in the
+// current unit, and the unit put back when applying fails.
+#include "config/import/TImportExportContabil.h"
+
+#include "budget/BugetTestSupport.h"
+#include "../ui/MesajeDeTest.h"
+
+#include "config/framework/ListaConfiguratoare.h"
+#include "core/bank/SursaConfiguratoare.h"
+#include "core/files/Md5Hash.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace testbuget;
+using ::testing::HasSubstr;
+
+namespace {
+
+struct TCazSuma {
+    const char* Text;
+    std::optional<Currency> Valoare;
+};
+
+TEST(SumaExport, ReadsExactlyOrRefuses) {
+    const TCazSuma Cazuri[] = {
+        {"1.234,56", 12345600},  {"5", 500},          {"1,5", 15000},         {"1,2345", 12345},
+        {"-12,30", -123000},     {"0", 0},            {"-0,01", -100},        {"1.2.3", 12300},
+        {"922337203685477,5807", INT64_MAX},          {"92233720368547758", 9223372036854775800},
+        {"922337203685477,5808", std::nullopt},       {"92233720368547759", std::nullopt},
+        {"1,23456", std::nullopt}, {"1,2,3", std::nullopt}, {"1-2", std::nullopt}, {"--1", std::nullopt},
+        {"12a", std::nullopt},   {"", std::nullopt},  {"-", std::nullopt},    {"5,", std::nullopt},
+        {" 5", std::nullopt},    {"1e3", std::nullopt}, {"+5", std::nullopt},
+    };
+    for (const TCazSuma& Caz : Cazuri)
+        EXPECT_EQ(CitesteSumaExport(Caz.Text), Caz.Valoare) << '"' << Caz.Text << '"';
+}
+
+TEST(SumaExport, ProgressCaption) {
+    EXPECT_EQ(TextProgresImport({3, 3, 2, 2}), "3/3 (din care 2 repere non-zero, 2 efectiv preluate)");
+}
+
+class ImportExport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Dir.isValid());
+        InstaleazaConfiguratoarele();
+        Unitate = &AdaugaUnitate(Banca, "0001", "Scoala", {});
+        Banca.AplicaConfiguratoarele();
+        Banca.SetUnitateCurenta(Unitate);
+        Banca.SetModificat(false);
+    }
+    void TearDown() override { SeteazaSursaConfiguratoare({}); }
+
+    TProgresImport Importa(const std::string& Text, std::vector<std::string>* Titluri = nullptr) {
+        TImportExportContabil Import(SursaCunoscutaDinConfiguratoare());
+        return Import.ImportaText(*Unitate, Text, [&](const TProgresImport& P) {
+            if (Titluri)
+                Titluri->push_back(TextProgresImport(P));
+        });
+    }
+    std::string Salveaza(const char* Nume) {
+        const std::string Cale = Dir.filePath(Nume).toStdString();
+        Banca.SalveazaInFisier(Cale);
+        return kpv::MD5OfFile(Cale);
+    }
+    // The import must refuse Text and leave the statement as it was, byte for byte.
+    void ExpectRefuzatFaraSchimbari(const std::string& Text, const std::string& Motiv) {
+        const std::string Inainte = Salveaza("inainte.kpv106");
+        try {
+            Importa(Text);
+            ADD_FAILURE() << "acceptat: " << Text;
+        } catch (const std::exception& E) {
+            EXPECT_THAT(E.what(), HasSubstr(Motiv));
+        }
+        EXPECT_EQ(Salveaza("dupa.kpv106"), Inainte);
+    }
+
+    QTemporaryDir Dir;
+    TBancaDeDate Banca;
+    TUnitate* Unitate = nullptr;
+};
+
+TEST_F(ImportExport, ConfigurationThenValuesLandInTheBudgetTables) {
+    Scrie(*Unitate, "BALANTA", "5121", "SFD", 77);
+    std::vector<std::string> Titluri;
+    const TProgresImport Final = Importa("CFG:CONFIG_CF:02/65.02.03.01\r\n"
+                                         "CFG:CONFIG_CF:02/65.02.03.01\n"
+                                         "CFG:Nota:Valoare:cu:doua puncte\r"
+                                         "CFG:Nota:VALOARE:CU:DOUA PUNCTE\n"
+                                         "100101/CBI@CH/02/65020301@:9,99\n"  // before the table exists
+                                         "5121/SFD@balanta@:1.234,56\n"
+                                         "\n"
+                                         "   \n"
+                                         "**PROCESSCFG\n"
+                                         "100101/cbi@ch/02/65020301@:1,5\n"
+                                         "999999/SFD@BALANTA@:3\n"          // unknown row
+                                         "1/1@NUEXISTA@:3\n"                // unknown table
+                                         "100101/CBI@CH/02/65020301@:0\n",
+                                         &Titluri);
+    EXPECT_EQ(Unitate->Configuratii().GasesteSauCreeaza("CONFIG_CF").Valori,
+              std::vector<std::string>{"02/65.02.03.01"});
+    EXPECT_EQ(Unitate->Configuratii().GasesteSauCreeaza("Nota").Valori,
+              std::vector<std::string>{"Valoare:cu:doua puncte"});
+    // The zero on the last line wins over the 1,5 before it.
+    EXPECT_EQ(Citeste(*Unitate, "CH/02/65020301", "100101", "CBI"), 0);
+    EXPECT_EQ(Celula(*Unitate, "BALANTA", "5121", "SFD").Valoare(), 12345600);
+    EXPECT_EQ(Final.NonZero, 5);
+    EXPECT_EQ(Final.Preluate, 2);
+    ASSERT_EQ(Titluri.size(), 13u);
+    EXPECT_EQ(Titluri.front(), "1/13 (din care 0 repere non-zero, 0 efectiv preluate)");
+    EXPECT_EQ(Titluri.back(), "13/13 (din care 5 repere non-zero, 2 efectiv preluate)");
+    EXPECT_TRUE(Banca.Modificat());
+}
+
+TEST_F(ImportExport, ComputedPositionsArePassedOver) {
+    // The balance sheet's AN4 reads a trial-balance account: writing it would change BALANTA.
+    const Currency Inainte = Celula(*Unitate, "BILANT", "AN4", "1").Valoare();
+    const TProgresImport Final = Importa("AN4/1@BILANT@:5\nT_ACTIVE/2@BILANT@:7\n");
+    EXPECT_EQ(Final.NonZero, 2);
+    EXPECT_EQ(Final.Preluate, 0);
+    EXPECT_EQ(Celula(*Unitate, "BILANT", "AN4", "1").Valoare(), Inainte);
+}
+
+TEST_F(ImportExport, AnEmptyFileClearsTheUnitAndCountsAsAChange) {
+    Scrie(*Unitate, "BALANTA", "5121", "SFD", 10);
+    Banca.SetModificat(false);
+    const TProgresImport Final = Importa("");
+    EXPECT_EQ(Citeste(*Unitate, "BALANTA", "5121", "SFD"), 0);
+    EXPECT_EQ(Final.Total, 0);
+    EXPECT_TRUE(Banca.Modificat());
+}
+
+TEST_F(ImportExport, RefusalsChangeNothing) {
+    Scrie(*Unitate, "BALANTA", "5121", "SFD", 10);
+    ExpectRefuzatFaraSchimbari("5121/SFD@BALANTA@:1\n5121/SFD@BALANTA@:1,234567", "Linia 2 \"5121/SFD@BALANTA@:1,234567\": suma invalida");
+    ExpectRefuzatFaraSchimbari("CFG:CONFIG_CF:99/65.02.03.01\n", "sursa de finantare necunoscuta \"99\"");
+    ExpectRefuzatFaraSchimbari("CFG:CONFIG_CF:65.02.03.01\n", "activitate bugetara fara \"/\"");
+    ExpectRefuzatFaraSchimbari("5121/SFD@BALANTA@", "lipseste \":\"");
+    ExpectRefuzatFaraSchimbari("5121/*@BALANTA@:1", "referinta invalida");
+    ExpectRefuzatFaraSchimbari("CFG:fara_valoare", "intrare de configurare");
+    // Found only while applying: the column is checked against the table then.
+    ExpectRefuzatFaraSchimbari("CFG:Nota:x\n5121/SFD@BALANTA@:1\n5121/NUEXISTA@BALANTA@:1", "Coloana NUEXISTA nu exista");
+}
+
+TEST_F(ImportExport, AReferenceCannotReachAnotherUnit) {
+    TUnitate& Alta = AdaugaUnitate(Banca, "0002", "Alta", {});
+    Banca.AplicaConfiguratoarele();
+    Scrie(Alta, "BALANTA", "5121", "SFD", 4);
+    ExpectRefuzatFaraSchimbari("5121/SFD@BALANTA@0002},{x@:9", "referinta invalida");
+    ExpectRefuzatFaraSchimbari("5121/SFD@BALANTA@0002@:9", "referinta invalida");
+    EXPECT_EQ(Citeste(Alta, "BALANTA", "5121", "SFD"), 4);
+}
+
+TEST_F(ImportExport, AFailureWhileApplyingPutsTheUnitBack) {
+    Scrie(*Unitate, "BALANTA", "5121", "SFD", 10);
+    Unitate->Configuratii().GasesteSauCreeaza("Nota").Valori = {"veche"};
+    EXPECT_THROW(Importa("CFG:Nota:noua\n"
+                         "CFG:CONFIG_CF:02/65.02.03.01\n"
+                         "**PROCESSCFG\n"
+                         "100101/CBI@CH/02/65020301@:3\n"
+                         "5121/NUEXISTA@BALANTA@:1\n"),
+                 std::exception);
+    EXPECT_EQ(Citeste(*Unitate, "BALANTA", "5121", "SFD"), 10);
+    // The table made meanwhile stays, empty; the configuration is the old one.
+    EXPECT_EQ(Citeste(*Unitate, "CH/02/65020301", "100101", "CBI"), 0);
+    EXPECT_EQ(Unitate->Configuratii().GasesteSauCreeaza("Nota").Valori, std::vector<std::string>{"veche"});
+    EXPECT_TRUE(Unitate->Configuratii().GasesteSauCreeaza("CONFIG_CF").Valori.empty());
+}
+
+TEST_F(ImportExport, TheFileIsReadInCodePage1250) {
+    const QString Cale = Dir.filePath("lumo_out.txt");
+    QFile F(Cale);
+    ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+    F.write("CFG:Nota:\xBA" "coala\r5121/SFD@BALANTA@:2,5\r");
+    F.close();
+    TImportExportContabil Import(SursaCunoscutaDinConfiguratoare());
+    Import.ImportaFisier(*Unitate, Cale.toStdString());
+    EXPECT_EQ(Unitate->Configuratii().GasesteSauCreeaza("Nota").Valori, std::vector<std::string>{"\xC5\x9F" "coala"});
+    EXPECT_EQ(Celula(*Unitate, "BALANTA", "5121", "SFD").Valoare(), 25000);
+}
+
+TEST_F(ImportExport, AMissingFileNamesThePathAndChangesNothing) {
+    Scrie(*Unitate, "BALANTA", "5121", "SFD", 10);
+    const std::string Cale = Dir.filePath("lipsa.txt").toStdString();
+    TImportExportContabil Import(SursaCunoscutaDinConfiguratoare());
+    try {
+        Import.ImportaFisier(*Unitate, Cale);
+        ADD_FAILURE();
+    } catch (const EImportExport& E) {
+        EXPECT_THAT(E.what(), HasSubstr(Cale));
+    }
+    EXPECT_EQ(Citeste(*Unitate, "BALANTA", "5121", "SFD"), 10);
+}
+
+TEST_F(ImportExport, TheWindowCommandReadsTheSettingRefreshesAndReports) {
+    QCoreApplication::setOrganizationName("kpv-test-import");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Dir.filePath("setari"));
+    const QString Cale = Dir.filePath("export.txt");
+    QSettings().setValue("import/file", Cale);
+    QFile F(Cale);
+    ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+    F.write("5121/SFD@BALANTA@:1\n5121/SFD@BALANTA@:2\n5121/SFD@BALANTA@:3\n");
+    F.close();
+
+    TMesajeDeTest Mesaje;
+    std::string Titlu;
+    int Reimprospatari = 0;
+    Banca.SetUnitateCurenta(nullptr);
+    EXPECT_THROW(
+        {
+            try {
+                ImportaExportulContabil(Banca, Mesaje, {}, {});
+            } catch (const std::runtime_error& E) {
+                EXPECT_STREQ(E.what(), "Selecteaza o unitate");
+                throw;
+            }
+        },
+        std::runtime_error);
+    Banca.SetUnitateCurenta(Unitate);
+    ImportaExportulContabil(Banca, Mesaje, [&](const std::string& T) { Titlu = T; }, [&] { ++Reimprospatari; });
+    EXPECT_EQ(Titlu, "3/3 (din care 2 repere non-zero, 2 efectiv preluate)");
+    EXPECT_EQ(Reimprospatari, 1);
+    ASSERT_EQ(Mesaje.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje.Primite[0].Text, "Am finalizat importul datelor");
+    EXPECT_EQ(Celula(*Unitate, "BALANTA", "5121", "SFD").Valoare(), 300);
+}
+
+} // namespace

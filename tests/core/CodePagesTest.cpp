@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <stdexcept>
+
+#include "core/text/CodePages.h"
+#include "core/text/Utf8.h"
+
+using namespace kpv;
+
+TEST(FormatNumberByCode, Layouts) {
+    struct Case {
+        int32_t code;
+        int64_t value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 0, "0"},
+        {0, 999, "999"},
+        {0, 1000, "1.000"},
+        {0, -1234, "-1.234"},
+        {0, 1002003, "1.002.003"},
+        {0, 1234567, "1.234.567"},
+        {0, LLONG_MIN, "-9.223.372.036.854.775.808"},
+        {2, 5, "0,05"},
+        {2, 1234567, "12345,67"},
+        {2, -7, "-0,07"},
+        {22, 1234567, "12.345,67"},
+        {22, -12345, "-123,45"},
+        {3, 1234567, "[1234567]"},
+        {3, -5, "-[5]"},
+        {4, 1234567, "123,4567"},
+        {4, 1234500, "123,45"},
+        {4, 12345000000, "1.234.500,00"},
+        {4, 10001, "1,0001"},
+        {42, 1234567, "123,46"},
+        {42, 1234500, "123,45"},
+        {42, 12349, "1,23"},
+        {42, 12350, "1,24"},
+        {42, 999950, "100,00"},
+        {42, -12350, "-1,24"},
+        {422, 1234567, "123,4567"},
+        {422, 1234500, "123,45"},
+        {422, 123456700, "12.345,67"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << " value " << c.value);
+        EXPECT_EQ(FormatNumberByCode(c.code, c.value), c.text);
+    }
+}
+
+TEST(FormatNumberByCode, UnknownCodeIsRefused) {
+    for (const int32_t code : {1, 5, -1, 43}) {
+        try {
+            FormatNumberByCode(code, 7);
+            ADD_FAILURE() << "code " << code << " accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), "Nu cunosc tipul de date (" + std::to_string(code) + ")(7)");
+        }
+    }
+}
+
+TEST(CodePage1250, RomanianLettersBothWays) {
+    // ă â î ş ţ Ă Â Î Ş Ţ
+    const std::string ansi = "\xE3\xE2\xEE\xBA\xFE\xC3\xC2\xCE\xAA\xDE";
+    const std::string utf8 = "ăâîşţĂÂÎŞŢ";
+    EXPECT_EQ(AnsiToWideCP(ansi, kCodePage1250), utf8);
+    EXPECT_EQ(WideToAnsiCP(utf8, kCodePage1250), ansi);
+}
+
+TEST(CodePage1250, EveryByteSurvivesARoundTrip) {
+    std::string all;
+    for (int b = 0; b < 256; ++b)
+        all += static_cast<char>(b);
+    EXPECT_EQ(WideToAnsiCP(AnsiToWideCP(all, kCodePage1250), kCodePage1250), all);
+}
+
+TEST(CodePage1250, CharactersOutsideTheCodePage) {
+    struct Case {
+        const char* name;
+        std::string utf8;
+        std::string ansi;
+    };
+    const Case cases[] = {
+        {"comma below becomes cedilla", "șțȘȚ", "\xBA\xFE\xAA\xDE"},
+        {"euro sign and quotes", "€„”", "\x80\x84\x94"},
+        {"letter outside the code page", "aŒb", "a?b"},
+        {"chinese", "中", "?"},
+        {"malformed utf-8", std::string("x\xFFy"), "x?y"},
+        {"plain ascii with a zero", std::string("a\0b", 3), std::string("a\0b", 3)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WideToAnsiCP(c.utf8, kCodePage1250), c.ansi);
+    }
+}
+
+TEST(CodePage1250, Utf8CodePageAndUnknownCodePages) {
+    EXPECT_EQ(AnsiToWideCP("şţ", kCodePageUtf8), "şţ");
+    EXPECT_EQ(WideToAnsiCP("şţ", kCodePageUtf8), "şţ");
+    EXPECT_EQ(AnsiToWideCP(std::string("a\xC3"), kCodePageUtf8), "a\xEF\xBF\xBD");
+    EXPECT_THROW(AnsiToWideCP("a", 1252), std::invalid_argument);
+    EXPECT_THROW(WideToAnsiCP("a", 437), std::invalid_argument);
+}
+
+// What decides whether a value read from a text file is UTF-8 or code page 1250.
+TEST(Utf8, WellFormedTextOnly) {
+    const struct {
+        const char* text;
+        bool valid;
+    } cases[] = {
+        {"", true},
+        {"Scoala", true},
+        {"\xC8\x98" "coal\xC4\x83", true},       // Școală
+        {"\xEF\xBF\xBD", true},                   // a real U+FFFD
+        {"\xF0\x9F\x98\x80", true},               // beyond the basic plane
+        {"\xAA" "coal\xE3", false},                 // code page 1250
+        {"a\xC3", false},                           // cut short
+        {"\xC0\xAF", false},                        // overlong
+        {"\xED\xA0\x80", false},                   // a surrogate
+        {"\xF4\x90\x80\x80", false},               // above U+10FFFF
+        {"\x80", false},                            // a stray continuation byte
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsValidUtf8(c.text), c.valid) << c.text;
+}

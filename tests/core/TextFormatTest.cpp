@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <limits>
+#include <stdexcept>
+
+#include "core/text/TextFormat.h"
+
+using namespace kpv;
+
+TEST(FormatText, CollapseBackslashes) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"C:\\Date\\\\Unitate\\\\\\a.kpv106", "C:\\Date\\Unitate\\a.kpv106"},
+        {"\\\\server\\share\\\\x", "\\\\server\\share\\x"},
+        {"/home//u///date", "/home/u/date"},
+        {"//server//share", "//server/share"},
+        {"a\\\\\\b", "a\\\\b"}, // the first two characters are kept as they are
+        {"", ""},
+        {"\\", "\\"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CollapseBackslashes(c.in), c.out) << c.in;
+}
+
+TEST(FormatText, KeepDigitsAndPadding) {
+    EXPECT_EQ(KeepDigits("RO 123-45"), "12345");
+    EXPECT_EQ(KeepDigits("10.01.01"), "100101");
+    EXPECT_EQ(KeepDigits("fără"), "");
+
+    struct Case {
+        const char* text;
+        int length;
+        char fill;
+        const char* left;
+        const char* right;
+    };
+    const Case cases[] = {
+        {"7", 4, '0', "0007", "7000"},
+        {"12345", 4, '0', "12345", "12345"},
+        {"", 2, ' ', "  ", "  "},
+        {"ăş", 3, '.', ".ăş", "ăş."}, // characters, not bytes
+        {"x", -3, '0', "x", "x"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PadLeft(c.text, c.length, c.fill), c.left) << c.text;
+        EXPECT_EQ(PadRight(c.text, c.length, c.fill), c.right) << c.text;
+    }
+}
+
+TEST(FormatText, DecodeDiacritics) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"@a@h@i@s@t@A@H@I@S@T", "ăâîşţĂÂÎŞŢ"},
+        {"Tip@are@ste", "Tipăreşte"},
+        {"Potrivire @hn pagin@a", "Potrivire ân pagină"},
+        {"a@@b", "a@b"},
+        {"a@xb", "ab"},        // "@" with another character: both dropped
+        {"a@1b", "ab"},
+        {"sfarsit@", "sfarsit"}, // a final lone "@" is dropped
+        {"@ăb", "b"},          // a whole multi-byte character is dropped
+        {"fără @", "fără "},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DecodeDiacritics(c.in), c.out) << c.in;
+}
+
+TEST(FormatNumbers, MinMaxAndSameFloat) {
+    EXPECT_EQ(MaxInteger(-3, 2), 2);
+    EXPECT_EQ(MinInteger(-3, 2), -3);
+    EXPECT_TRUE(SameFloat(1.0, 1.0009));
+    EXPECT_FALSE(SameFloat(1.0, 1.0011));
+    EXPECT_TRUE(SameFloat(-0.0004, 0.0004));
+}
+
+TEST(FormatNumbers, FormatCurrencyRo) {
+    struct Case {
+        int decimals;
+        int64_t value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {2, 12345678, "1.234,56"},    // cut, not rounded
+        {0, 12345678, "1.234"},
+        {4, 12345678, "1.234,5678"},
+        {3, 12345678, "1.234,567"},
+        {1, 12345678, "1.234,5"},
+        {6, 12345678, "1.234,5678"},  // never more than the four stored decimals
+        {2, -5000, "-0,50"},
+        {2, 50, "0,00"},              // 0,005
+        {2, -50, "-0,00"},            // negative values keep their sign
+        {4, -1, "-0,0001"},
+        {2, 0, "0,00"},
+        {0, 0, "0"},
+        {2, 10000000000000, "1.000.000.000,00"},
+        {2, -12345678901234, "-1.234.567.890,12"},
+        {2, LLONG_MIN, "-922.337.203.685.477,58"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.decimals << " decimals of " << c.value);
+        EXPECT_EQ(FormatCurrencyRo(c.decimals, c.value), c.text);
+    }
+}
+
+// Amounts travel through the clipboard as plain decimal texts: each must come back to the
+// same ten-thousandths, and a text that is no amount must say so rather than read as one.
+TEST(FormatNumbers, PlainCurrencyTextRoundTrip) {
+    struct Case {
+        int64_t value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {12345678, "1234,5678"}, {12345000, "1234,5"}, {120000, "12"},       {0, "0"},
+        {-1, "-0,0001"},         {-5000, "-0,5"},      {-123450000, "-12345"},
+        {std::numeric_limits<int64_t>::min(), "-922337203685477,5808"},
+        {std::numeric_limits<int64_t>::max(), "922337203685477,5807"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FormatCurrencyPlain(c.value, ','), c.text);
+        int64_t read = 7;
+        ASSERT_TRUE(ParseCurrency(c.text, read));
+        EXPECT_EQ(read, c.value);
+    }
+    EXPECT_EQ(FormatCurrencyPlain(12345000, '.'), "1234.5");
+}
+
+TEST(FormatNumbers, ParseCurrency) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int64_t value;
+    };
+    const Case cases[] = {
+        {"-12345", true, -123450000},       // a plain amount like any other
+        {" 17.25 ", true, 172500},          // either separator, blanks around
+        {"+3", true, 30000},
+        {"0,1", true, 1000},
+        {",5", true, 5000},
+        {"5,", true, 50000},
+        {"1,23450000", true, 12345},        // zeros past the fourth decimal
+        {"0,00001", false, 0},              // finer than ten-thousandths
+        {"0,1 + 0,2", false, 0},
+        {"1.234,56", false, 0},             // thousands separators are not plain
+        {"", false, 0},
+        {"  ", false, 0},
+        {"-", false, 0},
+        {",", false, 0},
+        {"abc", false, 0},
+        {"1e3", false, 0},
+        {"12 34", false, 0},
+        {"922337203685477,5808", false, 0}, // one past the largest amount
+        {"99999999999999999999", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        int64_t read = 7;
+        EXPECT_EQ(ParseCurrency(c.text, read), c.ok);
+        EXPECT_EQ(read, c.ok ? c.value : 7);
+    }
+}
+
+TEST(FormatVersions, ParseVersion) {
+    struct Case {
+        const char* text;
+        bool ok;
+        TVersionParts parts;
+    };
+    const Case cases[] = {
+        {"1.0.2.17", true, {1, 0, 2, 17}},
+        {"1.2", true, {1, 2, 0, 0}},
+        {"", true, {0, 0, 0, 0}},
+        {"3.", true, {3, 0, 0, 0}},
+        {"..", true, {0, 0, 0, 0}},
+        {"1.2.3.4.", false, {}},
+        {"1.a", false, {}},
+        {" 1.2", false, {}},
+        {"-1.2", false, {}},
+        {"2147483647.1", true, {2147483647, 1, 0, 0}},
+        {"2147483648.1", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TVersionParts parts{};
+        ASSERT_EQ(ParseVersion(c.text, parts), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(parts, c.parts);
+        }
+    }
+}
+
+TEST(FormatVersions, CompareVersions) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int sign;
+    };
+    const Case cases[] = {
+        {"1.0.0.10", "1.0.0.9", 1}, {"1.2", "1.2.0.0", 0}, {"1.0.6.0", "1.0.10.0", -1},
+        {"2", "1.99.99.99", 1},     {"", "0.0.0.0", 0},     {"0.0.0.1", "", 1},
+    };
+    for (const Case& c : cases) {
+        const int result = CompareVersions(c.a, c.b);
+        EXPECT_EQ((result > 0) - (result < 0), c.sign) << c.a << " vs " << c.b;
+    }
+    EXPECT_EQ(CompareVersions("1.0.0.10", "1.0.0.7"), 3);
+}
+
+TEST(FormatVersions, InvalidVersionNamesTheFirstBadText) {
+    struct Case {
+        const char* a;
+        const char* b;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"1.a", "1.0", "1.a nu este un numar de versiune valid"},
+        {"1.0", "x", "x nu este un numar de versiune valid"},
+        {"1.b", "2.c", "1.b nu este un numar de versiune valid"},
+    };
+    for (const Case& c : cases) {
+        try {
+            CompareVersions(c.a, c.b);
+            ADD_FAILURE() << c.a << " vs " << c.b << " accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
+TEST(FormatDates, Formats) {
+    struct Case {
+        QDate date;
+        const char* longRo;
+        const char* dayMonth;
+        const char* shortText;
+        const char* dotted;
+    };
+    const Case cases[] = {
+        {QDate(2006, 3, 5), "5 martie 2006", "05/03", "05/03/06", "05.03.2006"},
+        {QDate(2006, 1, 31), "31 ianuarie 2006", "31/01", "31/01/06", "31.01.2006"},
+        {QDate(1999, 12, 1), "1 decembrie 1999", "01/12", "01/12/99", "01.12.1999"},
+        {QDate(2010, 5, 20), "20 mai 2010", "20/05", "20/05/10", "20.05.2010"},
+        {QDate(987, 6, 7), "7 iunie 987", "07/06", "07/06/7?", "07.06.0987"},
+        {QDate(5, 8, 9), "9 august 5", "09/08", "09/08/??", "09.08.0005"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.longRo);
+        EXPECT_EQ(FormatDateLongRo(c.date), c.longRo);
+        EXPECT_EQ(FormatDateDayMonth(c.date), c.dayMonth);
+        EXPECT_EQ(FormatDateShort(c.date), c.shortText);
+        EXPECT_EQ(FormatDateDotted(c.date), c.dotted);
+    }
+    const char* const months[] = {"ianuarie", "februarie", "martie",     "aprilie",   "mai",       "iunie",
+                                  "iulie",    "august",    "septembrie", "octombrie", "noiembrie", "decembrie"};
+    for (int m = 1; m <= 12; ++m)
+        EXPECT_EQ(FormatDateLongRo(QDate(2006, m, 1)), std::string("1 ") + months[m - 1] + " 2006");
+    EXPECT_EQ(FormatDateLongRo(QDate()), "");
+}
