@@ -4,9 +4,9 @@
 
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TLinieDate.h"
+#include "core/bank/TSumaDeCelule.h"
 #include "core/bank/TTabelDate.h"
 #include "core/bank/TUnitate.h"
-#include "core/cells/TSumaDeCelule.h"
 
 #include <benchmark/benchmark.h>
 

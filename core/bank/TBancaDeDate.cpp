@@ -1,6 +1,9 @@
 #include "core/bank/TBancaDeDate.h"
 
+#include "core/bank/IOperatiiBanca.h"
 #include "core/bank/SursaConfiguratoare.h"
+
+#include <QDateTime>
 
 #include <memory>
 #include <utility>
@@ -17,6 +20,29 @@ std::unique_ptr<TBancaDeDate>& BancaCurenta() {
 TBancaDeDate::TBancaDeDate() = default;
 
 TBancaDeDate::~TBancaDeDate() = default;
+
+void TBancaDeDate::IncarcaDinFisier(const std::string& NumeFisier) {
+    OperatiiBanca().IncarcaDinFisier(*this, NumeFisier);
+}
+
+void TBancaDeDate::SalveazaInFisier(const std::string& NumeFisier) {
+    OperatiiBanca().SalveazaInFisier(*this, NumeFisier);
+}
+
+void TBancaDeDate::SalveazaCopiiDeSiguranta(const std::string& NumeFisier) {
+    SalveazaCopiiDeSiguranta(NumeFisier, QDateTime::currentDateTime());
+}
+
+void TBancaDeDate::SalveazaCopiiDeSiguranta(const std::string& NumeFisier, const QDateTime& Momentul) {
+    OperatiiBanca().SalveazaCopiiDeSiguranta(*this, NumeFisier, Momentul);
+}
+
+PCelulaDate TBancaDeDate::CompileazaExpresie(const std::string& Text, const std::string& Nume, bool Tolerant) {
+    // Consecutive compilations mostly share their name: the cells share one copy of it.
+    if (!UltimulNumeFormula_ || *UltimulNumeFormula_ != Nume)
+        UltimulNumeFormula_ = std::make_shared<const std::string>(Nume);
+    return OperatiiBanca().CompileazaExpresie(*this, Text, UltimulNumeFormula_, Tolerant);
+}
 
 void TBancaDeDate::ListeazaTabelele(std::set<std::string>& Vazute, std::vector<std::string>& Iesire) const {
     for (const TUnitate& Unitate : Unitati_)

@@ -47,6 +47,9 @@ public:
     bool SalvareInCurs() const { return SalvareInCurs_; }
     void SetSalvareInCurs(bool Valoare) { SalvareInCurs_ = Valoare; }
 
+    // Loading, saving and backups forward to the statement file's classes
+    // (TCititorBancaDeDate, TSalvareVerificata, TCopiiDeSiguranta).
+
     // Reads the statement file at NumeFisier and appends its units to this bank (normally an
     // empty one); runs every registered configurator on every unit, configurator by
     // configurator, then gives every stored value to the cell at its position. Values
@@ -91,8 +94,8 @@ public:
     // Compiles a formula into a live cell whose references point into this bank (the
     // current unit is fixed at this call). Nume names the sums and binary nodes built.
     // Tolerant forgives missing tables and rows (they read 0). Parse, reference and
-    // function errors propagate; compiling never writes the bank. Defined with the
-    // formula compiler.
+    // function errors propagate; compiling never writes the bank. The formula compiler
+    // (TCompilatorFormule) does the work.
     PCelulaDate CompileazaExpresie(const std::string& Text, const std::string& Nume, bool Tolerant);
 
 private:

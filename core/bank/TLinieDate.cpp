@@ -1,10 +1,10 @@
 #include "core/bank/TLinieDate.h"
 
 #include "core/bank/ISablonTabelDate.h"
+#include "core/bank/TCelulaDateBazaImp.h"
+#include "core/bank/TFormaSuma.h"
 #include "core/bank/TTabelDate.h"
 #include "core/bank/TUnitate.h"
-#include "core/cells/TCelulaDateBazaImp.h"
-#include "core/cells/TFormaSuma.h"
 
 #include <algorithm>
 #include <cstddef>

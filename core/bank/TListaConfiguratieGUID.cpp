@@ -1,5 +1,6 @@
 #include "core/bank/TListaConfiguratieGUID.h"
 
+#include "core/bank/IOperatiiBanca.h"
 #include "core/containers/IndexLista.h"
 
 #include <stdexcept>
@@ -22,3 +23,11 @@ TConfiguratieGUID& TListaConfiguratieGUID::Adauga(std::unique_ptr<TConfiguratieG
 }
 
 void TListaConfiguratieGUID::Goleste() { Configuratii_.clear(); }
+
+void TListaConfiguratieGUID::Citeste(TCititorFlux& Flux) { OperatiiBanca().CitesteConfiguratii(*this, Flux); }
+
+void TListaConfiguratieGUID::Scrie(TScriitorFlux& Flux) const { OperatiiBanca().ScrieConfiguratii(*this, Flux); }
+
+void TConfiguratieGUID::Citeste(TCititorFlux& Flux) { OperatiiBanca().CitesteConfiguratie(*this, Flux); }
+
+void TConfiguratieGUID::Scrie(TScriitorFlux& Flux) const { OperatiiBanca().ScrieConfiguratie(*this, Flux); }

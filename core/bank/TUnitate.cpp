@@ -1,8 +1,18 @@
 #include "core/bank/TUnitate.h"
 
+#include "core/bank/IOperatiiBanca.h"
+
 TUnitate::TUnitate(TBancaDeDate* Banca) : Banca_(Banca) {}
 
 TUnitate::~TUnitate() = default;
+
+void TUnitate::AdaugaTabelDinSablon(const std::string& Id, const TSablonTabelDate& Sablon, const std::string& Titlu) {
+    OperatiiBanca().AdaugaTabelDinSablon(*this, Id, Sablon, Titlu);
+}
+
+void TUnitate::Citeste(TCititorFlux& Flux) { OperatiiBanca().CitesteUnitate(*this, Flux); }
+
+void TUnitate::Scrie(TScriitorFlux& Flux) const { OperatiiBanca().ScrieUnitate(*this, Flux); }
 
 void TUnitate::GolesteValorile() {
     for (TTabelDate& Tabel : Tabele_)

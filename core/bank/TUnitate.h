@@ -54,7 +54,7 @@ public:
     // nothing happens, so configurators may run any number of times). The unit must
     // belong to a bank. Errors: a repeated line code ("Tabelul include deja o linie cu
     // codul <COD>") leaves no table; a formula error propagates after the table was added,
-    // with the formulas compiled before it in place. Defined with the templates.
+    // with the formulas compiled before it in place. TTabelDinSablon does the work.
     void AdaugaTabelDinSablon(const std::string& Id, const TSablonTabelDate& Sablon, const std::string& Titlu);
     // The unit record of the statement file: the header "TUnitate/3", the code, the eight
     // texts above in order, then the configuration block. Citeste also takes the older
@@ -62,6 +62,7 @@ public:
     // "TUnitate/2" (code and name), leaving the other texts empty; it sets the code, so it
     // runs before the unit is added to its list.
     // Errors: "Invalid stream" for another header, and the stream's own errors.
+    // TInregistrareUnitate does the work.
     void Citeste(TCititorFlux& Flux);
     void Scrie(TScriitorFlux& Flux) const;
 

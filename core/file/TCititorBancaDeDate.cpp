@@ -56,6 +56,11 @@ void CitesteValorile(TBancaDeDate& Banca, TCititorFlux& Flux) {
 
 } // namespace
 
+void TCititorBancaDeDate::IncarcaDinFisier(const std::string& NumeFisier) {
+    TCititorFlux Flux(NumeFisier);
+    Citeste(Flux, NumeFisier);
+}
+
 void TCititorBancaDeDate::Citeste(TCititorFlux& Flux, const std::string& NumeFisier) {
     if (Flux.CitesteText() != FisierBancaDeDate::Semnatura)
         throw EroareFlux("Fisierul \"" + NumeFisier + "\" nu este valid");

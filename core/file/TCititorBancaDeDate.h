@@ -4,8 +4,8 @@
 // each given to the cell that TLocalizatorCelule finds for it (SetValoare, unless the cell
 // is read-only; a value whose cell raises one of the engine's errors, a std::runtime_error,
 // is dropped; any other error ends the load). Clears the bank's Modificat at the
-// end. TBancaDeDate::IncarcaDinFisier is the usual way in; this class also reads from
-// memory.
+// end. IncarcaDinFisier reads the file at a path (TBancaDeDate::IncarcaDinFisier forwards
+// to it); Citeste also reads from memory.
 #include "core/file/TCititorFlux.h"
 
 #include <string>
@@ -16,8 +16,9 @@ class TCititorBancaDeDate {
 public:
     explicit TCititorBancaDeDate(TBancaDeDate& Banca) : Banca_(Banca) {}
 
-    // NumeFisier only names the file in the invalid-file message. Errors: see
-    // TBancaDeDate::IncarcaDinFisier; units already read stay in the bank.
+    // Errors: see TBancaDeDate::IncarcaDinFisier; units already read stay in the bank.
+    void IncarcaDinFisier(const std::string& NumeFisier);
+    // NumeFisier only names the file in the invalid-file message.
     void Citeste(TCititorFlux& Flux, const std::string& NumeFisier);
 
 private:

@@ -1,13 +1,13 @@
 #include "core/file/TLocalizatorCelule.h"
 
 #include "core/bank/TBancaDeDate.h"
+#include "core/bank/TCelulaDateBazaImpDyn.h"
 #include "core/bank/TLinieDate.h"
 #include "core/bank/TTabelDate.h"
 #include "core/bank/TUnitate.h"
+#include "core/formula/PotrivesteNume.h"
 #include "core/formula/TExpresieDataRef.h"
 #include "core/formula/TParserExp.h"
-#include "core/cells/TCelulaDateBazaImpDyn.h"
-#include "core/formula/PotrivesteNume.h"
 #include "core/formula/TReferintaDate.h"
 #include "core/formula/TextFormula.h"
 

@@ -1,7 +1,7 @@
 #include "core/file/TScriitorBancaDeDate.h"
 
 #include "core/bank/TBancaDeDate.h"
-#include "core/cells/TCelulaDateBazaImp.h"
+#include "core/bank/TCelulaDateBazaImp.h"
 #include "core/file/FisierBancaDeDate.h"
 #include "core/file/TScriitorFlux.h"
 

@@ -1,9 +1,9 @@
 #include "core/file/TVerificatorBancaDeDate.h"
 
+#include "core/bank/ComparareCoduri.h"
 #include "core/bank/SursaConfiguratoare.h"
 #include "core/bank/TBancaDeDate.h"
-#include "core/bank/ComparareCoduri.h"
-#include "core/cells/TCelulaDateBazaImp.h"
+#include "core/bank/TCelulaDateBazaImp.h"
 #include "core/file/FisierBancaDeDate.h"
 #include "core/file/TCititorFlux.h"
 

@@ -1,11 +1,10 @@
 #include "core/formula/TCompilatorFormule.h"
 
-#include "core/bank/TBancaDeDate.h"
-#include "core/cells/TCellDataBi.h"
+#include "core/bank/TCellDataBi.h"
+#include "core/bank/TSumaDeCelule.h"
 #include "core/cells/TCellDataConst.h"
 #include "core/cells/TCellDataConstText.h"
 #include "core/cells/TCellDataUni.h"
-#include "core/cells/TSumaDeCelule.h"
 #include "core/formula/EFormula.h"
 #include "core/formula/TExpresieApelFunc.h"
 #include "core/formula/TExpresieBiOp.h"
@@ -122,11 +121,9 @@ bool TCompilatorFormule::Pozitie(const TExpresieDataRef&, TLinieDate*&, int&) co
     return false;
 }
 
-PCelulaDate TBancaDeDate::CompileazaExpresie(const std::string& Text, const std::string& Nume, bool Tolerant)
+PCelulaDate TCompilatorFormule::CompileazaText(const TBancaDeDate& Banca, const std::string& Text,
+                                               std::shared_ptr<const std::string> Nume, bool Tolerant)
 {
     const std::unique_ptr<TExpresie> arbore = TParserExp::Analizeaza(Text);
-    // Consecutive compilations mostly share their name: the cells share one copy of it.
-    if (!UltimulNumeFormula_ || *UltimulNumeFormula_ != Nume)
-        UltimulNumeFormula_ = std::make_shared<const std::string>(Nume);
-    return TCompilatorFormule(*this, UltimulNumeFormula_, Tolerant, ManagerFuncHook()).Compileaza(*arbore);
+    return TCompilatorFormule(Banca, std::move(Nume), Tolerant, ManagerFuncHook()).Compileaza(*arbore);
 }

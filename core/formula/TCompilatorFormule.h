@@ -1,6 +1,6 @@
 #pragma once
-// Turns a parsed formula into a live cell (TBancaDeDate::CompileazaExpresie parses the
-// text and calls it). Node by node:
+// Turns a parsed formula into a live cell (CompileazaText parses the text and calls it).
+// Node by node:
 //   constant        TCellDataConst of the whole number; "true", "false" and digits beyond
 //                   64 bits fail with "'<text>' is not a valid integer value"
 //   text constant   TCellDataConstText
@@ -11,8 +11,8 @@
 //   other binary    TCellDataBi (left, Nume, operator, right)
 //   data reference  TRezolvitorReferinte with the tolerant flag
 //   function call   the arguments in order, then Functii.CreeazaCelula with the
-//                   lower-cased name (TBancaDeDate::CompileazaExpresie passes the
-//                   process-wide ManagerFuncHook)
+//                   lower-cased name (CompileazaText passes the process-wide
+//                   ManagerFuncHook)
 // The right operand of a binary node is compiled before the left, so when both fail the
 // right side's error is the one raised. Errors propagate as raised (EFormula for the
 // compiler's own); no cell is returned then. The tree is only read; the cells keep no
@@ -46,6 +46,10 @@ public:
     TCompilatorFormule& operator=(const TCompilatorFormule&) = delete;
 
     PCelulaDate Compileaza(const TExpresie& Nod) const;
+    // Parses Text and compiles it against Banca with the process-wide function registry:
+    // the work of TBancaDeDate::CompileazaExpresie.
+    static PCelulaDate CompileazaText(const TBancaDeDate& Banca, const std::string& Text,
+                                      std::shared_ptr<const std::string> Nume, bool Tolerant);
 
 protected:
     const TRezolvitorReferinte& Rezolvitor() const { return Referinte_; }

@@ -1,11 +1,11 @@
 #include "core/formula/TRezolvitorReferinte.h"
 
 #include "core/bank/TBancaDeDate.h"
+#include "core/bank/TCelulaDateBazaImpDyn.h"
 #include "core/bank/TLinieDate.h"
 #include "core/bank/TTabelDate.h"
 #include "core/bank/TUnitate.h"
 #include "core/cells/TCellDataConst.h"
-#include "core/cells/TCelulaDateBazaImpDyn.h"
 #include "core/cells/TListaCeluleDateBazaImp.h"
 #include "core/formula/EFormula.h"
 #include "core/formula/PotrivesteNume.h"

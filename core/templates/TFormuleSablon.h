@@ -16,7 +16,7 @@
 // Most line and column formulas are flat sums of single positions of their table; those
 // are not bound per cell at all: TFormuleSablon::Forme gives their sums (TFormaSuma),
 // shared by every table of the template, and the positions take them without a cell.
-#include "core/cells/TFormaSuma.h"
+#include "core/bank/TFormaSuma.h"
 #include "core/formula/TExpresie.h"
 
 #include <memory>

@@ -1,16 +1,16 @@
 #include "tests/core/BancaDeTest.h"
 
+#include "core/bank/TCellDataBi.h"
+#include "core/bank/TCelulaDateBazaImp.h"
+#include "core/bank/TCelulaDateBazaImpDyn.h"
+#include "core/bank/TSumaDeCelule.h"
 #include "core/cells/HelperRotunjiri.h"
 #include "core/cells/IListaReferinta.h"
 #include "core/cells/TBaseFuncCellData.h"
-#include "core/cells/TCellDataBi.h"
 #include "core/cells/TCellDataConst.h"
 #include "core/cells/TCellDataConstText.h"
 #include "core/cells/TCellDataUni.h"
-#include "core/cells/TCelulaDateBazaImp.h"
-#include "core/cells/TCelulaDateBazaImpDyn.h"
 #include "core/cells/TListaCeluleDateBazaImp.h"
-#include "core/cells/TSumaDeCelule.h"
 
 #include <gtest/gtest.h>
 

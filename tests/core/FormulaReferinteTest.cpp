@@ -1,7 +1,7 @@
 #include "tests/core/BancaReferinte.h"
 
+#include "core/bank/TCelulaDateBazaImpDyn.h"
 #include "core/cells/TCellDataConst.h"
-#include "core/cells/TCelulaDateBazaImpDyn.h"
 #include "core/cells/TListaCeluleDateBazaImp.h"
 #include "support/Asteptari.h"
 

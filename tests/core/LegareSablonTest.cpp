@@ -4,11 +4,11 @@
 #include "tests/support/TabelPrinText.h"
 
 #include "core/bank/TBancaDeDate.h"
+#include "core/bank/TCelulaDateBazaImp.h"
+#include "core/bank/TCelulaDateBazaImpDyn.h"
+#include "core/bank/TSumaDeCelule.h"
 #include "core/bank/TUnitate.h"
 #include "core/cells/TCellDataConst.h"
-#include "core/cells/TCelulaDateBazaImp.h"
-#include "core/cells/TCelulaDateBazaImpDyn.h"
-#include "core/cells/TSumaDeCelule.h"
 #include "core/templates/TSablonTabelDate.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "tests/core/BancaDeTest.h"
 
+#include "core/bank/TCelulaDateBazaImp.h"
+#include "core/bank/TCelulaDateBazaImpDyn.h"
 #include "core/cells/ISerieSuma.h"
-#include "core/cells/TCelulaDateBazaImp.h"
-#include "core/cells/TCelulaDateBazaImpDyn.h"
 #include "core/templates/TSablonTabelDate.h"
 #include "core/templates/TTabelGUI.h"
 

@@ -1,8 +1,8 @@
 #include "core/checks/TValideazaFormule.h"
 
 #include "core/bank/TBancaDeDate.h"
+#include "core/bank/TCellDataBi.h"
 #include "core/cells/EroareAritmetica.h"
-#include "core/cells/TCellDataBi.h"
 #include "core/cells/TCellDataConst.h"
 #include "tests/core/UnitateCorelatii.h"
 #include "support/SumeDeTest.h"

@@ -7,7 +7,10 @@
 // down to the positions they read), its value or error, and its explanation as the
 // formula dialog lists it.
 #include "core/bank/TBancaDeDate.h"
+#include "core/bank/TCelulaDateBazaImp.h"
+#include "core/bank/TCelulaDateBazaImpDyn.h"
 #include "core/bank/TLinieDate.h"
+#include "core/bank/TSumaDeCelule.h"
 #include "core/bank/TTabelDate.h"
 #include "core/bank/TUnitate.h"
 #include "core/cells/IListaCelule.h"
@@ -15,9 +18,6 @@
 #include "core/cells/TBaseFuncCellData.h"
 #include "core/cells/TCellDataConst.h"
 #include "core/cells/TCellDataUni.h"
-#include "core/cells/TCelulaDateBazaImp.h"
-#include "core/cells/TCelulaDateBazaImpDyn.h"
-#include "core/cells/TSumaDeCelule.h"
 #include "core/file/TScriitorBancaDeDate.h"
 #include "core/file/TScriitorFlux.h"
 #include "core/formula/TListaReferinta.h"

@@ -1,8 +1,8 @@
 #include "ui/screens/CelulaEditabila.h"
 
+#include "core/bank/TCelulaDateBazaImp.h"
+#include "core/bank/TCelulaDateBazaImpDyn.h"
 #include "core/bank/TLinieDate.h"
-#include "core/cells/TCelulaDateBazaImp.h"
-#include "core/cells/TCelulaDateBazaImpDyn.h"
 
 bool EsteValoareStocataProprie(const ICelulaDate& Celula) {
     const TLinieDate* Linie = nullptr;

@@ -1,6 +1,9 @@
 #include "ui/controls/grid/TVokVirtualGrid.h"
 
+#include "core/cells/Currency.h"
+
 #include "ui/controls/grid/TVokTickTackThread.h"
+#include "ui/controls/grid/TVokVGridEditorForm.h"
 #include "ui/controls/grid/VokEventGuard.h"
 #include "ui/controls/grid/VokKeys.h"
 #include "ui/controls/grid/VokMessages.h"
@@ -8,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDateEdit>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QToolTip>
@@ -257,6 +261,86 @@ TColor TVokVirtualGrid::HoverColor(int ACol, int ARow, TColor colour) const {
     if (it == m_hover.end() || it->Intensitate <= 1) return colour;
     const std::vector<TColor> k = ColorGradient(colour, DarkenRG10(DarkenRG10(colour)), 9);
     return k[static_cast<size_t>(std::min(it->Intensitate, kFullIntensity) - 1)];
+}
+
+void TVokVirtualGrid::EditCell(int ACol, int ARow, const QString& TypedText, TVokVirtualGridLine* Line,
+                               TVokValoareDate& V) {
+    TVokVirtualGridColumn* column = m_coloane.Items(ACol);
+    if (column->OnApeleazaEditor) {
+        bool standard = false;
+        column->OnApeleazaEditor(Line, standard);
+        if (!standard) return;
+    }
+    TVokVGridEditorForm form(this);
+    const QRect cell = CellRect(ACol, ARow);
+    form.resize(form.width(), cell.height() + 1);
+    form.move(viewport()->mapToGlobal(cell.topLeft()));
+
+    IVokGridNumEditor& num = form.Num();
+    switch (V.Tip()) {
+    case atCurrency:
+        form.ShowEditor(num.Widget());
+        num.SetAsCurrency(V.GetCurrency());
+        break;
+    case atInteger:
+        form.ShowEditor(num.Widget());
+        num.SetFaraZecimale(V.GetInteger());
+        break;
+    case atString:
+        form.ShowEditor(form.Ed());
+        form.Ed()->setText(V.GetString());
+        break;
+    case atDataScurtFaraAn:
+        form.ShowEditor(form.Date());
+        form.Date()->setDate(V.GetDataScurtFaraAn());
+        break;
+    case atDataScurtCuAn:
+        form.ShowEditor(form.Date());
+        form.Date()->setDate(V.GetDataScurtCuAn());
+        break;
+    case atDataLung:
+        form.ShowEditor(form.Date());
+        form.Date()->setDate(V.GetDataLung());
+        break;
+    default: throw std::runtime_error("Nu cunosc tipul");
+    }
+    form.Ed()->AutoSelect = true;
+    num.SetAutoSelectOnEnter(true);
+
+    // A typed digit or minus sign replaces a number and editing goes on after it, so that
+    // "-50" gives -50; any other key leaves a numeric value in place, selected. A text takes
+    // the typed key as its content.
+    if (!TypedText.isEmpty()) {
+        bool isInteger = false;
+        const int n = TypedText.toInt(&isInteger);
+        const bool numeric = V.Tip() == atCurrency || V.Tip() == atInteger;
+        if (isInteger && V.Tip() == atCurrency) num.SetAsCurrency(Bani::DinUnitati(n));
+        if (isInteger && V.Tip() == atInteger) num.SetFaraZecimale(n);
+        if (numeric && (isInteger || TypedText == QLatin1String("-"))) {
+            num.SetAutoSelectOnEnter(false);
+            num.SetText(TypedText);
+        }
+        if (V.Tip() == atString) {
+            form.Ed()->setText(TypedText);
+            form.Ed()->AutoSelect = false;
+        }
+    }
+    form.FitToWidth(ColWidths(ACol));
+
+    if (form.exec() == TVokVGridEditorForm::kModalOk) {
+        switch (V.Tip()) {
+        case atCurrency: V.SetCurrency(num.AsCurrency()); break;
+        case atInteger: V.SetInteger(static_cast<int32_t>(num.FaraZecimale())); break;
+        case atString: V.SetString(form.Ed()->text()); break;
+        case atDataScurtFaraAn: V.SetDataScurtFaraAn(form.Date()->date()); break;
+        case atDataScurtCuAn: V.SetDataScurtCuAn(form.Date()->date()); break;
+        case atDataLung: V.SetDataLung(form.Date()->date()); break;
+        default: throw std::runtime_error("Nu cunosc tipul");
+        }
+        SetCellValue(Line, ACol, V);
+        InvalidateGrid();
+    }
+    setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace kpv::controls

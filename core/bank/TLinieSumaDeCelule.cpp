@@ -1,6 +1,6 @@
-#include "core/cells/TLinieSumaDeCelule.h"
+#include "core/bank/TLinieSumaDeCelule.h"
 
-#include "core/cells/TSumaDeCelule.h"
+#include "core/bank/TSumaDeCelule.h"
 
 TLinieSumaDeCelule::TLinieSumaDeCelule(std::shared_ptr<const TSumaDeCelule> Suma, int Index)
     : Suma_(std::move(Suma)), Index_(Index) {}

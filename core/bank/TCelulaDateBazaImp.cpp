@@ -1,4 +1,4 @@
-#include "core/cells/TCelulaDateBazaImp.h"
+#include "core/bank/TCelulaDateBazaImp.h"
 
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TLinieDate.h"

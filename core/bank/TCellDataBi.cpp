@@ -1,9 +1,9 @@
-#include "core/cells/TCellDataBi.h"
+#include "core/bank/TCellDataBi.h"
 
+#include "core/bank/TSumaDeCelule.h"
 #include "core/cells/IListaReferinta.h"
 #include "core/cells/ISerieSuma.h"
 #include "core/cells/MesajeCelule.h"
-#include "core/cells/TSumaDeCelule.h"
 
 #include <stdexcept>
 

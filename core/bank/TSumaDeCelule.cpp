@@ -1,9 +1,9 @@
-#include "core/cells/TSumaDeCelule.h"
+#include "core/bank/TSumaDeCelule.h"
 
+#include "core/bank/TCelulaDateBazaImpDyn.h"
 #include "core/cells/HelperRotunjiri.h"
 #include "core/cells/IListaReferinta.h"
 #include "core/cells/MesajeCelule.h"
-#include "core/cells/TCelulaDateBazaImpDyn.h"
 #include "core/text/TextFormat.h"
 
 #include <algorithm>

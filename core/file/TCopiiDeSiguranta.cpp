@@ -1,6 +1,8 @@
-// Rotating backups of a statement file.
+#include "core/file/TCopiiDeSiguranta.h"
+
 #include "core/bank/TBancaDeDate.h"
 #include "core/file/FisierBancaDeDate.h"
+#include "core/file/TSalvareVerificata.h"
 #include "core/files/TDosarDeschis.h"
 
 #include <QDateTime>
@@ -55,17 +57,13 @@ void PastreazaCeleMaiNoi(const kpv::TDosarDeschis& Dosar, const std::string& Num
 
 } // namespace
 
-void TBancaDeDate::SalveazaCopiiDeSiguranta(const std::string& NumeFisier) {
-    SalveazaCopiiDeSiguranta(NumeFisier, QDateTime::currentDateTime());
-}
-
-void TBancaDeDate::SalveazaCopiiDeSiguranta(const std::string& NumeFisier, const QDateTime& Momentul) {
+void TCopiiDeSiguranta::Salveaza(const std::string& NumeFisier, const QDateTime& Momentul) {
     // Only saving the statement itself makes it unmodified.
     struct TGardaModificat {
         TBancaDeDate& Banca;
         bool Valoare;
         ~TGardaModificat() { Banca.SetModificat(Valoare); }
-    } GardaModificat{*this, Modificat_};
+    } GardaModificat{Banca_, Banca_.Modificat()};
 
     const fs::path Cale = CaleFs(NumeFisier);
     const std::string Nume = Utf8(Cale.filename());
@@ -92,7 +90,7 @@ void TBancaDeDate::SalveazaCopiiDeSiguranta(const std::string& NumeFisier, const
             QString::asprintf("%04d%02d%02d%02d%02d", Data.year(), Data.month(), Data.day(), Slot.Ora, Slot.Minut)
                 .toStdString();
         if (Dosar.Tip(Marca + Nume) == kpv::TDosarDeschis::TTip::Lipsa)
-            SalveazaInFisier(Dosar.CaleDe(Marca + Nume));
+            TSalvareVerificata(Banca_).Salveaza(Dosar.CaleDe(Marca + Nume));
         PastreazaCeleMaiNoi(Dosar, Nume);
     }
 }

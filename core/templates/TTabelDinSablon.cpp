@@ -1,9 +1,10 @@
-// Table creation from a data template: TUnitate::AdaugaTabelDinSablon.
+#include "core/templates/TTabelDinSablon.h"
+
 #include "core/bank/TBancaDeDate.h"
+#include "core/bank/TCelulaDateBazaImpDyn.h"
+#include "core/bank/TFormaSuma.h"
 #include "core/bank/TUnitate.h"
 #include "core/cells/TCellDataConst.h"
-#include "core/cells/TFormaSuma.h"
-#include "core/cells/TCelulaDateBazaImpDyn.h"
 #include "core/cells/TListaCeluleDateBazaImp.h"
 #include "core/formula/EFormula.h"
 #include "core/formula/PotrivesteNume.h"
@@ -152,33 +153,37 @@ private:
 
 } // namespace
 
-void TUnitate::AdaugaTabelDinSablon(const std::string& Id, const TSablonTabelDate& Sablon, const std::string& Titlu) {
+void TTabelDinSablon::Adauga(TUnitate& Unitate, const std::string& Id, const TSablonTabelDate& Sablon,
+                             const std::string& Titlu) {
+    TBancaDeDate* const Banca = Unitate.Banca();
+    const std::string& CodUnitate = Unitate.Cod();
+    TListaTabelDate& Tabele = Unitate.Tabele();
     // Stored ids are upper-case and compared without regard to case, so an id in
     // another case finds the table too rather than failing as a duplicate.
-    if (Tabele_.Cauta(Id))
+    if (Tabele.Cauta(Id))
         return;
-    if (!Banca_)
-        throw std::logic_error("TUnitate::AdaugaTabelDinSablon: unitatea " + Cod_ + " nu apartine unei banci");
-    Banca_->SetModificat(true);
+    if (!Banca)
+        throw std::logic_error("TUnitate::AdaugaTabelDinSablon: unitatea " + CodUnitate + " nu apartine unei banci");
+    Banca->SetModificat(true);
 
-    auto TabelNou = std::make_unique<TTabelDate>(this, Id, &Sablon, Titlu);
+    auto TabelNou = std::make_unique<TTabelDate>(&Unitate, Id, &Sablon, Titlu);
     for (const TColoanaSablonTabelDate& Coloana : Sablon.Coloane)
         TabelNou->AdaugaColoana(Coloana.Cod);
     TabelNou->RezervaLinii(Sablon.Linii.Count(), Sablon.Coloane.Count());
     for (const TLinieSablonTabelDate& Linie : Sablon.Linii)
         TabelNou->Linii().Adauga(
             std::make_unique<TLinieDate>(TabelNou.get(), Linie.Cod, Linie.Titlu, Sablon.Coloane.Count()));
-    TTabelDate& Tabel = Tabele_.Adauga(std::move(TabelNou));
+    TTabelDate& Tabel = Tabele.Adauga(std::move(TabelNou));
 
     // From here on the formulas may refer to the table itself.
-    const std::string Sufix = "@" + Tabel.Id() + "@" + Cod_;
+    const std::string Sufix = "@" + Tabel.Id() + "@" + CodUnitate;
     const int NumarColoane = Tabel.NumarColoane();
     TFormuleSablon& Formule = Sablon.Formule();
     using TTip = TFormulaSablon::TTip;
     // The parsed formulas stand in for their completed texts where those would name this
     // unit and this table through codes a reference carries as they are.
-    const bool Legabil = Cod_ != "." && CodSimplu(Cod_, false) && CodSimplu(Tabel.Id(), true) &&
-                         Banca_->Unitati().Cauta(Cod_) == this && Tabele_.Cauta(Tabel.Id()) == &Tabel;
+    const bool Legabil = CodUnitate != "." && CodSimplu(CodUnitate, false) && CodSimplu(Tabel.Id(), true) &&
+                         Banca->Unitati().Cauta(CodUnitate) == &Unitate && Tabele.Cauta(Tabel.Id()) == &Tabel;
     const auto CoduriSimple = [](const auto& Coduri) {
         return std::all_of(Coduri.begin(), Coduri.end(), [](const auto& Cod) { return CodSimplu(Cod, false); });
     };
@@ -210,7 +215,7 @@ void TUnitate::AdaugaTabelDinSablon(const std::string& Id, const TSablonTabelDat
         const std::string Nume = Tabel.Id() + "." + LinieSablon.Titlu;
         const TFormulaSablon& Parsata = Formule.Formula(TTip::Linie, L, LinieSablon.Formula);
         if (ColoaneLegabile && Parsata.SeLeaga()) {
-            TLegareFormula Legare(*Banca_, std::make_shared<const std::string>(Nume), Parsata, Tabel);
+            TLegareFormula Legare(*Banca, std::make_shared<const std::string>(Nume), Parsata, Tabel);
             for (int C = 0; C < NumarColoane; ++C)
                 Plaseaza(Linie, C, Legare.Celula(&Linie, C));
             continue;
@@ -218,7 +223,7 @@ void TUnitate::AdaugaTabelDinSablon(const std::string& Id, const TSablonTabelDat
         TFormulaDeCompletat Formula(LinieSablon.Formula);
         for (int C = 0; C < NumarColoane; ++C)
             Plaseaza(Linie, C,
-                     Banca_->CompileazaExpresie(Formula.Completeaza("", "/" + Tabel.Coloana(C) + Sufix), Nume, false));
+                     Banca->CompileazaExpresie(Formula.Completeaza("", "/" + Tabel.Coloana(C) + Sufix), Nume, false));
     }
 
     for (int K = 0; K < Sablon.Coloane.Count(); ++K) {
@@ -233,7 +238,7 @@ void TUnitate::AdaugaTabelDinSablon(const std::string& Id, const TSablonTabelDat
         }
         const TFormulaSablon& Parsata = Formule.Formula(TTip::Coloana, K, ColoanaSablon.Formula);
         if (LiniiLegabile && Parsata.SeLeaga()) {
-            TLegareFormula Legare(*Banca_, std::make_shared<const std::string>(ColoanaSablon.Titlu), Parsata, Tabel);
+            TLegareFormula Legare(*Banca, std::make_shared<const std::string>(ColoanaSablon.Titlu), Parsata, Tabel);
             for (TLinieDate& Linie : Tabel.Linii())
                 Plaseaza(Linie, W, Legare.Celula(&Linie, W));
             continue;
@@ -241,7 +246,7 @@ void TUnitate::AdaugaTabelDinSablon(const std::string& Id, const TSablonTabelDat
         TFormulaDeCompletat Formula(ColoanaSablon.Formula);
         for (TLinieDate& Linie : Tabel.Linii())
             Plaseaza(Linie, W,
-                     Banca_->CompileazaExpresie(Formula.Completeaza(Linie.Cod() + "/", Sufix), ColoanaSablon.Titlu,
+                     Banca->CompileazaExpresie(Formula.Completeaza(Linie.Cod() + "/", Sufix), ColoanaSablon.Titlu,
                                                 false));
     }
 
@@ -251,7 +256,7 @@ void TUnitate::AdaugaTabelDinSablon(const std::string& Id, const TSablonTabelDat
         const bool SeLeaga = Legabil && Parsata.SeLeaga();
         std::string Text;
         if (!SeLeaga)
-            Text = TFormulaDeCompletat(Referinta.Formula).Completeaza("", Cod_);
+            Text = TFormulaDeCompletat(Referinta.Formula).Completeaza("", CodUnitate);
         TLinieDate* Linie = Tabel.Linii().Cauta(Referinta.CodLinie);
         const int Coloana = Tabel.IndexColoana(Referinta.CodColoana);
         // A template fault: report it rather than store a cell outside the table.
@@ -261,9 +266,9 @@ void TUnitate::AdaugaTabelDinSablon(const std::string& Id, const TSablonTabelDat
         const std::string Nume = Sablon.TitluLinie(Referinta.CodLinie) + "::" + Referinta.CodColoana;
         if (SeLeaga)
             Plaseaza(*Linie, Coloana,
-                     TLegareFormula(*Banca_, std::make_shared<const std::string>(Nume), Parsata, Tabel)
+                     TLegareFormula(*Banca, std::make_shared<const std::string>(Nume), Parsata, Tabel)
                          .Celula(Linie, Coloana));
         else
-            Plaseaza(*Linie, Coloana, Banca_->CompileazaExpresie(Text, Nume, false));
+            Plaseaza(*Linie, Coloana, Banca->CompileazaExpresie(Text, Nume, false));
     }
 }

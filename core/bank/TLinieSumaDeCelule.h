@@ -2,8 +2,8 @@
 // One signed term of a sum, as TSumaDeCelule::Termen hands it out: a view of the sum's
 // term that keeps the sum alive. Its cell is the term's cell, or for a term that names a
 // position, a position reference made for the caller. SetPlus changes the sum's term.
+#include "core/bank/TCelulaDateBazaImp.h"
 #include "core/cells/ICelulaSuma.h"
-#include "core/cells/TCelulaDateBazaImp.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
-// Load and verified save of a statement file.
+#include "core/file/TSalvareVerificata.h"
+
 #include "core/bank/TBancaDeDate.h"
 #include "core/file/FisierBancaDeDate.h"
-#include "core/file/TCititorBancaDeDate.h"
 #include "core/file/TCititorFlux.h"
 #include "core/file/TScriitorBancaDeDate.h"
 #include "core/file/TScriitorFlux.h"
@@ -159,21 +159,16 @@ bool CopiaEsteIdentica(const std::string& Sursa, const std::string& Destinatie) 
 
 } // namespace
 
-void TBancaDeDate::IncarcaDinFisier(const std::string& NumeFisier) {
-    TCititorFlux Flux(NumeFisier);
-    TCititorBancaDeDate(*this).Citeste(Flux, NumeFisier);
-}
-
-void TBancaDeDate::SalveazaInFisier(const std::string& NumeFisier) {
+void TSalvareVerificata::Salveaza(const std::string& NumeFisier) {
     // A timer firing while the wait window pumps messages may ask again.
-    if (SalvareInCurs_)
+    if (Banca_.SalvareInCurs())
         return;
-    const TGardaSalvareInCurs GardaSalvare(*this);
+    const TGardaSalvareInCurs GardaSalvare(Banca_);
     kpv::TAsteptatiPutinScope Fereastra("Salvez datele");
     Fereastra.Progres("Prima salvare");
 
     const std::string CopieDeLucru = NumeFisier + FisierBancaDeDate::SufixCopieDeLucru;
-    const TScriitorBancaDeDate Scriitor(*this, [&Fereastra](const std::string& Text) { Fereastra.Progres(Text); });
+    const TScriitorBancaDeDate Scriitor(Banca_, [&Fereastra](const std::string& Text) { Fereastra.Progres(Text); });
     bool CopieCreata = false;
     // What the computed positions were written as, for the check to compare.
     std::vector<Currency> Calculate;
@@ -199,5 +194,5 @@ void TBancaDeDate::SalveazaInFisier(const std::string& NumeFisier) {
     Fereastra.Progres("Validez rezultatul final");
     if (!CopiaEsteIdentica(CopieDeLucru, NumeFisier) && !CopiaEsteIdentica(CopieDeLucru, NumeFisier))
         throw std::runtime_error(FisierBancaDeDate::MesajCopieFinala);
-    Modificat_ = false;
+    Banca_.SetModificat(false);
 }

@@ -1,4 +1,6 @@
 // The unit record of the statement file and its configuration block.
+#include "core/file/TInregistrareUnitate.h"
+
 #include "core/bank/TConfiguratieGUID.h"
 #include "core/bank/TListaConfiguratieGUID.h"
 #include "core/bank/TUnitate.h"
@@ -26,11 +28,12 @@ std::size_t LocPentru(const TCititorFlux& Flux, std::int32_t Numar, std::uint64_
 
 } // namespace
 
-void TConfiguratieGUID::Citeste(TCititorFlux& Flux) {
+void TInregistrareUnitate::CitesteConfiguratie(TConfiguratieGUID& Configuratie, TCititorFlux& Flux) {
     if (Flux.CitesteText() != AntetConfiguratie || Flux.CitesteIntreg() != VersiuneConfiguratii)
         FluxInvalid();
-    Nume = Flux.CitesteText();
+    Configuratie.Nume = Flux.CitesteText();
     const std::int32_t Numar = Flux.CitesteNumar();
+    std::vector<std::string>& Valori = Configuratie.Valori;
     Valori.clear();
     // Every text takes at least two bytes.
     Valori.reserve(LocPentru(Flux, Numar, 2));
@@ -38,57 +41,60 @@ void TConfiguratieGUID::Citeste(TCititorFlux& Flux) {
         Valori.push_back(Flux.CitesteText());
 }
 
-void TConfiguratieGUID::Scrie(TScriitorFlux& Flux) const {
+void TInregistrareUnitate::ScrieConfiguratie(const TConfiguratieGUID& Configuratie, TScriitorFlux& Flux) {
     Flux.ScrieText(AntetConfiguratie);
     Flux.ScrieIntreg(VersiuneConfiguratii);
-    Flux.ScrieText(Nume);
-    Flux.ScrieIntreg(static_cast<std::int32_t>(Valori.size()));
-    for (const std::string& Valoare : Valori)
+    Flux.ScrieText(Configuratie.Nume);
+    Flux.ScrieIntreg(static_cast<std::int32_t>(Configuratie.Valori.size()));
+    for (const std::string& Valoare : Configuratie.Valori)
         Flux.ScrieText(Valoare);
 }
 
-void TListaConfiguratieGUID::Citeste(TCititorFlux& Flux) {
+void TInregistrareUnitate::CitesteConfiguratii(TListaConfiguratieGUID& Lista, TCititorFlux& Flux) {
     if (Flux.CitesteText() != AntetListaConfiguratii || Flux.CitesteIntreg() != VersiuneConfiguratii)
         FluxInvalid();
     const std::int32_t Numar = Flux.CitesteNumar();
-    Goleste();
+    Lista.Goleste();
     for (std::int32_t I = 0; I < Numar; ++I) {
         auto Configuratie = std::make_unique<TConfiguratieGUID>();
-        Configuratie->Citeste(Flux);
-        Adauga(std::move(Configuratie));
+        CitesteConfiguratie(*Configuratie, Flux);
+        Lista.Adauga(std::move(Configuratie));
     }
 }
 
-void TListaConfiguratieGUID::Scrie(TScriitorFlux& Flux) const {
+void TInregistrareUnitate::ScrieConfiguratii(const TListaConfiguratieGUID& Lista, TScriitorFlux& Flux) {
     Flux.ScrieText(AntetListaConfiguratii);
     Flux.ScrieIntreg(VersiuneConfiguratii);
-    Flux.ScrieIntreg(Count());
-    for (const auto& Configuratie : Configuratii_)
-        Configuratie->Scrie(Flux);
+    Flux.ScrieIntreg(Lista.Count());
+    for (int I = 0; I < Lista.Count(); ++I)
+        ScrieConfiguratie(Lista.Configuratie(I), Flux);
 }
 
-void TUnitate::Citeste(TCititorFlux& Flux) {
+void TInregistrareUnitate::Citeste(TUnitate& Unitate, TCititorFlux& Flux) {
     const std::string Antet = Flux.CitesteText();
     if (Antet != AntetUnitate && Antet != AntetUnitate2 && Antet != AntetUnitate3)
         FluxInvalid();
-    Cod_ = Flux.CitesteText();
-    for (std::string* Text : {&Denumire, &CodFiscal, &CodCAEN, &Director, &SefFinanciar, &Antet1, &Antet2, &Antet3})
+    Unitate.SetCod(Flux.CitesteText());
+    for (std::string* Text : {&Unitate.Denumire, &Unitate.CodFiscal, &Unitate.CodCAEN, &Unitate.Director,
+                              &Unitate.SefFinanciar, &Unitate.Antet1, &Unitate.Antet2, &Unitate.Antet3})
         Text->clear();
     if (Antet == AntetUnitate) {
-        Denumire = "Cod " + Cod_;
+        Unitate.Denumire = "Cod " + Unitate.Cod();
     } else {
-        Denumire = Flux.CitesteText();
+        Unitate.Denumire = Flux.CitesteText();
         if (Antet == AntetUnitate3)
-            for (std::string* Text : {&CodFiscal, &CodCAEN, &Director, &SefFinanciar, &Antet1, &Antet2, &Antet3})
+            for (std::string* Text : {&Unitate.CodFiscal, &Unitate.CodCAEN, &Unitate.Director, &Unitate.SefFinanciar,
+                                      &Unitate.Antet1, &Unitate.Antet2, &Unitate.Antet3})
                 *Text = Flux.CitesteText();
     }
-    Configuratii_.Citeste(Flux);
+    CitesteConfiguratii(Unitate.Configuratii(), Flux);
 }
 
-void TUnitate::Scrie(TScriitorFlux& Flux) const {
+void TInregistrareUnitate::Scrie(const TUnitate& Unitate, TScriitorFlux& Flux) {
     Flux.ScrieText(AntetUnitate3);
-    Flux.ScrieText(Cod_);
-    for (const std::string* Text : {&Denumire, &CodFiscal, &CodCAEN, &Director, &SefFinanciar, &Antet1, &Antet2, &Antet3})
+    Flux.ScrieText(Unitate.Cod());
+    for (const std::string* Text : {&Unitate.Denumire, &Unitate.CodFiscal, &Unitate.CodCAEN, &Unitate.Director,
+                                    &Unitate.SefFinanciar, &Unitate.Antet1, &Unitate.Antet2, &Unitate.Antet3})
         Flux.ScrieText(*Text);
-    Configuratii_.Scrie(Flux);
+    ScrieConfiguratii(Unitate.Configuratii(), Flux);
 }

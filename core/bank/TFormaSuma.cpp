@@ -1,9 +1,9 @@
-#include "core/cells/TFormaSuma.h"
+#include "core/bank/TFormaSuma.h"
 
+#include "core/bank/TCelulaDateBazaImpDyn.h"
 #include "core/bank/TLinieDate.h"
+#include "core/bank/TSumaDeCelule.h"
 #include "core/bank/TTabelDate.h"
-#include "core/cells/TCelulaDateBazaImpDyn.h"
-#include "core/cells/TSumaDeCelule.h"
 
 #include <utility>
 

@@ -5,9 +5,9 @@
 // like every cell: a term handed out by Termen keeps its sum alive.
 // A term that is a position reference (TCelulaDateBazaImpDyn) is kept as the position's
 // slot addresses alone; Termen and the explanation hand out a position reference for it.
+#include "core/bank/TLinieSumaDeCelule.h"
 #include "core/cells/ICelulaDate.h"
 #include "core/cells/ISerieSuma.h"
-#include "core/cells/TLinieSumaDeCelule.h"
 #include "core/containers/TVectorCompact.h"
 
 #include <cstdint>

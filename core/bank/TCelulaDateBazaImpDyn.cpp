@@ -1,11 +1,11 @@
-#include "core/cells/TCelulaDateBazaImpDyn.h"
+#include "core/bank/TCelulaDateBazaImpDyn.h"
 
+#include "core/bank/TCelulaDateBazaImp.h"
 #include "core/bank/TLinieDate.h"
 #include "core/bank/TTabelDate.h"
 #include "core/cells/HelperRotunjiri.h"
 #include "core/cells/IListaReferinta.h"
 #include "core/cells/MesajeCelule.h"
-#include "core/cells/TCelulaDateBazaImp.h"
 
 #include <stdexcept>
 

@@ -1,0 +1,12 @@
+#pragma once
+// Table creation from a data template, as TUnitate::AdaugaTabelDinSablon states it.
+#include <string>
+
+class TSablonTabelDate;
+class TUnitate;
+
+class TTabelDinSablon {
+public:
+    static void Adauga(TUnitate& Unitate, const std::string& Id, const TSablonTabelDate& Sablon,
+                       const std::string& Titlu);
+};
