@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 namespace {
 
 TConfiguratorBalanta& Configurator() {
@@ -101,8 +103,10 @@ BENCHMARK(BM_CreeazaConfiguratorul)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
+}  // namespace kpv
+
 int main(int argc, char** argv) {
-    return kpv::bench::runPairs(argc, argv,
+    return kpv::runPairs(argc, argv,
                                 {
                                     // Table creation parses every formula once and prints and compiles it
                                     // per cell, with sums and function calls over the references: about

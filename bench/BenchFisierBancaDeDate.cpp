@@ -33,6 +33,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 namespace {
 
 constexpr int Unitati = 50;
@@ -110,13 +112,12 @@ TMediu& Mediu() {
 }
 
 // Reads the file and decodes every tagged value after the signature and the reserved bytes.
-std::size_t ScaneazaBrut(const std::string& Fisier, kpv::bench::ScanareBruta& Rezultat) {
-    const std::string Octeti = kpv::bench::citesteFisier(Fisier);
-    if (Octeti.size() < 2 || !kpv::bench::scaneaza(Octeti, 2 + static_cast<unsigned char>(Octeti[1]) + 4, Rezultat))
+std::size_t ScaneazaBrut(const std::string& Fisier, ScanareBruta& Rezultat) {
+    const std::string Octeti = citesteFisier(Fisier);
+    if (Octeti.size() < 2 || !scaneaza(Octeti, 2 + static_cast<unsigned char>(Octeti[1]) + 4, Rezultat))
         throw std::runtime_error("bare scan failed");
     return Rezultat.numere.size();
 }
-
 
 // Loads the file once per iteration; freeing the bank is not timed.
 void IncarcaRepetat(benchmark::State& State, const std::string& Fisier) {
@@ -149,7 +150,7 @@ void BM_DoarTabelele(benchmark::State& State) {
 
 void BM_ScanareBruta(benchmark::State& State) {
     TMediu& M = Mediu();
-    kpv::bench::ScanareBruta Rezultat;
+    ScanareBruta Rezultat;
     for (auto _ : State)
         benchmark::DoNotOptimize(ScaneazaBrut(M.Fisier, Rezultat));
 }
@@ -169,7 +170,7 @@ void BM_ScriereSiScanare(benchmark::State& State) {
         F.open(QIODevice::WriteOnly | QIODevice::Truncate);
         F.write(M.Octeti.data(), static_cast<qint64>(M.Octeti.size()));
         F.close();
-        kpv::bench::ScanareBruta Rezultat;
+        ScanareBruta Rezultat;
         benchmark::DoNotOptimize(ScaneazaBrut(Tinta, Rezultat));
     }
 }
@@ -226,7 +227,7 @@ void BM_IncarcareCuMasti(benchmark::State& State) { IncarcaRepetat(State, MediuM
 
 void BM_ScanareBrutaMasti(benchmark::State& State) {
     TMediuMasti& M = MediuMasti();
-    kpv::bench::ScanareBruta Rezultat;
+    ScanareBruta Rezultat;
     for (auto _ : State)
         benchmark::DoNotOptimize(ScaneazaBrut(M.Fisier, Rezultat));
 }
@@ -247,10 +248,10 @@ int Copil(const std::string& Lucru, const std::string& Fisier) {
         Ceas.restart();
         Banca.SalveazaInFisier(Fisier + ".salvat");
     } else {
-        kpv::bench::ScanareBruta Rezultat;
+        ScanareBruta Rezultat;
         ScaneazaBrut(Fisier, Rezultat);
     }
-    std::printf("%.6f %.1f\n", static_cast<double>(Ceas.nsecsElapsed()) / 1e9, kpv::bench::peakRssMb());
+    std::printf("%.6f %.1f\n", static_cast<double>(Ceas.nsecsElapsed()) / 1e9, peakRssMb());
     return 0;
 }
 
@@ -275,9 +276,9 @@ void MasuriInProceseNoi() {
     const TMasuraCopil Scanare = InProcesNou("scaneaza", Fisier);
     const TMasuraCopil Incarcare = InProcesNou("incarca", Fisier);
     const TMasuraCopil Salvare = InProcesNou("salveaza", Fisier);
-    kpv::bench::printLine("statement_first_load", Incarcare.Secunde * 1e3, Scanare.Secunde * 1e3, 2.0);
-    kpv::bench::printLine("statement_load_peak_rss_mb", Incarcare.RssMb, Scanare.RssMb, 4.0);
-    kpv::bench::printLine("statement_verified_save_peak_rss_mb", Salvare.RssMb, Scanare.RssMb, 8.0);
+    printLine("statement_first_load", Incarcare.Secunde * 1e3, Scanare.Secunde * 1e3, 2.0);
+    printLine("statement_load_peak_rss_mb", Incarcare.RssMb, Scanare.RssMb, 4.0);
+    printLine("statement_verified_save_peak_rss_mb", Salvare.RssMb, Scanare.RssMb, 8.0);
 }
 
 BENCHMARK(BM_Incarcare)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -290,11 +291,13 @@ BENCHMARK(BM_ScanareBrutaMasti)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
+}  // namespace kpv
+
 int main(int argc, char** argv) {
     QCoreApplication App(argc, argv);
     if (argc == 4 && std::strcmp(argv[1], "--copil") == 0)
         return Copil(argv[2], argv[3]);
-    return kpv::bench::runPairs(
+    return kpv::runPairs(
         argc, argv,
         {
             {"statement_load", "BM_Incarcare/iterations:3", "BM_ScanareBruta/iterations:3", 2.0},
@@ -302,5 +305,5 @@ int main(int argc, char** argv) {
             {"statement_load_wildcard_codes", "BM_IncarcareCuMasti/iterations:5", "BM_ScanareBrutaMasti/iterations:5",
              2.0},
         },
-        [](const kpv::bench::Results&) { MasuriInProceseNoi(); });
+        [](const kpv::Results&) { MasuriInProceseNoi(); });
 }

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 namespace {
 
 constexpr int NumarActivitati = 20;
@@ -170,10 +172,10 @@ BENCHMARK(BM_Incarca50Unitati)->Unit(benchmark::kMillisecond)->Iterations(3);
 // The same bytes decoded the plainest way: what reading the values costs at the least.
 void BM_ScanareBruta50Unitati(benchmark::State& State) {
     const std::string& Fisier = Fisier50Unitati();
-    kpv::bench::ScanareBruta Rezultat;
+    ScanareBruta Rezultat;
     for (auto _ : State) {
-        const std::string Octeti = kpv::bench::citesteFisier(Fisier);
-        kpv::bench::scaneaza(Octeti, 2 + static_cast<unsigned char>(Octeti[1]) + 4, Rezultat);
+        const std::string Octeti = citesteFisier(Fisier);
+        scaneaza(Octeti, 2 + static_cast<unsigned char>(Octeti[1]) + 4, Rezultat);
         benchmark::DoNotOptimize(Rezultat.numere.data());
     }
 }
@@ -182,15 +184,15 @@ BENCHMARK(BM_ScanareBruta50Unitati)->Unit(benchmark::kMillisecond)->Iterations(3
 // Heap bytes per stored value of the loaded statement, against the 8 bytes of the value.
 void OctetiPeValoare() {
     const std::string& Fisier = Fisier50Unitati();
-    const double Inainte = kpv::bench::heapInUse();
+    const double Inainte = heapInUse();
     auto Banca = std::make_unique<TBancaDeDate>();
     Banca->IncarcaDinFisier(Fisier);
-    const double Octeti = kpv::bench::heapInUse() - Inainte;
+    const double Octeti = heapInUse() - Inainte;
     double Valori = 0;
     for (const TUnitate& U : Banca->Unitati())
         for (const TTabelDate& T : U.Tabele())
             Valori += static_cast<double>(T.Linii().Count()) * T.NumarColoane();
-    kpv::bench::printLine("budget_statement_bytes_per_value", Octeti / Valori, 8.0, 16.0);
+    printLine("budget_statement_bytes_per_value", Octeti / Valori, 8.0, 16.0);
 }
 
 void BM_Meniu50Unitati(benchmark::State& State) {
@@ -215,8 +217,10 @@ BENCHMARK(BM_ConstruiesteConfigurator)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
+}  // namespace kpv
+
 int main(int argc, char** argv) {
-    return kpv::bench::runPairs(
+    return kpv::runPairs(
         argc, argv,
         {
             {"budget_configure_unit_vs_direct_tables", "BM_ConfigureazaUnitate", "BM_TabeleDirecte", 1.2, 1e3},
@@ -231,16 +235,16 @@ int main(int argc, char** argv) {
             {"budget_menu_50_units_ms", "BM_Meniu50Unitati", "", 100.0, 1e3},
             {"budget_configurator_create_ms", "BM_ConstruiesteConfigurator", "", 50.0, 1e3},
         },
-        [](const kpv::bench::Results& Rezultate) {
+        [](const kpv::Results& Rezultate) {
             // Where a load's time goes: the configurators' own work, and the rest (reading the
             // records and placing the values) against the bare scan of the same bytes.
             const auto Incarcare = Rezultate.find("BM_Incarca50Unitati/iterations:3");
             const auto Configurare = Rezultate.find("BM_Configureaza50Unitati/iterations:3");
             const auto Scanare = Rezultate.find("BM_ScanareBruta50Unitati/iterations:3");
             if (Incarcare != Rezultate.end() && Configurare != Rezultate.end() && Scanare != Rezultate.end()) {
-                kpv::bench::printLine("budget_load_50_units_configurators_ms", Configurare->second * 1e3,
+                kpv::printLine("budget_load_50_units_configurators_ms", Configurare->second * 1e3,
                                       Incarcare->second * 1e3, 1.0);
-                kpv::bench::printLine("budget_load_50_units_beyond_configurators_ms",
+                kpv::printLine("budget_load_50_units_beyond_configurators_ms",
                                       (Incarcare->second - Configurare->second) * 1e3, Scanare->second * 1e3, 2.0);
             }
             OctetiPeValoare();

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 namespace {
 
 constexpr int ConturiBalanta = 600;
@@ -84,7 +86,7 @@ TUnitateMare& Mare() {
 }
 
 void BM_Verificari138(benchmark::State& State) {
-    TUnitateMare& Mare = ::Mare();
+    TUnitateMare& Mare = kpv::Mare();
     kpv::TValideazaFormule Validare(&Mare.Banca);
     for (auto _ : State)
         Validare.VerificaToate();
@@ -95,7 +97,7 @@ void BM_Verificari138(benchmark::State& State) {
 BENCHMARK(BM_Verificari138)->Unit(benchmark::kMillisecond);
 
 void BM_CitireDirecta(benchmark::State& State) {
-    TUnitateMare& Mare = ::Mare();
+    TUnitateMare& Mare = kpv::Mare();
     TUnitate& Unitate = *Mare.Unitate.Unitate;
     for (auto _ : State) {
         Currency Total = 0;
@@ -110,7 +112,7 @@ void BM_CitireDirecta(benchmark::State& State) {
 BENCHMARK(BM_CitireDirecta)->Unit(benchmark::kMillisecond);
 
 void BM_RotunjireCorelatii(benchmark::State& State) {
-    TUnitateMare& Mare = ::Mare();
+    TUnitateMare& Mare = kpv::Mare();
     unsigned Samanta = 1;
     int Nepastrate = 0;
     for (auto _ : State) {
@@ -125,8 +127,10 @@ BENCHMARK(BM_RotunjireCorelatii)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
+}  // namespace kpv
+
 int main(int argc, char** argv) {
-    return kpv::bench::runPairs(
+    return kpv::runPairs(
         argc, argv,
         {{"checks_138_vs_direct_reads", "BM_Verificari138", "BM_CitireDirecta", 50.0},
          {"rounding_run_seconds", "BM_RotunjireCorelatii/iterations:3", "", 1.0, 1.0}});

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 namespace {
 
 constexpr int Unitati = 200;
@@ -80,10 +82,12 @@ BENCHMARK(BM_IncarcaFisierele)->Unit(benchmark::kSecond);
 
 } // namespace
 
+}  // namespace kpv
+
 int main(int argc, char** argv) {
     QCoreApplication App(argc, argv);
     const int Rezultat =
-        kpv::bench::runPairs(argc, argv, {{"consolidate_200", "BM_Genereaza", "BM_IncarcaFisierele", 1.3, 1.0}});
+        kpv::runPairs(argc, argv, {{"consolidate_200", "BM_Genereaza", "BM_IncarcaFisierele", 1.3, 1.0}});
     // The never-freed environment would otherwise leave its 200 files behind.
     Mediu().Dir.remove();
     return Rezultat;

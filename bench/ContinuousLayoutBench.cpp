@@ -19,8 +19,7 @@
 #include <map>
 #include <memory>
 
-using namespace kpv;
-using namespace kpv::print;
+namespace kpv {
 
 namespace {
 
@@ -142,11 +141,13 @@ BENCHMARK(BM_MeasureEveryCell)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
+}  // namespace kpv
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    return kpv::bench::runPairs(argc, argv,
+    return kpv::runPairs(argc, argv,
                                 {{"continuous_layout", "BM_ContinuousLayout", "BM_MeasureEveryCell", 3.0, 1e3}});
 }

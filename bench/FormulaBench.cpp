@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 namespace {
 
 constexpr int NumarTermeni = 10000;
@@ -88,7 +90,9 @@ BENCHMARK(BM_Compilare);
 
 } // namespace
 
+}  // namespace kpv
+
 int main(int argc, char** argv) {
-    return kpv::bench::runPairs(argc, argv,
+    return kpv::runPairs(argc, argv,
                                 {{"formula_flat_sum_10000", "BM_SumaCompilata", "BM_BuclaSimpla", 3.0}});
 }

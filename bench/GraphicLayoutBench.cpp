@@ -12,10 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
-using namespace kpv;
-using namespace kpv::controls;
-using kpv::bench::kColumns;
-using kpv::bench::kLines;
+namespace kpv {
 
 namespace {
 
@@ -54,13 +51,15 @@ BENCHMARK(BM_MeasureEveryCell)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
+}  // namespace kpv
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                     : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    auto grid = kpv::bench::MakeTableScreenGrid();
+    auto grid = kpv::MakeTableScreenGrid();
     auto measurer = CreeazaMasuratorText();
     g_grid = grid.get();
     g_measurer = measurer.get();
-    return kpv::bench::runPairs(argc, argv, {{"graphic_layout", "BM_GraphicLayout", "BM_MeasureEveryCell", 3.0, 1e3}});
+    return kpv::runPairs(argc, argv, {{"graphic_layout", "BM_GraphicLayout", "BM_MeasureEveryCell", 3.0, 1e3}});
 }

@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+namespace kpv {
+
 namespace {
 
 class TMesajeTacute : public kpv::IDialogService {
@@ -125,6 +127,8 @@ BENCHMARK(BM_CompileazaReferintele)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
+}  // namespace kpv
+
 int main(int argc, char** argv) {
-    return kpv::bench::runPairs(argc, argv, {{"lot_export", "BM_ExportLOT", "BM_CompileazaReferintele", 2.0, 1e3}});
+    return kpv::runPairs(argc, argv, {{"lot_export", "BM_ExportLOT", "BM_CompileazaReferintele", 2.0, 1e3}});
 }

@@ -10,13 +10,15 @@
 #include <memory>
 #include <string>
 
+namespace kpv {
+
 namespace {
 
 constexpr int Linii = 600;
 constexpr int Coloane = 10;
 
 double OctetiPeCelula() {
-    const double Inainte = kpv::bench::heapInUse();
+    const double Inainte = heapInUse();
     auto Banca = std::make_unique<TBancaDeDate>();
     auto Unitate = std::make_unique<TUnitate>(Banca.get());
     Unitate->SetCod("0001");
@@ -31,13 +33,15 @@ double OctetiPeCelula() {
         Tabel->Linii().Adauga(std::move(Linie));
     }
     U.Tabele().Adauga(std::move(Tabel));
-    return (kpv::bench::heapInUse() - Inainte) / (Linii * Coloane);
+    return (heapInUse() - Inainte) / (Linii * Coloane);
 }
 
 } // namespace
 
+}  // namespace kpv
+
 int main(int argc, char** argv) {
-    return kpv::bench::runPairs(argc, argv, {}, [](const kpv::bench::Results&) {
-        kpv::bench::printLine("bytes_per_stored_cell", OctetiPeCelula(), 8.0, 4.0);
+    return kpv::runPairs(argc, argv, {}, [](const kpv::Results&) {
+        kpv::printLine("bytes_per_stored_cell", OctetiPeCelula(), 8.0, 4.0);
     });
 }

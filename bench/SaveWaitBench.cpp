@@ -15,6 +15,8 @@
 #include "core/interaction/IAsteptatiPutin.h"
 #include "ui/wait/TAsteptatiPutin.h"
 
+namespace kpv {
+
 namespace {
 
 double Milisecunde(TBancaDeDate& Banca, const std::string& Cale) {
@@ -25,6 +27,8 @@ double Milisecunde(TBancaDeDate& Banca, const std::string& Cale) {
 }
 
 } // namespace
+
+}  // namespace kpv
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -37,7 +41,7 @@ int main(int argc, char** argv) {
     Unitate->SetCod("0000");
     Unitate->Denumire = "Unitatea de proba";
     // Two activities a source give the unit the tables a real one has (about sixty).
-    Unitate->Configuratii().GasesteSauCreeaza(NumeConfigurareCF).Valori = kpv::bench::PrimeleActivitatiPeSursa(2);
+    Unitate->Configuratii().GasesteSauCreeaza(NumeConfigurareCF).Valori = kpv::PrimeleActivitatiPeSursa(2);
     Banca.Unitati().Adauga(std::move(Unitate));
     Banca.AplicaConfiguratoarele();
     const int Tabele = Banca.Unitati().Unitate(0).Tabele().Count();

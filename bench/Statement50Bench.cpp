@@ -46,6 +46,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 namespace {
 
 constexpr int NumarUnitati = 50;
@@ -105,7 +107,7 @@ TNumarare Numara(const TBancaDeDate& Banca) {
 struct TMediu {
     TMediu() {
         InstaleazaConfiguratoarele();
-        Valori = kpv::bench::PrimeleActivitatiPeSursa(ActivitatiPeSursa);
+        Valori = PrimeleActivitatiPeSursa(ActivitatiPeSursa);
         TBancaDeDate Banca;
         for (int U = 1; U <= NumarUnitati; ++U)
             AdaugaUnitate(Banca, U, Valori);
@@ -126,7 +128,7 @@ struct TMediu {
         TScriitorFlux Flux(Fisier);
         TScriitorBancaDeDate(Banca).Scrie(Flux);
         Flux.Inchide();
-        Octeti = kpv::bench::citesteFisier(Fisier);
+        Octeti = citesteFisier(Fisier);
     }
 
     struct TTabel {
@@ -214,16 +216,16 @@ void BM_Incarca50(benchmark::State& State) {
     }
 }
 
-std::size_t ScaneazaBrut(const std::string& Fisier, kpv::bench::ScanareBruta& Rezultat) {
-    const std::string Octeti = kpv::bench::citesteFisier(Fisier);
-    if (Octeti.size() < 2 || !kpv::bench::scaneaza(Octeti, 2 + static_cast<unsigned char>(Octeti[1]) + 4, Rezultat))
+std::size_t ScaneazaBrut(const std::string& Fisier, ScanareBruta& Rezultat) {
+    const std::string Octeti = citesteFisier(Fisier);
+    if (Octeti.size() < 2 || !scaneaza(Octeti, 2 + static_cast<unsigned char>(Octeti[1]) + 4, Rezultat))
         throw std::runtime_error("bare scan failed");
     return Rezultat.numere.size();
 }
 
 void BM_ScanareBruta50(benchmark::State& State) {
     TMediu& M = Mediu();
-    kpv::bench::ScanareBruta Rezultat;
+    ScanareBruta Rezultat;
     for (auto _ : State)
         benchmark::DoNotOptimize(ScaneazaBrut(M.Fisier, Rezultat));
 }
@@ -253,7 +255,7 @@ void BM_ScriereSiScanare50(benchmark::State& State) {
         F.open(QIODevice::WriteOnly | QIODevice::Truncate);
         F.write(M.Octeti.data(), static_cast<qint64>(M.Octeti.size()));
         F.close();
-        kpv::bench::ScanareBruta Rezultat;
+        ScanareBruta Rezultat;
         benchmark::DoNotOptimize(ScaneazaBrut(Tinta, Rezultat));
     }
 }
@@ -270,15 +272,15 @@ int Copil(const std::string& Lucru, const std::string& Fisier) {
         std::printf("loaded\n");
         std::fflush(stdout);
         // Resident memory first: counting asks every position for its cell.
-        const double Rezidenta = kpv::bench::rssMb();
+        const double Rezidenta = rssMb();
         const TNumarare N = Numara(Banca);
         std::printf("%.1f %.0f\n", Rezidenta, N.Stocate + N.Formule);
         return 0;
     }
-    const double Incarcata = kpv::bench::rssMb();
-    kpv::bench::resetPeakRss();
+    const double Incarcata = rssMb();
+    resetPeakRss();
     Banca.SalveazaInFisier(Fisier + ".salvat");
-    std::printf("%.1f %.1f\n", Incarcata, kpv::bench::peakRssMb());
+    std::printf("%.1f %.1f\n", Incarcata, peakRssMb());
     return 0;
 }
 
@@ -318,7 +320,7 @@ void MasuriInProceseNoi() {
     double RssIncarcat = 0, CeluleCitite = 0;
     if (std::sscanf(Rest.constData(), "%lf %lf", &RssIncarcat, &CeluleCitite) != 2)
         throw std::runtime_error("the loading process gave no measure");
-    kpv::bench::printLine("statement50_bytes_per_value", RssIncarcat * 1048576.0 / CeluleCitite, 8.0, 8.0);
+    printLine("statement50_bytes_per_value", RssIncarcat * 1048576.0 / CeluleCitite, 8.0, 8.0);
 
     QProcess Salvare;
     Salvare.start(Eu, {QStringLiteral("--copil"), QStringLiteral("salveaza"), Fisier});
@@ -326,7 +328,7 @@ void MasuriInProceseNoi() {
     double RssInainte = 0, RssPic = 0;
     if (std::sscanf(Salvare.readAllStandardOutput().constData(), "%lf %lf", &RssInainte, &RssPic) != 2)
         throw std::runtime_error("the saving process gave no measure");
-    kpv::bench::printLine("statement50_save_peak_rss", RssPic, RssInainte, 1.25);
+    printLine("statement50_save_peak_rss", RssPic, RssInainte, 1.25);
 
     // LumoKPV in a folder of its own, beside its default statement.
     QTemporaryDir Program;
@@ -337,9 +339,9 @@ void MasuriInProceseNoi() {
     qputenv("KPV_REPORT_FIRST_PAINT", "1");
     const double Pornire = PanaLaSemn(Copie, {}, Program.path(), "painted\n", Rest);
     qunsetenv("KPV_REPORT_FIRST_PAINT");
-    kpv::bench::printLine("lumokpv_start_50_units", Pornire * 1e3, Incarcare * 1e3, 1.3);
+    printLine("lumokpv_start_50_units", Pornire * 1e3, Incarcare * 1e3, 1.3);
     // The same without the splash window's fixed wait, which comes before the window.
-    kpv::bench::printLine("lumokpv_start_50_units_beyond_splash", (Pornire - DurataSplash) * 1e3, Incarcare * 1e3, 1.3);
+    printLine("lumokpv_start_50_units_beyond_splash", (Pornire - DurataSplash) * 1e3, Incarcare * 1e3, 1.3);
 }
 
 BENCHMARK(BM_ConfigureazaUnitatea)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -351,11 +353,13 @@ BENCHMARK(BM_ScriereSiScanare50)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
+}  // namespace kpv
+
 int main(int argc, char** argv) {
     QCoreApplication App(argc, argv);
     if (argc == 4 && std::strcmp(argv[1], "--copil") == 0)
         return Copil(argv[2], argv[3]);
-    const int Rezultat = kpv::bench::runPairs(
+    const int Rezultat = kpv::runPairs(
         argc, argv,
         {
             {"budget_unit_configure_vs_bind", "BM_ConfigureazaUnitatea/iterations:20",
@@ -364,7 +368,7 @@ int main(int argc, char** argv) {
             {"statement50_verified_save", "BM_SalvareVerificata50/iterations:3", "BM_ScriereSiScanare50/iterations:3",
              2.0, 1e3},
         },
-        [](const kpv::bench::Results&) { MasuriInProceseNoi(); });
+        [](const kpv::Results&) { MasuriInProceseNoi(); });
     // The statement and its saved copies, some hundreds of megabytes: the folder of the
     // never-freed environment would otherwise stay behind.
     Mediu().Dosar.remove();

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 namespace {
 
 constexpr int NumarColoane = 12;
@@ -88,8 +90,10 @@ BENCHMARK(BM_ReferinteSimple)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
+}  // namespace kpv
+
 int main(int argc, char** argv) {
-    return kpv::bench::runPairs(argc, argv,
+    return kpv::runPairs(argc, argv,
                                 {
                                     {"templates_create_vs_single_refs", "BM_CreeazaTabel", "BM_ReferinteSimple", 3.0},
                                     {"templates_create_ms", "BM_CreeazaTabel", "", 50.0, 1e3},

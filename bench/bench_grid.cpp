@@ -20,14 +20,12 @@
 #include <memory>
 #include <vector>
 
-using namespace kpv;
-using namespace kpv::controls;
-using kpv::bench::kLines;
+namespace kpv {
 
 namespace {
 
 std::unique_ptr<TVokVirtualGrid> MakeGrid() {
-    auto grid = kpv::bench::MakeTableScreenGrid();
+    auto grid = MakeTableScreenGrid();
     grid->resize(1280, 820);
     grid->show();
     QApplication::processEvents();
@@ -63,13 +61,15 @@ BENCHMARK(BM_GridScrollStep)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
+}  // namespace kpv
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                     : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     auto grid = MakeGrid();
     g_grid = grid.get();
-    const int status = kpv::bench::runPairs(argc, argv,
+    const int status = kpv::runPairs(argc, argv,
                                             {{"grid_full_repaint_600x12", "BM_GridFullRepaint", "", 16.0, 1e3},
                                              {"grid_scroll_step_600x12", "BM_GridScrollStep", "", 16.0, 1e3}});
     g_grid = nullptr;

@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Date, std::size_t Lungime) {
     const std::string Rezultat =
-        IncarcareAleatoare::Verifica(std::string_view(reinterpret_cast<const char*>(Date), Lungime));
+        kpv::IncarcareAleatoare::Verifica(std::string_view(reinterpret_cast<const char*>(Date), Lungime));
     if (!Rezultat.empty()) {
         std::fprintf(stderr, "%s\n", Rezultat.c_str());
         std::abort();

@@ -10,14 +10,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Date, std::size_t Lungime) {
     try {
-        TCititorFlux Flux(Date, Lungime);
-        TDocumentFormatDXB().Citeste(Flux);
-    } catch (const EroareFlux&) {
+        kpv::TCititorFlux Flux(Date, Lungime);
+        kpv::TDocumentFormatDXB().Citeste(Flux);
+    } catch (const kpv::EroareFlux&) {
     }
     try {
-        TCititorFlux Flux(Date, Lungime);
-        TLumoDocFile().Citeste(Flux);
-    } catch (const EroareFlux&) {
+        kpv::TCititorFlux Flux(Date, Lungime);
+        kpv::TLumoDocFile().Citeste(Flux);
+    } catch (const kpv::EroareFlux&) {
     }
     return 0;
 }

@@ -7,8 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Date, std::size_t Lungime) {
     try {
-        DecodeazaTIFF(std::vector<unsigned char>(Date, Date + Lungime));
-    } catch (const EImagineTIFF&) {
+        kpv::DecodeazaTIFF(std::vector<unsigned char>(Date, Date + Lungime));
+    } catch (const kpv::EImagineTIFF&) {
     }
     return 0;
 }

@@ -4,7 +4,7 @@
 // implementation at start.
 #include <memory>
 
-namespace kpv::controls {
+namespace kpv {
 class TVokVirtualGrid;
 }
 
@@ -16,7 +16,7 @@ public:
     // Prints Grid on continuous paper. Errors are exceptions carrying the user's text; they
     // reach the grid print dialog, which shows them, writes no remembered format and stays
     // open.
-    virtual void PrintContinuous(controls::TVokVirtualGrid& Grid) = 0;
+    virtual void PrintContinuous(TVokVirtualGrid& Grid) = 0;
 };
 
 // The installed implementation, owned by the process; nullptr until one is installed (the

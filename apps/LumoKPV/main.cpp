@@ -21,6 +21,8 @@
 #include "ui/util/QtScreenMetrics.h"
 #include "ui/wait/TAsteptatiPutin.h"
 
+namespace kpv {
+
 namespace {
 
 // Without a display the toolkit aborts with a message about plugins; say it plainly instead.
@@ -32,13 +34,15 @@ bool AreEcran() {
 
 } // namespace
 
+}  // namespace kpv
+
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--parola-mail") == 0) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Dare De Seama T1 - 2006"));
         return kpv::SalveazaParolaMailDinIntrare();
     }
-    if (!AreEcran()) {
+    if (!kpv::AreEcran()) {
         std::fputs("LumoKPV needs a graphical display: no DISPLAY or WAYLAND_DISPLAY is set "
                    "(set QT_QPA_PLATFORM=offscreen to run without one).\n",
                    stderr);
@@ -46,13 +50,13 @@ int main(int argc, char** argv) {
     }
     kpv::InstallGridPrint();
     kpv::InstallPicturePrint();
-    kpv::print::InstallContinuousPrint();
+    kpv::InstallContinuousPrint();
     QApplication app(argc, argv);
     kpv::InstaleazaTexteleDialogurilor();
     kpv::InstallQtScreenMetrics();
     kpv::InstallAsteptatiPutin();
     kpv::InregistreazaEditia(&kpv::CreeazaResurseCoBrandTORVA);
-    InstaleazaConfiguratoarele();
+    kpv::InstaleazaConfiguratoarele();
 
     kpv::ShowSplash();
     QApplication::setApplicationName(QStringLiteral("Dare De Seama T1 - 2006"));
@@ -68,7 +72,7 @@ int main(int argc, char** argv) {
     kpv::InstaleazaTransmisiile(*profil);
     kpv::TLumoKPVMain window(*profil);
     kpv::CarligeLumoKPV().ExportLOT = [&window](QWidget* parinte) {
-        kpv::ArataExportInLotDBF(parinte, BancaDeDate(), window.Mesaje());
+        kpv::ArataExportInLotDBF(parinte, kpv::BancaDeDate(), window.Mesaje());
     };
     window.FormCreate();
     kpv::reportFirstPaint(window);

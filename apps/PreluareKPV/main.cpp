@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     kpv::InstaleazaTexteleDialogurilor();
     kpv::InstallQtScreenMetrics();
     kpv::InstallAsteptatiPutin();
-    InstaleazaConfiguratoarele();
+    kpv::InstaleazaConfiguratoarele();
 
     kpv::TLumoKPVPreluare window;
     window.show();

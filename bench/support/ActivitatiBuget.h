@@ -7,7 +7,7 @@
 #include "config/budget/TConfiguratorBuget.h"
 #include "config/framework/ListaConfiguratoare.h"
 
-namespace kpv::bench {
+namespace kpv {
 
 // The first PeSursa leaf activities of every funding source, in catalogue order, as
 // "<source>/<classification>" codes.
@@ -32,4 +32,4 @@ inline std::vector<std::string> PrimeleActivitatiPeSursa(int PeSursa) {
     return Valori;
 }
 
-} // namespace kpv::bench
+} // namespace kpv

@@ -8,7 +8,7 @@
 
 #include <malloc.h>
 
-namespace kpv::bench {
+namespace kpv {
 namespace {
 
 class Collector : public benchmark::ConsoleReporter {
@@ -96,4 +96,4 @@ int runPairs(int argc, char** argv, const std::vector<Pair>& pairs, const std::f
     return missing == 0 ? 0 : 1;
 }
 
-} // namespace kpv::bench
+} // namespace kpv

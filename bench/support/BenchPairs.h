@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace kpv::bench {
+namespace kpv {
 
 struct Pair {
     std::string name;     // name printed on the BENCH line
@@ -40,4 +40,4 @@ double rssMb();
 // The peak starts again from the present resident memory.
 void resetPeakRss();
 
-} // namespace kpv::bench
+} // namespace kpv

@@ -6,18 +6,18 @@
 
 #include <memory>
 
-namespace kpv::bench {
+namespace kpv {
 
 constexpr int kLines = 600;
 constexpr int kColumns = 12;
 
-struct Row : controls::TVokVirtualGridLine {
-    Row(controls::TVokVirtualGridList* list, int i) : TVokVirtualGridLine(list), index(i) {}
+struct Row : TVokVirtualGridLine {
+    Row(TVokVirtualGridList* list, int i) : TVokVirtualGridLine(list), index(i) {}
     int index;
 };
 
-inline std::unique_ptr<controls::TVokVirtualGrid> MakeTableScreenGrid() {
-    using namespace controls;
+inline std::unique_ptr<TVokVirtualGrid> MakeTableScreenGrid() {
+
     auto grid = std::make_unique<TVokVirtualGrid>();
     grid->BeginUpdate();
     grid->SetNrColoaneFixe(2);
@@ -55,4 +55,4 @@ inline std::unique_ptr<controls::TVokVirtualGrid> MakeTableScreenGrid() {
     return grid;
 }
 
-} // namespace kpv::bench
+} // namespace kpv

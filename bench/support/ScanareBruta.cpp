@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace kpv::bench {
+namespace kpv {
 
 namespace {
 
@@ -88,4 +88,4 @@ std::string citesteFisier(const std::string& Cale) {
     return Octeti;
 }
 
-} // namespace kpv::bench
+} // namespace kpv

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace kpv::bench {
+namespace kpv {
 
 struct ScanareBruta {
     std::vector<std::int64_t> numere;
@@ -22,4 +22,4 @@ bool scaneaza(const std::string& Octeti, std::size_t Inceput, ScanareBruta& Rezu
 // Reads the whole file in one call.
 std::string citesteFisier(const std::string& Cale);
 
-} // namespace kpv::bench
+} // namespace kpv

@@ -4,9 +4,9 @@
 // as they are. Works on the rows' stored values, bypassing cells and the modified flag.
 #include "core/cells/Currency.h"
 
-class TLinieDate;
-
 namespace kpv {
+
+class TLinieDate;
 
 class TListaConturiAPB {
 public:
@@ -16,4 +16,4 @@ public:
     static void Compenseaza(Currency& A, Currency& B);
 };
 
-} // namespace kpv
+}  // namespace kpv

@@ -23,9 +23,9 @@
 #include "core/params/TFisierParametri.h"
 #include "core/text/TextFormat.h"
 
-namespace fs = std::filesystem;
-
 namespace kpv {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -270,4 +270,4 @@ std::vector<TRezultatFisierColectat> TAnalizaPreluare::Raport() const {
     return Rezultat;
 }
 
-} // namespace kpv
+}  // namespace kpv

@@ -11,9 +11,9 @@
 #include "core/files/AppPaths.h"
 #include "core/files/TDosarDeschis.h"
 
-namespace fs = std::filesystem;
-
 namespace kpv {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -143,4 +143,4 @@ bool StergeDosarDinCentralizare(const std::string& Baza, const std::string& Dosa
     }
 }
 
-} // namespace kpv
+}  // namespace kpv

@@ -9,9 +9,9 @@
 #include "core/files/AppPaths.h"
 #include "core/files/FileSystem.h"
 
-namespace fs = std::filesystem;
-
 namespace kpv {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -83,4 +83,4 @@ TInfoPreluari& InfoPreluari() {
     return Registru;
 }
 
-} // namespace kpv
+}  // namespace kpv

@@ -1,5 +1,7 @@
 #include "config/balance/CatalogConturi.h"
 
+namespace kpv {
+
 namespace {
 
 struct TIntrareCont {
@@ -775,3 +777,5 @@ void IncarcaConturiTrezorerie(const TProcAdaugaSimbol& callback) {
 void IncarcaConturiBanci(const TProcAdaugaSimbol& callback) {
     for (const char* simbol : ConturiBanci) callback(simbol);
 }
+
+}  // namespace kpv

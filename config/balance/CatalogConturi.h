@@ -6,6 +6,8 @@
 // catalogue hands its entries, one call per entry and always in the same order, to a
 // callback of the caller, who keeps what it needs. Texts are plain ASCII.
 
+namespace kpv {
+
 // (Simbol, Denumire, Tip): Tip is "A" (active), "P" (passive) or "B" (bifunctional).
 using TProcAdaugaCont =
     std::function<void(const std::string& simbol, const std::string& denumire,
@@ -21,3 +23,5 @@ void IncarcaConturiTrezorerie(const TProcAdaugaSimbol& callback);
 
 // The 19 accounts of the bank cash-flow statement, in the statement's order.
 void IncarcaConturiBanci(const TProcAdaugaSimbol& callback);
+
+}  // namespace kpv

@@ -1,5 +1,7 @@
 #include "config/balance/LiniiAnexa14b.h"
 
+namespace kpv {
+
 void IncarcaLiniiAnexa14b(const TProcAdaugaLinieSablon& callback) {
     callback("01", "TOTAL (rd 02 la 01)", "{02}+{03}+{04}+{05}+{06}+{07}+{08}+{09}+{10}+{11}");
     callback("02", " - Sume primite ca donatii si sponsorizari (ct.550/analitic distinct)", "");
@@ -22,3 +24,5 @@ void IncarcaLiniiAnexa14b(const TProcAdaugaLinieSablon& callback) {
     callback("10", " - Sume primite din fondul de rulment", "");
     callback("11", " - Alte disponibilitati cu destinatie speciala", "");
 }
+
+}  // namespace kpv

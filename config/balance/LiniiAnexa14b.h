@@ -2,6 +2,8 @@
 #include <functional>
 #include <string>
 
+namespace kpv {
+
 // (code, title, line formula) of one DSP row; the formula is "" for a typed row.
 using TProcAdaugaLinieSablon =
     std::function<void(const std::string& cod, const std::string& titlu, const std::string& formula)>;
@@ -9,3 +11,5 @@ using TProcAdaugaLinieSablon =
 // The eleven rows of Anexa 14b (special-purpose funds, table DSP), "01" to "11", in the
 // order the DSP template adds them: row 01 adds rows 02 to 11.
 void IncarcaLiniiAnexa14b(const TProcAdaugaLinieSablon& callback);
+
+}  // namespace kpv

@@ -14,6 +14,8 @@
 #include <array>
 #include <string>
 
+namespace kpv {
+
 namespace {
 
 // The list with the symbols of a cash-flow catalogue, then each extra entry the list
@@ -302,3 +304,5 @@ void TConfiguratorBalanta::CreeazaAmRulaj() {
         Rand.Texte = {Bife[I] + " - " + Bife.Denumiri()[static_cast<std::size_t>(I)], "{" + Bife[I] + "/R@AMRULAJ@.}"};
     }
 }
+
+}  // namespace kpv

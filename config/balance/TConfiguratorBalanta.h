@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 class TMyStringList;
 
 class TConfiguratorBalanta : public TConfigurator {
@@ -113,3 +115,5 @@ private:
     std::unique_ptr<TSablonTabelDate> SablonDSP_;
     std::unique_ptr<TTabelGUI> GuiAnexa14b_;
 };
+
+}  // namespace kpv

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 namespace {
 
 bool ContulIncepeCu(const std::string& Text, const std::string& Prefix) {
@@ -232,3 +234,5 @@ void TConfiguratorBalanta::ArataFlux(TBancaDeDate& Banca, const std::string& Cod
     Link->CuTitlu("Flux de trezorerie");
     Fereastra->OpenTableScreen(Varianta->Gui, Banca.UnitateCurenta(), std::move(Link));
 }
+
+}  // namespace kpv

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace kpv {
+
 namespace {
 
 bool EsteCifraInFormula(char c) {
@@ -119,3 +121,5 @@ std::string TFormulaBilant::TextTermen(const TElemFormulaBilant& element, int co
     throw std::runtime_error("Contul " + cont + " este bifunctional si zona este " + element.Zona +
                              "; Nu stiu stabili coloana de pe care citesc soldul!");
 }
+
+}  // namespace kpv

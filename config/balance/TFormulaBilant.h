@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 class TListaConturiBalanta;
 
 // One signed term of a balance-sheet cell. Cont is an account with an optional
@@ -46,3 +48,5 @@ private:
     std::string m_zona;
     std::vector<TElemFormulaBilant> m_elemente;
 };
+
+}  // namespace kpv

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace kpv {
+
 namespace {
 
 bool IncepeCu(const std::string& text, const std::string& prefix) {
@@ -83,3 +85,5 @@ const TListaConturiBalanta& ConturiBalanta() {
     static const TListaConturiBalanta conturi;
     return conturi;
 }
+
+}  // namespace kpv

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 // One account of the chart: Simbol is 3 to 7 digits (a sub-account extends its parent's
 // symbol), Tip "A", "P" or "B".
 struct TContBalanta {
@@ -51,3 +53,5 @@ private:
 
 // The chart, built once per process at first use (thread-safe) and never changed.
 const TListaConturiBalanta& ConturiBalanta();
+
+}  // namespace kpv

@@ -3,6 +3,8 @@
 #include <iterator>
 #include <stdexcept>
 
+namespace kpv {
+
 TLinieActiveDatorii& TListaLiniiActiveDatorii::AdaugaLinie(const std::string& nrCrt,
                                                            const std::string& denumire,
                                                            const std::string& formula,
@@ -217,3 +219,5 @@ TListaLiniiActiveDatorii::TListaLiniiActiveDatorii() {
     for (const TRandAnexa40b& Rand : kLinii)
         AdaugaLinie(Rand.NrCrt, Rand.Denumire, Rand.Formula, "!");
 }
+
+}  // namespace kpv

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 // One line of Anexa 40b (the SVP table): the label of the "Nr rand" column, the name,
 // the row code and a line formula over other rows of the table ("{10}+{11}") or "".
 struct TLinieActiveDatorii {
@@ -31,3 +33,5 @@ public:
 private:
     std::vector<std::unique_ptr<TLinieActiveDatorii>> m_linii;
 };
+
+}  // namespace kpv

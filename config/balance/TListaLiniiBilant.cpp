@@ -3,6 +3,8 @@
 #include <functional>
 #include <stdexcept>
 
+namespace kpv {
+
 namespace {
 
 bool EsteGol(const std::string& text) {
@@ -238,3 +240,5 @@ TListaLiniiBilant::TListaLiniiBilant() {
         f.Aduna("!RF").Aduna("!RR1").Scade("!RR2").Aduna("!RPE1").Scade("!RPE2");
     });
 }
+
+}  // namespace kpv

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 // One line of the balance sheet: its printed label, name, official row code ("01" to
 // "47", empty for the asset headings), key (the BILANT row code) and the terms of its
 // two cells.
@@ -51,3 +53,5 @@ private:
     int32_t m_contorChei = 0;
     std::vector<std::unique_ptr<TLinieBilant>> m_linii;
 };
+
+}  // namespace kpv

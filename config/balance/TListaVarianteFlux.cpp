@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace kpv {
+
 bool TListaVarianteFlux::TMaiMicFaraMajuscule::operator()(const std::string& A, const std::string& B) const {
     return CompareTextFaraMajuscule(A, B) < 0;
 }
@@ -29,3 +31,5 @@ TVariantaFlux& TListaVarianteFlux::Varianta(int Index) const {
         throw std::out_of_range("Indexul variantei de flux este in afara listei: " + std::to_string(Index));
     return *Variante_[static_cast<std::size_t>(Index)];
 }
+
+}  // namespace kpv

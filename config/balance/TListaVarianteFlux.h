@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 struct TVariantaFlux {
     explicit TVariantaFlux(std::string Cheie) : Cheie(std::move(Cheie)) {}
 
@@ -39,3 +41,5 @@ private:
     std::vector<std::unique_ptr<TVariantaFlux>> Variante_;
     std::map<std::string, TVariantaFlux*, TMaiMicFaraMajuscule> Index_;
 };
+
+}  // namespace kpv

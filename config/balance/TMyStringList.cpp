@@ -4,6 +4,8 @@
 #include <numeric>
 #include <stdexcept>
 
+namespace kpv {
+
 namespace {
 
 unsigned char Mica(unsigned char c) {
@@ -107,3 +109,5 @@ void TMyStringList::SetDenumire(int index, const std::string& denumire) {
     Strings(index);
     m_denumiri[static_cast<size_t>(index)] = denumire;
 }
+
+}  // namespace kpv

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 // A list of account symbols with, once its owner creates it, a list of names at the
 // same positions (Denumiri). Comparisons ignore letter case. A sorted list keeps its
 // symbols in text order, finds them by binary search and ignores the addition of a
@@ -57,3 +59,5 @@ private:
 // Text comparison without regard to letter case (ASCII letters), as the lists use it:
 // negative, zero or positive.
 int CompareTextFaraMajuscule(const std::string& a, const std::string& b);
+
+}  // namespace kpv

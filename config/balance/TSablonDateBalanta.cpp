@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 namespace {
 
 // "{a/COL@BALANTA@}+{b/COL@BALANTA@}..." over the accounts.
@@ -53,3 +55,5 @@ TSablonDateBalanta::TSablonDateBalanta() {
         AdaugaReferintaIncrucisata(Cont.Simbol, "SIC", "sold_creditor((" + Debit + "),(" + Credit + "))");
     }
 }
+
+}  // namespace kpv

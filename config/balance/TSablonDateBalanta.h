@@ -6,8 +6,12 @@
 // balances of each side.
 #include "core/templates/TSablonTabelDate.h"
 
+namespace kpv {
+
 class TSablonDateBalanta : public TSablonTabelDate {
 public:
     // Builds the whole template from the process's chart of accounts.
     TSablonDateBalanta();
 };
+
+}  // namespace kpv

@@ -3,6 +3,8 @@
 #include "config/balance/TListaConturiBalanta.h"
 #include "config/balance/TListaLiniiBilant.h"
 
+namespace kpv {
+
 TSablonDateBilant::TSablonDateBilant() {
     AdaugaColoana("1", "Sold la inceputul anului");
     AdaugaColoana("2", "Sold la sfarsitul perioadei");
@@ -16,3 +18,5 @@ TSablonDateBilant::TSablonDateBilant() {
         AdaugaReferintaIncrucisata(Linie.Cheie, "2", Linie.Coloana2.GenereazaFormula(2, Conturi));
     }
 }
+
+}  // namespace kpv

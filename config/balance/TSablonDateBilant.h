@@ -6,7 +6,11 @@
 // A generator error propagates out of the constructor.
 #include "core/templates/TSablonTabelDate.h"
 
+namespace kpv {
+
 class TSablonDateBilant : public TSablonTabelDate {
 public:
     TSablonDateBilant();
 };
+
+}  // namespace kpv

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+namespace kpv {
+
 namespace {
 
 constexpr std::array<const char*, 4> ColoaneSold{"SID", "SIC", "SFD", "SFC"};
@@ -63,3 +65,5 @@ TTabelBalantaGUI::TTabelBalantaGUI() {
     for (std::size_t C = 0; C < ColoaneSold.size(); ++C)
         Total.Texte[C + 2] = InlocuiesteColoana(SablonTotal, ColoaneSold[C]);
 }
+
+}  // namespace kpv

@@ -4,7 +4,11 @@
 // reference names the current unit ("."), so with no current unit it adds up all units.
 #include "core/templates/TTabelGUI.h"
 
+namespace kpv {
+
 class TTabelBalantaGUI : public TTabelGUI {
 public:
     TTabelBalantaGUI();
 };
+
+}  // namespace kpv

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace kpv {
+
 TTabelBilantGUI::TTabelBilantGUI() {
     FisierPoza = kpv::ShippedFile("poza_01.bin");
     TitluMare = "BILANT";
@@ -33,3 +35,5 @@ TTabelBilantGUI::TTabelBilantGUI() {
         Linie.Texte[4] = "{" + Bilant.Cheie + "/2@BILANT@.}";
     }
 }
+
+}  // namespace kpv

@@ -3,7 +3,11 @@
 // every line of the definition and its two computed cells in the current unit.
 #include "core/templates/TTabelGUI.h"
 
+namespace kpv {
+
 class TTabelBilantGUI : public TTabelGUI {
 public:
     TTabelBilantGUI();
 };
+
+}  // namespace kpv

@@ -18,6 +18,8 @@
 //  - revenue totals and group totals carry the formulas of their group table;
 //  - the entries of Abateri() carry their own formula.
 
+namespace kpv {
+
 namespace CatalogBuget {
 namespace {
 
@@ -244,3 +246,5 @@ void IncarcaClasificatiiBuget(const TProcAdaugaSursa& AdaugaSursa, const TProcAd
     IncarcaSursa15(AdaugaSursa, AdaugaFunctionala, AdaugaVenit);
     IncarcaSursa08(AdaugaSursa, AdaugaFunctionala, AdaugaVenit);
 }
+
+}  // namespace kpv

@@ -9,6 +9,8 @@
 #include <span>
 #include <string_view>
 
+namespace kpv {
+
 namespace CatalogBuget {
 
 struct TIntrareEconomica {
@@ -62,3 +64,5 @@ inline constexpr std::string_view DenumireTotalCheltuieli = "TOTAL CHELTUIELI";
 void IncarcaClasificatiiBuget(const TProcAdaugaSursa& AdaugaSursa, const TProcAdaugaClasificatie& AdaugaFunctionala,
                               const TProcAdaugaClasificatie& AdaugaVenit,
                               const TProcAdaugaClasificatieEconomica& AdaugaEconomica);
+
+}  // namespace kpv

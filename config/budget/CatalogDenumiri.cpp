@@ -8,6 +8,8 @@
 // with the source pair left out ("65.03.01" names 65.02.03.01 and 65.10.03.01 alike); the
 // few entries a source names otherwise are listed per source.
 
+namespace kpv {
+
 namespace CatalogBuget {
 namespace {
 
@@ -563,3 +565,5 @@ std::string_view DenumireVenit(std::string_view Sursa, std::string_view Cod)
 }
 
 } // namespace CatalogBuget
+
+}  // namespace kpv

@@ -4,6 +4,8 @@
 // grand total first, then titles, articles and paragraphs in fill order. Totals carry the
 // formula the expense tables are computed by.
 
+namespace kpv {
+
 namespace CatalogBuget {
 namespace {
 
@@ -294,3 +296,5 @@ std::span<const TIntrareEconomica> Economice()
 }
 
 } // namespace CatalogBuget
+
+}  // namespace kpv

@@ -9,6 +9,8 @@
 // order, and the names and formulas of its revenue group totals. The formulas of all other
 // functional and revenue entries follow from the keys (see CatalogBuget.cpp).
 
+namespace kpv {
+
 namespace CatalogBuget {
 namespace {
 
@@ -432,3 +434,5 @@ std::span<const TAbatere> Abateri()
 }
 
 } // namespace CatalogBuget
+
+}  // namespace kpv

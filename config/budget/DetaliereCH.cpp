@@ -6,6 +6,7 @@
 
 #include <memory>
 
+namespace kpv {
 
 void TComandaMeniuDetaliereCH::Executa(TBancaDeDate& Banca) const {
     IFereastraPrincipala* Fereastra = FereastraPrincipala();
@@ -34,3 +35,5 @@ void TListaComandaMeniuDetaliereCH::SorteazaDupaCheie() {
     SorteazaStabil(
         [](const TComandaMeniuDetaliereCH& A, const TComandaMeniuDetaliereCH& B) { return A.Cheie < B.Cheie; });
 }
+
+}  // namespace kpv

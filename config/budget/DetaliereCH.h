@@ -12,6 +12,8 @@
 #include <string>
 #include <utility>
 
+namespace kpv {
+
 class TBancaDeDate;
 class TUnitate;
 
@@ -67,3 +69,5 @@ public:
 private:
     std::map<std::pair<const TUnitate*, std::string>, TComandaMeniuDetaliereCH*> Index_;
 };
+
+}  // namespace kpv

@@ -2,6 +2,8 @@
 
 #include "core/text/TextFormat.h"
 
+namespace kpv {
+
 TActivitateBuget CitesteActivitate(const std::string& Valoare) {
     const auto Bara = Valoare.find('/');
     if (Bara == std::string::npos)
@@ -48,3 +50,5 @@ std::string TaieSpatii(std::string_view Text) {
     const auto Sfarsit = Text.find_last_not_of(Spatii);
     return std::string(Text.substr(Inceput, Sfarsit - Inceput + 1));
 }
+
+}  // namespace kpv

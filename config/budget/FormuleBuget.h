@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace kpv {
+
 // The name of a unit's configuration record that lists its budget activities.
 inline constexpr const char* NumeConfigurareCF = "CONFIG_CF";
 
@@ -33,3 +35,5 @@ std::string FormateazaContCuPuncte(std::string_view Cont);
 
 // The text without blanks (spaces, tabs, line ends) at either end.
 std::string TaieSpatii(std::string_view Text);
+
+}  // namespace kpv

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace kpv {
+
 bool EsteCodTotalInventat(std::string_view Cod)
 {
     return Cod.starts_with(PrefixCodTotalInventat);
@@ -18,3 +20,5 @@ void IncarcaClasificatiiBugetFiltrat(const TProcAdaugaSursa& AdaugaSursa,
         throw std::invalid_argument("IncarcaClasificatiiBugetFiltrat: every callback is required");
     IncarcaClasificatiiBuget(AdaugaSursa, AdaugaFunctionala, AdaugaVenit, AdaugaEconomica);
 }
+
+}  // namespace kpv

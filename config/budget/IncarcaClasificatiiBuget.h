@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace kpv {
+
 // The built-in budget classification (first quarter of 2006) is delivered one entry at a
 // time through these callbacks; whoever loads it decides what to keep. The callee copies
 // whatever it keeps: the strings live only for the duration of the call.
@@ -32,3 +34,5 @@ void IncarcaClasificatiiBugetFiltrat(const TProcAdaugaSursa& AdaugaSursa,
                                      const TProcAdaugaClasificatie& AdaugaFunctionala,
                                      const TProcAdaugaClasificatie& AdaugaVenit,
                                      const TProcAdaugaClasificatieEconomica& AdaugaEconomica);
+
+}  // namespace kpv

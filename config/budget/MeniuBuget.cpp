@@ -16,6 +16,8 @@
 #include <string_view>
 #include <utility>
 
+namespace kpv {
+
 namespace {
 
 // The annex numbers of a source's expense and revenue execution accounts; one that
@@ -178,3 +180,5 @@ void TConfiguratorBuget::AdaugaActivitateBuget(TBancaDeDate& Banca) {
     Fereastra->Mesaje().Ask("Am adaugat clasificatia functionala specificata", kpv::TMessageKind::Information,
                             kpv::ButtonOk);
 }
+
+}  // namespace kpv

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace kpv {
+
 namespace {
 
 TClasificatieBuget Intrare(const std::string& Cod, const std::string& Denumire, const std::string& Formula)
@@ -108,3 +110,5 @@ void TClasificatiiBuget::AdaugaEconomica(const std::string& Cod, const std::stri
 {
     m_Economice.Adauga(Intrare(Cod, Denumire, Formula));
 }
+
+}  // namespace kpv

@@ -13,6 +13,8 @@
 // and per funding source its functional and revenue classifications. Filled once by the
 // constructor and read-only afterwards.
 
+namespace kpv {
+
 // One entry of any of the three classifications. An entry whose Plus and Minus are both
 // empty is a leaf (it carries values); any other entry is the total of the entries of the
 // same list whose digits it names: the sum of Plus less the sum of Minus.
@@ -111,3 +113,5 @@ private:
     TListaClasificatieEconomica m_Economice;
     TListaSurseDeFinantare m_Surse;
 };
+
+}  // namespace kpv

@@ -14,6 +14,8 @@
 
 #include <stdexcept>
 
+namespace kpv {
+
 namespace {
 
 std::string Majuscule(const std::string& Text) { return QString::fromStdString(Text).toUpper().toStdString(); }
@@ -310,3 +312,5 @@ void TConfiguratorBuget::ArataTotalizatorCRP(TBancaDeDate& Banca) const {
     Link->CuTitlu("Rezultat patrimonial");
     Fereastra->OpenTableScreen(TotalizatorCRP, Banca.UnitateCurenta(), std::move(Link));
 }
+
+}  // namespace kpv

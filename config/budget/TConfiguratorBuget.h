@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 class TConfiguratorBuget : public TConfigurator {
 public:
     // Loads the whole classification and builds the expense template and the totalizer.
@@ -109,3 +111,5 @@ private:
     // Lets a queued report find out that the configurator is gone.
     std::shared_ptr<int> Viu_ = std::make_shared<int>(0);
 };
+
+}  // namespace kpv

@@ -16,6 +16,8 @@
 #include <stdexcept>
 #include <string_view>
 
+namespace kpv {
+
 namespace {
 
 struct TRandCRP {
@@ -456,3 +458,5 @@ const TTabelGUI& TPerSursaDeFinantare::ArataNotaInchidere(TBancaDeDate& Banca) {
     Deschide(Banca, Varianta->Ecran, std::make_unique<TDXBLink>(), "Nota inchidere");
     return Varianta->Ecran;
 }
+
+}  // namespace kpv

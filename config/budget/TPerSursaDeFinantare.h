@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 
+namespace kpv {
+
 class TBancaDeDate;
 
 // A closing-note screen: the rows of the note that were not zero when it was made.
@@ -102,3 +104,5 @@ void CompleteazaTotalizatorCRP(TTabelGUI& Ecran);
 // The file name of a form picture in the program's folder.
 std::string CalePoza(const char* Nume);
 } // namespace PerSursa
+
+}  // namespace kpv

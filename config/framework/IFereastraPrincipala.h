@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+namespace kpv {
+
 class TDXBLink;
 class TTabelGUI;
 class TUnitate;
@@ -38,3 +40,5 @@ public:
 // The main window of this process, or null while none exists (commands then do nothing).
 IFereastraPrincipala* FereastraPrincipala();
 void SetFereastraPrincipala(IFereastraPrincipala* Fereastra);
+
+}  // namespace kpv

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace kpv {
+
 namespace {
 
 TRegistruConfiguratoare& RegistrulProcesului() {
@@ -25,3 +27,5 @@ void CreeazaConfiguratoarele(TListaConfiguratoare& Lista) {
 TListaConfiguratoare& ListaConfiguratoare() { return RegistrulProcesului().Lista(); }
 
 void InstaleazaConfiguratoarele() { ConecteazaLaBanca(RegistrulProcesului()); }
+
+}  // namespace kpv

@@ -3,6 +3,8 @@
 // configurators hold the templates every table of every bank points to).
 #include "config/framework/TListaConfiguratoare.h"
 
+namespace kpv {
+
 // Fills the registry, in order: the balance configurator, then the budget configurator.
 void CreeazaConfiguratoarele(TListaConfiguratoare& Lista);
 
@@ -13,3 +15,5 @@ TListaConfiguratoare& ListaConfiguratoare();
 // Connects the registry to the data bank, which then configures every unit it loads or
 // refreshes. Called once at start-up by each program, before any statement is opened.
 void InstaleazaConfiguratoarele();
+
+}  // namespace kpv

@@ -8,6 +8,9 @@
 #include <string>
 
 class QObject;
+
+namespace kpv {
+
 class TBancaDeDate;
 class TUnitate;
 
@@ -39,3 +42,5 @@ public:
     // number of times; nothing is removed, renamed or rebuilt. Errors propagate.
     void ConfigureazaUnitate(TBancaDeDate& Banca, TUnitate& Unitate) override = 0;
 };
+
+}  // namespace kpv

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace kpv {
+
 TListaConfiguratoare::TListaConfiguratoare() = default;
 
 TListaConfiguratoare::~TListaConfiguratoare() = default;
@@ -31,3 +33,5 @@ std::vector<IConfiguratorUnitate*> TListaConfiguratoare::PentruBanca() const {
         Lista.push_back(Configurator.get());
     return Lista;
 }
+
+}  // namespace kpv

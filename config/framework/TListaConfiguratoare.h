@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+namespace kpv {
+
 class TListaConfiguratoare {
 public:
     TListaConfiguratoare();
@@ -27,3 +29,5 @@ public:
 private:
     std::vector<std::unique_ptr<TConfigurator>> Configuratoare_;
 };
+
+}  // namespace kpv

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
+namespace kpv {
+
 TRegistruConfiguratoare::TRegistruConfiguratoare(TCreare Creare) : Creare_(std::move(Creare)) {}
 
 TRegistruConfiguratoare::~TRegistruConfiguratoare() = default;
@@ -31,3 +33,5 @@ TListaConfiguratoare& TRegistruConfiguratoare::Lista() {
 void ConecteazaLaBanca(TRegistruConfiguratoare& Registru) {
     SeteazaSursaConfiguratoare([&Registru] { return Registru.Lista().PentruBanca(); });
 }
+
+}  // namespace kpv

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+namespace kpv {
+
 class TRegistruConfiguratoare {
 public:
     // Fills a new, empty list in order.
@@ -32,3 +34,5 @@ private:
 // Makes the bank (SursaConfiguratoare.h) take its configurators from Registru, which
 // must outlive the connection; the list is created when the bank first asks for it.
 void ConecteazaLaBanca(TRegistruConfiguratoare& Registru);
+
+}  // namespace kpv

@@ -18,6 +18,8 @@
 #include <memory>
 #include <utility>
 
+namespace kpv {
+
 namespace {
 
 constexpr std::string_view PrefixConfigurare = "CFG:";
@@ -353,3 +355,5 @@ void ImportaExportulContabil(TBancaDeDate& Banca, kpv::IDialogService& Mesaje,
         Reimprospateaza();
     Mesaje.Ask("Am finalizat importul datelor", kpv::TMessageKind::Information, kpv::ButtonOk);
 }
+
+}  // namespace kpv

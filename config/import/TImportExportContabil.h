@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+namespace kpv {
+
 class TUnitate;
 
 // Refusal of an export: the file cannot be read or a line cannot be applied.
@@ -67,9 +69,7 @@ private:
 // The funding-source check of the registered budget configurator.
 TImportExportContabil::TSursaCunoscuta SursaCunoscutaDinConfiguratoare();
 
-namespace kpv {
 class IDialogService;
-}
 class TBancaDeDate;
 
 // The path of the export: setting "import/file", by default lumo_out.txt in the
@@ -83,3 +83,5 @@ std::string CaleExportContabil();
 void ImportaExportulContabil(TBancaDeDate& Banca, kpv::IDialogService& Mesaje,
                              const std::function<void(const std::string&)>& Titlu,
                              const std::function<void()>& Reimprospateaza);
+
+}  // namespace kpv

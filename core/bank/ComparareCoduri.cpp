@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace kpv {
+
 namespace {
 
 unsigned char Mica(char C) {
@@ -31,3 +33,5 @@ int ComparaCoduri(std::string_view A, std::string_view B) {
         return 0;
     return A.size() < B.size() ? -1 : 1;
 }
+
+}  // namespace kpv

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace kpv {
+
 std::string CodMajuscule(std::string_view Cod);
 
 // <0, 0 or >0, as the two codes compare without regard to case.
@@ -14,3 +16,5 @@ struct MaiMicCod {
     using is_transparent = void;
     bool operator()(std::string_view A, std::string_view B) const { return ComparaCoduri(A, B) < 0; }
 };
+
+}  // namespace kpv

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace kpv {
+
 std::vector<std::string> IConfiguratorUnitate::TabeleCerute(const TUnitate& Unitate) {
     TBancaDeDate Ciorna;
     auto Copie = std::make_unique<TUnitate>(&Ciorna);
@@ -29,3 +31,5 @@ std::vector<std::string> IConfiguratorUnitate::TabeleCerute(const TUnitate& Unit
         Iduri.push_back(Tabel.Id());
     return Iduri;
 }
+
+}  // namespace kpv

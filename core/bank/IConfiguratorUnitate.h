@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 class TBancaDeDate;
 class TUnitate;
 
@@ -27,3 +29,5 @@ public:
     // honours them all.
     virtual std::string ValoareNecunoscuta(const TUnitate& Unitate) const { return {}; }
 };
+
+}  // namespace kpv

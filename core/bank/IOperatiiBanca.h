@@ -10,6 +10,9 @@
 #include <string>
 
 class QDateTime;
+
+namespace kpv {
+
 class TBancaDeDate;
 class TCititorFlux;
 class TConfiguratieGUID;
@@ -42,3 +45,5 @@ public:
 // The one implementation; it keeps no state. Defined with the statement file, which
 // reaches the formula and template rooms.
 const IOperatiiBanca& OperatiiBanca();
+
+}  // namespace kpv

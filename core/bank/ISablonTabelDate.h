@@ -4,6 +4,8 @@
 // keeps a pointer to its template without owning it (templates outlive the tables).
 #include <string>
 
+namespace kpv {
+
 class ISablonTabelDate {
 public:
     virtual ~ISablonTabelDate() = default;
@@ -15,3 +17,5 @@ public:
     virtual const std::string& CodLinieSablon(int Index) const = 0;
     virtual const std::string& TitluLinieSablon(int Index) const = 0;
 };
+
+}  // namespace kpv

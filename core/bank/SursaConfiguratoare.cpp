@@ -1,5 +1,7 @@
 #include "core/bank/SursaConfiguratoare.h"
 
+namespace kpv {
+
 namespace {
 
 TSursaConfiguratoare& Sursa() {
@@ -15,3 +17,5 @@ std::vector<IConfiguratorUnitate*> ConfiguratoareInregistrate() {
     const TSursaConfiguratoare& Instalata = Sursa();
     return Instalata ? Instalata() : std::vector<IConfiguratorUnitate*>();
 }
+
+}  // namespace kpv

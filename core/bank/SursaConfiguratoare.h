@@ -7,8 +7,12 @@
 #include <functional>
 #include <vector>
 
+namespace kpv {
+
 using TSursaConfiguratoare = std::function<std::vector<IConfiguratorUnitate*>()>;
 
 // An empty function removes the source.
 void SeteazaSursaConfiguratoare(TSursaConfiguratoare Sursa);
 std::vector<IConfiguratorUnitate*> ConfiguratoareInregistrate();
+
+}  // namespace kpv

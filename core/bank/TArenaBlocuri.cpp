@@ -4,6 +4,8 @@
 #include <cstring>
 #include <new>
 
+namespace kpv {
+
 void TArenaBlocuri::Bucata(std::size_t Marime) {
     Bucati_.reserve(Bucati_.size() + 1);
     auto* Noua = static_cast<std::byte*>(std::calloc(Marime, 1));
@@ -31,3 +33,5 @@ std::byte* TArenaBlocuri::Aloca(std::size_t Octeti) {
     Ramas_ -= Octeti;
     return Bloc;
 }
+
+}  // namespace kpv

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+namespace kpv {
+
 class TArenaBlocuri {
 public:
     TArenaBlocuri() = default;
@@ -31,3 +33,5 @@ private:
     std::size_t Ramas_ = 0;
     std::size_t MarimeBucata_ = 1024;
 };
+
+}  // namespace kpv

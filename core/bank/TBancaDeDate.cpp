@@ -8,6 +8,8 @@
 #include <memory>
 #include <utility>
 
+namespace kpv {
+
 namespace {
 
 std::unique_ptr<TBancaDeDate>& BancaCurenta() {
@@ -73,3 +75,5 @@ TBancaDeDate& ReseteazaBancaDeDate() {
     Veche.reset();
     return *BancaCurenta();
 }
+
+}  // namespace kpv

@@ -15,6 +15,8 @@
 
 class QDateTime;
 
+namespace kpv {
+
 class TBancaDeDate {
 public:
     TBancaDeDate();
@@ -114,3 +116,5 @@ TBancaDeDate& BancaDeDate();
 // Replaces the current bank by a new empty one (created before the old one is freed)
 // and returns it. Windows release the cells they hold before calling it.
 TBancaDeDate& ReseteazaBancaDeDate();
+
+}  // namespace kpv

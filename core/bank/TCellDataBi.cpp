@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+namespace kpv {
+
 namespace {
 
 PCelulaDate Aplatizat(const PCelulaDate& Operand) {
@@ -139,3 +141,5 @@ void TCellDataBi::ConstruiesteReferinte(IListaReferinta& Lista, int Adancime, in
 }
 
 std::string TCellDataBi::Descriere() const { return NumeFormula_; }
+
+}  // namespace kpv

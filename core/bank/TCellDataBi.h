@@ -10,6 +10,8 @@
 #include "core/cells/ICelulaDate.h"
 #include "core/cells/IOperatieBinara.h"
 
+namespace kpv {
+
 class TCellDataBi : public ICelulaDate, public IOperatieBinara {
 public:
     TCellDataBi(PCelulaDate Stanga, std::string NumeFormula, std::string Operator, PCelulaDate Dreapta);
@@ -45,3 +47,5 @@ private:
     std::string Operator_;
     TOperator Tip_;
 };
+
+}  // namespace kpv

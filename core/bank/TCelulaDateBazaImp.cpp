@@ -10,6 +10,8 @@
 
 #include <stdexcept>
 
+namespace kpv {
+
 namespace {
 
 // Runs of '@' shrink to one, backslashes become '/', runs of '/' shrink to one.
@@ -93,3 +95,5 @@ Currency TCelulaDateBazaImp::CostInversare() const {
     const Currency Stocata = Linie_->Valoare(Coloana_);
     return Bani::Absolut(Bani::Scade(RotunjesteLaUnitati(Stocata, true), Stocata));
 }
+
+}  // namespace kpv

@@ -11,6 +11,8 @@
 #include "core/cells/ICelulaDate.h"
 #include "core/cells/ICelulaRotunjiri.h"
 
+namespace kpv {
+
 class TCelulaDateBazaImp : public ICelulaDate, public ICelulaRotunjiri {
 public:
     TCelulaDateBazaImp(TLinieDate* Linie, int Coloana);
@@ -52,3 +54,5 @@ private:
     TLinieDate* Linie_;
     int Coloana_;
 };
+
+}  // namespace kpv

@@ -9,6 +9,8 @@
 
 #include <stdexcept>
 
+namespace kpv {
+
 namespace {
 
 // Holds the position's evaluating flag for the length of one call that goes on to the
@@ -145,3 +147,5 @@ std::string TCelulaDateBazaImpDyn::Descriere() const {
     const TGardaEvaluare Garda(*Linie_, Coloana_);
     return Garda.Tinta().Descriere();
 }
+
+}  // namespace kpv

@@ -10,6 +10,8 @@
 #include "core/bank/TLinieDate.h"
 #include "core/cells/ICelulaDate.h"
 
+namespace kpv {
+
 class TCelulaDateBazaImpDyn : public ICelulaDate {
 public:
     TCelulaDateBazaImpDyn(TLinieDate* Linie, int Coloana);
@@ -42,3 +44,5 @@ private:
     TLinieDate* Linie_;
     int Coloana_;
 };
+
+}  // namespace kpv

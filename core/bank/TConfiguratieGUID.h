@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 class TCititorFlux;
 class TScriitorFlux;
 
@@ -22,3 +24,5 @@ public:
     std::string Nume;
     std::vector<std::string> Valori;
 };
+
+}  // namespace kpv

@@ -7,6 +7,8 @@
 
 #include <utility>
 
+namespace kpv {
+
 TFormaSuma::TFormaSuma(bool PeLinii, std::vector<TTermen> Termeni, std::string Titlu)
     : PeLinii_(PeLinii), Termeni_(std::move(Termeni)), Titlu_(std::move(Titlu)) {}
 
@@ -38,3 +40,5 @@ PCelulaDate TFormaSuma::Celula(TLinieDate& Linie, int Coloana) const {
     }
     return Suma;
 }
+
+}  // namespace kpv

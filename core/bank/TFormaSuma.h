@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 class TLinieDate;
 
 class TFormaSuma {
@@ -51,3 +53,5 @@ struct TFormeTabel {
     std::vector<const TFormaSuma*> Coloane;
     std::vector<std::unique_ptr<TFormaSuma>> Forme;
 };
+
+}  // namespace kpv

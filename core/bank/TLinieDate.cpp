@@ -14,6 +14,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace kpv {
+
 namespace {
 
 // The places of freed rows, each holding the next, and the rest of the current block.
@@ -235,3 +237,5 @@ void TLinieDate::InlocuiesteCelula(int Coloana, PCelulaDate Celula) {
     if (Loc)
         *Loc = std::move(Celula);
 }
+
+}  // namespace kpv

@@ -27,6 +27,8 @@
 #include <string>
 #include <string_view>
 
+namespace kpv {
+
 class TBancaDeDate;
 class TFormaSuma;
 class TTabelDate;
@@ -176,3 +178,5 @@ private:
     // Null while the title is the template line's at the row's position.
     std::unique_ptr<std::string> TitluPropriu_;
 };
+
+}  // namespace kpv

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace kpv {
+
 class TSumaDeCelule;
 
 class TLinieSumaDeCelule final : public ICelulaSuma {
@@ -21,3 +23,5 @@ private:
     std::shared_ptr<const TSumaDeCelule> Suma_;
     int Index_;
 };
+
+}  // namespace kpv

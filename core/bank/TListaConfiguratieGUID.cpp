@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+namespace kpv {
+
 TConfiguratieGUID& TListaConfiguratieGUID::Configuratie(int Index) const {
     VerificaIndexLista(Index, Count());
     return *Configuratii_[static_cast<std::size_t>(Index)];
@@ -31,3 +33,5 @@ void TListaConfiguratieGUID::Scrie(TScriitorFlux& Flux) const { OperatiiBanca().
 void TConfiguratieGUID::Citeste(TCititorFlux& Flux) { OperatiiBanca().CitesteConfiguratie(*this, Flux); }
 
 void TConfiguratieGUID::Scrie(TScriitorFlux& Flux) const { OperatiiBanca().ScrieConfiguratie(*this, Flux); }
+
+}  // namespace kpv

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 class TCititorFlux;
 class TScriitorFlux;
 
@@ -34,3 +36,5 @@ public:
 private:
     std::vector<std::unique_ptr<TConfiguratieGUID>> Configuratii_;
 };
+
+}  // namespace kpv

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+namespace kpv {
+
 template <class T, const std::string& (T::*CodDe)() const>
 class TListaIndexata : private TListaDetinuta<T> {
     using Baza = TListaDetinuta<T>;
@@ -103,3 +105,5 @@ private:
     std::unique_ptr<T*[]> Index_;
     std::size_t Capacitate_ = 0;
 };
+
+}  // namespace kpv

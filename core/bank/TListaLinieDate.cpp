@@ -1,5 +1,7 @@
 #include "core/bank/TListaLinieDate.h"
 
+namespace kpv {
+
 TLinieDate& TListaLinieDate::Adauga(std::unique_ptr<TLinieDate>&& Linie) {
     Linie->SetCod(CodMajuscule(Linie->Cod()));
     const std::string Cod = Linie->Cod();
@@ -8,3 +10,5 @@ TLinieDate& TListaLinieDate::Adauga(std::unique_ptr<TLinieDate>&& Linie) {
     Adaugata.SetIndex(Index);
     return Adaugata;
 }
+
+}  // namespace kpv

@@ -3,6 +3,8 @@
 #include "core/bank/TLinieDate.h"
 #include "core/bank/TListaIndexata.h"
 
+namespace kpv {
+
 class TListaLinieDate : public TListaIndexata<TLinieDate, &TLinieDate::Cod> {
 public:
     // Upper-cases the row's code and takes the row; a code already present raises
@@ -11,3 +13,5 @@ public:
     // std::out_of_range outside the list.
     TLinieDate& Linie(int Index) const { return ElementLa(Index); }
 };
+
+}  // namespace kpv

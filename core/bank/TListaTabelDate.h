@@ -3,6 +3,8 @@
 #include "core/bank/TListaIndexata.h"
 #include "core/bank/TTabelDate.h"
 
+namespace kpv {
+
 class TListaTabelDate : public TListaIndexata<TTabelDate, &TTabelDate::Id> {
 public:
     // Upper-cases the table's id and takes the table; an id already present raises
@@ -11,3 +13,5 @@ public:
     // std::out_of_range outside the list.
     TTabelDate& Tabel(int Index) const { return ElementLa(Index); }
 };
+
+}  // namespace kpv

@@ -3,6 +3,8 @@
 #include "core/bank/TListaIndexata.h"
 #include "core/bank/TUnitate.h"
 
+namespace kpv {
+
 class TListaUnitati : public TListaIndexata<TUnitate, &TUnitate::Cod> {
 public:
     // Upper-cases the unit's code and takes the unit; a code already present raises
@@ -11,3 +13,5 @@ public:
     // std::out_of_range outside the list.
     TUnitate& Unitate(int Index) const { return ElementLa(Index); }
 };
+
+}  // namespace kpv

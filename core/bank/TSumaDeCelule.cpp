@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <typeinfo>
 
+namespace kpv {
+
 TSumaDeCelule::TTermen::TTermen(PCelulaDate Celula, bool Plus) : Coloana_(-1), Plus_(Plus) {
     // Only a plain position reference becomes a position; a cell derived from it may do
     // more than name the position.
@@ -162,3 +164,5 @@ std::string TSumaDeCelule::Descriere() const {
     // Trimmed like any displayed text: blanks and control characters at both ends go.
     return kpv::TrimBlanks("Suma: " + *NumeFormula_);
 }
+
+}  // namespace kpv

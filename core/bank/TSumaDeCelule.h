@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+namespace kpv {
+
 class TSumaDeCelule : public ICelulaDate, public ISerieSuma {
 public:
     explicit TSumaDeCelule(std::string NumeFormula);
@@ -96,3 +98,5 @@ private:
     // Every term is a position.
     bool DoarPozitii_ = true;
 };
+
+}  // namespace kpv

@@ -8,6 +8,8 @@
 #include <memory>
 #include <stdexcept>
 
+namespace kpv {
+
 namespace {
 
 std::string CheieTitlu(std::string_view Text) {
@@ -133,3 +135,5 @@ void TTabelDate::ListeazaDefinitia(std::set<std::string>& Vazute, std::vector<st
         for (int I = 0; I < Sablon_->NumarLiniiSablon(); ++I)
             Iesire.push_back("   " + Sablon_->CodLinieSablon(I) + ": " + Sablon_->TitluLinieSablon(I));
 }
+
+}  // namespace kpv

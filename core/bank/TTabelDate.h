@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+namespace kpv {
+
 class ISablonTabelDate;
 class TUnitate;
 struct TFormeTabel;
@@ -105,3 +107,5 @@ private:
     TArenaBlocuri BlocuriLinii_;
     TListaLinieDate Linii_;
 };
+
+}  // namespace kpv

@@ -2,6 +2,8 @@
 
 #include "core/bank/IOperatiiBanca.h"
 
+namespace kpv {
+
 TUnitate::TUnitate(TBancaDeDate* Banca) : Banca_(Banca) {}
 
 TUnitate::~TUnitate() = default;
@@ -25,3 +27,5 @@ void TUnitate::ListeazaTabelele(std::set<std::string>& Vazute, std::vector<std::
     for (const TTabelDate& Tabel : Tabele_)
         Tabel.ListeazaDefinitia(Vazute, Iesire);
 }
+
+}  // namespace kpv

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 class TBancaDeDate;
 class TSablonTabelDate;
 class TCititorFlux;
@@ -78,3 +80,5 @@ private:
     TListaTabelDate Tabele_;
     TListaConfiguratieGUID Configuratii_;
 };
+
+}  // namespace kpv

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace kpv {
+
 namespace Bani {
 
 namespace {
@@ -61,3 +63,5 @@ Currency DinUnitati(std::int64_t N) {
 }
 
 } // namespace Bani
+
+}  // namespace kpv

@@ -18,6 +18,8 @@
 
 #include <cstdint>
 
+namespace kpv {
+
 using Currency = std::int64_t;
 
 namespace Bani {
@@ -51,3 +53,5 @@ Currency DinUnitati(std::int64_t N);
 constexpr std::int64_t UnitatiIntregi(Currency A) { return A / Scala; }
 
 } // namespace Bani
+
+}  // namespace kpv

@@ -4,6 +4,8 @@
 // now refused with its own text.
 #include <stdexcept>
 
+namespace kpv {
+
 class EroareAritmetica : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -32,3 +34,5 @@ class EDepasireBani : public EroareAritmetica {
 public:
     EDepasireBani() : EroareAritmetica("Depasire de capacitate in calculul valorilor") {}
 };
+
+}  // namespace kpv

@@ -1,5 +1,7 @@
 #include "core/cells/HelperRotunjiri.h"
 
+namespace kpv {
+
 bool ModRotunjire = false;
 
 Currency RotunjesteLaUnitati(Currency Valoare, bool Inversat) {
@@ -20,3 +22,5 @@ bool MaiAproapeDeTinta(Currency Tinta, Currency Vechi, Currency Nou) {
     };
     return Distanta(Tinta, Vechi) > Distanta(Tinta, Nou);
 }
+
+}  // namespace kpv

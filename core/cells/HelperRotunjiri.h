@@ -3,6 +3,8 @@
 // turns a money value into whole units.
 #include "core/cells/Currency.h"
 
+namespace kpv {
+
 // While true, every stored cell reads as RotunjesteLaUnitati(value, its flip flag),
 // reports itself read-only and ignores writes. Only the rounding pass switches it on,
 // for the length of one run. Main thread only.
@@ -15,3 +17,5 @@ Currency RotunjesteLaUnitati(Currency Valoare, bool Inversat);
 
 // True when Nou is strictly closer to Tinta than Vechi; equal distances give false.
 bool MaiAproapeDeTinta(Currency Tinta, Currency Vechi, Currency Nou);
+
+}  // namespace kpv

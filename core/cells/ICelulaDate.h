@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+namespace kpv {
+
 class IListaReferinta;
 
 class ICelulaDate : public std::enable_shared_from_this<ICelulaDate> {
@@ -34,3 +36,5 @@ public:
 };
 
 using PCelulaDate = std::shared_ptr<ICelulaDate>;
+
+}  // namespace kpv

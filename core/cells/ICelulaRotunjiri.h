@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+namespace kpv {
+
 class ICelulaRotunjiri {
 public:
     virtual ~ICelulaRotunjiri() = default;
@@ -17,3 +19,5 @@ public:
     // |RotunjesteLaUnitati(raw value, true) - raw value|, whatever the rounding mode.
     virtual Currency CostInversare() const = 0;
 };
+
+}  // namespace kpv

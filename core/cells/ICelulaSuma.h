@@ -2,6 +2,8 @@
 // One signed term of a sum.
 #include "core/cells/ICelulaDate.h"
 
+namespace kpv {
+
 class ICelulaSuma {
 public:
     virtual ~ICelulaSuma() = default;
@@ -11,3 +13,5 @@ public:
     virtual bool Plus() const = 0;
     virtual void SetPlus(bool Plus) = 0;
 };
+
+}  // namespace kpv

@@ -2,6 +2,8 @@
 // The cells a wildcard reference matched.
 #include "core/cells/ICelulaDate.h"
 
+namespace kpv {
+
 class IListaCelule {
 public:
     virtual ~IListaCelule() = default;
@@ -10,3 +12,5 @@ public:
     virtual PCelulaDate Celula(int Index) const = 0;
     virtual void Adauga(PCelulaDate Celula) = 0;
 };
+
+}  // namespace kpv

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+namespace kpv {
+
 class TElementReferinta;
 
 class IListaReferinta {
@@ -25,3 +27,5 @@ public:
     virtual TElementReferinta* AdaugaOperatieDin(IListaReferinta& Stanga, IListaReferinta& Dreapta,
                                                  const std::string& Operator) = 0;
 };
+
+}  // namespace kpv

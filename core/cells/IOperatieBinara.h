@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace kpv {
+
 class IOperatieBinara {
 public:
     virtual ~IOperatieBinara() = default;
@@ -13,3 +15,5 @@ public:
     virtual PCelulaDate CaSerie() = 0;
     virtual bool Operanzi(PCelulaDate& Stanga, PCelulaDate& Dreapta, std::string& Operator) const = 0;
 };
+
+}  // namespace kpv

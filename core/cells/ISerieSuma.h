@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace kpv {
+
 class ISerieSuma {
 public:
     virtual ~ISerieSuma() = default;
@@ -12,3 +14,5 @@ public:
     virtual std::shared_ptr<ICelulaSuma> Termen(int Index) const = 0;
     virtual void Adauga(bool Plus, PCelulaDate Celula) = 0;
 };
+
+}  // namespace kpv

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace kpv {
+
 // Texts of the conversion errors, one pair per family of cell classes.
 namespace MesajeCelule {
 
@@ -25,3 +28,5 @@ inline constexpr const char* ReferintaCalcul = "!!exp";
 inline constexpr const char* ReferintaText = "!!expr";
 
 } // namespace MesajeCelule
+
+}  // namespace kpv

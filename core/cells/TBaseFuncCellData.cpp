@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+namespace kpv {
+
 TBaseFuncCellData::TBaseFuncCellData(std::vector<PCelulaDate> Argumente, int Tip)
     : Argumente_(std::move(Argumente)), Tip_(Tip) {
     if (Tip_ < DacaPlus || Tip_ > SoldPlusMinus)
@@ -88,3 +90,5 @@ void TBaseFuncCellData::ConstruiesteReferinte(IListaReferinta& Lista, int Adanci
 }
 
 std::string TBaseFuncCellData::Descriere() const { return "(func)"; }
+
+}  // namespace kpv

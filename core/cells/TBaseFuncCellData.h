@@ -11,6 +11,8 @@
 
 #include <vector>
 
+namespace kpv {
+
 class TBaseFuncCellData : public ICelulaDate {
 public:
     static constexpr int DacaPlus = 1;
@@ -43,3 +45,5 @@ private:
     std::vector<PCelulaDate> Argumente_;
     int Tip_;
 };
+
+}  // namespace kpv

@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+namespace kpv {
+
 TCellDataConst::TCellDataConst(std::int64_t N) : N_(N) {}
 
 PCelulaDate TCellDataConst::Create(std::int64_t N) { return std::make_shared<TCellDataConst>(N); }
@@ -34,3 +36,5 @@ void TCellDataConst::ConstruiesteReferinte(IListaReferinta& Lista, int, int) {
 }
 
 std::string TCellDataConst::Descriere() const { return "constanta"; }
+
+}  // namespace kpv

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace kpv {
+
 class TCellDataConst : public ICelulaDate {
 public:
     explicit TCellDataConst(std::int64_t N);
@@ -28,3 +30,5 @@ public:
 private:
     std::int64_t N_;
 };
+
+}  // namespace kpv

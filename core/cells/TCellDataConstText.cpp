@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+namespace kpv {
+
 TCellDataConstText::TCellDataConstText(std::string Text) : Text_(std::move(Text)) {}
 
 bool TCellDataConstText::EsteText() const { return true; }
@@ -34,3 +36,5 @@ void TCellDataConstText::ConstruiesteReferinte(IListaReferinta& Lista, int, int)
 }
 
 std::string TCellDataConstText::Descriere() const { return "constanta"; }
+
+}  // namespace kpv

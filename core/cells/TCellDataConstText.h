@@ -3,6 +3,8 @@
 // read ("Nu stiu converti string la currency"), and writing it is an error too.
 #include "core/cells/ICelulaDate.h"
 
+namespace kpv {
+
 class TCellDataConstText : public ICelulaDate {
 public:
     explicit TCellDataConstText(std::string Text);
@@ -23,3 +25,5 @@ public:
 private:
     std::string Text_;
 };
+
+}  // namespace kpv

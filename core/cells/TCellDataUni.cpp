@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+namespace kpv {
+
 TCellDataUni::TCellDataUni(PCelulaDate Operand, std::string Operator)
     : Operand_(std::move(Operand)), Operator_(std::move(Operator)), Neaga_(Operator_ == "-") {}
 
@@ -45,3 +47,5 @@ void TCellDataUni::ConstruiesteReferinte(IListaReferinta& Lista, int Adancime, i
 }
 
 std::string TCellDataUni::Descriere() const { return std::string(); }
+
+}  // namespace kpv

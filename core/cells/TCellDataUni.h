@@ -4,6 +4,8 @@
 // unless it is read-only.
 #include "core/cells/ICelulaDate.h"
 
+namespace kpv {
+
 class TCellDataUni : public ICelulaDate {
 public:
     TCellDataUni(PCelulaDate Operand, std::string Operator);
@@ -29,3 +31,5 @@ private:
     std::string Operator_;
     bool Neaga_;
 };
+
+}  // namespace kpv

@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+namespace kpv {
+
 int TListaCeluleDateBazaImp::Numar() const { return static_cast<int>(Membri_.size()); }
 
 PCelulaDate TListaCeluleDateBazaImp::Celula(int Index) const { return Membri_.at(Index); }
@@ -72,3 +74,5 @@ void TListaCeluleDateBazaImp::ConstruiesteReferinte(IListaReferinta& Lista, int 
 std::string TListaCeluleDateBazaImp::Descriere() const {
     return Membri_.size() == 1 ? Membri_.front()->Descriere() : std::string();
 }
+
+}  // namespace kpv

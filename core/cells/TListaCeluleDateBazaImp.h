@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace kpv {
+
 class TListaCeluleDateBazaImp : public ICelulaDate, public IListaCelule {
 public:
     TListaCeluleDateBazaImp() = default;
@@ -31,3 +33,5 @@ public:
 private:
     std::vector<PCelulaDate> Membri_;
 };
+
+}  // namespace kpv

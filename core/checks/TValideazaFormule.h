@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-class TBancaDeDate;
-
 namespace kpv {
+
+class TBancaDeDate;
 
 // The state of one check; the values are the list's icon numbers.
 enum class TStareCorelatie : int {
@@ -110,4 +110,4 @@ bool ComparaDupaOperator(Currency Stanga, const std::string& Operator, Currency 
 // arithmetic).
 std::string NumeClasaEroare(const std::exception& Eroare);
 
-} // namespace kpv
+}  // namespace kpv

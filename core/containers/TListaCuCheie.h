@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace kpv {
+
 template <class T, std::string T::*Cheie>
 class TListaCuCheie : private TListaDetinuta<T> {
     using Baza = TListaDetinuta<T>;
@@ -47,3 +49,5 @@ protected:
 private:
     std::map<std::string, T*> Index_;
 };
+
+}  // namespace kpv

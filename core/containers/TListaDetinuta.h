@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 template <class T>
 class TListaDetinuta {
 public:
@@ -87,3 +89,5 @@ protected:
 private:
     std::vector<std::unique_ptr<T>> Elemente_;
 };
+
+}  // namespace kpv

@@ -12,6 +12,8 @@
 #include <type_traits>
 #include <utility>
 
+namespace kpv {
+
 template <class T>
 class TVectorCompact {
     static_assert(std::is_nothrow_move_constructible_v<T>);
@@ -95,3 +97,5 @@ private:
 
     TAntet* Antet_ = nullptr;
 };
+
+}  // namespace kpv

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace kpv {
+
 TDXBLink::TDXBLink()
 {
     Functii_.Adauga("data_reff", AjutorDataReff,
@@ -27,3 +29,5 @@ void TDXBLink::FunctiaDataReff(const std::vector<TValoareDXB>& Argumente, Curren
     const PCelulaDate celula = BancaDeDate().CompileazaExpresie(formula, formula, true);
     Rezultat = celula ? celula->Valoare() : 0;
 }
+
+}  // namespace kpv

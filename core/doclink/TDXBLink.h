@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 class TDXBLink {
 public:
     TDXBLink();
@@ -39,3 +41,5 @@ protected:
 private:
     TListaFunctiiDisponibile Functii_;
 };
+
+}  // namespace kpv

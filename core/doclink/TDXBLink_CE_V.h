@@ -3,6 +3,8 @@
 // account's code, the name its DXB print variants carry.
 #include "core/doclink/TDXBLink.h"
 
+namespace kpv {
+
 class TDXBLink_CE_V : public TDXBLink {
 public:
     explicit TDXBLink_CE_V(std::string Cod);
@@ -12,3 +14,5 @@ public:
 private:
     std::string Cod_;
 };
+
+}  // namespace kpv

@@ -5,8 +5,12 @@
 
 #include <string>
 
+namespace kpv {
+
 struct TFunctieDisponibila {
     std::string Nume;
     std::string Ajutor;
     TProcFunctieDXB Procedura;
 };
+
+}  // namespace kpv

@@ -2,6 +2,8 @@
 
 #include "core/formula/TextFormula.h"
 
+namespace kpv {
+
 TFunctieDisponibila& TListaFunctiiDisponibile::Adauga(std::string_view Nume, std::string Ajutor,
                                                        TProcFunctieDXB Procedura)
 {
@@ -19,3 +21,5 @@ const TFunctieDisponibila* TListaFunctiiDisponibile::Cauta(std::string_view Nume
     }
     return nullptr;
 }
+
+}  // namespace kpv

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace kpv {
+
 class TListaFunctiiDisponibile {
 public:
     // Stores the name in lower case and the help text unchanged.
@@ -22,3 +24,5 @@ public:
 private:
     std::vector<std::unique_ptr<TFunctieDisponibila>> Functii_;
 };
+
+}  // namespace kpv

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace kpv {
+
 std::string ValoareDXBCaText(const TValoareDXB& Valoare)
 {
     if (const auto* text = std::get_if<std::string>(&Valoare))
@@ -20,3 +22,5 @@ std::string ValoareDXBCaText(const TValoareDXB& Valoare)
         text += "," + zecimale;
     return text;
 }
+
+}  // namespace kpv

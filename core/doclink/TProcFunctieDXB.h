@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+namespace kpv {
+
 using TValoareDXB = std::variant<Currency, std::string>;
 
 using TProcFunctieDXB = std::function<void(const std::vector<TValoareDXB>& Argumente, Currency& Rezultat)>;
@@ -16,3 +18,5 @@ using TProcFunctieDXB = std::function<void(const std::vector<TValoareDXB>& Argum
 // An argument as text: a text unchanged; an amount with ',' before its decimals, trailing
 // zeros and a bare ',' dropped ("12", "-1,5", "0,0001").
 std::string ValoareDXBCaText(const TValoareDXB& Valoare);
+
+}  // namespace kpv

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace kpv {
+
 namespace {
 
 std::string Operator(const std::string& Text) { return LitereMici(Taie(Text)); }
@@ -11,7 +13,7 @@ std::string Operator(const std::string& Text) { return LitereMici(Taie(Text)); }
 } // namespace
 
 TSocotealaUniOp::TSocotealaUniOp(const std::string& Operator, PSocoteala Operand)
-    : Operator_(::Operator(Operator)), Operand_(std::move(Operand)) {}
+    : Operator_(kpv::Operator(Operator)), Operand_(std::move(Operand)) {}
 
 Currency TSocotealaUniOp::Cifra() const {
     const Currency Valoare = Operand_->Cifra();
@@ -21,7 +23,7 @@ Currency TSocotealaUniOp::Cifra() const {
 }
 
 TSocotealaBiOp::TSocotealaBiOp(const std::string& Operator, PSocoteala Stanga, PSocoteala Dreapta)
-    : Operator_(::Operator(Operator)), Stanga_(std::move(Stanga)), Dreapta_(std::move(Dreapta)) {}
+    : Operator_(kpv::Operator(Operator)), Stanga_(std::move(Stanga)), Dreapta_(std::move(Dreapta)) {}
 
 Currency TSocotealaBiOp::Cifra() const {
     const Currency A = Stanga_->Cifra();
@@ -51,3 +53,5 @@ Currency TApelFunctie::Cifra() const {
     Procedura_(Valori, Rezultat);
     return Rezultat;
 }
+
+}  // namespace kpv

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 class ISocoteala {
 public:
     virtual ~ISocoteala() = default;
@@ -89,3 +91,5 @@ private:
     std::vector<PSocoteala> Argumente_;
     TProcFunctieDXB Procedura_;
 };
+
+}  // namespace kpv

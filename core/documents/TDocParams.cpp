@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace kpv {
+
 void TDocParams::SetParametru(const std::string& Nume, const std::string& Valoare) {
     const std::string Cheie = LitereMici(Taie(Nume));
     if (Cheie.empty())
@@ -38,3 +40,5 @@ std::string InlocuiesteToate(const std::string& Text, const std::string& Cautat,
     Rezultat.append(Text, De, std::string::npos);
     return Rezultat;
 }
+
+}  // namespace kpv

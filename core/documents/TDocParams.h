@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+namespace kpv {
+
 struct TParametriModAfisare {
     bool AfiseazaLiniiZero = true; // rows whose amounts are all zero are shown
     bool AfiseazaZero = true;      // zero amounts are written (else blank)
@@ -40,3 +42,5 @@ private:
 // right; the search goes on after the inserted value, so a value holding the placeholder is
 // inserted once.
 std::string InlocuiesteToate(const std::string& Text, const std::string& Cautat, const std::string& Valoare);
+
+}  // namespace kpv

@@ -8,6 +8,8 @@
 #include <limits>
 #include <string_view>
 
+namespace kpv {
+
 namespace {
 
 [[noreturn]] void Refuza(const std::string& Mesaj) { throw EroareFlux(Mesaj); }
@@ -183,3 +185,5 @@ void TDocumentFormatDXB::Citeste(TCititorFlux& Flux) {
                               &Semnatura2Nume, &Semnatura3Nume})
         *Text = Flux.CitesteText();
 }
+
+}  // namespace kpv

@@ -18,6 +18,8 @@
 #include <memory>
 #include <string>
 
+namespace kpv {
+
 class TCititorFlux;
 class ISocoteala;
 
@@ -130,3 +132,5 @@ public:
     void IncarcaDinFisier(const std::string& NumeFisier);
     void Citeste(TCititorFlux& Flux);
 };
+
+}  // namespace kpv

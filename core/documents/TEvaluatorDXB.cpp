@@ -15,6 +15,8 @@
 #include <limits>
 #include <stdexcept>
 
+namespace kpv {
+
 namespace {
 
 class EConvertError : public std::runtime_error {
@@ -220,3 +222,5 @@ std::string TEvaluatorDXB::TextCelula(const TLinieDXB& Linie, int Coloana) const
         Text.clear();
     return Text;
 }
+
+}  // namespace kpv

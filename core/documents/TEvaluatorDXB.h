@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 class TEvaluatorDXB {
 public:
     // The value of a cell whose computation failed.
@@ -71,3 +73,5 @@ private:
 
 // The class name an error is reported under in the problems memo.
 std::string NumeClasaEroareDXB(const std::exception& Eroare);
+
+}  // namespace kpv

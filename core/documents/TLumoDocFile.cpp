@@ -6,6 +6,8 @@
 #include <memory>
 #include <string_view>
 
+namespace kpv {
+
 const char* const MesajDocumentMaiNou =
     "Fisierul document este generat cu un program mai nou decat programul utilizat de dumneavoastra. "
     "Va rugam contactati Brevok SOFT pentru a obtine o versiune actualizata a programului";
@@ -93,3 +95,5 @@ void TLumoDocFile::Citeste(TCititorFlux& Flux) {
     }
     Asteapta(Flux, "</lista overlay>");
 }
+
+}  // namespace kpv

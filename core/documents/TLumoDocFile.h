@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 class TCititorFlux;
 
 struct TLumoDocPage {
@@ -56,3 +58,5 @@ public:
     void IncarcaDinFisier(const std::string& NumeFisier);
     void Citeste(TCititorFlux& Flux);
 };
+
+}  // namespace kpv

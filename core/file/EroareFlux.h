@@ -3,6 +3,8 @@
 // encoding). what() is the text the user sees.
 #include <stdexcept>
 
+namespace kpv {
+
 class EroareFlux : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -20,3 +22,5 @@ inline constexpr const char* FluxInvalid = "Invalid stream";
 inline constexpr const char* ScriereEsuata = "Stream write error";
 
 } // namespace MesajeFlux
+
+}  // namespace kpv

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace kpv {
+
 // Fixed texts of the statement file ("kpv106") and of its verified save.
 namespace FisierBancaDeDate {
 
@@ -13,3 +16,5 @@ inline constexpr const char* MesajSalvareEsuata =
 inline constexpr const char* MesajCopieFinala = "Am generat copia de baza dar NU pot genera copia finala!";
 
 } // namespace FisierBancaDeDate
+
+}  // namespace kpv

@@ -11,6 +11,8 @@
 
 #include <utility>
 
+namespace kpv {
+
 namespace {
 
 class TOperatiiBanca final : public IOperatiiBanca {
@@ -58,3 +60,5 @@ const TOperatiiBanca Operatii;
 } // namespace
 
 const IOperatiiBanca& OperatiiBanca() { return Operatii; }
+
+}  // namespace kpv

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace kpv {
+
 namespace {
 
 void CitesteValorile(TBancaDeDate& Banca, TCititorFlux& Flux) {
@@ -85,3 +87,5 @@ void TCititorBancaDeDate::Citeste(TCititorFlux& Flux, const std::string& NumeFis
     CitesteValorile(Banca_, Flux);
     Banca_.SetModificat(false);
 }
+
+}  // namespace kpv

@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace kpv {
+
 class TBancaDeDate;
 
 class TCititorBancaDeDate {
@@ -24,3 +26,5 @@ public:
 private:
     TBancaDeDate& Banca_;
 };
+
+}  // namespace kpv

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace kpv {
+
 namespace {
 
 constexpr std::size_t MarimeTamponCitire = 64 * 1024;
@@ -238,3 +240,5 @@ void TCititorFlux::SariValoare() {
         Refuza(MesajeFlux::ValoareInvalida);
     }
 }
+
+}  // namespace kpv

@@ -27,6 +27,8 @@
 
 class QFile;
 
+namespace kpv {
+
 class TCititorFlux {
 public:
     // Errors: EroareFlux "Cannot open file "<Cale>". <the system's reason>".
@@ -109,3 +111,5 @@ private:
     // Bytes of the file not yet in the buffer.
     std::uint64_t RamasiInFisier_ = 0;
 };
+
+}  // namespace kpv

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -94,3 +96,5 @@ void TCopiiDeSiguranta::Salveaza(const std::string& NumeFisier, const QDateTime&
         PastreazaCeleMaiNoi(Dosar, Nume);
     }
 }
+
+}  // namespace kpv

@@ -4,6 +4,9 @@
 #include <string>
 
 class QDateTime;
+
+namespace kpv {
+
 class TBancaDeDate;
 
 class TCopiiDeSiguranta {
@@ -15,3 +18,5 @@ public:
 private:
     TBancaDeDate& Banca_;
 };
+
+}  // namespace kpv

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace kpv {
+
 namespace {
 
 constexpr const char* AntetUnitate = "TUnitate";
@@ -98,3 +100,5 @@ void TInregistrareUnitate::Scrie(const TUnitate& Unitate, TScriitorFlux& Flux) {
         Flux.ScrieText(*Text);
     ScrieConfiguratii(Unitate.Configuratii(), Flux);
 }
+
+}  // namespace kpv

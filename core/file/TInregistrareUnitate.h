@@ -1,4 +1,7 @@
 #pragma once
+
+namespace kpv {
+
 // The unit record of the statement file and its configuration block, as TUnitate,
 // TListaConfiguratieGUID and TConfiguratieGUID state them for their Citeste and Scrie.
 class TCititorFlux;
@@ -16,3 +19,5 @@ public:
     static void CitesteConfiguratie(TConfiguratieGUID& Configuratie, TCititorFlux& Flux);
     static void ScrieConfiguratie(const TConfiguratieGUID& Configuratie, TScriitorFlux& Flux);
 };
+
+}  // namespace kpv

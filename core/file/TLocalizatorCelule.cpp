@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace kpv {
+
 namespace {
 
 const std::string& CodDe(const TTabelDate& Tabel) { return Tabel.Id(); }
@@ -178,3 +180,5 @@ PCelulaDate TLocalizatorCelule::Pozitie(const TReferintaDate& Parti) {
     }
     return Gasita ? std::make_shared<TCelulaDateBazaImpDyn>(Gasita, Coloana) : nullptr;
 }
+
+}  // namespace kpv

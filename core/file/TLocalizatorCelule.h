@@ -26,6 +26,8 @@
 #include <utility>
 #include <vector>
 
+namespace kpv {
+
 struct TReferintaDate;
 class TBancaDeDate;
 class TLinieDate;
@@ -105,3 +107,5 @@ private:
     std::unordered_map<const void*, TIndex<TTabelDate>> IndexTabele_;
     std::unordered_map<const void*, TIndex<TLinieDate>> IndexLinii_;
 };
+
+}  // namespace kpv

@@ -20,6 +20,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace kpv {
+
 namespace {
 
 constexpr std::size_t MarimeBloc = 1 << 20;
@@ -196,3 +198,5 @@ void TSalvareVerificata::Salveaza(const std::string& NumeFisier) {
         throw std::runtime_error(FisierBancaDeDate::MesajCopieFinala);
     Banca_.SetModificat(false);
 }
+
+}  // namespace kpv

@@ -4,6 +4,8 @@
 // compared byte by byte.
 #include <string>
 
+namespace kpv {
+
 class TBancaDeDate;
 
 class TSalvareVerificata {
@@ -15,3 +17,5 @@ public:
 private:
     TBancaDeDate& Banca_;
 };
+
+}  // namespace kpv

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace kpv {
+
 namespace {
 
 void ScrieValorile(const TUnitate& Unitate, TScriitorFlux& Flux, std::vector<Currency>* Calculate,
@@ -89,3 +91,5 @@ void TScriitorBancaDeDate::Scrie(TScriitorFlux& Flux, std::vector<Currency>* Cal
     }
     Flux.ScrieText(FisierBancaDeDate::Sfarsit);
 }
+
+}  // namespace kpv

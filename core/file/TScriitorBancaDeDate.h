@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 class TBancaDeDate;
 class TScriitorFlux;
 class TUnitate;
@@ -39,3 +41,5 @@ private:
     const TBancaDeDate& Banca_;
     TRaportareProgres Progres_;
 };
+
+}  // namespace kpv

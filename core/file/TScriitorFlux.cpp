@@ -17,6 +17,8 @@
 #include <cstring>
 #include <limits>
 
+namespace kpv {
+
 namespace {
 
 constexpr std::size_t MarimeTampon = 64 * 1024;
@@ -156,3 +158,5 @@ void TScriitorFlux::Inchide() {
 std::string TScriitorFlux::Continut() const {
     return std::string(reinterpret_cast<const char*>(Tampon_.data()), Folosit_);
 }
+
+}  // namespace kpv

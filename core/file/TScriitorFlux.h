@@ -19,6 +19,8 @@
 
 class QFile;
 
+namespace kpv {
+
 class TScriitorFlux {
 public:
     // Creates the file, replacing any file of that name.
@@ -63,3 +65,5 @@ private:
     std::vector<unsigned char> Tampon_;
     std::size_t Folosit_ = 0;
 };
+
+}  // namespace kpv

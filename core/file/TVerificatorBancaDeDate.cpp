@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace kpv {
+
 namespace {
 
 [[noreturn]] void Diferit() { throw std::runtime_error(FisierBancaDeDate::MesajSalvareEsuata); }
@@ -97,3 +99,5 @@ void TVerificatorBancaDeDate::Verifica(TCititorFlux& Flux) const {
     Flux.CitesteText(Text);
     Cere(Text == FisierBancaDeDate::Sfarsit && Flux.OctetiRamasi() == 0);
 }
+
+}  // namespace kpv

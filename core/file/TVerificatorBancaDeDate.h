@@ -17,6 +17,8 @@
 
 #include <vector>
 
+namespace kpv {
+
 class TBancaDeDate;
 class TCititorFlux;
 class TUnitate;
@@ -35,3 +37,5 @@ private:
     std::vector<const TUnitate*> Unitati_;
     const std::vector<Currency>& Calculate_;
 };
+
+}  // namespace kpv

@@ -23,9 +23,9 @@
 #include <unistd.h>
 #endif
 
-namespace fs = std::filesystem;
-
 namespace kpv {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -363,4 +363,4 @@ int64_t RunProgram(const std::string& program, const std::vector<std::string>& a
     return pid;
 }
 
-} // namespace kpv
+}  // namespace kpv

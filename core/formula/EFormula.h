@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace kpv {
+
 // The error raised by the formula text layer: the lexer, the parser and the
 // splitting of a reference text. Mesaj() is the exact text the user sees
 // (what() gives the same text, cut at a NUL character the formula may hold).
@@ -15,3 +17,5 @@ public:
 private:
     std::string m_Mesaj;
 };
+
+}  // namespace kpv

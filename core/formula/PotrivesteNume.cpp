@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace kpv {
+
 namespace {
 
 std::string_view FaraSpatii(std::string_view Text)
@@ -65,3 +67,5 @@ bool PotrivesteNume(std::string_view Nume, std::string_view Sablon)
     }
     return true;
 }
+
+}  // namespace kpv

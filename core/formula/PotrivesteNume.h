@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace kpv {
+
 // Whether a name (a row, column, table or unit code) matches a reference
 // pattern, without regard to case.
 //  - "*" matches everything; a pattern without '*' or '?' matches the equal name.
@@ -14,3 +16,5 @@ bool PotrivesteNume(std::string_view Nume, std::string_view Sablon);
 
 // Whether a reference part is a pattern ('*' or '?') rather than a plain name.
 bool ContineWildcard(std::string_view Text);
+
+}  // namespace kpv

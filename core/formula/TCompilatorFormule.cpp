@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+namespace kpv {
+
 namespace {
 
 std::int64_t NumarIntreg(const std::string& Text)
@@ -127,3 +129,5 @@ PCelulaDate TCompilatorFormule::CompileazaText(const TBancaDeDate& Banca, const 
     const std::unique_ptr<TExpresie> arbore = TParserExp::Analizeaza(Text);
     return TCompilatorFormule(Banca, std::move(Nume), Tolerant, ManagerFuncHook()).Compileaza(*arbore);
 }
+
+}  // namespace kpv

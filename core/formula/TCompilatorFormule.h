@@ -26,6 +26,8 @@
 #include <memory>
 #include <string>
 
+namespace kpv {
+
 class TBancaDeDate;
 class TExpresie;
 class TExpresieBiOp;
@@ -67,3 +69,5 @@ private:
     std::shared_ptr<const std::string> Nume_;
     const TManagerFuncHook& Functii_;
 };
+
+}  // namespace kpv

@@ -1,5 +1,7 @@
 #include "core/formula/TElementReferinta.h"
 
+namespace kpv {
+
 TPointerCelula& TSerieSuma::Adauga(std::unique_ptr<TPointerCelula> Termen)
 {
     Termeni_.push_back(std::move(Termen));
@@ -13,3 +15,5 @@ std::unique_ptr<TPointerCelula> TSerieSuma::Extrage(int Index)
     Termeni_.erase(Termeni_.begin() + Index);
     return termen;
 }
+
+}  // namespace kpv

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 class TElementReferinta {
 public:
     virtual ~TElementReferinta() = default;
@@ -58,3 +60,5 @@ public:
     std::unique_ptr<TElementReferinta> Dreapta;
     std::string Operator;
 };
+
+}  // namespace kpv

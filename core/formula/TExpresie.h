@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 class TExpresie;
 class TExpresieDataRef;
 
@@ -48,3 +50,5 @@ protected:
 private:
     int m_Adancime;
 };
+
+}  // namespace kpv

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+namespace kpv {
+
 namespace {
 int AdancimeArgumente(const TListaExpresii& Argumente)
 {
@@ -38,3 +40,5 @@ void TExpresieApelFunc::ColecteazaReferinte(TListaExpresiiRef& Lista)
     for (auto& argument : m_Argumente)
         argument->ColecteazaReferinte(Lista);
 }
+
+}  // namespace kpv

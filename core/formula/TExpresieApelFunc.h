@@ -2,6 +2,8 @@
 
 #include "core/formula/TExpresie.h"
 
+namespace kpv {
+
 // A function call: the name, lower-cased, and its arguments in order (possibly none).
 class TExpresieApelFunc final : public TExpresie {
 public:
@@ -20,3 +22,5 @@ private:
     std::string m_Nume;
     TListaExpresii m_Argumente;
 };
+
+}  // namespace kpv

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+namespace kpv {
+
 namespace {
 
 bool EsteOperatorAditiv(const std::string& Operator)
@@ -89,3 +91,5 @@ void TExpresieBiOp::ColecteazaReferinte(TListaExpresiiRef& Lista)
     for (auto nod = lant.rbegin(); nod != lant.rend(); ++nod)
         (*nod)->m_Dreapta->ColecteazaReferinte(Lista);
 }
+
+}  // namespace kpv

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 // A binary operator ("+", "-", "*", "/", "%", "div" or "mod", lower-cased)
 // over its left and right operands.
 class TExpresieBiOp final : public TExpresie {
@@ -66,3 +68,5 @@ bool TExpresieBiOp::ParcurgeLantul(const TExpresie& Nod, TViziteaza&& Viziteaza)
     }
     return true;
 }
+
+}  // namespace kpv

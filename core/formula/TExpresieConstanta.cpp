@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace kpv {
+
 TExpresieConstanta::TExpresieConstanta(std::string Text) : TExpresie(1), m_Text(std::move(Text)) {}
 
 std::string TExpresieConstanta::Tipareste() const
@@ -10,3 +12,5 @@ std::string TExpresieConstanta::Tipareste() const
 }
 
 void TExpresieConstanta::ColecteazaReferinte(TListaExpresiiRef&) {}
+
+}  // namespace kpv

@@ -2,6 +2,8 @@
 
 #include "core/formula/TExpresie.h"
 
+namespace kpv {
+
 // A whole-number constant (digits only) or "true"/"false", lower-cased.
 class TExpresieConstanta final : public TExpresie {
 public:
@@ -16,3 +18,5 @@ public:
 private:
     std::string m_Text;
 };
+
+}  // namespace kpv

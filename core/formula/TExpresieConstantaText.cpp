@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace kpv {
+
 TExpresieConstantaText::TExpresieConstantaText(std::string Text) : TExpresie(1), m_Text(std::move(Text)) {}
 
 std::string TExpresieConstantaText::Tipareste() const
@@ -12,3 +14,5 @@ std::string TExpresieConstantaText::Tipareste() const
 }
 
 void TExpresieConstantaText::ColecteazaReferinte(TListaExpresiiRef&) {}
+
+}  // namespace kpv

@@ -2,6 +2,8 @@
 
 #include "core/formula/TExpresie.h"
 
+namespace kpv {
+
 // A text constant, as written between its quotes.
 class TExpresieConstantaText final : public TExpresie {
 public:
@@ -17,3 +19,5 @@ public:
 private:
     std::string m_Text;
 };
+
+}  // namespace kpv

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace kpv {
+
 TExpresieDataRef::TExpresieDataRef(std::string Referinta) : TExpresie(1), m_Referinta(std::move(Referinta)) {}
 
 std::string TExpresieDataRef::Tipareste() const
@@ -13,3 +15,5 @@ void TExpresieDataRef::ColecteazaReferinte(TListaExpresiiRef& Lista)
 {
     Lista.push_back(this);
 }
+
+}  // namespace kpv

@@ -2,6 +2,8 @@
 
 #include "core/formula/TExpresie.h"
 
+namespace kpv {
+
 // A data reference: the text between the braces, lower-cased
 // (row/column@table@unit once complete; see ReferintaDate.h).
 class TExpresieDataRef final : public TExpresie {
@@ -20,3 +22,5 @@ public:
 private:
     std::string m_Referinta;
 };
+
+}  // namespace kpv

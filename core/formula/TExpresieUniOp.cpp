@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+namespace kpv {
+
 namespace {
 int AdancimeOperand(const std::unique_ptr<TExpresie>& Operand)
 {
@@ -26,3 +28,5 @@ void TExpresieUniOp::ColecteazaReferinte(TListaExpresiiRef& Lista)
 {
     m_Operand->ColecteazaReferinte(Lista);
 }
+
+}  // namespace kpv

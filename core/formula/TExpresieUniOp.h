@@ -2,6 +2,8 @@
 
 #include "core/formula/TExpresie.h"
 
+namespace kpv {
+
 // A prefix operator ("-", "not" or "neg", lower-cased) over its operand.
 class TExpresieUniOp final : public TExpresie {
 public:
@@ -21,3 +23,5 @@ private:
     std::string m_Operator;
     std::unique_ptr<TExpresie> m_Operand;
 };
+
+}  // namespace kpv

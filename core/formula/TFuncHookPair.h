@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 // Builds the cell of a call from its compiled argument cells: sets Rezultat, or leaves it
 // null to let an older list answer. An error it raises aborts the compilation.
 using TFuncHook = std::function<void(const std::vector<PCelulaDate>& Argumente, PCelulaDate& Rezultat)>;
@@ -15,3 +17,5 @@ struct TFuncHookPair {
     std::string Nume;
     TFuncHook Hook;
 };
+
+}  // namespace kpv

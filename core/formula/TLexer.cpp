@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace kpv {
+
 namespace {
 
 enum class Stare { IntreTokeni, Identificator, Numar, Referinta, TextApostrof, TextGhilimele };
@@ -134,3 +136,5 @@ void TLexer::Analizeaza()
         throw EFormula("Textul se termina prea curand");
     }
 }
+
+}  // namespace kpv

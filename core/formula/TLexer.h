@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 // The tokens of one formula text, in text order.
 // The constructor tokenises the whole text and throws EFormula on a character
 // the language does not know, on a line end inside a text constant and on a
@@ -25,3 +27,5 @@ private:
     std::string m_Text;
     std::vector<TLexerBase> m_Tokeni;
 };
+
+}  // namespace kpv

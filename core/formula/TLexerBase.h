@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace kpv {
+
 // Kind of a formula token; the numbers are those the token kinds have always had.
 enum class TTipToken : std::uint8_t {
     Nou = 1,            // a token being built; never reaches the parser
@@ -19,3 +21,5 @@ struct TLexerBase {
     TTipToken Tip = TTipToken::Nou;
     std::string Text;
 };
+
+}  // namespace kpv

@@ -2,6 +2,8 @@
 
 #include "core/formula/TextFormula.h"
 
+namespace kpv {
+
 namespace {
 
 std::string Cheie(std::string_view Nume)
@@ -27,3 +29,5 @@ const TFuncHookPair* TListaFuncHookPair::Cauta(std::string_view Nume) const
     const auto gasit = Index_.find(Cheie(Nume));
     return gasit == Index_.end() ? nullptr : gasit->second;
 }
+
+}  // namespace kpv

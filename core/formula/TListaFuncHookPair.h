@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+namespace kpv {
+
 class TListaFuncHookPair {
 public:
     TListaFuncHookPair() = default;
@@ -29,3 +31,5 @@ private:
     std::vector<std::unique_ptr<TFuncHookPair>> Perechi_;
     std::map<std::string, const TFuncHookPair*, std::less<>> Index_;
 };
+
+}  // namespace kpv

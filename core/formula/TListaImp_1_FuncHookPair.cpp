@@ -3,6 +3,8 @@
 #include "core/cells/TBaseFuncCellData.h"
 #include "core/formula/EFormula.h"
 
+namespace kpv {
+
 namespace {
 
 TFuncHook Functie(int Tip)
@@ -22,3 +24,5 @@ TListaImp_1_FuncHookPair::TListaImp_1_FuncHookPair()
     Inregistreaza("sold_creditor", Functie(TBaseFuncCellData::SoldCreditor));
     Inregistreaza("sold_plusminus", Functie(TBaseFuncCellData::SoldPlusMinus));
 }
+
+}  // namespace kpv

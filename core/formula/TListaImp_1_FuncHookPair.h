@@ -10,6 +10,8 @@
 // with too few arguments does when read is TBaseFuncCellData's.
 #include "core/formula/TListaFuncHookPair.h"
 
+namespace kpv {
+
 class TListaImp_1_FuncHookPair : public TListaFuncHookPair {
 public:
     TListaImp_1_FuncHookPair();
@@ -17,3 +19,5 @@ public:
     static constexpr const char* MesajInDoc =
         "Funcia \"in_doc\" este rezervata pentru utilizare in interiorul documentelor!";
 };
+
+}  // namespace kpv

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace kpv {
+
 namespace {
 
 bool EsteSumabila(const TElementReferinta& Element);
@@ -130,3 +132,5 @@ void TListaReferinta::Normalizeaza()
                          std::make_move_iterator(inlocuire.end()));
     }
 }
+
+}  // namespace kpv

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 class TListaReferinta : public IListaReferinta {
 public:
     TListaReferinta() = default;
@@ -43,3 +45,5 @@ public:
 private:
     std::vector<std::unique_ptr<TElementReferinta>> Elemente_;
 };
+
+}  // namespace kpv

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace kpv {
+
 TManagerFuncHook::~TManagerFuncHook() = default;
 
 void TManagerFuncHook::AdaugaLista(TListaFuncHookPair& Lista)
@@ -58,3 +60,5 @@ TManagerFuncHook& ManagerFuncHook()
     }();
     return *registru;
 }
+
+}  // namespace kpv

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 class TManagerFuncHook {
 public:
     TManagerFuncHook() = default;
@@ -43,3 +45,5 @@ private:
 // The process-wide registry, made on first use with the built-in list
 // (TListaImp_1_FuncHookPair) added.
 TManagerFuncHook& ManagerFuncHook();
+
+}  // namespace kpv

@@ -12,6 +12,8 @@
 
 #include <utility>
 
+namespace kpv {
+
 namespace {
 
 bool EsteOperatorul(const TLexerBase& Token, std::string_view Text)
@@ -217,3 +219,5 @@ std::unique_ptr<TExpresie> TParserExp::ApelFunctie(const std::string& Nume)
     ++m_Pozitie;
     return Verifica(std::make_unique<TExpresieApelFunc>(Nume, std::move(argumente)));
 }
+
+}  // namespace kpv

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+namespace kpv {
+
 class TLexer;
 struct TLexerBase;
 
@@ -43,3 +45,5 @@ private:
     std::size_t m_Pozitie = 0;
     int m_Nivel = 0;
 };
+
+}  // namespace kpv

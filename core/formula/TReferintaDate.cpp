@@ -2,6 +2,8 @@
 
 #include "core/formula/EFormula.h"
 
+namespace kpv {
+
 std::vector<std::string> ImparteDupaCaracter(std::string_view Text, char Separator)
 {
     std::vector<std::string> bucati;
@@ -59,3 +61,5 @@ std::string UnitateEfectiva(const std::string& Unitate, const std::optional<std:
         return Unitate;
     return CodUnitateCurenta ? *CodUnitateCurenta : std::string("*");
 }
+
+}  // namespace kpv

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace kpv {
+
 // The four parts of a data reference "row/column@table@unit" (the text between
 // the braces). Each part is a plain name or a pattern with '*' and '?'
 // (PotrivesteNume.h); the unit "." means the current unit.
@@ -29,3 +31,5 @@ std::string NormalizeazaReferinta(std::string_view Text);
 // The unit pattern to search: for "." the code of the current unit, or "*"
 // (every unit) when there is none; any other pattern unchanged.
 std::string UnitateEfectiva(const std::string& Unitate, const std::optional<std::string>& CodUnitateCurenta);
+
+}  // namespace kpv

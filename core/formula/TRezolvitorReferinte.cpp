@@ -13,6 +13,8 @@
 
 #include <optional>
 
+namespace kpv {
+
 TRezolvitorReferinte::TRezolvitorReferinte(const TBancaDeDate& Banca, bool Tolerant, int MembriMaxim)
     : Banca_(Banca), Tolerant_(Tolerant), MembriMaxim_(MembriMaxim)
 {
@@ -109,3 +111,5 @@ void TRezolvitorReferinte::CautaInLinie(TLinieDate& Linie, const std::string& Co
         throw EFormula("Coloana " + Coloana + " nu exista");
     Membri.push_back(std::make_shared<TCelulaDateBazaImpDyn>(&Linie, index));
 }
+
+}  // namespace kpv

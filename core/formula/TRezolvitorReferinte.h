@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 class TBancaDeDate;
 class TLinieDate;
 class TTabelDate;
@@ -51,3 +53,5 @@ private:
     // "." stands for this pattern: the current unit's code, or "*".
     std::string UnitateCurenta_;
 };
+
+}  // namespace kpv

@@ -6,6 +6,8 @@
 
 // Small text helpers shared by the lexer, the parser and the name matching.
 
+namespace kpv {
+
 // Lower case of the ASCII letters only: formula names and codes are ASCII, and
 // the UTF-8 bytes of other letters pass through untouched.
 inline std::string LitereMici(std::string_view Text)
@@ -48,3 +50,5 @@ inline std::size_t LungimeCaracterUtf8(std::string_view Text, std::size_t Poz)
     }
     return lungime;
 }
+
+}  // namespace kpv

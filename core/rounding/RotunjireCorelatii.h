@@ -4,9 +4,9 @@
 // sides as possible equal their own correctly rounded value.
 #include "core/rounding/TProgresRotunjire.h"
 
-class TBancaDeDate;
-
 namespace kpv {
+
+class TBancaDeDate;
 
 struct TRezultatRotunjire {
     // Check sides whose value after rounding differs from their rounded exact value.
@@ -27,4 +27,4 @@ struct TRezultatRotunjire {
 // when there are any, the bank is marked modified.
 TRezultatRotunjire RotunjesteCuCorelatii(TBancaDeDate& Banca, const TProgresRotunjire& Progres = {});
 
-} // namespace kpv
+}  // namespace kpv

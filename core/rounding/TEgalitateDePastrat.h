@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-class TBancaDeDate;
-
 namespace kpv {
+
+class TBancaDeDate;
 
 class TListaEgalitatiDePastrat;
 
@@ -70,4 +70,4 @@ private:
     Currency UltimaValoare_ = 0;
 };
 
-} // namespace kpv
+}  // namespace kpv

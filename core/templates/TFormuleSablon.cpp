@@ -12,6 +12,8 @@
 #include <string_view>
 #include <utility>
 
+namespace kpv {
+
 namespace {
 
 // What the canonical tree's references are completed with: lexically plain codes that
@@ -217,3 +219,5 @@ std::shared_ptr<const TFormeTabel> TFormuleSablon::Forme(const TSablonTabelDate&
     Forme_ = std::move(Forme);
     return Forme_;
 }
+
+}  // namespace kpv

@@ -25,6 +25,8 @@
 #include <utility>
 #include <vector>
 
+namespace kpv {
+
 class TSablonTabelDate;
 class TTabelDate;
 
@@ -109,3 +111,5 @@ private:
     std::vector<TSursaForme> SursaFormelor_;
     std::shared_ptr<const TFormeTabel> Forme_;
 };
+
+}  // namespace kpv

@@ -5,6 +5,8 @@
 #include <memory>
 #include <utility>
 
+namespace kpv {
+
 TSablonTabelDate::TSablonTabelDate() = default;
 
 TSablonTabelDate::~TSablonTabelDate() = default;
@@ -37,3 +39,5 @@ std::string TSablonTabelDate::TitluLinie(const std::string& Cod) const {
             return Linie.Titlu;
     return Cod;
 }
+
+}  // namespace kpv

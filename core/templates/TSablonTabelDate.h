@@ -17,6 +17,8 @@
 #include <memory>
 #include <string>
 
+namespace kpv {
+
 class TFormuleSablon;
 
 struct TColoanaSablonTabelDate {
@@ -90,3 +92,5 @@ public:
 private:
     mutable std::unique_ptr<TFormuleSablon> Formule_;
 };
+
+}  // namespace kpv

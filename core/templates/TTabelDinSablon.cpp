@@ -22,6 +22,8 @@
 #include <string_view>
 #include <vector>
 
+namespace kpv {
+
 namespace {
 
 // A code that a completed reference carries as it is: not empty, letters, digits, '_' and
@@ -272,3 +274,5 @@ void TTabelDinSablon::Adauga(TUnitate& Unitate, const std::string& Id, const TSa
             Plaseaza(*Linie, Coloana, Banca->CompileazaExpresie(Text, Nume, false));
     }
 }
+
+}  // namespace kpv

@@ -2,6 +2,8 @@
 // Table creation from a data template, as TUnitate::AdaugaTabelDinSablon states it.
 #include <string>
 
+namespace kpv {
+
 class TSablonTabelDate;
 class TUnitate;
 
@@ -10,3 +12,5 @@ public:
     static void Adauga(TUnitate& Unitate, const std::string& Id, const TSablonTabelDate& Sablon,
                        const std::string& Titlu);
 };
+
+}  // namespace kpv

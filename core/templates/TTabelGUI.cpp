@@ -3,6 +3,8 @@
 #include <memory>
 #include <utility>
 
+namespace kpv {
+
 TColoanaTabelGui& TTabelGUI::AdaugaColoana(std::string Titlu, std::int32_t Latime, std::uint8_t Tip,
                                            std::string Umbrela1, std::string Umbrela2) {
     auto Coloana = std::make_unique<TColoanaTabelGui>();
@@ -24,3 +26,5 @@ TLinieTabelGui& TTabelGUI::AdaugaLinie() {
     Linie->Texte.resize(static_cast<std::size_t>(Coloane.Count()));
     return Linii.Adauga(std::move(Linie));
 }
+
+}  // namespace kpv

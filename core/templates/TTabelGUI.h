@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 // Values of TColoanaTabelGui::Tip.
 enum : std::uint8_t {
     TipColoanaText = 0,
@@ -89,3 +91,5 @@ public:
     // Added to the base size 10 of the labels printed over the form picture.
     std::int32_t AjustareFont = 0;
 };
+
+}  // namespace kpv

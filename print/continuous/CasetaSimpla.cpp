@@ -2,7 +2,7 @@
 
 #include "print/continuous/PrinterInfo.h"
 
-namespace kpv::print {
+namespace kpv {
 
 CasetaSimpla::CasetaSimpla(int topUnits, int bottomUnits, int left, bool leftHeavy, bool rightHeavy, bool topHeavy,
                            const TPrinterPen* heavyPen, const TPrinterPen* normalPen, const TPrinterFont* font,
@@ -42,4 +42,4 @@ void CasetaSimpla::Draw(IPrinterCanvas& canvas, int offset) {
         line(m_rightHeavy, r, m_top, r, m_bottom);
 }
 
-} // namespace kpv::print
+} // namespace kpv

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace kpv::print {
+namespace kpv {
 
 class PrinterInfo;
 
@@ -39,4 +39,4 @@ private:
     int m_right;
 };
 
-} // namespace kpv::print
+} // namespace kpv

@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <string>
 
-namespace kpv::print {
+namespace kpv {
 
 class EPrintFail : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-} // namespace kpv::print
+} // namespace kpv

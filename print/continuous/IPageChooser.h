@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace kpv::print {
+namespace kpv {
 
 // The printers the pages may go to, and the one they go to.
 struct TDestination {
@@ -22,4 +22,4 @@ public:
     virtual bool ChoosePages(std::vector<bool>& ticked, TDestination& destination) = 0;
 };
 
-} // namespace kpv::print
+} // namespace kpv

@@ -9,7 +9,7 @@
 // selecting a font that could not be made would.
 #include <QString>
 
-namespace kpv::print {
+namespace kpv {
 
 // A font as the printout asks for it: a positive Height is the cell height in device pixels.
 struct TPrinterFont {
@@ -114,4 +114,4 @@ private:
 using TFontScope = TSelectionScope<TPrinterFont, &IPrinterCanvas::SelectFont>;
 using TPenScope = TSelectionScope<TPrinterPen, &IPrinterCanvas::SelectPen>;
 
-} // namespace kpv::print
+} // namespace kpv

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace kpv::print {
+namespace kpv {
 
 struct TPrinterEntry {
     QString Name;
@@ -55,4 +55,4 @@ public:
     virtual bool PrepareJobs(const TPrinterEntry& printer, const QString& title) { return true; }
 };
 
-} // namespace kpv::print
+} // namespace kpv

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace kpv::print {
+namespace kpv {
 
 namespace {
 
@@ -305,4 +305,4 @@ void PrintTable(const TPrintTableData& table, TContinuousServices& services) {
     }
 }
 
-} // namespace kpv::print
+} // namespace kpv

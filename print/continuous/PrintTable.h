@@ -26,7 +26,7 @@ namespace kpv {
 class IDialogService;
 }
 
-namespace kpv::print {
+namespace kpv {
 
 class IPageChooser;
 class IPrinterSystem;
@@ -72,4 +72,4 @@ std::vector<TPageRange> Paginate(const TTextMatrix& matrix, int rowsPerPage);
 
 void PrintTable(const TPrintTableData& table, TContinuousServices& services);
 
-} // namespace kpv::print
+} // namespace kpv

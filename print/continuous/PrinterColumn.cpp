@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace kpv::print {
+namespace kpv {
 
 PrinterColumn::PrinterColumn(int borderBits, bool leftThick, bool rightThick, const TPrinterPen* thickPen,
                              const TPrinterPen* thinPen, int top, int headerBottom, int bodyBottom, int left,
@@ -27,4 +27,4 @@ void PrinterColumn::DrawHeader(IPrinterCanvas& canvas, int offset) {
     canvas.TextOut(x, y, Header());
 }
 
-} // namespace kpv::print
+} // namespace kpv

@@ -2,7 +2,7 @@
 // A column with its header written across, centred in the header band.
 #include "print/continuous/PrinterColumnBase.h"
 
-namespace kpv::print {
+namespace kpv {
 
 class PrinterColumn : public PrinterColumnBase {
 public:
@@ -21,4 +21,4 @@ private:
     TTextExtent m_headerExtent;
 };
 
-} // namespace kpv::print
+} // namespace kpv

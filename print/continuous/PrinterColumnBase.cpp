@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace kpv::print {
+namespace kpv {
 
 PrinterColumnBase::PrinterColumnBase(int borderBits, bool leftThick, bool rightThick, const TPrinterPen* thickPen,
                                      const TPrinterPen* thinPen, int topUnits, int headerBottomUnits,
@@ -90,8 +90,8 @@ void PrinterColumnBase::DrawCells(IPrinterCanvas& canvas, int offset) {
         if (text.startsWith(QLatin1Char('!')) || text.startsWith(QLatin1Char('>')) || text.startsWith(QLatin1Char('?')))
             text.remove(0, 1);
         const int width = m_right - m_left;
-        if (extent.Width > width && controls::EsteSumaFormatata(text)) {
-            text = controls::SumaIncadrata(text, width, [&canvas](const QString& t) { return canvas.Measure(t).Width; });
+        if (extent.Width > width && EsteSumaFormatata(text)) {
+            text = SumaIncadrata(text, width, [&canvas](const QString& t) { return canvas.Measure(t).Width; });
             x = m_left + (width - canvas.Measure(text).Width) / 2 - offset;
         }
         if (!text.isEmpty())
@@ -143,4 +143,4 @@ void PrinterColumnBase::DrawBorders(IPrinterCanvas& canvas, int offset) {
         across(m_bodyBottom);
 }
 
-} // namespace kpv::print
+} // namespace kpv

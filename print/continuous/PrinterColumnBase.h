@@ -13,7 +13,7 @@
 
 #include <array>
 
-namespace kpv::print {
+namespace kpv {
 
 class PrinterInfo;
 
@@ -75,4 +75,4 @@ private:
     int m_rowSlots;
 };
 
-} // namespace kpv::print
+} // namespace kpv

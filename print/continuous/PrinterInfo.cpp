@@ -8,7 +8,7 @@
 #include <array>
 #include <stdexcept>
 
-namespace kpv::print {
+namespace kpv {
 
 namespace {
 
@@ -242,4 +242,4 @@ std::unique_ptr<IPrinterCanvas> PrinterInfo::CreateLengthDC(int length, bool ret
     throw EPrintFail("Nu pot genera DC cu lungimea " + std::to_string(retry ? length - 1 : length));
 }
 
-} // namespace kpv::print
+} // namespace kpv

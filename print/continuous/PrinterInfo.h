@@ -23,7 +23,7 @@ namespace kpv {
 class IDialogService;
 }
 
-namespace kpv::print {
+namespace kpv {
 
 // The print quality put into the device mode; read (and written back) from setting
 // "General/Resolution" on first use or by LoadPrinterResolution (at start-up, and by tests).
@@ -112,4 +112,4 @@ private:
     bool m_customFont = false;
 };
 
-} // namespace kpv::print
+} // namespace kpv

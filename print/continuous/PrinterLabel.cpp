@@ -2,7 +2,7 @@
 
 #include "print/continuous/PrinterInfo.h"
 
-namespace kpv::print {
+namespace kpv {
 
 PrinterLabel::PrinterLabel(const QString& text, const TPrinterFont* font, int x, int yUnits, const PrinterInfo& info,
                            IPrinterCanvas& canvas)
@@ -20,4 +20,4 @@ void PrinterLabel::Draw(IPrinterCanvas& canvas, int offset) {
     canvas.TextOut(X - offset, m_y, m_text);
 }
 
-} // namespace kpv::print
+} // namespace kpv

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace kpv::print {
+namespace kpv {
 
 class PrinterInfo;
 
@@ -32,4 +32,4 @@ private:
     QString m_text;
 };
 
-} // namespace kpv::print
+} // namespace kpv

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-namespace kpv::print {
+namespace kpv {
 
 class PrinterObject {
 public:
@@ -33,4 +33,4 @@ private:
     std::vector<std::unique_ptr<PrinterObject>> m_items;
 };
 
-} // namespace kpv::print
+} // namespace kpv

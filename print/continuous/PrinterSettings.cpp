@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace kpv::print {
+namespace kpv {
 
 std::unique_ptr<QSettings> OpenPrinterSettings() {
     return std::make_unique<QSettings>(QSettings::UserScope, QStringLiteral("Brevok"), QStringLiteral("Pondix 2000"));
@@ -53,4 +53,4 @@ bool ReadYesNoSetting(QSettings& settings, const QString& key, bool absent) {
     return value;
 }
 
-} // namespace kpv::print
+} // namespace kpv

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace kpv::print {
+namespace kpv {
 
 // The settings root; groups such as "General" are opened by the callers.
 std::unique_ptr<QSettings> OpenPrinterSettings();
@@ -31,4 +31,4 @@ bool ReadYesNoSetting(QSettings& settings, const QString& key, bool absent);
 
 inline QString YesNo(bool value) { return value ? QStringLiteral("Da") : QStringLiteral("Nu"); }
 
-} // namespace kpv::print
+} // namespace kpv

@@ -10,9 +10,9 @@
 
 #include <stdexcept>
 
-namespace kpv::print {
+namespace kpv {
 
-using namespace kpv::controls;
+
 
 namespace {
 
@@ -107,4 +107,4 @@ void InstallContinuousPrint() {
     InstallPrintContinuous(std::make_unique<TContinuousGridPrint>());
 }
 
-} // namespace kpv::print
+} // namespace kpv

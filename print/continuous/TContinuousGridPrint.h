@@ -11,12 +11,12 @@
 
 #include <memory>
 
-namespace kpv::print {
+namespace kpv {
 
 class IPageChooser;
 class IPrinterSystem;
 
-std::unique_ptr<TFrontEndTable> BuildFrontEndTable(controls::TVokVirtualGrid& grid);
+std::unique_ptr<TFrontEndTable> BuildFrontEndTable(TVokVirtualGrid& grid);
 
 class TContinuousGridPrint : public IPrintContinuous {
 public:
@@ -27,7 +27,7 @@ public:
     TContinuousGridPrint(IPrinterSystem& printers, IPageChooser& pages, IDialogService& messages);
     ~TContinuousGridPrint() override;
 
-    void PrintContinuous(controls::TVokVirtualGrid& grid) override;
+    void PrintContinuous(TVokVirtualGrid& grid) override;
 
 private:
     IPrinterSystem* m_printers = nullptr;
@@ -39,4 +39,4 @@ private:
 // program's own continuous printing for the grid print dialog.
 void InstallContinuousPrint();
 
-} // namespace kpv::print
+} // namespace kpv

@@ -2,7 +2,7 @@
 
 #include "print/continuous/PrinterSettings.h"
 
-namespace kpv::print {
+namespace kpv {
 
 QString TCustomFont::Group() const { return QStringLiteral("Custom Font/") + Name; }
 
@@ -28,4 +28,4 @@ TCustomFont::~TCustomFont() {
     StoreSetting(*settings, QStringLiteral("Italic"), YesNo(Italic));
 }
 
-} // namespace kpv::print
+} // namespace kpv

@@ -4,7 +4,7 @@
 // destruction writes all four.
 #include <QString>
 
-namespace kpv::print {
+namespace kpv {
 
 class TCustomFont {
 public:
@@ -23,4 +23,4 @@ private:
     QString Group() const;
 };
 
-} // namespace kpv::print
+} // namespace kpv

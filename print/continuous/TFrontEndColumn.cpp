@@ -3,7 +3,7 @@
 #include "core/text/CodePages.h"
 #include "core/text/TextFormat.h"
 
-namespace kpv::print {
+namespace kpv {
 
 QString TFrontEndInt64Column::DisplayText(int row) const {
     return QString::fromStdString(FormatNumberByCode(FormatCode(), AsInt64(row)));
@@ -23,4 +23,4 @@ void TFrontEndColumnSet::AppendRow() {
         column->AppendRow();
 }
 
-} // namespace kpv::print
+} // namespace kpv

@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-namespace kpv::print {
+namespace kpv {
 
 class TFrontEndColumn {
 public:
@@ -101,4 +101,4 @@ private:
     std::vector<std::unique_ptr<TFrontEndColumn>> m_columns;
 };
 
-} // namespace kpv::print
+} // namespace kpv

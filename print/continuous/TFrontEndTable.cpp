@@ -1,6 +1,6 @@
 #include "print/continuous/TFrontEndTable.h"
 
-namespace kpv::print {
+namespace kpv {
 
 void TFrontEndTable::OrderColumns() {
     int last = -1;
@@ -60,4 +60,4 @@ TPrintTableData TFrontEndTable::BuildPrintData(IDialogService* messages) {
 
 void TFrontEndTable::Print(TContinuousServices& services) { PrintTable(BuildPrintData(&services.Messages), services); }
 
-} // namespace kpv::print
+} // namespace kpv

@@ -12,7 +12,7 @@
 
 #include <array>
 
-namespace kpv::print {
+namespace kpv {
 
 class TFrontEndTable {
 public:
@@ -35,4 +35,4 @@ private:
     TFrontEndColumnSet m_columns;
 };
 
-} // namespace kpv::print
+} // namespace kpv

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace kpv::print {
+namespace kpv {
 
 namespace {
 
@@ -175,4 +175,4 @@ void TQPainterCanvas::EndDoc() {
     m_active = nullptr;
 }
 
-} // namespace kpv::print
+} // namespace kpv

@@ -16,7 +16,7 @@
 
 class QPrinter;
 
-namespace kpv::print {
+namespace kpv {
 
 // One document that the jobs of one print share, on any of its contexts: the first job
 // begins it on a printer object from the factory, made at that moment, every later job goes
@@ -76,4 +76,4 @@ private:
     std::map<std::tuple<QString, int, int>, QFont> m_fonts;
 };
 
-} // namespace kpv::print
+} // namespace kpv

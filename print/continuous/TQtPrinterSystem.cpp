@@ -8,7 +8,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-namespace kpv::print {
+namespace kpv {
 
 int ResolutionForQuality(int quality) {
     switch (quality) {
@@ -103,4 +103,4 @@ bool TQtPrinterSystem::PrepareJobs(const TPrinterEntry& printer, const QString& 
     return m_target.PregatesteTiparirea(printer.Name, title);
 }
 
-} // namespace kpv::print
+} // namespace kpv

@@ -18,7 +18,7 @@ namespace kpv {
 class ITintaTiparire;
 }
 
-namespace kpv::print {
+namespace kpv {
 
 class TSharedDocument;
 
@@ -48,4 +48,4 @@ private:
     std::shared_ptr<TSharedDocument> m_document;
 };
 
-} // namespace kpv::print
+} // namespace kpv

@@ -11,7 +11,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-namespace kpv::print {
+namespace kpv {
 
 namespace {
 
@@ -118,4 +118,4 @@ bool TSelectPageChooser::ChoosePages(std::vector<bool>& ticked, TDestination& de
     return true;
 }
 
-} // namespace kpv::print
+} // namespace kpv

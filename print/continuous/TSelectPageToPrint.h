@@ -12,7 +12,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-namespace kpv::print {
+namespace kpv {
 
 class TSelectPageToPrint : public QDialog {
     Q_OBJECT
@@ -51,4 +51,4 @@ public:
     bool ChoosePages(std::vector<bool>& ticked, TDestination& destination) override;
 };
 
-} // namespace kpv::print
+} // namespace kpv

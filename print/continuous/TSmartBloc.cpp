@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace kpv::print {
+namespace kpv {
 
 TSmartBloc::TSmartBloc(int columns, IDialogService* messages)
     : m_columns(columns < 0 ? 0 : columns), m_messages(messages), m_cells(static_cast<size_t>(m_columns), 0) {}
@@ -36,4 +36,4 @@ int64_t TSmartBloc::GetCell(int column, int row) const { return m_cells[Offset(c
 
 void TSmartBloc::SetCell(int column, int row, int64_t value) { m_cells[Offset(column, row)] = value; }
 
-} // namespace kpv::print
+} // namespace kpv

@@ -14,7 +14,7 @@ namespace kpv {
 class IDialogService;
 }
 
-namespace kpv::print {
+namespace kpv {
 
 class TSmartBloc {
 public:
@@ -37,4 +37,4 @@ private:
     std::vector<int64_t> m_cells;
 };
 
-} // namespace kpv::print
+} // namespace kpv

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace kpv::print {
+namespace kpv {
 
 VerticalPrinterColumn::VerticalPrinterColumn(int borderBits, bool leftThick, bool rightThick,
                                              const TPrinterPen* thickPen, const TPrinterPen* thinPen, int top,
@@ -80,4 +80,4 @@ void VerticalPrinterColumn::DrawHeader(IPrinterCanvas& canvas, int offset) {
     }
 }
 
-} // namespace kpv::print
+} // namespace kpv

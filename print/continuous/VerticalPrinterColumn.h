@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace kpv::print {
+namespace kpv {
 
 class VerticalPrinterColumn : public PrinterColumnBase {
 public:
@@ -38,4 +38,4 @@ private:
     int m_spacing = 0;
 };
 
-} // namespace kpv::print
+} // namespace kpv

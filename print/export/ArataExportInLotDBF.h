@@ -3,12 +3,13 @@
 // modally over Parinte, freed when closed. Each "Ok" exports the bank's current unit at
 // that moment; warnings and errors go through Mesaje.
 class QWidget;
-class TBancaDeDate;
 
 namespace kpv {
+
+class TBancaDeDate;
 
 class IDialogService;
 
 void ArataExportInLotDBF(QWidget* Parinte, TBancaDeDate& Banca, IDialogService& Mesaje);
 
-} // namespace kpv
+}  // namespace kpv

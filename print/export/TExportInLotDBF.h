@@ -12,9 +12,10 @@ class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TBancaDeDate;
 
 namespace kpv {
+
+class TBancaDeDate;
 
 class IDialogService;
 
@@ -60,4 +61,4 @@ private:
     QPushButton* RzBitBtn3_ = nullptr;
 };
 
-} // namespace kpv
+}  // namespace kpv

@@ -9,7 +9,7 @@
 
 namespace kpv {
 
-using namespace controls;
+
 
 namespace {
 

@@ -18,7 +18,7 @@
 
 #include <vector>
 
-namespace kpv::controls {
+namespace kpv {
 class TVokVirtualGrid;
 }
 
@@ -32,7 +32,7 @@ QRect BandaPagina(THartie Hartie, TOrientare Orientare);
 
 // What the printout keeps of a grid column while it lays it out (in the column's
 // InfoTiparire slot, replaced at every printout).
-class TInfoColoangaGrafic : public controls::TVokColumnPrintInfo {
+class TInfoColoangaGrafic : public TVokColumnPrintInfo {
 public:
     int InaltimeMaxima = 0;  // tallest cell label
     int LatimeMaxima = 0;    // widest cell label
@@ -64,6 +64,6 @@ QStringList ImparteAntet(const QString& Nume, int Limita, IMasuratorText& Masura
 // the text it holds reaches the width; the word after the last space is never measured.
 QStringList ImparteCelula(const QString& Text, int Latime, IMasuratorText& Masurator, const TFontRaport& Font);
 
-TRaport MacheteazaGrila(controls::TVokVirtualGrid& Grid, THartie Hartie, IMasuratorText& Masurator);
+TRaport MacheteazaGrila(TVokVirtualGrid& Grid, THartie Hartie, IMasuratorText& Masurator);
 
 } // namespace kpv

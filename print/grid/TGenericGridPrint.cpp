@@ -22,7 +22,7 @@
 
 namespace kpv {
 
-using namespace controls;
+
 
 namespace {
 

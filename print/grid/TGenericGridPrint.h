@@ -16,7 +16,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
-namespace kpv::controls {
+namespace kpv {
 class TVokVirtualGrid;
 }
 
@@ -31,7 +31,7 @@ public:
     // Prints Grid: a grid of 20 or more columns preselects the first continuous format; a
     // grid without lines gets "Tabelul nu contine nici un fel de date" and nothing else;
     // otherwise ShowModal.
-    void Execute(controls::TVokVirtualGrid& Grid);
+    void Execute(TVokVirtualGrid& Grid);
     // With today's format remembered, "Ok" at once without showing; else the dialog, modal.
     int ShowModal();
 
@@ -55,7 +55,7 @@ private:
     void PrintGraphic(THartie Hartie);
     void PrintContinuous();
 
-    controls::TVokVirtualGrid* Grid_ = nullptr;
+    TVokVirtualGrid* Grid_ = nullptr;
     bool FormatDeAzi_ = false;
     QLabel* Label1_ = nullptr;
     QComboBox* RzComboBox1_ = nullptr;
@@ -65,7 +65,7 @@ private:
 };
 
 // The grid's print hook: a dialog owned by the grid's window runs Execute and goes.
-void PrintVirtualGrid(controls::TVokVirtualGrid& Grid);
+void PrintVirtualGrid(TVokVirtualGrid& Grid);
 // Stores PrintVirtualGrid in the grid's print hook (program start).
 void InstallGridPrint();
 

@@ -4,7 +4,11 @@
 #include <stdexcept>
 #include <string>
 
+namespace kpv {
+
 class EroareLOT : public std::runtime_error {
 public:
     explicit EroareLOT(const std::string& Mesaj) : std::runtime_error(Mesaj) {}
 };
+
+}  // namespace kpv

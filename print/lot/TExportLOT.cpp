@@ -19,6 +19,8 @@
 #include <optional>
 #include <utility>
 
+namespace kpv {
+
 namespace {
 
 struct TRandFlux {
@@ -380,3 +382,5 @@ void TExportLOT::ExportaPlatiRestante(const std::string& CodForm, const std::vec
         PosteazaInregistrare(Inregistrare);
     }
 }
+
+}  // namespace kpv

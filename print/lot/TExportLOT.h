@@ -20,14 +20,14 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 class TBancaDeDate;
 class TRescriereLOT;
 class TTabelLOT;
 class TUnitate;
 
-namespace kpv {
 class IDialogService;
-}
 
 class TExportLOT {
 public:
@@ -80,3 +80,5 @@ private:
     std::set<std::string> Facute_;
     std::vector<std::string> ClasificatiiEconomice_;
 };
+
+}  // namespace kpv

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <unistd.h>
 
+namespace kpv {
+
 // What the hooks know of the one file they serve; shapelib carries it as its file pointer.
 struct TFisierDBF::TStare {
     std::FILE* F = nullptr;
@@ -167,3 +169,5 @@ void TFisierDBF::Inchide() {
     }
     VerificaErori();
 }
+
+}  // namespace kpv

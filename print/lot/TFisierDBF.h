@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+namespace kpv {
+
 class TFisierDBF {
 public:
     // Takes F over (closed with the table, also when the open fails). Durabil: the close
@@ -33,3 +35,5 @@ private:
     std::unique_ptr<TStare> Stare_;
     std::string Nume_;
 };
+
+}  // namespace kpv

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+namespace kpv {
+
 struct TInregistrareLOT {
     static constexpr int NumarValori = 15;
 
@@ -22,3 +24,5 @@ struct TInregistrareLOT {
 
     std::string Cheie() const { return CODFORM + "." + TIPIND + "." + CODIND; }
 };
+
+}  // namespace kpv

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 struct TLinieKPV {
     TLinieKPV(std::string CODFORM, std::string TIPIND, std::int32_t NRVAL, std::string CODIND)
         : CODFORM(std::move(CODFORM)), TIPIND(std::move(TIPIND)), CODIND(std::move(CODIND)), NRVAL(NRVAL),
@@ -33,3 +35,5 @@ private:
     std::vector<TLinieKPV> Linii_;
     std::set<std::string> Chei_;
 };
+
+}  // namespace kpv

@@ -23,6 +23,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace kpv {
+
 namespace {
 
 constexpr unsigned char SfarsitFisier = 0x1A;
@@ -254,3 +256,5 @@ void TRescriereLOT::Inlocuieste() {
     ElibereazaBlocarea();
     SincronizeazaDosarul(Dosar(Tinta_));
 }
+
+}  // namespace kpv

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 class TFisierDBF;
 
 class TRescriereLOT {
@@ -67,3 +69,5 @@ private:
     int Numar_ = 0;
     int Blocare_ = -1; // holds the lock on the new file
 };
+
+}  // namespace kpv

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
+namespace kpv {
+
 namespace {
 
 constexpr int LungimeAntetFix = 32;
@@ -87,3 +89,5 @@ std::vector<unsigned char> TStructuraDBF::AntetGol() const {
     std::fill(Gol.begin() + 4, Gol.begin() + 8, 0);
     return Gol;
 }
+
+}  // namespace kpv

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace kpv {
+
 struct TCampDBF {
     std::string Nume;      // as stored, ASCII
     char Tip = 'C';        // 'C' text, 'N' / 'F' numeric, others as stored
@@ -45,3 +47,5 @@ private:
     int LungimeInregistrare_ = 0;
     std::vector<TCampDBF> Campuri_;
 };
+
+}  // namespace kpv

@@ -6,6 +6,8 @@
 
 #include <sys/stat.h>
 
+namespace kpv {
+
 namespace {
 
 std::vector<std::string> Campuri() {
@@ -70,3 +72,5 @@ TTabelLOT::TTabelLOT(const std::string& Cale) : Cale_(Cale) {
     }
     Tabel.Inchide();
 }
+
+}  // namespace kpv

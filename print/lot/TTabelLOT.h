@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 class TTabelLOT {
 public:
     // Fields the export reads or writes; every one must exist.
@@ -32,3 +34,5 @@ private:
     TStructuraDBF Structura_;
     std::vector<std::array<std::string, NumarCampuriCitite>> Inregistrari_;
 };
+
+}  // namespace kpv

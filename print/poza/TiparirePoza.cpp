@@ -57,7 +57,7 @@ TRaport MacheteazaPoza(const TEcranKPVDoc& Ecran, const TLumoDocFile& Document, 
             Sus += Jumatate;
             Inaltime -= Jumatate;
             Eticheta.Loc = QRect(Stanga, Sus, Latime, Inaltime);
-            Eticheta.Text = controls::SumaIncadrata(Eticheta.Text, Latime, [&](const QString& T) {
+            Eticheta.Text = SumaIncadrata(Eticheta.Text, Latime, [&](const QString& T) {
                 return Masurator.Latime(Font, T);
             });
             if (!Eticheta.Text.isEmpty())

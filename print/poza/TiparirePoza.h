@@ -10,10 +10,10 @@
 // report file is removed and the cursor restored on every way out.
 #include "print/report/TRaport.h"
 
+namespace kpv {
+
 class TEcranKPVDoc;
 class TLumoDocFile;
-
-namespace kpv {
 
 class IMasuratorText;
 
@@ -26,4 +26,4 @@ void TiparestePoza(TEcranKPVDoc& Ecran);
 // Stores TiparestePoza in the table screen's picture print hook (program start).
 void InstallPicturePrint();
 
-} // namespace kpv
+}  // namespace kpv

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+namespace kpv {
+
 namespace {
 
 QStringList Necesare(const QString& Program) {
@@ -37,3 +39,5 @@ TEST(BibliotecileProgramelor, TheCentreNeedsNoPrintLibrary) {
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -18,8 +18,7 @@
 #include <filesystem>
 #include <map>
 
-using namespace kpv;
-using namespace centru;
+namespace kpv {
 
 namespace {
 
@@ -385,3 +384,5 @@ TEST_F(Centralizare, GenereazaAndRenuntDoNothingWhileABuildRuns) {
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -18,8 +18,8 @@
 
 #include <filesystem>
 
-using namespace kpv;
-using namespace centru;
+namespace kpv {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -296,3 +296,5 @@ TEST_F(FereastraPrincipala, AProgramThatCannotStartIsReportedAsAnError) {
 }
 
 } // namespace
+
+}  // namespace kpv

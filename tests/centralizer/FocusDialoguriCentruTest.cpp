@@ -15,7 +15,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-using namespace kpv;
+namespace kpv {
+
 using focus_dialoguri::Caz;
 
 namespace {
@@ -44,3 +45,5 @@ TEST(FocusDialoguriCentru, EachDialogOpensWhereTheUserTypesFirst) {
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -4,7 +4,7 @@
 
 #include <mutex>
 
-namespace centru {
+namespace kpv {
 
 std::string MesajMIME(const std::string& De, const std::string& Subiect, const std::vector<TAtasamentDeTest>& Atasamente) {
     static std::once_flag Odata;
@@ -46,4 +46,4 @@ std::string MesajMIME(const std::string& De, const std::string& Subiect, const s
     return Rezultat;
 }
 
-} // namespace centru
+} // namespace kpv

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace centru {
+namespace kpv {
 
 struct TAtasamentDeTest {
     std::string Nume;
@@ -16,4 +16,4 @@ struct TAtasamentDeTest {
 // followed by the attachments (application/octet-stream, base64), CRLF line ends.
 std::string MesajMIME(const std::string& De, const std::string& Subiect, const std::vector<TAtasamentDeTest>& Atasamente);
 
-} // namespace centru
+} // namespace kpv

@@ -9,8 +9,8 @@
 
 #include <filesystem>
 
-using namespace kpv;
-using namespace centru;
+namespace kpv {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -100,3 +100,5 @@ TEST_F(PreluareDischeta, FromDisketteToFiledUnit) {
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -25,8 +25,7 @@
 #include <algorithm>
 #include <regex>
 
-using namespace kpv;
-using namespace centru;
+namespace kpv {
 
 namespace {
 
@@ -483,3 +482,5 @@ TEST(SubiectTransmisie, TheSubjectRule) {
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -11,8 +11,7 @@
 
 #include <filesystem>
 
-using namespace kpv;
-using namespace centru;
+namespace kpv {
 
 namespace {
 
@@ -350,3 +349,5 @@ TEST_F(PreluareFinala, TheFiledParameterFileNamesTheStatementByItsCleanedPath) {
 }
 
 } // namespace
+
+}  // namespace kpv

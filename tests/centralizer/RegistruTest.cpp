@@ -12,8 +12,7 @@
 #include <filesystem>
 #include <map>
 
-using namespace kpv;
-using namespace centru;
+namespace kpv {
 
 namespace {
 
@@ -295,3 +294,5 @@ TEST_F(Registru, TemporaryFoldersAreFreshAndOnlyFoldersInsideTheBaseAreDeleted) 
 }
 
 } // namespace
+
+}  // namespace kpv

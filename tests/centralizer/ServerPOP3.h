@@ -27,7 +27,7 @@
 #include <thread>
 #include <vector>
 
-namespace centru {
+namespace kpv {
 
 // A port nobody listens on now.
 inline int PortLiber() {
@@ -376,4 +376,4 @@ private:
     std::vector<std::string> Comenzi_;
 };
 
-} // namespace centru
+} // namespace kpv

@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-namespace centru {
+namespace kpv {
 
 struct TUnitateDeTest {
     std::string Cod;
@@ -144,4 +144,4 @@ inline void SalveazaImagine(QWidget& Fereastra, const QString& Nume) {
     EXPECT_TRUE(Fereastra.grab().save(Dosar + "/" + Nume + ".png"));
 }
 
-} // namespace centru
+} // namespace kpv

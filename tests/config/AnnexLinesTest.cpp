@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 namespace {
 
 // Row codes named by a line formula such as "{13}+{14}+{15}".
@@ -217,3 +219,5 @@ TEST(Anexa14bRows, ElevenRowsInOrderWithTheTotalFirst) {
               "de pietruire a drumurilor comunale");
     EXPECT_EQ(randuri[10].titlu, " - Alte disponibilitati cu destinatie speciala");
 }
+
+}  // namespace kpv

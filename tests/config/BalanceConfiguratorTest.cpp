@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
@@ -503,3 +505,5 @@ TEST(EcraneAnexe, AntetColoaneSiRanduri) {
                             "{01/DISP@DSP@.}"));
     EXPECT_EQ(C.SablonDSP().Coloane.Coloana(3).Formula, "{AN}+{INC}-{PL}");
 }
+
+}  // namespace kpv

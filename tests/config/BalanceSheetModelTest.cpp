@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace kpv {
+
 namespace {
 
 // Terms written as the definition shows them: "+203, -280, +(+/-348)", or "(none)".
@@ -337,3 +339,5 @@ TEST(BalanceSheetLines, BlankKeysAreNumberedFromTheListsOwnCounter) {
     EXPECT_EQ(linie.Coloana1.Zona(), "A");
     EXPECT_EQ(linie.Coloana2.Count(), 0);
 }
+
+}  // namespace kpv

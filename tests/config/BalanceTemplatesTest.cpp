@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -246,3 +248,5 @@ TEST_F(TabeleBalanta, EcranulFaraUnitateCurentaAdunaToateUnitatile) {
     Banca.SetUnitateCurenta(nullptr);
     EXPECT_EQ(Evalueaza(Total), 16);
 }
+
+}  // namespace kpv

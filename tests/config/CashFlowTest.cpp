@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
@@ -234,3 +236,5 @@ TEST_F(FluxuriUnitate, UnCodNecunoscutEsteRefuzatSiNuIntraInCache) {
     EXPECT_EQ(Configurator.VarianteFlux().Count(), Inainte);
     EXPECT_TRUE(Fereastra.Apeluri.empty());
 }
+
+}  // namespace kpv

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 namespace {
 
 std::vector<TContBalanta> CitesteCatalogul() {
@@ -241,3 +243,5 @@ TEST(ChartOfAccountsList, NearestSubAccountsLeavesAndPrefixLists) {
     for (const auto& [clasa, numar] : peClasa)
         EXPECT_EQ(static_cast<int>(conturi.ConturiCuPrefix(std::string(1, clasa)).size()), numar);
 }
+
+}  // namespace kpv

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 using ::testing::ElementsAre;
 using ::testing::ThrowsMessage;
 
@@ -213,3 +215,5 @@ TEST(ListaConfiguratoare, RegistrulProcesuluiEsteLegatLaBanca) {
         EXPECT_EQ(ConfiguratoareInregistrate()[static_cast<std::size_t>(I)], &Lista.Configurator(I));
     SeteazaSursaConfiguratoare({});
 }
+
+}  // namespace kpv

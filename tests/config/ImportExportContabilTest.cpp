@@ -21,6 +21,8 @@
 
 #include <optional>
 
+namespace kpv {
+
 using namespace testbuget;
 using ::testing::HasSubstr;
 
@@ -217,3 +219,5 @@ TEST_F(ImportExport, TheWindowCommandReadsTheSettingRefreshesAndReports) {
 }
 
 } // namespace
+
+}  // namespace kpv

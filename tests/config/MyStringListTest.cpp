@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 namespace {
 
 // The tick list of accounts with turnover: 7701, 7702, then the treasury and bank
@@ -100,3 +102,5 @@ TEST(MyStringList, CaseBlindTextComparison) {
     EXPECT_LT(CompareTextFaraMajuscule("531", "5311"), 0);
     EXPECT_GT(CompareTextFaraMajuscule("t5", "5"), 0);
 }
+
+}  // namespace kpv

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kpv {
+
 using namespace testbuget;
 
 namespace {
@@ -65,3 +67,5 @@ TEST_F(StatementRoundTrip, AnUnknownBudgetActivityDoesNotStopTheLoad) {
 }
 
 } // namespace
+
+}  // namespace kpv

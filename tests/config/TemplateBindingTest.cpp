@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 using namespace tabel_prin_text;
 
 namespace {
@@ -105,3 +107,5 @@ TEST_F(TemplateBinding, ASecondBankGetsCellsOfItsOwn) {
 }
 
 } // namespace
+
+}  // namespace kpv

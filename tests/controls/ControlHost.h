@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+namespace kpv {
+
 // A shown, active top-level window that holds the controls under test.
 class ControlHost : public ::testing::Test {
 protected:
@@ -71,3 +73,5 @@ protected:
 
     QWidget window;
 };
+
+}  // namespace kpv

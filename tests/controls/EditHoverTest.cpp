@@ -6,8 +6,9 @@
 
 #include <memory>
 
+namespace kpv {
+
 namespace {
-using namespace kpv;
 
 using S = TVokFieldBasedControl;
 
@@ -136,3 +137,5 @@ TEST_F(EditHoverTest, NothingReachesAHoveredFieldOnceItIsDestroyed) {
 }
 
 }  // namespace
+
+}  // namespace kpv

@@ -11,8 +11,9 @@
 
 #include <functional>
 
+namespace kpv {
+
 namespace {
-using namespace kpv;
 
 using S = TVokFieldBasedControl;
 
@@ -272,3 +273,5 @@ TEST_F(EditPicturesTest, VOKEditTicksBetweenDigitGroups) {
 }
 
 }  // namespace
+
+}  // namespace kpv

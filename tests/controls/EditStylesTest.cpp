@@ -9,11 +9,10 @@
 #include <stdexcept>
 
 namespace kpv {
+
 void PrintTo(TColor c, std::ostream* os) { *os << std::hex << c.Value(); }
-}  // namespace kpv
 
 namespace {
-using namespace kpv;
 
 TColor Rgb(int r, int g, int b) { return TColor::FromRGB(r, g, b); }
 
@@ -183,3 +182,5 @@ TEST(ColorTransform, MixesByWeightWhenEnabled) {
 }
 
 }  // namespace
+
+}  // namespace kpv

@@ -4,6 +4,8 @@
 
 #include <QPoint>
 
+namespace kpv {
+
 // Stands in for the system's cursor while it lives; counts the watchers' looks.
 class FakeCursor {
 public:
@@ -23,3 +25,5 @@ private:
     int m_looks = 0;
     kpv::TVokCursorProbe m_previous;
 };
+
+}  // namespace kpv

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-using namespace kpv::controls;
+namespace kpv {
 
 namespace {
 
@@ -275,3 +275,5 @@ TEST_F(GridCoreTest, EveryVisibleCellIsDrawnOnceWithItsState) {
 }
 
 } // namespace
+
+}  // namespace kpv

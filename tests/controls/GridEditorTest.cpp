@@ -20,8 +20,7 @@
 #include <optional>
 #include <vector>
 
-using namespace kpv;
-using namespace kpv::controls;
+namespace kpv {
 
 namespace {
 
@@ -354,3 +353,5 @@ TEST_F(GridEditorTest, Failures) {
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+namespace kpv {
+
 // Stops the process's hover clock while it lives: only Tick() advances it.
 class ManualHoverClock {
 public:
@@ -17,3 +19,5 @@ public:
     }
     int Waiting() const { return kpv::VokHoverClock().Waiting(); }
 };
+
+}  // namespace kpv

@@ -14,8 +14,9 @@
 
 #include <memory>
 
+namespace kpv {
+
 namespace {
-using namespace kpv;
 
 constexpr int kCursorLeft = QEvent::User + 100;
 
@@ -201,3 +202,5 @@ TEST(HoverClock, TimerRunsOnTheMainThreadWhileWatchersWait) {
 }
 
 }  // namespace
+
+}  // namespace kpv

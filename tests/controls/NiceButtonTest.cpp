@@ -2,8 +2,9 @@
 
 #include "ControlHost.h"
 
+namespace kpv {
+
 namespace {
-using namespace kpv;
 
 class NiceButtonTest : public ControlHost {
 protected:
@@ -108,3 +109,5 @@ TEST_F(NiceButtonTest, FocusChangesClearPressed) {
 }
 
 }  // namespace
+
+}  // namespace kpv

@@ -7,8 +7,9 @@
 #include <functional>
 #include <limits>
 
+namespace kpv {
+
 namespace {
-using namespace kpv;
 
 class NumEditTest : public ControlHost {
 protected:
@@ -193,3 +194,5 @@ TEST_F(NumEditTest, ValuesBeyondSixtyFourBitsRaiseInsteadOfWrapping) {
 }
 
 }  // namespace
+
+}  // namespace kpv

@@ -6,22 +6,24 @@
 #include <memory>
 #include <mutex>
 
+namespace kpv {
+
 // Paces a tick thread by hand: the thread runs one turn per Step(). Installed while it
 // lives as the pacer of the next tick thread started; the thread owns the pacer, so a test
 // reaches it through Last() only while that thread lives.
-class StepPacer final : public kpv::controls::TVokTickPacer {
+class StepPacer final : public TVokTickPacer {
 public:
     // Serves as the factory of every tick thread started while `scope` lives.
     class Scope {
     public:
         Scope() {
-            kpv::controls::SetVokTickPacerFactory([this] {
+            SetVokTickPacerFactory([this] {
                 auto pacer = std::make_unique<StepPacer>();
                 last = pacer.get();
                 return pacer;
             });
         }
-        ~Scope() { kpv::controls::SetVokTickPacerFactory(nullptr); }
+        ~Scope() { SetVokTickPacerFactory(nullptr); }
         StepPacer* last = nullptr;
     };
 
@@ -62,3 +64,5 @@ private:
     int m_released = 0;  // turns the test let go
     bool m_stopped = false;
 };
+
+}  // namespace kpv

@@ -10,8 +10,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace kpv;
-using namespace kpv::controls;
+namespace kpv {
 
 namespace {
 
@@ -98,3 +97,5 @@ TEST_F(GrilaIngusta, ACellTooNarrowShowsHashesAndItsTooltipTheWholeAmount) {
 }
 
 } // namespace
+
+}  // namespace kpv

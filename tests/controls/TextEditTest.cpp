@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 namespace {
-using namespace kpv;
 
 class TextEditTest : public ControlHost {
 protected:
@@ -306,3 +307,5 @@ TEST_F(TextEditTest, CaretFromPointerGoesToTheNearestBoundary) {
 }
 
 }  // namespace
+
+}  // namespace kpv

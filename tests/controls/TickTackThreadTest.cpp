@@ -13,7 +13,7 @@
 
 #include <memory>
 
-using namespace kpv::controls;
+namespace kpv {
 
 namespace {
 
@@ -119,3 +119,5 @@ TEST(TickTackThreadRealTime, TicksComeWithoutHelp) {
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -6,8 +6,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+namespace kpv {
+
 namespace {
-using namespace kpv;
 
 class VOKEditTest : public ControlHost {
 protected:
@@ -134,3 +135,5 @@ TEST_F(VOKEditTest, ClickRaisesOnClick) {
 }
 
 }  // namespace
+
+}  // namespace kpv

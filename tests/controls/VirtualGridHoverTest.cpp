@@ -17,8 +17,7 @@
 #include <memory>
 #include <vector>
 
-using namespace kpv;
-using namespace kpv::controls;
+namespace kpv {
 
 namespace {
 
@@ -191,3 +190,5 @@ TEST_F(HoverTest, ChangingTheFocusedLineRepaintsBothLinesWhole) {
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -12,8 +12,7 @@
 
 #include <vector>
 
-using namespace kpv;
-using namespace kpv::controls;
+namespace kpv {
 
 namespace {
 
@@ -234,3 +233,5 @@ TEST_F(PictureTest, BandCaptionIsCentredOverItsRun) {
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -18,8 +18,7 @@
 #include <string>
 #include <vector>
 
-using namespace kpv;
-using namespace kpv::controls;
+namespace kpv {
 
 namespace {
 
@@ -498,3 +497,5 @@ TEST_F(VirtualGridTest, EditorKeysAskTheValueAndTheOwnerFirstAndNeverReachTheCor
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace kpv {
+
 // Serves the main thread's events until the condition holds or the time is up;
 // returns the condition's last value.
 inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
@@ -23,3 +25,5 @@ inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
 inline void ServeEvents(int ms) {
     WaitFor([] { return false; }, ms);
 }
+
+}  // namespace kpv

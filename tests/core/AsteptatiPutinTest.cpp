@@ -6,7 +6,7 @@
 
 #include "core/interaction/IAsteptatiPutin.h"
 
-using namespace kpv;
+namespace kpv {
 
 namespace {
 
@@ -46,3 +46,5 @@ TEST(AsteptatiPutin, ScopeStopsAlsoWhenTheWorkFails) {
     EXPECT_EQ(recorder.calls,
               (std::vector<std::string>{"Porneste Salvez datele", "Progres Prima salvare", "Opreste"}));
 }
+
+}  // namespace kpv

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+namespace kpv {
+
 struct TElementSablon {
     std::string Cod;
     std::string Titlu;
@@ -79,3 +81,5 @@ protected:
     TUnitate* Unitate = nullptr;
     TTabelDate* Bilant = nullptr;
 };
+
+}  // namespace kpv

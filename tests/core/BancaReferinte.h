@@ -11,6 +11,8 @@
 #include <map>
 #include <string>
 
+namespace kpv {
+
 class BancaReferinte : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -56,3 +58,5 @@ protected:
     TSablonDeTest SablonRand{{{"C1", "Suma"}}, {{"1", ""}, {"10", ""}, {"11", ""}, {"100", ""}, {"2", ""}}};
     TBancaDeDate Banca;
 };
+
+}  // namespace kpv

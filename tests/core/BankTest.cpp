@@ -10,6 +10,8 @@
 
 #include <stdexcept>
 
+namespace kpv {
+
 namespace {
 
 // A duplicate code is refused with the list's message; the list keeps its items and the
@@ -272,3 +274,5 @@ TEST_F(Configuratoare, UnitatePeUnitateInOrdineaRegistrului) {
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -18,6 +18,8 @@
 #include <limits>
 #include <stdexcept>
 
+namespace kpv {
+
 namespace {
 
 // Records a cell's explanation as texts: tokens as they are, pointers as "<sign>[what]"
@@ -499,3 +501,5 @@ TEST_F(Celule, ExplicatiaFiecareiClase) {
 }
 
 } // namespace
+
+}  // namespace kpv

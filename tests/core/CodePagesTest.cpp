@@ -7,7 +7,7 @@
 #include "core/text/Utf8.h"
 #include "support/Asteptari.h"
 
-using namespace kpv;
+namespace kpv {
 
 TEST(FormatNumberByCode, Layouts) {
     struct Case {
@@ -121,3 +121,5 @@ TEST(Utf8, WellFormedTextOnly) {
     for (const auto& c : cases)
         EXPECT_EQ(IsValidUtf8(c.text), c.valid) << c.text;
 }
+
+}  // namespace kpv

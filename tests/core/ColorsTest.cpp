@@ -2,7 +2,7 @@
 
 #include "core/documents/Colors.h"
 
-using namespace kpv;
+namespace kpv {
 
 namespace {
 void ExpectParts(TColor c, int r, int g, int b) {
@@ -97,3 +97,5 @@ TEST(Colors, GradientStopsShortOfTheEnd) {
     for (const TColor c : ColorGradient(TColor::FromRGB(200, 100, 50), TColor::FromRGB(200, 100, 50), 9))
         ExpectParts(c, 200, 100, 50);
 }
+
+}  // namespace kpv

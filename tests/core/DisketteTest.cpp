@@ -16,7 +16,7 @@
 #include "core/files/FileSystem.h"
 #include "support/Asteptari.h"
 
-using namespace kpv;
+namespace kpv {
 
 namespace {
 
@@ -260,3 +260,5 @@ TEST(DisketteFolder, FromTheSettingOrBesideTheData) {
     QSettings().remove("diskette/path");
     EXPECT_EQ(QFileInfo(QString::fromStdString(DisketteFolder())).fileName(), "A");
 }
+
+}  // namespace kpv

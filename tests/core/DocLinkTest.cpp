@@ -11,6 +11,8 @@
 #include <limits>
 #include <string>
 
+namespace kpv {
+
 namespace {
 
 TEST(DXBLink, NamesOfTheLinks)
@@ -140,3 +142,5 @@ TEST_F(DataReff, ErrorsReachTheCaller)
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-using namespace kpvdoc;
+namespace kpv {
 
 namespace {
 
@@ -425,3 +425,5 @@ TEST(DocumentPoza, RefusalsCarryTheirMessages) {
 }
 
 } // namespace
+
+}  // namespace kpv

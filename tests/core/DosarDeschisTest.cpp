@@ -19,7 +19,8 @@
 #include "core/files/TDosarDeschis.h"
 #include "support/Asteptari.h"
 
-using namespace kpv;
+namespace kpv {
+
 using TTip = TDosarDeschis::TTip;
 using TCreare = TDosarDeschis::TCreare;
 
@@ -195,3 +196,5 @@ TEST_F(DosarDeschis, TheTemporaryFolderSwappedForALinkIsGivenUp) {
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 namespace {
 
 // A document of NumarColoane columns; each row is (code, cell formulas, always shown).
@@ -250,3 +252,5 @@ TEST(DocParams, PlaceholdersTakeTheirValues) {
 }
 
 } // namespace
+
+}  // namespace kpv

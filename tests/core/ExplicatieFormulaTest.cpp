@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 namespace {
 
 // An element as text: a token as written; a pointer as <sign>[<stored cell's reference
@@ -143,3 +145,5 @@ TEST_F(ExplicatieFormula, ElementsCanBeTakenOutOfListsAndRuns)
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -15,7 +15,8 @@
 
 #include <unistd.h>
 
-using namespace kpv;
+namespace kpv {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -294,3 +295,5 @@ TEST(RunProgram, StartsAndReportsFailure) {
 
     EXPECT_THROW(RunProgram(dir.filePath("no-such-program").toStdString(), {}), std::runtime_error);
 }
+
+}  // namespace kpv

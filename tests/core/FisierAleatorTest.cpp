@@ -10,6 +10,8 @@
 
 #include <random>
 
+namespace kpv {
+
 namespace {
 
 // A valid file: two units (one named with diacritics, one with configuration records) and
@@ -96,3 +98,5 @@ TEST(FisierAleator, IntrarileDeRegresie) {
 }
 
 } // namespace
+
+}  // namespace kpv

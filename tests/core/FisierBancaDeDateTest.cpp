@@ -10,6 +10,8 @@
 
 #include <QTemporaryDir>
 
+namespace kpv {
+
 namespace {
 
 std::string Scrie(const TBancaDeDate& Banca) {
@@ -524,3 +526,5 @@ TEST_F(FisierBanca, IncarcareDinFisierCuNumeleInMesaj) {
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+namespace kpv {
+
 // Typed values, each with the tag given explicitly.
 class TOcteti {
 public:
@@ -163,3 +165,5 @@ inline std::string MesajulLui(const std::function<void()>& Actiune) {
     }
     return "<nimic>";
 }
+
+}  // namespace kpv

@@ -10,6 +10,8 @@
 
 #include <limits>
 
+namespace kpv {
+
 namespace {
 
 std::string Scris(const std::function<void(TScriitorFlux&)>& Scrie) {
@@ -195,3 +197,5 @@ TEST(FisierFlux, MesajeleDeDeschidere) {
 }
 
 } // namespace
+
+}  // namespace kpv

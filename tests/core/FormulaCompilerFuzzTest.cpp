@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 
+namespace kpv {
+
 using compilare_invariante::VerificaCompilare;
 
 namespace {
@@ -96,3 +98,5 @@ TEST(CompilareFuzz, FormulasAtTheNestingBound)
 }
 
 } // namespace
+
+}  // namespace kpv

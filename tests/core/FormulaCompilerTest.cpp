@@ -17,6 +17,8 @@
 #include <limits>
 #include <string>
 
+namespace kpv {
+
 namespace {
 
 class CompilatorFormule : public BancaReferinte {
@@ -261,3 +263,5 @@ TEST_F(CompilatorFormule, CompilingTwiceGivesIndependentCells)
 }
 
 } // namespace
+
+}  // namespace kpv

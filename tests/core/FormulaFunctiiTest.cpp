@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+namespace kpv {
+
 namespace {
 
 // Pushes a list onto the process-wide registry for the length of a test.
@@ -196,3 +198,5 @@ TEST(ManagerFuncHook, BuiltInListOrderAndOwnership)
 }
 
 } // namespace
+
+}  // namespace kpv

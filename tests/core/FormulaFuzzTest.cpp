@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 
+namespace kpv {
+
 using formula_invariante::VerificaFormula;
 using namespace std::string_literals;
 
@@ -140,3 +142,5 @@ TEST(FormulaFuzz, TextsAtTheNestingBoundKeepTheProperties)
 }
 
 } // namespace
+
+}  // namespace kpv

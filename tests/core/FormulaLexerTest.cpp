@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace kpv {
+
 using namespace std::string_literals;
 
 namespace {
@@ -100,3 +102,5 @@ TEST(FormulaLexer, KeepsTheFormulaText)
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace kpv {
+
 namespace {
 
 std::string Tiparit(const std::string& Formula)
@@ -227,3 +229,5 @@ TEST(FormulaParser, BoundsTheNesting)
 }
 
 } // namespace
+
+}  // namespace kpv

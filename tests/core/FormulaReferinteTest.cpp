@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 namespace {
 
 struct TPozitie {
@@ -157,3 +159,5 @@ TEST_F(ReferinteFormula, APositionReferenceFollowsTheCellNowThereAndWritesThroug
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -11,6 +11,8 @@
 #include <iterator>
 #include <string>
 
+namespace kpv {
+
 namespace {
 
 struct TRegresii {
@@ -43,3 +45,5 @@ INSTANTIATE_TEST_SUITE_P(Fuzz, Regresii,
                          [](const ::testing::TestParamInfo<TRegresii>& Info) { return std::string(Info.param.Nume); });
 
 } // namespace
+
+}  // namespace kpv

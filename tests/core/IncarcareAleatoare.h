@@ -22,6 +22,8 @@
 #include <string>
 #include <string_view>
 
+namespace kpv {
+
 namespace IncarcareAleatoare {
 
 class TSablon : public ISablonTabelDate {
@@ -117,3 +119,5 @@ inline std::string Verifica(std::string_view Octeti) {
 }
 
 } // namespace IncarcareAleatoare
+
+}  // namespace kpv

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 using namespace tabel_prin_text;
 
 namespace {
@@ -221,3 +223,5 @@ TEST(LegareSablon, TitlulRanduluiEsteAlLinieiDinSablon) {
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+namespace kpv {
+
 namespace {
 
 struct TElement {
@@ -45,3 +47,5 @@ TEST(ListaCuCheie, FindsByExactKeyRefusesADuplicateAndChecksTheIndex)
 }
 
 } // namespace
+
+}  // namespace kpv

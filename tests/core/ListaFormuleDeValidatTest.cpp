@@ -7,9 +7,7 @@
 #include "core/checks/NumeBuget.h"
 #include "core/checks/TListaFormuleDeValidat.h"
 
-using kpv::NumeBuget;
-using kpv::TFormulaDeValidat;
-using kpv::TListaFormuleDeValidat;
+namespace kpv {
 
 namespace {
 
@@ -246,3 +244,5 @@ TEST(NumeBuget, GivesTheBudgetNameOfAKnownCodeAndAnyOtherTextUnchanged) {
     for (const auto& [cod, nume] : cazuri)
         EXPECT_EQ(NumeBuget(cod), nume) << "code '" << cod << "'";
 }
+
+}  // namespace kpv

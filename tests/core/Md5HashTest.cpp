@@ -9,7 +9,7 @@
 #include "core/files/Md5Hash.h"
 #include "support/Asteptari.h"
 
-using namespace kpv;
+namespace kpv {
 
 namespace {
 
@@ -106,3 +106,5 @@ TEST(HashAlg, DigestTextFollowsTheDigestSize) {
     EXPECT_EQ(FixedSize(24).DigestToText(buffer), "F0F1F2");
     EXPECT_EQ(THashAlgMD5().DigestSize(), 128);
 }
+
+}  // namespace kpv

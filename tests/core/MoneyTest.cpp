@@ -8,6 +8,8 @@
 #include <limits>
 #include <string>
 
+namespace kpv {
+
 namespace {
 
 constexpr Currency Max = std::numeric_limits<Currency>::max();
@@ -143,3 +145,5 @@ TEST(RotunjireLaUnitati, MaiAproapeDeTinta) {
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -14,11 +14,7 @@
 #include "support/Asteptari.h"
 #include "tests/support/DosarMic.h"
 
-using kpv::EroareFisierParametri;
-using kpv::FisierBazaDinPI;
-using kpv::FisierParametriPI;
-using kpv::ScrieRezultatValidareInPI;
-using kpv::TFisierParametri;
+namespace kpv {
 
 namespace {
 
@@ -232,3 +228,5 @@ TEST_F(ParametriPI, ValuesInCodePage1250AreDecodedAndWritingStaysUtf8) {
     g.Salveaza(Cale("nou.pi"));
     EXPECT_EQ(Citeste(Cale("nou.pi")), "denumire=123 - \xC5\x9E" "coal\xC4\x83\r\n");
 }
+
+}  // namespace kpv

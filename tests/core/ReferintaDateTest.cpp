@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 namespace {
 
 TEST(ReferintaDate, SplitsAtACharacterDroppingOnlyAnEmptyLastPiece)
@@ -155,3 +157,5 @@ TEST(PotrivesteNume, TellsPatternsFromPlainNames)
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -17,7 +17,8 @@
 #include <random>
 #include <stdexcept>
 
-using namespace kpv;
+namespace kpv {
+
 using corelatii::TUnitateCorelatii;
 
 namespace {
@@ -357,3 +358,5 @@ TEST_F(EgalitatiMici, TheListIndexesEqualitiesByTheCellsTheyRead) {
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -25,6 +25,8 @@
 
 #include <sys/resource.h>
 
+namespace kpv {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -492,3 +494,5 @@ TEST_F(CopiiDeSiguranta, EroareaUnuiSlotOpresteRestul) {
 }
 
 } // namespace
+
+}  // namespace kpv

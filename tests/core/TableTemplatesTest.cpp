@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+namespace kpv {
+
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
@@ -359,3 +361,5 @@ TEST_F(TabelCuFormule, ErorileSablonului) {
         EXPECT_TRUE(U.Tabele().Tabel(0).Linii().Linie(0).Celula(0)->EsteCelulaStocata());
     }
 }
+
+}  // namespace kpv

@@ -7,7 +7,7 @@
 #include "core/text/TextFormat.h"
 #include "support/Asteptari.h"
 
-using namespace kpv;
+namespace kpv {
 
 TEST(FormatText, CollapseBackslashes) {
     struct Case {
@@ -259,3 +259,5 @@ TEST(FormatDates, Formats) {
         EXPECT_EQ(FormatDateLongRo(QDate(2006, m, 1)), std::string("1 ") + months[m - 1] + " 2006");
     EXPECT_EQ(FormatDateLongRo(QDate()), "");
 }
+
+}  // namespace kpv

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 namespace corelatii {
 
 // The accounts of the checks, by the cash-flow situations that record them.
@@ -196,3 +198,5 @@ private:
 };
 
 } // namespace corelatii
+
+}  // namespace kpv

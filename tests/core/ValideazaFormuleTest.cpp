@@ -13,11 +13,11 @@
 #include <set>
 #include <stdexcept>
 
-using namespace kpv;
+namespace kpv {
+
 using corelatii::TUnitateCorelatii;
 
 namespace {
-
 
 // Every value whole, drawn from a fixed seed, so every check holds.
 std::function<Currency()> ValoriIntregi(unsigned Samanta = 7) {
@@ -286,3 +286,5 @@ TEST(NumeClasaEroare, ArithmeticErrorsKeepTheirClassNames) {
 }
 
 } // namespace
+
+}  // namespace kpv

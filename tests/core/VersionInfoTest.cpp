@@ -5,7 +5,7 @@
 #include "KpvVersion.h"
 #include "core/files/CEVersionInfo.h"
 
-using namespace kpv;
+namespace kpv {
 
 namespace {
 
@@ -73,3 +73,5 @@ TEST(VersionInfo, ProgramVersionComesFromTheBuild) {
                                        std::to_string(KPV_VERSION_PATCH) + "." +
                                        std::to_string(KPV_VERSION_TWEAK));
 }
+
+}  // namespace kpv

@@ -29,6 +29,8 @@
 #include <csignal>
 #include <memory>
 
+namespace kpv {
+
 namespace {
 
 const QString kBin = QStringLiteral(KPV_BIN_DIR);
@@ -501,3 +503,5 @@ TEST_F(DesktopRoad, AUnitsStatementFromTheKeyboardToTheCentre) {
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace kpv::print::test {
+namespace kpv {
 
 struct TCall {
     enum TKind { TextOut, ClippedText, Line, StartDoc, StartPage, EndPage, EndDoc } Kind = TextOut;
@@ -220,4 +220,4 @@ protected:
     QTemporaryDir m_dir;
 };
 
-} // namespace kpv::print::test
+} // namespace kpv

@@ -8,10 +8,7 @@
 
 #include <gmock/gmock.h>
 
-using namespace kpv;
-using namespace kpv::controls;
-using namespace kpv::print;
-using namespace kpv::print::test;
+namespace kpv {
 
 namespace {
 
@@ -224,3 +221,5 @@ TEST(FrontEnd, StartUpInstallsTheProgramsOwnPrintingAndReadsTheQuality) {
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -9,9 +9,7 @@
 
 #include <gmock/gmock.h>
 
-using namespace kpv;
-using namespace kpv::print;
-using namespace kpv::print::test;
+namespace kpv {
 
 namespace {
 
@@ -372,3 +370,5 @@ TEST_F(SheetTest, OneSheetAsWideAsThePageWithTiparesc) {
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -21,10 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-using namespace kpv;
-using namespace kpv::controls;
-using namespace kpv::print;
-using namespace kpv::test;
+namespace kpv {
 
 namespace {
 
@@ -288,3 +285,5 @@ TEST(ContinuousDevice, FontsTakeTheLargestSizeWhoseCellFitsTheHeight) {
 }
 
 } // namespace
+
+}  // namespace kpv

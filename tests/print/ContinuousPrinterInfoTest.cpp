@@ -8,9 +8,7 @@
 
 #include <gmock/gmock.h>
 
-using namespace kpv;
-using namespace kpv::print;
-using namespace kpv::print::test;
+namespace kpv {
 
 namespace {
 
@@ -366,3 +364,5 @@ TEST_F(PrinterInfoTest, LengthWithoutRetryIsInMillimetres) {
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -10,9 +10,7 @@
 
 #include <gmock/gmock.h>
 
-using namespace kpv;
-using namespace kpv::print;
-using namespace kpv::print::test;
+namespace kpv {
 
 namespace {
 
@@ -314,3 +312,5 @@ TEST_F(PrinterObjectsTest, WithoutATextFontCellsUseTheContextsFont) {
 }
 
 } // namespace
+
+}  // namespace kpv

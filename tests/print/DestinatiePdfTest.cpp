@@ -34,9 +34,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-using namespace kpv;
-using namespace kpv::test;
-using kpv::controls::GridPrintHook;
+namespace kpv {
 
 namespace {
 
@@ -63,12 +61,12 @@ protected:
         Destinatie = std::make_unique<TDestinatiePdf>(std::move(Sistem));
         MediuTiparire().Tinta = Destinatie.get();
         MediuTiparire().Azi = [] { return QDate(2006, 4, 15); };
-        print::LoadPrinterResolution();
+        LoadPrinterResolution();
         InstallGridPrint();
         InstallPicturePrint();
-        print::InstallContinuousPrint();
+        InstallContinuousPrint();
 
-        Livrate = std::make_unique<kpvdoc::TFormulareLivrate>();
+        Livrate = std::make_unique<TFormulareLivrate>();
         TUnitate& Unitate = UnitateNoua("Scoala Exemplu", "7654321", "Judetul Exemplu", "Str. Principala 1");
         Unitate.Configuratii().GasesteSauCreeaza("CONFIG_CF").Valori = {"02/65.02.03.01"};
         Livrate->Configureaza(BancaDeDate(), Unitate);
@@ -87,11 +85,11 @@ protected:
 
     // The balance sheet, its form picture written beside the program.
     void IncarcaBilantul() {
-        const kpvdoc::TFormularLivrat& F = Livrate->Formulare().at(0);
+        const TFormularLivrat& F = Livrate->Formulare().at(0);
         TLumoDocFile Document;
-        kpvdoc::DeseneazaFormular(*F.Gui, Document);
-        kpvdoc::TScriitorDocument S;
-        kpvdoc::ScrieLumoDocFile(S, Document);
+        DeseneazaFormular(*F.Gui, Document);
+        TScriitorDocument S;
+        ScrieLumoDocFile(S, Document);
         S.SalveazaIn(F.Gui->FisierPoza);
         Ecran->IncarcaTabel(*F.Gui, std::make_unique<TDXBLink>());
         CeluleConstante(*Ecran, [](int L, int J) { return 1000 * (L + 1) + J; });
@@ -177,7 +175,7 @@ protected:
 
     TTintaPdf* Imprimante = nullptr;
     std::unique_ptr<TDestinatiePdf> Destinatie;
-    std::unique_ptr<kpvdoc::TFormulareLivrate> Livrate;
+    std::unique_ptr<TFormulareLivrate> Livrate;
     std::unique_ptr<TEcranKPVDoc> Ecran;
 };
 
@@ -287,7 +285,7 @@ TEST_F(DestinatiePdf, ContinuousPaperPrintsAllItsPagesIntoOneFile) {
         TDialogFisier Fisier;
         AlegeFormat(Format);
         RaspundeFisier(Nume, Fisier);
-        CandApare<print::TSelectPageToPrint>([&](print::TSelectPageToPrint& D) {
+        CandApare<TSelectPageToPrint>([&](TSelectPageToPrint& D) {
             for (int I = 0; I < D.PrinterBox->count(); ++I)
                 Lista << D.PrinterBox->itemText(I);
             Aleasa = D.Printer();
@@ -336,7 +334,7 @@ TEST_F(DestinatiePdf, ContinuousSheetsOfTheirOwnLengthGoToTheFileChosenInThePage
     TDialogFisier Fisier;
     AlegeFormat(2);
     RaspundeFisier(QStringLiteral("foi"), Fisier);
-    CandApare<print::TSelectPageToPrint>([&](print::TSelectPageToPrint& D) {
+    CandApare<TSelectPageToPrint>([&](TSelectPageToPrint& D) {
         for (int I = 0; I < D.PrinterBox->count(); ++I)
             Lista << D.PrinterBox->itemText(I);
         Oferita = D.Printer();
@@ -394,3 +392,5 @@ TEST_F(DestinatiePdf, ThePictureAndTheVariantGoThroughThePreviewToAPdf) {
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -19,7 +19,7 @@
 #include <functional>
 #include <string>
 
-namespace kpv::test {
+namespace kpv {
 
 // Empties the current bank and adds unit 0001 named Denumire, with its director, chief
 // accountant and three header lines (Antet2 is the unit's name).
@@ -56,10 +56,10 @@ inline void ScrieVariantaLivrata(const QString& Cale) {
     if (!Descriere.open(QIODevice::ReadOnly))
         throw std::runtime_error("no sample variant description");
     TDocumentFormatDXB Varianta;
-    kpvdoc::CitesteDescriereDXB(Descriere.readAll(), Varianta);
-    kpvdoc::TScriitorDocument S;
-    kpvdoc::ScrieDocumentDXB(S, Varianta);
+    CitesteDescriereDXB(Descriere.readAll(), Varianta);
+    TScriitorDocument S;
+    ScrieDocumentDXB(S, Varianta);
     S.SalveazaIn(Cale.toStdString());
 }
 
-} // namespace kpv::test
+} // namespace kpv

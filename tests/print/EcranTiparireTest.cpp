@@ -29,9 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-using namespace kpv;
-using namespace kpv::controls;
-using namespace kpv::test;
+namespace kpv {
 
 namespace {
 
@@ -89,8 +87,8 @@ void ScrieVarianta(const QString& Cale, const std::string& Nume, const std::stri
     D.AntetLinia1 = "%antet3_L1%";
     D.Semnatura1Nume = "%primar%";
     QDir().mkpath(QFileInfo(Cale).path());
-    kpvdoc::TScriitorDocument S;
-    kpvdoc::ScrieDocumentDXB(S, D);
+    TScriitorDocument S;
+    ScrieDocumentDXB(S, D);
     S.SalveazaIn(Cale.toStdString());
 }
 
@@ -104,11 +102,11 @@ void ScriePoza(const QString& Cale, const std::vector<TOverlayDocLumo>& Campuri)
         P.drawRect(C.Stanga, C.Sus, C.Latime, C.Inaltime);
     P.end();
     TLumoDocFile D;
-    D.Pagini.Adauga(std::make_unique<TLumoDocPage>()).Imagine = kpvdoc::ScrieTIFFG4(Pagina, 150);
+    D.Pagini.Adauga(std::make_unique<TLumoDocPage>()).Imagine = ScrieTIFFG4(Pagina, 150);
     for (const TOverlayDocLumo& C : Campuri)
         D.Overlayuri.Adauga(std::make_unique<TOverlayDocLumo>(C));
-    kpvdoc::TScriitorDocument S;
-    kpvdoc::ScrieLumoDocFile(S, D);
+    TScriitorDocument S;
+    ScrieLumoDocFile(S, D);
     S.SalveazaIn(Cale.toStdString());
 }
 
@@ -389,7 +387,7 @@ TEST_F(EcranTiparire, ThePictureReportPlacesEveryFieldOnItsPage) {
     const auto Pagina = [] {
         QImage I(200, 400, QImage::Format_Grayscale8);
         I.fill(Qt::white);
-        return kpvdoc::ScrieTIFFG4(I, 150);
+        return ScrieTIFFG4(I, 150);
     };
     Document.Pagini.Adauga(std::make_unique<TLumoDocPage>()).Imagine = Pagina();
     Document.Pagini.Adauga(std::make_unique<TLumoDocPage>()).Imagine = Pagina();
@@ -435,7 +433,7 @@ TEST_F(EcranTiparire, APictureFieldTooNarrowForItsAmountPrintsHashes) {
     TLumoDocFile Document;
     QImage Alb(200, 400, QImage::Format_Grayscale8);
     Alb.fill(Qt::white);
-    Document.Pagini.Adauga(std::make_unique<TLumoDocPage>()).Imagine = kpvdoc::ScrieTIFFG4(Alb, 150);
+    Document.Pagini.Adauga(std::make_unique<TLumoDocPage>()).Imagine = ScrieTIFFG4(Alb, 150);
     for (const TOverlayDocLumo& C : {Camp("01/1", 100, 200, 10, 31), Camp("01/1", 100, 300, 60, 31),
                                      Camp("!!denumire+cf", 10, 20, 10, 31)})
         Document.Overlayuri.Adauga(std::make_unique<TOverlayDocLumo>(C));
@@ -483,8 +481,8 @@ TEST_F(EcranTiparire, APictureFailureLeavesNoTemporaryFile) {
     const QString Poza = Program() + QStringLiteral("/poza_01.bin");
     TLumoDocFile D;
     D.Pagini.Adauga(std::make_unique<TLumoDocPage>()); // a page of 0 bytes
-    kpvdoc::TScriitorDocument S;
-    kpvdoc::ScrieLumoDocFile(S, D);
+    TScriitorDocument S;
+    ScrieLumoDocFile(S, D);
     S.SalveazaIn(Poza.toStdString());
     Incarca(std::make_unique<TDXBLink>(), Poza.toStdString());
     EXPECT_EQ(MesajulErorii([&] { Ecran->RzBitBtn3Click(); }).substr(0, 29), "Nu pot citi imaginea paginii:");
@@ -573,3 +571,5 @@ TEST_F(EcranTiparire, TheDeveloperMenuWritesIntoThePrivateTemporaryFolder) {
     Gol.IncarcaTabel(*G, std::make_unique<TDXBLink>());
     EXPECT_EQ(MesajulErorii([&] { Gol.Exportadefinitiatabelului1Click(); }), "Tabelul nu contine linii - nu am ce exporta");
 }
+
+}  // namespace kpv

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kpv {
+
 using namespace testlot;
 
 namespace {
@@ -129,3 +131,5 @@ TEST_F(ExportInLotDBF, CautaGivenUpLeavesThePath) {
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -21,6 +21,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace kpv {
+
 using namespace testlot;
 using ::testing::ElementsAre;
 
@@ -397,3 +399,5 @@ TEST_F(ExportLOT, ArrearsTotalComesOnceEvenWithoutAnArrearsFormOfItsOwn) {
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -27,9 +27,7 @@
 #include "ui/screens/TEcranKPVDoc.h"
 #include "ui/screens/TLinieEcranKPV.h"
 
-using namespace kpv;
-using namespace kpv::test;
-using kpv::controls::GridPrintHook;
+namespace kpv {
 
 namespace {
 
@@ -49,7 +47,7 @@ protected:
         TMediuTest::TearDown();
     }
 
-    kpvdoc::TFormulareLivrate Livrate;
+    TFormulareLivrate Livrate;
     TUnitate* Unitate_ = nullptr;
 };
 
@@ -59,12 +57,12 @@ Currency Valoare(int Linie, int Coloana) { return (Linie + 1) * 100 * Bani::Scal
 TEST_F(Formulare, EveryFieldPrintsTheCellItWasDrawnOver) {
     ASSERT_EQ(Livrate.Formulare().size(), 7u);
     QStringList Nume;
-    for (const kpvdoc::TFormularLivrat& F : Livrate.Formulare()) {
+    for (const TFormularLivrat& F : Livrate.Formulare()) {
         SCOPED_TRACE(F.NumeFisier);
         Nume << QString::fromStdString(F.NumeFisier);
         TLumoDocFile Document;
-        std::vector<kpvdoc::TCampDesenat> Desenate;
-        kpvdoc::DeseneazaFormular(*F.Gui, Document, &Desenate);
+        std::vector<TCampDesenat> Desenate;
+        DeseneazaFormular(*F.Gui, Document, &Desenate);
         ASSERT_GT(Document.Pagini.Count(), 0);
 
         TEcranKPVDoc Ecran;
@@ -83,7 +81,7 @@ TEST_F(Formulare, EveryFieldPrintsTheCellItWasDrawnOver) {
                 continue;
             ASSERT_LT(Urmatorul, Desenate.size());
             ASSERT_EQ(Desenate[Urmatorul].Camp, I) << Camp.Text;
-            const kpvdoc::TCampDesenat& Loc = Desenate[Urmatorul++];
+            const TCampDesenat& Loc = Desenate[Urmatorul++];
             // Whole amounts print without their ",00".
             const std::string Asteptat = FormatCurrencyRo(2, Valoare(Loc.Linie, Loc.Coloana));
             EXPECT_EQ(Text, QString::fromStdString(Asteptat.substr(0, Asteptat.size() - 3))) << Camp.Text;
@@ -102,13 +100,13 @@ TEST_F(Formulare, EveryFieldPrintsTheCellItWasDrawnOver) {
 }
 
 TEST_F(Formulare, TheSameLayoutGivesTheSameBytesAndReadsBack) {
-    const kpvdoc::TFormularLivrat& F = Livrate.Formulare().at(1);
+    const TFormularLivrat& F = Livrate.Formulare().at(1);
     std::vector<std::uint8_t> Octeti[2];
     for (auto& O : Octeti) {
         TLumoDocFile D;
-        kpvdoc::DeseneazaFormular(*F.Gui, D);
-        kpvdoc::TScriitorDocument S;
-        kpvdoc::ScrieLumoDocFile(S, D);
+        DeseneazaFormular(*F.Gui, D);
+        TScriitorDocument S;
+        ScrieLumoDocFile(S, D);
         O = S.Continut();
     }
     EXPECT_EQ(Octeti[0], Octeti[1]);
@@ -119,9 +117,9 @@ TEST_F(Formulare, TheSameLayoutGivesTheSameBytesAndReadsBack) {
 }
 
 TEST_F(Formulare, AFormPrintedWithItsValuesForAPerson) {
-    const kpvdoc::TFormularLivrat& F = Livrate.Formulare().at(2); // poza_14b.bin
+    const TFormularLivrat& F = Livrate.Formulare().at(2); // poza_14b.bin
     TLumoDocFile Document;
-    kpvdoc::DeseneazaFormular(*F.Gui, Document);
+    DeseneazaFormular(*F.Gui, Document);
     TEcranKPVDoc Ecran;
     Ecran.IncarcaTabel(*F.Gui, std::make_unique<TDXBLink>());
     CeluleConstante(Ecran, [](int L, int J) { return 1000 * (L + 1) + J; });
@@ -149,7 +147,7 @@ TEST_F(Formulare, TheSampleVariantOfTheLocalBudgetPrintsToAPdf) {
     CandApare<TGenericGridPrint>([&](TGenericGridPrint& D) {
         auto* Frame = Ecran.findChild<TDXBHandlerFrame*>();
         ASSERT_NE(Frame, nullptr);
-        controls::TVokVirtualGrid& G = *Frame->G();
+        TVokVirtualGrid& G = *Frame->G();
         for (int L = 0; L < G.Linii().Count(); ++L)
             Valori << G.Coloane().Items(0)->CellText(G.Linii().Items(L)) + QLatin1Char('=') +
                           G.Coloane().Items(2)->CellText(G.Linii().Items(L)) + QLatin1Char('/') +
@@ -173,3 +171,5 @@ TEST_F(Formulare, TheSampleVariantOfTheLocalBudgetPrintsToAPdf) {
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -8,9 +8,7 @@
 
 #include <optional>
 
-using namespace kpv;
-using namespace kpv::controls;
-using namespace kpv::test;
+namespace kpv {
 
 namespace {
 
@@ -427,3 +425,5 @@ TEST_F(MachetaGrafica, OpaqueLabelForACellWithABackground) {
 }
 
 } // namespace
+
+}  // namespace kpv

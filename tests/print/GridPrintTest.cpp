@@ -19,9 +19,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace kpv;
-using namespace kpv::controls;
-using namespace kpv::test;
+namespace kpv {
 
 namespace {
 
@@ -326,3 +324,5 @@ TEST_F(TiparireGrila, TrialBalanceToThePreviewAndAPdf) {
 }
 
 } // namespace
+
+}  // namespace kpv

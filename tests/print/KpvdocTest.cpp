@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kpv {
+
 namespace {
 
 struct TRulare {
@@ -78,7 +80,7 @@ TEST(Kpvdoc, APictureFromPagesAndFields) {
     QTemporaryDir Dosar;
     QImage Pagina(80, 60, QImage::Format_Grayscale8);
     Pagina.fill(Qt::white);
-    const std::vector<unsigned char> Tiff = kpvdoc::ScrieTIFFG4(Pagina, 150);
+    const std::vector<unsigned char> Tiff = ScrieTIFFG4(Pagina, 150);
     const QString Tif = Dosar.filePath(QStringLiteral("p.tif"));
     Scrie(Tif, QByteArray(reinterpret_cast<const char*>(Tiff.data()), static_cast<qsizetype>(Tiff.size())));
     const QString Campuri = Dosar.filePath(QStringLiteral("c.json"));
@@ -111,3 +113,5 @@ TEST(Kpvdoc, TheFormsComeOutTheSameEveryRun) {
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 namespace testlot {
 
 struct TAspect {
@@ -137,3 +139,5 @@ inline std::vector<std::string> Fisiere(const std::string& Dosar) {
 }
 
 } // namespace testlot
+
+}  // namespace kpv

@@ -20,6 +20,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace kpv {
+
 using namespace testlot;
 
 namespace {
@@ -313,3 +315,5 @@ TEST_F(LotTable, FollowsASymbolicLinkToTheFileItNames) {
 }
 
 } // namespace
+
+}  // namespace kpv

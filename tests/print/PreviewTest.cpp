@@ -23,8 +23,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace kpv;
-using namespace kpv::test;
+namespace kpv {
 
 namespace {
 
@@ -359,3 +358,5 @@ TEST_F(Previzualizare, ADamagedFileIsRefusedBeforeTheWindowShows) {
 }
 
 } // namespace
+
+}  // namespace kpv

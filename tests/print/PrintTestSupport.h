@@ -35,7 +35,7 @@ inline void PrintTo(const QStringList& Texte, std::ostream* Os) {
     *Os << '}';
 }
 
-namespace kpv::test {
+namespace kpv {
 
 // The message of what Fn throws.
 // Every character is Marime pixels wide; a line is 2 x Marime pixels tall.
@@ -125,8 +125,8 @@ inline void PdfInImagini(const QString& Fisier, const QString& Nume, int Dpi = 6
 }
 
 // A line of a test grid: its index into the table of texts.
-struct TLinieTest : controls::TVokVirtualGridLine {
-    TLinieTest(controls::TVokVirtualGridList* Lista, int I) : TVokVirtualGridLine(Lista), Index(I) {}
+struct TLinieTest : TVokVirtualGridLine {
+    TLinieTest(TVokVirtualGridList* Lista, int I) : TVokVirtualGridLine(Lista), Index(I) {}
     int Index;
 };
 
@@ -134,7 +134,7 @@ struct TColoanaTest {
     QString Nume;
     int Latime = 100;
     QString Umbrela1, Umbrela2;
-    controls::TVokTipDeDateColoana Tip = controls::atString;
+    TVokTipDeDateColoana Tip = atString;
     bool MaiMulteLinii = false;
 };
 
@@ -148,25 +148,25 @@ public:
     TGrilaTest(const std::vector<TColoanaTest>& Coloane, int Linii) {
         Grid.BeginUpdate();
         for (const TColoanaTest& D : Coloane) {
-            controls::TVokVirtualGridColumn* C = Grid.Coloane().Add();
+            TVokVirtualGridColumn* C = Grid.Coloane().Add();
             C->SetNumeColoana(D.Nume);
             C->SetWidth(D.Latime);
             C->SetUmbrela1(D.Umbrela1);
             C->SetUmbrela2(D.Umbrela2);
             C->SetTipDeDate(D.Tip);
             C->AllowMultiLineGridPrint = D.MaiMulteLinii;
-            if (D.Tip == controls::atCurrency) C->Stil(1).SetAliniere(Qt::AlignRight);
+            if (D.Tip == atCurrency) C->Stil(1).SetAliniere(Qt::AlignRight);
         }
         for (int L = 0; L < Linii; ++L) Grid.Linii().AddNew<TLinieTest>(L);
         Grid.EndUpdate();
-        Grid.OnGetCellValue = [this](controls::TVokVirtualGridLine* Linie, int C, controls::TVokValoareDate& V) {
+        Grid.OnGetCellValue = [this](TVokVirtualGridLine* Linie, int C, TVokValoareDate& V) {
             const int L = static_cast<TLinieTest*>(Linie)->Index;
-            if (Grid.Coloane().Items(C)->TipDeDate() == controls::atCurrency) V.SetCurrency(Suma(L, C));
+            if (Grid.Coloane().Items(C)->TipDeDate() == atCurrency) V.SetCurrency(Suma(L, C));
             else V.SetString(Text(L, C));
         };
     }
 
-    controls::TVokVirtualGrid Grid;
+    TVokVirtualGrid Grid;
 };
 
 // Serves the main thread's events for a while (layouts settle).
@@ -229,4 +229,4 @@ protected:
     std::unique_ptr<TTintaPdf> Tinta;
 };
 
-} // namespace kpv::test
+} // namespace kpv

@@ -14,8 +14,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace kpv;
-using namespace kpv::test;
+namespace kpv {
 
 namespace {
 
@@ -193,3 +192,5 @@ TEST(DesenatorRaport, DrawsTheSheetStretchedOntoTheTarget) {
 }
 
 } // namespace
+
+}  // namespace kpv

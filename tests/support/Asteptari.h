@@ -14,6 +14,8 @@
 #define EXPECT_THROW_MESAJ(Instructiune, Tip, Mesaj) \
     EXPECT_THAT([&] { Instructiune; }, ::testing::ThrowsMessage<Tip>(Mesaj))
 
+namespace kpv {
+
 // The what() of the std::exception Operatie throws, or "(nicio eroare)" when it throws none:
 // for tables of cases where some rows succeed and others fail.
 template <class Functie>
@@ -26,3 +28,5 @@ std::string MesajulErorii(Functie&& Operatie)
     }
     return "(nicio eroare)";
 }
+
+}  // namespace kpv

@@ -19,6 +19,8 @@
 #include <string>
 #include <string_view>
 
+namespace kpv {
+
 namespace compilare_invariante {
 
 // Units 0001 and 0002; 0001 holds BILANT (columns C1, C2; rows 01, 02, 03, 10) and
@@ -222,3 +224,5 @@ inline std::string VerificaCompilare(const std::string& Text)
 }
 
 } // namespace compilare_invariante
+
+}  // namespace kpv

@@ -11,6 +11,8 @@
 
 #include <sys/mount.h>
 
+namespace kpv {
+
 class TDosarMic {
 public:
     // Optiuni as for mount -o, e.g. "size=64k" or "nr_inodes=3".
@@ -36,3 +38,5 @@ private:
     bool Montat_ = false;
     std::string Motiv_;
 };
+
+}  // namespace kpv

@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+namespace kpv {
+
 namespace formula_invariante {
 
 inline bool EsteMesajCunoscut(const std::string& Mesaj)
@@ -129,3 +131,5 @@ inline std::string VerificaFormula(const std::string& Text)
 }
 
 } // namespace formula_invariante
+
+}  // namespace kpv

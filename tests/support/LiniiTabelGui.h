@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 inline void AdaugaLinii(TTabelGUI& Definitie, const std::vector<std::vector<std::string>>& Linii) {
     for (const auto& Texte : Linii) {
         TLinieTabelGui& L = Definitie.AdaugaLinie();
@@ -13,3 +15,5 @@ inline void AdaugaLinii(TTabelGUI& Definitie, const std::vector<std::vector<std:
             L.Texte[J - 1] = Texte[J];
     }
 }
+
+}  // namespace kpv

@@ -9,6 +9,8 @@
 #include <ostream>
 #include <vector>
 
+namespace kpv {
+
 // The stored value at a position. Writing it goes straight to the row (no cell, no
 // modified flag), as a test preparing its data wants.
 class TValoareLa {
@@ -66,3 +68,5 @@ inline std::vector<Currency> ValoriLinie(const TLinieDate& Linie) {
         Valori.push_back(Linie.Valoare(C));
     return Valori;
 }
+
+}  // namespace kpv

@@ -4,4 +4,8 @@
 
 #include <cstdint>
 
+namespace kpv {
+
 constexpr Currency Unitati(std::int64_t N) { return N * Bani::Scala; }
+
+}  // namespace kpv

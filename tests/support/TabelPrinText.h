@@ -31,6 +31,8 @@
 #include <typeinfo>
 #include <vector>
 
+namespace kpv {
+
 namespace tabel_prin_text {
 
 // TUnitate::AdaugaTabelDinSablon with every formula compiled from its completed text.
@@ -257,3 +259,5 @@ inline std::vector<std::string> Diferente(const TUnitate& A, const TUnitate& B, 
 }
 
 } // namespace tabel_prin_text
+
+}  // namespace kpv

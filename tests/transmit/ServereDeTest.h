@@ -19,6 +19,8 @@
 #include <ostream>
 #include <string>
 
+namespace kpv {
+
 namespace servere_test {
 
 // A child process that prints its loopback port; killed when the object goes.
@@ -165,3 +167,5 @@ inline void SetariTemporare(const QTemporaryDir& Dosar) {
 }
 
 } // namespace servere_test
+
+}  // namespace kpv

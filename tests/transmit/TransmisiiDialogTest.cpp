@@ -31,11 +31,10 @@
 #include <unistd.h>
 #include <zlib.h>
 
+namespace kpv {
+
 using namespace fereastra_test;
 using namespace servere_test;
-using kpv::TTransmiteBazaDeDateLaCentru;
-using kpv::TTransmiteMesajVOK;
-using kpv::TVerificaVersiune;
 
 namespace {
 
@@ -552,3 +551,5 @@ TEST_F(Versiune, CancelAtTheFirstCloseQueryRunsNoCheck) {
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -24,8 +24,9 @@ QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& Text, std::ostream* Iesire) { *Iesire << '"' << Text.toStdString() << '"'; }
 QT_END_NAMESPACE
 
+namespace kpv {
+
 using namespace servere_test;
-using namespace kpv;
 
 namespace {
 
@@ -556,3 +557,5 @@ TEST(ProgresDescarcare, EstimateIsAFunctionOfElapsedTime) {
 }
 
 } // namespace
+
+}  // namespace kpv

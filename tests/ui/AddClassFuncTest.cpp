@@ -14,7 +14,7 @@
 
 #include <functional>
 
-using namespace kpv;
+namespace kpv {
 
 namespace {
 
@@ -176,3 +176,5 @@ TEST_F(AddClassFunc, UnCapitolAlesSpuneDeCeNuEsteAcceptat) {
     EXPECT_EQ(Mesaje.Primite.size(), 1u);
     EXPECT_EQ(Mesaje.Primite[0].Fel, TMessageKind::Information);
 }
+
+}  // namespace kpv

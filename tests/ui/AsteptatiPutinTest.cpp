@@ -11,7 +11,7 @@
 #include "core/interaction/IAsteptatiPutin.h"
 #include "ui/wait/TAsteptatiPutin.h"
 
-using namespace kpv;
+namespace kpv {
 
 namespace {
 
@@ -119,3 +119,5 @@ TEST(TAsteptatiPutin, EngineReachesTheProgramWindowOnceInstalled) {
     EXPECT_EQ(&AsteptatiPutinWindow(), &AsteptatiPutinWindow());
     SetAsteptatiPutin(nullptr);
 }
+
+}  // namespace kpv

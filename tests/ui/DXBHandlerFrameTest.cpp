@@ -15,8 +15,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
-using namespace kpv;
-using namespace kpv::controls;
+namespace kpv {
 
 namespace {
 
@@ -188,3 +187,5 @@ TEST(DXBHandlerFrame, ProblemsQuestionPicture) {
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 namespace {
 
 constexpr int Latime = 64, Inaltime = 40;
@@ -181,7 +183,7 @@ TEST(DecodorTIFF, PagesUpToTheCapDecodeAndLargerOnesAreRefused) {
     const auto PaginaAlba = [](int L, int H) {
         QImage Alb(L, H, QImage::Format_Grayscale8);
         Alb.fill(255);
-        return kpvdoc::ScrieTIFFG4(Alb, 300);
+        return ScrieTIFFG4(Alb, 300);
     };
     // A3 at 300 dpi: over six times the shipped A4 page at 150 dpi.
     const QImage Mare = DecodeazaTIFF(PaginaAlba(3508, 4961));
@@ -210,3 +212,5 @@ TEST(DecodorTIFF, FuzzSeedsDecodeAndRegressionsAreRefused) {
 }
 
 } // namespace
+
+}  // namespace kpv

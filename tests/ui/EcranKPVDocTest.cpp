@@ -51,9 +51,7 @@
 #include <string>
 #include <vector>
 
-using namespace kpv;
-using namespace kpv::controls;
-
+namespace kpv {
 
 namespace {
 
@@ -889,3 +887,5 @@ TEST(EcranImplicitKPV, ShowsItsTextOnAThemedPanel) {
     Unu.show();
     Salveaza(Unu, QStringLiteral("placeholder_screen.png"));
 }
+
+}  // namespace kpv

@@ -7,6 +7,8 @@
 #include <memory>
 #include <stdexcept>
 
+namespace kpv {
+
 namespace {
 
 class TEcranCuCelule : public TEcranKPV {
@@ -56,3 +58,5 @@ TEST(ListaEcrane, NuDetineEcranele) {
     }
     EXPECT_FALSE(Urmarit.isNull());
 }
+
+}  // namespace kpv

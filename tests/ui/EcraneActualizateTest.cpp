@@ -13,8 +13,9 @@
 #include <QFile>
 #include <QTimer>
 
+namespace kpv {
+
 using namespace fereastra_test;
-using kpv::controls::TVokVirtualGrid;
 
 namespace {
 
@@ -117,3 +118,5 @@ TEST_F(EcraneActualizate, AConfiguratorsCommandThatWritesLeavesTheScreenCurrent)
 }
 
 } // namespace
+
+}  // namespace kpv

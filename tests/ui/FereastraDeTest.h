@@ -34,6 +34,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 namespace fereastra_test {
 
 // Runs Fa on the first modal widget of type T that shows up (polled by a timer). A poller
@@ -182,3 +184,5 @@ protected:
 };
 
 } // namespace fereastra_test
+
+}  // namespace kpv

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 namespace focus_dialoguri {
 
 struct TCaz {
@@ -45,3 +47,5 @@ inline void VerificaFocusul(const std::vector<TCaz>& Cazuri) {
 }
 
 } // namespace focus_dialoguri
+
+}  // namespace kpv

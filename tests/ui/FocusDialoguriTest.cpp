@@ -23,7 +23,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-using namespace kpv;
+namespace kpv {
+
 using focus_dialoguri::Caz;
 
 namespace {
@@ -63,3 +64,5 @@ TEST(FocusDialoguri, EachDialogOpensWhereTheUserTypesFirst) {
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -18,7 +18,7 @@
 #include "ui/util/QtDialogService.h"
 #include "ui/util/WorkArea.h"
 
-using namespace kpv;
+namespace kpv {
 
 TEST(FormPlacement, CentresOnTheWorkArea) {
     QWidget form;
@@ -199,3 +199,5 @@ TEST(QtDialogService, AMessageStandsBesideTheDialogWhoseWorkItReports) {
     dialogs.Ask("Am efectuat rotunjirile", TMessageKind::Information, ButtonOk);
     EXPECT_TRUE(window.frameGeometry().contains(box.center()));
 }
+
+}  // namespace kpv

@@ -30,9 +30,7 @@
 #include <string>
 #include <vector>
 
-using namespace kpv;
-using namespace kpv::controls;
-
+namespace kpv {
 
 namespace {
 
@@ -336,3 +334,5 @@ TEST_F(InfoFormulaTest, TheCodeListShowsCodesAndTextsAndPrintsItsGrid) {
     QTimer::singleShot(0, [&] { Dialog.RzBitBtn1()->click(); });
     EXPECT_EQ(Dialog.exec(), ResultOk);
 }
+
+}  // namespace kpv

@@ -8,7 +8,7 @@
 
 #include "ui/util/LargeFontScaler.h"
 
-using namespace kpv;
+namespace kpv {
 
 namespace {
 
@@ -103,3 +103,5 @@ TEST_F(LargeFontScalerTest, UnwritableFolderFallsBackToTheMessageFont) {
     byCellHeight.SetScreenMetrics([] { return TScreenMetrics{96, 16}; });
     EXPECT_EQ(byCellHeight.ScaleSize(80), 160);
 }
+
+}  // namespace kpv

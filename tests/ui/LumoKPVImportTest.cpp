@@ -9,6 +9,8 @@
 
 #include <QFile>
 
+namespace kpv {
+
 using namespace fereastra_test;
 
 namespace {
@@ -94,3 +96,5 @@ TEST_F(ImportFereastra, BothCommandsImportAndTheValuesAreSaved) {
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -21,9 +21,9 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+namespace kpv {
+
 using namespace fereastra_test;
-using kpv::TLumoKPVMain;
-using kpv::TUiUnitTag;
 
 namespace {
 
@@ -527,3 +527,5 @@ TEST_F(Documente, RoundingAsksFirst) {
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -9,9 +9,9 @@
 
 #include <stdexcept>
 
+namespace kpv {
+
 using namespace fereastra_test;
-using kpv::TElementMeniu;
-using kpv::TLumoKPVMain;
 
 namespace {
 
@@ -229,3 +229,5 @@ TEST_F(MeniuPrincipal, TheUnitListTakingTheKeyboardChoosesNoUnit) {
 }
 
 } // namespace
+
+}  // namespace kpv

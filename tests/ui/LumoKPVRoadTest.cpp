@@ -23,8 +23,9 @@
 #include <QSplitter>
 #include <QTimer>
 
+namespace kpv {
+
 using namespace fereastra_test;
-using kpv::controls::TVokVirtualGrid;
 
 namespace {
 
@@ -65,7 +66,7 @@ protected:
     void Tasteaza(TVokVirtualGrid* G, int Linie, int Coloana, const QString& Suma) {
         G->MoveCurrent(Coloana, Linie + 1, true, true);
         const QString Rest = Suma.mid(1);
-        CandApareModal<kpv::controls::TVokVGridEditorForm>([Rest](kpv::controls::TVokVGridEditorForm& Editor) {
+        CandApareModal<TVokVGridEditorForm>([Rest](TVokVGridEditorForm& Editor) {
             // The editor's own field: the focus may still be on its way there.
             QWidget* Tinta = Editor.Num().Widget();
             for (const QChar C : Rest)
@@ -207,3 +208,5 @@ TEST_F(Drum, FromAnEmptyStartToASavedRoundedStatement) {
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 struct TMesajPrimit {
     std::string Text;
     kpv::TMessageKind Fel;
@@ -38,3 +40,5 @@ public:
     std::function<void(const TMesajPrimit&)> LaIntrebare;
     std::vector<TMesajPrimit> Primite;
 };
+
+}  // namespace kpv

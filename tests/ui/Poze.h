@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QWidget>
 
+namespace kpv {
+
 namespace poze {
 
 inline QString Dosar() { return QStringLiteral(KPV_TEST_OUTPUT_DIR "/main"); }
@@ -33,3 +35,5 @@ inline int Culori(const QImage& Imagine) {
 }
 
 } // namespace poze
+
+}  // namespace kpv

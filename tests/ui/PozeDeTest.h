@@ -15,6 +15,8 @@ QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& Text, std::ostream* Out) { *Out << '"' << Text.toStdString() << '"'; }
 QT_END_NAMESPACE
 
+namespace kpv {
+
 // Saves W as Dosar/Nume and checks that the picture is not blank (more than a handful of
 // colours).
 inline void SalveazaPoza(QWidget& W, const QString& Dosar, const QString& Nume) {
@@ -28,3 +30,5 @@ inline void SalveazaPoza(QWidget& W, const QString& Dosar, const QString& Nume) 
             Culori.insert(Imagine.pixel(X, Y));
     EXPECT_GT(Culori.size(), 4) << Nume.toStdString() << " is blank";
 }
+
+}  // namespace kpv

@@ -12,10 +12,7 @@
 #include "ui/profile/TResurseCoBrand.h"
 #include "ui/profile/TResurseCoBrandTORVA.h"
 
-using kpv::CreeazaResurseCoBrand;
-using kpv::CreeazaResurseCoBrandTORVA;
-using kpv::FabricaEditie;
-using kpv::TResurseCoBrand;
+namespace kpv {
 
 namespace {
 
@@ -126,3 +123,5 @@ TEST(GetResurseCoBrand, IsBuiltOnceAndKept) {
     EXPECT_FALSE(alDoilea.LimitatFisier);
     EXPECT_EQ(alDoilea.NumeFisierImplicit, "KPVDB");
 }
+
+}  // namespace kpv

@@ -12,7 +12,8 @@
 
 #include <limits>
 
-using namespace kpv;
+namespace kpv {
+
 using corelatii::TUnitateCorelatii;
 
 namespace {
@@ -104,3 +105,5 @@ TEST_F(DialogRotunjire, TheUserCannotCloseIt) {
 }
 
 } // namespace
+
+}  // namespace kpv

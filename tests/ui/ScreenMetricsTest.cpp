@@ -11,7 +11,7 @@
 #include "ui/util/LargeFontScaler.h"
 #include "ui/util/QtScreenMetrics.h"
 
-using namespace kpv;
+namespace kpv {
 
 TEST(QtScreenMetrics, ScalingFollowsTheScreensResolution) {
     QTemporaryDir dir;
@@ -22,3 +22,5 @@ TEST(QtScreenMetrics, ScalingFollowsTheScreensResolution) {
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("LargeFonts.txt")));
     SetProgramDir("");
 }
+
+}  // namespace kpv

@@ -19,6 +19,8 @@
 
 #include <chrono>
 
+namespace kpv {
+
 using namespace fereastra_test;
 
 namespace {
@@ -126,5 +128,7 @@ TEST_F(Poze, MainWindowAndUnitDialogs) {
 }
 
 } // namespace
+
+}  // namespace kpv
 
 #include "ShellPicturesTest.moc"

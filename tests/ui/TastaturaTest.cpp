@@ -14,9 +14,9 @@
 #include <QKeyEvent>
 #include <QTest>
 
+namespace kpv {
+
 using namespace fereastra_test;
-using kpv::controls::TVokVGridEditorForm;
-using kpv::controls::TVokVirtualGrid;
 
 namespace {
 
@@ -174,3 +174,5 @@ TEST_F(Tastatura, AfterACommandTheWindowTakesTheKeysAgain) {
 }
 
 } // namespace
+
+}  // namespace kpv

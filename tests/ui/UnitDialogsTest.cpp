@@ -15,7 +15,7 @@
 
 #include <memory>
 
-using namespace kpv;
+namespace kpv {
 
 namespace {
 
@@ -144,3 +144,5 @@ TEST(UnitateNoua, FirstFreeCode) {
 }
 
 } // namespace
+
+}  // namespace kpv

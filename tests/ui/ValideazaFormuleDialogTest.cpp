@@ -25,11 +25,11 @@
 #include <random>
 #include <sstream>
 
-using namespace kpv;
+namespace kpv {
+
 using corelatii::TUnitateCorelatii;
 
 namespace {
-
 
 bool AsteaptaPana(const std::function<bool()>& Conditie, int Milisecunde = 20000) {
     QElapsedTimer Ceas;
@@ -299,3 +299,5 @@ TEST_F(DialogValidare, OkPressedDuringACheckActsWhenTheCheckEnds) {
 }
 
 } // namespace
+
+}  // namespace kpv

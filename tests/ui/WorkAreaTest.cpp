@@ -2,7 +2,7 @@
 
 #include "ui/util/WorkArea.h"
 
-using namespace kpv;
+namespace kpv {
 
 TEST(WorkArea, CentredPosition) {
     struct Case {
@@ -31,3 +31,5 @@ TEST(WorkArea, MainFormFitsOnlyOnSmallMonitors) {
     EXPECT_TRUE(FittedMainFormGeometry(QRect(0, 0, 1920, 1170), 1199).has_value());
     EXPECT_FALSE(FittedMainFormGeometry(QRect(0, 0, 1920, 1170), 1200).has_value());
 }
+
+}  // namespace kpv

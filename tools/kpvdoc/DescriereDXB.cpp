@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-namespace kpvdoc {
+namespace kpv {
 
 namespace {
 
@@ -102,4 +102,4 @@ void CitesteDescriereDXB(const QByteArray& Json, TDocumentFormatDXB& D) {
     }
 }
 
-} // namespace kpvdoc
+} // namespace kpv

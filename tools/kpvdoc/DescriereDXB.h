@@ -14,8 +14,8 @@
 
 #include <QByteArray>
 
-namespace kpvdoc {
+namespace kpv {
 
 void CitesteDescriereDXB(const QByteArray& Json, TDocumentFormatDXB& Document);
 
-} // namespace kpvdoc
+} // namespace kpv

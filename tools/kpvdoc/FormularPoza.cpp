@@ -12,7 +12,7 @@
 
 #include <map>
 
-namespace kpvdoc {
+namespace kpv {
 
 namespace {
 
@@ -222,4 +222,4 @@ void DeseneazaFormular(const TTabelGUI& Gui, TLumoDocFile& Document, std::vector
     TDesen(Gui, Document, Desenate).Deseneaza();
 }
 
-} // namespace kpvdoc
+} // namespace kpv

@@ -9,9 +9,9 @@
 
 #include <vector>
 
-class TTabelGUI;
+namespace kpv {
 
-namespace kpvdoc {
+class TTabelGUI;
 
 inline constexpr int DpiFormular = 150;
 
@@ -25,4 +25,4 @@ struct TCampDesenat {
 // Fills an empty Document. Needs a QGuiApplication (fonts).
 void DeseneazaFormular(const TTabelGUI& Gui, TLumoDocFile& Document, std::vector<TCampDesenat>* Desenate = nullptr);
 
-} // namespace kpvdoc
+}  // namespace kpv

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-namespace kpvdoc {
+namespace kpv {
 
 TFormulareLivrate::TFormulareLivrate() {
     // The local budget ("02") is the source whose screens carry the budget forms.
@@ -20,4 +20,4 @@ void TFormulareLivrate::Configureaza(TBancaDeDate& Banca, TUnitate& Unitate) {
     Buget_.ConfigureazaUnitate(Banca, Unitate);
 }
 
-} // namespace kpvdoc
+} // namespace kpv

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace kpvdoc {
+namespace kpv {
 
 struct TFormularLivrat {
     std::string NumeFisier; // "poza_01.bin" ...
@@ -29,4 +29,4 @@ private:
     std::vector<TFormularLivrat> Formulare_;
 };
 
-} // namespace kpvdoc
+} // namespace kpv

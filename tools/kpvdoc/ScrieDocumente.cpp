@@ -1,6 +1,6 @@
 #include "tools/kpvdoc/ScrieDocumente.h"
 
-namespace kpvdoc {
+namespace kpv {
 
 namespace {
 
@@ -126,4 +126,4 @@ void ScrieLumoDocFile(TScriitorDocument& S, const TLumoDocFile& D, int Versiune)
     S.Text("</lista overlay>");
 }
 
-} // namespace kpvdoc
+} // namespace kpv

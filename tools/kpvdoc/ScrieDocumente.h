@@ -6,7 +6,7 @@
 #include "core/documents/TLumoDocFile.h"
 #include "tools/kpvdoc/ScriitorDocument.h"
 
-namespace kpvdoc {
+namespace kpv {
 
 struct TVersiuniDXB {
     int Document = 2;  // 1 or 2
@@ -19,4 +19,4 @@ void ScrieDocumentDXB(TScriitorDocument& S, const TDocumentFormatDXB& Document, 
 // Version 1 has no overlay fields.
 void ScrieLumoDocFile(TScriitorDocument& S, const TLumoDocFile& Document, int Versiune = 2);
 
-} // namespace kpvdoc
+} // namespace kpv

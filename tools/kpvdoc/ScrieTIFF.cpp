@@ -6,7 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace kpvdoc {
+namespace kpv {
 
 namespace {
 
@@ -90,4 +90,4 @@ std::vector<unsigned char> ScrieTIFFG4(const QImage& Imagine, int Dpi) {
     return M.Octeti;
 }
 
-} // namespace kpvdoc
+} // namespace kpv

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-namespace kpvdoc {
+namespace kpv {
 
 std::vector<unsigned char> ScrieTIFFG4(const QImage& Imagine, int Dpi);
 
-} // namespace kpvdoc
+} // namespace kpv

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
-namespace kpvdoc {
+namespace kpv {
 
 void TScriitorDocument::Intreg32(std::uint32_t Valoare) {
     for (int I = 0; I < 4; ++I, Valoare >>= 8)
@@ -78,4 +78,4 @@ void TScriitorDocument::SalveazaIn(const std::string& Cale) const {
         throw std::runtime_error("Nu pot scrie " + Cale);
 }
 
-} // namespace kpvdoc
+} // namespace kpv

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kpvdoc {
+namespace kpv {
 
 enum class TTagIntreg : std::uint8_t { Scurt = 2, Mediu = 3, Lung = 4, Automat = 0 };
 // 6: 1-byte length, single-byte text; 12: 4-byte length; 18: UTF-16LE; 20: UTF-8.
@@ -32,4 +32,4 @@ private:
     std::vector<std::uint8_t> Octeti_;
 };
 
-} // namespace kpvdoc
+} // namespace kpv

@@ -20,6 +20,8 @@
 #include <iostream>
 #include <stdexcept>
 
+namespace kpv {
+
 namespace {
 
 QByteArray CitesteFisier(const QString& Cale) {
@@ -30,12 +32,12 @@ QByteArray CitesteFisier(const QString& Cale) {
 }
 
 int Forms(const QString& Dosar) {
-    const kpvdoc::TFormulareLivrate Livrate;
-    for (const kpvdoc::TFormularLivrat& F : Livrate.Formulare()) {
+    const TFormulareLivrate Livrate;
+    for (const TFormularLivrat& F : Livrate.Formulare()) {
         TLumoDocFile Document;
-        kpvdoc::DeseneazaFormular(*F.Gui, Document);
-        kpvdoc::TScriitorDocument S;
-        kpvdoc::ScrieLumoDocFile(S, Document);
+        DeseneazaFormular(*F.Gui, Document);
+        TScriitorDocument S;
+        ScrieLumoDocFile(S, Document);
         S.SalveazaIn(kpv::JoinPath(Dosar.toStdString(), F.NumeFisier));
     }
     return 0;
@@ -43,9 +45,9 @@ int Forms(const QString& Dosar) {
 
 int Dxb(const QString& Descriere, const QString& Iesire) {
     TDocumentFormatDXB D;
-    kpvdoc::CitesteDescriereDXB(CitesteFisier(Descriere), D);
-    kpvdoc::TScriitorDocument S;
-    kpvdoc::ScrieDocumentDXB(S, D);
+    CitesteDescriereDXB(CitesteFisier(Descriere), D);
+    TScriitorDocument S;
+    ScrieDocumentDXB(S, D);
     S.SalveazaIn(Iesire.toStdString());
     return 0;
 }
@@ -69,8 +71,8 @@ int Poza(const QString& Iesire, const QString& Campuri, const QStringList& Pagin
         C.Inaltime = O.value(QLatin1String("inaltime")).toInt();
         C.Text = O.value(QLatin1String("text")).toString().toStdString();
     }
-    kpvdoc::TScriitorDocument S;
-    kpvdoc::ScrieLumoDocFile(S, D);
+    TScriitorDocument S;
+    ScrieLumoDocFile(S, D);
     S.SalveazaIn(Iesire.toStdString());
     return 0;
 }
@@ -130,6 +132,8 @@ int Folosire() {
 
 } // namespace
 
+}  // namespace kpv
+
 int main(int argc, char** argv) {
     // Drawing needs fonts only, never a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -138,16 +142,16 @@ int main(int argc, char** argv) {
     const QStringList A = App.arguments();
     try {
         if (A.size() == 3 && A[1] == QLatin1String("forms"))
-            return Forms(A[2]);
+            return kpv::Forms(A[2]);
         if (A.size() == 4 && A[1] == QLatin1String("dxb"))
-            return Dxb(A[2], A[3]);
+            return kpv::Dxb(A[2], A[3]);
         if (A.size() >= 5 && A[1] == QLatin1String("poza"))
-            return Poza(A[2], A[3], A.mid(4));
+            return kpv::Poza(A[2], A[3], A.mid(4));
         if (A.size() == 3 && A[1] == QLatin1String("dump"))
-            return Dump(A[2]);
+            return kpv::Dump(A[2]);
     } catch (const std::exception& Eroare) {
         std::cerr << "kpvdoc: " << Eroare.what() << "\n";
         return 1;
     }
-    return Folosire();
+    return kpv::Folosire();
 }

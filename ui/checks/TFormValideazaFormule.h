@@ -18,9 +18,10 @@ class QPushButton;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
-class TBancaDeDate;
 
 namespace kpv {
+
+class TBancaDeDate;
 
 class IDialogService;
 
@@ -83,4 +84,4 @@ private:
     QTimer* Timer1_ = nullptr;
 };
 
-} // namespace kpv
+}  // namespace kpv

@@ -8,6 +8,8 @@
 #include <limits>
 #include <string>
 
+namespace kpv {
+
 namespace {
 
 // A page image never needs more: an A4 form scanned at 600 dpi is about 35 million pixels,
@@ -167,3 +169,5 @@ QImage DecodeazaTIFF(const std::vector<unsigned char>& Octeti) {
         Refuza(PrimaEroare.empty() ? "date de imagine defecte" : PrimaEroare);
     return Imagine;
 }
+
+}  // namespace kpv

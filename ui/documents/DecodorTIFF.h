@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace kpv {
+
 class EImagineTIFF : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -18,3 +20,5 @@ public:
 // unsupported file, one whose data cannot fill its claimed size, or one whose page is too
 // large to hold in memory.
 QImage DecodeazaTIFF(const std::vector<unsigned char>& Octeti);
+
+}  // namespace kpv

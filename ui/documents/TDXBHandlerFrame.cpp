@@ -18,8 +18,7 @@
 
 #include <algorithm>
 
-using namespace kpv;
-using namespace kpv::controls;
+namespace kpv {
 
 namespace {
 
@@ -181,3 +180,5 @@ bool IntreabaProblemeDXB(QWidget* Parinte, const QString& Probleme) {
     Dialog.resize(640, 360);
     return Dialog.exec() == QDialog::Accepted;
 }
+
+}  // namespace kpv

@@ -17,9 +17,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
-namespace kpv::controls {
+namespace kpv {
+
 class TVokVirtualGrid;
-}
 
 class TDXBHandlerFrame : public QWidget {
     Q_OBJECT
@@ -44,7 +44,7 @@ public:
     void AdaugaProblema(const std::string& Text, bool Unic = false);
 
     const TEvaluatorDXB& Evaluator() const { return Evaluator_; }
-    kpv::controls::TVokVirtualGrid* G() const { return G_; }
+    TVokVirtualGrid* G() const { return G_; }
     QPlainTextEdit* ERR() const { return ERR_; }
     QTabWidget* RzPageControl1() const { return RzPageControl1_; }
     QPushButton* RzBitBtn1() const { return RzBitBtn1_; }
@@ -54,7 +54,7 @@ private:
     void ActualizeazaMemo();
 
     TEvaluatorDXB Evaluator_;
-    kpv::controls::TVokVirtualGrid* G_ = nullptr;
+    TVokVirtualGrid* G_ = nullptr;
     QPlainTextEdit* ERR_ = nullptr;
     QTabWidget* RzPageControl1_ = nullptr;
     QPushButton* RzBitBtn1_ = nullptr;
@@ -62,3 +62,5 @@ private:
 
 // The question of a variant with problems: true for "Tipareste oricum".
 bool IntreabaProblemeDXB(QWidget* Parinte, const QString& Probleme);
+
+}  // namespace kpv

@@ -19,7 +19,7 @@
 
 namespace kpv {
 
-using namespace controls;
+
 
 namespace {
 

@@ -14,15 +14,15 @@
 
 class QLabel;
 
-namespace kpv::controls {
+namespace kpv {
 class TVokVirtualGrid;
 }
 
 namespace kpv {
 
-class TLinieInfoFormula : public controls::TVokVirtualGridLine {
+class TLinieInfoFormula : public TVokVirtualGridLine {
 public:
-    TLinieInfoFormula(controls::TVokVirtualGridList* Lista, QString Text, PCelulaDate Celula)
+    TLinieInfoFormula(TVokVirtualGridList* Lista, QString Text, PCelulaDate Celula)
         : TVokVirtualGridLine(Lista), Text(std::move(Text)), Celula(std::move(Celula)) {}
 
     QString Text;
@@ -44,14 +44,14 @@ public:
 
     const PCelulaDate& Celula() const { return Celula_; }
     QLabel* Label2() const { return Label2_; }
-    controls::TVokVirtualGrid* G() const { return G_; }
+    TVokVirtualGrid* G() const { return G_; }
 
 private:
-    bool GPotEdita(const controls::TVokVirtualGridLine* Obj, int Coloana) const;
+    bool GPotEdita(const TVokVirtualGridLine* Obj, int Coloana) const;
 
     PCelulaDate Celula_;
     QLabel* Label2_ = nullptr;
-    controls::TVokVirtualGrid* G_ = nullptr;
+    TVokVirtualGrid* G_ = nullptr;
     bool CitireEsuata_ = false;
 };
 

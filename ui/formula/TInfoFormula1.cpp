@@ -41,7 +41,7 @@ TInfoFormula1::TInfoFormula1(QWidget* Parinte) : QDialog(Parinte), MesajeImplici
     Asezare->addLayout(Dreapta);
 
     connect(Ok_, &QPushButton::clicked, this, &TInfoFormula1::OkClick);
-    connect(RzBitBtn1_, &QPushButton::clicked, this, [this] { controls::VokRunGuarded([&] { RzBitBtn1Click(); }); });
+    connect(RzBitBtn1_, &QPushButton::clicked, this, [this] { VokRunGuarded([&] { RzBitBtn1Click(); }); });
     connect(RzBitBtn2_, &QPushButton::clicked, this, &TInfoFormula1::RzBitBtn2Click);
 
     CenterFormOnWorkArea(this);

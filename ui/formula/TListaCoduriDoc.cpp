@@ -13,7 +13,7 @@
 
 namespace kpv {
 
-using namespace controls;
+
 
 TListaCoduriDoc::TListaCoduriDoc(QWidget* Parinte) : QDialog(Parinte) {
     setWindowTitle(QStringLiteral("Lista cu codurile disponibile pentru acest document"));

@@ -10,15 +10,15 @@
 class QLabel;
 class QPushButton;
 
-namespace kpv::controls {
+namespace kpv {
 class TVokVirtualGrid;
 }
 
 namespace kpv {
 
-class TLinieTabel : public controls::TVokVirtualGridLine {
+class TLinieTabel : public TVokVirtualGridLine {
 public:
-    TLinieTabel(controls::TVokVirtualGridList* Lista, QString Cod, QString Text)
+    TLinieTabel(TVokVirtualGridList* Lista, QString Cod, QString Text)
         : TVokVirtualGridLine(Lista), Cod(std::move(Cod)), Text(std::move(Text)) {}
 
     QString Cod;
@@ -34,12 +34,12 @@ public:
 
     void AdaugaLinie(const QString& Cod, const QString& Text);
 
-    controls::TVokVirtualGrid* G() const { return G_; }
+    TVokVirtualGrid* G() const { return G_; }
     QPushButton* RzBitBtn1() const { return RzBitBtn1_; }
     QPushButton* RzBitBtn2() const { return RzBitBtn2_; }
 
 private:
-    controls::TVokVirtualGrid* G_ = nullptr;
+    TVokVirtualGrid* G_ = nullptr;
     QPushButton* RzBitBtn1_ = nullptr;
     QPushButton* RzBitBtn2_ = nullptr;
 };

@@ -7,9 +7,10 @@
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
-class TListaFunctiiDisponibile;
 
 namespace kpv {
+
+class TListaFunctiiDisponibile;
 
 class TListaFuncPtDoc : public QDialog {
     Q_OBJECT
@@ -37,4 +38,4 @@ private:
     QPushButton* RzBitBtn1_ = nullptr;
 };
 
-} // namespace kpv
+}  // namespace kpv

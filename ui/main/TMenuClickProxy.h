@@ -8,9 +8,10 @@
 #include <QPointer>
 
 class QObject;
-class TUnitate;
 
 namespace kpv {
+
+class TUnitate;
 
 class TMenuClickProxy {
 public:
@@ -28,4 +29,4 @@ private:
     TUnitate* Unitate_;
 };
 
-} // namespace kpv
+}  // namespace kpv

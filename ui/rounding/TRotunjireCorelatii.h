@@ -12,9 +12,10 @@
 
 class QLabel;
 class QTimer;
-class TBancaDeDate;
 
 namespace kpv {
+
+class TBancaDeDate;
 
 class IDialogService;
 
@@ -68,4 +69,4 @@ private:
     QTimer* Timer1_ = nullptr;
 };
 
-} // namespace kpv
+}  // namespace kpv

@@ -8,7 +8,7 @@ namespace kpv {
 // Each of the six texts of Definitie through Text (to a QString, substituting what the
 // screen substitutes) onto the grid's header lines and titles.
 template <class Definitie, class Conversie>
-void CopiazaAntetulSiTitlurile(controls::TVokVirtualGrid& Grila, const Definitie& D, Conversie&& Text) {
+void CopiazaAntetulSiTitlurile(TVokVirtualGrid& Grila, const Definitie& D, Conversie&& Text) {
     Grila.AntetLinia1 = Text(D.AntetLinia1);
     Grila.AntetLinia2 = Text(D.AntetLinia2);
     Grila.AntetLinia3 = Text(D.AntetLinia3);

@@ -4,6 +4,8 @@
 #include "core/bank/TCelulaDateBazaImpDyn.h"
 #include "core/bank/TLinieDate.h"
 
+namespace kpv {
+
 bool EsteValoareStocataProprie(const ICelulaDate& Celula) {
     const TLinieDate* Linie = nullptr;
     int Coloana = 0;
@@ -21,3 +23,5 @@ bool EsteValoareStocataProprie(const ICelulaDate& Celula) {
     // Read-only while the rounding pass has the stored cells.
     return !Linie->CelulaPtr(Coloana)->EsteReadOnly();
 }
+
+}  // namespace kpv

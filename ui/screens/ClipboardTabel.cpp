@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+namespace kpv {
+
 QString TextTabel(const QStringList& Titluri, const std::vector<const TLinieEcranKPV*>& Linii, char SeparatorZecimal) {
     QStringList Randuri{Titluri.join(QLatin1Char('\t'))};
     for (const TLinieEcranKPV* Linie : Linii) {
@@ -55,3 +57,5 @@ CitesteTextTabel(const QString& Text, const QStringList& Titluri, const std::vec
     }
     return Sume;
 }
+
+}  // namespace kpv

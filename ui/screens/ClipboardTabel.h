@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+namespace kpv {
+
 class TLinieEcranKPV;
 
 // The text of the table; an error reading a bound cell passes on.
@@ -24,3 +26,5 @@ QString TextTabel(const QStringList& Titluri, const std::vector<const TLinieEcra
 // without regard to case) and every field at a bound cell a plain amount (ParseCurrency).
 std::vector<std::vector<std::optional<Currency>>>
 CitesteTextTabel(const QString& Text, const QStringList& Titluri, const std::vector<const TLinieEcranKPV*>& Linii);
+
+}  // namespace kpv

@@ -1,5 +1,7 @@
 #include "ui/screens/ILumoKPVMain.h"
 
+namespace kpv {
+
 namespace {
 ILumoKPVMain* Curenta = nullptr;
 }
@@ -7,3 +9,5 @@ ILumoKPVMain* Curenta = nullptr;
 ILumoKPVMain* LumoKPVMain() { return Curenta; }
 
 void SetLumoKPVMain(ILumoKPVMain* Fereastra) { Curenta = Fereastra; }
+
+}  // namespace kpv

@@ -2,6 +2,8 @@
 // What a table screen asks of LumoKPV's main window. The main window implements it and
 // registers itself; without one (tests of a lone screen) the screens ask nothing.
 
+namespace kpv {
+
 class ILumoKPVMain {
 public:
     virtual ~ILumoKPVMain() = default;
@@ -16,3 +18,5 @@ public:
 // The main window of this process, or null while none exists.
 ILumoKPVMain* LumoKPVMain();
 void SetLumoKPVMain(ILumoKPVMain* Fereastra);
+
+}  // namespace kpv

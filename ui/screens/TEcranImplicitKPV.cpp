@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace kpv {
+
 TEcranImplicitKPV::TEcranImplicitKPV(QWidget* Parinte) : TEcranKPV(Parinte) {
     // No object name: any number of these may live under one owner.
     setObjectName(QString());
@@ -25,3 +27,5 @@ TEcranImplicitKPV::TEcranImplicitKPV(QWidget* Parinte) : TEcranKPV(Parinte) {
 void TEcranImplicitKPV::SetInfo(const QString& Text) { Info_->setText(Text); }
 
 QString TEcranImplicitKPV::Info() const { return Info_->text(); }
+
+}  // namespace kpv

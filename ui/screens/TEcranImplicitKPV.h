@@ -4,6 +4,8 @@
 
 class QLabel;
 
+namespace kpv {
+
 class TEcranImplicitKPV : public TEcranKPV {
     Q_OBJECT
 
@@ -17,3 +19,5 @@ public:
 private:
     QLabel* Info_ = nullptr;
 };
+
+}  // namespace kpv

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace kpv {
+
 TEcranKPV::TEcranKPV(QWidget* Parinte) : QWidget(Parinte) { resize(320, 240); }
 
 TEcranKPV::~TEcranKPV() = default;
@@ -30,3 +32,5 @@ void TListaEcrane::Sterge(int Index) {
     VerificaIndexLista(Index, Count());
     Ecrane_.erase(Ecrane_.begin() + Index);
 }
+
+}  // namespace kpv

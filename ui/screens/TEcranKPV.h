@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace kpv {
+
 class TUnitate;
 
 class TEcranKPV : public QWidget {
@@ -48,3 +50,5 @@ public:
 private:
     std::vector<TEcranKPV*> Ecrane_;
 };
+
+}  // namespace kpv

@@ -38,8 +38,7 @@
 
 #include <stdexcept>
 
-using namespace kpv;
-using namespace kpv::controls;
+namespace kpv {
 
 namespace {
 
@@ -527,3 +526,5 @@ void TEcranKPVDoc::StergeDateleDinTabel() {
     VerificaUnitatiIntregi();
     G_->InvalidateGrid();
 }
+
+}  // namespace kpv

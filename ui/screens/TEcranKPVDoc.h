@@ -32,15 +32,16 @@ class QMenu;
 class QPushButton;
 class QTimer;
 class QToolButton;
+
+namespace kpv {
+
 class TDXBLink;
 class TLinieEcranKPV;
 class TTabelGUI;
 
-namespace kpv::controls {
 class TVokValoareDate;
 class TVokVirtualGrid;
 class TVokVirtualGridLine;
-}
 
 class TEcranKPVDoc;
 // The picture print ("Tipareste \"poza\""): the printing subsystem stores its procedure here
@@ -81,7 +82,7 @@ public:
     bool CelulaCurenta(TLinieEcranKPV*& Linie, int& Coloana) const;
     // The bound cell a value may be written into (see EsteValoareStocataProprie); null
     // when the cell is unbound or computed.
-    ICelulaDate* CelulaEditabila(const kpv::controls::TVokVirtualGridLine* Linie, int Coloana) const;
+    ICelulaDate* CelulaEditabila(const TVokVirtualGridLine* Linie, int Coloana) const;
 
     // Menu commands.
     void CopiazaInClipboard();
@@ -132,7 +133,7 @@ public:
     // Shows a dialog of the screen modally (the lists); unless set, exec().
     std::function<void(QDialog&)> ArataDialog;
 
-    kpv::controls::TVokVirtualGrid* G() const { return G_; }
+    TVokVirtualGrid* G() const { return G_; }
     QPushButton* RzBitBtn4() const { return RzBitBtn4_; }
     QTimer* Timer1() const { return Timer1_; }
     QMenu* PopupMenu1() const { return PopupMenu1_; }
@@ -172,16 +173,16 @@ private:
     void FocuseazaPrimaCelula();
     void FunctiaInDoc(const std::vector<PCelulaDate>& Argumente, PCelulaDate& Rezultat);
 
-    void GGetCellValue(kpv::controls::TVokVirtualGridLine* Obj, int Coloana, kpv::controls::TVokValoareDate& V);
-    void GSetCellValue(kpv::controls::TVokVirtualGridLine* Obj, int Coloana,
-                       const kpv::controls::TVokValoareDate& V);
-    bool GPotEdita(const kpv::controls::TVokVirtualGridLine* Obj, int Coloana) const;
-    void PotEditaUserDriven(kpv::controls::TVokVirtualGridLine* Obj, int Coloana, bool& PotEdita);
-    void GCustomText(kpv::controls::TVokVirtualGridLine* Obj, const kpv::controls::TVokValoareDate& V,
+    void GGetCellValue(TVokVirtualGridLine* Obj, int Coloana, TVokValoareDate& V);
+    void GSetCellValue(TVokVirtualGridLine* Obj, int Coloana,
+                       const TVokValoareDate& V);
+    bool GPotEdita(const TVokVirtualGridLine* Obj, int Coloana) const;
+    void PotEditaUserDriven(TVokVirtualGridLine* Obj, int Coloana, bool& PotEdita);
+    void GCustomText(TVokVirtualGridLine* Obj, const TVokValoareDate& V,
                      int Coloana, QString& Text);
     kpv::IDialogService& Mesaje();
 
-    kpv::controls::TVokVirtualGrid* G_ = nullptr;
+    TVokVirtualGrid* G_ = nullptr;
     QPushButton* RzBitBtn4_ = nullptr;
     QTimer* Timer1_ = nullptr;
     QToolButton* RzMenuButton3_ = nullptr;
@@ -215,3 +216,5 @@ private:
     kpv::IDialogService* Mesaje_ = nullptr;
     kpv::TQtDialogService MesajeImplicite_;
 };
+
+}  // namespace kpv

@@ -28,8 +28,7 @@
 #include <set>
 #include <stdexcept>
 
-using namespace kpv;
-using namespace kpv::controls;
+namespace kpv {
 
 std::function<void(TEcranKPVDoc& Ecran)> PicturePrintHook;
 
@@ -319,8 +318,8 @@ QString TEcranKPVDoc::TextOverlay(const std::string& Text) const {
         if (Cuvant == "kpv")
             return QStringLiteral("31 martie 2006");
         if (Cuvant == "denumire+cf")
-            return ::Text(DenumireCf_);
-        return QStringLiteral("?") + ::Text(Cuvant);
+            return kpv::Text(DenumireCf_);
+        return QStringLiteral("?") + kpv::Text(Cuvant);
     }
     std::string Camp;
     for (char C : Text)
@@ -338,7 +337,7 @@ QString TEcranKPVDoc::TextOverlay(const std::string& Text) const {
     const int Numar = !Cifre.empty() && Cifre.size() <= 9 ? std::stoi(Cifre) : 0;
     const int Coloana = Numar >= 1 ? ColoanaSuma(Numar) : -1;
     if (Coloana < 0)
-        return QStringLiteral("COL?") + ::Text(Cifre);
+        return QStringLiteral("COL?") + kpv::Text(Cifre);
 
     const std::string CodCautat = LitereMici(Taie(Cod));
     const TLinieEcranKPV* Gasita = nullptr;
@@ -348,9 +347,9 @@ QString TEcranKPVDoc::TextOverlay(const std::string& Text) const {
             Gasita = Linie;
     }
     if (!Gasita)
-        return QStringLiteral("LN?") + ::Text(Cod);
+        return QStringLiteral("LN?") + kpv::Text(Cod);
     if (static_cast<std::size_t>(Coloana) >= Gasita->Texte.size())
-        return QStringLiteral("COL>") + ::Text(Cifre);
+        return QStringLiteral("COL>") + kpv::Text(Cifre);
     const ICelulaDate* Celula = Gasita->Celula(Coloana);
     if (!Celula)
         return Gasita->Texte[static_cast<std::size_t>(Coloana)];
@@ -385,7 +384,7 @@ void TEcranKPVDoc::Listacucoduriledisponibilepttabelulcurent1Click() {
             for (std::size_t J = 0; J < Linie->Texte.size(); ++J)
                 if (!Linie->Celule[J])
                     Texte << Linie->Texte[J];
-            Dialog.AdaugaLinie(::Text(Linie->Cod), Texte.join(QStringLiteral("  ")).trimmed());
+            Dialog.AdaugaLinie(kpv::Text(Linie->Cod), Texte.join(QStringLiteral("  ")).trimmed());
         }
     }
     if (ArataDialog)
@@ -406,7 +405,7 @@ void TEcranKPVDoc::Exportadefinitiatabelului1Click() {
     for (int I = 0; I < G_->Linii().Count(); ++I) {
         const TLinieEcranKPV* Linie = LinieEcran(G_->Linii().Items(I));
         AreCoduri = AreCoduri || !Linie->Cod.empty();
-        QString Rand = ::Text(Linie->Cod) + QStringLiteral(": ");
+        QString Rand = kpv::Text(Linie->Cod) + QStringLiteral(": ");
         for (std::size_t J = 0; J < Linie->Texte.size(); ++J)
             if (!Linie->Celule[J])
                 Rand += QStringLiteral(" \"") + Linie->Texte[J] + QLatin1Char('"');
@@ -434,7 +433,9 @@ void TEcranKPVDoc::Numelecelulei1Click() {
     BancaDeDate().ListeazaTabelele(Vazute, Linii);
     QString Continut;
     for (const std::string& Linie : Linii)
-        Continut += ::Text(Linie) + QLatin1Char('\n');
+        Continut += kpv::Text(Linie) + QLatin1Char('\n');
     const std::string Cale = SalveazaText("dump.txt", Continut);
     Mesaje().Ask("Vezi " + Cale, TMessageKind::Information, ButtonOk);
 }
+
+}  // namespace kpv

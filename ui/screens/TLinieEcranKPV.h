@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
-class TLinieEcranKPV : public kpv::controls::TVokVirtualGridLine {
+namespace kpv {
+
+class TLinieEcranKPV : public TVokVirtualGridLine {
 public:
-    TLinieEcranKPV(kpv::controls::TVokVirtualGridList* Lista, int NumarColoane)
+    TLinieEcranKPV(TVokVirtualGridList* Lista, int NumarColoane)
         : TVokVirtualGridLine(Lista), Texte(static_cast<std::size_t>(NumarColoane)),
           Celule(static_cast<std::size_t>(NumarColoane)), InEvaluare(static_cast<std::size_t>(NumarColoane)) {}
 
@@ -35,7 +37,9 @@ public:
 };
 
 // The table screen line a grid line of the screen is.
-inline TLinieEcranKPV* LinieEcran(kpv::controls::TVokVirtualGridLine* Obj) { return static_cast<TLinieEcranKPV*>(Obj); }
-inline const TLinieEcranKPV* LinieEcran(const kpv::controls::TVokVirtualGridLine* Obj) {
+inline TLinieEcranKPV* LinieEcran(TVokVirtualGridLine* Obj) { return static_cast<TLinieEcranKPV*>(Obj); }
+inline const TLinieEcranKPV* LinieEcran(const TVokVirtualGridLine* Obj) {
     return static_cast<const TLinieEcranKPV*>(Obj);
 }
+
+}  // namespace kpv

@@ -6,12 +6,14 @@
 
 #include <stdexcept>
 
-TReferintaLinieTabel::TReferintaLinieTabel(std::string Cod, int Coloana, kpv::controls::TVokVirtualGrid& Grid)
+namespace kpv {
+
+TReferintaLinieTabel::TReferintaLinieTabel(std::string Cod, int Coloana, TVokVirtualGrid& Grid)
     : Cod_(std::move(Cod)), Coloana_(Coloana), Grid_(Grid) {}
 
 TLinieEcranKPV& TReferintaLinieTabel::Linie() const {
     if (!Linie_) {
-        const kpv::controls::TVokVirtualGridList& Linii = Grid_.Linii();
+        const TVokVirtualGridList& Linii = Grid_.Linii();
         for (int I = 0; I < Linii.Count(); ++I) {
             auto* Candidata = dynamic_cast<TLinieEcranKPV*>(Linii.Items(I));
             if (Candidata && Candidata->Cod == Cod_)
@@ -74,3 +76,5 @@ void TReferintaLinieTabel::ConstruiesteReferinte(IListaReferinta& Lista, int Ada
 }
 
 std::string TReferintaLinieTabel::Descriere() const { return {}; }
+
+}  // namespace kpv

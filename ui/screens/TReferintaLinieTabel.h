@@ -11,17 +11,17 @@
 
 #include <string>
 
+namespace kpv {
+
 class TLinieEcranKPV;
 
-namespace kpv::controls {
 class TVokVirtualGrid;
-}
 
 class TReferintaLinieTabel : public ICelulaDate {
 public:
     // Coloana counts the grid's columns from 0; the caller has checked that every line
     // has an amount or check-mark cell there.
-    TReferintaLinieTabel(std::string Cod, int Coloana, kpv::controls::TVokVirtualGrid& Grid);
+    TReferintaLinieTabel(std::string Cod, int Coloana, TVokVirtualGrid& Grid);
 
     const std::string& Cod() const { return Cod_; }
     int Coloana() const { return Coloana_; }
@@ -46,6 +46,8 @@ private:
 
     std::string Cod_;
     int Coloana_;
-    kpv::controls::TVokVirtualGrid& Grid_;
+    TVokVirtualGrid& Grid_;
     mutable TLinieEcranKPV* Linie_ = nullptr;
 };
+
+}  // namespace kpv

@@ -9,9 +9,10 @@
 
 class QLineEdit;
 class QPushButton;
-class TBancaDeDate;
 
 namespace kpv {
+
+class TBancaDeDate;
 
 class IDialogService;
 
@@ -45,4 +46,4 @@ private:
     QPushButton* Renunt_ = nullptr;
 };
 
-} // namespace kpv
+}  // namespace kpv

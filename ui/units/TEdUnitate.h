@@ -8,9 +8,10 @@
 
 class QLineEdit;
 class QPushButton;
-class TUnitate;
 
 namespace kpv {
+
+class TUnitate;
 
 class TEdUnitate : public QDialog {
     Q_OBJECT
@@ -39,4 +40,4 @@ private:
     QPushButton* Renunt_ = nullptr;
 };
 
-} // namespace kpv
+}  // namespace kpv

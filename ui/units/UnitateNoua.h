@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
+namespace kpv {
+
 class TBancaDeDate;
 class TListaUnitati;
 class TUnitate;
-
-namespace kpv {
 
 // The first of "0000", "0001", "0002", ... that no unit of the list has.
 std::string PrimulCodLiber(const TListaUnitati& Unitati);
@@ -16,4 +16,4 @@ std::string PrimulCodLiber(const TListaUnitati& Unitati);
 // at the end of the bank's units. It does not become the current unit.
 TUnitate& AdaugaUnitateNoua(TBancaDeDate& Banca, const std::function<void(TUnitate&)>& Completeaza);
 
-} // namespace kpv
+}  // namespace kpv

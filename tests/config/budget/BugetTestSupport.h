@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 namespace testbuget {
 
 // The configurator every test of the program shares; its per-source sets accumulate.
@@ -64,3 +66,5 @@ inline std::int64_t Evalueaza(TBancaDeDate& Banca, TUnitate* Unitate, const std:
 }
 
 } // namespace testbuget
+
+}  // namespace kpv

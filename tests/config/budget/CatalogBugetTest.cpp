@@ -12,6 +12,8 @@
 #include <tuple>
 #include <vector>
 
+namespace kpv {
+
 namespace {
 
 enum class Fel { Sursa, Functionala, Venit, Economica };
@@ -599,3 +601,5 @@ TEST(EsteCodTotalInventat, RecognisesTheInventedPrefixOnly)
 }
 
 } // namespace
+
+}  // namespace kpv

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 using namespace testbuget;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -339,3 +341,5 @@ TEST(RegistruConfiguratoare, ConfiguratorulDeBugetEsteAlDoilea) {
     EXPECT_EQ(Buget->Clasificari.Surse().Count(), 8u);
     EXPECT_EQ(&ListaConfiguratoare().Configurator(1), Buget);
 }
+
+}  // namespace kpv

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 using namespace testbuget;
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -319,3 +321,5 @@ TEST_F(MeniuBuget, FaraFereastraPrincipalaComenzileNuFacNimic) {
     }
     EXPECT_EQ(U.Configuratii().GasesteSauCreeaza("CONFIG_CF").Valori.size(), 1u);
 }
+
+}  // namespace kpv

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 namespace {
 
 using Coduri = std::vector<std::string>;
@@ -194,3 +196,5 @@ TEST(TListaSurseDeFinantare, RefusesASecondSourceOfTheSameCode)
 }
 
 } // namespace
+
+}  // namespace kpv

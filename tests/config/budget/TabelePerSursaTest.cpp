@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 using namespace testbuget;
 using ::testing::ElementsAre;
 
@@ -192,3 +194,5 @@ TEST_F(TabelePerSursa, PlatiRestante) {
     EXPECT_EQ(Evalueaza(Banca, &U, Linie(Ecran40, "01").Texte[2]), 48);
     EXPECT_EQ(Evalueaza(Banca, &U, Linie(Conf.PerSurse.Cauta("10")->EcranPR, "01").Texte[2]), 8);
 }
+
+}  // namespace kpv

@@ -13,6 +13,8 @@
 #include <set>
 #include <string>
 
+namespace kpv {
+
 using namespace testbuget;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAreArray;
@@ -118,3 +120,5 @@ TEST_F(VerificariBuget, DateNeconsecventeCadLaVerificarileLor) {
         EXPECT_THAT(Incalcate(), UnorderedElementsAreArray(Caz.Asteptate));
     }
 }
+
+}  // namespace kpv

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace kpv {
+
 // Building the configurator is the expensive part: one per test program, never rebuilt.
 // It outlives every bank of the tests, whose tables point into its templates.
 inline TConfiguratorBalanta& ConfiguratorDeTest() {
@@ -69,3 +71,5 @@ protected:
     TConfiguratorBalanta& Configurator = ConfiguratorDeTest();
     TBancaDeDate Banca;
 };
+
+}  // namespace kpv

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 struct TComandaMeniu {
     std::string Cale;
     std::int32_t Imagine;
@@ -21,3 +23,5 @@ inline std::vector<std::string> IdTabele(const TUnitate& Unitate) {
         Iduri.push_back(Tabel.Id());
     return Iduri;
 }
+
+}  // namespace kpv

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace kpv {
+
 class FereastraPrincipalaFalsa : public IFereastraPrincipala {
 public:
     // One call: Procedura is the procedure's name; for OpenTableScreen the layout,
@@ -32,7 +34,7 @@ public:
         return Nou;
     }
 
-    FereastraPrincipalaFalsa() : Anterioara_(::FereastraPrincipala()) { SetFereastraPrincipala(this); }
+    FereastraPrincipalaFalsa() : Anterioara_(kpv::FereastraPrincipala()) { SetFereastraPrincipala(this); }
     ~FereastraPrincipalaFalsa() override { SetFereastraPrincipala(Anterioara_); }
     FereastraPrincipalaFalsa(const FereastraPrincipalaFalsa&) = delete;
     FereastraPrincipalaFalsa& operator=(const FereastraPrincipalaFalsa&) = delete;
@@ -116,3 +118,5 @@ public:
 private:
     IFereastraPrincipala* Anterioara_;
 };
+
+}  // namespace kpv

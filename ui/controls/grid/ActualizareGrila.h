@@ -10,19 +10,19 @@ namespace kpv {
 
 class TActualizareGrila {
 public:
-    explicit TActualizareGrila(controls::TVokVirtualGrid& Grid) : Grid_(Grid) { Grid_.BeginUpdate(); }
+    explicit TActualizareGrila(TVokVirtualGrid& Grid) : Grid_(Grid) { Grid_.BeginUpdate(); }
     ~TActualizareGrila() {
         try {
             Grid_.EndUpdate();
         } catch (...) {
-            controls::VokReportException(std::current_exception());
+            VokReportException(std::current_exception());
         }
     }
     TActualizareGrila(const TActualizareGrila&) = delete;
     TActualizareGrila& operator=(const TActualizareGrila&) = delete;
 
 private:
-    controls::TVokVirtualGrid& Grid_;
+    TVokVirtualGrid& Grid_;
 };
 
 } // namespace kpv

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <climits>
 
-namespace kpv::controls {
+namespace kpv {
 namespace {
 
 constexpr int kInitialCount = 5;
@@ -706,4 +706,4 @@ void TVokCustomDrawGrid::TopLeftChanged() {
     if (OnTopLeftChanged) OnTopLeftChanged();
 }
 
-} // namespace kpv::controls
+} // namespace kpv

@@ -21,7 +21,7 @@
 
 class QPainter;
 
-namespace kpv::controls {
+namespace kpv {
 
 class VokEInvalidGridOperation : public std::runtime_error {
 public:
@@ -215,7 +215,7 @@ protected:
     void TopLeftChanged() override;
 };
 
-} // namespace kpv::controls
+} // namespace kpv
 
-Q_DECLARE_OPERATORS_FOR_FLAGS(kpv::controls::TVokGridDrawState)
-Q_DECLARE_OPERATORS_FOR_FLAGS(kpv::controls::TVokCoreGridOptions)
+Q_DECLARE_OPERATORS_FOR_FLAGS(kpv::TVokGridDrawState)
+Q_DECLARE_OPERATORS_FOR_FLAGS(kpv::TVokCoreGridOptions)

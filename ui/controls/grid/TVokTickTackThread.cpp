@@ -8,7 +8,7 @@
 #include <condition_variable>
 #include <mutex>
 
-namespace kpv::controls {
+namespace kpv {
 namespace {
 
 // A turn every kInterval; Stop wakes the sleeper at once.
@@ -78,4 +78,4 @@ void TVokTickTackThread::Execute() {
     }
 }
 
-} // namespace kpv::controls
+} // namespace kpv

@@ -16,7 +16,7 @@
 #include <shared_mutex>
 #include <thread>
 
-namespace kpv::controls {
+namespace kpv {
 
 // Paces the tick loop. Wait is called on the tick thread between two turns and returns
 // true when the next turn is due, false once Stop() was called (from any thread).
@@ -58,4 +58,4 @@ private:
     std::thread m_thread;
 };
 
-} // namespace kpv::controls
+} // namespace kpv

@@ -12,7 +12,7 @@
 #include <initializer_list>
 #include <stdexcept>
 
-namespace kpv::controls {
+namespace kpv {
 namespace {
 
 constexpr int kDesignedWidth = 160;
@@ -139,4 +139,4 @@ bool TVokVGridEditorForm::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-} // namespace kpv::controls
+} // namespace kpv

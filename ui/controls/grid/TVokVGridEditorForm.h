@@ -14,7 +14,7 @@
 class QDateEdit;
 class QToolButton;
 
-namespace kpv::controls {
+namespace kpv {
 
 // What the form needs of the program's numeric edit control.
 class IVokGridNumEditor {
@@ -83,4 +83,4 @@ private:
     QWidget* m_shown = nullptr;
 };
 
-} // namespace kpv::controls
+} // namespace kpv

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace kpv::controls {
+namespace kpv {
 
 void TVokValoareDate::Expect(TVokTipDeDateColoana tip) const {
     if (m_tip != tip) throw std::runtime_error("Tip incorect");
@@ -73,4 +73,4 @@ void TVokValoareDate::SetDataLung(const QDate& value) {
     m_tip = atDataLung;
 }
 
-} // namespace kpv::controls
+} // namespace kpv

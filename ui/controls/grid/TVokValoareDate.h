@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <variant>
 
-namespace kpv::controls {
+namespace kpv {
 
 // Kinds of columns and of values. atAuto and atAsk, as a column's kind, accept any value.
 enum TVokTipDeDateColoana : uint8_t {
@@ -52,4 +52,4 @@ private:
     Value m_valoare;
 };
 
-} // namespace kpv::controls
+} // namespace kpv

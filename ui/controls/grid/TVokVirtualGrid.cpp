@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace kpv::controls {
+namespace kpv {
 
 std::function<void(TVokVirtualGrid& Grid)> GridPrintHook;
 
@@ -343,4 +343,4 @@ void TVokVirtualGrid::EditCell(int ACol, int ARow, const QString& TypedText, TVo
     setFocus(Qt::OtherFocusReason);
 }
 
-} // namespace kpv::controls
+} // namespace kpv

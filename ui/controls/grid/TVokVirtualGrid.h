@@ -22,7 +22,7 @@
 #include <memory>
 #include <vector>
 
-namespace kpv::controls {
+namespace kpv {
 
 class TVokTickTackThread;
 
@@ -162,6 +162,6 @@ private:
     std::unique_ptr<TVokTickTackThread> m_tick;
 };
 
-} // namespace kpv::controls
+} // namespace kpv
 
-Q_DECLARE_OPERATORS_FOR_FLAGS(kpv::controls::TVokGridOptions)
+Q_DECLARE_OPERATORS_FOR_FLAGS(kpv::TVokGridOptions)

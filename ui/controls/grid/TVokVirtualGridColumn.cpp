@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace kpv::controls {
+namespace kpv {
 
 QFont TFontVokCuloriColoana::ToQFont() const {
     QFont font(Name);
@@ -261,4 +261,4 @@ void TVokVirtualGridColumns::CollectionChanged() {
     if (m_grid && !m_grid->BeingDestroyed()) m_grid->ColumnsChanged();
 }
 
-} // namespace kpv::controls
+} // namespace kpv

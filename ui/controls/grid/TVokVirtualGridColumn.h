@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-namespace kpv::controls {
+namespace kpv {
 
 class TVokVirtualGrid;
 class TVokVirtualGridColumn;
@@ -184,4 +184,4 @@ private:
     std::vector<std::unique_ptr<TVokVirtualGridColumn>> m_items;
 };
 
-} // namespace kpv::controls
+} // namespace kpv

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace kpv::controls {
+namespace kpv {
 
 void TVokVirtualGridLine::SetStil(int value) {
     if (value < 1 || value > 10) throw std::runtime_error("Stil trebuie sa fie de la 1 la 10");
@@ -34,4 +34,4 @@ TVokVirtualGridLine* TVokVirtualGridList::Items(int index) const {
     return m_lines[static_cast<size_t>(index)].get();
 }
 
-} // namespace kpv::controls
+} // namespace kpv

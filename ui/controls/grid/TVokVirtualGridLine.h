@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace kpv::controls {
+namespace kpv {
 
 class TVokVirtualGrid;
 class TVokVirtualGridList;
@@ -64,4 +64,4 @@ private:
     std::vector<std::unique_ptr<TVokVirtualGridLine>> m_lines;
 };
 
-} // namespace kpv::controls
+} // namespace kpv

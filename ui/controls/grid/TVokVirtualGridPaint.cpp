@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace kpv::controls {
+namespace kpv {
 namespace {
 
 constexpr TColor kHeaderBackground{0xDCFAF3};
@@ -260,4 +260,4 @@ void TVokVirtualGrid::DrawHeaderCell(QPainter& p, int ACol, const QRect& R) {
     }
 }
 
-} // namespace kpv::controls
+} // namespace kpv

@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-namespace kpv::controls {
+namespace kpv {
 namespace {
 
 VokExceptionHandler& Handler() {
@@ -41,4 +41,4 @@ void VokReportException(std::exception_ptr error) {
         deliver();
 }
 
-} // namespace kpv::controls
+} // namespace kpv

@@ -6,7 +6,7 @@
 #include <exception>
 #include <functional>
 
-namespace kpv::controls {
+namespace kpv {
 
 using VokExceptionHandler = std::function<void(std::exception_ptr)>;
 
@@ -27,4 +27,4 @@ template <class Fn> bool VokRunGuarded(Fn&& fn) {
     }
 }
 
-} // namespace kpv::controls
+} // namespace kpv

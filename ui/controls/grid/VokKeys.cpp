@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-namespace kpv::controls {
+namespace kpv {
 
 int VirtualKeyOf(int k, Qt::KeyboardModifiers modifiers) {
     const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
@@ -46,4 +46,4 @@ int VirtualKeyOf(int k, Qt::KeyboardModifiers modifiers) {
 
 int VirtualKeyOf(const QKeyEvent& event) { return VirtualKeyOf(event.key(), event.modifiers()); }
 
-} // namespace kpv::controls
+} // namespace kpv

@@ -6,7 +6,7 @@
 
 class QKeyEvent;
 
-namespace kpv::controls {
+namespace kpv {
 
 namespace vk {
 inline constexpr int Back = 8, Tab = 9, Return = 13, Escape = 27, Space = 32;
@@ -23,4 +23,4 @@ inline constexpr int OemMinus = 189;
 int VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers);
 int VirtualKeyOf(const QKeyEvent& event);
 
-} // namespace kpv::controls
+} // namespace kpv

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace kpv::controls {
+namespace kpv {
 
 bool EsteSumaFormatata(const QString& Text) {
     const QString T = Text.trimmed();
@@ -38,4 +38,4 @@ QString SumaIncadrata(const QString& Text, int Latime, const std::function<int(c
     return Umplut;
 }
 
-} // namespace kpv::controls
+} // namespace kpv

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace kpv::controls {
+namespace kpv {
 
 // True for the text of a number as the program writes amounts: an optional "-", digits,
 // "." between thousands and "," before decimals ("-1.234,56", "300"); blanks around it are
@@ -19,4 +19,4 @@ bool EsteSumaFormatata(const QString& Text);
 // many '#' as fit, keeping the blanks Text has around the number.
 QString SumaIncadrata(const QString& Text, int Latime, const std::function<int(const QString&)>& LatimeText);
 
-} // namespace kpv::controls
+} // namespace kpv
