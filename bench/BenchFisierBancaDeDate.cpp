@@ -296,7 +296,7 @@ BENCHMARK(BM_ScanareBrutaMasti)->Unit(benchmark::kMillisecond)->Iterations(5);
 int main(int argc, char** argv) {
     QCoreApplication App(argc, argv);
     if (argc == 4 && std::strcmp(argv[1], "--copil") == 0)
-        return Copil(argv[2], argv[3]);
+        return kpv::Copil(argv[2], argv[3]);
     return kpv::runPairs(
         argc, argv,
         {
@@ -305,5 +305,5 @@ int main(int argc, char** argv) {
             {"statement_load_wildcard_codes", "BM_IncarcareCuMasti/iterations:5", "BM_ScanareBrutaMasti/iterations:5",
              2.0},
         },
-        [](const kpv::Results&) { MasuriInProceseNoi(); });
+        [](const kpv::Results&) { kpv::MasuriInProceseNoi(); });
 }

@@ -247,6 +247,6 @@ int main(int argc, char** argv) {
                 kpv::printLine("budget_load_50_units_beyond_configurators_ms",
                                       (Incarcare->second - Configurare->second) * 1e3, Scanare->second * 1e3, 2.0);
             }
-            OctetiPeValoare();
+            kpv::OctetiPeValoare();
         });
 }

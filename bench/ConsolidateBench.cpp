@@ -89,6 +89,6 @@ int main(int argc, char** argv) {
     const int Rezultat =
         kpv::runPairs(argc, argv, {{"consolidate_200", "BM_Genereaza", "BM_IncarcaFisierele", 1.3, 1.0}});
     // The never-freed environment would otherwise leave its 200 files behind.
-    Mediu().Dir.remove();
+    kpv::Mediu().Dir.remove();
     return Rezultat;
 }

@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
                                                                     : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     auto grid = kpv::MakeTableScreenGrid();
-    auto measurer = CreeazaMasuratorText();
-    g_grid = grid.get();
-    g_measurer = measurer.get();
+    auto measurer = kpv::CreeazaMasuratorText();
+    kpv::g_grid = grid.get();
+    kpv::g_measurer = measurer.get();
     return kpv::runPairs(argc, argv, {{"graphic_layout", "BM_GraphicLayout", "BM_MeasureEveryCell", 3.0, 1e3}});
 }

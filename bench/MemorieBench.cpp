@@ -42,6 +42,6 @@ double OctetiPeCelula() {
 
 int main(int argc, char** argv) {
     return kpv::runPairs(argc, argv, {}, [](const kpv::Results&) {
-        kpv::printLine("bytes_per_stored_cell", OctetiPeCelula(), 8.0, 4.0);
+        kpv::printLine("bytes_per_stored_cell", kpv::OctetiPeCelula(), 8.0, 4.0);
     });
 }

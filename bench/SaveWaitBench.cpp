@@ -33,26 +33,26 @@ double Milisecunde(TBancaDeDate& Banca, const std::string& Cale) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication App(argc, argv);
-    InstaleazaConfiguratoarele();
+    kpv::InstaleazaConfiguratoarele();
     QTemporaryDir Dosar;
 
-    TBancaDeDate Banca;
-    auto Unitate = std::make_unique<TUnitate>(&Banca);
+    kpv::TBancaDeDate Banca;
+    auto Unitate = std::make_unique<kpv::TUnitate>(&Banca);
     Unitate->SetCod("0000");
     Unitate->Denumire = "Unitatea de proba";
     // Two activities a source give the unit the tables a real one has (about sixty).
-    Unitate->Configuratii().GasesteSauCreeaza(NumeConfigurareCF).Valori = kpv::PrimeleActivitatiPeSursa(2);
+    Unitate->Configuratii().GasesteSauCreeaza(kpv::NumeConfigurareCF).Valori = kpv::PrimeleActivitatiPeSursa(2);
     Banca.Unitati().Adauga(std::move(Unitate));
     Banca.AplicaConfiguratoarele();
     const int Tabele = Banca.Unitati().Unitate(0).Tabele().Count();
     const std::string Cale = Dosar.filePath("Proba.kpv106").toStdString();
 
     kpv::SetAsteptatiPutin(nullptr);
-    Milisecunde(Banca, Cale); // warms the caches
-    const double FaraFereastra = Milisecunde(Banca, Cale);
+    kpv::Milisecunde(Banca, Cale); // warms the caches
+    const double FaraFereastra = kpv::Milisecunde(Banca, Cale);
 
     kpv::InstallAsteptatiPutin();
-    const double CuFereastra = Milisecunde(Banca, Cale);
+    const double CuFereastra = kpv::Milisecunde(Banca, Cale);
     kpv::SetAsteptatiPutin(nullptr);
 
     // The window's own half second before the work starts is part of what the user waits;

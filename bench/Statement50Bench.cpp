@@ -358,7 +358,7 @@ BENCHMARK(BM_ScriereSiScanare50)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv) {
     QCoreApplication App(argc, argv);
     if (argc == 4 && std::strcmp(argv[1], "--copil") == 0)
-        return Copil(argv[2], argv[3]);
+        return kpv::Copil(argv[2], argv[3]);
     const int Rezultat = kpv::runPairs(
         argc, argv,
         {
@@ -368,9 +368,9 @@ int main(int argc, char** argv) {
             {"statement50_verified_save", "BM_SalvareVerificata50/iterations:3", "BM_ScriereSiScanare50/iterations:3",
              2.0, 1e3},
         },
-        [](const kpv::Results&) { MasuriInProceseNoi(); });
+        [](const kpv::Results&) { kpv::MasuriInProceseNoi(); });
     // The statement and its saved copies, some hundreds of megabytes: the folder of the
     // never-freed environment would otherwise stay behind.
-    Mediu().Dosar.remove();
+    kpv::Mediu().Dosar.remove();
     return Rezultat;
 }

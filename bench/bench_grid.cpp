@@ -67,11 +67,11 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                     : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    auto grid = MakeGrid();
-    g_grid = grid.get();
+    auto grid = kpv::MakeGrid();
+    kpv::g_grid = grid.get();
     const int status = kpv::runPairs(argc, argv,
                                             {{"grid_full_repaint_600x12", "BM_GridFullRepaint", "", 16.0, 1e3},
                                              {"grid_scroll_step_600x12", "BM_GridScrollStep", "", 16.0, 1e3}});
-    g_grid = nullptr;
+    kpv::g_grid = nullptr;
     return status;
 }

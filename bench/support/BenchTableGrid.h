@@ -17,7 +17,6 @@ struct Row : TVokVirtualGridLine {
 };
 
 inline std::unique_ptr<TVokVirtualGrid> MakeTableScreenGrid() {
-
     auto grid = std::make_unique<TVokVirtualGrid>();
     grid->BeginUpdate();
     grid->SetNrColoaneFixe(2);

@@ -61,4 +61,7 @@ public:
     std::string Operator;
 };
 
+// The element's class name as messages show it ("TSemnGrafic"), without the namespace.
+std::string NumeClasa(const TElementReferinta& Element);
+
 }  // namespace kpv

@@ -3,26 +3,14 @@
 #include "core/formula/TElementReferinta.h"
 #include "core/formula/TListaReferinta.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <stdexcept>
 #include <string>
-#include <typeinfo>
 
 namespace kpv {
 
 namespace {
 
 constexpr int AdancimeMaximaExplicatie = 100;
-
-std::string NumeClasa(const TElementReferinta& Element) {
-    const char* Intern = typeid(Element).name();
-    int Stare = 0;
-    std::unique_ptr<char, void (*)(void*)> Nume(abi::__cxa_demangle(Intern, nullptr, nullptr, &Stare), std::free);
-    return Stare == 0 && Nume ? std::string(Nume.get()) : std::string(Intern);
-}
 
 void Viziteaza(const TElementReferinta& Element, int Buget, TListaRotunjibile& Lista) {
     if (Buget < 0)

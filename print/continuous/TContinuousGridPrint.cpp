@@ -12,8 +12,6 @@
 
 namespace kpv {
 
-
-
 namespace {
 
 std::unique_ptr<TFrontEndColumn> ColumnFor(TVokTipDeDateColoana kind) {

@@ -9,8 +9,6 @@
 
 namespace kpv {
 
-
-
 namespace {
 
 const char* const kNuIncape = "Documentul nu se incadreaza in pagina, incercati un format mai mare";

@@ -22,8 +22,6 @@
 
 namespace kpv {
 
-
-
 namespace {
 
 constexpr int kFormatLungA4 = 2;

@@ -144,6 +144,13 @@ TEST_F(ExplicatieFormula, ElementsCanBeTakenOutOfListsAndRuns)
     EXPECT_THROW(lista.Element(1), std::out_of_range);
 }
 
+// Messages about an element name its class as written, without the namespace.
+TEST_F(ExplicatieFormula, ElementsAreNamedByTheirClassAlone)
+{
+    EXPECT_EQ(NumeClasa(TSemnGrafic("(")), "TSemnGrafic");
+    EXPECT_EQ(NumeClasa(TSerieSuma()), "TSerieSuma");
+}
+
 } // namespace
 
 }  // namespace kpv

@@ -10,27 +10,13 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <stdexcept>
-#include <typeinfo>
 
 namespace kpv {
-
-
 
 namespace {
 
 const TLinieInfoFormula* Linie(const TVokVirtualGridLine* Obj) { return static_cast<const TLinieInfoFormula*>(Obj); }
-
-std::string NumeClasa(const TElementReferinta& Element) {
-    int Stare = 0;
-    const std::unique_ptr<char, decltype(&std::free)> Nume(
-        abi::__cxa_demangle(typeid(Element).name(), nullptr, nullptr, &Stare), &std::free);
-    return Stare == 0 && Nume ? Nume.get() : typeid(Element).name();
-}
 
 // A formula that cannot be computed is the one most worth explaining: its result shows
 // the error and its terms are still listed.

@@ -13,8 +13,6 @@
 
 namespace kpv {
 
-
-
 TListaCoduriDoc::TListaCoduriDoc(QWidget* Parinte) : QDialog(Parinte) {
     setWindowTitle(QStringLiteral("Lista cu codurile disponibile pentru acest document"));
     resize(620, 520);
