@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "bench/support/ActivitatiBuget.h"
-#include "config/budget/TConfiguratorBuget.h"
+#include "apps/common/Configuratoare.h"
 #include "config/framework/ListaConfiguratoare.h"
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
@@ -33,7 +33,7 @@ double Milisecunde(TBancaDeDate& Banca, const std::string& Cale) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication App(argc, argv);
-    kpv::InstaleazaConfiguratoarele();
+    kpv::CableazaConfiguratoarele();
     QTemporaryDir Dosar;
 
     kpv::TBancaDeDate Banca;

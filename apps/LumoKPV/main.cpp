@@ -5,21 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "apps/LumoKPV/Cablare.h"
 #include "apps/common/SmokeQuit.h"
-#include "config/framework/ListaConfiguratoare.h"
-#include "core/bank/TBancaDeDate.h"
-#include "print/continuous/TContinuousGridPrint.h"
-#include "print/export/ArataExportInLotDBF.h"
-#include "print/grid/TGenericGridPrint.h"
-#include "print/poza/TiparirePoza.h"
-#include "ui/main/CarligeLumoKPV.h"
+#include "core/servicii/TServicii.h"
 #include "ui/about/TLumoKPVSplashForm.h"
 #include "ui/main/TLumoKPVMain.h"
-#include "ui/profile/TResurseCoBrandTORVA.h"
+#include "ui/profile/TResurseCoBrand.h"
 #include "ui/transmit/Transmisii.h"
-#include "ui/util/QtDialogService.h"
-#include "ui/util/QtScreenMetrics.h"
-#include "ui/wait/TAsteptatiPutin.h"
 
 namespace kpv {
 
@@ -48,15 +40,10 @@ int main(int argc, char** argv) {
                    stderr);
         return EXIT_FAILURE;
     }
-    kpv::InstallGridPrint();
-    kpv::InstallPicturePrint();
-    kpv::InstallContinuousPrint();
     QApplication app(argc, argv);
-    kpv::InstaleazaTexteleDialogurilor();
-    kpv::InstallQtScreenMetrics();
-    kpv::InstallAsteptatiPutin();
-    kpv::InregistreazaEditia(&kpv::CreeazaResurseCoBrandTORVA);
-    kpv::InstaleazaConfiguratoarele();
+    // Outlived by nothing of the program's: every window is made after it.
+    kpv::TServicii servicii;
+    kpv::CableazaLumoKPV();
 
     kpv::ShowSplash();
     QApplication::setApplicationName(QStringLiteral("Dare De Seama T1 - 2006"));
@@ -69,11 +56,8 @@ int main(int argc, char** argv) {
         QMessageBox::critical(nullptr, QStringLiteral("Eroare"), QString::fromStdString(eroare.what()));
         return EXIT_FAILURE;
     }
-    kpv::InstaleazaTransmisiile(*profil);
     kpv::TLumoKPVMain window(*profil);
-    kpv::CarligeLumoKPV().ExportLOT = [&window](QWidget* parinte) {
-        kpv::ArataExportInLotDBF(parinte, kpv::BancaDeDate(), window.Mesaje());
-    };
+    kpv::CableazaFereastraLumoKPV(window, *profil);
     window.FormCreate();
     kpv::reportFirstPaint(window);
     window.show();

@@ -1,18 +1,15 @@
 #include <QApplication>
 
+#include "apps/PreluareKPV/Cablare.h"
 #include "apps/common/SmokeQuit.h"
 #include "centralizer/window/TLumoKPVPreluare.h"
-#include "config/framework/ListaConfiguratoare.h"
-#include "ui/util/QtDialogService.h"
-#include "ui/util/QtScreenMetrics.h"
-#include "ui/wait/TAsteptatiPutin.h"
+#include "core/servicii/TServicii.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    kpv::InstaleazaTexteleDialogurilor();
-    kpv::InstallQtScreenMetrics();
-    kpv::InstallAsteptatiPutin();
-    kpv::InstaleazaConfiguratoarele();
+    // Outlived by nothing of the program's: every window is made after it.
+    kpv::TServicii servicii;
+    kpv::CableazaPreluareKPV();
 
     kpv::TLumoKPVPreluare window;
     window.show();

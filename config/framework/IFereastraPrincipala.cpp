@@ -1,12 +1,20 @@
 #include "config/framework/IFereastraPrincipala.h"
 
+#include "core/servicii/TServicii.h"
+
 namespace kpv {
 
 namespace {
-IFereastraPrincipala* Curenta = nullptr;
-}
 
-IFereastraPrincipala* FereastraPrincipala() { return Curenta; }
-void SetFereastraPrincipala(IFereastraPrincipala* Fereastra) { Curenta = Fereastra; }
+struct TFereastraPrincipala final : kpv::TServicii::TParte {
+    IFereastraPrincipala* Curenta = nullptr;
+};
+
+IFereastraPrincipala*& Curenta() { return kpv::Servicii().Parte<TFereastraPrincipala>().Curenta; }
+
+} // namespace
+
+IFereastraPrincipala* FereastraPrincipala() { return Curenta(); }
+void SetFereastraPrincipala(IFereastraPrincipala* Fereastra) { Curenta() = Fereastra; }
 
 }  // namespace kpv

@@ -2,6 +2,7 @@
 
 #include "core/bank/IOperatiiBanca.h"
 #include "core/bank/SursaConfiguratoare.h"
+#include "core/bank/StareBanca.h"
 
 #include <QDateTime>
 
@@ -9,15 +10,6 @@
 #include <utility>
 
 namespace kpv {
-
-namespace {
-
-std::unique_ptr<TBancaDeDate>& BancaCurenta() {
-    static std::unique_ptr<TBancaDeDate> Banca;
-    return Banca;
-}
-
-} // namespace
 
 TBancaDeDate::TBancaDeDate() = default;
 

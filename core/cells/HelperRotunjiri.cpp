@@ -2,8 +2,6 @@
 
 namespace kpv {
 
-bool ModRotunjire = false;
-
 Currency RotunjesteLaUnitati(Currency Valoare, bool Inversat) {
     const std::int64_t Unitati = Bani::UnitatiIntregi(Valoare);
     const Currency Rest = Valoare - Unitati * Bani::Scala;

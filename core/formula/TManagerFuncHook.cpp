@@ -50,15 +50,10 @@ PCelulaDate TManagerFuncHook::CreeazaCelula(const std::string& Nume, const std::
     throw EFormula("NU pot identifica functia \"" + Nume + "\"");
 }
 
-TManagerFuncHook& ManagerFuncHook()
-{
-    // Never freed: cells and lists of other parts may outlive any static destruction order.
-    static TManagerFuncHook* const registru = [] {
-        auto* r = new TManagerFuncHook;
-        r->AdaugaLista(std::make_unique<TListaImp_1_FuncHookPair>());
-        return r;
-    }();
-    return *registru;
+std::unique_ptr<TManagerFuncHook> CreeazaManagerFuncHook() {
+    auto Registru = std::make_unique<TManagerFuncHook>();
+    Registru->AdaugaLista(std::make_unique<TListaImp_1_FuncHookPair>());
+    return Registru;
 }
 
 }  // namespace kpv

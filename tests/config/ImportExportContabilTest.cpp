@@ -6,7 +6,7 @@
 #include "budget/BugetTestSupport.h"
 #include "../ui/MesajeDeTest.h"
 
-#include "config/framework/ListaConfiguratoare.h"
+#include "tests/support/ConfiguratoareProgram.h"
 #include "core/bank/SursaConfiguratoare.h"
 #include "core/files/Md5Hash.h"
 #include "support/Asteptari.h"
@@ -55,7 +55,7 @@ class ImportExport : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(Dir.isValid());
-        InstaleazaConfiguratoarele();
+        InstaleazaConfiguratoareleProgramelor();
         Unitate = &AdaugaUnitate(Banca, "0001", "Scoala", {});
         Banca.AplicaConfiguratoarele();
         Banca.SetUnitateCurenta(Unitate);

@@ -216,12 +216,12 @@ TEST(VirtualGridLayoutTest, Errors) {
 
 TEST(VirtualGridLayoutTest, PrintGoesThroughTheHookOnlyWhenSet) {
     TVokVirtualGrid grid;
-    GridPrintHook = nullptr;
+    GridPrintHook() = nullptr;
     grid.Print(); // nothing, no error
     TVokVirtualGrid* printed = nullptr;
-    GridPrintHook = [&](TVokVirtualGrid& g) { printed = &g; };
+    GridPrintHook() = [&](TVokVirtualGrid& g) { printed = &g; };
     grid.Print();
-    GridPrintHook = nullptr;
+    GridPrintHook() = nullptr;
     EXPECT_EQ(printed, &grid);
 }
 

@@ -80,7 +80,7 @@ protected:
         LoadPrinterResolution();
     }
     void TearDown() override {
-        GridPrintHook = nullptr;
+        GridPrintHook() = nullptr;
         InstallPrintContinuous(nullptr);
         TMediuTest::TearDown();
     }

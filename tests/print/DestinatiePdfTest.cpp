@@ -77,8 +77,8 @@ protected:
     void TearDown() override {
         Ecran.reset();
         ReseteazaBancaDeDate();
-        GridPrintHook = nullptr;
-        PicturePrintHook = nullptr;
+        GridPrintHook() = nullptr;
+        PicturePrintHook() = nullptr;
         InstallPrintContinuous(nullptr);
         TMediuTest::TearDown();
     }

@@ -43,7 +43,7 @@ protected:
     }
     void TearDown() override {
         ReseteazaBancaDeDate();
-        GridPrintHook = nullptr;
+        GridPrintHook() = nullptr;
         TMediuTest::TearDown();
     }
 

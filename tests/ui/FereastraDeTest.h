@@ -3,7 +3,7 @@
 // fresh statement, the configurators installed, message boxes answered by a script and
 // file dialogs answered by the test. Modal Qt dialogs are filled through
 // QApplication::activeModalWidget (CandApareModal).
-#include "config/framework/ListaConfiguratoare.h"
+#include "tests/support/ConfiguratoareProgram.h"
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
 #include "core/files/AppPaths.h"
@@ -71,7 +71,7 @@ protected:
         QDir().mkpath(Dosar.filePath("program"));
         kpv::SetProgramDir(Dosar.filePath("program").toStdString());
         static const bool Instalate = [] {
-            InstaleazaConfiguratoarele();
+            InstaleazaConfiguratoareleProgramelor();
             return true;
         }();
         (void)Instalate;

@@ -85,7 +85,7 @@ TEST_F(DialogRotunjire, AnErrorIsShownAndClosesWithAbort) {
     Dialog.Timer1Timer();
 
     EXPECT_EQ(Dialog.result(), TRotunjireCorelatii::RezultatAbort);
-    EXPECT_FALSE(ModRotunjire);
+    EXPECT_FALSE(ModRotunjire());
     ASSERT_EQ(Mesaje.Primite.size(), 1u);
     EXPECT_EQ(Mesaje.Primite[0].Text, "Depasire de capacitate in calculul valorilor");
     EXPECT_EQ(Mesaje.Primite[0].Fel, TMessageKind::Error);

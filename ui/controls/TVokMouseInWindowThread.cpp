@@ -1,5 +1,6 @@
 #include "ui/controls/TVokMouseInWindowThread.h"
 
+#include "core/servicii/TServicii.h"
 #include "ui/controls/TVokHoverClock.h"
 
 #include <QCoreApplication>
@@ -23,10 +24,11 @@ bool TVokWatchedWindow::Post(int eventType) const {
 
 namespace {
 
-TVokCursorProbe& Probe() {
-    static TVokCursorProbe probe;
-    return probe;
-}
+struct TSondaCursor final : TServicii::TParte {
+    TVokCursorProbe Probe;
+};
+
+TVokCursorProbe& Probe() { return Servicii().Parte<TSondaCursor>().Probe; }
 
 }  // namespace
 

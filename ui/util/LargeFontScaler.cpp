@@ -1,5 +1,7 @@
 #include "ui/util/LargeFontScaler.h"
 
+#include "core/servicii/TServicii.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -109,10 +111,15 @@ int TLargeFontScaler::ScaleSize(int size) {
     return static_cast<int>(Clamp(ratioScaled * ppi / 96));
 }
 
-TLargeFontScaler& LargeFontScaler() {
-    static TLargeFontScaler scaler;
-    return scaler;
-}
+namespace {
+
+struct TScalareProgram final : TServicii::TParte {
+    TLargeFontScaler Scaler;
+};
+
+} // namespace
+
+TLargeFontScaler& LargeFontScaler() { return Servicii().Parte<TScalareProgram>().Scaler; }
 
 void LoadFontScale() { LargeFontScaler().LoadFontScale(); }
 
