@@ -372,7 +372,7 @@ TEST_F(Smtp, SmtpsFromTheFirstByteOnItsPort) {
 
 // ---- Downloads
 
-class Http : public CuSetari {
+class DescarcareHttp : public CuSetari {
 protected:
     void SetUp() override {
         CuSetari::SetUp();
@@ -385,7 +385,7 @@ protected:
     TServer Server;
 };
 
-TEST_F(Http, BodyIntoMemoryWithProgressAndErrors) {
+TEST_F(DescarcareHttp, BodyIntoMemoryWithProgressAndErrors) {
     const QByteArray Date = QByteArray("0123456789").repeated(50000);
     Scrie(Cale("www/setup.exe"), Date);
     TOptiuniDescarcare O;
@@ -422,7 +422,7 @@ TEST_F(Http, BodyIntoMemoryWithProgressAndErrors) {
     }
 }
 
-TEST_F(Http, RedirectsStayOnHttp) {
+TEST_F(DescarcareHttp, RedirectsStayOnHttp) {
     TServer Redirect;
     ASSERT_EQ(PornesteTacut(Redirect, Cale("redirect"),
                             "HTTP/1.0 302 Found\\r\\nLocation: file:///etc/passwd\\r\\nContent-Length: 0\\r\\n\\r\\n"),
@@ -433,7 +433,7 @@ TEST_F(Http, RedirectsStayOnHttp) {
                        std::exception, ::testing::HasSubstr("Protocol \"file\""));
 }
 
-TEST_F(Http, StalledPeerEndsTheTransfer) {
+TEST_F(DescarcareHttp, StalledPeerEndsTheTransfer) {
     TServer Tacut;
     ASSERT_EQ(PornesteTacut(Tacut, Cale("tacut"), "HTTP/1.0 200 OK\\r\\nContent-Length: 100000\\r\\n\\r\\nabc"), "");
     TOptiuniDescarcare O;
