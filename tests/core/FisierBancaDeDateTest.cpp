@@ -215,7 +215,7 @@ TEST_F(FisierBanca, OnlyAnEngineErrorLetsTheLoadGoOn) {
 // Codes with wildcards, many of them repeated, as a file from outside may carry: each
 // value lands where its one cell is, or drops where the code matches several, and a
 // repeated code places every value it carries (the last one stays).
-TEST_F(FisierBanca, RepeatedCodesWithWildcards) {
+TEST_F(FisierBanca, WildcardCodesFillTheirOneCellOrDropAndARepeatKeepsTheLastValue) {
     const std::string Octeti = Fisier([](TOcteti& O) {
         O.Text("000?").Intreg(200);
         for (int I = 0; I < 200; ++I) {
@@ -380,7 +380,7 @@ TEST_F(FisierBanca, TheDirectPathAndTheCompiledReferencePutTheSameValues) {
 }
 
 // Rows in another order than the table's and a row listed twice: each value finds its row.
-TEST_F(FisierBanca, RowsInAnotherOrder) {
+TEST_F(FisierBanca, RowsInAnotherOrderEachFindTheirRow) {
     TBancaDeDate Banca;
     Citeste(Banca, Fisier([](TOcteti& O) {
                 O.Text("0001").Intreg(1).Tabel("BILANT", {"C1"}, {{"03", {3}}, {"01", {1}}, {"02", {2}}, {"03", {4}}});
@@ -389,7 +389,7 @@ TEST_F(FisierBanca, RowsInAnotherOrder) {
               (std::vector<std::string>{"0001/BILANT/01/C1=1", "0001/BILANT/02/C1=2", "0001/BILANT/03/C1=4"}));
 }
 
-TEST_F(FisierBanca, OldUnitRecords) {
+TEST_F(FisierBanca, OldUnitRecordsAreReadAndRewrittenInTheCurrentForm) {
     const std::string Octeti = TOcteti()
                                    .Inceput(3)
                                    .Text("TUnitate")

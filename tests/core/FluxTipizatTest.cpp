@@ -58,7 +58,7 @@ TEST(ScriitorFlux, AnIntegerTakesTheShortestTag) {
     }
 }
 
-TEST(ScriitorFlux, TextsAndAmounts) {
+TEST(ScriitorFlux, WritesTextsAndAmounts) {
     EXPECT_EQ(Hex(Scris([](TScriitorFlux& F) { F.ScrieText(""); })), "06 00");
     EXPECT_EQ(Hex(Scris([](TScriitorFlux& F) { F.ScrieText("Ab"); })), "06 02 41 62");
     // "ă" is C4 83 in UTF-8: any non-ASCII text goes as UTF-8 with a 4-byte length.
@@ -79,7 +79,7 @@ struct TCazText {
 };
 
 // The reader takes every text kind; single-byte texts are code page 1250.
-TEST(CititorFlux, TextsOfEveryKind) {
+TEST(CititorFlux, ReadsTextsOfEveryKind) {
     const TCazText Cazuri[] = {
         {"ascii 06", TOcteti().Text("Scoala").Date, "Scoala"},
         {"1250 in 06", TOcteti().Brut({0x06, 3, 0xAA, 'c', 0xE2}).Date, "\xC5\x9E" "c\xC3\xA2"},
@@ -126,7 +126,7 @@ struct TCazEroare {
     const char* Mesaj;
 };
 
-TEST(CititorFlux, ErrorsWithTheirMessages) {
+TEST(CititorFlux, ErrorsCarryTheirMessages) {
     const auto Text = [](TCititorFlux& F) { F.CitesteText(); };
     const auto Intreg = [](TCititorFlux& F) { F.CitesteIntreg(); };
     const auto Numar = [](TCititorFlux& F) { F.CitesteNumar(); };
@@ -160,7 +160,7 @@ TEST(CititorFlux, ErrorsWithTheirMessages) {
 
 // A file larger than the reader's buffer reads the same as the same bytes in memory, and
 // values that straddle the buffer's edge come out whole.
-TEST(CititorFlux, AFileLargerThanTheBuffer) {
+TEST(CititorFlux, AFileLargerThanTheBufferIsReadWhole) {
     QTemporaryDir Dosar;
     const std::string Cale = Dosar.filePath("mare.bin").toStdString();
     std::string Octeti;

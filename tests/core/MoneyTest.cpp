@@ -21,7 +21,7 @@ struct CazOperatie {
     Currency Asteptat;
 };
 
-TEST(Bani, OperationsOnScaledValues) {
+TEST(Bani, OperationsOnScaledValuesRoundHalfToEven) {
     const CazOperatie Cazuri[] = {
         {"1,5 x 1,5", Bani::Inmulteste, 15000, 15000, 22500},
         {"2 x 1,25", Bani::Inmulteste, 20000, 12500, 25000},

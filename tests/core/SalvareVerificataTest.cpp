@@ -162,7 +162,7 @@ TEST_F(SalvareVerificata, TheOldFileIsReplacedNotRewritten) {
     EXPECT_EQ(CitesteFisier(Cale), InMemorie());
 }
 
-TEST_F(SalvareVerificata, OnlyTheUnitToSave) {
+TEST_F(SalvareVerificata, OnlyTheUnitToSaveIsWritten) {
     Banca.SetUnitateDeSalvat(&Banca.Unitati().Unitate(1));
     Banca.SalveazaInFisier(Cale);
     EXPECT_FALSE(Banca.Modificat());
@@ -286,7 +286,7 @@ TEST_F(SalvareVerificata, TheTablesMustBeTheOnesCalledFor) {
 
 // The window that fails to open is still closed and its error reaches the caller; one
 // that fails to close neither hides the save's own error nor undoes a good save.
-TEST_F(SalvareVerificata, AWindowThatFails) {
+TEST_F(SalvareVerificata, AWindowThatFailsNeitherHidesTheSavesErrorNorUndoesAGoodSave) {
     Banca.SetModificat(true);
     Fereastra.EsueazaLaPorneste = true;
     EXPECT_EQ(MesajulLui([&] { Banca.SalveazaInFisier(Cale); }), "fereastra nu porneste");
@@ -312,7 +312,7 @@ TEST_F(SalvareVerificata, AWindowThatFails) {
     EXPECT_FALSE(Banca.SalvareInCurs());
 }
 
-TEST_F(SalvareVerificata, TheFolderCannotBeWritten) {
+TEST_F(SalvareVerificata, AFolderThatCannotBeWrittenNamesTheFileItCouldNotCreate) {
     const std::string CaleLipsa = Cale_("lipsa/Stat.kpv106");
     EXPECT_EQ(MesajulLui([&] { Banca.SalveazaInFisier(CaleLipsa); }).rfind("Cannot create file \"" + CaleLipsa + "2\"", 0),
               0u);
@@ -320,7 +320,7 @@ TEST_F(SalvareVerificata, TheFolderCannotBeWritten) {
 }
 
 // A file size limit makes the system refuse the bytes past the first few hundred.
-TEST_F(SalvareVerificata, AWriteRefusedByTheSystem) {
+TEST_F(SalvareVerificata, AWriteTheSystemRefusesLeavesTheOldFileAndTheBankModified) {
     ScrieFisier(Cale, "vechi");
     Banca.SetModificat(true);
     ASSERT_GT(InMemorie().size(), 512u);
@@ -340,7 +340,7 @@ TEST_F(SalvareVerificata, AWriteRefusedByTheSystem) {
 }
 
 // A small file system with no room left, where the test may mount one.
-TEST_F(SalvareVerificata, AFullDisk) {
+TEST_F(SalvareVerificata, AFullDiskLeavesTheOldFileAndTheBankModified) {
     const TDosarMic Mic(Cale_("mic"), "size=64k");
     if (!Mic.Montat())
         GTEST_SKIP() << Mic.Motiv();
@@ -407,7 +407,7 @@ protected:
     }
 };
 
-TEST_F(CopiiDeSiguranta, ThreeSlotsWithTheirNames) {
+TEST_F(CopiiDeSiguranta, ThreeSlotsKeepCopiesNamedByTheirTime) {
     Banca.SetModificat(true);
     Banca.SalveazaCopiiDeSiguranta(Cale, La(10, 5));
     EXPECT_TRUE(Banca.Modificat());

@@ -331,7 +331,7 @@ TEST_F(TabelCuFormule, AReferenceToAMissingTableLeavesTheTableWithWhatIsCompiled
     EXPECT_NO_THROW(Unitate->AdaugaTabelDinSablon("BILANT", Sablon, ""));
 }
 
-TEST_F(TabelCuFormule, TemplateErrors) {
+TEST_F(TabelCuFormule, TemplateErrorsLeaveNothingPlaced) {
     const struct {
         const char* Nume;
         const char* Linie;
