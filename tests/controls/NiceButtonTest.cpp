@@ -5,7 +5,7 @@
 namespace {
 using namespace kpv;
 
-class NiceButtonTest : public ControlHost {
+class NiceButton : public ControlHost {
 protected:
     void SetUp() override {
         ControlHost::SetUp();
@@ -19,7 +19,7 @@ protected:
     const QPoint centre{40, 15};
 };
 
-TEST_F(NiceButtonTest, Defaults) {
+TEST_F(NiceButton, Defaults) {
     TNiceButton b;
     EXPECT_EQ(b.CornerW(), 4);
     EXPECT_EQ(b.BkColor(), clInfoBk);
@@ -28,7 +28,7 @@ TEST_F(NiceButtonTest, Defaults) {
     EXPECT_FALSE(b.BgColorTransform().EnableMix());
 }
 
-TEST_F(NiceButtonTest, ClickOnReleaseOverTheButton) {
+TEST_F(NiceButton, ClickOnReleaseOverTheButton) {
     Move(button, centre);
     EXPECT_TRUE(button->IsHot());
     Press(button, centre);
@@ -40,7 +40,7 @@ TEST_F(NiceButtonTest, ClickOnReleaseOverTheButton) {
     EXPECT_FALSE(button->IsHot());
 }
 
-TEST_F(NiceButtonTest, ReleasingOutsideAfterPressingRaisesNoClick) {
+TEST_F(NiceButton, ReleasingOutsideAfterPressingRaisesNoClick) {
     Move(button, centre);
     Press(button, centre);
     Move(button, QPoint(200, 15), Qt::LeftButton);  // held: the moves still come here
@@ -58,7 +58,7 @@ TEST_F(NiceButtonTest, ReleasingOutsideAfterPressingRaisesNoClick) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(NiceButtonTest, CutCornersAreNotPartOfTheButton) {
+TEST_F(NiceButton, CutCornersAreNotPartOfTheButton) {
     EXPECT_FALSE(button->mask().contains(QPoint(1, 1)));
     EXPECT_FALSE(button->mask().contains(QPoint(78, 28)));
     EXPECT_TRUE(button->mask().contains(QPoint(4, 1)));
@@ -68,7 +68,7 @@ TEST_F(NiceButtonTest, CutCornersAreNotPartOfTheButton) {
     EXPECT_FALSE(button->mask().contains(QPoint(3, 3)));
 }
 
-TEST_F(NiceButtonTest, EnterAndSpaceClickOnRelease) {
+TEST_F(NiceButton, EnterAndSpaceClickOnRelease) {
     ASSERT_TRUE(Focus(button));
     EXPECT_TRUE(button->IsFocused());
     for (int key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter}) {
@@ -92,7 +92,7 @@ TEST_F(NiceButtonTest, EnterAndSpaceClickOnRelease) {
     EXPECT_EQ(clicks, 3);
 }
 
-TEST_F(NiceButtonTest, FocusChangesClearPressed) {
+TEST_F(NiceButton, FocusChangesClearPressed) {
     ASSERT_TRUE(Focus(button));
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
     QApplication::sendEvent(button, &press);
