@@ -32,7 +32,7 @@ double Valoare(const std::map<std::string, const TLinieActiveDatorii*>& linii,
     return suma;
 }
 
-class Anexa40bTest : public ::testing::Test {
+class Anexa40b : public ::testing::Test {
 protected:
     void SetUp() override {
         for (int i = 0; i < lista.Count(); ++i) peCod[lista.Linie(i).CodRand] = &lista.Linie(i);
@@ -44,7 +44,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Anexa40bTest, HasTheRowCodes01To158InOrder) {
+TEST_F(Anexa40b, HasTheRowCodes01To158InOrder) {
     ASSERT_EQ(lista.Count(), 158);
     for (int i = 0; i < lista.Count(); ++i) {
         std::string cod = std::to_string(i + 1);
@@ -56,7 +56,7 @@ TEST_F(Anexa40bTest, HasTheRowCodes01To158InOrder) {
     EXPECT_THROW(lista.Linie(158), std::out_of_range);
 }
 
-TEST_F(Anexa40bTest, TellingLinesAndTheyAloneCarryFormulas) {
+TEST_F(Anexa40b, TellingLinesAndTheyAloneCarryFormulas) {
     struct Caz {
         const char* cod;
         const char* nrCrt;
@@ -143,7 +143,7 @@ TEST_F(Anexa40bTest, TellingLinesAndTheyAloneCarryFormulas) {
     EXPECT_EQ(totalCuFormula, cuFormula);
 }
 
-TEST_F(Anexa40bTest, NamesGivenExactly) {
+TEST_F(Anexa40b, NamesGivenExactly) {
     const std::map<std::string, std::string> denumiri = {
         {"04", "Numerar in casieria institutiilor publice locale si de subordonare locala"},
         {"07", "Excedentele cumulate ale bugetelor locale (ct 5212+5222)"},
@@ -160,7 +160,7 @@ TEST_F(Anexa40bTest, NamesGivenExactly) {
     for (int i = 0; i < lista.Count(); ++i) EXPECT_FALSE(lista.Linie(i).Denumire.empty()) << i;
 }
 
-TEST_F(Anexa40bTest, FormulasNameOnlyLaterRowsOfTheSameSection) {
+TEST_F(Anexa40b, FormulasNameOnlyLaterRowsOfTheSameSection) {
     for (int i = 0; i < lista.Count(); ++i) {
         const TLinieActiveDatorii& linie = lista.Linie(i);
         for (const std::string& rand : RanduriDin(linie.Formula)) {
@@ -172,7 +172,7 @@ TEST_F(Anexa40bTest, FormulasNameOnlyLaterRowsOfTheSameSection) {
     }
 }
 
-TEST_F(Anexa40bTest, TotalsAddTheirRowsWhileTheGrandTotalsStayTyped) {
+TEST_F(Anexa40b, TotalsAddTheirRowsWhileTheGrandTotalsStayTyped) {
     const std::map<std::string, double> tastat = {
         {"01", 100}, {"13", 5}, {"14", 7}, {"15", 1}, {"29", 4}, {"155", 2}, {"156", 3}, {"158", 10}};
     EXPECT_EQ(Valoare(peCod, tastat, "12"), 13);
@@ -181,7 +181,7 @@ TEST_F(Anexa40bTest, TotalsAddTheirRowsWhileTheGrandTotalsStayTyped) {
     EXPECT_EQ(Valoare(peCod, tastat, "152"), 15);  // {153}+{158}, 153 = {154}..{157}
 }
 
-TEST(Anexa40bLines, BangTakesTheNextNumberOfAtLeastTwoDigits) {
+TEST(ListaLiniiActiveDatorii, BangTakesTheNextNumberOfAtLeastTwoDigits) {
     TListaLiniiActiveDatorii lista;  // already holds 158 lines
     EXPECT_EQ(lista.AdaugaLinie("", "Alta", "", "!").CodRand, "159");
     EXPECT_EQ(lista.AdaugaLinie("", "Cu cod", "{01}", "X7").CodRand, "X7");
@@ -195,7 +195,7 @@ TEST(Anexa40bLines, BangTakesTheNextNumberOfAtLeastTwoDigits) {
     EXPECT_EQ(lista.Linie(99).CodRand, "100");
 }
 
-TEST(Anexa14bRows, ElevenRowsInOrderWithTheTotalFirst) {
+TEST(LiniiAnexa14b, ElevenRowsInOrderWithTheTotalFirst) {
     struct Rand {
         std::string cod, titlu, formula;
     };

@@ -73,7 +73,7 @@ const std::vector<std::string> ComenziTotal = {
 
 } // namespace
 
-TEST(RegistruBalanta, ConfiguratorulBalanteiEstePrimul) {
+TEST(RegistruBalanta, TheBalanceConfiguratorComesFirst) {
     TListaConfiguratoare& Lista = ConfiguratoareleProgramelor();
     ASSERT_GE(Lista.Count(), 1);
     EXPECT_NE(dynamic_cast<TConfiguratorBalanta*>(&Lista.Configurator(0)), nullptr);
@@ -81,12 +81,12 @@ TEST(RegistruBalanta, ConfiguratorulBalanteiEstePrimul) {
         EXPECT_EQ(dynamic_cast<TConfiguratorBalanta*>(&Lista.Configurator(I)), nullptr);
 }
 
-class ConfiguratorBalantaTest : public BalantaDeTest {
+class ConfiguratorBalanta : public BalantaDeTest {
 protected:
     void TearDown() override { SeteazaSursaConfiguratoare({}); }
 };
 
-TEST_F(ConfiguratorBalantaTest, UnitateaPrimesteTabeleleInOrdineCuRanduriSiColoaneSortate) {
+TEST_F(ConfiguratorBalanta, AUnitGetsItsTablesInOrderWithSortedRowsAndColumns) {
     TUnitate& U = AdaugaUnitate("0001", "Scoala");
     std::vector<std::string> Iduri;
     for (const TTabelDate& T : U.Tabele())
@@ -121,7 +121,7 @@ TEST_F(ConfiguratorBalantaTest, UnitateaPrimesteTabeleleInOrdineCuRanduriSiColoa
     EXPECT_THAT(It->Texte, ElementsAre("531 - Casa", "{531/R@AMRULAJ@.}"));
 }
 
-TEST_F(ConfiguratorBalantaTest, ReconstruireaPrinBancaNuSchimbaTabeleleExistente) {
+TEST_F(ConfiguratorBalanta, RebuildingThroughTheBankLeavesTheExistingTablesAlone) {
     TUnitate& U = AdaugaUnitate("0001", "Scoala", false);
     SeteazaSursaConfiguratoare([] { return std::vector<IConfiguratorUnitate*>{&ConfiguratorDeTest()}; });
     Banca.AplicaConfiguratoarele();
@@ -145,7 +145,7 @@ TEST_F(ConfiguratorBalantaTest, ReconstruireaPrinBancaNuSchimbaTabeleleExistente
     EXPECT_EQ(U.Tabele().Count(), 7);
 }
 
-TEST_F(ConfiguratorBalantaTest, ComenzileMeniuluiPentruDouaUnitatiSiPentruNiciuna) {
+TEST_F(ConfiguratorBalanta, MenuCommandsForTwoUnitsAndForNone) {
     EXPECT_THAT([&] {
         std::vector<std::string> Cai;
         for (const TComanda& C : Comenzi(Configurator, Banca))
@@ -182,7 +182,7 @@ TEST_F(ConfiguratorBalantaTest, ComenzileMeniuluiPentruDouaUnitatiSiPentruNiciun
 }
 
 // Two units with their tables, a recording main window and the menu commands.
-class ComenziBalanta : public ConfiguratorBalantaTest {
+class ComenziBalanta : public ConfiguratorBalanta {
 protected:
     void SetUp() override {
         U1 = &AdaugaUnitate("0001", "Scoala");
@@ -205,7 +205,7 @@ protected:
     FereastraPrincipalaFalsa Fereastra;
 };
 
-TEST_F(ComenziBalanta, FiecareComandaDeschideEcranulSauDialogulEi) {
+TEST_F(ComenziBalanta, EachCommandOpensItsScreenOrDialog) {
     struct Caz {
         std::string Cale;
         std::string Procedura;
@@ -258,7 +258,7 @@ TEST_F(ComenziBalanta, FiecareComandaDeschideEcranulSauDialogulEi) {
     }
 }
 
-TEST_F(ComenziBalanta, ComenzileTotalArataToateUnitatileSiPunInapoiUnitateaCurenta) {
+TEST_F(ComenziBalanta, TheTotalCommandsShowEveryUnitAndPutTheCurrentUnitBack) {
     const std::vector<const TTabelGUI*> Ecrane = {&Configurator.GuiBalanta(), &Configurator.GuiBilant(), nullptr,
                                                   nullptr, &Configurator.GuiAnexa40b(), &Configurator.GuiAnexa14b()};
     Banca.SetUnitateCurenta(U2);
@@ -287,7 +287,7 @@ TEST_F(ComenziBalanta, ComenzileTotalArataToateUnitatileSiPunInapoiUnitateaCuren
     EXPECT_EQ(Banca.UnitateCurenta(), U2);
 }
 
-TEST_F(ComenziBalanta, PreluareaCereConfirmare) {
+TEST_F(ComenziBalanta, TheImportAsksForConfirmation) {
     for (const int Raspuns : {int(kpv::ResultNo), int(kpv::ResultYes)}) {
         Fereastra.Apeluri.clear();
         Fereastra.MesajeFalse.Primite.clear();
@@ -306,7 +306,7 @@ TEST_F(ComenziBalanta, PreluareaCereConfirmare) {
     }
 }
 
-TEST_F(ComenziBalanta, AntetulModificatMarcheazaBancaModificata) {
+TEST_F(ComenziBalanta, AChangedHeaderMarksTheBankModified) {
     struct Caz {
         const char* Nume;
         bool Ok;
@@ -338,7 +338,7 @@ TEST_F(ComenziBalanta, AntetulModificatMarcheazaBancaModificata) {
     EXPECT_TRUE(Fereastra.Apeluri.empty());
 }
 
-TEST_F(ConfiguratorBalantaTest, FaraFereastraPrincipalaComenzileNuFacNimic) {
+TEST_F(ConfiguratorBalanta, WithoutAMainWindowTheCommandsDoNothing) {
     TUnitate& U = AdaugaUnitate("0001", "Scoala");
     Scrie(U, "AMRULAJ", "5121", "R", 1);
     ASSERT_EQ(FereastraPrincipala(), nullptr);
@@ -403,7 +403,7 @@ const std::vector<std::string> CorelatiiBilantSiNumerar = {
     "Anexa 14b: S.F. ct.550 = S.F. ct.550 Balanta",
 };
 
-TEST_F(DareDeSeamaConsecventa, TotaluriSiLiniiCalculate) {
+TEST_F(DareDeSeamaConsecventa, TotalsAndComputedLines) {
     EXPECT_EQ(Citeste(*U, "FT", "NS", "5121"), 1000);
     EXPECT_EQ(Citeste(*U, "FT", "NS", "TOTAL"), 1060);
     EXPECT_EQ(Citeste(*U, "BILANT", "AC7", "1"), 850);
@@ -417,12 +417,12 @@ TEST_F(DareDeSeamaConsecventa, TotaluriSiLiniiCalculate) {
     EXPECT_EQ(Evalueaza(Configurator.GuiBalanta().Linii.Linie(579).Texte[5]), 1060);
 }
 
-TEST_F(DareDeSeamaConsecventa, CorelatiileBilantuluiSiNumeraruluiSuntRespectate) {
+TEST_F(DareDeSeamaConsecventa, TheBalanceSheetAndCashCorrelationsHold) {
     for (const std::string& Mesaj : CorelatiiBilantSiNumerar)
         EXPECT_EQ(Verifica(Mesaj), kpv::TStareCorelatie::Respectata) << Mesaj;
 }
 
-TEST_F(DareDeSeamaConsecventa, DateleNeconcordanteIncalcaCorelatiile) {
+TEST_F(DareDeSeamaConsecventa, InconsistentDataBreaksTheCorrelations) {
     struct Caz {
         const char* Tabel;
         const char* Rand;
@@ -449,7 +449,7 @@ TEST_F(DareDeSeamaConsecventa, DateleNeconcordanteIncalcaCorelatiile) {
     }
 }
 
-TEST_F(DareDeSeamaConsecventa, AnexeleAdunaRandurileLor) {
+TEST_F(DareDeSeamaConsecventa, TheAnnexesAddTheirRows) {
     Scrie(*U, "SVP", "13", "S", 5);
     Scrie(*U, "SVP", "14", "S", 7);
     Scrie(*U, "SVP", "15", "S", 1);
@@ -469,7 +469,7 @@ TEST_F(DareDeSeamaConsecventa, AnexeleAdunaRandurileLor) {
     EXPECT_EQ(Evalueaza(Configurator.GuiAnexa14b().Linii.Linie(0).Texte[5]), 56);
 }
 
-TEST(EcraneAnexe, AntetColoaneSiRanduri) {
+TEST(EcraneAnexe, HeaderColumnsAndRows) {
     const TConfiguratorBalanta& C = ConfiguratorDeTest();
     const TTabelGUI& A40 = C.GuiAnexa40b();
     EXPECT_EQ(A40.FisierPoza, kpv::JoinPath(kpv::ProgramDir(), "poza_40b.bin"));

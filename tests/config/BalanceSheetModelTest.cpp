@@ -42,7 +42,7 @@ const TLinieBilant& LiniaCuCheia(const TListaLiniiBilant& linii, const std::stri
 
 }  // namespace
 
-TEST(BalanceSheetModel, TheFiftyLinesInOrderWithZoneLabelsCodesKeysNamesAndTerms) {
+TEST(ListaLiniiBilant, TheFiftyLinesInOrderWithZoneLabelsCodesKeysNamesAndTerms) {
     struct Rand {
         const char* zona;
         const char* nrCrt;
@@ -172,7 +172,7 @@ TEST(BalanceSheetModel, TheFiftyLinesInOrderWithZoneLabelsCodesKeysNamesAndTerms
     EXPECT_THROW(linii.Linie(50), std::out_of_range);
 }
 
-TEST(BalanceSheetModel, GeneratedFormulasOfTellingLines) {
+TEST(ListaLiniiBilant, GeneratedFormulasOfTellingLines) {
     struct Caz {
         const char* cheie;
         const char* coloana1;
@@ -206,7 +206,7 @@ TEST(BalanceSheetModel, GeneratedFormulasOfTellingLines) {
     }
 }
 
-TEST(BalanceSheetModel, DecoratedAndBifunctionalTermsInsideTheBuiltInLines) {
+TEST(ListaLiniiBilant, DecoratedAndBifunctionalTermsInsideTheBuiltInLines) {
     const TListaLiniiBilant linii;
     const std::string ac1 = Genereaza(LiniaCuCheia(linii, "AC1").Coloana1, 1);
     EXPECT_NE(ac1.find("+sold_plusminus({348/SID@BALANTA@},{348/SIC@BALANTA@})+"), std::string::npos);
@@ -220,7 +220,7 @@ TEST(BalanceSheetModel, DecoratedAndBifunctionalTermsInsideTheBuiltInLines) {
     EXPECT_NE(d6.find("+{481/SFC@BALANTA@}+"), std::string::npos);  // zone P: credit
 }
 
-TEST(BalanceSheetModel, EveryBuiltInTermIsAChartAccountOrALineOfTheSheet) {
+TEST(ListaLiniiBilant, EveryBuiltInTermIsAChartAccountOrALineOfTheSheet) {
     const TListaLiniiBilant linii;
     for (int i = 0; i < linii.Count(); ++i) {
         const TLinieBilant& linie = linii.Linie(i);
@@ -243,7 +243,7 @@ TEST(BalanceSheetModel, EveryBuiltInTermIsAChartAccountOrALineOfTheSheet) {
     }
 }
 
-TEST(BalanceSheetFormula, TermsOutsideTheBuiltInDefinition) {
+TEST(FormulaBilant, TermsOutsideTheBuiltInDefinition) {
     struct Caz {
         const char* nume;
         const char* zona;
@@ -282,7 +282,7 @@ TEST(BalanceSheetFormula, TermsOutsideTheBuiltInDefinition) {
     }
 }
 
-TEST(BalanceSheetFormula, FailuresCarryTheUsersMessage) {
+TEST(FormulaBilant, FailuresCarryTheUsersMessage) {
     struct Caz {
         const char* nume;
         const char* zona;
@@ -312,7 +312,7 @@ TEST(BalanceSheetFormula, FailuresCarryTheUsersMessage) {
     }
 }
 
-TEST(BalanceSheetFormula, ChainsAndPrefixesOnlyTheTermsAlreadyHeld) {
+TEST(FormulaBilant, ChainsAndPrefixesOnlyTheTermsAlreadyHeld) {
     TFormulaBilant formula("P");
     EXPECT_EQ(&formula.Aduna("000").Scade("505"), &formula);
     formula.Prefixeaza("T");
@@ -326,7 +326,7 @@ TEST(BalanceSheetFormula, ChainsAndPrefixesOnlyTheTermsAlreadyHeld) {
     EXPECT_THROW(formula.Element(3), std::out_of_range);
 }
 
-TEST(BalanceSheetLines, BlankKeysAreNumberedFromTheListsOwnCounter) {
+TEST(ListaLiniiBilant, BlankKeysAreNumberedFromTheListsOwnCounter) {
     TListaLiniiBilant linii;
     EXPECT_EQ(linii.AdaugaLinie("", "Prima", "", "   ").Cheie, "98761");
     EXPECT_EQ(linii.AdaugaLinie("", "A doua", "", "").Cheie, "98762");

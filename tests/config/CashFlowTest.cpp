@@ -47,7 +47,7 @@ const std::string MesajFaraConturi =
 
 } // namespace
 
-TEST(SablonFlux, ColoaneleUrmeazaListaDeConturi) {
+TEST(SablonFlux, TheColumnsFollowTheListOfAccounts) {
     const TConfiguratorBalanta& C = ConfiguratorDeTest();
     std::vector<std::string> Ft;
     IncarcaConturiTrezorerie([&](const std::string& S) { Ft.push_back(S); });
@@ -103,7 +103,7 @@ protected:
     FereastraPrincipalaFalsa Fereastra;
 };
 
-TEST_F(FluxuriUnitate, TabelulCalculeazaNetulTotalulSiSoldulFinal) {
+TEST_F(FluxuriUnitate, TheTableComputesTheNetTheTotalAndTheClosingBalance) {
     Scrie(*Unitate, "FT", "NI", "5121", 100);
     Scrie(*Unitate, "FT", "OP1", "5121", 50);
     Scrie(*Unitate, "FT", "OP2", "5121", 20);
@@ -123,7 +123,7 @@ TEST_F(FluxuriUnitate, TabelulCalculeazaNetulTotalulSiSoldulFinal) {
     EXPECT_EQ(Citeste(*Unitate, "FT", "OP2", "TOTAL"), 20);
 }
 
-TEST_F(FluxuriUnitate, FaraContActivAvertizeazaSiNuDeschideNimic) {
+TEST_F(FluxuriUnitate, WithoutAnActiveAccountItWarnsAndOpensNothing) {
     for (const auto& [Cod, DeRaportat] : std::vector<std::pair<std::string, bool>>{
              {"FT", false}, {"FT", true}, {"FB", false}, {"FB", true}}) {
         Fereastra.MesajeFalse.Primite.clear();
@@ -136,7 +136,7 @@ TEST_F(FluxuriUnitate, FaraContActivAvertizeazaSiNuDeschideNimic) {
     EXPECT_TRUE(Fereastra.Apeluri.empty());
 }
 
-TEST_F(FluxuriUnitate, BifaUnuiContIiDaColoanaInEcranulAnalitic) {
+TEST_F(FluxuriUnitate, TickingAnAccountGivesItAColumnInTheDetailedScreen) {
     Scrie(*Unitate, "AMRULAJ", "5121", "R", 1);
     Configurator.ArataFlux(Banca, "FT", false);
     ASSERT_EQ(Fereastra.Proceduri(), std::vector<std::string>{"OpenTableScreen"});
@@ -169,7 +169,7 @@ TEST_F(FluxuriUnitate, BifaUnuiContIiDaColoanaInEcranulAnalitic) {
     EXPECT_EQ(Citeste(*Unitate, "FT", "OP1", "TOTAL"), 14);
 }
 
-TEST_F(FluxuriUnitate, SoldulSauSumaDePeFluxAlegContul) {
+TEST_F(FluxuriUnitate, TheBalanceOrTheFlowAmountChoosesTheAccount) {
     Scrie(*Unitate, "BALANTA", "5311", "SFD", 3); // 531 carries a balance through its sub-account
     Scrie(*Unitate, "FB", "OP2", "5412", 8);      // a bank account used only in FB
     Configurator.ArataFlux(Banca, "FT", false);
@@ -180,7 +180,7 @@ TEST_F(FluxuriUnitate, SoldulSauSumaDePeFluxAlegContul) {
     EXPECT_EQ(UltimulEcran().Linii.Linie(1).Texte[2], "{OP1/TOTAL@FB@.}-{OP1/5125@FB@.}-{OP1/5112@FB@.}");
 }
 
-TEST_F(FluxuriUnitate, VariantaEsteImpartitaDeUnitatileCuAceleasiConturi) {
+TEST_F(FluxuriUnitate, TheVariantIsSharedByUnitsWithTheSameAccounts) {
     TUnitate& Alta = AdaugaUnitate("0002", "Gradinita");
     Scrie(*Unitate, "AMRULAJ", "5121", "R", 1);
     Scrie(Alta, "FT", "NI", "5121", 9);
@@ -194,7 +194,7 @@ TEST_F(FluxuriUnitate, VariantaEsteImpartitaDeUnitatileCuAceleasiConturi) {
     EXPECT_EQ(Fereastra.Apeluri[1].Unitate, &Alta);
 }
 
-TEST_F(FluxuriUnitate, VarianteleDeRaportatAuColoaneFixe) {
+TEST_F(FluxuriUnitate, TheReportingVariantsHaveFixedColumns) {
     Scrie(*Unitate, "AMRULAJ", "5121", "R", 1);
     Configurator.ArataFlux(Banca, "FT", true);
     const TTabelGUI& Ft = UltimulEcran();
@@ -217,7 +217,7 @@ TEST_F(FluxuriUnitate, VarianteleDeRaportatAuColoaneFixe) {
     EXPECT_EQ(&UltimulEcran(), &Fb);
 }
 
-TEST_F(FluxuriUnitate, FaraUnitateCurentaToateConturileAuColoana) {
+TEST_F(FluxuriUnitate, WithoutACurrentUnitEveryAccountHasAColumn) {
     Banca.SetUnitateCurenta(nullptr);
     Configurator.ArataFlux(Banca, "FT", false);
     const TTabelGUI& G = UltimulEcran();
@@ -229,7 +229,7 @@ TEST_F(FluxuriUnitate, FaraUnitateCurentaToateConturileAuColoana) {
     EXPECT_FALSE(G.PrintPortrait);
 }
 
-TEST_F(FluxuriUnitate, UnCodNecunoscutEsteRefuzatSiNuIntraInCache) {
+TEST_F(FluxuriUnitate, AnUnknownCodeIsRefusedAndNeverCached) {
     Banca.SetUnitateCurenta(nullptr);
     const int Inainte = Configurator.VarianteFlux().Count();
     EXPECT_THROW_MESAJ(Configurator.ArataFlux(Banca, "FX", false), std::runtime_error, "Nu cunosc codul FX=FX");

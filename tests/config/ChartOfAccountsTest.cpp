@@ -39,7 +39,7 @@ bool IncepeCu(const std::string& text, const std::string& prefix) {
 
 }  // namespace
 
-TEST(ChartOfAccounts, HandsOver579AccountsWithTheirTypeAndLengthCounts) {
+TEST(CatalogConturi, HandsOver579AccountsWithTheirTypeAndLengthCounts) {
     const auto conturi = CitesteCatalogul();
     ASSERT_EQ(conturi.size(), 579u);
     std::map<std::string, int> peTip;
@@ -52,7 +52,7 @@ TEST(ChartOfAccounts, HandsOver579AccountsWithTheirTypeAndLengthCounts) {
     EXPECT_EQ(peLungime, (std::map<size_t, int>{{3, 272}, {4, 275}, {5, 16}, {6, 6}, {7, 10}}));
 }
 
-TEST(ChartOfAccounts, IsInTextOrderWithoutRepeatsAndEverySubAccountHasItsParent) {
+TEST(CatalogConturi, IsInTextOrderWithoutRepeatsAndEverySubAccountHasItsParent) {
     const auto conturi = CitesteCatalogul();
     std::vector<std::string> simboluri;
     for (const auto& c : conturi) simboluri.push_back(c.Simbol);
@@ -68,7 +68,7 @@ TEST(ChartOfAccounts, IsInTextOrderWithoutRepeatsAndEverySubAccountHasItsParent)
     }
 }
 
-TEST(ChartOfAccounts, NamesAreOneNonEmptyLineOfAtMost154Characters) {
+TEST(CatalogConturi, NamesAreOneNonEmptyLineOfAtMost154Characters) {
     for (const auto& c : CitesteCatalogul()) {
         EXPECT_FALSE(c.Denumire.empty()) << c.Simbol;
         EXPECT_LE(c.Denumire.size(), 154u) << c.Simbol;
@@ -76,7 +76,7 @@ TEST(ChartOfAccounts, NamesAreOneNonEmptyLineOfAtMost154Characters) {
     }
 }
 
-TEST(ChartOfAccounts, TheBifunctionalAccountsAreExactlyThese) {
+TEST(CatalogConturi, TheBifunctionalAccountsAreExactlyThese) {
     std::vector<std::string> bifunctionale;
     for (const auto& c : CitesteCatalogul())
         if (c.Tip == "B") bifunctionale.push_back(c.Simbol);
@@ -91,7 +91,7 @@ TEST(ChartOfAccounts, TheBifunctionalAccountsAreExactlyThese) {
                                         "521",     "5211",  "5212",  "581"}));
 }
 
-TEST(ChartOfAccounts, TellingRowsCarryTheirExactTypeAndName) {
+TEST(CatalogConturi, TellingRowsCarryTheirExactTypeAndName) {
     struct Caz {
         const char* simbol;
         const char* tip;
@@ -148,7 +148,7 @@ TEST(ChartOfAccounts, TellingRowsCarryTheirExactTypeAndName) {
     EXPECT_EQ(conturi.Cont(578).Simbol, "791");
 }
 
-TEST(ChartOfAccounts, TreasuryAndBankListsInTheirOrder) {
+TEST(CatalogConturi, TreasuryAndBankListsInTheirOrder) {
     const auto trezorerie = Simboluri(IncarcaConturiTrezorerie);
     const auto banci = Simboluri(IncarcaConturiBanci);
     EXPECT_EQ(trezorerie,
@@ -177,7 +177,7 @@ TEST(ChartOfAccounts, TreasuryAndBankListsInTheirOrder) {
                                                 "550", "558"}));
 }
 
-TEST(ChartOfAccountsList, IsBuiltOnceAndMatchesTheCatalogue) {
+TEST(ListaConturiBalanta, IsBuiltOnceAndMatchesTheCatalogue) {
     const TListaConturiBalanta& conturi = ConturiBalanta();
     EXPECT_EQ(&conturi, &ConturiBalanta());
     const auto catalog = CitesteCatalogul();
@@ -194,7 +194,7 @@ TEST(ChartOfAccountsList, IsBuiltOnceAndMatchesTheCatalogue) {
     EXPECT_EQ(conturi.Cauta("79"), nullptr);
 }
 
-TEST(ChartOfAccountsList, TypeOfAnAccountIsThatOfItsLongestPrefixInTheChart) {
+TEST(ListaConturiBalanta, TypeOfAnAccountIsThatOfItsLongestPrefixInTheChart) {
     struct Caz {
         const char* cont;
         const char* tip;
@@ -208,7 +208,7 @@ TEST(ChartOfAccountsList, TypeOfAnAccountIsThatOfItsLongestPrefixInTheChart) {
     for (const Caz& caz : cazuri) EXPECT_EQ(ConturiBalanta().TipCont(caz.cont), caz.tip) << caz.cont;
 }
 
-TEST(ChartOfAccountsList, NearestSubAccountsLeavesAndPrefixLists) {
+TEST(ListaConturiBalanta, NearestSubAccountsLeavesAndPrefixLists) {
     const TListaConturiBalanta& conturi = ConturiBalanta();
     EXPECT_EQ(SimboluriDin(conturi.SubconturiApropiate(conturi.IndexOf("117"))),
               (std::vector<std::string>{"11701", "11702", "11703", "11704", "11705", "11708",

@@ -89,7 +89,7 @@ protected:
     TBancaDeDate Banca;
 };
 
-TEST_F(CadruConfiguratoare, BancaConfigureazaUnitateCuUnitate) {
+TEST_F(CadruConfiguratoare, TheBankConfiguresUnitByUnit) {
     EXPECT_FALSE(Registru.Creat());
     Banca.AplicaConfiguratoarele();
     EXPECT_TRUE(Registru.Creat());
@@ -100,7 +100,7 @@ TEST_F(CadruConfiguratoare, BancaConfigureazaUnitateCuUnitate) {
     EXPECT_EQ(Creari, 1);
 }
 
-TEST_F(CadruConfiguratoare, ConfigurareRepetataLasaAceleasiTabele) {
+TEST_F(CadruConfiguratoare, ARepeatedConfigurationLeavesTheSameTables) {
     Banca.AplicaConfiguratoarele();
     TUnitate& Prima = Banca.Unitati().Unitate(0);
     const TTabelDate* Sumar = Prima.Tabele().Cauta("ASUMAR");
@@ -123,7 +123,7 @@ TEST_F(CadruConfiguratoare, ConfigurareRepetataLasaAceleasiTabele) {
     EXPECT_FALSE(Banca.Modificat());
 }
 
-TEST_F(CadruConfiguratoare, ComenzileMeniuluiInOrdineaConfiguratoarelor) {
+TEST_F(CadruConfiguratoare, MenuCommandsInTheConfiguratorsOrder) {
     struct TComanda {
         std::string Cale;
         std::int32_t Imagine;
@@ -163,7 +163,7 @@ TEST_F(CadruConfiguratoare, ComenzileMeniuluiInOrdineaConfiguratoarelor) {
     EXPECT_THAT(Jurnal, ElementsAre("A total", "B click"));
 }
 
-TEST_F(CadruConfiguratoare, CreareaEsuataEsteReluata) {
+TEST_F(CadruConfiguratoare, AFailedCreationIsRetried) {
     TJurnal JurnalEsuat;
     int Incercari = 0;
     TRegistruConfiguratoare Fragil([&](TListaConfiguratoare& Lista) {
@@ -188,7 +188,7 @@ TEST_F(CadruConfiguratoare, CreareaEsuataEsteReluata) {
     EXPECT_EQ(Incercari, 2);
 }
 
-TEST(RegistruConfiguratoare, CerereaDinTimpulCrearii) {
+TEST(RegistruConfiguratoare, ARequestWhileCreatingIsRefused) {
     TRegistruConfiguratoare* Registru = nullptr;
     TRegistruConfiguratoare Circular([&](TListaConfiguratoare&) { Registru->Lista(); });
     Registru = &Circular;
@@ -196,7 +196,7 @@ TEST(RegistruConfiguratoare, CerereaDinTimpulCrearii) {
     EXPECT_FALSE(Circular.Creat());
 }
 
-TEST(ListaConfiguratoare, IndexInAfaraListei) {
+TEST(ListaConfiguratoare, AnIndexOutsideTheListIsRefused) {
     TJurnal Jurnal; // outlives the configurator, which writes to it when freed
     TListaConfiguratoare Lista;
     Lista.Adauga(std::make_unique<TConfiguratorDeTest>("A", Jurnal));
@@ -206,7 +206,7 @@ TEST(ListaConfiguratoare, IndexInAfaraListei) {
     EXPECT_THROW(Lista.Configurator(-1), std::out_of_range);
 }
 
-TEST(ListaConfiguratoare, RegistrulProcesuluiEsteLegatLaBanca) {
+TEST(ListaConfiguratoare, TheProcessRegistryIsBoundToTheBank) {
     TListaConfiguratoare& Lista = ConfiguratoareleProgramelor();
     EXPECT_EQ(&ListaConfiguratoare(), &Lista);
     EXPECT_TRUE(ConfiguratoareInregistrate().empty());

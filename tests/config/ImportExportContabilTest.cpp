@@ -51,7 +51,7 @@ TEST(SumaExport, ProgressCaption) {
     EXPECT_EQ(TextProgresImport({3, 3, 2, 2}), "3/3 (din care 2 repere non-zero, 2 efectiv preluate)");
 }
 
-class ImportExport : public ::testing::Test {
+class ImportExportContabil : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(Dir.isValid());
@@ -87,7 +87,7 @@ protected:
     TUnitate* Unitate = nullptr;
 };
 
-TEST_F(ImportExport, ConfigurationThenValuesLandInTheBudgetTables) {
+TEST_F(ImportExportContabil, ConfigurationThenValuesLandInTheBudgetTables) {
     Scrie(*Unitate, "BALANTA", "5121", "SFD", 77);
     std::vector<std::string> Titluri;
     const TProgresImport Final = Importa("CFG:CONFIG_CF:02/65.02.03.01\r\n"
@@ -119,7 +119,7 @@ TEST_F(ImportExport, ConfigurationThenValuesLandInTheBudgetTables) {
     EXPECT_TRUE(Banca.Modificat());
 }
 
-TEST_F(ImportExport, ComputedPositionsArePassedOver) {
+TEST_F(ImportExportContabil, ComputedPositionsArePassedOver) {
     // The balance sheet's AN4 reads a trial-balance account: writing it would change BALANTA.
     const Currency Inainte = Celula(*Unitate, "BILANT", "AN4", "1").Valoare();
     const TProgresImport Final = Importa("AN4/1@BILANT@:5\nT_ACTIVE/2@BILANT@:7\n");
@@ -128,7 +128,7 @@ TEST_F(ImportExport, ComputedPositionsArePassedOver) {
     EXPECT_EQ(Celula(*Unitate, "BILANT", "AN4", "1").Valoare(), Inainte);
 }
 
-TEST_F(ImportExport, AnEmptyFileClearsTheUnitAndCountsAsAChange) {
+TEST_F(ImportExportContabil, AnEmptyFileClearsTheUnitAndCountsAsAChange) {
     Scrie(*Unitate, "BALANTA", "5121", "SFD", 10);
     Banca.SetModificat(false);
     const TProgresImport Final = Importa("");
@@ -137,7 +137,7 @@ TEST_F(ImportExport, AnEmptyFileClearsTheUnitAndCountsAsAChange) {
     EXPECT_TRUE(Banca.Modificat());
 }
 
-TEST_F(ImportExport, RefusalsChangeNothing) {
+TEST_F(ImportExportContabil, RefusalsChangeNothing) {
     Scrie(*Unitate, "BALANTA", "5121", "SFD", 10);
     ExpectRefuzatFaraSchimbari("5121/SFD@BALANTA@:1\n5121/SFD@BALANTA@:1,234567", "Linia 2 \"5121/SFD@BALANTA@:1,234567\": suma invalida");
     ExpectRefuzatFaraSchimbari("CFG:CONFIG_CF:99/65.02.03.01\n", "sursa de finantare necunoscuta \"99\"");
@@ -149,7 +149,7 @@ TEST_F(ImportExport, RefusalsChangeNothing) {
     ExpectRefuzatFaraSchimbari("CFG:Nota:x\n5121/SFD@BALANTA@:1\n5121/NUEXISTA@BALANTA@:1", "Coloana NUEXISTA nu exista");
 }
 
-TEST_F(ImportExport, AReferenceCannotReachAnotherUnit) {
+TEST_F(ImportExportContabil, AReferenceCannotReachAnotherUnit) {
     TUnitate& Alta = AdaugaUnitate(Banca, "0002", "Alta", {});
     Banca.AplicaConfiguratoarele();
     Scrie(Alta, "BALANTA", "5121", "SFD", 4);
@@ -158,7 +158,7 @@ TEST_F(ImportExport, AReferenceCannotReachAnotherUnit) {
     EXPECT_EQ(Citeste(Alta, "BALANTA", "5121", "SFD"), 4);
 }
 
-TEST_F(ImportExport, AFailureWhileApplyingPutsTheUnitBack) {
+TEST_F(ImportExportContabil, AFailureWhileApplyingPutsTheUnitBack) {
     Scrie(*Unitate, "BALANTA", "5121", "SFD", 10);
     Unitate->Configuratii().GasesteSauCreeaza("Nota").Valori = {"veche"};
     EXPECT_THROW(Importa("CFG:Nota:noua\n"
@@ -174,7 +174,7 @@ TEST_F(ImportExport, AFailureWhileApplyingPutsTheUnitBack) {
     EXPECT_TRUE(Unitate->Configuratii().GasesteSauCreeaza("CONFIG_CF").Valori.empty());
 }
 
-TEST_F(ImportExport, TheFileIsReadInCodePage1250) {
+TEST_F(ImportExportContabil, TheFileIsReadInCodePage1250) {
     const QString Cale = Dir.filePath("lumo_out.txt");
     QFile F(Cale);
     ASSERT_TRUE(F.open(QIODevice::WriteOnly));
@@ -186,7 +186,7 @@ TEST_F(ImportExport, TheFileIsReadInCodePage1250) {
     EXPECT_EQ(Celula(*Unitate, "BALANTA", "5121", "SFD").Valoare(), 25000);
 }
 
-TEST_F(ImportExport, AMissingFileNamesThePathAndChangesNothing) {
+TEST_F(ImportExportContabil, AMissingFileNamesThePathAndChangesNothing) {
     Scrie(*Unitate, "BALANTA", "5121", "SFD", 10);
     const std::string Cale = Dir.filePath("lipsa.txt").toStdString();
     TImportExportContabil Import(SursaCunoscutaDinConfiguratoare());
@@ -194,7 +194,7 @@ TEST_F(ImportExport, AMissingFileNamesThePathAndChangesNothing) {
     EXPECT_EQ(Citeste(*Unitate, "BALANTA", "5121", "SFD"), 10);
 }
 
-TEST_F(ImportExport, TheWindowCommandReadsTheSettingRefreshesAndReports) {
+TEST_F(ImportExportContabil, TheWindowCommandReadsTheSettingRefreshesAndReports) {
     QCoreApplication::setOrganizationName("kpv-test-import");
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Dir.filePath("setari"));
     const QString Cale = Dir.filePath("export.txt");

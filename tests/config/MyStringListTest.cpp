@@ -13,7 +13,7 @@ namespace {
 
 // The tick list of accounts with turnover: 7701, 7702, then the treasury and bank
 // accounts, each once, sorted, named from the chart.
-class TickListTest : public ::testing::Test {
+class SortedMyStringList : public ::testing::Test {
 protected:
     void SetUp() override {
         lista.InsertSymbolOnce("7701");
@@ -29,7 +29,7 @@ protected:
 
 }  // namespace
 
-TEST_F(TickListTest, HoldsTheUnionOfBothListsSortedAsText) {
+TEST_F(SortedMyStringList, HoldsTheUnionOfBothListsSortedAsText) {
     ASSERT_EQ(lista.Count(), 61);
     EXPECT_TRUE(std::is_sorted(lista.Simboluri().begin(), lista.Simboluri().end()));
     EXPECT_EQ(lista[0], "510");
@@ -37,7 +37,7 @@ TEST_F(TickListTest, HoldsTheUnionOfBothListsSortedAsText) {
     EXPECT_EQ(lista.Denumiri().size(), 61u);
 }
 
-TEST_F(TickListTest, SetNameThroughTheChartReplacesEveryPlaceholderName) {
+TEST_F(SortedMyStringList, SetNameThroughTheChartReplacesEveryPlaceholderName) {
     IncarcaConturiBalanta([this](const std::string& s, const std::string& d, const std::string& t) {
         lista.SetName(s, d, t);
     });
@@ -48,7 +48,7 @@ TEST_F(TickListTest, SetNameThroughTheChartReplacesEveryPlaceholderName) {
         EXPECT_NE(denumire.rfind("Contul ", 0), 0u) << denumire;
 }
 
-TEST_F(TickListTest, SetNameOfAnAbsentSymbolAndInsertOnceOfAPresentOneChangeNothing) {
+TEST_F(SortedMyStringList, SetNameOfAnAbsentSymbolAndInsertOnceOfAPresentOneChangeNothing) {
     const std::vector<std::string> simboluri = lista.Simboluri();
     const std::vector<std::string> denumiri = lista.Denumiri();
     lista.SetName("999", "Nimic", "A");

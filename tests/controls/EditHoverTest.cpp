@@ -23,7 +23,7 @@ public:
     }
 };
 
-class EditHoverTest : public ControlHost {
+class EditHover : public ControlHost {
 protected:
     void SetUp() override {
         ControlHost::SetUp();
@@ -48,7 +48,7 @@ protected:
     QPoint inside, outside;
 };
 
-TEST_F(EditHoverTest, MouseOverMakesTheFieldHoverAndTheTickAfterLeavingMakesItCold) {
+TEST_F(EditHover, MouseOverMakesTheFieldHoverAndTheTickAfterLeavingMakesItCold) {
     HoverIn();
     EXPECT_EQ(edit->State(), S::StateHover);
     EXPECT_EQ(edit->WatcherCount(), 1);
@@ -65,7 +65,7 @@ TEST_F(EditHoverTest, MouseOverMakesTheFieldHoverAndTheTickAfterLeavingMakesItCo
     EXPECT_EQ(clock.Waiting(), 0);
 }
 
-TEST_F(EditHoverTest, CursorLeftMessageOnlyEndsAHoverState) {
+TEST_F(EditHover, CursorLeftMessageOnlyEndsAHoverState) {
     struct Case {
         int from;
         int to;
@@ -81,20 +81,20 @@ TEST_F(EditHoverTest, CursorLeftMessageOnlyEndsAHoverState) {
     }
 }
 
-TEST_F(EditHoverTest, FocusedFieldIgnoresTheMouse) {
+TEST_F(EditHover, FocusedFieldIgnoresTheMouse) {
     ASSERT_TRUE(Focus(edit));
     HoverIn();
     EXPECT_EQ(edit->State(), S::StateFocused);
     EXPECT_EQ(edit->WatcherCount(), 0);
 }
 
-TEST_F(EditHoverTest, MovingOutWhileTheButtonIsHeldEndsTheHover) {
+TEST_F(EditHover, MovingOutWhileTheButtonIsHeldEndsTheHover) {
     HoverIn();
     Move(edit, QPoint(-5, 10), Qt::LeftButton);
     EXPECT_EQ(edit->State(), S::StateCold);
 }
 
-TEST_F(EditHoverTest, EachHoverEpisodeStartsAWatcherThatPostsOnce) {
+TEST_F(EditHover, EachHoverEpisodeStartsAWatcherThatPostsOnce) {
     // In and out quickly three times: the field goes cold on each exit it is told of,
     // and at the next tick each of the three watchers posts exactly once.
     for (int i = 0; i < 3; ++i) {
@@ -115,7 +115,7 @@ TEST_F(EditHoverTest, EachHoverEpisodeStartsAWatcherThatPostsOnce) {
     EXPECT_EQ(edit->WatcherCount(), 1);
 }
 
-TEST_F(EditHoverTest, NothingReachesAHoveredFieldOnceItIsDestroyed) {
+TEST_F(EditHover, NothingReachesAHoveredFieldOnceItIsDestroyed) {
     for (bool postedBeforeDelete : {false, true}) {
         auto* field = new TVokNumEdit(&window);
         field->setGeometry(20, 70, 150, 24);

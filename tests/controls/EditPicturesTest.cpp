@@ -38,7 +38,7 @@ int CountPixels(const QImage& image, const QRect& area, const std::function<bool
 bool Reddish(QColor c) { return c.red() > 150 && c.green() < 100 && c.blue() < 100; }
 bool Bluish(QColor c) { return c.blue() > 150 && c.red() < 100 && c.green() < 100; }
 
-class EditPicturesTest : public ControlHost {
+class EditPictures : public ControlHost {
 protected:
     void SetUp() override {
         ControlHost::SetUp();
@@ -53,7 +53,7 @@ protected:
     TVokTextEdit* edit = nullptr;
 };
 
-TEST_F(EditPicturesTest, EachStateHasItsBackgroundAndBorder) {
+TEST_F(EditPictures, EachStateHasItsBackgroundAndBorder) {
     struct Case {
         int state;
         const char* name;
@@ -85,7 +85,7 @@ TEST_F(EditPicturesTest, EachStateHasItsBackgroundAndBorder) {
     }
 }
 
-TEST_F(EditPicturesTest, FocusedSelectionCaretAndKeptSelection) {
+TEST_F(EditPictures, FocusedSelectionCaretAndKeptSelection) {
     ASSERT_TRUE(Focus(edit));  // the whole text is selected
     QImage image = Picture(edit, QStringLiteral("textedit-focused-selection"));
     const auto highlight = [](QColor c) { return c.rgb() == Rgb(clHighlight); };
@@ -117,7 +117,7 @@ TEST_F(EditPicturesTest, FocusedSelectionCaretAndKeptSelection) {
     EXPECT_GT(CountPixels(image, QRect(4, 3, 30, 18), kept), 20);
 }
 
-TEST_F(EditPicturesTest, DisabledFieldInButtonFaceColour) {
+TEST_F(EditPictures, DisabledFieldInButtonFaceColour) {
     edit->SetColor(clBtnFace);
     edit->setEnabled(false);
     const QImage image = Picture(edit, QStringLiteral("textedit-disabled"));
@@ -125,7 +125,7 @@ TEST_F(EditPicturesTest, DisabledFieldInButtonFaceColour) {
     EXPECT_TRUE(PixelIs(image, QPoint(0, 0), clBtnShadow));
 }
 
-TEST_F(EditPicturesTest, NumEditDrawsTicksCommaAndNegativeInRed) {
+TEST_F(EditPictures, NumEditDrawsTicksCommaAndNegativeInRed) {
     auto* num = new TVokNumEdit(&window);
     num->setGeometry(10, 50, 160, 24);
     num->show();
@@ -160,7 +160,7 @@ TEST_F(EditPicturesTest, NumEditDrawsTicksCommaAndNegativeInRed) {
     EXPECT_EQ(CountPixels(image, QRect(4, 2, num->width() - 8, h - 4), Bluish), 0);
 }
 
-TEST_F(EditPicturesTest, ThemedPanelKinds) {
+TEST_F(EditPictures, ThemedPanelKinds) {
     auto* panel = new TVokThemedPanel(&window);
     panel->setGeometry(10, 80, 120, 40);
     panel->show();
@@ -183,7 +183,7 @@ TEST_F(EditPicturesTest, ThemedPanelKinds) {
     EXPECT_EQ(panel->Kind(), tkStatus_StatusRoot);
 }
 
-TEST_F(EditPicturesTest, NiceButtonFaces) {
+TEST_F(EditPictures, NiceButtonFaces) {
     auto* button = new TNiceButton(&window);
     button->setGeometry(150, 10, 60, 40);
     button->show();
@@ -229,7 +229,7 @@ TEST_F(EditPicturesTest, NiceButtonFaces) {
     EXPECT_TRUE(PixelIs(image, QPoint(4, 0), clBtnFace));
 }
 
-TEST_F(EditPicturesTest, NiceButtonPictureAndCaptionAreCentredTogether) {
+TEST_F(EditPictures, NiceButtonPictureAndCaptionAreCentredTogether) {
     auto* button = new TNiceButton(&window);
     button->setGeometry(150, 60, 100, 40);
     // Without an alpha channel, the bottom-left pixel's colour is the transparent one.
@@ -259,7 +259,7 @@ TEST_F(EditPicturesTest, NiceButtonPictureAndCaptionAreCentredTogether) {
     EXPECT_EQ(CountPixels(image, QRect(1 + (98 - 16) / 2, y0, 16, 16), green), 254);
 }
 
-TEST_F(EditPicturesTest, VOKEditTicksBetweenDigitGroups) {
+TEST_F(EditPictures, VOKEditTicksBetweenDigitGroups) {
     auto* box = new TVOKEdit(&window);
     box->setGeometry(10, 130, 240, 24);
     box->show();

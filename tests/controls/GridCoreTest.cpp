@@ -27,7 +27,7 @@ public:
     }
 };
 
-class GridCoreTest : public ::testing::Test {
+class CustomGrid : public ::testing::Test {
 protected:
     void SetUp() override {
         grid.SetColCount(10);
@@ -57,7 +57,7 @@ protected:
     RecordingGrid grid;
 };
 
-TEST_F(GridCoreTest, StartsOnTheFirstScrollingCell) {
+TEST_F(CustomGrid, StartsOnTheFirstScrollingCell) {
     EXPECT_EQ(grid.Col(), 1);
     EXPECT_EQ(grid.Row(), 1);
     EXPECT_EQ(grid.LeftCol(), 1);
@@ -66,7 +66,7 @@ TEST_F(GridCoreTest, StartsOnTheFirstScrollingCell) {
     EXPECT_EQ(grid.DefaultColWidth(), 64);
 }
 
-TEST_F(GridCoreTest, KeyboardNavigation) {
+TEST_F(CustomGrid, KeyboardNavigation) {
     struct Case {
         const char* name;
         int key;
@@ -101,7 +101,7 @@ TEST_F(GridCoreTest, KeyboardNavigation) {
     }
 }
 
-TEST_F(GridCoreTest, CtrlUpDownScrollWithoutMovingTheFocus) {
+TEST_F(CustomGrid, CtrlUpDownScrollWithoutMovingTheFocus) {
     grid.MoveCurrent(2, 3, true, true);
     Key(Qt::Key_Down, Qt::ControlModifier);
     EXPECT_EQ(grid.TopRow(), 2);
@@ -111,7 +111,7 @@ TEST_F(GridCoreTest, CtrlUpDownScrollWithoutMovingTheFocus) {
     EXPECT_EQ(grid.TopRow(), 1);
 }
 
-TEST_F(GridCoreTest, FocusMovesScrollTheCellIntoView) {
+TEST_F(CustomGrid, FocusMovesScrollTheCellIntoView) {
     Key(Qt::Key_End, Qt::ControlModifier);
     EXPECT_GT(grid.TopRow(), 1);
     EXPECT_GT(grid.LeftCol(), 1);
@@ -121,7 +121,7 @@ TEST_F(GridCoreTest, FocusMovesScrollTheCellIntoView) {
     EXPECT_LE(r.y() + r.height(), grid.viewport()->height());
 }
 
-TEST_F(GridCoreTest, OnKeyDownComesFirstAndCanSwallowTheKey) {
+TEST_F(CustomGrid, OnKeyDownComesFirstAndCanSwallowTheKey) {
     int seen = 0;
     grid.OnKeyDown = [&](int& key, Qt::KeyboardModifiers) {
         seen = key;
@@ -132,7 +132,7 @@ TEST_F(GridCoreTest, OnKeyDownComesFirstAndCanSwallowTheKey) {
     EXPECT_EQ(grid.Row(), 1);
 }
 
-TEST_F(GridCoreTest, ClickArrowAndWheelReachMoveCurrent) {
+TEST_F(CustomGrid, ClickArrowAndWheelReachMoveCurrent) {
     const QRect cell = grid.CellRect(2, 3);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     ASSERT_FALSE(grid.moves.empty());
@@ -151,7 +151,7 @@ TEST_F(GridCoreTest, ClickArrowAndWheelReachMoveCurrent) {
     EXPECT_EQ(grid.Row(), 4);
 }
 
-TEST_F(GridCoreTest, WheelDownOnTheLastRowStaysAndIsConsumed) {
+TEST_F(CustomGrid, WheelDownOnTheLastRowStaysAndIsConsumed) {
     grid.MoveCurrent(1, 29, true, true);
     grid.moves.clear();
     EXPECT_TRUE(SendWheel(-120));
@@ -159,13 +159,13 @@ TEST_F(GridCoreTest, WheelDownOnTheLastRowStaysAndIsConsumed) {
     EXPECT_TRUE(grid.moves.empty());
 }
 
-TEST_F(GridCoreTest, ClickOnAFixedCellDoesNotMoveTheFocus) {
+TEST_F(CustomGrid, ClickOnAFixedCellDoesNotMoveTheFocus) {
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, grid.CellRect(0, 4).center());
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, grid.CellRect(3, 0).center());
     EXPECT_TRUE(grid.moves.empty());
 }
 
-TEST_F(GridCoreTest, ShrinkingTheCountsMovesTheFocusThroughMoveCurrent) {
+TEST_F(CustomGrid, ShrinkingTheCountsMovesTheFocusThroughMoveCurrent) {
     grid.MoveCurrent(9, 29, true, true);
     grid.moves.clear();
     grid.SetRowCount(10);
@@ -175,7 +175,7 @@ TEST_F(GridCoreTest, ShrinkingTheCountsMovesTheFocusThroughMoveCurrent) {
     EXPECT_EQ(std::make_pair(grid.Col(), grid.Row()), std::make_pair(3, 9));
 }
 
-TEST_F(GridCoreTest, RefusedSelectionLeavesTheFocus) {
+TEST_F(CustomGrid, RefusedSelectionLeavesTheFocus) {
     grid.OnSelectCell = [](TVokCustomGrid*, int, int row, bool& can) { can = row != 2; };
     Key(Qt::Key_Down);
     EXPECT_EQ(grid.Row(), 1);
@@ -188,7 +188,7 @@ TEST_F(GridCoreTest, RefusedSelectionLeavesTheFocus) {
     EXPECT_EQ(grid.Row(), 4);
 }
 
-TEST_F(GridCoreTest, Errors) {
+TEST_F(CustomGrid, Errors) {
     struct Case {
         const char* name;
         std::function<void()> call;
@@ -207,7 +207,7 @@ TEST_F(GridCoreTest, Errors) {
     }
 }
 
-TEST_F(GridCoreTest, CellGeometry) {
+TEST_F(CustomGrid, CellGeometry) {
     EXPECT_EQ(grid.CellRect(0, 0), QRect(0, 0, 64, 24));
     EXPECT_EQ(grid.CellRect(2, 1), QRect(128, 24, 64, 24));
     int c = 0, r = 0;
@@ -234,7 +234,7 @@ TEST_F(GridCoreTest, CellGeometry) {
     }
 }
 
-TEST_F(GridCoreTest, DraggingAHeaderBorderSizesThatColumnOnly) {
+TEST_F(CustomGrid, DraggingAHeaderBorderSizesThatColumnOnly) {
     grid.SetOptions(goColSizing);
     SendMouse(QEvent::MouseButtonPress, QPoint(128, 10), Qt::LeftButton, Qt::LeftButton);
     SendMouse(QEvent::MouseMove, QPoint(150, 10), Qt::NoButton, Qt::LeftButton);
@@ -251,7 +251,7 @@ TEST_F(GridCoreTest, DraggingAHeaderBorderSizesThatColumnOnly) {
     EXPECT_EQ(grid.ColWidths(1), 86) << "no sizing without the option";
 }
 
-TEST_F(GridCoreTest, EveryVisibleCellIsDrawnOnceWithItsState) {
+TEST_F(CustomGrid, EveryVisibleCellIsDrawnOnceWithItsState) {
     std::vector<std::tuple<int, int, TVokGridDrawState>> drawn;
     grid.OnDrawCell = [&](TVokCustomGrid*, int c, int r, const QRect&, TVokGridDrawState s) {
         drawn.emplace_back(c, r, s);

@@ -57,7 +57,7 @@ struct Linie : TVokVirtualGridLine {
     QDate data{2006, 3, 5};
 };
 
-class GridEditorTest : public ::testing::Test {
+class VGridEditorForm : public ::testing::Test {
 protected:
     void SetUp() override {
         SetVokGridNumEditorFactory([](QWidget* parent) { return std::make_unique<FakeNum>(parent); });
@@ -120,7 +120,7 @@ protected:
     bool opened = false;
 };
 
-TEST_F(GridEditorTest, TypingADigitOnAnAmountReplacesItAndOkWritesIt) {
+TEST_F(VGridEditorForm, TypingADigitOnAnAmountReplacesItAndOkWritesIt) {
     WhenOpen([](TVokVGridEditorForm& form) {
         FakeNum& num = *FakeNum::last;
         EXPECT_TRUE(num.Widget()->isVisible());
@@ -141,7 +141,7 @@ TEST_F(GridEditorTest, TypingADigitOnAnAmountReplacesItAndOkWritesIt) {
 }
 
 // The form with the program's own numeric edit: what is typed into it goes back on OK.
-TEST_F(GridEditorTest, TheRealNumericEditWritesBackWhatIsTyped) {
+TEST_F(VGridEditorForm, TheRealNumericEditWritesBackWhatIsTyped) {
     SetVokGridNumEditorFactory(nullptr);
     const auto numEdit = [](TVokVGridEditorForm& form) {
         auto* num = form.findChild<TVokNumEdit*>();
@@ -221,7 +221,7 @@ TEST_F(GridEditorTest, TheRealNumericEditWritesBackWhatIsTyped) {
     EXPECT_EQ(written[5].value.GetInteger(), -7);
 }
 
-TEST_F(GridEditorTest, TypingALetterOnAnAmountKeepsItSelected) {
+TEST_F(VGridEditorForm, TypingALetterOnAnAmountKeepsItSelected) {
     WhenOpen([](TVokVGridEditorForm&) {
         FakeNum& num = *FakeNum::last;
         EXPECT_EQ(num.currencies, std::vector<int64_t>{12345600});
@@ -233,7 +233,7 @@ TEST_F(GridEditorTest, TypingALetterOnAnAmountKeepsItSelected) {
     EXPECT_TRUE(written.empty()) << "closed with Cancel";
 }
 
-TEST_F(GridEditorTest, TypingALetterOnATextStartsTheTextWithIt) {
+TEST_F(VGridEditorForm, TypingALetterOnATextStartsTheTextWithIt) {
     WhenOpen([](TVokVGridEditorForm& form) {
         EXPECT_TRUE(form.Ed()->isVisible());
         EXPECT_EQ(form.Ed()->text(), "q");
@@ -247,7 +247,7 @@ TEST_F(GridEditorTest, TypingALetterOnATextStartsTheTextWithIt) {
     EXPECT_EQ(written[0].value.GetString(), "quit");
 }
 
-TEST_F(GridEditorTest, EnterOpensWithTheContentSelectedAndEscWritesNothing) {
+TEST_F(VGridEditorForm, EnterOpensWithTheContentSelectedAndEscWritesNothing) {
     WhenOpen([](TVokVGridEditorForm& form) {
         EXPECT_EQ(form.Ed()->text(), "Casa");
         EXPECT_EQ(form.Ed()->selectedText(), "Casa");
@@ -259,7 +259,7 @@ TEST_F(GridEditorTest, EnterOpensWithTheContentSelectedAndEscWritesNothing) {
     EXPECT_EQ(grid.window()->focusWidget(), &grid) << "the focus comes back also after Cancel";
 }
 
-TEST_F(GridEditorTest, TheButtonsCloseWithOkAndCancel) {
+TEST_F(VGridEditorForm, TheButtonsCloseWithOkAndCancel) {
     WhenOpen([](TVokVGridEditorForm& form) { form.SpeedButton2()->click(); });
     TypeOn(2, Qt::Key_Return, "\r");
     EXPECT_TRUE(written.empty());
@@ -279,7 +279,7 @@ TEST_F(GridEditorTest, TheButtonsCloseWithOkAndCancel) {
     EXPECT_EQ(written.size(), 2u) << "Enter on the Cancel button is still OK";
 }
 
-TEST_F(GridEditorTest, DatesKeepTheirKind) {
+TEST_F(VGridEditorForm, DatesKeepTheirKind) {
     WhenOpen([](TVokVGridEditorForm& form) {
         EXPECT_TRUE(form.Date()->isVisible());
         EXPECT_EQ(form.Date()->date(), QDate(2006, 3, 5));
@@ -292,7 +292,7 @@ TEST_F(GridEditorTest, DatesKeepTheirKind) {
     EXPECT_EQ(written[0].value.GetDataLung(), QDate(2006, 3, 31));
 }
 
-TEST_F(GridEditorTest, TheFormStandsOnTheCellAndIsAtLeastAsWideAsTheDesign) {
+TEST_F(VGridEditorForm, TheFormStandsOnTheCellAndIsAtLeastAsWideAsTheDesign) {
     QRect seen;
     int okLeft = 0, cancelLeft = 0, edWidth = 0;
     auto measure = [&](TVokVGridEditorForm& form) {
@@ -320,7 +320,7 @@ TEST_F(GridEditorTest, TheFormStandsOnTheCellAndIsAtLeastAsWideAsTheDesign) {
     EXPECT_EQ(edWidth, width - 48);
 }
 
-TEST_F(GridEditorTest, TheColumnCanKeepTheEditorClosed) {
+TEST_F(VGridEditorForm, TheColumnCanKeepTheEditorClosed) {
     int asked = 0;
     grid.Coloane().Items(0)->OnApeleazaEditor = [&](TVokVirtualGridLine*, bool& standard) {
         ++asked;
@@ -336,7 +336,7 @@ TEST_F(GridEditorTest, TheColumnCanKeepTheEditorClosed) {
     EXPECT_TRUE(opened);
 }
 
-TEST_F(GridEditorTest, Failures) {
+TEST_F(VGridEditorForm, Failures) {
     TVokValoareDate none;
     EXPECT_THROW_MESAJ(grid.EditCell(0, 1, "", grid.Linii().Items(0), none), std::runtime_error, "Nu cunosc tipul");
 

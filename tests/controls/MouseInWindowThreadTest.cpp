@@ -41,7 +41,17 @@ const QRect kWindow(100, 50, 40, 20);  // left 100, top 50, right edge 140, bott
 const QPoint kInside(120, 60);
 const QPoint kOutside(300, 60);
 
-TEST(MouseInWindowThread, OutsideTestCountsRightAndBottomEdgesAsInside) {
+class MouseInWindowThread : public ::testing::Test {
+protected:
+    void SetUp() override { window->SetRect(kWindow); }
+
+    ManualHoverClock clock;
+    FakeCursor cursor;
+    Receiver receiver;
+    std::shared_ptr<TVokWatchedWindow> window = std::make_shared<TVokWatchedWindow>(&receiver);
+};
+
+TEST_F(MouseInWindowThread, OutsideTestCountsRightAndBottomEdgesAsInside) {
     struct Case {
         const char* name;
         QPoint cursor;
@@ -61,17 +71,7 @@ TEST(MouseInWindowThread, OutsideTestCountsRightAndBottomEdgesAsInside) {
         EXPECT_EQ(TVokMouseInWindowThread::IsOutside(kWindow, c.cursor), c.outside) << c.name;
 }
 
-class MouseInWindowThreadTest : public ::testing::Test {
-protected:
-    void SetUp() override { window->SetRect(kWindow); }
-
-    ManualHoverClock clock;
-    FakeCursor cursor;
-    Receiver receiver;
-    std::shared_ptr<TVokWatchedWindow> window = std::make_shared<TVokWatchedWindow>(&receiver);
-};
-
-TEST_F(MouseInWindowThreadTest, LooksOncePerTickAndPostsOnceAtTheTickAfterTheCursorLeft) {
+TEST_F(MouseInWindowThread, LooksOncePerTickAndPostsOnceAtTheTickAfterTheCursorLeft) {
     cursor.MoveTo(kInside);
     TVokMouseInWindowThread watcher(window, kCursorLeft);
     EXPECT_EQ(clock.Waiting(), 1);
@@ -100,7 +100,7 @@ TEST_F(MouseInWindowThreadTest, LooksOncePerTickAndPostsOnceAtTheTickAfterTheCur
     EXPECT_TRUE(receiver.servedOnMainThread);
 }
 
-TEST_F(MouseInWindowThreadTest, SeveralWatchersOfOneWindowEachPostOnce) {
+TEST_F(MouseInWindowThread, SeveralWatchersOfOneWindowEachPostOnce) {
     cursor.MoveTo(kInside);
     TVokMouseInWindowThread first(window, kCursorLeft);
     clock.Tick();
@@ -116,7 +116,7 @@ TEST_F(MouseInWindowThreadTest, SeveralWatchersOfOneWindowEachPostOnce) {
     EXPECT_EQ(receiver.count, 3);
 }
 
-TEST_F(MouseInWindowThreadTest, EndsWithoutLookingOrPostingOnceTheWindowIsClosed) {
+TEST_F(MouseInWindowThread, EndsWithoutLookingOrPostingOnceTheWindowIsClosed) {
     cursor.MoveTo(kInside);
     TVokMouseInWindowThread watcher(window, kCursorLeft);
     clock.Tick();
@@ -130,7 +130,7 @@ TEST_F(MouseInWindowThreadTest, EndsWithoutLookingOrPostingOnceTheWindowIsClosed
     EXPECT_EQ(clock.Waiting(), 0);
 }
 
-TEST_F(MouseInWindowThreadTest, ATerminatedOrDestroyedWatcherStopsWaiting) {
+TEST_F(MouseInWindowThread, ATerminatedOrDestroyedWatcherStopsWaiting) {
     cursor.MoveTo(kInside);
     TVokMouseInWindowThread terminated(window, kCursorLeft);
     auto destroyed = std::make_unique<TVokMouseInWindowThread>(window, kCursorLeft);
@@ -149,7 +149,7 @@ TEST_F(MouseInWindowThreadTest, ATerminatedOrDestroyedWatcherStopsWaiting) {
 
 // The target goes away while its watchers wait, with or without closing the window first:
 // nothing reaches it, nothing is left waiting.
-TEST_F(MouseInWindowThreadTest, NothingReachesADestroyedTarget) {
+TEST_F(MouseInWindowThread, NothingReachesADestroyedTarget) {
     int delivered = 0;
     std::vector<std::unique_ptr<TVokMouseInWindowThread>> watchers;
     for (bool closeFirst : {true, false}) {

@@ -6,7 +6,7 @@ namespace kpv {
 
 namespace {
 
-class NiceButtonTest : public ControlHost {
+class NiceButton : public ControlHost {
 protected:
     void SetUp() override {
         ControlHost::SetUp();
@@ -20,7 +20,7 @@ protected:
     const QPoint centre{40, 15};
 };
 
-TEST_F(NiceButtonTest, Defaults) {
+TEST_F(NiceButton, Defaults) {
     TNiceButton b;
     EXPECT_EQ(b.CornerW(), 4);
     EXPECT_EQ(b.BkColor(), clInfoBk);
@@ -29,7 +29,7 @@ TEST_F(NiceButtonTest, Defaults) {
     EXPECT_FALSE(b.BgColorTransform().EnableMix());
 }
 
-TEST_F(NiceButtonTest, ClickOnReleaseOverTheButton) {
+TEST_F(NiceButton, ClickOnReleaseOverTheButton) {
     Move(button, centre);
     EXPECT_TRUE(button->IsHot());
     Press(button, centre);
@@ -41,7 +41,7 @@ TEST_F(NiceButtonTest, ClickOnReleaseOverTheButton) {
     EXPECT_FALSE(button->IsHot());
 }
 
-TEST_F(NiceButtonTest, ReleasingOutsideAfterPressingRaisesNoClick) {
+TEST_F(NiceButton, ReleasingOutsideAfterPressingRaisesNoClick) {
     Move(button, centre);
     Press(button, centre);
     Move(button, QPoint(200, 15), Qt::LeftButton);  // held: the moves still come here
@@ -59,7 +59,7 @@ TEST_F(NiceButtonTest, ReleasingOutsideAfterPressingRaisesNoClick) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(NiceButtonTest, CutCornersAreNotPartOfTheButton) {
+TEST_F(NiceButton, CutCornersAreNotPartOfTheButton) {
     EXPECT_FALSE(button->mask().contains(QPoint(1, 1)));
     EXPECT_FALSE(button->mask().contains(QPoint(78, 28)));
     EXPECT_TRUE(button->mask().contains(QPoint(4, 1)));
@@ -69,7 +69,7 @@ TEST_F(NiceButtonTest, CutCornersAreNotPartOfTheButton) {
     EXPECT_FALSE(button->mask().contains(QPoint(3, 3)));
 }
 
-TEST_F(NiceButtonTest, EnterAndSpaceClickOnRelease) {
+TEST_F(NiceButton, EnterAndSpaceClickOnRelease) {
     ASSERT_TRUE(Focus(button));
     EXPECT_TRUE(button->IsFocused());
     for (int key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter}) {
@@ -93,7 +93,7 @@ TEST_F(NiceButtonTest, EnterAndSpaceClickOnRelease) {
     EXPECT_EQ(clicks, 3);
 }
 
-TEST_F(NiceButtonTest, FocusChangesClearPressed) {
+TEST_F(NiceButton, FocusChangesClearPressed) {
     ASSERT_TRUE(Focus(button));
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
     QApplication::sendEvent(button, &press);

@@ -11,7 +11,7 @@ namespace kpv {
 
 namespace {
 
-class NumEditTest : public ControlHost {
+class NumEdit : public ControlHost {
 protected:
     void SetUp() override {
         ControlHost::SetUp();
@@ -22,13 +22,13 @@ protected:
     TVokNumEdit* num = nullptr;
 };
 
-TEST_F(NumEditTest, Defaults) {
+TEST_F(NumEdit, Defaults) {
     EXPECT_FALSE(num->NoDots());
     EXPECT_EQ(num->NrCifreDupaVirgula(), 2);
     EXPECT_TRUE(num->RightAlignNonEdit());
 }
 
-TEST_F(NumEditTest, AcceptedTexts) {
+TEST_F(NumEdit, AcceptedTexts) {
     struct Case {
         const char* text;
         const char* taken;  // nullptr: refused
@@ -64,7 +64,7 @@ TEST_F(NumEditTest, AcceptedTexts) {
     }
 }
 
-TEST_F(NumEditTest, DecimalsFollowNrCifreDupaVirgula) {
+TEST_F(NumEdit, DecimalsFollowNrCifreDupaVirgula) {
     num->SetNrCifreDupaVirgula(4);
     num->SetText(QStringLiteral("1,2345"));
     EXPECT_EQ(num->Text(), QStringLiteral("1,2345"));
@@ -75,7 +75,7 @@ TEST_F(NumEditTest, DecimalsFollowNrCifreDupaVirgula) {
     EXPECT_EQ(num->Text(), QStringLiteral("7,"));
 }
 
-TEST_F(NumEditTest, TypingAmounts) {
+TEST_F(NumEdit, TypingAmounts) {
     ASSERT_TRUE(Focus(num));
     Type(num, QStringLiteral("12.3"));
     EXPECT_EQ(num->Text(), QStringLiteral("12,3"));
@@ -88,7 +88,7 @@ TEST_F(NumEditTest, TypingAmounts) {
     EXPECT_EQ(num->Text(), QStringLiteral("-12,34"));
 }
 
-TEST_F(NumEditTest, NarrowFieldRefusesWhatDoesNotFit) {
+TEST_F(NumEdit, NarrowFieldRefusesWhatDoesNotFit) {
     num->resize(40, 24);
     num->SetText(QStringLiteral("123456789012"));
     EXPECT_TRUE(num->Text().isEmpty());
@@ -96,7 +96,7 @@ TEST_F(NumEditTest, NarrowFieldRefusesWhatDoesNotFit) {
     EXPECT_TRUE(num->Text().isEmpty());
 }
 
-TEST_F(NumEditTest, ReadingValueViews) {
+TEST_F(NumEdit, ReadingValueViews) {
     struct Case {
         const char* text;
         std::int64_t currency, two, four, twoFour, whole;
@@ -131,7 +131,7 @@ TEST_F(NumEditTest, ReadingValueViews) {
     EXPECT_EQ(num->CuPatruZecimale(), 12345);
 }
 
-TEST_F(NumEditTest, WritingValueViews) {
+TEST_F(NumEdit, WritingValueViews) {
     struct Case {
         const char* name;
         std::function<void(TVokNumEdit&, std::int64_t)> set;
@@ -171,7 +171,7 @@ TEST_F(NumEditTest, WritingValueViews) {
     EXPECT_EQ(num->Text(), QStringLiteral("2"));
 }
 
-TEST_F(NumEditTest, ValuesBeyondSixtyFourBitsRaiseInsteadOfWrapping) {
+TEST_F(NumEdit, ValuesBeyondSixtyFourBitsRaiseInsteadOfWrapping) {
     num->SetText(QStringLiteral("99999999999999999"));  // 17 digits: x 10000 overflows
     ASSERT_EQ(num->Text(), QStringLiteral("99999999999999999"));
     EXPECT_THROW_MESAJ(num->AsCurrency(), std::overflow_error, "Integer overflow");

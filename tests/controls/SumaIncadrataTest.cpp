@@ -44,7 +44,7 @@ struct Linie : TVokVirtualGridLine {
     int64_t suma;
 };
 
-class GrilaIngusta : public ::testing::Test {
+class VirtualGridSumaIncadrata : public ::testing::Test {
 protected:
     void SetUp() override {
         grid.BeginUpdate();
@@ -79,7 +79,7 @@ protected:
     TVokVirtualGrid grid;
 };
 
-TEST_F(GrilaIngusta, ACellTooNarrowShowsHashesAndItsTooltipTheWholeAmount) {
+TEST_F(VirtualGridSumaIncadrata, ACellTooNarrowShowsHashesAndItsTooltipTheWholeAmount) {
     QDir().mkpath(QStringLiteral(KPV_TEST_OUTPUT_DIR "/controls"));
     const QImage Poza = grid.grab().toImage();
     Poza.save(QStringLiteral(KPV_TEST_OUTPUT_DIR "/controls/grid_suma_diez.png"));

@@ -13,7 +13,7 @@ namespace kpv {
 
 namespace {
 
-class TextEditTest : public ControlHost {
+class TextEdit : public ControlHost {
 protected:
     void SetUp() override {
         ControlHost::SetUp();
@@ -39,7 +39,7 @@ protected:
     std::string events;
 };
 
-TEST_F(TextEditTest, StartsColdWithDefaults) {
+TEST_F(TextEdit, StartsColdWithDefaults) {
     TVokTextEdit fresh;
     EXPECT_EQ(fresh.State(), TVokFieldBasedControl::StateCold);
     EXPECT_EQ(fresh.size(), QSize(100, 24));
@@ -51,7 +51,7 @@ TEST_F(TextEditTest, StartsColdWithDefaults) {
     EXPECT_FALSE(fresh.Version().isEmpty());
 }
 
-TEST_F(TextEditTest, FocusSelectsAllAndLosingItGoesCold) {
+TEST_F(TextEdit, FocusSelectsAllAndLosingItGoesCold) {
     edit->SetText(QStringLiteral("abc"));
     ASSERT_TRUE(Focus(edit));
     EXPECT_EQ(edit->State(), TVokFieldBasedControl::StateFocused);
@@ -69,7 +69,7 @@ TEST_F(TextEditTest, FocusSelectsAllAndLosingItGoesCold) {
     EXPECT_EQ(edit->SelLength(), 0);
 }
 
-TEST_F(TextEditTest, ReadOnlyHalfFollowsFocusWithinItself) {
+TEST_F(TextEdit, ReadOnlyHalfFollowsFocusWithinItself) {
     edit->SetText(QStringLiteral("abc"));
     edit->SetState(TVokFieldBasedControl::StateReadOnlyCold);
     ASSERT_TRUE(Focus(edit));
@@ -80,14 +80,14 @@ TEST_F(TextEditTest, ReadOnlyHalfFollowsFocusWithinItself) {
     EXPECT_EQ(edit->State(), TVokFieldBasedControl::StateReadOnlyCold);
 }
 
-TEST_F(TextEditTest, UnknownStateIsRefused) {
+TEST_F(TextEdit, UnknownStateIsRefused) {
     for (int bad : {-1, 6, 42}) {
         EXPECT_THROW_MESAJ(edit->SetState(bad), std::runtime_error, "Don't know state");
     }
     EXPECT_EQ(edit->State(), TVokFieldBasedControl::StateCold);
 }
 
-TEST_F(TextEditTest, TypingReplacesTheSelectionAndRaisesOnChange) {
+TEST_F(TextEdit, TypingReplacesTheSelectionAndRaisesOnChange) {
     edit->SetText(QStringLiteral("abc"));
     changes = 0;
     ASSERT_TRUE(Focus(edit));
@@ -102,7 +102,7 @@ TEST_F(TextEditTest, TypingReplacesTheSelectionAndRaisesOnChange) {
     EXPECT_EQ(edit->Text(), QStringLiteral("xy"));
 }
 
-TEST_F(TextEditTest, TextThatDoesNotFitIsRefused) {
+TEST_F(TextEdit, TextThatDoesNotFitIsRefused) {
     const QString wide(200, u'W');
     edit->SetText(wide);
     EXPECT_TRUE(edit->Text().isEmpty());
@@ -121,7 +121,7 @@ TEST_F(TextEditTest, TextThatDoesNotFitIsRefused) {
     EXPECT_EQ(changes, 0);
 }
 
-TEST_F(TextEditTest, SetTextTakesOnlyAChange) {
+TEST_F(TextEdit, SetTextTakesOnlyAChange) {
     edit->SetText(QStringLiteral("abc"));
     EXPECT_EQ(edit->CaretPos(), 4);
     EXPECT_EQ(changes, 1);
@@ -144,7 +144,7 @@ struct KeyCase {
     const char* expectEvents;
 };
 
-TEST_F(TextEditTest, KeyTable) {
+TEST_F(TextEdit, KeyTable) {
     const auto S = Qt::ShiftModifier;
     const auto C = Qt::ControlModifier;
     const auto N = Qt::NoModifier;
@@ -198,7 +198,7 @@ TEST_F(TextEditTest, KeyTable) {
     }
 }
 
-TEST_F(TextEditTest, ClipboardKeys) {
+TEST_F(TextEdit, ClipboardKeys) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     ASSERT_TRUE(Focus(edit));
 
@@ -238,7 +238,7 @@ TEST_F(TextEditTest, ClipboardKeys) {
     EXPECT_EQ(changes, 0);
 }
 
-TEST_F(TextEditTest, OnKeyDownSeesOnlyKeysWithoutShiftOrCtrlAndMaySwallowThem) {
+TEST_F(TextEdit, OnKeyDownSeesOnlyKeysWithoutShiftOrCtrlAndMaySwallowThem) {
     std::vector<int> seen;
     edit->SetOnKeyDown([&](QObject* sender, int& key, Qt::KeyboardModifiers) {
         EXPECT_EQ(sender, edit);
@@ -258,7 +258,7 @@ TEST_F(TextEditTest, OnKeyDownSeesOnlyKeysWithoutShiftOrCtrlAndMaySwallowThem) {
     EXPECT_TRUE(edit->hasFocus());
 }
 
-TEST_F(TextEditTest, EnterMovesTheFocusForwardWithoutWrapping) {
+TEST_F(TextEdit, EnterMovesTheFocusForwardWithoutWrapping) {
     auto* second = new TVokTextEdit(&window);
     second->setGeometry(10, 40, 200, 24);
     second->show();
@@ -271,7 +271,7 @@ TEST_F(TextEditTest, EnterMovesTheFocusForwardWithoutWrapping) {
     EXPECT_TRUE(second->Text().isEmpty());
 }
 
-TEST_F(TextEditTest, FirstClickOnlyFocusesThenClicksPlaceTheCaret) {
+TEST_F(TextEdit, FirstClickOnlyFocusesThenClicksPlaceTheCaret) {
     edit->SetText(QStringLiteral("abcdef"));
     const int x3 = 4 + QFontMetrics(edit->StyleOfState(5).Font()).horizontalAdvance(QStringLiteral("abc"));
     Press(edit, QPoint(x3, 12));
@@ -290,7 +290,7 @@ TEST_F(TextEditTest, FirstClickOnlyFocusesThenClicksPlaceTheCaret) {
     Release(edit, QPoint(2, 12));
 }
 
-TEST_F(TextEditTest, CaretFromPointerGoesToTheNearestBoundary) {
+TEST_F(TextEdit, CaretFromPointerGoesToTheNearestBoundary) {
     edit->SetText(QStringLiteral("WiW"));
     const QFontMetrics fm(edit->StyleOfState(edit->State()).Font());
     const int w1 = fm.horizontalAdvance(QStringLiteral("W"));

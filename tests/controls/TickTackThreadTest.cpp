@@ -44,12 +44,12 @@ public:
 
 void Serve() { QCoreApplication::sendPostedEvents(); }
 
-class TickTackThreadTest : public ::testing::Test {
+class TickTackThread : public ::testing::Test {
 protected:
     StepPacer::Scope pacers;
 };
 
-TEST_F(TickTackThreadTest, PostsOncePerTurnOnlyWhileActive) {
+TEST_F(TickTackThread, PostsOncePerTurnOnlyWhileActive) {
     TickCounter counter;
     TVokTickTackThread thread(&counter);
     StepPacer& pacer = *pacers.last;
@@ -75,7 +75,7 @@ TEST_F(TickTackThreadTest, PostsOncePerTurnOnlyWhileActive) {
     EXPECT_EQ(counter.ticks, 4) << "nothing once the flag is down";
 }
 
-TEST_F(TickTackThreadTest, NoTickReachesATargetDestroyedOnceTheFlagIsDown) {
+TEST_F(TickTackThread, NoTickReachesATargetDestroyedOnceTheFlagIsDown) {
     DeliveredTicks delivered;
     auto counter = std::make_unique<TickCounter>();
     TVokTickTackThread thread(counter.get());
@@ -92,7 +92,7 @@ TEST_F(TickTackThreadTest, NoTickReachesATargetDestroyedOnceTheFlagIsDown) {
     EXPECT_EQ(delivered.count, 0);
 }
 
-TEST_F(TickTackThreadTest, DestroyingAnActiveThreadStopsItsTicks) {
+TEST_F(TickTackThread, DestroyingAnActiveThreadStopsItsTicks) {
     DeliveredTicks delivered;
     TickCounter counter;
     {

@@ -10,7 +10,7 @@ namespace kpv {
 
 namespace {
 
-class VOKEditTest : public ControlHost {
+class VOKEdit : public ControlHost {
 protected:
     void SetUp() override {
         ControlHost::SetUp();
@@ -22,7 +22,7 @@ protected:
     TVOKEdit* box = nullptr;
 };
 
-TEST_F(VOKEditTest, NumberTexts) {
+TEST_F(VOKEdit, NumberTexts) {
     struct Case {
         const char* text;
         bool ok;
@@ -36,7 +36,7 @@ TEST_F(VOKEditTest, NumberTexts) {
     for (const Case& c : cases) EXPECT_EQ(TVOKEdit::IsNumberText(QString::fromUtf8(c.text)), c.ok) << c.text;
 }
 
-TEST_F(VOKEditTest, RefusedEditsLeaveTheText) {
+TEST_F(VOKEdit, RefusedEditsLeaveTheText) {
     Type(box, QStringLiteral("12.5"));
     EXPECT_EQ(box->text(), QStringLiteral("12,5"));  // the typed "." becomes ","
     Type(box, QStringLiteral(",x-"));
@@ -59,7 +59,7 @@ TEST_F(VOKEditTest, RefusedEditsLeaveTheText) {
     EXPECT_EQ(box->text(), QStringLiteral("123,4"));
 }
 
-TEST_F(VOKEditTest, IntValueWithoutDecimals) {
+TEST_F(VOKEdit, IntValueWithoutDecimals) {
     struct Case {
         const char* text;
         std::int64_t value;
@@ -73,7 +73,7 @@ TEST_F(VOKEditTest, IntValueWithoutDecimals) {
     EXPECT_EQ(box->text(), QStringLiteral("-1234"));
 }
 
-TEST_F(VOKEditTest, IntValueWithDecimals) {
+TEST_F(VOKEdit, IntValueWithDecimals) {
     box->SetZecimale(100);
     struct Case {
         const char* text;
@@ -100,7 +100,7 @@ TEST_F(VOKEditTest, IntValueWithDecimals) {
     EXPECT_THROW(box->IntValue(), std::overflow_error);
 }
 
-TEST_F(VOKEditTest, TicksGroupDigitsAndStopAtFifteen) {
+TEST_F(VOKEdit, TicksGroupDigitsAndStopAtFifteen) {
     auto ticksOf = [&](const char* text) {
         box->setText(QString::fromUtf8(text));
         return box->ComputeTicks().size();
@@ -123,7 +123,7 @@ TEST_F(VOKEditTest, TicksGroupDigitsAndStopAtFifteen) {
     EXPECT_TRUE(box->TickPositions().empty());
 }
 
-TEST_F(VOKEditTest, ClickRaisesOnClick) {
+TEST_F(VOKEdit, ClickRaisesOnClick) {
     int clicks = 0;
     box->SetOnClick([&](QObject* sender) {
         EXPECT_EQ(sender, box);

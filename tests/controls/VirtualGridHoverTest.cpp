@@ -38,7 +38,7 @@ public:
     }
 };
 
-class HoverTest : public ::testing::Test {
+class VirtualGridHover : public ::testing::Test {
 protected:
     void SetUp() override {
         grid = std::make_unique<TVokVirtualGrid>();
@@ -78,7 +78,7 @@ protected:
     std::unique_ptr<TVokVirtualGrid> grid;
 };
 
-TEST_F(HoverTest, ALeftCellFadesInFiveTicksThroughTheGradient) {
+TEST_F(VirtualGridHover, ALeftCellFadesInFiveTicksThroughTheGradient) {
     const std::vector<TColor> k = ColorGradient(clWindow, DarkenRG10(DarkenRG10(clWindow)), 9);
     EXPECT_FALSE(grid->TickActiv());
     MoveMouseTo(2, 3);
@@ -99,7 +99,7 @@ TEST_F(HoverTest, ALeftCellFadesInFiveTicksThroughTheGradient) {
     EXPECT_TRUE(grid->TickActiv()) << "the thread stays active for the window's life";
 }
 
-TEST_F(HoverTest, MovingBackWhileItFadesRestoresFullIntensity) {
+TEST_F(VirtualGridHover, MovingBackWhileItFadesRestoresFullIntensity) {
     MoveMouseTo(1, 2);
     MoveMouseTo(3, 5);
     Tick();
@@ -116,14 +116,14 @@ TEST_F(HoverTest, MovingBackWhileItFadesRestoresFullIntensity) {
     EXPECT_EQ(grid->CeluleHover()[0].Coloana, 1);
 }
 
-TEST_F(HoverTest, NoRecordsForTheHeaderOrFixedColumns) {
+TEST_F(VirtualGridHover, NoRecordsForTheHeaderOrFixedColumns) {
     MoveMouseTo(0, 3); // the fixed column
     MoveMouseTo(2, 0); // the header
     EXPECT_TRUE(grid->CeluleHover().empty());
     EXPECT_FALSE(grid->TickActiv());
 }
 
-TEST_F(HoverTest, WholeLineHoverWithLineSelection) {
+TEST_F(VirtualGridHover, WholeLineHoverWithLineSelection) {
     grid->SetOptiuni(goSelectezLinia);
     MoveMouseTo(2, 4);
     ASSERT_EQ(grid->CeluleHover().size(), 3u) << "every scrollable column of the row";
@@ -135,7 +135,7 @@ TEST_F(HoverTest, WholeLineHoverWithLineSelection) {
     for (int c = 1; c < 4; ++c) EXPECT_EQ(Intensity(c, 4), 8) << c;
 }
 
-TEST_F(HoverTest, TheThreadFadesEverythingInFiveTurnsAndKeepsTicking) {
+TEST_F(VirtualGridHover, TheThreadFadesEverythingInFiveTurnsAndKeepsTicking) {
     MoveMouseTo(1, 1);
     MoveMouseTo(2, 2);
     StepPacer& pacer = *pacers.last;
@@ -154,7 +154,7 @@ TEST_F(HoverTest, TheThreadFadesEverythingInFiveTurnsAndKeepsTicking) {
     EXPECT_EQ(spy.ticks, 9) << "ticks go on after everything faded";
 }
 
-TEST_F(HoverTest, NoTickReachesADestroyedGrid) {
+TEST_F(VirtualGridHover, NoTickReachesADestroyedGrid) {
     MoveMouseTo(1, 1);
     StepPacer& pacer = *pacers.last;
     pacer.Step();
@@ -167,7 +167,7 @@ TEST_F(HoverTest, NoTickReachesADestroyedGrid) {
     EXPECT_EQ(spy.ticks, 1);
 }
 
-TEST_F(HoverTest, ChangingTheFocusedLineRepaintsBothLinesWhole) {
+TEST_F(VirtualGridHover, ChangingTheFocusedLineRepaintsBothLinesWhole) {
     grid->SetOptiuni(goSelectezLinia);
     grid->MoveCurrent(2, 3, true, false);
     QApplication::processEvents();

@@ -26,7 +26,7 @@ struct Rand : TVokVirtualGridLine {
     bool verificat;
 };
 
-class PictureTest : public ::testing::Test {
+class VirtualGridPicture : public ::testing::Test {
 protected:
     void SetUp() override {
         grid.BeginUpdate();
@@ -107,7 +107,7 @@ protected:
     TVokVirtualGrid grid;
 };
 
-TEST_F(PictureTest, TableWithBandsFocusedLineHoverAndTotal) {
+TEST_F(VirtualGridPicture, TableWithBandsFocusedLineHoverAndTotal) {
     grid.SetOptiuni(goSelectezLinia);
     grid.MoveCurrent(3, 4, true, true);
     const QPoint hover = grid.CellRect(4, 6).center();
@@ -166,7 +166,7 @@ TEST_F(PictureTest, TableWithBandsFocusedLineHoverAndTotal) {
     EXPECT_GT(red, 10);
 }
 
-TEST_F(PictureTest, FocusedCellWithoutLineSelectionAndWithoutVerticalLines) {
+TEST_F(VirtualGridPicture, FocusedCellWithoutLineSelectionAndWithoutVerticalLines) {
     grid.SetOptiuni(goNuAfisezLiniiVerticale);
     grid.Coloane().Items(1)->SetNumeColoana("Denumirea indicatorului economic conform planului de conturi");
     grid.MoveCurrent(2, 5, true, true);
@@ -201,7 +201,7 @@ TEST_F(PictureTest, FocusedCellWithoutLineSelectionAndWithoutVerticalLines) {
     EXPECT_GT(darkRows, 14) << "more than one line of text";
 }
 
-TEST_F(PictureTest, BandCaptionIsCentredOverItsRun) {
+TEST_F(VirtualGridPicture, BandCaptionIsCentredOverItsRun) {
     const QImage image = Shoot("grid_bands.png");
     // The dark pixels of the band caption "Solduri initiale" spread over both columns of its
     // run, centred on the border between them.

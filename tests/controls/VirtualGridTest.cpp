@@ -59,7 +59,7 @@ public:
     }
 };
 
-class VirtualGridTest : public ::testing::Test {
+class VirtualGrid : public ::testing::Test {
 protected:
     void SetUp() override {
         grid.BeginUpdate();
@@ -110,7 +110,7 @@ protected:
 
 // ---- layout -----------------------------------------------------------------------------
 
-TEST(VirtualGridLayoutTest, CountsAndFixedCounts) {
+TEST(VirtualGridLayout, CountsAndFixedCounts) {
     struct Case {
         const char* name;
         int columns, lines, wantedFixed;
@@ -137,7 +137,7 @@ TEST(VirtualGridLayoutTest, CountsAndFixedCounts) {
     }
 }
 
-TEST(VirtualGridLayoutTest, SizesScaleByTheLargeFontRatioButNotTheHeader) {
+TEST(VirtualGridLayout, SizesScaleByTheLargeFontRatioButNotTheHeader) {
     TVokVirtualGrid grid;
     grid.BeginUpdate();
     grid.Coloane().Add()->SetWidth(100);
@@ -160,7 +160,7 @@ TEST(VirtualGridLayoutTest, SizesScaleByTheLargeFontRatioButNotTheHeader) {
     EXPECT_EQ(grid.ColWidths(1), 160) << "a layout sets every width from its column again";
 }
 
-TEST(VirtualGridLayoutTest, AddingAColumnLaysOutNowAndAgainWhenTheMessageIsServed) {
+TEST(VirtualGridLayout, AddingAColumnLaysOutNowAndAgainWhenTheMessageIsServed) {
     TVokVirtualGrid grid;
     grid.Coloane().Add();
     grid.Coloane().Add();
@@ -181,7 +181,7 @@ TEST(VirtualGridLayoutTest, AddingAColumnLaysOutNowAndAgainWhenTheMessageIsServe
     EXPECT_EQ(grid.ColCount(), 1);
 }
 
-TEST(VirtualGridLayoutTest, CopiedColumnsKeepTheirProperties) {
+TEST(VirtualGridLayout, CopiedColumnsKeepTheirProperties) {
     TVokVirtualGridColumns source;
     TVokVirtualGridColumn* c = source.Add();
     c->SetNumeColoana("Suma");
@@ -201,7 +201,7 @@ TEST(VirtualGridLayoutTest, CopiedColumnsKeepTheirProperties) {
     EXPECT_EQ(grid.ColWidths(0), 112);
 }
 
-TEST(VirtualGridLayoutTest, Errors) {
+TEST(VirtualGridLayout, Errors) {
     TVokVirtualGrid grid;
     TVokVirtualGridLine* line = grid.Linii().AddNew();
     TVokVirtualGridColumn* column = grid.Coloane().Add();
@@ -214,7 +214,7 @@ TEST(VirtualGridLayoutTest, Errors) {
     EXPECT_EQ(line->Stil(), 10);
 }
 
-TEST(VirtualGridLayoutTest, PrintGoesThroughTheHookOnlyWhenSet) {
+TEST(VirtualGridLayout, PrintGoesThroughTheHookOnlyWhenSet) {
     TVokVirtualGrid grid;
     GridPrintHook() = nullptr;
     grid.Print(); // nothing, no error
@@ -227,7 +227,7 @@ TEST(VirtualGridLayoutTest, PrintGoesThroughTheHookOnlyWhenSet) {
 
 // ---- values and texts -------------------------------------------------------------------
 
-TEST(ValueHolderTest, GettersCheckTheKind) {
+TEST(ValoareDate, GettersCheckTheKind) {
     TVokValoareDate v;
     EXPECT_EQ(v.Tip(), atAuto);
     EXPECT_EQ(MesajulErorii([&] { v.GetString(); }), "Tip incorect");
@@ -241,7 +241,7 @@ TEST(ValueHolderTest, GettersCheckTheKind) {
     EXPECT_EQ(MesajulErorii([&] { v.GetDataScurtCuAn(); }), "Tip incorect");
 }
 
-TEST_F(VirtualGridTest, CellTextByKind) {
+TEST_F(VirtualGrid, CellTextByKind) {
     struct Case {
         const char* name;
         TVokTipDeDateColoana columnKind;
@@ -279,7 +279,7 @@ TEST_F(VirtualGridTest, CellTextByKind) {
     }
 }
 
-TEST_F(VirtualGridTest, CellTextAsksTheOwnerEveryTimeAndLetsItReplaceTheText) {
+TEST_F(VirtualGrid, CellTextAsksTheOwnerEveryTimeAndLetsItReplaceTheText) {
     TVokVirtualGridColumn* suma = grid.Coloane().Items(1);
     EXPECT_EQ(suma->CellText(LineAt(0)), "1.234,56");
     LineAt(0)->suma = 10000;
@@ -303,7 +303,7 @@ TEST_F(VirtualGridTest, CellTextAsksTheOwnerEveryTimeAndLetsItReplaceTheText) {
     EXPECT_EQ(grid.Coloane().Items(0)->CellText(LineAt(0)), "!NoData!");
 }
 
-TEST_F(VirtualGridTest, MaxTextLength) {
+TEST_F(VirtualGrid, MaxTextLength) {
     EXPECT_EQ(grid.Coloane().Items(0)->MaxTextLength(), 7); // "Datorii"
     EXPECT_EQ(grid.Coloane().Items(1)->MaxTextLength(), 8); // "1.234,56"
     grid.Linii().Clear();
@@ -312,7 +312,7 @@ TEST_F(VirtualGridTest, MaxTextLength) {
 
 // ---- the look of a cell -----------------------------------------------------------------
 
-TEST_F(VirtualGridTest, CellAppearanceResolvesStyleSelectionAndLineOverrides) {
+TEST_F(VirtualGrid, CellAppearanceResolvesStyleSelectionAndLineOverrides) {
     TVokVirtualGridColumn* column = grid.Coloane().Items(1);
     TFontVokCuloriColoana bold;
     bold.Bold = true;
@@ -368,7 +368,7 @@ TEST_F(VirtualGridTest, CellAppearanceResolvesStyleSelectionAndLineOverrides) {
     }
 }
 
-TEST_F(VirtualGridTest, CellAppearanceRaisesTheFormatEventOnlyWhenAskedWithTheResolvedColumn) {
+TEST_F(VirtualGrid, CellAppearanceRaisesTheFormatEventOnlyWhenAskedWithTheResolvedColumn) {
     std::vector<int> columns;
     grid.OnFormatCell = [&](TVokVirtualGridLine*, int c, TColor& bk, TFontVokCuloriColoana& font) {
         columns.push_back(c);
@@ -389,7 +389,7 @@ TEST_F(VirtualGridTest, CellAppearanceRaisesTheFormatEventOnlyWhenAskedWithTheRe
     EXPECT_TRUE(font.Bold);
 }
 
-TEST_F(VirtualGridTest, AnExceptionWhilePaintingGoesToTheHandlerAndTheGridPaintsAgainLater) {
+TEST_F(VirtualGrid, AnExceptionWhilePaintingGoesToTheHandlerAndTheGridPaintsAgainLater) {
     std::vector<std::string> reported;
     SetVokExceptionHandler([&](std::exception_ptr e) {
         try {
@@ -417,7 +417,7 @@ TEST_F(VirtualGridTest, AnExceptionWhilePaintingGoesToTheHandlerAndTheGridPaints
 
 // ---- keys -------------------------------------------------------------------------------
 
-TEST_F(VirtualGridTest, KeysThatOpenTheEditor) {
+TEST_F(VirtualGrid, KeysThatOpenTheEditor) {
     grid.SetNrColoaneFixe(1);
     Show();
     struct Case {
@@ -457,7 +457,7 @@ TEST_F(VirtualGridTest, KeysThatOpenTheEditor) {
     }
 }
 
-TEST_F(VirtualGridTest, EditorKeysAskTheValueAndTheOwnerFirstAndNeverReachTheCore) {
+TEST_F(VirtualGrid, EditorKeysAskTheValueAndTheOwnerFirstAndNeverReachTheCore) {
     grid.SetNrColoaneFixe(0);
     Show();
     std::vector<int> keyDowns, keyUps;

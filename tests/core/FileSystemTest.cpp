@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // A scratch folder with helpers to make files, folders and links in it.
-class ScratchFolder : public testing::Test {
+class FileSystem : public testing::Test {
 protected:
     std::string Path(const QString& relative) const { return dir_.filePath(relative).toStdString(); }
 
@@ -47,9 +47,7 @@ protected:
 
 } // namespace
 
-using FindFilesByExtTest = ScratchFolder;
-
-TEST_F(FindFilesByExtTest, MatchesExtensionsWithoutRegardToCaseInSortedOrder) {
+TEST_F(FileSystem, FindFilesByExtMatchesExtensionsWithoutRegardToCaseInSortedOrder) {
     MakeFile("b.KpV106");
     MakeFile("a.kpv106");
     MakeFile("C.txt");
@@ -72,7 +70,7 @@ TEST_F(FindFilesByExtTest, MatchesExtensionsWithoutRegardToCaseInSortedOrder) {
     EXPECT_TRUE(FindFilesByExt(root + "/missing", {"*"}).empty());
 }
 
-TEST_F(FindFilesByExtTest, NeverFollowsLinks) {
+TEST_F(FileSystem, FindFilesByExtNeverFollowsLinks) {
     QTemporaryDir outside;
     QFile f(outside.filePath("secret.kpv106"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -85,9 +83,7 @@ TEST_F(FindFilesByExtTest, NeverFollowsLinks) {
     EXPECT_EQ(FindFilesByExt(root, {"*"}), std::vector<std::string>{root + "/own.kpv106"});
 }
 
-using CopyFileRawTest = ScratchFolder;
-
-TEST_F(CopyFileRawTest, CopiesEverySize) {
+TEST_F(FileSystem, CopyFileRawCopiesEverySize) {
     for (const int size : {0, 1, 2047, 2048, 2049, 4096, 10000}) {
         SCOPED_TRACE(size);
         QByteArray content(size, '\0');
@@ -100,7 +96,7 @@ TEST_F(CopyFileRawTest, CopiesEverySize) {
     }
 }
 
-TEST_F(CopyFileRawTest, Errors) {
+TEST_F(FileSystem, CopyFileRawErrors) {
     MakeFile("src.bin", "abc");
     ASSERT_TRUE(QDir(dir_.path()).mkdir("folder"));
     QFile plain(dir_.filePath("plain"));
@@ -135,7 +131,7 @@ TEST_F(CopyFileRawTest, Errors) {
     }
 }
 
-TEST_F(CopyFileRawTest, NeverWritesThroughALinkAtTheDestination) {
+TEST_F(FileSystem, CopyFileRawNeverWritesThroughALinkAtTheDestination) {
     QTemporaryDir outside;
     QFile victim(outside.filePath("victim.txt"));
     ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
@@ -149,7 +145,7 @@ TEST_F(CopyFileRawTest, NeverWritesThroughALinkAtTheDestination) {
     EXPECT_EQ(victim.readAll(), "keep me");
 }
 
-TEST_F(CopyFileRawTest, CopyOntoItselfKeepsTheFile) {
+TEST_F(FileSystem, CopyFileRawOntoItselfKeepsTheFile) {
     MakeFile("same.bin", "precious");
     CopyFileRaw(Path("same.bin"), Path("same.bin"));
     EXPECT_EQ(Read("same.bin"), "precious");
@@ -158,9 +154,7 @@ TEST_F(CopyFileRawTest, CopyOntoItselfKeepsTheFile) {
     EXPECT_EQ(Read("same.bin"), "precious");
 }
 
-using DeleteTest = ScratchFolder;
-
-TEST_F(DeleteTest, DeleteFileForced) {
+TEST_F(FileSystem, DeleteFileForced) {
     MakeFile("plain.txt");
     MakeFile("readonly.txt");
     QFile::setPermissions(dir_.filePath("readonly.txt"), QFile::ReadOwner);
@@ -174,7 +168,7 @@ TEST_F(DeleteTest, DeleteFileForced) {
     EXPECT_TRUE(QFileInfo(dir_.filePath("folder")).isDir());
 }
 
-TEST_F(DeleteTest, DeleteFileForcedRemovesTheLinkNotItsTarget) {
+TEST_F(FileSystem, DeleteFileForcedRemovesTheLinkNotItsTarget) {
     QTemporaryDir outside;
     QFile target(outside.filePath("target.txt"));
     ASSERT_TRUE(target.open(QIODevice::WriteOnly));
@@ -189,7 +183,7 @@ TEST_F(DeleteTest, DeleteFileForcedRemovesTheLinkNotItsTarget) {
     EXPECT_EQ(QFile::permissions(outside.filePath("target.txt")) & QFile::WriteOwner, 0);
 }
 
-TEST_F(DeleteTest, DeleteFolderTreeKeepsWhatLinksPointTo) {
+TEST_F(FileSystem, DeleteFolderTreeKeepsWhatLinksPointTo) {
     QTemporaryDir outside;
     QFile keep(outside.filePath("keep.txt"));
     ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
@@ -207,7 +201,7 @@ TEST_F(DeleteTest, DeleteFolderTreeKeepsWhatLinksPointTo) {
     EXPECT_TRUE(QFileInfo::exists(outside.filePath("keep.txt")));
 }
 
-TEST_F(DeleteTest, DeleteFolderTreeGivenALinkRemovesOnlyTheLink) {
+TEST_F(FileSystem, DeleteFolderTreeGivenALinkRemovesOnlyTheLink) {
     QTemporaryDir outside;
     QFile keep(outside.filePath("keep.txt"));
     ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
@@ -220,9 +214,7 @@ TEST_F(DeleteTest, DeleteFolderTreeGivenALinkRemovesOnlyTheLink) {
     DeleteFolderTree(Path("missing")); // silent
 }
 
-using TempFilesTest = ScratchFolder;
-
-TEST_F(TempFilesTest, UniqueTempFileNameCountsFromOne) {
+TEST_F(FileSystem, UniqueTempFileNameCountsFromOne) {
     SetTempDir(Path("tmp"));
     EXPECT_EQ(GetTempDir(), Path("tmp") + "/");
     EXPECT_TRUE(QFileInfo(dir_.filePath("tmp")).isDir());
@@ -237,7 +229,7 @@ TEST_F(TempFilesTest, UniqueTempFileNameCountsFromOne) {
     SetTempDir("");
 }
 
-TEST_F(TempFilesTest, TemporaryFolderIsPrivate) {
+TEST_F(FileSystem, TemporaryFolderIsPrivate) {
     QCoreApplication::setOrganizationName("kpv-test");
     QCoreApplication::setApplicationName("FileSystemTest");
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.filePath("settings"));

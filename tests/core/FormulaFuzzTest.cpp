@@ -100,7 +100,7 @@ private:
     std::mt19937 m_Aleator;
 };
 
-TEST(FormulaFuzz, RandomAndMutatedFormulasNeverBreakTheParser)
+TEST(ParserExp, RandomAndMutatedFormulasNeverBreakTheParser)
 {
     TGeneratorFormule generator(20060331);
     int arbori = 0;
@@ -126,7 +126,7 @@ TEST(FormulaFuzz, RandomAndMutatedFormulasNeverBreakTheParser)
     EXPECT_GT(erori, 1000);
 }
 
-TEST(FormulaFuzz, TextsAtTheNestingBoundKeepTheProperties)
+TEST(ParserExp, TextsAtTheNestingBoundKeepTheProperties)
 {
     TGeneratorFormule generator(7);
     const char* piese[] = {"(", "-", "f(", "{a}+", "1+1*", "(1", "'"};

@@ -29,7 +29,7 @@ struct CazLexer {
     std::string Tokeni;
 };
 
-TEST(FormulaLexer, SplitsTextIntoTokens)
+TEST(Lexer, SplitsTextIntoTokens)
 {
     const CazLexer cazuri[] = {
         {"", ""},
@@ -62,7 +62,7 @@ struct CazTextGresit {
     std::string Mesaj;
 };
 
-TEST(FormulaLexer, RefusesMalformedText)
+TEST(Lexer, RefusesMalformedText)
 {
     const CazTextGresit cazuri[] = {
         {"1.5", "Caracter necunoscut in textul de analizat: Text=\"1.5\", caracterul=\".\""},
@@ -93,7 +93,7 @@ TEST(FormulaLexer, RefusesMalformedText)
     }
 }
 
-TEST(FormulaLexer, KeepsTheFormulaText)
+TEST(Lexer, KeepsTheFormulaText)
 {
     const TLexer lexer(" {A} ");
     EXPECT_EQ(lexer.Text(), " {A} ");

@@ -35,7 +35,7 @@ struct Caz {
     std::string Rezultat;
 };
 
-TEST(FormulaParser, BuildsTreesWithPrecedenceAndGrouping)
+TEST(ParserExp, BuildsTreesWithPrecedenceAndGrouping)
 {
     const Caz cazuri[] = {
         {"{a}", "{a}"},
@@ -84,7 +84,7 @@ TEST(FormulaParser, BuildsTreesWithPrecedenceAndGrouping)
     }
 }
 
-TEST(FormulaParser, RefusesMalformedFormulas)
+TEST(ParserExp, RefusesMalformedFormulas)
 {
     const Caz cazuri[] = {
         {"", "EOF"},
@@ -127,7 +127,7 @@ TEST(FormulaParser, RefusesMalformedFormulas)
     }
 }
 
-TEST(FormulaParser, GivesTheNodesThePartsOfTheFormula)
+TEST(ParserExp, GivesTheNodesThePartsOfTheFormula)
 {
     const auto arbore = TParserExp::Analizeaza("SOLD_debitor({A}, -3 Div 'Xy')");
     ASSERT_EQ(arbore->Tip(), TTipExpresie::ApelFunc);
@@ -148,7 +148,7 @@ TEST(FormulaParser, GivesTheNodesThePartsOfTheFormula)
     EXPECT_EQ(arbore->Adancime(), 4);
 }
 
-TEST(FormulaParser, CollectsReferencesLeftToRightAndLetsThemBeRewritten)
+TEST(ParserExp, CollectsReferencesLeftToRightAndLetsThemBeRewritten)
 {
     auto arbore = TParserExp::Analizeaza("f({01}, -{02} * 3) + ({03} - 'x') + {01}");
     TListaExpresiiRef referinte;
@@ -168,7 +168,7 @@ TEST(FormulaParser, CollectsReferencesLeftToRightAndLetsThemBeRewritten)
     EXPECT_TRUE(niciuna.empty());
 }
 
-TEST(FormulaParser, PrintedTreeParsesToTheSameTree)
+TEST(ParserExp, PrintedTreeParsesToTheSameTree)
 {
     const char* formule[] = {
         "(-{a})*{b}+{c}", "f(not {a},'its')", "\"it's\"+1", "{a}-({b}-{c})", "neg f(-1,(-2)*3)",
@@ -195,7 +195,7 @@ std::string Repetat(const std::string& Text, int Ori)
     return rezultat;
 }
 
-TEST(FormulaParser, BoundsTheNesting)
+TEST(ParserExp, BoundsTheNesting)
 {
     const int n = TParserExp::NivelMaxim;
     const std::string mesaj = "Expresia are prea multe niveluri (cel mult " + std::to_string(n) + ")";

@@ -13,7 +13,7 @@ namespace kpv {
 
 namespace {
 
-class Md5FileTest : public testing::Test {
+class Md5Hash : public testing::Test {
 protected:
     std::string Write(const QString& name, const QByteArray& content) {
         QFile f(dir_.filePath(name));
@@ -34,7 +34,7 @@ protected:
 
 } // namespace
 
-TEST_F(Md5FileTest, KnownDigests) {
+TEST_F(Md5Hash, KnownDigests) {
     struct Case {
         const char* name;
         QByteArray content;
@@ -68,7 +68,7 @@ TEST_F(Md5FileTest, KnownDigests) {
     }
 }
 
-TEST_F(Md5FileTest, UnreadableFilesRaiseAnErrorAndNeverCompareEqual) {
+TEST_F(Md5Hash, UnreadableFilesRaiseAnErrorAndNeverCompareEqual) {
     ASSERT_TRUE(QDir(dir_.path()).mkdir("folder"));
     const std::string missing = dir_.filePath("missing.kpv106").toStdString();
     const std::string folder = dir_.filePath("folder").toStdString();
@@ -78,7 +78,7 @@ TEST_F(Md5FileTest, UnreadableFilesRaiseAnErrorAndNeverCompareEqual) {
     }
 }
 
-TEST_F(Md5FileTest, FailedHashLeavesTheBufferAsItWas) {
+TEST_F(Md5Hash, FailedHashLeavesTheBufferAsItWas) {
     THashAlgMD5 md5;
     TDigestBuffer buffer{};
     buffer.fill(0xAB);

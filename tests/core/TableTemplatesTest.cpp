@@ -46,7 +46,7 @@ std::vector<std::string> TermeniSuma(const PCelulaDate& Celula) {
 
 } // namespace
 
-TEST(SablonTabelDate, ListeleSePastreazaInOrdineaAdaugarii) {
+TEST(SablonTabelDate, ListsKeepTheOrderOfAddition) {
     TSablonTabelDate Sablon;
     TColoanaSablonTabelDate& Prima = Sablon.AdaugaColoana("C2", "Sold", "{C1}");
     Sablon.AdaugaColoana("C1", "Rulaj");
@@ -71,7 +71,7 @@ TEST(SablonTabelDate, ListeleSePastreazaInOrdineaAdaugarii) {
     EXPECT_EQ(CaSablon.CodLinieSablon(1), "01");
 }
 
-TEST(SablonTabelDate, TitluLinieCautaCodulExact) {
+TEST(SablonTabelDate, TitluLinieLooksUpTheExactCode) {
     TSablonTabelDate Sablon;
     Sablon.AdaugaLinie("r1", "Primul");
     Sablon.AdaugaLinie("R1", "Al doilea");
@@ -89,7 +89,7 @@ TEST(SablonTabelDate, TitluLinieCautaCodulExact) {
         EXPECT_EQ(Sablon.TitluLinie(Caz.Cod), Caz.Titlu) << Caz.Cod;
 }
 
-TEST(TabelGUI, ColoaneleSuntAdaugateInainteaLiniilor) {
+TEST(TabelGUI, ColumnsAreAddedBeforeTheRows) {
     TTabelGUI Ecran;
     EXPECT_FALSE(Ecran.PrintPortrait);
     EXPECT_EQ(Ecran.AjustareFont, 0);
@@ -139,7 +139,7 @@ protected:
     TSablonTabelDate Sablon;
 };
 
-TEST_F(CreareTabel, CeluleStocateInOrdineaSortataAColoanelor) {
+TEST_F(CreareTabel, StoredCellsInTheSortedOrderOfTheColumns) {
     Sablon.AdaugaColoana("TOTAL", "Total");
     Sablon.AdaugaColoana("c2", "Rulaj");
     Sablon.AdaugaColoana("C1", "Sold");
@@ -176,7 +176,7 @@ TEST_F(CreareTabel, CeluleStocateInOrdineaSortataAColoanelor) {
     EXPECT_THAT(ValoriLinie(*Bilant.Linii().Cauta("01")), ElementsAre(0, Lei(7), 0));
 }
 
-TEST_F(CreareTabel, UnTabelExistentRamaneNeatins) {
+TEST_F(CreareTabel, AnExistingTableStaysUntouched) {
     Sablon.AdaugaColoana("C1", "Sold");
     Sablon.AdaugaLinie("01", "Active");
     Unitate->AdaugaTabelDinSablon("BILANT", Sablon, "Bilant");
@@ -197,7 +197,7 @@ TEST_F(CreareTabel, UnTabelExistentRamaneNeatins) {
     EXPECT_EQ(Celula(*Primul, "01", "C1")->Valoare(), Lei(5));
 }
 
-TEST_F(CreareTabel, LiniaRepetataNuLasaTabelul) {
+TEST_F(CreareTabel, ARepeatedRowLeavesNoTable) {
     Sablon.AdaugaColoana("C1", "Sold");
     Sablon.AdaugaLinie("01", "Active");
     Sablon.AdaugaLinie("r1", "Pasive");
@@ -207,7 +207,7 @@ TEST_F(CreareTabel, LiniaRepetataNuLasaTabelul) {
     EXPECT_EQ(Unitate->Tabele().Count(), 0);
 }
 
-TEST(CreareTabelFaraBanca, EsteRefuzata) {
+TEST(CreareTabelFaraBanca, IsRefused) {
     TUnitate Unitate;
     TSablonTabelDate Sablon;
     EXPECT_THROW(Unitate.AdaugaTabelDinSablon("T", Sablon, ""), std::logic_error);
@@ -228,7 +228,7 @@ protected:
     }
 };
 
-TEST_F(TabelCuFormule, FormulaDeLinieSiDeColoana) {
+TEST_F(TabelCuFormule, RowAndColumnFormulas) {
     Unitate->AdaugaTabelDinSablon("BILANT", Sablon, "Bilant");
     TTabelDate& Bilant = Tabel("BILANT");
 
@@ -246,7 +246,7 @@ TEST_F(TabelCuFormule, FormulaDeLinieSiDeColoana) {
     EXPECT_FALSE(Celula(Bilant, "03", "C1")->EsteCelulaStocata());
 }
 
-TEST_F(TabelCuFormule, TotaluriCitescUltimeleValori) {
+TEST_F(TabelCuFormule, TotalsReadTheLatestValues) {
     Unitate->AdaugaTabelDinSablon("BILANT", Sablon, "Bilant");
     TTabelDate& Bilant = Tabel("BILANT");
     Scrie(Bilant, "01", "C1", Lei(1));
@@ -276,7 +276,7 @@ TEST_F(TabelCuFormule, TotaluriCitescUltimeleValori) {
     EXPECT_EQ(Bilant.Linii().Cauta("03")->Valoare(Bilant.IndexColoana("C1")), Lei(999));
 }
 
-TEST_F(TabelCuFormule, LiniaCuStelutaAdunaLiniileGasite) {
+TEST_F(TabelCuFormule, AStarredRowAddsTheRowsFound) {
     Sablon.AdaugaLinie("11", "Din care 1");
     Sablon.AdaugaLinie("12", "Din care 2");
     Sablon.AdaugaLinie("20", "Total 1", "{1*}");
@@ -290,7 +290,7 @@ TEST_F(TabelCuFormule, LiniaCuStelutaAdunaLiniileGasite) {
 
 // The template is shared by the tables of every unit; cross references are completed
 // with each unit's own code.
-TEST_F(TabelCuFormule, ReferintaIncrucisataCitesteTabelulUnitatiiSale) {
+TEST_F(TabelCuFormule, ACrossReferenceReadsTheTableOfItsUnit) {
     TSablonTabelDate SablonFT;
     SablonFT.AdaugaColoana("TOTAL", "Total");
     SablonFT.AdaugaLinie("NI", "Intrari");
@@ -319,7 +319,7 @@ TEST_F(TabelCuFormule, ReferintaIncrucisataCitesteTabelulUnitatiiSale) {
                 ElementsAre("NI/TOTAL@FT@0002", "01/TOTAL@BILANT@0002"));
 }
 
-TEST_F(TabelCuFormule, ReferintaCatreUnTabelLipsaLasaTabelulCuCeleCompilateDeja) {
+TEST_F(TabelCuFormule, AReferenceToAMissingTableLeavesTheTableWithWhatIsCompiledAlready) {
     Sablon.AdaugaReferintaIncrucisata("01", "C1", "{NI/TOTAL@FT@}");
     Banca.SetModificat(false);
     EXPECT_THAT([&] { Unitate->AdaugaTabelDinSablon("BILANT", Sablon, ""); },
@@ -333,7 +333,7 @@ TEST_F(TabelCuFormule, ReferintaCatreUnTabelLipsaLasaTabelulCuCeleCompilateDeja)
     EXPECT_NO_THROW(Unitate->AdaugaTabelDinSablon("BILANT", Sablon, ""));
 }
 
-TEST_F(TabelCuFormule, ErorileSablonului) {
+TEST_F(TabelCuFormule, TemplateErrorsLeaveNothingPlaced) {
     const struct {
         const char* Nume;
         const char* Linie;

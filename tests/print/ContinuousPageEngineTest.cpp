@@ -60,7 +60,7 @@ TEST(SmartBloc, SizesOnceClearsThenKeepsAndChecksOffsets) {
     }
 }
 
-class PageEngineTest : public TSettingsFixture {
+class PageEngine : public TSettingsFixture {
 protected:
     void Print(const TPrintTableData& table) {
         TContinuousServices services{printers, chooser, messages};
@@ -95,7 +95,7 @@ protected:
     TFakeMessages messages;
 };
 
-TEST_F(PageEngineTest, EveryPageIsAJobAndTotalsCarryOver) {
+TEST_F(PageEngine, EveryPageIsAJobAndTotalsCarryOver) {
     printers.HorzRes = 3000; // the last page's signature lines reach past 2000
     Print(Payroll(50));
     EXPECT_EQ(chooser.Asked, 3);
@@ -133,7 +133,7 @@ TEST_F(PageEngineTest, EveryPageIsAJobAndTotalsCarryOver) {
     EXPECT_EQ(Get("General/Tiparesc"), "0");
 }
 
-TEST_F(PageEngineTest, UntickedPagesStillCountTowardsTheTotals) {
+TEST_F(PageEngine, UntickedPagesStillCountTowardsTheTotals) {
     chooser.Answer = std::vector<bool>{false, true, false};
     Print(Payroll(50));
     const auto jobs = printers.PrintJobs();
@@ -143,13 +143,13 @@ TEST_F(PageEngineTest, UntickedPagesStillCountTowardsTheTotals) {
     EXPECT_EQ(Texts(jobs[0], "946.000"), 1);
 }
 
-TEST_F(PageEngineTest, GivingUpPrintsNothing) {
+TEST_F(PageEngine, GivingUpPrintsNothing) {
     chooser.Cancel = true;
     Print(Payroll(50));
     EXPECT_TRUE(printers.PrintJobs().empty());
 }
 
-TEST_F(PageEngineTest, RowsPerPageOutsideOneToSixtyEightAreRefusedBeforeAnythingPrints) {
+TEST_F(PageEngine, RowsPerPageOutsideOneToSixtyEightAreRefusedBeforeAnythingPrints) {
     for (const char* value : {"0", "69", "-3"}) {
         Set("General/NrLinii", value);
         ExpectError<std::runtime_error>([&] { Print(Payroll(50)); },
@@ -162,7 +162,7 @@ TEST_F(PageEngineTest, RowsPerPageOutsideOneToSixtyEightAreRefusedBeforeAnything
     EXPECT_EQ(chooser.Asked, -1);
 }
 
-TEST_F(PageEngineTest, SixtyEightRowsFillAColumnToItsSeventyCells) {
+TEST_F(PageEngine, SixtyEightRowsFillAColumnToItsSeventyCells) {
     Set("General/NrLinii", "68");
     Print(Payroll(200));
     const auto jobs = printers.PrintJobs();
@@ -174,7 +174,7 @@ TEST_F(PageEngineTest, SixtyEightRowsFillAColumnToItsSeventyCells) {
     EXPECT_EQ(Texts(jobs[1], "REPORT"), 2);
 }
 
-TEST_F(PageEngineTest, EmptyCellsPrintAsBoldMarksOnTheFirstPageOnly) {
+TEST_F(PageEngine, EmptyCellsPrintAsBoldMarksOnTheFirstPageOnly) {
     // A '*' cell gets thick separators: count them in the rotated column.
     TPrintTableData t = Payroll(30);
     for (int r : {3, 25})
@@ -192,7 +192,7 @@ TEST_F(PageEngineTest, EmptyCellsPrintAsBoldMarksOnTheFirstPageOnly) {
     EXPECT_EQ(thickSeparators(jobs[1]), 0);
 }
 
-class UmbrellaTest : public PageEngineTest {
+class Umbrella : public PageEngine {
 protected:
     static TPrintTableData Groups() {
         TPrintTableData t;
@@ -214,7 +214,7 @@ protected:
     }
 };
 
-TEST_F(UmbrellaTest, BoxesSpanTheirColumnsAndWidenTheLastOne) {
+TEST_F(Umbrella, BoxesSpanTheirColumnsAndWidenTheLastOne) {
     Print(Groups());
     const auto jobs = printers.PrintJobs();
     ASSERT_EQ(jobs.size(), 1u);
@@ -232,7 +232,7 @@ TEST_F(UmbrellaTest, BoxesSpanTheirColumnsAndWidenTheLastOne) {
     EXPECT_EQ(job.FindText("Grupa A")->X, 60 + (200 - 140) / 2);
 }
 
-TEST_F(UmbrellaTest, SecondLevelBoxesAndStarredCaptions) {
+TEST_F(Umbrella, SecondLevelBoxesAndStarredCaptions) {
     TPrintTableData t;
     t.Headers = {{"Ana|*Grupa|Sub"}, {"Bob|*Grupa|"}};
     t.Matrix = {{"1"}, {"2"}};
@@ -261,7 +261,7 @@ TEST_F(UmbrellaTest, SecondLevelBoxesAndStarredCaptions) {
     EXPECT_EQ(pen(210, 500, 210, 900), 0); // Bob under one: header from 50
 }
 
-TEST_F(PageEngineTest, PrinterFailuresStopBeforeThePageDialog) {
+TEST_F(PageEngine, PrinterFailuresStopBeforeThePageDialog) {
     printers.Local.clear();
     ExpectError<EPrintFail>([&] { Print(Payroll(5)); },
                             "PrinterInfo::Logica de imprimanta specifica Windows 2000/NT a esuat. Exista vreo "
@@ -274,7 +274,7 @@ TEST_F(PageEngineTest, PrinterFailuresStopBeforeThePageDialog) {
     EXPECT_TRUE(printers.PrintJobs().empty());
 }
 
-TEST_F(UmbrellaTest, LabelsSitAtTheirUnitsAroundTheTable) {
+TEST_F(Umbrella, LabelsSitAtTheirUnitsAroundTheTable) {
     Print(Groups()); // table right edge 460
     const TRecording job = printers.PrintJobs().at(0);
     auto at = [&](const QString& text, int x, int y, int height) {
@@ -303,7 +303,7 @@ TEST_F(UmbrellaTest, LabelsSitAtTheirUnitsAroundTheTable) {
     EXPECT_EQ(dots, (std::vector<int>{650 + 390, -10 + 330, -430 + 240}));
 }
 
-TEST_F(UmbrellaTest, TitleFontFollowsTitluMic) {
+TEST_F(Umbrella, TitleFontFollowsTitluMic) {
     Set("General/TitluMic", "2");
     Print(Groups());
     EXPECT_EQ(printers.PrintJobs().at(0).FindText("TITLU")->Font->Height, 120);
@@ -312,7 +312,7 @@ TEST_F(UmbrellaTest, TitleFontFollowsTitluMic) {
     EXPECT_FALSE(printers.PrintJobs().at(1).FindText("TITLU"));
 }
 
-TEST_F(UmbrellaTest, SignaturesOnlyOnTheLastPage) {
+TEST_F(Umbrella, SignaturesOnlyOnTheLastPage) {
     TPrintTableData t = Groups();
     for (auto& column : t.Matrix)
         column.resize(30, "5");
@@ -323,7 +323,7 @@ TEST_F(UmbrellaTest, SignaturesOnlyOnTheLastPage) {
     EXPECT_TRUE(jobs[1].FindText("Director, Ion"));
 }
 
-class SheetTest : public PageEngineTest {
+class Sheet : public PageEngine {
 protected:
     // Ten upward columns 290 pixels wide; the right signature's dotted line ends at
     // 2900 - 650 + 780 = 3030, so w = 3030 + ScaleH(60) = 3630.
@@ -337,7 +337,7 @@ protected:
     }
 };
 
-TEST_F(SheetTest, AWidePageGoesOnSheetsSideBySide) {
+TEST_F(Sheet, AWidePageGoesOnSheetsSideBySide) {
     Print(Wide());
     const auto jobs = printers.PrintJobs();
     ASSERT_EQ(jobs.size(), 1u);
@@ -356,7 +356,7 @@ TEST_F(SheetTest, AWidePageGoesOnSheetsSideBySide) {
     EXPECT_EQ(sheets[1][0]->X, 1740 + (290 - 260) / 2 - 2000);
 }
 
-TEST_F(SheetTest, OneSheetAsWideAsThePageWithTiparesc) {
+TEST_F(Sheet, OneSheetAsWideAsThePageWithTiparesc) {
     Set("General/Tiparesc", "1");
     printers.HorzResFor = [](const TDeviceMode& m) { return m.PaperLength ? m.PaperLength : 2000; };
     Print(Wide());

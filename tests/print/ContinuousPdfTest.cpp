@@ -73,7 +73,7 @@ struct Payroll {
     TVokVirtualGrid grid;
 };
 
-class ContinuousPdfTest : public TMediuTest {
+class ContinuousPdf : public TMediuTest {
 protected:
     void SetUp() override {
         TMediuTest::SetUp();
@@ -101,7 +101,7 @@ protected:
     }
 };
 
-TEST_F(ContinuousPdfTest, AWideTableOfThreePagesPrintsTwoSheetsAPage) {
+TEST_F(ContinuousPdf, AWideTableOfThreePagesPrintsTwoSheetsAPage) {
     Payroll payroll(50);
     PrintAll(payroll.grid);
     const QStringList files = Written();
@@ -120,7 +120,7 @@ TEST_F(ContinuousPdfTest, AWideTableOfThreePagesPrintsTwoSheetsAPage) {
     PdfInImagini(files[2], "continuous_page3", 50);
 }
 
-TEST_F(ContinuousPdfTest, TiparescPrintsEachPageOnOneSheetAsLongAsTheTable) {
+TEST_F(ContinuousPdf, TiparescPrintsEachPageOnOneSheetAsLongAsTheTable) {
     // The sheet's length counts a page unit (1/328 of the printable height) as a millimetre:
     // on 210 mm paper that is more than the table needs.
     Set("General/Tiparesc", "1");
@@ -138,7 +138,7 @@ TEST_F(ContinuousPdfTest, TiparescPrintsEachPageOnOneSheetAsLongAsTheTable) {
     PdfInImagini(files[0], "continuous_one_sheet", 40);
 }
 
-TEST_F(ContinuousPdfTest, LaserSheetsAreA4InTheChosenOrientation) {
+TEST_F(ContinuousPdf, LaserSheetsAreA4InTheChosenOrientation) {
     Set("General/Laser", "1");
     Set("TipDocument", "2");
     Set("General/Landscape", "Nu");
@@ -152,7 +152,7 @@ TEST_F(ContinuousPdfTest, LaserSheetsAreA4InTheChosenOrientation) {
     EXPECT_GE(info.Pagini, 1);
 }
 
-TEST_F(ContinuousPdfTest, ThePageDialogTicksInvertsAndGivesUp) {
+TEST_F(ContinuousPdf, ThePageDialogTicksInvertsAndGivesUp) {
     TSelectPageToPrint dialog;
     dialog.SetPages(5);
     EXPECT_EQ(dialog.windowTitle(), "Tiparire state de plata");
@@ -185,7 +185,7 @@ TEST_F(ContinuousPdfTest, ThePageDialogTicksInvertsAndGivesUp) {
     EXPECT_TRUE(another.Cancelled());
 }
 
-TEST_F(ContinuousPdfTest, ChoosingInTheDialogPrintsOnlyTheTickedPages) {
+TEST_F(ContinuousPdf, ChoosingInTheDialogPrintsOnlyTheTickedPages) {
     Payroll payroll(50);
     CandApare<TSelectPageToPrint>([](TSelectPageToPrint& d) {
         d.CheckListBox1->item(0)->setCheckState(Qt::Unchecked);
@@ -203,7 +203,7 @@ TEST_F(ContinuousPdfTest, ChoosingInTheDialogPrintsOnlyTheTickedPages) {
     EXPECT_EQ(Written().size(), 1);
 }
 
-TEST_F(ContinuousPdfTest, TheGridPrintDialogsContinuousFormatsPrintHere) {
+TEST_F(ContinuousPdf, TheGridPrintDialogsContinuousFormatsPrintHere) {
     InstallGridPrint();
     InstallContinuousPrint();
     Payroll payroll(10);

@@ -12,7 +12,7 @@ namespace kpv {
 
 namespace {
 
-class PrinterInfoTest : public TSettingsFixture {
+class ContinuousPrinterInfo : public TSettingsFixture {
 protected:
     std::unique_ptr<PrinterInfo> Make() { return std::make_unique<PrinterInfo>(printers, messages); }
 
@@ -20,7 +20,7 @@ protected:
     TFakeMessages messages;
 };
 
-TEST_F(PrinterInfoTest, FirstUseWritesEveryDefault) {
+TEST_F(ContinuousPrinterInfo, FirstUseWritesEveryDefault) {
     auto info = Make();
     EXPECT_EQ(Get("General/CustomFont"), "Nu");
     EXPECT_EQ(Get("General/Landscape"), "Da");
@@ -47,7 +47,7 @@ TEST_F(PrinterInfoTest, FirstUseWritesEveryDefault) {
     EXPECT_TRUE(mode.Monochrome);
 }
 
-TEST_F(PrinterInfoTest, ResolutionIsReadOnceAndRepairedWhenNotANumber) {
+TEST_F(ContinuousPrinterInfo, ResolutionIsReadOnceAndRepairedWhenNotANumber) {
     Set("General/Resolution", "300");
     LoadPrinterResolution();
     Set("General/Resolution", "600"); // a later change waits for the next start
@@ -69,7 +69,7 @@ struct TypeCase {
     int documentType;
 };
 
-class DocumentTypes : public PrinterInfoTest, public ::testing::WithParamInterface<TypeCase> {};
+class DocumentTypes : public ContinuousPrinterInfo, public ::testing::WithParamInterface<TypeCase> {};
 
 TEST_P(DocumentTypes, DecidePaperPenAndRowSlots) {
     const TypeCase& c = GetParam();
@@ -95,13 +95,13 @@ INSTANTIATE_TEST_SUITE_P(Table, DocumentTypes,
                                            TypeCase{"empty_is_0", "", 0, 3400, 7, 23, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PrinterInfoTest, UnknownTypeIsRefusedBeforeAnyPrinterIsLookedFor) {
+TEST_F(ContinuousPrinterInfo, UnknownTypeIsRefusedBeforeAnyPrinterIsLookedFor) {
     Set("TipDocument", "9");
     ExpectError<std::runtime_error>([&] { Make(); }, "Nu cunosc tipul documentului");
     EXPECT_TRUE(printers.InformationModes.empty());
 }
 
-TEST_F(PrinterInfoTest, SettingsThatAreNotNumbersStopWithTheConversionError) {
+TEST_F(ContinuousPrinterInfo, SettingsThatAreNotNumbersStopWithTheConversionError) {
     for (const auto& [key, text] : {std::pair<QString, QString>{"General/Laser", "x1"},
                                     {"General/Delta la stanga", "1,5"},
                                     {"TipDocument", "doi"}}) {
@@ -113,7 +113,7 @@ TEST_F(PrinterInfoTest, SettingsThatAreNotNumbersStopWithTheConversionError) {
     }
 }
 
-TEST_F(PrinterInfoTest, YesIsOnlyDaWithItsCase) {
+TEST_F(ContinuousPrinterInfo, YesIsOnlyDaWithItsCase) {
     Set("General/Landscape", "da");
     Set("General/CustomFont", "DA");
     auto info = Make();
@@ -130,7 +130,7 @@ struct LaserCase {
     bool expectLandscape;
 };
 
-class LaserSheets : public PrinterInfoTest, public ::testing::WithParamInterface<LaserCase> {};
+class LaserSheets : public ContinuousPrinterInfo, public ::testing::WithParamInterface<LaserCase> {};
 
 TEST_P(LaserSheets, TakeTheirSizeAndOrientation) {
     const LaserCase& c = GetParam();
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LaserSheets,
                                            LaserCase{"t1_A3_landscape", "1", "A4", "Nu", TDeviceMode::PaperA3, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PrinterInfoTest, LaserWithTypeThreeOrFourIsRefused) {
+TEST_F(ContinuousPrinterInfo, LaserWithTypeThreeOrFourIsRefused) {
     Set("General/Laser", "1");
     for (const char* type : {"3", "4"}) {
         Set("TipDocument", type);
@@ -166,7 +166,7 @@ TEST_F(PrinterInfoTest, LaserWithTypeThreeOrFourIsRefused) {
     }
 }
 
-TEST_F(PrinterInfoTest, SheetContextsThatCannotBeMadeSayWhich) {
+TEST_F(ContinuousPrinterInfo, SheetContextsThatCannotBeMadeSayWhich) {
     Set("General/Laser", "1");
     printers.Accept = [](const TDeviceMode&) { return false; };
     Set("TipDocument", "2");
@@ -225,12 +225,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "Imprimarea nu poate continua!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PrinterInfoTest, InformationContextThatCannotBeMadeStopsThePrint) {
+TEST_F(ContinuousPrinterInfo, InformationContextThatCannotBeMadeStopsThePrint) {
     printers.RefuseInformationContext = true;
     ExpectError<EPrintFail>([&] { Make(); }, "PrinterInfo::Create Could not create Information Context");
 }
 
-TEST_F(PrinterInfoTest, ScalesInPageUnits) {
+TEST_F(ContinuousPrinterInfo, ScalesInPageUnits) {
     printers.VertRes = 3281;
     auto info = Make();
     // 1000 * 3281 * 48109 overflows 32 bits: the vertical scale works in 64.
@@ -243,7 +243,7 @@ TEST_F(PrinterInfoTest, ScalesInPageUnits) {
     EXPECT_THROW(info->ScaleH(300000), std::overflow_error);
 }
 
-TEST_F(PrinterInfoTest, DeltaCutsTheHeightAfterFontsAndScaleAreTaken) {
+TEST_F(ContinuousPrinterInfo, DeltaCutsTheHeightAfterFontsAndScaleAreTaken) {
     Set("General/Delta la stanga", "100");
     printers.VertRes = 3281;
     auto info = Make();
@@ -262,7 +262,7 @@ struct FontCase {
     int headerWeight;
 };
 
-class Fonts : public PrinterInfoTest, public ::testing::WithParamInterface<FontCase> {};
+class Fonts : public ContinuousPrinterInfo, public ::testing::WithParamInterface<FontCase> {};
 
 TEST_P(Fonts, FollowTheDocumentType) {
     const FontCase& c = GetParam();
@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FontCase{"t4", "4", {200, 110, 120, 60, 52, 62, 58, 52}, "Tahoma", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PrinterInfoTest, CustomFontIsAnnouncedAndLeavesTheTextFontUnmade) {
+TEST_F(ContinuousPrinterInfo, CustomFontIsAnnouncedAndLeavesTheTextFontUnmade) {
     Set("General/CustomFont", "Da");
     Set("Custom Font/Font Text/TypeFace", "Courier");
     Set("Custom Font/Font Text/Bold", "Da");
@@ -315,7 +315,7 @@ TEST_F(PrinterInfoTest, CustomFontIsAnnouncedAndLeavesTheTextFontUnmade) {
     EXPECT_EQ(Get("General/CustomFont"), "Da");
 }
 
-TEST_F(PrinterInfoTest, CustomFontRecordReadsOnlyWhatExists) {
+TEST_F(ContinuousPrinterInfo, CustomFontRecordReadsOnlyWhatExists) {
     Set("Custom Font/Titlu/Size", "14");
     Set("Custom Font/Titlu/Italic", "Da");
     {
@@ -329,7 +329,7 @@ TEST_F(PrinterInfoTest, CustomFontRecordReadsOnlyWhatExists) {
     EXPECT_EQ(Get("Custom Font/Titlu/Bold"), "Nu");
 }
 
-TEST_F(PrinterInfoTest, LengthContextRetriesLongerAndRemeasures) {
+TEST_F(ContinuousPrinterInfo, LengthContextRetriesLongerAndRemeasures) {
     printers.Accept = [](const TDeviceMode& m) { return m.PaperLength >= 5; };
     auto info = Make();
     printers.HorzRes = 4321;
@@ -347,14 +347,14 @@ TEST_F(PrinterInfoTest, LengthContextRetriesLongerAndRemeasures) {
     EXPECT_EQ(info->TitleFont()->Height, 200); // fonts keep their first heights
 }
 
-TEST_F(PrinterInfoTest, LengthContextGivesUpAfterABoundedNumberOfLengths) {
+TEST_F(ContinuousPrinterInfo, LengthContextGivesUpAfterABoundedNumberOfLengths) {
     printers.Accept = [](const TDeviceMode&) { return false; };
     auto info = Make();
     ExpectError<EPrintFail>([&] { info->CreateLengthDC(0, true); }, "Nu pot genera DC cu lungimea " + std::to_string(PrinterInfo::kMaxLengthRetries - 1));
     EXPECT_EQ(printers.DeviceModes.size(), size_t(PrinterInfo::kMaxLengthRetries));
 }
 
-TEST_F(PrinterInfoTest, LengthWithoutRetryIsInMillimetres) {
+TEST_F(ContinuousPrinterInfo, LengthWithoutRetryIsInMillimetres) {
     printers.Accept = [](const TDeviceMode& m) { return m.PaperLength != 2500; };
     auto info = Make();
     EXPECT_TRUE(info->CreateLengthDC(120, false));

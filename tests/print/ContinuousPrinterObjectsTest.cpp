@@ -14,7 +14,7 @@ namespace kpv {
 
 namespace {
 
-class PrinterObjectsTest : public TSettingsFixture {
+class PrinterObjects : public TSettingsFixture {
 protected:
     void SetUp() override {
         TSettingsFixture::SetUp();
@@ -46,7 +46,7 @@ protected:
     TRecordingCanvas canvas;
 };
 
-TEST_F(PrinterObjectsTest, LabelIsMeasuredInItsFontAndSkippedLeftOfTheOffset) {
+TEST_F(PrinterObjects, LabelIsMeasuredInItsFontAndSkippedLeftOfTheOffset) {
     PrinterLabel label("Pagina nr. 2", info->SmallBoldFont(), 500, 16, *info, canvas);
     EXPECT_EQ(label.Width(), 12 * 30);
     EXPECT_EQ(label.Y(), 160);
@@ -63,7 +63,7 @@ TEST_F(PrinterObjectsTest, LabelIsMeasuredInItsFontAndSkippedLeftOfTheOffset) {
     EXPECT_EQ(label.Y(), 167);
 }
 
-TEST_F(PrinterObjectsTest, ColumnIsAsWideAsItsWidestTextPlusTwoUnits) {
+TEST_F(PrinterObjects, ColumnIsAsWideAsItsWidestTextPlusTwoUnits) {
     auto column = Column();
     column->SetHeader("Nr");
     Fill(*column, {"1", "*123456", "12"}, 5); // '*' measured as stored, in the text font
@@ -78,7 +78,7 @@ TEST_F(PrinterObjectsTest, ColumnIsAsWideAsItsWidestTextPlusTwoUnits) {
 
 // A printer whose bold letters are twice as wide: a bold total wider than its plain text
 // widens the column, so that its amount prints whole.
-TEST_F(PrinterObjectsTest, ABoldTotalWiderThanItsPlainTextWidensTheColumn) {
+TEST_F(PrinterObjects, ABoldTotalWiderThanItsPlainTextWidensTheColumn) {
     class TCanvasBoldLat : public TRecordingCanvas {
     public:
         TTextExtent Measure(const QString& text) override {
@@ -99,7 +99,7 @@ TEST_F(PrinterObjectsTest, ABoldTotalWiderThanItsPlainTextWidensTheColumn) {
     EXPECT_EQ(lat.Recording->Count(TCall::ClippedText), 2);
 }
 
-TEST_F(PrinterObjectsTest, CellPrefixesSteerFontPlaceAndSeparators) {
+TEST_F(PrinterObjects, CellPrefixesSteerFontPlaceAndSeparators) {
     auto column = Column();
     // Rows of m = (3070 - 900) div 7 = 310 pixels.
     Fill(*column, {"a", "*Total", "Plata", ">", "!x", "?q", "b"}, 7);
@@ -145,7 +145,7 @@ TEST_F(PrinterObjectsTest, CellPrefixesSteerFontPlaceAndSeparators) {
     EXPECT_EQ(canvas.SelectedPen(), canvas.DevicePen());
 }
 
-TEST_F(PrinterObjectsTest, BorderBitsChooseTheLinesAndFlagsTheirPens) {
+TEST_F(PrinterObjects, BorderBitsChooseTheLinesAndFlagsTheirPens) {
     struct Case {
         int bits;
         bool leftThick, rightThick;
@@ -183,7 +183,7 @@ TEST_F(PrinterObjectsTest, BorderBitsChooseTheLinesAndFlagsTheirPens) {
     }
 }
 
-TEST_F(PrinterObjectsTest, ColumnsLeftOfTheOffsetDrawNothing) {
+TEST_F(PrinterObjects, ColumnsLeftOfTheOffsetDrawNothing) {
     auto column = Column();
     Fill(*column, {"1"}, 3);
     column->Measure(canvas, *info); // right 140
@@ -195,7 +195,7 @@ TEST_F(PrinterObjectsTest, ColumnsLeftOfTheOffsetDrawNothing) {
     EXPECT_EQ(one->X, 100 + (40 - 20) / 2 - 140);
 }
 
-TEST_F(PrinterObjectsTest, ColumnKeepsAtMostSeventyCells) {
+TEST_F(PrinterObjects, ColumnKeepsAtMostSeventyCells) {
     auto column = Column();
     column->SetCellCount(90);
     EXPECT_EQ(column->CellCount(), 70);
@@ -223,7 +223,7 @@ TEST(VerticalHeaderSplit, BreaksAfterBlanksHyphensAndTabsOutsideQuotes) {
         EXPECT_EQ(VerticalPrinterColumn::SplitHeader(header), pieces) << header.toStdString();
 }
 
-class VerticalColumnTest : public PrinterObjectsTest {
+class VerticalColumn : public PrinterObjects {
 protected:
     std::unique_ptr<VerticalPrinterColumn> Vertical(int top, const QString& header, const std::vector<QString>& cells) {
         auto column = std::make_unique<VerticalPrinterColumn>(127, false, false, info->ThickPen(), info->ThinPen(), top,
@@ -241,7 +241,7 @@ protected:
     }
 };
 
-TEST_F(VerticalColumnTest, JoinsPiecesGreedilyBelowTheLimit) {
+TEST_F(VerticalColumn, JoinsPiecesGreedilyBelowTheLimit) {
     // Limit 900 - 500 - 60 = 340: "Total " + "general " = 280 fits, adding "de " (340) does not.
     auto column = Vertical(50, "Total general de plata", {"1"});
     EXPECT_EQ(Texts(*column), (QStringList{"Total general ", "de plata"}));
@@ -250,19 +250,19 @@ TEST_F(VerticalColumnTest, JoinsPiecesGreedilyBelowTheLimit) {
     EXPECT_EQ(column->Right(), 100 + 30 + 120);
 }
 
-TEST_F(VerticalColumnTest, AWordReachingTheLimitStopsAllJoining) {
+TEST_F(VerticalColumn, AWordReachingTheLimitStopsAllJoining) {
     // Limit 900 - 800 - 60 = 40; "Sume " alone is 100 wide.
     auto column = Vertical(80, "Sume de plata in lei", {"1"});
     EXPECT_EQ(Texts(*column), (QStringList{"Sume ", "de ", "plata ", "in ", "lei"}));
 }
 
-TEST_F(VerticalColumnTest, EmptyHeaderIsAsWideAsTheWidestCell) {
+TEST_F(VerticalColumn, EmptyHeaderIsAsWideAsTheWidestCell) {
     auto column = Vertical(40, "", {"12.345.678", "1"});
     EXPECT_TRUE(column->HeaderLines().empty());
     EXPECT_EQ(column->Right(), 100 + 30 + 10 * 20);
 }
 
-TEST_F(VerticalColumnTest, HeaderLinesRunUpwardFromTheHeaderBottom) {
+TEST_F(VerticalColumn, HeaderLinesRunUpwardFromTheHeaderBottom) {
     auto column = Vertical(50, "Total general de plata", {"1"});
     column->Draw(canvas, 30);
     const TCall* first = canvas.Recording->FindText("Total general ");
@@ -276,7 +276,7 @@ TEST_F(VerticalColumnTest, HeaderLinesRunUpwardFromTheHeaderBottom) {
     EXPECT_EQ(second->Y, first->Y);
 }
 
-TEST_F(PrinterObjectsTest, BoxIsItsCaptionWideWithSixVerticalUnitsAndDrawsItsBits) {
+TEST_F(PrinterObjects, BoxIsItsCaptionWideWithSixVerticalUnitsAndDrawsItsBits) {
     CasetaSimpla box(40, 50, 300, false, true, true, info->ThickPen(), info->ThinPen(), info->ColumnHeaderFont(),
                      "Venituri", 15, *info, canvas);
     EXPECT_EQ(box.Width(), 8 * 20 + info->ScaleV(6));
@@ -297,7 +297,7 @@ TEST_F(PrinterObjectsTest, BoxIsItsCaptionWideWithSixVerticalUnitsAndDrawsItsBit
     EXPECT_EQ(box.Bottom(), 503);
 }
 
-TEST_F(PrinterObjectsTest, WithoutATextFontCellsUseTheContextsFont) {
+TEST_F(PrinterObjects, WithoutATextFontCellsUseTheContextsFont) {
     QSettings(QSettings::UserScope, "Brevok", "Pondix 2000").setValue("General/CustomFont", "Da");
     PrinterInfo custom(printers, messages);
     ASSERT_EQ(custom.TextFont(), nullptr);

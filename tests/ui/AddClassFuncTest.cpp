@@ -62,7 +62,7 @@ protected:
     TAddClassFunc Dialog;
 };
 
-TEST_F(AddClassFunc, SeDeschideFaraSursaSiOkNuFaceNimic) {
+TEST_F(AddClassFunc, OpensWithoutASourceAndOkDoesNothing) {
     EXPECT_EQ(Dialog.windowTitle(), "Adauga clasificatie functionala");
     bool Verificat = false;
     const int Rezultat = Ruleaza(Dialog, [&] {
@@ -88,7 +88,7 @@ TEST_F(AddClassFunc, SeDeschideFaraSursaSiOkNuFaceNimic) {
     EXPECT_EQ(Dialog.SursaAleasa, "");
 }
 
-TEST_F(AddClassFunc, SursaCrediteInterneListeazaToateLiniileSiMarcheazaFrunzele) {
+TEST_F(AddClassFunc, TheDomesticCreditSourceListsEveryLineAndMarksTheLeaves) {
     const int Rezultat = Ruleaza(Dialog, [&] {
         const int Index = IndexSursa(Dialog, "07");
         ASSERT_GE(Index, 0);
@@ -118,7 +118,7 @@ TEST_F(AddClassFunc, SursaCrediteInterneListeazaToateLiniileSiMarcheazaFrunzele)
     EXPECT_EQ(Rezultat, ResultCancel);
 }
 
-TEST_F(AddClassFunc, OFrunzaAlegaInchideCuOk) {
+TEST_F(AddClassFunc, AChosenLeafClosesWithOk) {
     const int Rezultat = Ruleaza(Dialog, [&] {
         Dialog.sf_list()->setCurrentIndex(IndexSursa(Dialog, "02"));
         QTreeWidgetItem* Nod = Linie(Dialog, "65.02.03.01: ");
@@ -132,7 +132,7 @@ TEST_F(AddClassFunc, OFrunzaAlegaInchideCuOk) {
     EXPECT_EQ(Dialog.CodAles, "65.02.03.01");
 }
 
-TEST_F(AddClassFunc, AltaSursaInlocuiesteLiniile) {
+TEST_F(AddClassFunc, AnotherSourceReplacesTheLines) {
     Ruleaza(Dialog, [&] {
         Dialog.sf_list()->setCurrentIndex(IndexSursa(Dialog, "02"));
         const int Locale = Dialog.VT()->topLevelItemCount();
@@ -153,7 +153,7 @@ TEST_F(AddClassFunc, AltaSursaInlocuiesteLiniile) {
 }
 
 // A chapter heading chosen and Ok: the dialog says why it stays open, in one sentence.
-TEST_F(AddClassFunc, UnCapitolAlesSpuneDeCeNuEsteAcceptat) {
+TEST_F(AddClassFunc, AChosenChapterSaysWhyItIsNotAccepted) {
     std::string Spus;
     Mesaje.LaIntrebare = [&](const TMesajPrimit& M) {
         Spus = M.Text;

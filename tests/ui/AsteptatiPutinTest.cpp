@@ -22,7 +22,7 @@ QString LabelText(const QWidget& w, const char* name) {
 
 } // namespace
 
-TEST(TAsteptatiPutin, ShowsMessageAndProgressAndTakesItsTime) {
+TEST(AsteptatiPutin, ShowsMessageAndProgressAndTakesItsTime) {
     TAsteptatiPutin wait;
     EXPECT_EQ(wait.windowTitle(), "AsteptatiPutin");
     EXPECT_EQ(LabelText(wait, "Label1"), "Va rugam asteptati putin,");
@@ -65,7 +65,7 @@ protected:
 
 // A save reports one text per table: sixty texts in quick succession must each be painted
 // and must not hold the save. The clock stands still, so any wait for time would never end.
-TEST(TAsteptatiPutin, QuickTextsArePaintedWithoutWaiting) {
+TEST(AsteptatiPutin, QuickTextsArePaintedWithoutWaiting) {
     TAsteptatiPutin wait;
     qint64 acum = 1000;
     wait.SetCeas([&acum] { return acum; });
@@ -90,7 +90,7 @@ TEST(TAsteptatiPutin, QuickTextsArePaintedWithoutWaiting) {
     wait.Opreste();
 }
 
-TEST(TAsteptatiPutin, GivesBackExactlyTheWindowsItTook) {
+TEST(AsteptatiPutin, GivesBackExactlyTheWindowsItTook) {
     QWidget enabled;
     QWidget disabled;
     QWidget hidden;
@@ -108,7 +108,7 @@ TEST(TAsteptatiPutin, GivesBackExactlyTheWindowsItTook) {
     EXPECT_TRUE(hidden.isEnabled());
 }
 
-TEST(TAsteptatiPutin, EngineReachesTheProgramWindowOnceInstalled) {
+TEST(AsteptatiPutin, EngineReachesTheProgramWindowOnceInstalled) {
     InstallAsteptatiPutin();
     {
         TAsteptatiPutinScope scope("Salvez datele");

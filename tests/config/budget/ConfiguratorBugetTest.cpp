@@ -65,7 +65,7 @@ protected:
     TBancaDeDate Banca;
 };
 
-TEST_F(ConfiguratorBuget, CreeazaTabeleleInOrdineaInCareReferinteleIsiGasescTabelul) {
+TEST_F(ConfiguratorBuget, CreatesTheTablesInAnOrderWhereReferencesFindTheirTable) {
     TUnitate& U = AdaugaUnitate(Banca, "0001", "Scoala", {"02/65.02.03.01", "02/54.02.05"});
     Conf.ConfigureazaUnitate(Banca, U);
 
@@ -86,7 +86,7 @@ TEST_F(ConfiguratorBuget, CreeazaTabeleleInOrdineaInCareReferinteleIsiGasescTabe
     EXPECT_EQ(A.Tabele().Cauta("V/02")->Sablon(), &Conf.PerSurse.Cauta("02")->SablonV);
 }
 
-TEST_F(ConfiguratorBuget, SursaFaraVenituriPrimesteTabelDeVenituriGolSiNiciSVC) {
+TEST_F(ConfiguratorBuget, ASourceWithoutRevenueGetsAnEmptyRevenueTableAndNoSVC) {
     TUnitate& U = AdaugaUnitate(Banca, "0001", "Scoala", {"07/65.07.04.01"});
     ASSERT_NE(Cauta(Conf.Clasificari.Surse().Cauta("07")->Functionale, "65.07.04.01"), nullptr);
     Conf.ConfigureazaUnitate(Banca, U);
@@ -94,13 +94,13 @@ TEST_F(ConfiguratorBuget, SursaFaraVenituriPrimesteTabelDeVenituriGolSiNiciSVC) 
     EXPECT_EQ(U.Tabele().Cauta("V/07")->Linii().Count(), 0);
 }
 
-TEST_F(ConfiguratorBuget, UnitateFaraActivitatiNuPrimesteTabele) {
+TEST_F(ConfiguratorBuget, AUnitWithoutActivitiesGetsNoTables) {
     TUnitate& U = AdaugaUnitate(Banca, "0001", "Scoala", {});
     Conf.ConfigureazaUnitate(Banca, U);
     EXPECT_THAT(IdTabele(U), IsEmpty());
 }
 
-TEST_F(ConfiguratorBuget, OADouaConfigurareNuCreeazaNimicSiPastreazaValorile) {
+TEST_F(ConfiguratorBuget, ASecondConfigurationCreatesNothingAndKeepsTheValues) {
     TUnitate& U = AdaugaUnitate(Banca, "0001", "Scoala", {"02/65.02.03.01", "10/65.10.03.01"});
     Conf.ConfigureazaUnitate(Banca, U);
     Scrie(U, "CH/02/65020301", "100101", "CBI", 5);
@@ -122,7 +122,7 @@ TEST_F(ConfiguratorBuget, OADouaConfigurareNuCreeazaNimicSiPastreazaValorile) {
     EXPECT_NE(U.Tabele().Cauta("CH/02/540205"), nullptr);
 }
 
-TEST_F(ConfiguratorBuget, TabelulDeCheltuieliTineToataClasificatiaEconomica) {
+TEST_F(ConfiguratorBuget, TheExpenditureTableHoldsTheWholeEconomicClassification) {
     TUnitate& U = AdaugaUnitate(Banca, "0001", "Scoala", {"02/65.02.03.01"});
     Conf.ConfigureazaUnitate(Banca, U);
     const TTabelDate& Tabel = *U.Tabele().Cauta("CH/02/65020301");
@@ -149,7 +149,7 @@ TEST_F(ConfiguratorBuget, TabelulDeCheltuieliTineToataClasificatiaEconomica) {
     EXPECT_TRUE(Celula(U, "CH/02/65020301", "100101", "ABDP").EsteReadOnly());
 }
 
-TEST_F(ConfiguratorBuget, TabelulDeVenituriAdunaGrupeleSiDrepturile) {
+TEST_F(ConfiguratorBuget, TheRevenueTableAddsTheGroupsAndTheEntitlements) {
     TUnitate& U = AdaugaUnitate(Banca, "0001", "Scoala", {"02/65.02.03.01"});
     Conf.ConfigureazaUnitate(Banca, U);
     const TSursaDeFinantare& Sursa = *Conf.Clasificari.Surse().Cauta("02");
@@ -174,7 +174,7 @@ TEST_F(ConfiguratorBuget, TabelulDeVenituriAdunaGrupeleSiDrepturile) {
     }
 }
 
-TEST(FormulaPlusMinus, UrmeazaRegulaTotalurilor) {
+TEST(FormulaPlusMinus, FollowsTheRuleOfTotals) {
     const auto Acolade = [](const std::string& Cod) { return "{" + Cod + "}"; };
     EXPECT_EQ(FormulaPlusMinus({"01", "70", "79"}, {}, Acolade), "{01}+{70}+{79}");
     EXPECT_EQ(FormulaPlusMinus({"98761003", "98761016"}, {"1102"}, Acolade), "{98761003}+{98761016}-{1102}");
@@ -183,7 +183,7 @@ TEST(FormulaPlusMinus, UrmeazaRegulaTotalurilor) {
     EXPECT_EQ(FormulaPlusMinus({}, {}, Acolade), "");
 }
 
-TEST(CitesteActivitate, SursaInainteaPrimeiBareCheiaDinCifre) {
+TEST(CitesteActivitate, SourceBeforeTheFirstSlashKeyFromTheDigits) {
     EXPECT_EQ(CitesteActivitate("02/65.02.03.01").Sursa, "02");
     EXPECT_EQ(CitesteActivitate("02/65.02.03.01").Cheie, "65020301");
     EXPECT_EQ(CitesteActivitate("02/65/02").Cheie, "6502");
@@ -211,7 +211,7 @@ protected:
     TPerSursaDeFinantare* Set = nullptr;
 };
 
-TEST_F(ConturiDeExecutie, EcranulDeVenituriCitesteTabelulDeVenituri) {
+TEST_F(ConturiDeExecutie, TheRevenueScreenReadsTheRevenueTable) {
     const TTabelGUI& Ecran = Set->EcranVenituri;
     EXPECT_EQ(Ecran.TitluMare, "CONTUL DE EXECUTIE BUGETUL LOCAL - VENITURI");
     EXPECT_EQ(Ecran.TitluDreaptaSus, "Anexa 12");
@@ -235,7 +235,7 @@ TEST_F(ConturiDeExecutie, EcranulDeVenituriCitesteTabelulDeVenituri) {
     EXPECT_EQ(Evalueaza(Banca, U, Linie(Ecran, "9876202").Texte[5]), Citeste(*U, "V/02", "9876202", "RAM"));
 }
 
-TEST_F(ConturiDeExecutie, EcranulDeCheltuieliAratTotalulActivitatilorAlese) {
+TEST_F(ConturiDeExecutie, TheExpenditureScreenShowsTheTotalOfTheChosenActivities) {
     const TTabelGUI& Ecran = Set->EcranCheltuieli;
     EXPECT_EQ(Ecran.TitluMare, "CONTUL DE EXECUTIE BUGETUL LOCAL - CHELTUIELI");
     EXPECT_EQ(Ecran.TitluDreaptaSus, "Anexa 13");
@@ -254,14 +254,14 @@ TEST_F(ConturiDeExecutie, EcranulDeCheltuieliAratTotalulActivitatilorAlese) {
     EXPECT_EQ(Evalueaza(Banca, U, Linie(Ecran, "65.02.03.02").Texte[5]), 0);  // not chosen: no table
 }
 
-TEST_F(ConturiDeExecutie, SursaNecunoscutaLaClasificatieEsteEroare) {
+TEST_F(ConturiDeExecutie, AnUnknownSourceForAClassificationIsAnError) {
     EXPECT_THROW(Conf.CreeazaPerSursa("99"), std::invalid_argument);
     EXPECT_EQ(Conf.PerSurse.Cauta("99"), nullptr);
 }
 
 // A value of "CONFIG_CF" whose source is unknown, or that has no "/", is skipped and
 // reported once; it used to fail every load and rebuild of the statement.
-TEST(ConfiguratorBugetValoriNecunoscute, SuntOmiseRaportateOdataSiPastrateInInregistrare) {
+TEST(ConfiguratorBugetValoriNecunoscute, AreSkippedReportedOnceAndKeptInTheRecord) {
     FereastraPrincipalaFalsa Fereastra;
     TConfiguratorBuget Conf;
     TBancaDeDate Banca;
@@ -303,7 +303,7 @@ TEST(ConfiguratorBugetValoriNecunoscute, SuntOmiseRaportateOdataSiPastrateInInre
 }
 
 // A report still queued when its configurator goes is dropped.
-TEST(ConfiguratorBugetValoriNecunoscute, RaportulUnuiConfiguratorDistrusNuMaiEsteAratat) {
+TEST(ConfiguratorBugetValoriNecunoscute, TheReportOfADestroyedConfiguratorIsNoLongerShown) {
     FereastraPrincipalaFalsa Fereastra;
     {
         TConfiguratorBuget Conf;
@@ -314,7 +314,7 @@ TEST(ConfiguratorBugetValoriNecunoscute, RaportulUnuiConfiguratorDistrusNuMaiEst
     EXPECT_TRUE(Fereastra.MesajeFalse.Primite.empty());
 }
 
-TEST(ConfiguratorBugetValoriNecunoscute, FaraFereastraNuSeRaporteazaNimicSiNuEsteEroare) {
+TEST(ConfiguratorBugetValoriNecunoscute, WithoutAWindowNothingIsReportedAndItIsNoError) {
     TConfiguratorBuget& Conf = Configurator();
     TBancaDeDate Banca;
     TUnitate& U = AdaugaUnitate(Banca, "0001", "Scoala", {"/", "", "ab/cd"});
@@ -323,7 +323,7 @@ TEST(ConfiguratorBugetValoriNecunoscute, FaraFereastraNuSeRaporteazaNimicSiNuEst
     EXPECT_NO_THROW(QCoreApplication::processEvents());
 }
 
-TEST(FormateazaCod, PerechiDeCifreSiConturi) {
+TEST(FormateazaCod, PairsOfDigitsAndAccounts) {
     EXPECT_EQ(FormateazaCodCuPuncte("650203"), "65.02.03");
     EXPECT_EQ(FormateazaCodCuPuncte("12345"), "12.34.5");
     EXPECT_EQ(FormateazaCodCuPuncte(""), "");
@@ -332,7 +332,7 @@ TEST(FormateazaCod, PerechiDeCifreSiConturi) {
     EXPECT_EQ(FormateazaContCuPuncte("12101020"), "12101020");
 }
 
-TEST(RegistruConfiguratoare, ConfiguratorulDeBugetEsteAlDoilea) {
+TEST(RegistruConfiguratoare, TheBudgetConfiguratorComesSecond) {
     TListaConfiguratoare& Lista = ConfiguratoareleProgramelor();
     ASSERT_EQ(Lista.Count(), 2);
     EXPECT_EQ(dynamic_cast<TConfiguratorBuget*>(&Lista.Configurator(0)), nullptr);
