@@ -103,7 +103,7 @@ BENCHMARK(BM_CreeazaConfiguratorul)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv
 
 int main(int argc, char** argv) {
     return kpv::runPairs(argc, argv,

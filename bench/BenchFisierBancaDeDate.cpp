@@ -291,7 +291,7 @@ BENCHMARK(BM_ScanareBrutaMasti)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv
 
 int main(int argc, char** argv) {
     QCoreApplication App(argc, argv);

@@ -217,7 +217,7 @@ BENCHMARK(BM_ConstruiesteConfigurator)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv
 
 int main(int argc, char** argv) {
     return kpv::runPairs(

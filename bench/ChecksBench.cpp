@@ -127,7 +127,7 @@ BENCHMARK(BM_RotunjireCorelatii)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv
 
 int main(int argc, char** argv) {
     return kpv::runPairs(

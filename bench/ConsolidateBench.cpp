@@ -83,7 +83,7 @@ BENCHMARK(BM_IncarcaFisierele)->Unit(benchmark::kSecond);
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv
 
 int main(int argc, char** argv) {
     QCoreApplication App(argc, argv);

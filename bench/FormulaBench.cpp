@@ -90,7 +90,7 @@ BENCHMARK(BM_Compilare);
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv
 
 int main(int argc, char** argv) {
     return kpv::runPairs(argc, argv,

@@ -51,7 +51,7 @@ BENCHMARK(BM_MeasureEveryCell)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")

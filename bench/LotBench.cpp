@@ -127,7 +127,7 @@ BENCHMARK(BM_CompileazaReferintele)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv
 
 int main(int argc, char** argv) {
     return kpv::runPairs(argc, argv, {{"lot_export", "BM_ExportLOT", "BM_CompileazaReferintele", 2.0, 1e3}});

@@ -38,7 +38,7 @@ double OctetiPeCelula() {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv
 
 int main(int argc, char** argv) {
     return kpv::runPairs(argc, argv, {}, [](const kpv::Results&) {

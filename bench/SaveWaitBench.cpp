@@ -28,7 +28,7 @@ double Milisecunde(TBancaDeDate& Banca, const std::string& Cale) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

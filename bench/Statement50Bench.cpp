@@ -354,7 +354,7 @@ BENCHMARK(BM_ScriereSiScanare50)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv
 
 int main(int argc, char** argv) {
     QCoreApplication App(argc, argv);

@@ -61,7 +61,7 @@ BENCHMARK(BM_GridScrollStep)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")

@@ -26,7 +26,7 @@ bool AreEcran() {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--parola-mail") == 0) {

@@ -44,4 +44,4 @@ std::unique_ptr<TBancaDeDate> ConstruiesteCentralizarea(const std::vector<std::s
 // "<Baza>/centralizat.pi" with the single entry "fisier=<that path>". Returns the ".pi" path.
 std::string SalveazaCentralizarea(TBancaDeDate& Centralizare, const std::string& Baza);
 
-}  // namespace kpv
+} // namespace kpv

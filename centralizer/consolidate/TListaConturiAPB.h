@@ -16,4 +16,4 @@ public:
     static void Compenseaza(Currency& A, Currency& B);
 };
 
-}  // namespace kpv
+} // namespace kpv

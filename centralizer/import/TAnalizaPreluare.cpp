@@ -270,4 +270,4 @@ std::vector<TRezultatFisierColectat> TAnalizaPreluare::Raport() const {
     return Rezultat;
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -143,4 +143,4 @@ bool StergeDosarDinCentralizare(const std::string& Baza, const std::string& Dosa
     }
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -89,4 +89,4 @@ struct TPreluariProgram final : TServicii::TParte {
 
 TInfoPreluari& InfoPreluari() { return Servicii().Parte<TPreluariProgram>().Registru; }
 
-}  // namespace kpv
+} // namespace kpv

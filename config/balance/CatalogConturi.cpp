@@ -778,4 +778,4 @@ void IncarcaConturiBanci(const TProcAdaugaSimbol& callback) {
     for (const char* simbol : ConturiBanci) callback(simbol);
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -24,4 +24,4 @@ void IncarcaConturiTrezorerie(const TProcAdaugaSimbol& callback);
 // The 19 accounts of the bank cash-flow statement, in the statement's order.
 void IncarcaConturiBanci(const TProcAdaugaSimbol& callback);
 
-}  // namespace kpv
+} // namespace kpv

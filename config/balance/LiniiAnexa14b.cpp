@@ -25,4 +25,4 @@ void IncarcaLiniiAnexa14b(const TProcAdaugaLinieSablon& callback) {
     callback("11", " - Alte disponibilitati cu destinatie speciala", "");
 }
 
-}  // namespace kpv
+} // namespace kpv

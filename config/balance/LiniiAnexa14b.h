@@ -12,4 +12,4 @@ using TProcAdaugaLinieSablon =
 // order the DSP template adds them: row 01 adds rows 02 to 11.
 void IncarcaLiniiAnexa14b(const TProcAdaugaLinieSablon& callback);
 
-}  // namespace kpv
+} // namespace kpv

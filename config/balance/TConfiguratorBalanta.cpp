@@ -305,4 +305,4 @@ void TConfiguratorBalanta::CreeazaAmRulaj() {
     }
 }
 
-}  // namespace kpv
+} // namespace kpv

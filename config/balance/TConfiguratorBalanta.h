@@ -116,4 +116,4 @@ private:
     std::unique_ptr<TTabelGUI> GuiAnexa14b_;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -235,4 +235,4 @@ void TConfiguratorBalanta::ArataFlux(TBancaDeDate& Banca, const std::string& Cod
     Fereastra->OpenTableScreen(Varianta->Gui, Banca.UnitateCurenta(), std::move(Link));
 }
 
-}  // namespace kpv
+} // namespace kpv

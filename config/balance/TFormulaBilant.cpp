@@ -122,4 +122,4 @@ std::string TFormulaBilant::TextTermen(const TElemFormulaBilant& element, int co
                              "; Nu stiu stabili coloana de pe care citesc soldul!");
 }
 
-}  // namespace kpv
+} // namespace kpv

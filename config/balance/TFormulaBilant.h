@@ -49,4 +49,4 @@ private:
     std::vector<TElemFormulaBilant> m_elemente;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -86,4 +86,4 @@ const TListaConturiBalanta& ConturiBalanta() {
     return conturi;
 }
 
-}  // namespace kpv
+} // namespace kpv

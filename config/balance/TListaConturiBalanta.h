@@ -54,4 +54,4 @@ private:
 // The chart, built once per process at first use (thread-safe) and never changed.
 const TListaConturiBalanta& ConturiBalanta();
 
-}  // namespace kpv
+} // namespace kpv

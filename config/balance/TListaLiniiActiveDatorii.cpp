@@ -220,4 +220,4 @@ TListaLiniiActiveDatorii::TListaLiniiActiveDatorii() {
         AdaugaLinie(Rand.NrCrt, Rand.Denumire, Rand.Formula, "!");
 }
 
-}  // namespace kpv
+} // namespace kpv

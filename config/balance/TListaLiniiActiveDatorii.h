@@ -34,4 +34,4 @@ private:
     std::vector<std::unique_ptr<TLinieActiveDatorii>> m_linii;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -241,4 +241,4 @@ TListaLiniiBilant::TListaLiniiBilant() {
     });
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -54,4 +54,4 @@ private:
     std::vector<std::unique_ptr<TLinieBilant>> m_linii;
 };
 
-}  // namespace kpv
+} // namespace kpv

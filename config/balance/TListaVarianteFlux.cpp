@@ -32,4 +32,4 @@ TVariantaFlux& TListaVarianteFlux::Varianta(int Index) const {
     return *Variante_[static_cast<std::size_t>(Index)];
 }
 
-}  // namespace kpv
+} // namespace kpv

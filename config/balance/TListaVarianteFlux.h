@@ -42,4 +42,4 @@ private:
     std::map<std::string, TVariantaFlux*, TMaiMicFaraMajuscule> Index_;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -110,4 +110,4 @@ void TMyStringList::SetDenumire(int index, const std::string& denumire) {
     m_denumiri[static_cast<size_t>(index)] = denumire;
 }
 
-}  // namespace kpv
+} // namespace kpv

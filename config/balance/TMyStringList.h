@@ -60,4 +60,4 @@ private:
 // negative, zero or positive.
 int CompareTextFaraMajuscule(const std::string& a, const std::string& b);
 
-}  // namespace kpv
+} // namespace kpv

@@ -56,4 +56,4 @@ TSablonDateBalanta::TSablonDateBalanta() {
     }
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -14,4 +14,4 @@ public:
     TSablonDateBalanta();
 };
 
-}  // namespace kpv
+} // namespace kpv

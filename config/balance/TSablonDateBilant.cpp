@@ -19,4 +19,4 @@ TSablonDateBilant::TSablonDateBilant() {
     }
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -13,4 +13,4 @@ public:
     TSablonDateBilant();
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -66,4 +66,4 @@ TTabelBalantaGUI::TTabelBalantaGUI() {
         Total.Texte[C + 2] = InlocuiesteColoana(SablonTotal, ColoaneSold[C]);
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -11,4 +11,4 @@ public:
     TTabelBalantaGUI();
 };
 
-}  // namespace kpv
+} // namespace kpv

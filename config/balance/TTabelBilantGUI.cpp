@@ -36,4 +36,4 @@ TTabelBilantGUI::TTabelBilantGUI() {
     }
 }
 
-}  // namespace kpv
+} // namespace kpv

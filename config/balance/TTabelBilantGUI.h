@@ -10,4 +10,4 @@ public:
     TTabelBilantGUI();
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -247,4 +247,4 @@ void IncarcaClasificatiiBuget(const TProcAdaugaSursa& AdaugaSursa, const TProcAd
     IncarcaSursa08(AdaugaSursa, AdaugaFunctionala, AdaugaVenit);
 }
 
-}  // namespace kpv
+} // namespace kpv

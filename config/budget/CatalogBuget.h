@@ -65,4 +65,4 @@ void IncarcaClasificatiiBuget(const TProcAdaugaSursa& AdaugaSursa, const TProcAd
                               const TProcAdaugaClasificatie& AdaugaVenit,
                               const TProcAdaugaClasificatieEconomica& AdaugaEconomica);
 
-}  // namespace kpv
+} // namespace kpv

@@ -566,4 +566,4 @@ std::string_view DenumireVenit(std::string_view Sursa, std::string_view Cod)
 
 } // namespace CatalogBuget
 
-}  // namespace kpv
+} // namespace kpv

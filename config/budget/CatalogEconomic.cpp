@@ -297,4 +297,4 @@ std::span<const TIntrareEconomica> Economice()
 
 } // namespace CatalogBuget
 
-}  // namespace kpv
+} // namespace kpv

@@ -435,4 +435,4 @@ std::span<const TAbatere> Abateri()
 
 } // namespace CatalogBuget
 
-}  // namespace kpv
+} // namespace kpv

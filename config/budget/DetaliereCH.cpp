@@ -36,4 +36,4 @@ void TListaComandaMeniuDetaliereCH::SorteazaDupaCheie() {
         [](const TComandaMeniuDetaliereCH& A, const TComandaMeniuDetaliereCH& B) { return A.Cheie < B.Cheie; });
 }
 
-}  // namespace kpv
+} // namespace kpv

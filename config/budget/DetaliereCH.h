@@ -70,4 +70,4 @@ private:
     std::map<std::pair<const TUnitate*, std::string>, TComandaMeniuDetaliereCH*> Index_;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -51,4 +51,4 @@ std::string TaieSpatii(std::string_view Text) {
     return std::string(Text.substr(Inceput, Sfarsit - Inceput + 1));
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -36,4 +36,4 @@ std::string FormateazaContCuPuncte(std::string_view Cont);
 // The text without blanks (spaces, tabs, line ends) at either end.
 std::string TaieSpatii(std::string_view Text);
 
-}  // namespace kpv
+} // namespace kpv

@@ -21,4 +21,4 @@ void IncarcaClasificatiiBugetFiltrat(const TProcAdaugaSursa& AdaugaSursa,
     IncarcaClasificatiiBuget(AdaugaSursa, AdaugaFunctionala, AdaugaVenit, AdaugaEconomica);
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -35,4 +35,4 @@ void IncarcaClasificatiiBugetFiltrat(const TProcAdaugaSursa& AdaugaSursa,
                                      const TProcAdaugaClasificatie& AdaugaVenit,
                                      const TProcAdaugaClasificatieEconomica& AdaugaEconomica);
 
-}  // namespace kpv
+} // namespace kpv

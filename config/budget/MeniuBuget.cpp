@@ -181,4 +181,4 @@ void TConfiguratorBuget::AdaugaActivitateBuget(TBancaDeDate& Banca) {
                             kpv::ButtonOk);
 }
 
-}  // namespace kpv
+} // namespace kpv

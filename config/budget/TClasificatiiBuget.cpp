@@ -111,4 +111,4 @@ void TClasificatiiBuget::AdaugaEconomica(const std::string& Cod, const std::stri
     m_Economice.Adauga(Intrare(Cod, Denumire, Formula));
 }
 
-}  // namespace kpv
+} // namespace kpv

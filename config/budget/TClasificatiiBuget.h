@@ -114,4 +114,4 @@ private:
     TListaSurseDeFinantare m_Surse;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -313,4 +313,4 @@ void TConfiguratorBuget::ArataTotalizatorCRP(TBancaDeDate& Banca) const {
     Fereastra->OpenTableScreen(TotalizatorCRP, Banca.UnitateCurenta(), std::move(Link));
 }
 
-}  // namespace kpv
+} // namespace kpv

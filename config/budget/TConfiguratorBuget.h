@@ -112,4 +112,4 @@ private:
     std::shared_ptr<int> Viu_ = std::make_shared<int>(0);
 };
 
-}  // namespace kpv
+} // namespace kpv

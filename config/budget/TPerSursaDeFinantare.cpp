@@ -459,4 +459,4 @@ const TTabelGUI& TPerSursaDeFinantare::ArataNotaInchidere(TBancaDeDate& Banca) {
     return Varianta->Ecran;
 }
 
-}  // namespace kpv
+} // namespace kpv

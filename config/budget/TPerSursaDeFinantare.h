@@ -105,4 +105,4 @@ void CompleteazaTotalizatorCRP(TTabelGUI& Ecran);
 std::string CalePoza(const char* Nume);
 } // namespace PerSursa
 
-}  // namespace kpv
+} // namespace kpv

@@ -17,4 +17,4 @@ IFereastraPrincipala*& Curenta() { return kpv::Servicii().Parte<TFereastraPrinci
 IFereastraPrincipala* FereastraPrincipala() { return Curenta(); }
 void SetFereastraPrincipala(IFereastraPrincipala* Fereastra) { Curenta() = Fereastra; }
 
-}  // namespace kpv
+} // namespace kpv

@@ -41,4 +41,4 @@ public:
 IFereastraPrincipala* FereastraPrincipala();
 void SetFereastraPrincipala(IFereastraPrincipala* Fereastra);
 
-}  // namespace kpv
+} // namespace kpv

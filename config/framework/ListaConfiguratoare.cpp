@@ -26,4 +26,4 @@ TListaConfiguratoare& ListaConfiguratoare() { return ConfiguratoareProgram().Reg
 
 void InstaleazaConfiguratoarele() { ConecteazaLaBanca(ConfiguratoareProgram().Registru); }
 
-}  // namespace kpv
+} // namespace kpv

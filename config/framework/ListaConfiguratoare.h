@@ -17,4 +17,4 @@ TListaConfiguratoare& ListaConfiguratoare();
 // refreshes. Called once at start-up by each program, before any statement is opened.
 void InstaleazaConfiguratoarele();
 
-}  // namespace kpv
+} // namespace kpv

@@ -43,4 +43,4 @@ public:
     void ConfigureazaUnitate(TBancaDeDate& Banca, TUnitate& Unitate) override = 0;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -34,4 +34,4 @@ std::vector<IConfiguratorUnitate*> TListaConfiguratoare::PentruBanca() const {
     return Lista;
 }
 
-}  // namespace kpv
+} // namespace kpv

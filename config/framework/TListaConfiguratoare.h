@@ -30,4 +30,4 @@ private:
     std::vector<std::unique_ptr<TConfigurator>> Configuratoare_;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -34,4 +34,4 @@ void ConecteazaLaBanca(TRegistruConfiguratoare& Registru) {
     SeteazaSursaConfiguratoare([&Registru] { return Registru.Lista().PentruBanca(); });
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -35,4 +35,4 @@ private:
 // must outlive the connection; the list is created when the bank first asks for it.
 void ConecteazaLaBanca(TRegistruConfiguratoare& Registru);
 
-}  // namespace kpv
+} // namespace kpv

@@ -356,4 +356,4 @@ void ImportaExportulContabil(TBancaDeDate& Banca, kpv::IDialogService& Mesaje,
     Mesaje.Ask("Am finalizat importul datelor", kpv::TMessageKind::Information, kpv::ButtonOk);
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -84,4 +84,4 @@ void ImportaExportulContabil(TBancaDeDate& Banca, kpv::IDialogService& Mesaje,
                              const std::function<void(const std::string&)>& Titlu,
                              const std::function<void()>& Reimprospateaza);
 
-}  // namespace kpv
+} // namespace kpv

@@ -34,4 +34,4 @@ int ComparaCoduri(std::string_view A, std::string_view B) {
     return A.size() < B.size() ? -1 : 1;
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -17,4 +17,4 @@ struct MaiMicCod {
     bool operator()(std::string_view A, std::string_view B) const { return ComparaCoduri(A, B) < 0; }
 };
 
-}  // namespace kpv
+} // namespace kpv

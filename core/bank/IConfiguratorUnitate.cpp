@@ -32,4 +32,4 @@ std::vector<std::string> IConfiguratorUnitate::TabeleCerute(const TUnitate& Unit
     return Iduri;
 }
 
-}  // namespace kpv
+} // namespace kpv

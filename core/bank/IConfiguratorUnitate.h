@@ -30,4 +30,4 @@ public:
     virtual std::string ValoareNecunoscuta(const TUnitate& Unitate) const { return {}; }
 };
 
-}  // namespace kpv
+} // namespace kpv

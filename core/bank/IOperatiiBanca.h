@@ -46,4 +46,4 @@ public:
 // reaches the formula and template rooms.
 const IOperatiiBanca& OperatiiBanca();
 
-}  // namespace kpv
+} // namespace kpv

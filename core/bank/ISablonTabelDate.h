@@ -18,4 +18,4 @@ public:
     virtual const std::string& TitluLinieSablon(int Index) const = 0;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -18,4 +18,4 @@ TSursaConfiguratoare& SursaConfiguratoareInstalata();
 // The next row identity; any thread.
 std::atomic<std::uint64_t>& ContorIdentitatiLinii();
 
-}  // namespace kpv
+} // namespace kpv

@@ -11,4 +11,4 @@ std::vector<IConfiguratorUnitate*> ConfiguratoareInregistrate() {
     return Instalata ? Instalata() : std::vector<IConfiguratorUnitate*>();
 }
 
-}  // namespace kpv
+} // namespace kpv

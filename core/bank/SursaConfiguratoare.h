@@ -15,4 +15,4 @@ using TSursaConfiguratoare = std::function<std::vector<IConfiguratorUnitate*>()>
 void SeteazaSursaConfiguratoare(TSursaConfiguratoare Sursa);
 std::vector<IConfiguratorUnitate*> ConfiguratoareInregistrate();
 
-}  // namespace kpv
+} // namespace kpv

@@ -34,4 +34,4 @@ std::byte* TArenaBlocuri::Aloca(std::size_t Octeti) {
     return Bloc;
 }
 
-}  // namespace kpv
+} // namespace kpv

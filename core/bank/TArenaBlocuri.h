@@ -34,4 +34,4 @@ private:
     std::size_t MarimeBucata_ = 1024;
 };
 
-}  // namespace kpv
+} // namespace kpv

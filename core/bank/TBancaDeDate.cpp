@@ -68,4 +68,4 @@ TBancaDeDate& ReseteazaBancaDeDate() {
     return *BancaCurenta();
 }
 
-}  // namespace kpv
+} // namespace kpv

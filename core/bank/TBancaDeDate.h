@@ -117,4 +117,4 @@ TBancaDeDate& BancaDeDate();
 // and returns it. Windows release the cells they hold before calling it.
 TBancaDeDate& ReseteazaBancaDeDate();
 
-}  // namespace kpv
+} // namespace kpv

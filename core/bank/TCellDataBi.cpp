@@ -142,4 +142,4 @@ void TCellDataBi::ConstruiesteReferinte(IListaReferinta& Lista, int Adancime, in
 
 std::string TCellDataBi::Descriere() const { return NumeFormula_; }
 
-}  // namespace kpv
+} // namespace kpv

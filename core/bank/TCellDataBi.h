@@ -48,4 +48,4 @@ private:
     TOperator Tip_;
 };
 
-}  // namespace kpv
+} // namespace kpv

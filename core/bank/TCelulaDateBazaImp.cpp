@@ -96,4 +96,4 @@ Currency TCelulaDateBazaImp::CostInversare() const {
     return Bani::Absolut(Bani::Scade(RotunjesteLaUnitati(Stocata, true), Stocata));
 }
 
-}  // namespace kpv
+} // namespace kpv

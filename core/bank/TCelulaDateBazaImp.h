@@ -55,4 +55,4 @@ private:
     int Coloana_;
 };
 
-}  // namespace kpv
+} // namespace kpv

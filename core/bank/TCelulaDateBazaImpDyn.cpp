@@ -148,4 +148,4 @@ std::string TCelulaDateBazaImpDyn::Descriere() const {
     return Garda.Tinta().Descriere();
 }
 
-}  // namespace kpv
+} // namespace kpv

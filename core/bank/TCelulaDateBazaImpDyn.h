@@ -45,4 +45,4 @@ private:
     int Coloana_;
 };
 
-}  // namespace kpv
+} // namespace kpv

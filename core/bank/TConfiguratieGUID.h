@@ -25,4 +25,4 @@ public:
     std::vector<std::string> Valori;
 };
 
-}  // namespace kpv
+} // namespace kpv

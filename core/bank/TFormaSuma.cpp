@@ -41,4 +41,4 @@ PCelulaDate TFormaSuma::Celula(TLinieDate& Linie, int Coloana) const {
     return Suma;
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -54,4 +54,4 @@ struct TFormeTabel {
     std::vector<std::unique_ptr<TFormaSuma>> Forme;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -238,4 +238,4 @@ void TLinieDate::InlocuiesteCelula(int Coloana, PCelulaDate Celula) {
         *Loc = std::move(Celula);
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -179,4 +179,4 @@ private:
     std::unique_ptr<std::string> TitluPropriu_;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -13,4 +13,4 @@ bool TLinieSumaDeCelule::Plus() const { return Suma_->PlusTermen(Index_); }
 
 void TLinieSumaDeCelule::SetPlus(bool Plus) { const_cast<TSumaDeCelule&>(*Suma_).SetPlusTermen(Index_, Plus); }
 
-}  // namespace kpv
+} // namespace kpv

@@ -24,4 +24,4 @@ private:
     int Index_;
 };
 
-}  // namespace kpv
+} // namespace kpv

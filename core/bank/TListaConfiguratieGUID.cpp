@@ -34,4 +34,4 @@ void TConfiguratieGUID::Citeste(TCititorFlux& Flux) { OperatiiBanca().CitesteCon
 
 void TConfiguratieGUID::Scrie(TScriitorFlux& Flux) const { OperatiiBanca().ScrieConfiguratie(*this, Flux); }
 
-}  // namespace kpv
+} // namespace kpv

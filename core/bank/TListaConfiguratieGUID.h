@@ -37,4 +37,4 @@ private:
     std::vector<std::unique_ptr<TConfiguratieGUID>> Configuratii_;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -106,4 +106,4 @@ private:
     std::size_t Capacitate_ = 0;
 };
 
-}  // namespace kpv
+} // namespace kpv

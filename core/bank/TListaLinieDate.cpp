@@ -11,4 +11,4 @@ TLinieDate& TListaLinieDate::Adauga(std::unique_ptr<TLinieDate>&& Linie) {
     return Adaugata;
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -14,4 +14,4 @@ public:
     TLinieDate& Linie(int Index) const { return ElementLa(Index); }
 };
 
-}  // namespace kpv
+} // namespace kpv

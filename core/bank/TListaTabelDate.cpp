@@ -8,4 +8,4 @@ TTabelDate& TListaTabelDate::Adauga(std::unique_ptr<TTabelDate>&& Tabel) {
     return AdaugaIndexat(std::move(Tabel), Id, "Unitatea include deja un tabel de date cu ID=", "");
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -14,4 +14,4 @@ public:
     TTabelDate& Tabel(int Index) const { return ElementLa(Index); }
 };
 
-}  // namespace kpv
+} // namespace kpv

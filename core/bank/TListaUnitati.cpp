@@ -8,4 +8,4 @@ TUnitate& TListaUnitati::Adauga(std::unique_ptr<TUnitate>&& Unitate) {
     return AdaugaIndexat(std::move(Unitate), Cod, "O unitate cu codul ", " a fost deja inregistrata!");
 }
 
-}  // namespace kpv
+} // namespace kpv

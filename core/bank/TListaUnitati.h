@@ -14,4 +14,4 @@ public:
     TUnitate& Unitate(int Index) const { return ElementLa(Index); }
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -165,4 +165,4 @@ std::string TSumaDeCelule::Descriere() const {
     return kpv::TrimBlanks("Suma: " + *NumeFormula_);
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -99,4 +99,4 @@ private:
     bool DoarPozitii_ = true;
 };
 
-}  // namespace kpv
+} // namespace kpv

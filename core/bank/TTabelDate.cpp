@@ -136,4 +136,4 @@ void TTabelDate::ListeazaDefinitia(std::set<std::string>& Vazute, std::vector<st
             Iesire.push_back("   " + Sablon_->CodLinieSablon(I) + ": " + Sablon_->TitluLinieSablon(I));
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -108,4 +108,4 @@ private:
     TListaLinieDate Linii_;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -28,4 +28,4 @@ void TUnitate::ListeazaTabelele(std::set<std::string>& Vazute, std::vector<std::
         Tabel.ListeazaDefinitia(Vazute, Iesire);
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -81,4 +81,4 @@ private:
     TListaConfiguratieGUID Configuratii_;
 };
 
-}  // namespace kpv
+} // namespace kpv

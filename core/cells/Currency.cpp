@@ -64,4 +64,4 @@ Currency DinUnitati(std::int64_t N) {
 
 } // namespace Bani
 
-}  // namespace kpv
+} // namespace kpv

@@ -54,4 +54,4 @@ constexpr std::int64_t UnitatiIntregi(Currency A) { return A / Scala; }
 
 } // namespace Bani
 
-}  // namespace kpv
+} // namespace kpv

@@ -35,4 +35,4 @@ public:
     EDepasireBani() : EroareAritmetica("Depasire de capacitate in calculul valorilor") {}
 };
 
-}  // namespace kpv
+} // namespace kpv

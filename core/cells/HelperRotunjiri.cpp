@@ -21,4 +21,4 @@ bool MaiAproapeDeTinta(Currency Tinta, Currency Vechi, Currency Nou) {
     return Distanta(Tinta, Vechi) > Distanta(Tinta, Nou);
 }
 
-}  // namespace kpv
+} // namespace kpv

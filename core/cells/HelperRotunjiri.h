@@ -18,4 +18,4 @@ Currency RotunjesteLaUnitati(Currency Valoare, bool Inversat);
 // True when Nou is strictly closer to Tinta than Vechi; equal distances give false.
 bool MaiAproapeDeTinta(Currency Tinta, Currency Vechi, Currency Nou);
 
-}  // namespace kpv
+} // namespace kpv

@@ -37,4 +37,4 @@ public:
 
 using PCelulaDate = std::shared_ptr<ICelulaDate>;
 
-}  // namespace kpv
+} // namespace kpv

@@ -20,4 +20,4 @@ public:
     virtual Currency CostInversare() const = 0;
 };
 
-}  // namespace kpv
+} // namespace kpv

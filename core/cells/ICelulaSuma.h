@@ -14,4 +14,4 @@ public:
     virtual void SetPlus(bool Plus) = 0;
 };
 
-}  // namespace kpv
+} // namespace kpv

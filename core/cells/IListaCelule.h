@@ -13,4 +13,4 @@ public:
     virtual void Adauga(PCelulaDate Celula) = 0;
 };
 
-}  // namespace kpv
+} // namespace kpv

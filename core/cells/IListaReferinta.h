@@ -28,4 +28,4 @@ public:
                                                  const std::string& Operator) = 0;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -16,4 +16,4 @@ public:
     virtual bool Operanzi(PCelulaDate& Stanga, PCelulaDate& Dreapta, std::string& Operator) const = 0;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -15,4 +15,4 @@ public:
     virtual void Adauga(bool Plus, PCelulaDate Celula) = 0;
 };
 
-}  // namespace kpv
+} // namespace kpv

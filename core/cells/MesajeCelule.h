@@ -29,4 +29,4 @@ inline constexpr const char* ReferintaText = "!!expr";
 
 } // namespace MesajeCelule
 
-}  // namespace kpv
+} // namespace kpv

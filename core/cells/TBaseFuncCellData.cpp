@@ -91,4 +91,4 @@ void TBaseFuncCellData::ConstruiesteReferinte(IListaReferinta& Lista, int Adanci
 
 std::string TBaseFuncCellData::Descriere() const { return "(func)"; }
 
-}  // namespace kpv
+} // namespace kpv

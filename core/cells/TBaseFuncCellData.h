@@ -46,4 +46,4 @@ private:
     int Tip_;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -37,4 +37,4 @@ void TCellDataConst::ConstruiesteReferinte(IListaReferinta& Lista, int, int) {
 
 std::string TCellDataConst::Descriere() const { return "constanta"; }
 
-}  // namespace kpv
+} // namespace kpv

@@ -31,4 +31,4 @@ private:
     std::int64_t N_;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -37,4 +37,4 @@ void TCellDataConstText::ConstruiesteReferinte(IListaReferinta& Lista, int, int)
 
 std::string TCellDataConstText::Descriere() const { return "constanta"; }
 
-}  // namespace kpv
+} // namespace kpv

@@ -26,4 +26,4 @@ private:
     std::string Text_;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -48,4 +48,4 @@ void TCellDataUni::ConstruiesteReferinte(IListaReferinta& Lista, int Adancime, i
 
 std::string TCellDataUni::Descriere() const { return std::string(); }
 
-}  // namespace kpv
+} // namespace kpv

@@ -32,4 +32,4 @@ private:
     bool Neaga_;
 };
 
-}  // namespace kpv
+} // namespace kpv

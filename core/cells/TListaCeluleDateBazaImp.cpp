@@ -75,4 +75,4 @@ std::string TListaCeluleDateBazaImp::Descriere() const {
     return Membri_.size() == 1 ? Membri_.front()->Descriere() : std::string();
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -34,4 +34,4 @@ private:
     std::vector<PCelulaDate> Membri_;
 };
 
-}  // namespace kpv
+} // namespace kpv

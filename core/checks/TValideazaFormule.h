@@ -110,4 +110,4 @@ bool ComparaDupaOperator(Currency Stanga, const std::string& Operator, Currency 
 // arithmetic).
 std::string NumeClasaEroare(const std::exception& Eroare);
 
-}  // namespace kpv
+} // namespace kpv

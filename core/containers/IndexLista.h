@@ -11,4 +11,4 @@ inline void VerificaIndexLista(int Index, int Numar) {
         throw std::out_of_range("List index out of bounds (" + std::to_string(Index) + ")");
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -50,4 +50,4 @@ private:
     std::map<std::string, T*> Index_;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -90,4 +90,4 @@ private:
     std::vector<std::unique_ptr<T>> Elemente_;
 };
 
-}  // namespace kpv
+} // namespace kpv

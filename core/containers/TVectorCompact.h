@@ -98,4 +98,4 @@ private:
     TAntet* Antet_ = nullptr;
 };
 
-}  // namespace kpv
+} // namespace kpv

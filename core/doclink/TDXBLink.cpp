@@ -30,4 +30,4 @@ void TDXBLink::FunctiaDataReff(const std::vector<TValoareDXB>& Argumente, Curren
     Rezultat = celula ? celula->Valoare() : 0;
 }
 
-}  // namespace kpv
+} // namespace kpv

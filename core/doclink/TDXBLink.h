@@ -42,4 +42,4 @@ private:
     TListaFunctiiDisponibile Functii_;
 };
 
-}  // namespace kpv
+} // namespace kpv

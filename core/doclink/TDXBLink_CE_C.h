@@ -15,4 +15,4 @@ private:
     std::string Cod_;
 };
 
-}  // namespace kpv
+} // namespace kpv

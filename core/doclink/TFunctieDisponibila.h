@@ -13,4 +13,4 @@ struct TFunctieDisponibila {
     TProcFunctieDXB Procedura;
 };
 
-}  // namespace kpv
+} // namespace kpv

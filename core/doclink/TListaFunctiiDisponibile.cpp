@@ -22,4 +22,4 @@ const TFunctieDisponibila* TListaFunctiiDisponibile::Cauta(std::string_view Nume
     return nullptr;
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -25,4 +25,4 @@ private:
     std::vector<std::unique_ptr<TFunctieDisponibila>> Functii_;
 };
 
-}  // namespace kpv
+} // namespace kpv

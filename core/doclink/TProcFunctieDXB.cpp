@@ -23,4 +23,4 @@ std::string ValoareDXBCaText(const TValoareDXB& Valoare)
     return text;
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -19,4 +19,4 @@ using TProcFunctieDXB = std::function<void(const std::vector<TValoareDXB>& Argum
 // zeros and a bare ',' dropped ("12", "-1,5", "0,0001").
 std::string ValoareDXBCaText(const TValoareDXB& Valoare);
 
-}  // namespace kpv
+} // namespace kpv

@@ -54,4 +54,4 @@ Currency TApelFunctie::Cifra() const {
     return Rezultat;
 }
 
-}  // namespace kpv
+} // namespace kpv

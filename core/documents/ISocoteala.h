@@ -92,4 +92,4 @@ private:
     TProcFunctieDXB Procedura_;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -41,4 +41,4 @@ std::string InlocuiesteToate(const std::string& Text, const std::string& Cautat,
     return Rezultat;
 }
 
-}  // namespace kpv
+} // namespace kpv

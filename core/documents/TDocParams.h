@@ -43,4 +43,4 @@ private:
 // inserted once.
 std::string InlocuiesteToate(const std::string& Text, const std::string& Cautat, const std::string& Valoare);
 
-}  // namespace kpv
+} // namespace kpv

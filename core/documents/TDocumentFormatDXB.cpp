@@ -186,4 +186,4 @@ void TDocumentFormatDXB::Citeste(TCititorFlux& Flux) {
         *Text = Flux.CitesteText();
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -133,4 +133,4 @@ public:
     void Citeste(TCititorFlux& Flux);
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -223,4 +223,4 @@ std::string TEvaluatorDXB::TextCelula(const TLinieDXB& Linie, int Coloana) const
     return Text;
 }
 
-}  // namespace kpv
+} // namespace kpv

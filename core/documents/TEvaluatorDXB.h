@@ -74,4 +74,4 @@ private:
 // The class name an error is reported under in the problems memo.
 std::string NumeClasaEroareDXB(const std::exception& Eroare);
 
-}  // namespace kpv
+} // namespace kpv

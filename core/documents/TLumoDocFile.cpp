@@ -96,4 +96,4 @@ void TLumoDocFile::Citeste(TCititorFlux& Flux) {
     Asteapta(Flux, "</lista overlay>");
 }
 
-}  // namespace kpv
+} // namespace kpv

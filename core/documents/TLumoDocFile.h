@@ -59,4 +59,4 @@ public:
     void Citeste(TCititorFlux& Flux);
 };
 
-}  // namespace kpv
+} // namespace kpv

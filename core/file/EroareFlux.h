@@ -23,4 +23,4 @@ inline constexpr const char* ScriereEsuata = "Stream write error";
 
 } // namespace MesajeFlux
 
-}  // namespace kpv
+} // namespace kpv

@@ -17,4 +17,4 @@ inline constexpr const char* MesajCopieFinala = "Am generat copia de baza dar NU
 
 } // namespace FisierBancaDeDate
 
-}  // namespace kpv
+} // namespace kpv

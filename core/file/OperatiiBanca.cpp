@@ -61,4 +61,4 @@ const TOperatiiBanca Operatii;
 
 const IOperatiiBanca& OperatiiBanca() { return Operatii; }
 
-}  // namespace kpv
+} // namespace kpv

@@ -88,4 +88,4 @@ void TCititorBancaDeDate::Citeste(TCititorFlux& Flux, const std::string& NumeFis
     Banca_.SetModificat(false);
 }
 
-}  // namespace kpv
+} // namespace kpv

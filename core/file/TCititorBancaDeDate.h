@@ -27,4 +27,4 @@ private:
     TBancaDeDate& Banca_;
 };
 
-}  // namespace kpv
+} // namespace kpv

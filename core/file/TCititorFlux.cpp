@@ -241,4 +241,4 @@ void TCititorFlux::SariValoare() {
     }
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -112,4 +112,4 @@ private:
     std::uint64_t RamasiInFisier_ = 0;
 };
 
-}  // namespace kpv
+} // namespace kpv

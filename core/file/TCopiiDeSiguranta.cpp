@@ -97,4 +97,4 @@ void TCopiiDeSiguranta::Salveaza(const std::string& NumeFisier, const QDateTime&
     }
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -19,4 +19,4 @@ private:
     TBancaDeDate& Banca_;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -101,4 +101,4 @@ void TInregistrareUnitate::Scrie(const TUnitate& Unitate, TScriitorFlux& Flux) {
     ScrieConfiguratii(Unitate.Configuratii(), Flux);
 }
 
-}  // namespace kpv
+} // namespace kpv

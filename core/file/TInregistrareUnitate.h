@@ -20,4 +20,4 @@ public:
     static void ScrieConfiguratie(const TConfiguratieGUID& Configuratie, TScriitorFlux& Flux);
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -181,4 +181,4 @@ PCelulaDate TLocalizatorCelule::Pozitie(const TReferintaDate& Parti) {
     return Gasita ? std::make_shared<TCelulaDateBazaImpDyn>(Gasita, Coloana) : nullptr;
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -108,4 +108,4 @@ private:
     std::unordered_map<const void*, TIndex<TLinieDate>> IndexLinii_;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -199,4 +199,4 @@ void TSalvareVerificata::Salveaza(const std::string& NumeFisier) {
     Banca_.SetModificat(false);
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -18,4 +18,4 @@ private:
     TBancaDeDate& Banca_;
 };
 
-}  // namespace kpv
+} // namespace kpv

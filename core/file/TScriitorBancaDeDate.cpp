@@ -92,4 +92,4 @@ void TScriitorBancaDeDate::Scrie(TScriitorFlux& Flux, std::vector<Currency>* Cal
     Flux.ScrieText(FisierBancaDeDate::Sfarsit);
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -42,4 +42,4 @@ private:
     TRaportareProgres Progres_;
 };
 
-}  // namespace kpv
+} // namespace kpv

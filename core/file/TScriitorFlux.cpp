@@ -159,4 +159,4 @@ std::string TScriitorFlux::Continut() const {
     return std::string(reinterpret_cast<const char*>(Tampon_.data()), Folosit_);
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -66,4 +66,4 @@ private:
     std::size_t Folosit_ = 0;
 };
 
-}  // namespace kpv
+} // namespace kpv

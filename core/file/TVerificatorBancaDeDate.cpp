@@ -100,4 +100,4 @@ void TVerificatorBancaDeDate::Verifica(TCititorFlux& Flux) const {
     Cere(Text == FisierBancaDeDate::Sfarsit && Flux.OctetiRamasi() == 0);
 }
 
-}  // namespace kpv
+} // namespace kpv

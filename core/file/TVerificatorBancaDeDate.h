@@ -38,4 +38,4 @@ private:
     const std::vector<Currency>& Calculate_;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -365,4 +365,4 @@ int64_t RunProgram(const std::string& program, const std::vector<std::string>& a
     return pid;
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -18,4 +18,4 @@ private:
     std::string m_Mesaj;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -68,4 +68,4 @@ bool PotrivesteNume(std::string_view Nume, std::string_view Sablon)
     return true;
 }
 
-}  // namespace kpv
+} // namespace kpv

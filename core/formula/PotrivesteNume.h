@@ -17,4 +17,4 @@ bool PotrivesteNume(std::string_view Nume, std::string_view Sablon);
 // Whether a reference part is a pattern ('*' or '?') rather than a plain name.
 bool ContineWildcard(std::string_view Text);
 
-}  // namespace kpv
+} // namespace kpv

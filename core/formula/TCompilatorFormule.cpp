@@ -130,4 +130,4 @@ PCelulaDate TCompilatorFormule::CompileazaText(const TBancaDeDate& Banca, const 
     return TCompilatorFormule(Banca, std::move(Nume), Tolerant, ManagerFuncHook()).Compileaza(*arbore);
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -70,4 +70,4 @@ private:
     const TManagerFuncHook& Functii_;
 };
 
-}  // namespace kpv
+} // namespace kpv

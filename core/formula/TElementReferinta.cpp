@@ -34,4 +34,4 @@ std::unique_ptr<TPointerCelula> TSerieSuma::Extrage(int Index)
     return termen;
 }
 
-}  // namespace kpv
+} // namespace kpv

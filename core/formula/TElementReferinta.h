@@ -64,4 +64,4 @@ public:
 // The element's class name as messages show it ("TSemnGrafic"), without the namespace.
 std::string NumeClasa(const TElementReferinta& Element);
 
-}  // namespace kpv
+} // namespace kpv

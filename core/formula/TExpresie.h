@@ -51,4 +51,4 @@ private:
     int m_Adancime;
 };
 
-}  // namespace kpv
+} // namespace kpv

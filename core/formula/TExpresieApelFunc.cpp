@@ -41,4 +41,4 @@ void TExpresieApelFunc::ColecteazaReferinte(TListaExpresiiRef& Lista)
         argument->ColecteazaReferinte(Lista);
 }
 
-}  // namespace kpv
+} // namespace kpv

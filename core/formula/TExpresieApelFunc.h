@@ -23,4 +23,4 @@ private:
     TListaExpresii m_Argumente;
 };
 
-}  // namespace kpv
+} // namespace kpv

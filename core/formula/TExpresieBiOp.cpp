@@ -92,4 +92,4 @@ void TExpresieBiOp::ColecteazaReferinte(TListaExpresiiRef& Lista)
         (*nod)->m_Dreapta->ColecteazaReferinte(Lista);
 }
 
-}  // namespace kpv
+} // namespace kpv

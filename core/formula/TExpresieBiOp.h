@@ -69,4 +69,4 @@ bool TExpresieBiOp::ParcurgeLantul(const TExpresie& Nod, TViziteaza&& Viziteaza)
     return true;
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -13,4 +13,4 @@ std::string TExpresieConstanta::Tipareste() const
 
 void TExpresieConstanta::ColecteazaReferinte(TListaExpresiiRef&) {}
 
-}  // namespace kpv
+} // namespace kpv

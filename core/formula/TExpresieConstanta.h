@@ -19,4 +19,4 @@ private:
     std::string m_Text;
 };
 
-}  // namespace kpv
+} // namespace kpv

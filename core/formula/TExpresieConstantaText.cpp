@@ -15,4 +15,4 @@ std::string TExpresieConstantaText::Tipareste() const
 
 void TExpresieConstantaText::ColecteazaReferinte(TListaExpresiiRef&) {}
 
-}  // namespace kpv
+} // namespace kpv

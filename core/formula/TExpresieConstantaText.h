@@ -20,4 +20,4 @@ private:
     std::string m_Text;
 };
 
-}  // namespace kpv
+} // namespace kpv

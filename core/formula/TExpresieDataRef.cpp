@@ -16,4 +16,4 @@ void TExpresieDataRef::ColecteazaReferinte(TListaExpresiiRef& Lista)
     Lista.push_back(this);
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -23,4 +23,4 @@ private:
     std::string m_Referinta;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -29,4 +29,4 @@ void TExpresieUniOp::ColecteazaReferinte(TListaExpresiiRef& Lista)
     m_Operand->ColecteazaReferinte(Lista);
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -24,4 +24,4 @@ private:
     std::unique_ptr<TExpresie> m_Operand;
 };
 
-}  // namespace kpv
+} // namespace kpv

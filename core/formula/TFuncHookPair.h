@@ -18,4 +18,4 @@ struct TFuncHookPair {
     TFuncHook Hook;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -137,4 +137,4 @@ void TLexer::Analizeaza()
     }
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -28,4 +28,4 @@ private:
     std::vector<TLexerBase> m_Tokeni;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -22,4 +22,4 @@ struct TLexerBase {
     std::string Text;
 };
 
-}  // namespace kpv
+} // namespace kpv

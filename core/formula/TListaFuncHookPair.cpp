@@ -30,4 +30,4 @@ const TFuncHookPair* TListaFuncHookPair::Cauta(std::string_view Nume) const
     return gasit == Index_.end() ? nullptr : gasit->second;
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -32,4 +32,4 @@ private:
     std::map<std::string, const TFuncHookPair*, std::less<>> Index_;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -25,4 +25,4 @@ TListaImp_1_FuncHookPair::TListaImp_1_FuncHookPair()
     Inregistreaza("sold_plusminus", Functie(TBaseFuncCellData::SoldPlusMinus));
 }
 
-}  // namespace kpv
+} // namespace kpv

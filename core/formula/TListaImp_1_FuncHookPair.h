@@ -20,4 +20,4 @@ public:
         "Funcia \"in_doc\" este rezervata pentru utilizare in interiorul documentelor!";
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -133,4 +133,4 @@ void TListaReferinta::Normalizeaza()
     }
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -46,4 +46,4 @@ private:
     std::vector<std::unique_ptr<TElementReferinta>> Elemente_;
 };
 
-}  // namespace kpv
+} // namespace kpv

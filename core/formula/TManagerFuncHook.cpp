@@ -56,4 +56,4 @@ std::unique_ptr<TManagerFuncHook> CreeazaManagerFuncHook() {
     return Registru;
 }
 
-}  // namespace kpv
+} // namespace kpv

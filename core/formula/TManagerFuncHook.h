@@ -48,4 +48,4 @@ std::unique_ptr<TManagerFuncHook> CreeazaManagerFuncHook();
 // The program's registry (TServicii::FunctiiFormule).
 TManagerFuncHook& ManagerFuncHook();
 
-}  // namespace kpv
+} // namespace kpv

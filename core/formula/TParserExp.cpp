@@ -220,4 +220,4 @@ std::unique_ptr<TExpresie> TParserExp::ApelFunctie(const std::string& Nume)
     return Verifica(std::make_unique<TExpresieApelFunc>(Nume, std::move(argumente)));
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -46,4 +46,4 @@ private:
     int m_Nivel = 0;
 };
 
-}  // namespace kpv
+} // namespace kpv

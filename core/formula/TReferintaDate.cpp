@@ -62,4 +62,4 @@ std::string UnitateEfectiva(const std::string& Unitate, const std::optional<std:
     return CodUnitateCurenta ? *CodUnitateCurenta : std::string("*");
 }
 
-}  // namespace kpv
+} // namespace kpv

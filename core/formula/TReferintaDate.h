@@ -32,4 +32,4 @@ std::string NormalizeazaReferinta(std::string_view Text);
 // (every unit) when there is none; any other pattern unchanged.
 std::string UnitateEfectiva(const std::string& Unitate, const std::optional<std::string>& CodUnitateCurenta);
 
-}  // namespace kpv
+} // namespace kpv

@@ -112,4 +112,4 @@ void TRezolvitorReferinte::CautaInLinie(TLinieDate& Linie, const std::string& Co
     Membri.push_back(std::make_shared<TCelulaDateBazaImpDyn>(&Linie, index));
 }
 
-}  // namespace kpv
+} // namespace kpv

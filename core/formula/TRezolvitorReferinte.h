@@ -54,4 +54,4 @@ private:
     std::string UnitateCurenta_;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -51,4 +51,4 @@ inline std::size_t LungimeCaracterUtf8(std::string_view Text, std::size_t Poz)
     return lungime;
 }
 
-}  // namespace kpv
+} // namespace kpv

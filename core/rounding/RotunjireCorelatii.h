@@ -27,4 +27,4 @@ struct TRezultatRotunjire {
 // when there are any, the bank is marked modified.
 TRezultatRotunjire RotunjesteCuCorelatii(TBancaDeDate& Banca, const TProgresRotunjire& Progres = {});
 
-}  // namespace kpv
+} // namespace kpv

@@ -70,4 +70,4 @@ private:
     Currency UltimaValoare_ = 0;
 };
 
-}  // namespace kpv
+} // namespace kpv

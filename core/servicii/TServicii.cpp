@@ -62,4 +62,4 @@ bool& ModRotunjire() { return kpv::Servicii().ModRotunjire; }
 
 TManagerFuncHook& ManagerFuncHook() { return kpv::Servicii().FunctiiFormule(); }
 
-}  // namespace kpv
+} // namespace kpv

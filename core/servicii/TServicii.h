@@ -79,4 +79,4 @@ inline TServicii& Servicii() {
     return detail::ServiciiInstalate ? *detail::ServiciiInstalate : detail::ServiciiImplicite();
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -220,4 +220,4 @@ std::shared_ptr<const TFormeTabel> TFormuleSablon::Forme(const TSablonTabelDate&
     return Forme_;
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -112,4 +112,4 @@ private:
     std::shared_ptr<const TFormeTabel> Forme_;
 };
 
-}  // namespace kpv
+} // namespace kpv

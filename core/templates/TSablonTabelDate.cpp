@@ -40,4 +40,4 @@ std::string TSablonTabelDate::TitluLinie(const std::string& Cod) const {
     return Cod;
 }
 
-}  // namespace kpv
+} // namespace kpv

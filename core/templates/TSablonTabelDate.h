@@ -93,4 +93,4 @@ private:
     mutable std::unique_ptr<TFormuleSablon> Formule_;
 };
 
-}  // namespace kpv
+} // namespace kpv

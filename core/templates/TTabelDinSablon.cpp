@@ -275,4 +275,4 @@ void TTabelDinSablon::Adauga(TUnitate& Unitate, const std::string& Id, const TSa
     }
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -13,4 +13,4 @@ public:
                        const std::string& Titlu);
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -27,4 +27,4 @@ TLinieTabelGui& TTabelGUI::AdaugaLinie() {
     return Linii.Adauga(std::move(Linie));
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -92,4 +92,4 @@ public:
     std::int32_t AjustareFont = 0;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -12,4 +12,4 @@ class IDialogService;
 
 void ArataExportInLotDBF(QWidget* Parinte, TBancaDeDate& Banca, IDialogService& Mesaje);
 
-}  // namespace kpv
+} // namespace kpv

@@ -61,4 +61,4 @@ private:
     QPushButton* RzBitBtn3_ = nullptr;
 };
 
-}  // namespace kpv
+} // namespace kpv

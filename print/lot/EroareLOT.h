@@ -11,4 +11,4 @@ public:
     explicit EroareLOT(const std::string& Mesaj) : std::runtime_error(Mesaj) {}
 };
 
-}  // namespace kpv
+} // namespace kpv

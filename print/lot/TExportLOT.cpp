@@ -383,4 +383,4 @@ void TExportLOT::ExportaPlatiRestante(const std::string& CodForm, const std::vec
     }
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -81,4 +81,4 @@ private:
     std::vector<std::string> ClasificatiiEconomice_;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -170,4 +170,4 @@ void TFisierDBF::Inchide() {
     VerificaErori();
 }
 
-}  // namespace kpv
+} // namespace kpv

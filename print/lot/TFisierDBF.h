@@ -36,4 +36,4 @@ private:
     std::string Nume_;
 };
 
-}  // namespace kpv
+} // namespace kpv

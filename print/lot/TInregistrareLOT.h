@@ -25,4 +25,4 @@ struct TInregistrareLOT {
     std::string Cheie() const { return CODFORM + "." + TIPIND + "." + CODIND; }
 };
 
-}  // namespace kpv
+} // namespace kpv

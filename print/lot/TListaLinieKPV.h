@@ -36,4 +36,4 @@ private:
     std::set<std::string> Chei_;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -257,4 +257,4 @@ void TRescriereLOT::Inlocuieste() {
     SincronizeazaDosarul(Dosar(Tinta_));
 }
 
-}  // namespace kpv
+} // namespace kpv

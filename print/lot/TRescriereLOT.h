@@ -70,4 +70,4 @@ private:
     int Blocare_ = -1; // holds the lock on the new file
 };
 
-}  // namespace kpv
+} // namespace kpv

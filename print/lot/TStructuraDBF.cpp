@@ -90,4 +90,4 @@ std::vector<unsigned char> TStructuraDBF::AntetGol() const {
     return Gol;
 }
 
-}  // namespace kpv
+} // namespace kpv

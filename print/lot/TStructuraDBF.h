@@ -48,4 +48,4 @@ private:
     std::vector<TCampDBF> Campuri_;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -73,4 +73,4 @@ TTabelLOT::TTabelLOT(const std::string& Cale) : Cale_(Cale) {
     Tabel.Inchide();
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -35,4 +35,4 @@ private:
     std::vector<std::array<std::string, NumarCampuriCitite>> Inregistrari_;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -26,4 +26,4 @@ void TiparestePoza(TEcranKPVDoc& Ecran);
 // Stores TiparestePoza in the table screen's picture print hook (program start).
 void InstallPicturePrint();
 
-}  // namespace kpv
+} // namespace kpv

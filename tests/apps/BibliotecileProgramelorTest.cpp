@@ -40,4 +40,4 @@ TEST(BibliotecileProgramelor, TheCentreNeedsNoPrintLibrary) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

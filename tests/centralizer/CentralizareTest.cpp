@@ -385,4 +385,4 @@ TEST_F(Centralizare, GenereazaAndRenuntDoNothingWhileABuildRuns) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

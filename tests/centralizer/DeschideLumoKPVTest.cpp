@@ -297,4 +297,4 @@ TEST_F(FereastraPrincipala, AProgramThatCannotStartIsReportedAsAnError) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

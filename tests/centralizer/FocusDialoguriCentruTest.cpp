@@ -46,4 +46,4 @@ TEST(FocusDialoguriCentru, EachDialogOpensWhereTheUserTypesFirst) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

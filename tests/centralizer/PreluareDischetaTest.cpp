@@ -101,4 +101,4 @@ TEST_F(PreluareDischeta, FromDisketteToFiledUnit) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -483,4 +483,4 @@ TEST(SubiectTransmisie, TheSubjectRule) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

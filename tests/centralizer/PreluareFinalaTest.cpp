@@ -350,4 +350,4 @@ TEST_F(PreluareFinala, TheFiledParameterFileNamesTheStatementByItsCleanedPath) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

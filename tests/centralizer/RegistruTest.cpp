@@ -295,4 +295,4 @@ TEST_F(Registru, TemporaryFoldersAreFreshAndOnlyFoldersInsideTheBaseAreDeleted) 
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -220,4 +220,4 @@ TEST(LiniiAnexa14b, ElevenRowsInOrderWithTheTotalFirst) {
     EXPECT_EQ(randuri[10].titlu, " - Alte disponibilitati cu destinatie speciala");
 }
 
-}  // namespace kpv
+} // namespace kpv

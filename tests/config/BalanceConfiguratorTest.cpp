@@ -506,4 +506,4 @@ TEST(EcraneAnexe, HeaderColumnsAndRows) {
     EXPECT_EQ(C.SablonDSP().Coloane.Coloana(3).Formula, "{AN}+{INC}-{PL}");
 }
 
-}  // namespace kpv
+} // namespace kpv

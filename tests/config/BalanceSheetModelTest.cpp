@@ -340,4 +340,4 @@ TEST(ListaLiniiBilant, BlankKeysAreNumberedFromTheListsOwnCounter) {
     EXPECT_EQ(linie.Coloana2.Count(), 0);
 }
 
-}  // namespace kpv
+} // namespace kpv

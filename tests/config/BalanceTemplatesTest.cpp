@@ -249,4 +249,4 @@ TEST_F(TabeleBalanta, TheScreenWithoutACurrentUnitAddsEveryUnit) {
     EXPECT_EQ(Evalueaza(Total), 16);
 }
 
-}  // namespace kpv
+} // namespace kpv

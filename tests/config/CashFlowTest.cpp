@@ -237,4 +237,4 @@ TEST_F(FluxuriUnitate, AnUnknownCodeIsRefusedAndNeverCached) {
     EXPECT_TRUE(Fereastra.Apeluri.empty());
 }
 
-}  // namespace kpv
+} // namespace kpv

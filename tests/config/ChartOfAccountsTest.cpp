@@ -244,4 +244,4 @@ TEST(ListaConturiBalanta, NearestSubAccountsLeavesAndPrefixLists) {
         EXPECT_EQ(static_cast<int>(conturi.ConturiCuPrefix(std::string(1, clasa)).size()), numar);
 }
 
-}  // namespace kpv
+} // namespace kpv

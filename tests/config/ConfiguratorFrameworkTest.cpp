@@ -217,4 +217,4 @@ TEST(ListaConfiguratoare, TheProcessRegistryIsBoundToTheBank) {
     SeteazaSursaConfiguratoare({});
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -220,4 +220,4 @@ TEST_F(ImportExportContabil, TheWindowCommandReadsTheSettingRefreshesAndReports)
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

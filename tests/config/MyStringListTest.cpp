@@ -103,4 +103,4 @@ TEST(MyStringList, CaseBlindTextComparison) {
     EXPECT_GT(CompareTextFaraMajuscule("t5", "5"), 0);
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -68,4 +68,4 @@ TEST_F(FisierBanca, AnUnknownBudgetActivityDoesNotStopTheLoad) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -108,4 +108,4 @@ TEST_F(LegareSablon, ASecondBankGetsCellsOfItsOwn) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -74,4 +74,4 @@ protected:
     QWidget window;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -138,4 +138,4 @@ TEST_F(EditHover, NothingReachesAHoveredFieldOnceItIsDestroyed) {
 
 }  // namespace
 
-}  // namespace kpv
+} // namespace kpv

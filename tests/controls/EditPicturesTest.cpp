@@ -274,4 +274,4 @@ TEST_F(EditPictures, VOKEditTicksBetweenDigitGroups) {
 
 }  // namespace
 
-}  // namespace kpv
+} // namespace kpv

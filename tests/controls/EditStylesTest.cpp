@@ -183,4 +183,4 @@ TEST(ColorTransform, MixesByWeightWhenEnabled) {
 
 }  // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -26,4 +26,4 @@ private:
     kpv::TVokCursorProbe m_previous;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -276,4 +276,4 @@ TEST_F(CustomGrid, EveryVisibleCellIsDrawnOnceWithItsState) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

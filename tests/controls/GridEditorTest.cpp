@@ -354,4 +354,4 @@ TEST_F(VGridEditorForm, Failures) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -20,4 +20,4 @@ public:
     int Waiting() const { return kpv::VokHoverClock().Waiting(); }
 };
 
-}  // namespace kpv
+} // namespace kpv

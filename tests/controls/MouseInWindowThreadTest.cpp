@@ -203,4 +203,4 @@ TEST(HoverClock, TimerRunsOnTheMainThreadWhileWatchersWait) {
 
 }  // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -110,4 +110,4 @@ TEST_F(NiceButton, FocusChangesClearPressed) {
 
 }  // namespace
 
-}  // namespace kpv
+} // namespace kpv

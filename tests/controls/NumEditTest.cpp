@@ -195,4 +195,4 @@ TEST_F(NumEdit, ValuesBeyondSixtyFourBitsRaiseInsteadOfWrapping) {
 
 }  // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -65,4 +65,4 @@ private:
     bool m_stopped = false;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -98,4 +98,4 @@ TEST_F(VirtualGridSumaIncadrata, ACellTooNarrowShowsHashesAndItsTooltipTheWholeA
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -308,4 +308,4 @@ TEST_F(TextEdit, CaretFromPointerGoesToTheNearestBoundary) {
 
 }  // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -120,4 +120,4 @@ TEST(TickTackThreadRealTime, TicksComeWithoutHelp) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -136,4 +136,4 @@ TEST_F(VOKEdit, ClickRaisesOnClick) {
 
 }  // namespace
 
-}  // namespace kpv
+} // namespace kpv

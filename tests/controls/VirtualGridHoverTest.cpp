@@ -191,4 +191,4 @@ TEST_F(VirtualGridHover, ChangingTheFocusedLineRepaintsBothLinesWhole) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

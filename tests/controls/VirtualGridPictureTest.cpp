@@ -234,4 +234,4 @@ TEST_F(VirtualGridPicture, BandCaptionIsCentredOverItsRun) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

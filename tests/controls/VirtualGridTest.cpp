@@ -498,4 +498,4 @@ TEST_F(VirtualGrid, EditorKeysAskTheValueAndTheOwnerFirstAndNeverReachTheCore) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

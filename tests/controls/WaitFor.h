@@ -26,4 +26,4 @@ inline void ServeEvents(int ms) {
     WaitFor([] { return false; }, ms);
 }
 
-}  // namespace kpv
+} // namespace kpv

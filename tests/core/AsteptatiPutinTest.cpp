@@ -47,4 +47,4 @@ TEST(AsteptatiPutin, ScopeStopsAlsoWhenTheWorkFails) {
               (std::vector<std::string>{"Porneste Salvez datele", "Progres Prima salvare", "Opreste"}));
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -82,4 +82,4 @@ protected:
     TTabelDate* Bilant = nullptr;
 };
 
-}  // namespace kpv
+} // namespace kpv

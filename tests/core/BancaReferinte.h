@@ -59,4 +59,4 @@ protected:
     TBancaDeDate Banca;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -275,4 +275,4 @@ TEST_F(Configuratoare, UnitByUnitInTheRegistrysOrder) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -502,4 +502,4 @@ TEST_F(Celule, TheExplanationOfEachClass) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

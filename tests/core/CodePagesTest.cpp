@@ -122,4 +122,4 @@ TEST(Utf8, WellFormedTextOnly) {
         EXPECT_EQ(IsValidUtf8(c.text), c.valid) << c.text;
 }
 
-}  // namespace kpv
+} // namespace kpv

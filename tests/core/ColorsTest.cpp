@@ -98,4 +98,4 @@ TEST(Colors, GradientStopsShortOfTheEnd) {
         ExpectParts(c, 200, 100, 50);
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -261,4 +261,4 @@ TEST(DisketteFolder, FromTheSettingOrBesideTheData) {
     EXPECT_EQ(QFileInfo(QString::fromStdString(DisketteFolder())).fileName(), "A");
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -143,4 +143,4 @@ TEST_F(DataReff, ErrorsReachTheCaller)
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

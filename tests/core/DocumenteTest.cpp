@@ -426,4 +426,4 @@ TEST(DocumentPoza, RefusalsCarryTheirMessages) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -197,4 +197,4 @@ TEST_F(DosarDeschis, TheTemporaryFolderSwappedForALinkIsGivenUp) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -253,4 +253,4 @@ TEST(DocParams, PlaceholdersTakeTheirValues) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -153,4 +153,4 @@ TEST_F(ExplicatieFormula, ElementsAreNamedByTheirClassAlone)
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -288,4 +288,4 @@ TEST(RunProgram, StartsAndReportsFailure) {
     EXPECT_THROW(RunProgram(dir.filePath("no-such-program").toStdString(), {}), std::runtime_error);
 }
 
-}  // namespace kpv
+} // namespace kpv

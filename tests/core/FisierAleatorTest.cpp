@@ -99,4 +99,4 @@ TEST(FisierAleator, TheRegressionInputsPassTheLoadCheck) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -527,4 +527,4 @@ TEST_F(FisierBanca, LoadingFromAFileNamesItInTheMessage) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -166,4 +166,4 @@ inline std::string MesajulLui(const std::function<void()>& Actiune) {
     return "<nimic>";
 }
 
-}  // namespace kpv
+} // namespace kpv

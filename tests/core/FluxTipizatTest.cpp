@@ -198,4 +198,4 @@ TEST(FisierFlux, FailuresToOpenNameTheFile) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

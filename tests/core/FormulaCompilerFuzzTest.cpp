@@ -99,4 +99,4 @@ TEST(CompilareFuzz, FormulasAtTheNestingBound)
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

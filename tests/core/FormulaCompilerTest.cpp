@@ -264,4 +264,4 @@ TEST_F(CompilatorFormule, CompilingTwiceGivesIndependentCells)
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

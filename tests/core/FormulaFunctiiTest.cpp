@@ -199,4 +199,4 @@ TEST(ManagerFuncHook, BuiltInListOrderAndOwnership)
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

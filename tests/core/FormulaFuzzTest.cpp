@@ -143,4 +143,4 @@ TEST(ParserExp, TextsAtTheNestingBoundKeepTheProperties)
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -103,4 +103,4 @@ TEST(Lexer, KeepsTheFormulaText)
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -230,4 +230,4 @@ TEST(ParserExp, BoundsTheNesting)
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

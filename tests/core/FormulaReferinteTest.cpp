@@ -160,4 +160,4 @@ TEST_F(ReferinteFormula, APositionReferenceFollowsTheCellNowThereAndWritesThroug
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -46,4 +46,4 @@ INSTANTIATE_TEST_SUITE_P(Fuzz, Regresii,
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -120,4 +120,4 @@ inline std::string Verifica(std::string_view Octeti) {
 
 } // namespace IncarcareAleatoare
 
-}  // namespace kpv
+} // namespace kpv

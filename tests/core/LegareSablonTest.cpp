@@ -224,4 +224,4 @@ TEST(LegareSablon, TheRowTitleIsTheTemplateLines) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -48,4 +48,4 @@ TEST(ListaCuCheie, FindsByExactKeyRefusesADuplicateAndChecksTheIndex)
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -245,4 +245,4 @@ TEST(NumeBuget, GivesTheBudgetNameOfAKnownCodeAndAnyOtherTextUnchanged) {
         EXPECT_EQ(NumeBuget(cod), nume) << "code '" << cod << "'";
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -107,4 +107,4 @@ TEST(HashAlg, DigestTextFollowsTheDigestSize) {
     EXPECT_EQ(THashAlgMD5().DigestSize(), 128);
 }
 
-}  // namespace kpv
+} // namespace kpv

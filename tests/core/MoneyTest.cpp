@@ -146,4 +146,4 @@ TEST(RotunjireLaUnitati, MaiAproapeDeTintaOnlyWhenStrictlyCloser) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -229,4 +229,4 @@ TEST_F(ParametriPI, ValuesInCodePage1250AreDecodedAndWritingStaysUtf8) {
     EXPECT_EQ(Citeste(Cale("nou.pi")), "denumire=123 - \xC5\x9E" "coal\xC4\x83\r\n");
 }
 
-}  // namespace kpv
+} // namespace kpv

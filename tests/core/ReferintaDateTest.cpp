@@ -158,4 +158,4 @@ TEST(PotrivesteNume, TellsPatternsFromPlainNames)
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -359,4 +359,4 @@ TEST_F(EgalitatiMici, TheListIndexesEqualitiesByTheCellsTheyRead) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

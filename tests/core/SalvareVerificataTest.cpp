@@ -495,4 +495,4 @@ TEST_F(CopiiDeSiguranta, AnErrorInOneSlotStopsTheRest) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -57,4 +57,4 @@ TEST(Servicii, ThreadsAskingAtOnceGetOnePart) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -362,4 +362,4 @@ TEST_F(TabelCuFormule, TemplateErrorsLeaveNothingPlaced) {
     }
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -260,4 +260,4 @@ TEST(FormatDates, Formats) {
     EXPECT_EQ(FormatDateLongRo(QDate()), "");
 }
 
-}  // namespace kpv
+} // namespace kpv

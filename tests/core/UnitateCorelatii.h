@@ -199,4 +199,4 @@ private:
 
 } // namespace corelatii
 
-}  // namespace kpv
+} // namespace kpv

@@ -287,4 +287,4 @@ TEST(NumeClasaEroare, ArithmeticErrorsKeepTheirClassNames) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -74,4 +74,4 @@ TEST(VersionInfo, ProgramVersionComesFromTheBuild) {
                                        std::to_string(KPV_VERSION_TWEAK));
 }
 
-}  // namespace kpv
+} // namespace kpv

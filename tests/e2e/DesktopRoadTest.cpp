@@ -504,4 +504,4 @@ TEST_F(DesktopRoad, AUnitsStatementFromTheKeyboardToTheCentre) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

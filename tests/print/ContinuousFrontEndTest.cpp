@@ -222,4 +222,4 @@ TEST(FrontEnd, StartUpInstallsTheProgramsOwnPrintingAndReadsTheQuality) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -371,4 +371,4 @@ TEST_F(Sheet, OneSheetAsWideAsThePageWithTiparesc) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -286,4 +286,4 @@ TEST(ContinuousDevice, FontsTakeTheLargestSizeWhoseCellFitsTheHeight) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -365,4 +365,4 @@ TEST_F(ContinuousPrinterInfo, LengthWithoutRetryIsInMillimetres) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -313,4 +313,4 @@ TEST_F(PrinterObjects, WithoutATextFontCellsUseTheContextsFont) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

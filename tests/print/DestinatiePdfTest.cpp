@@ -393,4 +393,4 @@ TEST_F(DestinatiePdf, ThePictureAndTheVariantGoThroughThePreviewToAPdf) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

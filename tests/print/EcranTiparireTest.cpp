@@ -572,4 +572,4 @@ TEST_F(EcranTiparire, TheDeveloperMenuWritesIntoThePrivateTemporaryFolder) {
     EXPECT_EQ(MesajulErorii([&] { Gol.Exportadefinitiatabelului1Click(); }), "Tabelul nu contine linii - nu am ce exporta");
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -132,4 +132,4 @@ TEST_F(ExportInLotDBF, CautaGivenUpLeavesThePath) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

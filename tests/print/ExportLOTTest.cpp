@@ -400,4 +400,4 @@ TEST_F(ExportLOT, ArrearsTotalComesOnceEvenWithoutAnArrearsFormOfItsOwn) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -34,4 +34,4 @@ TEST(FocusDialoguriTiparire, EachDialogOpensWhereTheUserChoosesFirst) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -172,4 +172,4 @@ TEST_F(Formulare, TheSampleVariantOfTheLocalBudgetPrintsToAPdf) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -426,4 +426,4 @@ TEST_F(MachetaGrafica, OpaqueLabelForACellWithABackground) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -325,4 +325,4 @@ TEST_F(TiparireGrila, TrialBalanceToThePreviewAndAPdf) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -114,4 +114,4 @@ TEST(Kpvdoc, TheFormsComeOutTheSameEveryRun) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

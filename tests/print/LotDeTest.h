@@ -140,4 +140,4 @@ inline std::vector<std::string> Fisiere(const std::string& Dosar) {
 
 } // namespace testlot
 
-}  // namespace kpv
+} // namespace kpv

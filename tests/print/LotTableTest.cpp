@@ -316,4 +316,4 @@ TEST_F(TabelLOT, FollowsASymbolicLinkToTheFileItNames) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -359,4 +359,4 @@ TEST_F(Previzualizare, ADamagedFileIsRefusedBeforeTheWindowShows) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

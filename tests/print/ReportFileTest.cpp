@@ -193,4 +193,4 @@ TEST(DesenatorRaport, DrawsTheSheetStretchedOntoTheTarget) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -29,4 +29,4 @@ std::string MesajulErorii(Functie&& Operatie)
     return "(nicio eroare)";
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -225,4 +225,4 @@ inline std::string VerificaCompilare(const std::string& Text)
 
 } // namespace compilare_invariante
 
-}  // namespace kpv
+} // namespace kpv

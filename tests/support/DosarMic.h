@@ -39,4 +39,4 @@ private:
     std::string Motiv_;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -132,4 +132,4 @@ inline std::string VerificaFormula(const std::string& Text)
 
 } // namespace formula_invariante
 
-}  // namespace kpv
+} // namespace kpv

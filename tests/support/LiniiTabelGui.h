@@ -16,4 +16,4 @@ inline void AdaugaLinii(TTabelGUI& Definitie, const std::vector<std::vector<std:
     }
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -69,4 +69,4 @@ inline std::vector<Currency> ValoriLinie(const TLinieDate& Linie) {
     return Valori;
 }
 
-}  // namespace kpv
+} // namespace kpv

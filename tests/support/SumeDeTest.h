@@ -8,4 +8,4 @@ namespace kpv {
 
 constexpr Currency Unitati(std::int64_t N) { return N * Bani::Scala; }
 
-}  // namespace kpv
+} // namespace kpv

@@ -260,4 +260,4 @@ inline std::vector<std::string> Diferente(const TUnitate& A, const TUnitate& B, 
 
 } // namespace tabel_prin_text
 
-}  // namespace kpv
+} // namespace kpv

@@ -168,4 +168,4 @@ inline void SetariTemporare(const QTemporaryDir& Dosar) {
 
 } // namespace servere_test
 
-}  // namespace kpv
+} // namespace kpv

@@ -552,4 +552,4 @@ TEST_F(Versiune, CancelAtTheFirstCloseQueryRunsNoCheck) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -558,4 +558,4 @@ TEST(ProgresDescarcare, EstimateIsAFunctionOfElapsedTime) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

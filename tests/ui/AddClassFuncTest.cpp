@@ -177,4 +177,4 @@ TEST_F(AddClassFunc, AChosenChapterSaysWhyItIsNotAccepted) {
     EXPECT_EQ(Mesaje.Primite[0].Fel, TMessageKind::Information);
 }
 
-}  // namespace kpv
+} // namespace kpv

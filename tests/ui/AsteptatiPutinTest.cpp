@@ -120,4 +120,4 @@ TEST(AsteptatiPutin, EngineReachesTheProgramWindowOnceInstalled) {
     SetAsteptatiPutin(nullptr);
 }
 
-}  // namespace kpv
+} // namespace kpv

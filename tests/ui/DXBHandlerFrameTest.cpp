@@ -188,4 +188,4 @@ TEST(DXBHandlerFrame, ProblemsQuestionPicture) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -213,4 +213,4 @@ TEST(DecodorTIFF, FuzzSeedsDecodeAndRegressionsAreRefused) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

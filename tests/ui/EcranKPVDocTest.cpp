@@ -888,4 +888,4 @@ TEST(EcranImplicitKPV, ShowsItsTextOnAThemedPanel) {
     Salveaza(Unu, QStringLiteral("placeholder_screen.png"));
 }
 
-}  // namespace kpv
+} // namespace kpv

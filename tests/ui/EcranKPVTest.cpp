@@ -59,4 +59,4 @@ TEST(ListaEcrane, DoesNotOwnTheScreens) {
     EXPECT_FALSE(Urmarit.isNull());
 }
 
-}  // namespace kpv
+} // namespace kpv

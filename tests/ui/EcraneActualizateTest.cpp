@@ -119,4 +119,4 @@ TEST_F(EcraneActualizate, AConfiguratorsCommandThatWritesLeavesTheScreenCurrent)
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -185,4 +185,4 @@ protected:
 
 } // namespace fereastra_test
 
-}  // namespace kpv
+} // namespace kpv

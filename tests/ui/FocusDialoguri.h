@@ -48,4 +48,4 @@ inline void VerificaFocusul(const std::vector<TCaz>& Cazuri) {
 
 } // namespace focus_dialoguri
 
-}  // namespace kpv
+} // namespace kpv

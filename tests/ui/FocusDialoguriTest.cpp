@@ -65,4 +65,4 @@ TEST(FocusDialoguri, EachDialogOpensWhereTheUserTypesFirst) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -200,4 +200,4 @@ TEST(QtDialogService, AMessageStandsBesideTheDialogWhoseWorkItReports) {
     EXPECT_TRUE(window.frameGeometry().contains(box.center()));
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -335,4 +335,4 @@ TEST_F(InfoFormula, TheCodeListShowsCodesAndTextsAndPrintsItsGrid) {
     EXPECT_EQ(Dialog.exec(), ResultOk);
 }
 
-}  // namespace kpv
+} // namespace kpv

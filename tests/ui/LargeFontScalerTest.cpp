@@ -104,4 +104,4 @@ TEST_F(LargeFontScaler, UnwritableFolderFallsBackToTheMessageFont) {
     EXPECT_EQ(byCellHeight.ScaleSize(80), 160);
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -97,4 +97,4 @@ TEST_F(ImportFereastra, BothCommandsImportAndTheValuesAreSaved) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

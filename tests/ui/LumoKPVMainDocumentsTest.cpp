@@ -528,4 +528,4 @@ TEST_F(Documente, RoundingAsksFirst) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

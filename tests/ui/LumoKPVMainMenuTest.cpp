@@ -230,4 +230,4 @@ TEST_F(MeniuPrincipal, TheUnitListTakingTheKeyboardChoosesNoUnit) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

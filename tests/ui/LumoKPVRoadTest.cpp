@@ -209,4 +209,4 @@ TEST_F(Drum, FromAnEmptyStartToASavedRoundedStatement) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

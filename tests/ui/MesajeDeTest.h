@@ -41,4 +41,4 @@ public:
     std::vector<TMesajPrimit> Primite;
 };
 
-}  // namespace kpv
+} // namespace kpv

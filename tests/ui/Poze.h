@@ -36,4 +36,4 @@ inline int Culori(const QImage& Imagine) {
 
 } // namespace poze
 
-}  // namespace kpv
+} // namespace kpv

@@ -31,4 +31,4 @@ inline void SalveazaPoza(QWidget& W, const QString& Dosar, const QString& Nume) 
     EXPECT_GT(Culori.size(), 4) << Nume.toStdString() << " is blank";
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -124,4 +124,4 @@ TEST(GetResurseCoBrand, IsBuiltOnceAndKept) {
     EXPECT_EQ(alDoilea.NumeFisierImplicit, "KPVDB");
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -106,4 +106,4 @@ TEST_F(DialogRotunjire, TheUserCannotCloseIt) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

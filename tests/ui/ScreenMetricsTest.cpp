@@ -23,4 +23,4 @@ TEST(QtScreenMetrics, ScalingFollowsTheScreensResolution) {
     SetProgramDir("");
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -129,6 +129,6 @@ TEST_F(Poze, MainWindowAndUnitDialogs) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv
 
 #include "ShellPicturesTest.moc"

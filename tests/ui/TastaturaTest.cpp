@@ -175,4 +175,4 @@ TEST_F(Tastatura, AfterACommandTheWindowTakesTheKeysAgain) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -145,4 +145,4 @@ TEST(UnitateNoua, FirstFreeCode) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

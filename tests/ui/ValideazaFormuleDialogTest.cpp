@@ -300,4 +300,4 @@ TEST_F(DialogValidare, OkPressedDuringACheckActsWhenTheCheckEnds) {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -32,4 +32,4 @@ TEST(WorkArea, MainFormFitsOnlyOnSmallMonitors) {
     EXPECT_FALSE(FittedMainFormGeometry(QRect(0, 0, 1920, 1170), 1200).has_value());
 }
 
-}  // namespace kpv
+} // namespace kpv

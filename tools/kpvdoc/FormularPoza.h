@@ -25,4 +25,4 @@ struct TCampDesenat {
 // Fills an empty Document. Needs a QGuiApplication (fonts).
 void DeseneazaFormular(const TTabelGUI& Gui, TLumoDocFile& Document, std::vector<TCampDesenat>* Desenate = nullptr);
 
-}  // namespace kpv
+} // namespace kpv

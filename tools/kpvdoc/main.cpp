@@ -132,7 +132,7 @@ int Folosire() {
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv
 
 int main(int argc, char** argv) {
     // Drawing needs fonts only, never a display.

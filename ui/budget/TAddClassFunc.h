@@ -87,4 +87,4 @@ private:
 // Shows the dialog over Clasificari; true (with the choice in Sursa and Cod) on OK.
 bool AlegeClasificatieFunctionala(const TClasificatiiBuget& Clasificari, std::string& Sursa, std::string& Cod);
 
-}  // namespace kpv
+} // namespace kpv

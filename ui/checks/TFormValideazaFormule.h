@@ -84,4 +84,4 @@ private:
     QTimer* Timer1_ = nullptr;
 };
 
-}  // namespace kpv
+} // namespace kpv

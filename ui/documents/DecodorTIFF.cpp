@@ -170,4 +170,4 @@ QImage DecodeazaTIFF(const std::vector<unsigned char>& Octeti) {
     return Imagine;
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -21,4 +21,4 @@ public:
 // large to hold in memory.
 QImage DecodeazaTIFF(const std::vector<unsigned char>& Octeti);
 
-}  // namespace kpv
+} // namespace kpv

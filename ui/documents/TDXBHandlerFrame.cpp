@@ -181,4 +181,4 @@ bool IntreabaProblemeDXB(QWidget* Parinte, const QString& Probleme) {
     return Dialog.exec() == QDialog::Accepted;
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -63,4 +63,4 @@ private:
 // The question of a variant with problems: true for "Tipareste oricum".
 bool IntreabaProblemeDXB(QWidget* Parinte, const QString& Probleme);
 
-}  // namespace kpv
+} // namespace kpv

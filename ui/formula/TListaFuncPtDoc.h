@@ -38,4 +38,4 @@ private:
     QPushButton* RzBitBtn1_ = nullptr;
 };
 
-}  // namespace kpv
+} // namespace kpv

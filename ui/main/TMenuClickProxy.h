@@ -29,4 +29,4 @@ private:
     TUnitate* Unitate_;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -69,4 +69,4 @@ private:
     QTimer* Timer1_ = nullptr;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -58,4 +58,4 @@ CitesteTextTabel(const QString& Text, const QStringList& Titluri, const std::vec
     return Sume;
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -27,4 +27,4 @@ QString TextTabel(const QStringList& Titluri, const std::vector<const TLinieEcra
 std::vector<std::vector<std::optional<Currency>>>
 CitesteTextTabel(const QString& Text, const QStringList& Titluri, const std::vector<const TLinieEcranKPV*>& Linii);
 
-}  // namespace kpv
+} // namespace kpv

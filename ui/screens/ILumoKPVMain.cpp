@@ -18,4 +18,4 @@ ILumoKPVMain* LumoKPVMain() { return Curenta(); }
 
 void SetLumoKPVMain(ILumoKPVMain* Fereastra) { Curenta() = Fereastra; }
 
-}  // namespace kpv
+} // namespace kpv

@@ -19,4 +19,4 @@ public:
 ILumoKPVMain* LumoKPVMain();
 void SetLumoKPVMain(ILumoKPVMain* Fereastra);
 
-}  // namespace kpv
+} // namespace kpv

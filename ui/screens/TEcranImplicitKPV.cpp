@@ -28,4 +28,4 @@ void TEcranImplicitKPV::SetInfo(const QString& Text) { Info_->setText(Text); }
 
 QString TEcranImplicitKPV::Info() const { return Info_->text(); }
 
-}  // namespace kpv
+} // namespace kpv

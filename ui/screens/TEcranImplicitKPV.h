@@ -20,4 +20,4 @@ private:
     QLabel* Info_ = nullptr;
 };
 
-}  // namespace kpv
+} // namespace kpv

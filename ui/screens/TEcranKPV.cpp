@@ -33,4 +33,4 @@ void TListaEcrane::Sterge(int Index) {
     Ecrane_.erase(Ecrane_.begin() + Index);
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -51,4 +51,4 @@ private:
     std::vector<TEcranKPV*> Ecrane_;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -527,4 +527,4 @@ void TEcranKPVDoc::StergeDateleDinTabel() {
     G_->InvalidateGrid();
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -217,4 +217,4 @@ private:
     kpv::TQtDialogService MesajeImplicite_;
 };
 
-}  // namespace kpv
+} // namespace kpv

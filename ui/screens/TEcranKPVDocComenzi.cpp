@@ -447,4 +447,4 @@ void TEcranKPVDoc::Numelecelulei1Click() {
     Mesaje().Ask("Vezi " + Cale, TMessageKind::Information, ButtonOk);
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -42,4 +42,4 @@ inline const TLinieEcranKPV* LinieEcran(const TVokVirtualGridLine* Obj) {
     return static_cast<const TLinieEcranKPV*>(Obj);
 }
 
-}  // namespace kpv
+} // namespace kpv

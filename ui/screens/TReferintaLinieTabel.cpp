@@ -77,4 +77,4 @@ void TReferintaLinieTabel::ConstruiesteReferinte(IListaReferinta& Lista, int Ada
 
 std::string TReferintaLinieTabel::Descriere() const { return {}; }
 
-}  // namespace kpv
+} // namespace kpv

@@ -50,4 +50,4 @@ private:
     mutable TLinieEcranKPV* Linie_ = nullptr;
 };
 
-}  // namespace kpv
+} // namespace kpv

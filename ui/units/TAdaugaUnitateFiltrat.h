@@ -46,4 +46,4 @@ private:
     QPushButton* Renunt_ = nullptr;
 };
 
-}  // namespace kpv
+} // namespace kpv

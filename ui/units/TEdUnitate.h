@@ -40,4 +40,4 @@ private:
     QPushButton* Renunt_ = nullptr;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -16,4 +16,4 @@ std::string PrimulCodLiber(const TListaUnitati& Unitati);
 // at the end of the bank's units. It does not become the current unit.
 TUnitate& AdaugaUnitateNoua(TBancaDeDate& Banca, const std::function<void(TUnitate&)>& Completeaza);
 
-}  // namespace kpv
+} // namespace kpv

@@ -24,4 +24,4 @@ bool EsteValoareStocataProprie(const ICelulaDate& Celula) {
     return !Linie->CelulaPtr(Coloana)->EsteReadOnly();
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -15,4 +15,4 @@ bool EsteValoareStocataProprie(const ICelulaDate& Celula);
 // The background of a cell that takes no value: text, computed or a formula's position.
 inline constexpr kpv::TColor CuloareNeeditabila{14482163}; // $DCFAF3
 
-}  // namespace kpv
+} // namespace kpv

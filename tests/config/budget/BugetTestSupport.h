@@ -67,4 +67,4 @@ inline std::int64_t Evalueaza(TBancaDeDate& Banca, TUnitate* Unitate, const std:
 
 } // namespace testbuget
 
-}  // namespace kpv
+} // namespace kpv

@@ -602,4 +602,4 @@ TEST(EsteCodTotalInventat, RecognisesTheInventedPrefixOnly)
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

@@ -342,4 +342,4 @@ TEST(RegistruConfiguratoare, TheBudgetConfiguratorComesSecond) {
     EXPECT_EQ(&ConfiguratoareleProgramelor().Configurator(1), Buget);
 }
 
-}  // namespace kpv
+} // namespace kpv

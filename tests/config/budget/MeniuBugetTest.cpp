@@ -322,4 +322,4 @@ TEST_F(MeniuBuget, WithoutAMainWindowTheCommandsDoNothing) {
     EXPECT_EQ(U.Configuratii().GasesteSauCreeaza("CONFIG_CF").Valori.size(), 1u);
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -197,4 +197,4 @@ TEST(ListaSurseDeFinantare, RefusesASecondSourceOfTheSameCode)
 
 } // namespace
 
-}  // namespace kpv
+} // namespace kpv

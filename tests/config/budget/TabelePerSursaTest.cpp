@@ -195,4 +195,4 @@ TEST_F(TabelePerSursa, TheArrearsScreens) {
     EXPECT_EQ(Evalueaza(Banca, &U, Linie(Conf.PerSurse.Cauta("10")->EcranPR, "01").Texte[2]), 8);
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -121,4 +121,4 @@ TEST_F(VerificariBuget, InconsistentDataFailsItsChecks) {
     }
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -72,4 +72,4 @@ protected:
     TBancaDeDate Banca;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -24,4 +24,4 @@ inline std::vector<std::string> IdTabele(const TUnitate& Unitate) {
     return Iduri;
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -119,4 +119,4 @@ private:
     IFereastraPrincipala* Anterioara_;
 };
 
-}  // namespace kpv
+} // namespace kpv
