@@ -49,18 +49,18 @@ public:
 
     const QFontMetrics& Metrics(const TPrinterFont& font) {
         const auto key = std::make_pair(font.Face, font.Height * 1000 + font.Weight);
-        auto it = m_metrics.find(key);
-        if (it == m_metrics.end()) {
+        auto it = Metrics_.find(key);
+        if (it == Metrics_.end()) {
             QFont f(font.Face);
             f.setPixelSize(std::max(font.Height, 1));
             f.setWeight(font.Weight ? static_cast<QFont::Weight>(font.Weight) : QFont::Normal);
-            it = m_metrics.emplace(key, QFontMetrics(f)).first;
+            it = Metrics_.emplace(key, QFontMetrics(f)).first;
         }
         return it->second;
     }
 
 private:
-    std::map<std::pair<QString, int>, QFontMetrics> m_metrics;
+    std::map<std::pair<QString, int>, QFontMetrics> Metrics_;
 };
 
 class NullPrinters : public IPrinterSystem {

@@ -21,12 +21,12 @@ inline void scheduleSmokeQuit() {
 
 class FirstPaintReporter : public QObject {
 public:
-    FirstPaintReporter(QWidget& window, QObject* parent) : QObject(parent), window_(window) {}
+    FirstPaintReporter(QWidget& window, QObject* parent) : QObject(parent), Window_(window) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == &window_) {
+            static_cast<QWidget*>(watched)->window() == &Window_) {
             qApp->removeEventFilter(this);
             std::fputs("painted\n", stdout);
             std::fflush(stdout);
@@ -36,7 +36,7 @@ protected:
     }
 
 private:
-    QWidget& window_;
+    QWidget& Window_;
 };
 
 inline void reportFirstPaint(QWidget& window) {

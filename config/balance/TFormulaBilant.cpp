@@ -35,28 +35,28 @@ const TElemFormulaBilant& TFormulaBilant::Element(int index) const {
     if (index < 0 || index >= Count())
         throw std::out_of_range("Indexul termenului este in afara formulei: " +
                                 std::to_string(index));
-    return m_elemente[static_cast<size_t>(index)];
+    return Elemente_[static_cast<size_t>(index)];
 }
 
 TFormulaBilant& TFormulaBilant::Aduna(const std::string& cont) {
-    m_elemente.push_back(TElemFormulaBilant{cont, 1, m_zona});
+    Elemente_.push_back(TElemFormulaBilant{cont, 1, Zona_});
     return *this;
 }
 
 TFormulaBilant& TFormulaBilant::Scade(const std::string& cont) {
-    m_elemente.push_back(TElemFormulaBilant{cont, -1, m_zona});
+    Elemente_.push_back(TElemFormulaBilant{cont, -1, Zona_});
     return *this;
 }
 
 void TFormulaBilant::Prefixeaza(const std::string& text) {
-    for (TElemFormulaBilant& element : m_elemente) element.Cont = text + element.Cont;
+    for (TElemFormulaBilant& element : Elemente_) element.Cont = text + element.Cont;
 }
 
 std::string TFormulaBilant::GenereazaFormula(int coloana, const TListaConturiBalanta& conturi) const {
-    if (m_elemente.empty()) return "0";
+    if (Elemente_.empty()) return "0";
     std::string formula;
-    for (size_t i = 0; i < m_elemente.size(); ++i) {
-        const TElemFormulaBilant& element = m_elemente[i];
+    for (size_t i = 0; i < Elemente_.size(); ++i) {
+        const TElemFormulaBilant& element = Elemente_[i];
         if (element.Semn < 0)
             formula += i == 0 ? "0-" : "-";
         else if (i > 0)

@@ -18,10 +18,10 @@ struct TElemFormulaBilant {
 // balance sheet itself (BILANT). The references name no unit: table creation adds it.
 class TFormulaBilant {
 public:
-    explicit TFormulaBilant(std::string zona = "A") : m_zona(std::move(zona)) {}
+    explicit TFormulaBilant(std::string zona = "A") : Zona_(std::move(zona)) {}
 
-    const std::string& Zona() const { return m_zona; }
-    int Count() const { return static_cast<int>(m_elemente.size()); }
+    const std::string& Zona() const { return Zona_; }
+    int Count() const { return static_cast<int>(Elemente_.size()); }
     // Throws std::out_of_range for an index outside 0..Count()-1.
     const TElemFormulaBilant& Element(int index) const;
 
@@ -43,6 +43,6 @@ public:
                                   const TListaConturiBalanta& conturi);
 
 private:
-    std::string m_zona;
-    std::vector<TElemFormulaBilant> m_elemente;
+    std::string Zona_;
+    std::vector<TElemFormulaBilant> Elemente_;
 };

@@ -20,11 +20,11 @@ public:
     // Appends an account; no check for order or repeats.
     void Adauga(const std::string& simbol, const std::string& denumire, const std::string& tip);
 
-    int Count() const { return static_cast<int>(m_conturi.size()); }
+    int Count() const { return static_cast<int>(Conturi_.size()); }
     // Throws std::out_of_range for an index outside 0..Count()-1.
     const TContBalanta& Cont(int index) const;
-    std::vector<TContBalanta>::const_iterator begin() const { return m_conturi.begin(); }
-    std::vector<TContBalanta>::const_iterator end() const { return m_conturi.end(); }
+    std::vector<TContBalanta>::const_iterator begin() const { return Conturi_.begin(); }
+    std::vector<TContBalanta>::const_iterator end() const { return Conturi_.end(); }
 
     // Position of the account with exactly this symbol, or -1.
     int IndexOf(const std::string& simbol) const;
@@ -46,7 +46,7 @@ public:
     std::vector<const TContBalanta*> SubconturiApropiate(int index) const;
 
 private:
-    std::vector<TContBalanta> m_conturi;
+    std::vector<TContBalanta> Conturi_;
 };
 
 // The chart, built once per process at first use (thread-safe) and never changed.

@@ -12,16 +12,16 @@ TLinieActiveDatorii& TListaLiniiActiveDatorii::AdaugaLinie(const std::string& nr
         cod = std::to_string(Count() + 1);
         if (cod.size() < 2) cod.insert(0, 2 - cod.size(), '0');
     }
-    m_linii.push_back(std::make_unique<TLinieActiveDatorii>(
+    Linii_.push_back(std::make_unique<TLinieActiveDatorii>(
         TLinieActiveDatorii{nrCrt, denumire, cod, formula}));
-    return *m_linii.back();
+    return *Linii_.back();
 }
 
 const TLinieActiveDatorii& TListaLiniiActiveDatorii::Linie(int index) const {
     if (index < 0 || index >= Count())
         throw std::out_of_range("Indexul liniei din anexa 40b este in afara listei: " +
                                 std::to_string(index));
-    return *m_linii[static_cast<size_t>(index)];
+    return *Linii_[static_cast<size_t>(index)];
 }
 
 namespace {
@@ -213,7 +213,7 @@ static_assert(std::size(kLinii) == 158);
 } // namespace
 
 TListaLiniiActiveDatorii::TListaLiniiActiveDatorii() {
-    m_linii.reserve(std::size(kLinii));
+    Linii_.reserve(std::size(kLinii));
     for (const TRandAnexa40b& Rand : kLinii)
         AdaugaLinie(Rand.NrCrt, Rand.Denumire, Rand.Formula, "!");
 }

@@ -24,10 +24,10 @@ public:
     TLinieActiveDatorii& AdaugaLinie(const std::string& nrCrt, const std::string& denumire,
                                      const std::string& formula, const std::string& codRand);
 
-    int Count() const { return static_cast<int>(m_linii.size()); }
+    int Count() const { return static_cast<int>(Linii_.size()); }
     // Throws std::out_of_range for an index outside 0..Count()-1.
     const TLinieActiveDatorii& Linie(int index) const;
 
 private:
-    std::vector<std::unique_ptr<TLinieActiveDatorii>> m_linii;
+    std::vector<std::unique_ptr<TLinieActiveDatorii>> Linii_;
 };

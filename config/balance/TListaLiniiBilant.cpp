@@ -23,28 +23,28 @@ TLinieBilant& TListaLiniiBilant::AdaugaLinie(const std::string& nrCrt, const std
                                              const std::string& codRand, const std::string& cheie) {
     std::string cheieLinie = cheie;
     if (EsteGol(cheie)) {
-        ++m_contorChei;
-        cheieLinie = "9876" + std::to_string(m_contorChei);
+        ++ContorChei_;
+        cheieLinie = "9876" + std::to_string(ContorChei_);
     }
-    m_linii.push_back(std::make_unique<TLinieBilant>(nrCrt, denumire, codRand, cheieLinie, m_zona));
-    return *m_linii.back();
+    Linii_.push_back(std::make_unique<TLinieBilant>(nrCrt, denumire, codRand, cheieLinie, Zona_));
+    return *Linii_.back();
 }
 
 const TLinieBilant& TListaLiniiBilant::Linie(int index) const {
     if (index < 0 || index >= Count())
         throw std::out_of_range("Indexul liniei de bilant este in afara listei: " +
                                 std::to_string(index));
-    return *m_linii[static_cast<size_t>(index)];
+    return *Linii_[static_cast<size_t>(index)];
 }
 
 const TLinieBilant* TListaLiniiBilant::CautaCheie(const std::string& cheie) const {
-    for (const auto& linie : m_linii)
+    for (const auto& linie : Linii_)
         if (linie->Cheie == cheie) return linie.get();
     return nullptr;
 }
 
 TListaLiniiBilant::TListaLiniiBilant() {
-    m_linii.reserve(50);
+    Linii_.reserve(50);
 
     SetZona("A");
     AdaugaLinie("A.", "ACTIVE", "", "ACTIVE");

@@ -31,8 +31,8 @@ public:
     TListaLiniiBilant();
 
     // Lines added from now on take this zone ("A" or "P").
-    const std::string& Zona() const { return m_zona; }
-    void SetZona(const std::string& zona) { m_zona = zona; }
+    const std::string& Zona() const { return Zona_; }
+    void SetZona(const std::string& zona) { Zona_ = zona; }
 
     // Appends a line with two empty formulas in the current zone. A key that is blank
     // after trimming becomes "9876" and the next number of the list's counter ("98761"
@@ -40,14 +40,14 @@ public:
     TLinieBilant& AdaugaLinie(const std::string& nrCrt, const std::string& denumire,
                               const std::string& codRand, const std::string& cheie);
 
-    int Count() const { return static_cast<int>(m_linii.size()); }
+    int Count() const { return static_cast<int>(Linii_.size()); }
     // Throws std::out_of_range for an index outside 0..Count()-1.
     const TLinieBilant& Linie(int index) const;
     // The line with that key, or nullptr.
     const TLinieBilant* CautaCheie(const std::string& cheie) const;
 
 private:
-    std::string m_zona = "A";
-    int32_t m_contorChei = 0;
-    std::vector<std::unique_ptr<TLinieBilant>> m_linii;
+    std::string Zona_ = "A";
+    int32_t ContorChei_ = 0;
+    std::vector<std::unique_ptr<TLinieBilant>> Linii_;
 };

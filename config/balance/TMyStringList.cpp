@@ -22,64 +22,64 @@ int CompareTextFaraMajuscule(const std::string& a, const std::string& b) {
     return a.size() < b.size() ? -1 : 1;
 }
 
-TMyStringList::TMyStringList(bool sorted) : m_sorted(sorted) {}
+TMyStringList::TMyStringList(bool sorted) : Sorted_(sorted) {}
 
 void TMyStringList::SetSorted(bool sorted) {
-    if (sorted && !m_sorted) {
-        std::vector<size_t> ordine(m_simboluri.size());
+    if (sorted && !Sorted_) {
+        std::vector<size_t> ordine(Simboluri_.size());
         std::iota(ordine.begin(), ordine.end(), size_t{0});
         std::stable_sort(ordine.begin(), ordine.end(), [this](size_t a, size_t b) {
-            return CompareTextFaraMajuscule(m_simboluri[a], m_simboluri[b]) < 0;
+            return CompareTextFaraMajuscule(Simboluri_[a], Simboluri_[b]) < 0;
         });
         std::vector<std::string> simboluri;
         std::vector<std::string> denumiri;
         for (size_t i : ordine) {
-            simboluri.push_back(std::move(m_simboluri[i]));
-            if (m_areDenumiri) denumiri.push_back(std::move(m_denumiri[i]));
+            simboluri.push_back(std::move(Simboluri_[i]));
+            if (AreDenumiri_) denumiri.push_back(std::move(Denumiri_[i]));
         }
-        m_simboluri = std::move(simboluri);
-        m_denumiri = std::move(denumiri);
+        Simboluri_ = std::move(simboluri);
+        Denumiri_ = std::move(denumiri);
     }
-    m_sorted = sorted;
+    Sorted_ = sorted;
 }
 
 const std::string& TMyStringList::Strings(int index) const {
     if (index < 0 || index >= Count())
         throw std::out_of_range("Indexul simbolului este in afara listei: " + std::to_string(index));
-    return m_simboluri[static_cast<size_t>(index)];
+    return Simboluri_[static_cast<size_t>(index)];
 }
 
 bool TMyStringList::Find(const std::string& simbol, int& index) const {
-    const auto it = std::lower_bound(m_simboluri.begin(), m_simboluri.end(), simbol,
+    const auto it = std::lower_bound(Simboluri_.begin(), Simboluri_.end(), simbol,
                                      [](const std::string& a, const std::string& b) {
                                          return CompareTextFaraMajuscule(a, b) < 0;
                                      });
-    index = static_cast<int>(it - m_simboluri.begin());
-    return it != m_simboluri.end() && CompareTextFaraMajuscule(*it, simbol) == 0;
+    index = static_cast<int>(it - Simboluri_.begin());
+    return it != Simboluri_.end() && CompareTextFaraMajuscule(*it, simbol) == 0;
 }
 
 int TMyStringList::Add(const std::string& simbol) {
     int index = Count();
-    if (m_sorted && Find(simbol, index)) return index;
-    m_simboluri.insert(m_simboluri.begin() + index, simbol);
-    if (m_areDenumiri) m_denumiri.insert(m_denumiri.begin() + index, std::string());
+    if (Sorted_ && Find(simbol, index)) return index;
+    Simboluri_.insert(Simboluri_.begin() + index, simbol);
+    if (AreDenumiri_) Denumiri_.insert(Denumiri_.begin() + index, std::string());
     return index;
 }
 
 int TMyStringList::IndexOf(const std::string& simbol) const {
-    if (m_sorted) {
+    if (Sorted_) {
         int index = 0;
         return Find(simbol, index) ? index : -1;
     }
     for (int i = 0; i < Count(); ++i)
-        if (CompareTextFaraMajuscule(m_simboluri[static_cast<size_t>(i)], simbol) == 0) return i;
+        if (CompareTextFaraMajuscule(Simboluri_[static_cast<size_t>(i)], simbol) == 0) return i;
     return -1;
 }
 
 void TMyStringList::Delete(int index) {
     Strings(index);
-    m_simboluri.erase(m_simboluri.begin() + index);
-    if (m_areDenumiri) m_denumiri.erase(m_denumiri.begin() + index);
+    Simboluri_.erase(Simboluri_.begin() + index);
+    if (AreDenumiri_) Denumiri_.erase(Denumiri_.begin() + index);
 }
 
 void TMyStringList::InsertSymbol(const std::string& simbol) {
@@ -92,18 +92,18 @@ void TMyStringList::InsertSymbolOnce(const std::string& simbol) {
 
 void TMyStringList::SetName(const std::string& simbol, const std::string& denumire,
                             const std::string& /*tip*/) {
-    if (!m_areDenumiri) return;
+    if (!AreDenumiri_) return;
     const int index = IndexOf(simbol);
-    if (index >= 0) m_denumiri[static_cast<size_t>(index)] = denumire;
+    if (index >= 0) Denumiri_[static_cast<size_t>(index)] = denumire;
 }
 
 void TMyStringList::CreeazaDenumiri() {
-    m_denumiri.assign(m_simboluri.size(), std::string());
-    m_areDenumiri = true;
+    Denumiri_.assign(Simboluri_.size(), std::string());
+    AreDenumiri_ = true;
 }
 
 void TMyStringList::SetDenumire(int index, const std::string& denumire) {
-    if (!m_areDenumiri) throw std::logic_error("Lista de simboluri nu are denumiri");
+    if (!AreDenumiri_) throw std::logic_error("Lista de simboluri nu are denumiri");
     Strings(index);
-    m_denumiri[static_cast<size_t>(index)] = denumire;
+    Denumiri_[static_cast<size_t>(index)] = denumire;
 }

@@ -102,12 +102,12 @@ TListaFormuleDeValidat::TListaFormuleDeValidat() {
 const TFormulaDeValidat& TListaFormuleDeValidat::Item(int index) const {
     if (index < 0 || index >= Count())
         throw std::out_of_range("Index in afara listei de corelatii: " + std::to_string(index));
-    return *formule_[static_cast<size_t>(index)];
+    return *Formule_[static_cast<size_t>(index)];
 }
 
 TFormulaDeValidat& TListaFormuleDeValidat::Adauga() {
-    formule_.push_back(std::make_unique<TFormulaDeValidat>());
-    return *formule_.back();
+    Formule_.push_back(std::make_unique<TFormulaDeValidat>());
+    return *Formule_.back();
 }
 
 void TListaFormuleDeValidat::AdaugaVerificare(const std::string& stanga, const std::string& dreapta,
@@ -119,7 +119,7 @@ void TListaFormuleDeValidat::AdaugaVerificare(const std::string& stanga, const s
     f.Operator = "=";
     f.MesajOk = mesajOk;
     f.MesajEroare = mesajEroare;
-    f.Nume = "Nume " + std::to_string(formule_.size());
+    f.Nume = "Nume " + std::to_string(Formule_.size());
 }
 
 void TListaFormuleDeValidat::AdaugaVerificari() {
@@ -215,7 +215,7 @@ void TListaFormuleDeValidat::AdaugaVerificari() {
 
 // A check still under its placeholder name "Nume <n>" is listed under its ok message.
 void TListaFormuleDeValidat::DenumesteDupaMesaj() {
-    for (auto& f : formule_) {
+    for (auto& f : Formule_) {
         const std::string nume = Litere(f->Nume);
         if (nume.rfind("nume ", 0) == 0 && EsteIntregZecimal(std::string_view(nume).substr(4)))
             f->Nume = f->MesajOk;
@@ -226,15 +226,15 @@ void TListaFormuleDeValidat::DenumesteDupaMesaj() {
 // copies, each inserted where it stood, so the last pattern's copy comes first.
 void TListaFormuleDeValidat::ExpandeazaPeBugete() {
     size_t i = 0;
-    while (i < formule_.size()) {
-        const TFormulaDeValidat& sursa = *formule_[i];
+    while (i < Formule_.size()) {
+        const TFormulaDeValidat& sursa = *Formule_[i];
         if (sursa.Stanga.find('$') == std::string::npos &&
             sursa.Dreapta.find('$') == std::string::npos) {
             ++i;
             continue;
         }
-        std::unique_ptr<TFormulaDeValidat> inlocuita = std::move(formule_[i]);
-        formule_.erase(formule_.begin() + static_cast<std::ptrdiff_t>(i));
+        std::unique_ptr<TFormulaDeValidat> inlocuita = std::move(Formule_[i]);
+        Formule_.erase(Formule_.begin() + static_cast<std::ptrdiff_t>(i));
         for (std::string_view tipar : kTiparBugete) {
             const std::string buget = NumeBuget(tipar.substr(0, 2)) + ": ";
             auto copie = std::make_unique<TFormulaDeValidat>();
@@ -244,7 +244,7 @@ void TListaFormuleDeValidat::ExpandeazaPeBugete() {
             copie->MesajOk = buget + inlocuita->MesajOk;
             copie->MesajEroare = buget + inlocuita->MesajEroare;
             copie->Nume = buget + inlocuita->Nume;
-            formule_.insert(formule_.begin() + static_cast<std::ptrdiff_t>(i), std::move(copie));
+            Formule_.insert(Formule_.begin() + static_cast<std::ptrdiff_t>(i), std::move(copie));
         }
     }
 }

@@ -17,7 +17,7 @@ public:
     TListaFormuleDeValidat(const TListaFormuleDeValidat&) = delete;
     TListaFormuleDeValidat& operator=(const TListaFormuleDeValidat&) = delete;
 
-    int Count() const { return static_cast<int>(formule_.size()); }
+    int Count() const { return static_cast<int>(Formule_.size()); }
 
     // The list keeps ownership. Throws std::out_of_range outside 0..Count()-1.
     const TFormulaDeValidat& Item(int index) const;
@@ -32,7 +32,7 @@ private:
     void DenumesteDupaMesaj();
     void ExpandeazaPeBugete();
 
-    std::vector<std::unique_ptr<TFormulaDeValidat>> formule_;
+    std::vector<std::unique_ptr<TFormulaDeValidat>> Formule_;
 };
 
 } // namespace kpv

@@ -52,7 +52,7 @@ int RoundPart(double x) { return static_cast<int>(std::nearbyint(x)); }
 TColor TColor::ToRGB() const {
     if (!IsSystemColor())
         return *this;
-    const std::size_t index = static_cast<uint32_t>(value_) & 0xFF;
+    const std::size_t index = static_cast<uint32_t>(Value_) & 0xFF;
     return index < kClassicScheme.size() ? kClassicScheme[index] : TColor(0);
 }
 

@@ -10,7 +10,7 @@ namespace kpv {
 class TColor {
 public:
     constexpr TColor() = default;
-    constexpr explicit TColor(int32_t value) : value_(value) {}
+    constexpr explicit TColor(int32_t value) : Value_(value) {}
     // Parts outside 0 to 255 are kept within it.
     static constexpr TColor FromRGB(int red, int green, int blue) {
         return TColor(static_cast<int32_t>(Clip(red) | (Clip(green) << 8) | (Clip(blue) << 16)));
@@ -19,23 +19,23 @@ public:
         return TColor(static_cast<int32_t>(0x80000000u | static_cast<uint32_t>(index & 0xFF)));
     }
 
-    constexpr int32_t Value() const { return value_; }
-    constexpr bool IsSystemColor() const { return value_ < 0; }
+    constexpr int32_t Value() const { return Value_; }
+    constexpr bool IsSystemColor() const { return Value_ < 0; }
     // A system colour as its RGB value in the classic scheme (0 for an unknown index);
     // any other value as it is.
     TColor ToRGB() const;
     // The parts of ToRGB().
-    int Red() const { return ToRGB().value_ & 0xFF; }
-    int Green() const { return (ToRGB().value_ >> 8) & 0xFF; }
-    int Blue() const { return (ToRGB().value_ >> 16) & 0xFF; }
+    int Red() const { return ToRGB().Value_ & 0xFF; }
+    int Green() const { return (ToRGB().Value_ >> 8) & 0xFF; }
+    int Blue() const { return (ToRGB().Value_ >> 16) & 0xFF; }
 
-    friend constexpr bool operator==(TColor a, TColor b) { return a.value_ == b.value_; }
+    friend constexpr bool operator==(TColor a, TColor b) { return a.Value_ == b.Value_; }
 
 private:
     static constexpr uint32_t Clip(int part) {
         return static_cast<uint32_t>(part < 0 ? 0 : part > 255 ? 255 : part);
     }
-    int32_t value_ = 0;
+    int32_t Value_ = 0;
 };
 
 // Named colours.

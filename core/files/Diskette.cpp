@@ -53,13 +53,13 @@ bool SameContents(const std::string& a, const std::string& b) {
 
 class TTempFileGuard {
 public:
-    explicit TTempFileGuard(std::string path) : path_(std::move(path)) {}
+    explicit TTempFileGuard(std::string path) : Path_(std::move(path)) {}
     TTempFileGuard(const TTempFileGuard&) = delete;
     TTempFileGuard& operator=(const TTempFileGuard&) = delete;
-    ~TTempFileGuard() { DeleteFileForced(path_); }
+    ~TTempFileGuard() { DeleteFileForced(Path_); }
 
 private:
-    std::string path_;
+    std::string Path_;
 };
 
 } // namespace

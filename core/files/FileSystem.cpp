@@ -135,74 +135,74 @@ std::string ReadFailure(long long asked, long long got) {
 // The destination side of CopyFileRaw: a new or truncated file, never reached through a link.
 class TDestinationFile {
 public:
-    explicit TDestinationFile(const std::string& path) : path_(path) {
+    explicit TDestinationFile(const std::string& path) : Path_(path) {
 #ifdef Q_OS_UNIX
         // Opened through its folder: no link is followed at its name, nor in a folder the
         // program made under its data or temporary folder.
         const QFileInfo where(QString::fromStdString(path));
         try {
             const TDosarDeschis folder = DeschideDosar(where.path().toStdString());
-            fd_ = ::openat(folder.Descriptor(), QFile::encodeName(where.fileName()).constData(),
+            Fd_ = ::openat(folder.Descriptor(), QFile::encodeName(where.fileName()).constData(),
                            O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
         } catch (const EroareDosar&) {
-            fd_ = -1;
+            Fd_ = -1;
         }
-        if (fd_ < 0)
-            throw TDestinationError("Nu pot crea " + path_);
+        if (Fd_ < 0)
+            throw TDestinationError("Nu pot crea " + Path_);
 #else
         std::error_code ec;
         if (fs::is_symlink(FsPath(path), ec))
-            throw TDestinationError("Nu pot crea " + path_);
-        file_.setFileName(QString::fromStdString(path));
-        if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw TDestinationError("Nu pot crea " + path_);
+            throw TDestinationError("Nu pot crea " + Path_);
+        File_.setFileName(QString::fromStdString(path));
+        if (!File_.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw TDestinationError("Nu pot crea " + Path_);
 #endif
     }
     TDestinationFile(const TDestinationFile&) = delete;
     TDestinationFile& operator=(const TDestinationFile&) = delete;
     ~TDestinationFile() {
 #ifdef Q_OS_UNIX
-        if (fd_ >= 0)
-            ::close(fd_);
+        if (Fd_ >= 0)
+            ::close(Fd_);
 #endif
     }
 
     void Write(const char* data, long long size) {
 #ifdef Q_OS_UNIX
         while (size > 0) {
-            const ssize_t written = ::write(fd_, data, static_cast<std::size_t>(size));
+            const ssize_t written = ::write(Fd_, data, static_cast<std::size_t>(size));
             if (written < 0 && errno == EINTR)
                 continue;
             if (written <= 0)
-                throw TDestinationError("Nu pot scrie in " + path_);
+                throw TDestinationError("Nu pot scrie in " + Path_);
             data += written;
             size -= written;
         }
 #else
-        if (file_.write(data, size) != size)
-            throw TDestinationError("Nu pot scrie in " + path_);
+        if (File_.write(data, size) != size)
+            throw TDestinationError("Nu pot scrie in " + Path_);
 #endif
     }
 
     void Close() {
 #ifdef Q_OS_UNIX
-        const int fd = fd_;
-        fd_ = -1;
+        const int fd = Fd_;
+        Fd_ = -1;
         if (::close(fd) != 0)
-            throw TDestinationError("Nu pot scrie in " + path_);
+            throw TDestinationError("Nu pot scrie in " + Path_);
 #else
-        if (!file_.flush())
-            throw TDestinationError("Nu pot scrie in " + path_);
-        file_.close();
+        if (!File_.flush())
+            throw TDestinationError("Nu pot scrie in " + Path_);
+        File_.close();
 #endif
     }
 
 private:
-    std::string path_;
+    std::string Path_;
 #ifdef Q_OS_UNIX
-    int fd_ = -1;
+    int Fd_ = -1;
 #else
-    QFile file_;
+    QFile File_;
 #endif
 };
 

@@ -18,7 +18,7 @@ public:
     virtual ~THashAlg() = default;
 
     // The digest's length in bits.
-    int DigestSize() const { return digestSize_; }
+    int DigestSize() const { return DigestSize_; }
 
     virtual void HashString(std::string_view text, TDigestBuffer& digest) = 0;
     // True when the whole file was read and the digest written; otherwise false and
@@ -29,10 +29,10 @@ public:
     virtual std::string DigestToText(const TDigestBuffer& digest) const;
 
 protected:
-    explicit THashAlg(int digestSize) : digestSize_(digestSize) {}
+    explicit THashAlg(int digestSize) : DigestSize_(digestSize) {}
 
 private:
-    int digestSize_;
+    int DigestSize_;
 };
 
 // The MD5 state operations.
@@ -44,7 +44,7 @@ public:
     void Final(uint8_t* out);
 
 private:
-    QCryptographicHash hash_{QCryptographicHash::Md5};
+    QCryptographicHash Hash_{QCryptographicHash::Md5};
 };
 
 class THashAlgMD5 : public THashAlg {
@@ -56,7 +56,7 @@ public:
     bool HashFile(const std::string& fileName, TDigestBuffer& digest) override;
 
 private:
-    THashAlgMD5Engine engine_;
+    THashAlgMD5Engine Engine_;
 };
 
 // The file's MD5 digest as 32 upper-case hexadecimal digits.

@@ -18,23 +18,23 @@ int AdancimeArgumente(const TListaExpresii& Argumente)
 } // namespace
 
 TExpresieApelFunc::TExpresieApelFunc(std::string Nume, TListaExpresii Argumente)
-    : TExpresie(AdancimeArgumente(Argumente)), m_Nume(std::move(Nume)), m_Argumente(std::move(Argumente))
+    : TExpresie(AdancimeArgumente(Argumente)), Nume_(std::move(Nume)), Argumente_(std::move(Argumente))
 {
 }
 
 std::string TExpresieApelFunc::Tipareste() const
 {
     std::string argumente;
-    for (std::size_t i = 0; i < m_Argumente.size(); ++i) {
+    for (std::size_t i = 0; i < Argumente_.size(); ++i) {
         if (i > 0)
             argumente += ',';
-        argumente += m_Argumente[i]->Tipareste();
+        argumente += Argumente_[i]->Tipareste();
     }
-    return m_Nume + "(" + argumente + ")";
+    return Nume_ + "(" + argumente + ")";
 }
 
 void TExpresieApelFunc::ColecteazaReferinte(TListaExpresiiRef& Lista)
 {
-    for (auto& argument : m_Argumente)
+    for (auto& argument : Argumente_)
         argument->ColecteazaReferinte(Lista);
 }

@@ -8,8 +8,8 @@ public:
     // No argument may be null.
     TExpresieApelFunc(std::string Nume, TListaExpresii Argumente);
 
-    const std::string& Nume() const { return m_Nume; }
-    const TListaExpresii& Argumente() const { return m_Argumente; }
+    const std::string& Nume() const { return Nume_; }
+    const TListaExpresii& Argumente() const { return Argumente_; }
 
     TTipExpresie Tip() const override { return TTipExpresie::ApelFunc; }
     // name(arg1,arg2,...)
@@ -17,6 +17,6 @@ public:
     void ColecteazaReferinte(TListaExpresiiRef& Lista) override;
 
 private:
-    std::string m_Nume;
-    TListaExpresii m_Argumente;
+    std::string Nume_;
+    TListaExpresii Argumente_;
 };

@@ -34,9 +34,9 @@ bool TExpresieBiOp::EsteAditiv(const TExpresie& Nod)
 TExpresieBiOp::TExpresieBiOp(std::string Operator, std::unique_ptr<TExpresie> Stanga,
                              std::unique_ptr<TExpresie> Dreapta)
     : TExpresie(AdancimeOperanzi(Operator, Stanga, Dreapta)),
-      m_Operator(std::move(Operator)),
-      m_Stanga(std::move(Stanga)),
-      m_Dreapta(std::move(Dreapta))
+      Operator_(std::move(Operator)),
+      Stanga_(std::move(Stanga)),
+      Dreapta_(std::move(Dreapta))
 {
 }
 
@@ -44,9 +44,9 @@ TExpresieBiOp::TExpresieBiOp(std::string Operator, std::unique_ptr<TExpresie> St
 // above it: a chain of any length must not exhaust the stack.
 TExpresieBiOp::~TExpresieBiOp()
 {
-    while (m_Stanga && m_Stanga->Tip() == TTipExpresie::BiOp) {
-        std::unique_ptr<TExpresie> stanga = std::move(m_Stanga);
-        m_Stanga = std::move(static_cast<TExpresieBiOp&>(*stanga).m_Stanga);
+    while (Stanga_ && Stanga_->Tip() == TTipExpresie::BiOp) {
+        std::unique_ptr<TExpresie> stanga = std::move(Stanga_);
+        Stanga_ = std::move(static_cast<TExpresieBiOp&>(*stanga).Stanga_);
     }
 }
 
@@ -55,11 +55,11 @@ std::vector<const TExpresieBiOp*> TExpresieBiOp::LantStang(bool DoarAditiv) cons
     // From this node down to the deepest binary node of the left spine.
     std::vector<const TExpresieBiOp*> lant{this};
     for (;;) {
-        const TExpresie& stanga = *lant.back()->m_Stanga;
+        const TExpresie& stanga = *lant.back()->Stanga_;
         if (stanga.Tip() != TTipExpresie::BiOp)
             break;
         const auto& nod = static_cast<const TExpresieBiOp&>(stanga);
-        if (DoarAditiv && !(EsteOperatorAditiv(lant.back()->m_Operator) && EsteOperatorAditiv(nod.m_Operator)))
+        if (DoarAditiv && !(EsteOperatorAditiv(lant.back()->Operator_) && EsteOperatorAditiv(nod.Operator_)))
             break;
         lant.push_back(&nod);
     }
@@ -71,21 +71,21 @@ std::string TExpresieBiOp::Tipareste() const
     // A chain of "+" and "-" prints in one pair of parentheses, which parses back to the
     // same left-grouped tree without nesting.
     const std::vector<const TExpresieBiOp*> lant = LantStang(true);
-    const TExpresie& primul = *lant.back()->m_Stanga;
+    const TExpresie& primul = *lant.back()->Stanga_;
     std::string text = "(";
     if (primul.Tip() == TTipExpresie::UniOp)
         text += "(" + primul.Tipareste() + ")";
     else
         text += primul.Tipareste();
     for (auto nod = lant.rbegin(); nod != lant.rend(); ++nod)
-        text += " " + (*nod)->m_Operator + " " + (*nod)->m_Dreapta->Tipareste();
+        text += " " + (*nod)->Operator_ + " " + (*nod)->Dreapta_->Tipareste();
     return text + ")";
 }
 
 void TExpresieBiOp::ColecteazaReferinte(TListaExpresiiRef& Lista)
 {
     const std::vector<const TExpresieBiOp*> lant = LantStang(false);
-    lant.back()->m_Stanga->ColecteazaReferinte(Lista);
+    lant.back()->Stanga_->ColecteazaReferinte(Lista);
     for (auto nod = lant.rbegin(); nod != lant.rend(); ++nod)
-        (*nod)->m_Dreapta->ColecteazaReferinte(Lista);
+        (*nod)->Dreapta_->ColecteazaReferinte(Lista);
 }

@@ -7,7 +7,7 @@ class TExpresieConstantaText final : public TExpresie {
 public:
     explicit TExpresieConstantaText(std::string Text);
 
-    const std::string& Text() const { return m_Text; }
+    const std::string& Text() const { return Text_; }
 
     TTipExpresie Tip() const override { return TTipExpresie::ConstantaText; }
     // 'text'; a text holding an apostrophe is written between double quotes.
@@ -15,5 +15,5 @@ public:
     void ColecteazaReferinte(TListaExpresiiRef& Lista) override;
 
 private:
-    std::string m_Text;
+    std::string Text_;
 };

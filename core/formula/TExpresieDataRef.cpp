@@ -2,11 +2,11 @@
 
 #include <utility>
 
-TExpresieDataRef::TExpresieDataRef(std::string Referinta) : TExpresie(1), m_Referinta(std::move(Referinta)) {}
+TExpresieDataRef::TExpresieDataRef(std::string Referinta) : TExpresie(1), Referinta_(std::move(Referinta)) {}
 
 std::string TExpresieDataRef::Tipareste() const
 {
-    return "{" + m_Referinta + "}";
+    return "{" + Referinta_ + "}";
 }
 
 void TExpresieDataRef::ColecteazaReferinte(TListaExpresiiRef& Lista)

@@ -38,7 +38,7 @@ std::string CaracterLa(const std::string& Text, std::size_t Poz)
 
 } // namespace
 
-TLexer::TLexer(std::string Text) : m_Text(std::move(Text))
+TLexer::TLexer(std::string Text) : Text_(std::move(Text))
 {
     Analizeaza();
 }
@@ -48,7 +48,7 @@ void TLexer::Analizeaza()
     Stare stare = Stare::IntreTokeni;
     TLexerBase token;
     auto emite = [&] {
-        m_Tokeni.push_back(std::move(token));
+        Tokeni_.push_back(std::move(token));
         token = TLexerBase();
         stare = Stare::IntreTokeni;
     };
@@ -59,8 +59,8 @@ void TLexer::Analizeaza()
     };
 
     std::size_t i = 0;
-    while (i < m_Text.size()) {
-        const char c = m_Text[i];
+    while (i < Text_.size()) {
+        const char c = Text_[i];
         switch (stare) {
         case Stare::IntreTokeni:
             if (c == '\t' || c == '\n' || c == '\r' || c == ' ') {
@@ -82,8 +82,8 @@ void TLexer::Analizeaza()
             } else if (c == '"') {
                 incepe(TTipToken::Text, Stare::TextGhilimele);
             } else {
-                throw EFormula("Caracter necunoscut in textul de analizat: Text=\"" + m_Text
-                               + "\", caracterul=\"" + CaracterLa(m_Text, i) + "\"");
+                throw EFormula("Caracter necunoscut in textul de analizat: Text=\"" + Text_
+                               + "\", caracterul=\"" + CaracterLa(Text_, i) + "\"");
             }
             ++i;
             break;
@@ -104,8 +104,8 @@ void TLexer::Analizeaza()
             } else if (EsteInReferinta(c)) {
                 token.Text.push_back(c);
             } else {
-                throw EFormula("Caracter necunoscut in textul de referinta: Text=\"" + m_Text
-                               + "\", caracter=\"" + CaracterLa(m_Text, i) + "\"");
+                throw EFormula("Caracter necunoscut in textul de referinta: Text=\"" + Text_
+                               + "\", caracter=\"" + CaracterLa(Text_, i) + "\"");
             }
             ++i;
             break;
@@ -114,7 +114,7 @@ void TLexer::Analizeaza()
             if (c == '"' || (c == '\'' && stare == Stare::TextApostrof)) {
                 emite();
             } else if (c == '\0' || c == '\n' || c == '\r') {
-                throw EFormula("EOF/EOL in constanta text; Text=\"" + m_Text + "\"");
+                throw EFormula("EOF/EOL in constanta text; Text=\"" + Text_ + "\"");
             } else {
                 token.Text.push_back(c);
             }

@@ -55,18 +55,18 @@ std::string MesajPreaAdanc()
 // Counts the nested expressions being parsed, so that no text can exhaust the stack.
 class TGardaNivel {
 public:
-    explicit TGardaNivel(int& Nivel) : m_Nivel(Nivel)
+    explicit TGardaNivel(int& Nivel) : Nivel_(Nivel)
     {
-        if (m_Nivel >= TParserExp::NivelMaxim)
+        if (Nivel_ >= TParserExp::NivelMaxim)
             throw EFormula(MesajPreaAdanc());
-        ++m_Nivel;
+        ++Nivel_;
     }
-    ~TGardaNivel() { --m_Nivel; }
+    ~TGardaNivel() { --Nivel_; }
     TGardaNivel(const TGardaNivel&) = delete;
     TGardaNivel& operator=(const TGardaNivel&) = delete;
 
 private:
-    int& m_Nivel;
+    int& Nivel_;
 };
 
 } // namespace
@@ -80,17 +80,17 @@ std::unique_ptr<TExpresie> TParserExp::Analizeaza(const std::string& Text)
 
 bool TParserExp::MaiSuntTokeni() const
 {
-    return m_Pozitie < m_Lexer.Numar();
+    return Pozitie_ < Lexer_.Numar();
 }
 
 const TLexerBase& TParserExp::Curent() const
 {
-    return m_Lexer.Token(m_Pozitie);
+    return Lexer_.Token(Pozitie_);
 }
 
 void TParserExp::OperatorNecunoscut(const TLexerBase& Token) const
 {
-    throw EFormula("Operator necunoscut: " + LitereMici(Token.Text) + " :: " + m_Lexer.Text());
+    throw EFormula("Operator necunoscut: " + LitereMici(Token.Text) + " :: " + Lexer_.Text());
 }
 
 std::unique_ptr<TExpresie> TParserExp::Verifica(std::unique_ptr<TExpresie> Nod) const
@@ -102,7 +102,7 @@ std::unique_ptr<TExpresie> TParserExp::Verifica(std::unique_ptr<TExpresie> Nod) 
 
 std::unique_ptr<TExpresie> TParserExp::Expresie()
 {
-    const TGardaNivel garda(m_Nivel);
+    const TGardaNivel garda(Nivel_);
     if (!MaiSuntTokeni())
         throw EFormula("EOF");
     auto factor = Factor();
@@ -110,7 +110,7 @@ std::unique_ptr<TExpresie> TParserExp::Expresie()
         return factor;
     const TLexerBase& token = Curent();
     if (EsteOperatorBinar(token)) {
-        ++m_Pozitie;
+        ++Pozitie_;
         return Lant(std::move(factor), LitereMici(token.Text));
     }
     if (IncheieNivelul(token))
@@ -134,7 +134,7 @@ std::unique_ptr<TExpresie> TParserExp::Lant(std::unique_ptr<TExpresie> Stanga, s
         if (!EsteOperatorBinar(token))
             OperatorNecunoscut(token);
         Operator = LitereMici(token.Text);
-        ++m_Pozitie;
+        ++Pozitie_;
     }
 }
 
@@ -142,7 +142,7 @@ std::unique_ptr<TExpresie> TParserExp::Produs(std::unique_ptr<TExpresie> Stanga)
 {
     while (MaiSuntTokeni() && EsteMultiplicativ(Curent())) {
         std::string operatorul = LitereMici(Curent().Text);
-        ++m_Pozitie;
+        ++Pozitie_;
         auto dreapta = Factor();
         Stanga = Verifica(std::make_unique<TExpresieBiOp>(std::move(operatorul), std::move(Stanga), std::move(dreapta)));
     }
@@ -158,34 +158,34 @@ std::unique_ptr<TExpresie> TParserExp::Factor()
     const std::string text = LitereMici(token.Text);
 
     if (token.Tip == TTipToken::Text) {
-        ++m_Pozitie;
+        ++Pozitie_;
         return std::make_unique<TExpresieConstantaText>(token.Text);
     }
     if (EsteOperatorul(token, "-") || EsteIdentificatorul(token, "not") || EsteIdentificatorul(token, "neg")) {
-        ++m_Pozitie;
+        ++Pozitie_;
         auto operand = Expresie();
         return Verifica(std::make_unique<TExpresieUniOp>(text, std::move(operand)));
     }
     if (EsteOperatorul(token, "(")) {
-        ++m_Pozitie;
+        ++Pozitie_;
         auto interior = Expresie();
         if (!MaiSuntTokeni())
             throw EFormula("EOF in paranteza");
         if (!EsteOperatorul(Curent(), ")"))
             throw EFormula("Asteptam sa se inchida paranteza: (");
-        ++m_Pozitie;
+        ++Pozitie_;
         return interior;
     }
     if (token.Tip == TTipToken::Numar || EsteIdentificatorul(token, "true") || EsteIdentificatorul(token, "false")) {
-        ++m_Pozitie;
+        ++Pozitie_;
         return std::make_unique<TExpresieConstanta>(text);
     }
     if (token.Tip == TTipToken::Referinta) {
-        ++m_Pozitie;
+        ++Pozitie_;
         return std::make_unique<TExpresieDataRef>(text);
     }
     if (token.Tip == TTipToken::Identificator) {
-        ++m_Pozitie;
+        ++Pozitie_;
         return ApelFunctie(text);
     }
     throw EFormula("ups: Text=" + text);
@@ -195,7 +195,7 @@ std::unique_ptr<TExpresie> TParserExp::ApelFunctie(const std::string& Nume)
 {
     if (!MaiSuntTokeni() || !EsteOperatorul(Curent(), "("))
         throw EFormula("Dupa numele functiei asteptam \"(\" sau \";\" in expresia \"" + Nume + "\"");
-    ++m_Pozitie;
+    ++Pozitie_;
 
     const std::string mesajSfarsit = "EOF in lista de argumente a functiei \"" + Nume + "\"";
     TListaExpresii argumente;
@@ -209,11 +209,11 @@ std::unique_ptr<TExpresie> TParserExp::ApelFunctie(const std::string& Nume)
             throw EFormula(mesajSfarsit);
         const TLexerBase& token = Curent();
         if (EsteOperatorul(token, ","))
-            ++m_Pozitie;
+            ++Pozitie_;
         else if (!EsteOperatorul(token, ")"))
             throw EFormula("UPS: Astepstam \",\" sau \")\" - am gasit \"" + token.Text + "\" in mesajul \""
-                           + m_Lexer.Text() + "\"");
+                           + Lexer_.Text() + "\"");
     }
-    ++m_Pozitie;
+    ++Pozitie_;
     return Verifica(std::make_unique<TExpresieApelFunc>(Nume, std::move(argumente)));
 }

@@ -31,9 +31,9 @@ public:
     // Opreste also runs when Porneste fails half way (the window may already hold the
     // hourglass then).
     explicit TAsteptatiPutinScope(const std::string& mesaj, IAsteptatiPutin& window = AsteptatiPutin())
-        : window_(window) {
+        : Window_(window) {
         try {
-            window_.Porneste(mesaj);
+            Window_.Porneste(mesaj);
         } catch (...) {
             Inchide();
             throw;
@@ -45,17 +45,17 @@ public:
     TAsteptatiPutinScope(const TAsteptatiPutinScope&) = delete;
     TAsteptatiPutinScope& operator=(const TAsteptatiPutinScope&) = delete;
 
-    void Progres(const std::string& text) { window_.Progres(text); }
+    void Progres(const std::string& text) { Window_.Progres(text); }
 
 private:
     void Inchide() noexcept {
         try {
-            window_.Opreste();
+            Window_.Opreste();
         } catch (...) {
         }
     }
 
-    IAsteptatiPutin& window_;
+    IAsteptatiPutin& Window_;
 };
 
 } // namespace kpv

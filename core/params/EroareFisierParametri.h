@@ -9,12 +9,12 @@ namespace kpv {
 class EroareFisierParametri : public std::runtime_error {
 public:
     EroareFisierParametri(const std::string& mesaj, std::string detalii)
-        : std::runtime_error(mesaj), detalii_(std::move(detalii)) {}
+        : std::runtime_error(mesaj), Detalii_(std::move(detalii)) {}
 
-    const std::string& Detalii() const { return detalii_; }
+    const std::string& Detalii() const { return Detalii_; }
 
 private:
-    std::string detalii_;
+    std::string Detalii_;
 };
 
 } // namespace kpv

@@ -47,7 +47,7 @@ TFisierParametri TFisierParametri::Incarca(const std::string& cale) {
     for (qsizetype i = 0; i < continut.size(); ++i) {
         const char c = continut[i];
         if (c == '\r' || c == '\n') {
-            rezultat.linii_.push_back(std::move(linie));
+            rezultat.Linii_.push_back(std::move(linie));
             linie.clear();
             if (c == '\r' && i + 1 < continut.size() && continut[i + 1] == '\n')
                 ++i;
@@ -56,19 +56,19 @@ TFisierParametri TFisierParametri::Incarca(const std::string& cale) {
         }
     }
     if (!linie.empty())
-        rezultat.linii_.push_back(std::move(linie));
+        rezultat.Linii_.push_back(std::move(linie));
     return rezultat;
 }
 
 std::vector<std::string>::const_iterator TFisierParametri::GasesteNume(std::string_view nume) const {
-    return std::find_if(linii_.begin(), linii_.end(), [nume](const std::string& linie) {
+    return std::find_if(Linii_.begin(), Linii_.end(), [nume](const std::string& linie) {
         return linie.find('=') != std::string::npos && EgaleFaraMajuscule(NumeDinLinie(linie), nume);
     });
 }
 
 std::string TFisierParametri::Valoare(std::string_view nume) const {
     const auto it = GasesteNume(nume);
-    if (it == linii_.end())
+    if (it == Linii_.end())
         return {};
     std::string valoare = it->substr(it->find('=') + 1);
     if (IsValidUtf8(valoare))
@@ -94,15 +94,15 @@ void TFisierParametri::SeteazaValoare(std::string_view nume, std::string_view va
     }
 
     const auto it = GasesteNume(nume);
-    if (it == linii_.end())
-        linii_.push_back(std::move(linie));
+    if (it == Linii_.end())
+        Linii_.push_back(std::move(linie));
     else
-        linii_[static_cast<size_t>(it - linii_.begin())] = std::move(linie);
+        Linii_[static_cast<size_t>(it - Linii_.begin())] = std::move(linie);
 }
 
 void TFisierParametri::Salveaza(const std::string& cale) const {
     QByteArray continut;
-    for (const auto& linie : linii_) {
+    for (const auto& linie : Linii_) {
         continut.append(linie.data(), static_cast<qsizetype>(linie.size()));
         continut.append("\r\n");
     }

@@ -35,12 +35,12 @@ public:
     // Throws EroareFisierParametri when the file cannot be written.
     void Salveaza(const std::string& cale) const;
 
-    const std::vector<std::string>& Linii() const { return linii_; }
+    const std::vector<std::string>& Linii() const { return Linii_; }
 
 private:
     std::vector<std::string>::const_iterator GasesteNume(std::string_view nume) const;
 
-    std::vector<std::string> linii_;
+    std::vector<std::string> Linii_;
 };
 
 } // namespace kpv

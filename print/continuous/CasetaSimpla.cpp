@@ -7,39 +7,39 @@ namespace kpv::print {
 CasetaSimpla::CasetaSimpla(int topUnits, int bottomUnits, int left, bool leftHeavy, bool rightHeavy, bool topHeavy,
                            const TPrinterPen* heavyPen, const TPrinterPen* normalPen, const TPrinterFont* font,
                            const QString& caption, int borderBits, const PrinterInfo& info, IPrinterCanvas& canvas)
-    : m_top(info.ScaleV(topUnits)), m_bottom(info.ScaleV(bottomUnits)), m_left(left), m_leftHeavy(leftHeavy),
-      m_rightHeavy(rightHeavy), m_topHeavy(topHeavy), m_normalPen(normalPen), m_heavyPen(heavyPen), m_font(font),
-      m_caption(caption), m_borderBits(borderBits) {
-    TFontScope scope(canvas, m_font);
-    m_extent = canvas.Measure(m_caption);
-    m_right = m_left + m_extent.Width + info.ScaleV(6);
+    : Top_(info.ScaleV(topUnits)), Bottom_(info.ScaleV(bottomUnits)), Left_(left), LeftHeavy_(leftHeavy),
+      RightHeavy_(rightHeavy), TopHeavy_(topHeavy), NormalPen_(normalPen), HeavyPen_(heavyPen), Font_(font),
+      Caption_(caption), BorderBits_(borderBits) {
+    TFontScope scope(canvas, Font_);
+    Extent_ = canvas.Measure(Caption_);
+    Right_ = Left_ + Extent_.Width + info.ScaleV(6);
 }
 
 void CasetaSimpla::MoveDown(int d) {
-    m_top += d;
-    m_bottom += d;
+    Top_ += d;
+    Bottom_ += d;
 }
 
 void CasetaSimpla::Draw(IPrinterCanvas& canvas, int offset) {
     {
-        TFontScope scope(canvas, m_font);
-        canvas.TextOut(m_left + (m_right - m_left - m_extent.Width) / 2 - offset,
-                       m_top + (m_bottom - m_top - m_extent.Height) / 2, m_caption);
+        TFontScope scope(canvas, Font_);
+        canvas.TextOut(Left_ + (Right_ - Left_ - Extent_.Width) / 2 - offset,
+                       Top_ + (Bottom_ - Top_ - Extent_.Height) / 2, Caption_);
     }
-    const int l = m_left - offset;
-    const int r = m_right - offset;
+    const int l = Left_ - offset;
+    const int r = Right_ - offset;
     auto line = [&](bool heavy, int x1, int y1, int x2, int y2) {
-        TPenScope pen(canvas, heavy ? m_heavyPen : m_normalPen);
+        TPenScope pen(canvas, heavy ? HeavyPen_ : NormalPen_);
         canvas.Line(x1, y1, x2, y2);
     };
-    if (m_borderBits & 1)
-        line(m_topHeavy, l, m_top, r, m_top);
-    if (m_borderBits & 2)
-        line(false, l, m_bottom, r, m_bottom);
-    if (m_borderBits & 4)
-        line(m_leftHeavy, l, m_top, l, m_bottom);
-    if (m_borderBits & 8)
-        line(m_rightHeavy, r, m_top, r, m_bottom);
+    if (BorderBits_ & 1)
+        line(TopHeavy_, l, Top_, r, Top_);
+    if (BorderBits_ & 2)
+        line(false, l, Bottom_, r, Bottom_);
+    if (BorderBits_ & 4)
+        line(LeftHeavy_, l, Top_, l, Bottom_);
+    if (BorderBits_ & 8)
+        line(RightHeavy_, r, Top_, r, Bottom_);
 }
 
 } // namespace kpv::print

@@ -70,17 +70,17 @@ public:
     TPrinterCanvasBase(const TPrinterCanvasBase&) = delete;
     TPrinterCanvasBase& operator=(const TPrinterCanvasBase&) = delete;
 
-    const TPrinterFont* SelectFont(const TPrinterFont* font) override { return Exchange(m_font, font); }
-    const TPrinterPen* SelectPen(const TPrinterPen* pen) override { return Exchange(m_pen, pen); }
+    const TPrinterFont* SelectFont(const TPrinterFont* font) override { return Exchange(Font_, font); }
+    const TPrinterPen* SelectPen(const TPrinterPen* pen) override { return Exchange(Pen_, pen); }
 
-    const TPrinterFont* SelectedFont() const { return m_font; }
-    const TPrinterPen* SelectedPen() const { return m_pen; }
-    const TPrinterFont* DeviceFont() const { return &m_deviceFont; }
-    const TPrinterPen* DevicePen() const { return &m_devicePen; }
+    const TPrinterFont* SelectedFont() const { return Font_; }
+    const TPrinterPen* SelectedPen() const { return Pen_; }
+    const TPrinterFont* DeviceFont() const { return &DeviceFont_; }
+    const TPrinterPen* DevicePen() const { return &DevicePen_; }
 
 protected:
     TPrinterCanvasBase(const TPrinterFont& deviceFont, const TPrinterPen& devicePen)
-        : m_deviceFont(deviceFont), m_devicePen(devicePen) {}
+        : DeviceFont_(deviceFont), DevicePen_(devicePen) {}
 
 private:
     template <class T> static const T* Exchange(const T*& selected, const T* next) {
@@ -91,24 +91,24 @@ private:
         return previous;
     }
 
-    TPrinterFont m_deviceFont;
-    TPrinterPen m_devicePen;
-    const TPrinterFont* m_font = &m_deviceFont;
-    const TPrinterPen* m_pen = &m_devicePen;
+    TPrinterFont DeviceFont_;
+    TPrinterPen DevicePen_;
+    const TPrinterFont* Font_ = &DeviceFont_;
+    const TPrinterPen* Pen_ = &DevicePen_;
 };
 
 // Selects a font or a pen for a scope and gives the previous one back when it ends.
 template <class T, const T* (IPrinterCanvas::*Select)(const T*)> class TSelectionScope {
 public:
     TSelectionScope(IPrinterCanvas& canvas, const T* selected)
-        : m_canvas(canvas), m_previous((canvas.*Select)(selected)) {}
-    ~TSelectionScope() { (m_canvas.*Select)(m_previous); }
+        : Canvas_(canvas), Previous_((canvas.*Select)(selected)) {}
+    ~TSelectionScope() { (Canvas_.*Select)(Previous_); }
     TSelectionScope(const TSelectionScope&) = delete;
     TSelectionScope& operator=(const TSelectionScope&) = delete;
 
 private:
-    IPrinterCanvas& m_canvas;
-    const T* m_previous;
+    IPrinterCanvas& Canvas_;
+    const T* Previous_;
 };
 
 using TFontScope = TSelectionScope<TPrinterFont, &IPrinterCanvas::SelectFont>;

@@ -17,7 +17,7 @@ namespace kpv::print {
 namespace {
 
 // Two carried rows and the first page's extra row must fit a column.
-constexpr int kMaxRowsPerPage = PrinterColumnBase::kMaxCells - 2;
+constexpr int kMaxRowsPerPage = PrinterColumnBase::MaxCells - 2;
 
 const QString kJobName = QStringLiteral("Statul de plata");
 
@@ -52,66 +52,66 @@ class TPageBuilder {
 public:
     TPageBuilder(const TPrintTableData& table, const TSettings& settings, const std::vector<TPageRange>& pages,
                  PrinterInfo& info)
-        : m_table(table), m_settings(settings), m_pages(pages), m_info(info),
-          m_running(static_cast<size_t>(std::max(table.Totals.ColCount(), 0)), 0) {}
+        : Table_(table), Settings_(settings), Pages_(pages), Info_(info),
+          Running_(static_cast<size_t>(std::max(table.Totals.ColCount(), 0)), 0) {}
 
     void Build(int page, IPrinterCanvas& canvas, PrinterObjectList& objects) {
-        m_page = page;
-        m_canvas = &canvas;
-        m_objects = &objects;
-        m_x = 0;
-        m_box1.reset();
-        m_box2.reset();
-        m_previous1.clear();
-        m_previous2.clear();
-        m_previousColumn = nullptr;
-        for (size_t c = 0; c < m_table.Matrix.size(); ++c)
+        Page_ = page;
+        Canvas_ = &canvas;
+        Objects_ = &objects;
+        X_ = 0;
+        Box1_.reset();
+        Box2_.reset();
+        Previous1_.clear();
+        Previous2_.clear();
+        PreviousColumn_ = nullptr;
+        for (size_t c = 0; c < Table_.Matrix.size(); ++c)
             AddColumn(static_cast<int>(c));
-        if (m_box1)
-            CloseBox(m_box1);
-        if (m_box2)
-            CloseBox(m_box2);
+        if (Box1_)
+            CloseBox(Box1_);
+        if (Box2_)
+            CloseBox(Box2_);
         AddLabels();
     }
 
 private:
-    bool First() const { return m_page == 0; }
-    bool Last() const { return m_page + 1 == static_cast<int>(m_pages.size()); }
+    bool First() const { return Page_ == 0; }
+    bool Last() const { return Page_ + 1 == static_cast<int>(Pages_.size()); }
 
     void CloseBox(std::unique_ptr<CasetaSimpla>& box) {
-        if (box->Right() > m_x) {
-            m_x = box->Right();
-            if (m_previousColumn)
-                m_previousColumn->SetRight(m_x);
+        if (box->Right() > X_) {
+            X_ = box->Right();
+            if (PreviousColumn_)
+                PreviousColumn_->SetRight(X_);
         } else {
-            box->SetRight(m_x);
+            box->SetRight(X_);
         }
-        m_objects->Add(std::move(box));
+        Objects_->Add(std::move(box));
     }
 
     std::vector<QString> Cells(int c, bool horizontal) {
-        const TPageRange& range = m_pages[static_cast<size_t>(m_page)];
-        const int k = c - m_table.FirstNumeric;
-        const bool total = !horizontal && k >= 0 && k < m_table.Totals.ColCount();
+        const TPageRange& range = Pages_[static_cast<size_t>(Page_)];
+        const int k = c - Table_.FirstNumeric;
+        const bool total = !horizontal && k >= 0 && k < Table_.Totals.ColCount();
         const QString carried = horizontal && c == 1 ? QStringLiteral("REPORT") : QString();
         std::vector<QString> cells;
         if (!First())
-            cells.push_back(total ? TotalText(m_running[static_cast<size_t>(k)]) : carried);
+            cells.push_back(total ? TotalText(Running_[static_cast<size_t>(k)]) : carried);
         for (int r = range.First; r <= range.Last; ++r) {
-            QString text = m_table.Matrix[static_cast<size_t>(c)].at(static_cast<size_t>(r));
-            if (text.isEmpty() && (First() || FirstCell(m_table.Matrix, r).startsWith(QLatin1Char('*'))))
+            QString text = Table_.Matrix[static_cast<size_t>(c)].at(static_cast<size_t>(r));
+            if (text.isEmpty() && (First() || FirstCell(Table_.Matrix, r).startsWith(QLatin1Char('*'))))
                 text = QStringLiteral("*");
             cells.push_back(text);
             if (total)
-                m_running[static_cast<size_t>(k)] += m_table.Totals.GetCell(k, r + 1);
+                Running_[static_cast<size_t>(k)] += Table_.Totals.GetCell(k, r + 1);
         }
         if (!Last())
-            cells.push_back(total ? TotalText(m_running[static_cast<size_t>(k)]) : carried);
+            cells.push_back(total ? TotalText(Running_[static_cast<size_t>(k)]) : carried);
         return cells;
     }
 
     void AddColumn(int c) {
-        const THeaderEntry& entry = m_table.Headers.at(static_cast<size_t>(c));
+        const THeaderEntry& entry = Table_.Headers.at(static_cast<size_t>(c));
         const QStringList parts = entry.Text.split(QLatin1Char('|'));
         const QString caption = parts.value(0);
         const QString umbrella1 = parts.value(1);
@@ -122,31 +122,31 @@ private:
 
         std::unique_ptr<PrinterColumnBase> column;
         if (horizontal) {
-            auto across = std::make_unique<PrinterColumn>(127, flag1, flag2, m_info.ThickPen(), m_info.ThinPen(), 40,
-                                                          90, 307, m_x, m_x, m_info);
+            auto across = std::make_unique<PrinterColumn>(127, flag1, flag2, Info_.ThickPen(), Info_.ThinPen(), 40,
+                                                          90, 307, X_, X_, Info_);
             across->SetHeader(caption.mid(1));
             column = std::move(across);
         } else {
-            if (umbrella1 != m_previous1 && !m_previous1.isEmpty() && m_box1)
-                CloseBox(m_box1);
-            if (umbrella2 != m_previous2 && !m_previous2.isEmpty() && m_box2)
-                CloseBox(m_box2);
-            if (!umbrella1.isEmpty() && !m_box1) {
+            if (umbrella1 != Previous1_ && !Previous1_.isEmpty() && Box1_)
+                CloseBox(Box1_);
+            if (umbrella2 != Previous2_ && !Previous2_.isEmpty() && Box2_)
+                CloseBox(Box2_);
+            if (!umbrella1.isEmpty() && !Box1_) {
                 const bool heavy = umbrella1.startsWith(QLatin1Char('*'));
-                m_box1 = std::make_unique<CasetaSimpla>(
-                    40, 50, m_x, heavy, heavy, true, m_info.ThickPen(), heavy ? m_info.ThickPen() : m_info.ThinPen(),
-                    m_info.ColumnHeaderFont(), heavy ? umbrella1.mid(1) : umbrella1, 15, m_info, *m_canvas);
+                Box1_ = std::make_unique<CasetaSimpla>(
+                    40, 50, X_, heavy, heavy, true, Info_.ThickPen(), heavy ? Info_.ThickPen() : Info_.ThinPen(),
+                    Info_.ColumnHeaderFont(), heavy ? umbrella1.mid(1) : umbrella1, 15, Info_, *Canvas_);
             }
-            if (!umbrella2.isEmpty() && !m_box2)
-                m_box2 = std::make_unique<CasetaSimpla>(50, 60, m_x, false, false, false, m_info.ThinPen(),
-                                                        m_info.ThinPen(), m_info.ColumnHeaderFont(), umbrella2, 15,
-                                                        m_info, *m_canvas);
-            m_previous1 = umbrella1;
-            m_previous2 = umbrella2;
-            const int boxes = (m_box1 ? 1 : 0) + (m_box2 ? 1 : 0);
-            auto upward = std::make_unique<VerticalPrinterColumn>(boxes ? 126 : 127, flag1, flag2, m_info.ThickPen(),
-                                                                  m_info.ThinPen(), 40 + 10 * boxes, 90, 307, m_x,
-                                                                  m_x, m_info);
+            if (!umbrella2.isEmpty() && !Box2_)
+                Box2_ = std::make_unique<CasetaSimpla>(50, 60, X_, false, false, false, Info_.ThinPen(),
+                                                        Info_.ThinPen(), Info_.ColumnHeaderFont(), umbrella2, 15,
+                                                        Info_, *Canvas_);
+            Previous1_ = umbrella1;
+            Previous2_ = umbrella2;
+            const int boxes = (Box1_ ? 1 : 0) + (Box2_ ? 1 : 0);
+            auto upward = std::make_unique<VerticalPrinterColumn>(boxes ? 126 : 127, flag1, flag2, Info_.ThickPen(),
+                                                                  Info_.ThinPen(), 40 + 10 * boxes, 90, 307, X_,
+                                                                  X_, Info_);
             upward->SetHeader(caption);
             column = std::move(upward);
         }
@@ -154,33 +154,33 @@ private:
         for (size_t i = 0; i < cells.size(); ++i)
             column->SetCell(static_cast<int>(i) + 1, cells[i]);
         column->SetCellCount(static_cast<int>(cells.size()));
-        column->SetRowSlots(m_settings.RowsPerPage + 2);
-        column->Measure(*m_canvas, m_info);
-        m_x = column->Right();
-        m_previousColumn = m_objects->Add(std::move(column));
+        column->SetRowSlots(Settings_.RowsPerPage + 2);
+        column->Measure(*Canvas_, Info_);
+        X_ = column->Right();
+        PreviousColumn_ = Objects_->Add(std::move(column));
     }
 
     PrinterLabel* Label(const QString& text, const TPrinterFont* font, int x, int y) {
-        return m_objects->Add(std::make_unique<PrinterLabel>(text, font, x, y, m_info, *m_canvas));
+        return Objects_->Add(std::make_unique<PrinterLabel>(text, font, x, y, Info_, *Canvas_));
     }
 
     void AddLabels() {
-        const int right = m_x;
-        const TPrinterFont* titleFont = m_settings.TitleFont == 0   ? m_info.TitleFont()
-                                        : m_settings.TitleFont == 1 ? m_info.SubtitleFont()
-                                        : m_settings.TitleFont == 2 ? m_info.HeadingFont()
+        const int right = X_;
+        const TPrinterFont* titleFont = Settings_.TitleFont == 0   ? Info_.TitleFont()
+                                        : Settings_.TitleFont == 1 ? Info_.SubtitleFont()
+                                        : Settings_.TitleFont == 2 ? Info_.HeadingFont()
                                                                     : nullptr;
-        if (m_settings.TitleFont >= 0 && m_settings.TitleFont <= 2) {
-            PrinterLabel* title = Label(m_table.BigTitle, titleFont, 0, 0);
+        if (Settings_.TitleFont >= 0 && Settings_.TitleFont <= 2) {
+            PrinterLabel* title = Label(Table_.BigTitle, titleFont, 0, 0);
             title->X = (right - title->Width()) / 2;
         }
-        PrinterLabel* small = Label(m_table.SmallTitle, m_info.SubtitleFont(), 0, 20);
+        PrinterLabel* small = Label(Table_.SmallTitle, Info_.SubtitleFont(), 0, 20);
         small->X = (right - small->Width()) / 2;
-        PrinterLabel* line1 = Label(m_table.HeaderLine1, m_info.HeadingFont(), m_info.ScaleH(15), 2);
-        PrinterLabel* line2 = Label(m_table.HeaderLine2, m_info.HeadingFont(), 0, 14);
-        line2->X = (line1->Width() - line2->Width()) / 2 + m_info.ScaleH(15) / 2;
+        PrinterLabel* line1 = Label(Table_.HeaderLine1, Info_.HeadingFont(), Info_.ScaleH(15), 2);
+        PrinterLabel* line2 = Label(Table_.HeaderLine2, Info_.HeadingFont(), 0, 14);
+        line2->X = (line1->Width() - line2->Width()) / 2 + Info_.ScaleH(15) / 2;
         PrinterLabel* number =
-            Label(QStringLiteral("Pagina nr. ") + QString::number(m_page + 1), m_info.SmallBoldFont(), 0, 16);
+            Label(QStringLiteral("Pagina nr. ") + QString::number(Page_ + 1), Info_.SmallBoldFont(), 0, 16);
         number->X = right - number->Width();
         if (Last())
             AddSignatures(right);
@@ -190,47 +190,47 @@ private:
         auto text = [](const TSignature& s) {
             return s.Name.isEmpty() ? s.Function : s.Function + QStringLiteral(", ") + s.Name;
         };
-        const auto& sig = m_table.Signatures;
-        PrinterLabel* left = Label(text(sig[0]), m_info.SmallBoldFont(), m_info.ScaleH(65), 310);
-        PrinterLabel* middle = Label(text(sig[2]), m_info.SmallBoldFont(), 0, 310);
-        middle->X = (right - m_info.ScaleH(15) - middle->Width()) / 2;
-        PrinterLabel* end = Label(text(sig[1]), m_info.SmallBoldFont(), 0, 310);
-        end->X = right - m_info.ScaleH(65) - end->Width();
+        const auto& sig = Table_.Signatures;
+        PrinterLabel* left = Label(text(sig[0]), Info_.SmallBoldFont(), Info_.ScaleH(65), 310);
+        PrinterLabel* middle = Label(text(sig[2]), Info_.SmallBoldFont(), 0, 310);
+        middle->X = (right - Info_.ScaleH(15) - middle->Width()) / 2;
+        PrinterLabel* end = Label(text(sig[1]), Info_.SmallBoldFont(), 0, 310);
+        end->X = right - Info_.ScaleH(65) - end->Width();
         for (PrinterLabel* label : {left, middle, end})
-            Label(QStringLiteral(".........................."), m_info.SmallBoldFont(), label->X + label->Width(), 317);
+            Label(QStringLiteral(".........................."), Info_.SmallBoldFont(), label->X + label->Width(), 317);
     }
 
-    const TPrintTableData& m_table;
-    const TSettings& m_settings;
-    const std::vector<TPageRange>& m_pages;
-    PrinterInfo& m_info;
-    std::vector<int64_t> m_running;
+    const TPrintTableData& Table_;
+    const TSettings& Settings_;
+    const std::vector<TPageRange>& Pages_;
+    PrinterInfo& Info_;
+    std::vector<int64_t> Running_;
 
-    int m_page = 0;
-    IPrinterCanvas* m_canvas = nullptr;
-    PrinterObjectList* m_objects = nullptr;
-    int m_x = 0;
-    std::unique_ptr<CasetaSimpla> m_box1, m_box2;
-    QString m_previous1, m_previous2;
-    PrinterColumnBase* m_previousColumn = nullptr;
+    int Page_ = 0;
+    IPrinterCanvas* Canvas_ = nullptr;
+    PrinterObjectList* Objects_ = nullptr;
+    int X_ = 0;
+    std::unique_ptr<CasetaSimpla> Box1_, Box2_;
+    QString Previous1_, Previous2_;
+    PrinterColumnBase* PreviousColumn_ = nullptr;
 };
 
 // Ends an open job when printing fails half-way.
 class TJob {
 public:
-    TJob(IPrinterCanvas& canvas, const QString& name) : m_canvas(canvas) { m_canvas.StartDoc(name); }
+    TJob(IPrinterCanvas& canvas, const QString& name) : Canvas_(canvas) { Canvas_.StartDoc(name); }
     ~TJob() {
-        if (m_open)
-            m_canvas.EndDoc();
+        if (Open_)
+            Canvas_.EndDoc();
     }
     void End() {
-        m_open = false;
-        m_canvas.EndDoc();
+        Open_ = false;
+        Canvas_.EndDoc();
     }
 
 private:
-    IPrinterCanvas& m_canvas;
-    bool m_open = true;
+    IPrinterCanvas& Canvas_;
+    bool Open_ = true;
 };
 
 } // namespace

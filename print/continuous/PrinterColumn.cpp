@@ -14,16 +14,16 @@ PrinterColumn::PrinterColumn(int borderBits, bool leftThick, bool rightThick, co
 
 void PrinterColumn::Measure(IPrinterCanvas& canvas, const PrinterInfo& info) {
     {
-        TFontScope scope(canvas, m_headerFont);
-        m_headerExtent = canvas.Measure(Header());
+        TFontScope scope(canvas, HeaderFont_);
+        HeaderExtent_ = canvas.Measure(Header());
     }
-    m_right = m_left + std::max(m_headerExtent.Width, MeasureCells(canvas)) + info.ScaleH(2);
+    Right_ = Left_ + std::max(HeaderExtent_.Width, MeasureCells(canvas)) + info.ScaleH(2);
 }
 
 void PrinterColumn::DrawHeader(IPrinterCanvas& canvas, int offset) {
-    TFontScope scope(canvas, m_headerFont);
-    const int x = m_left + (m_right - m_left - m_headerExtent.Width) / 2 - offset;
-    const int y = m_top + (m_headerBottom - m_top - m_headerExtent.Height) / 2;
+    TFontScope scope(canvas, HeaderFont_);
+    const int x = Left_ + (Right_ - Left_ - HeaderExtent_.Width) / 2 - offset;
+    const int y = Top_ + (HeaderBottom_ - Top_ - HeaderExtent_.Height) / 2;
     canvas.TextOut(x, y, Header());
 }
 

@@ -18,7 +18,7 @@ protected:
     void DrawHeader(IPrinterCanvas& canvas, int offset) override;
 
 private:
-    TTextExtent m_headerExtent;
+    TTextExtent HeaderExtent_;
 };
 
 } // namespace kpv::print

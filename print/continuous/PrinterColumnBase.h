@@ -6,7 +6,7 @@
 //   '!', '>' and '?' are centred with the prefix and drawn without it.
 // Border bits: 1 header top, 2 header left, 4 header right, 8 header bottom, 16 body left,
 // 32 body right, 64 body bottom; top and bottom lines thick, sides thick by their flags.
-// A column holds at most kMaxCells row cells; more are not kept.
+// A column holds at most MaxCells row cells; more are not kept.
 #include "print/continuous/PrinterObject.h"
 
 #include <QString>
@@ -19,29 +19,29 @@ class PrinterInfo;
 
 class PrinterColumnBase : public PrinterObject {
 public:
-    static constexpr int kMaxCells = 70;
+    static constexpr int MaxCells = 70;
 
     void Draw(IPrinterCanvas& canvas, int offset) override;
     // Sets the right edge from the header and the cells.
     virtual void Measure(IPrinterCanvas& canvas, const PrinterInfo& info) = 0;
-    int Left() const override { return m_left; }
-    int Width() const override { return m_right - m_left; }
+    int Left() const override { return Left_; }
+    int Width() const override { return Right_ - Left_; }
     void MoveDown(int d) override;
 
-    const QString& Header() const { return m_cells[0]; }
-    void SetHeader(const QString& text) { m_cells[0] = text; }
-    // Row cell i, 1 .. kMaxCells (other indexes are ignored, or read as empty).
+    const QString& Header() const { return Cells_[0]; }
+    void SetHeader(const QString& text) { Cells_[0] = text; }
+    // Row cell i, 1 .. MaxCells (other indexes are ignored, or read as empty).
     QString Cell(int i) const;
     void SetCell(int i, const QString& text);
-    int CellCount() const { return m_cellCount; }
+    int CellCount() const { return CellCount_; }
     void SetCellCount(int count);
-    int RowSlots() const { return m_rowSlots; }
-    void SetRowSlots(int count) { m_rowSlots = count; }
-    int Right() const { return m_right; }
-    void SetRight(int right) { m_right = right; }
-    int Top() const { return m_top; }
-    int HeaderBottom() const { return m_headerBottom; }
-    int BodyBottom() const { return m_bodyBottom; }
+    int RowSlots() const { return RowSlots_; }
+    void SetRowSlots(int count) { RowSlots_ = count; }
+    int Right() const { return Right_; }
+    void SetRight(int right) { Right_ = right; }
+    int Top() const { return Top_; }
+    int HeaderBottom() const { return HeaderBottom_; }
+    int BodyBottom() const { return BodyBottom_; }
 
 protected:
     PrinterColumnBase(int borderBits, bool leftThick, bool rightThick, const TPrinterPen* thickPen,
@@ -53,11 +53,11 @@ protected:
     // as stored (prefixes included).
     int MeasureCells(IPrinterCanvas& canvas);
 
-    const TPrinterFont* m_headerFont;
-    const TPrinterFont* m_textFont;
-    const TPrinterFont* m_boldTextFont;
-    int m_top, m_headerBottom, m_bodyBottom;
-    int m_left, m_right;
+    const TPrinterFont* HeaderFont_;
+    const TPrinterFont* TextFont_;
+    const TPrinterFont* BoldTextFont_;
+    int Top_, HeaderBottom_, BodyBottom_;
+    int Left_, Right_;
 
 private:
     void DrawCells(IPrinterCanvas& canvas, int offset);
@@ -65,14 +65,14 @@ private:
     void DrawBorders(IPrinterCanvas& canvas, int offset);
     void SideLine(IPrinterCanvas& canvas, bool thick, int x, int y1, int y2);
 
-    int m_borderBits;
-    bool m_leftThick, m_rightThick;
-    const TPrinterPen* m_thickPen;
-    const TPrinterPen* m_thinPen;
-    std::array<QString, kMaxCells + 1> m_cells;
-    std::array<TTextExtent, kMaxCells + 1> m_drawnExtents; // as drawn: '*' cells bold, without it
-    int m_cellCount = 0;
-    int m_rowSlots;
+    int BorderBits_;
+    bool LeftThick_, RightThick_;
+    const TPrinterPen* ThickPen_;
+    const TPrinterPen* ThinPen_;
+    std::array<QString, MaxCells + 1> Cells_;
+    std::array<TTextExtent, MaxCells + 1> DrawnExtents_; // as drawn: '*' cells bold, without it
+    int CellCount_ = 0;
+    int RowSlots_;
 };
 
 } // namespace kpv::print

@@ -80,10 +80,10 @@ TPrinterEntry ChooseDefaultPrinter(IPrinterSystem& printers) {
 }
 
 PrinterInfo::PrinterInfo(IPrinterSystem& printers, IDialogService& messages)
-    : m_printers(printers), m_messages(messages) {
+    : Printers_(printers), Messages_(messages) {
     ReadSettings();
-    m_thickPen.Width = kThickPen[static_cast<size_t>(m_type)];
-    m_thinPen.Width = 0;
+    ThickPen_.Width = kThickPen[static_cast<size_t>(Type_)];
+    ThinPen_.Width = 0;
     Use(ChooseDefaultPrinter(printers), true);
 }
 
@@ -92,27 +92,27 @@ PrinterInfo::~PrinterInfo() = default;
 void PrinterInfo::SelectPrinter(const TPrinterEntry& printer) { Use(printer, false); }
 
 void PrinterInfo::Use(const TPrinterEntry& printer, bool announce) {
-    m_printer = printer;
+    Printer_ = printer;
     PrepareDeviceMode();
-    const auto context = m_printers.CreateInformationContext(m_printer, m_mode);
+    const auto context = Printers_.CreateInformationContext(Printer_, Mode_);
     if (!context)
         throw EPrintFail("PrinterInfo::Create Could not create Information Context");
-    m_c = 0; // fonts and scales start from the whole height
+    C_ = 0; // fonts and scales start from the whole height
     Measure(*context);
     CreateFonts(announce);
-    m_k = ScaleV(1000) * m_logPixelsX / m_logPixelsY;
-    m_c = ScaleV(m_delta) / 10;
-    m_h -= m_c;
+    K_ = ScaleV(1000) * LogPixelsX_ / LogPixelsY_;
+    C_ = ScaleV(Delta_) / 10;
+    H_ -= C_;
 }
 
 void PrinterInfo::ReadSettings() {
     auto settings = OpenPrinterSettings();
     settings->beginGroup(kGeneral);
-    m_customFont = ReadYesNoSetting(*settings, QStringLiteral("CustomFont"), false);
-    m_landscape = ReadYesNoSetting(*settings, QStringLiteral("Landscape"), true);
-    m_printerSize = ReadTextSetting(*settings, QStringLiteral("PrinterSize"), QStringLiteral("A4"));
-    m_delta = ReadIntSetting(*settings, QStringLiteral("Delta la stanga"), 0);
-    m_laser = ReadIntSetting(*settings, QStringLiteral("Laser"), 0);
+    CustomFont_ = ReadYesNoSetting(*settings, QStringLiteral("CustomFont"), false);
+    Landscape_ = ReadYesNoSetting(*settings, QStringLiteral("Landscape"), true);
+    PrinterSize_ = ReadTextSetting(*settings, QStringLiteral("PrinterSize"), QStringLiteral("A4"));
+    Delta_ = ReadIntSetting(*settings, QStringLiteral("Delta la stanga"), 0);
+    Laser_ = ReadIntSetting(*settings, QStringLiteral("Laser"), 0);
     settings->endGroup();
 
     QString typeText = settings->value(QStringLiteral("TipDocument")).toString();
@@ -123,84 +123,84 @@ void PrinterInfo::ReadSettings() {
     const int type = ParseDecimal(typeText);
     if (type < 0 || type > 6)
         throw std::runtime_error("Nu cunosc tipul documentului");
-    m_paperWidth = (type >= 5 ? 2900 : kPaperWidth[static_cast<size_t>(type)]) + m_delta;
-    m_type = type >= 5 ? 0 : type;
+    PaperWidth_ = (type >= 5 ? 2900 : kPaperWidth[static_cast<size_t>(type)]) + Delta_;
+    Type_ = type >= 5 ? 0 : type;
 }
 
 void PrinterInfo::PrepareDeviceMode() {
-    if (m_laser == 1) {
-        m_mode.PaperSize = m_printerSize == QLatin1String("A3") ? TDeviceMode::PaperA3 : TDeviceMode::PaperA4;
-        m_mode.Landscape = m_landscape;
-        m_mode.PaperWidth = 0;
-        m_mode.PaperLength = 0;
-        m_mode.PrintQuality.reset();
-        m_mode.Monochrome = false;
+    if (Laser_ == 1) {
+        Mode_.PaperSize = PrinterSize_ == QLatin1String("A3") ? TDeviceMode::PaperA3 : TDeviceMode::PaperA4;
+        Mode_.Landscape = Landscape_;
+        Mode_.PaperWidth = 0;
+        Mode_.PaperLength = 0;
+        Mode_.PrintQuality.reset();
+        Mode_.Monochrome = false;
         return;
     }
-    m_mode.PaperSize = TDeviceMode::PaperUser;
-    m_mode.Landscape = true;
-    m_mode.PaperLength = 500;
-    m_mode.PaperWidth = m_paperWidth;
-    m_mode.PrintQuality = PrinterResolution();
-    m_mode.Monochrome = true;
+    Mode_.PaperSize = TDeviceMode::PaperUser;
+    Mode_.Landscape = true;
+    Mode_.PaperLength = 500;
+    Mode_.PaperWidth = PaperWidth_;
+    Mode_.PrintQuality = PrinterResolution();
+    Mode_.Monochrome = true;
 }
 
 void PrinterInfo::Measure(const IPrinterCanvas& context) {
-    m_pageWidth = context.HorzRes();
-    m_h = context.VertRes() - m_c;
-    m_logPixelsX = context.LogPixelsX();
-    m_logPixelsY = context.LogPixelsY();
+    PageWidth_ = context.HorzRes();
+    H_ = context.VertRes() - C_;
+    LogPixelsX_ = context.LogPixelsX();
+    LogPixelsY_ = context.LogPixelsY();
     // A context that reports no resolution would divide by zero below.
-    if (m_logPixelsY <= 0)
+    if (LogPixelsY_ <= 0)
         throw EPrintFail("PrinterInfo::Create Could not create Information Context");
 }
 
-int PrinterInfo::ScaleV(int n) const { return static_cast<int>(int64_t(n) * m_h * 48109 / 15780000); }
+int PrinterInfo::ScaleV(int n) const { return static_cast<int>(int64_t(n) * H_ * 48109 / 15780000); }
 
 int PrinterInfo::ScaleH(int n) const {
     int product = 0;
-    if (__builtin_mul_overflow(n, m_k, &product))
+    if (__builtin_mul_overflow(n, K_, &product))
         throw std::overflow_error("Integer overflow");
     return product / 1000;
 }
 
-int PrinterInfo::RowSlots() const { return kRowSlots[static_cast<size_t>(m_type)]; }
+int PrinterInfo::RowSlots() const { return kRowSlots[static_cast<size_t>(Type_)]; }
 
 void PrinterInfo::CreateFonts(bool announce) {
-    const int t = m_type;
+    const int t = Type_;
     auto pick = [t](std::array<int, 5> values) { return values[static_cast<size_t>(t)]; };
     auto font = [](const QString& face, int weight, int height, int escapement = 0) {
         return TPrinterFont{face, weight, height, escapement};
     };
     const int sv4 = ScaleV(4);
-    m_heading = font(kTimes, 700, ScaleV(pick({12, 10, 12, 12, 12})));
+    Heading_ = font(kTimes, 700, ScaleV(pick({12, 10, 12, 12, 12})));
     {
         TCustomFont record(QStringLiteral("Font Text"));
-        if (m_customFont) {
+        if (CustomFont_) {
             if (announce)
-                m_messages.AskWithCaption("Pondix 2001", "Ups! Custom-fonturile nu sunt disponibile inca!",
+                Messages_.AskWithCaption("Pondix 2001", "Ups! Custom-fonturile nu sunt disponibile inca!",
                                           TMessageKind::Error, ButtonOk);
         } else {
             record.TypeFace = kTimes;
             record.Size = 3;
             record.Bold = false;
             record.Italic = false;
-            m_text = font(t == 4 ? kTahoma : kTimes, 400,
+            Text_ = font(t == 4 ? kTahoma : kTimes, 400,
                           pick({sv4, ScaleV(3), ScaleV(52) / 10, ScaleV(36) / 10, ScaleV(58) / 10}));
         }
     }
-    m_boldText = font(kTimes, 700, pick({sv4, ScaleV(3), ScaleV(52) / 10, ScaleV(36) / 10, ScaleV(52) / 10}));
-    m_columnHeader = font(kTimes, t == 4 ? 0 : 700,
+    BoldText_ = font(kTimes, 700, pick({sv4, ScaleV(3), ScaleV(52) / 10, ScaleV(36) / 10, ScaleV(52) / 10}));
+    ColumnHeader_ = font(kTimes, t == 4 ? 0 : 700,
                           pick({sv4, ScaleV(7) / 2, ScaleV(52) / 10, ScaleV(42) / 10, ScaleV(52) / 10}));
-    m_rotatedHeader = font(t == 4 ? kTahoma : kTimes, t == 4 ? 0 : 700,
+    RotatedHeader_ = font(t == 4 ? kTahoma : kTimes, t == 4 ? 0 : 700,
                            pick({sv4, ScaleV(7) / 2, ScaleV(52) / 10, ScaleV(42) / 10, ScaleV(62) / 10}), 900);
-    m_smallBold = font(kTimes, 700, ScaleV(6));
-    m_title = font(kTimes, 700, ScaleV(pick({20, 18, 20, 20, 20})));
-    m_subtitle = font(kTimes, 400, ScaleV(11));
+    SmallBold_ = font(kTimes, 700, ScaleV(6));
+    Title_ = font(kTimes, 700, ScaleV(pick({20, 18, 20, 20, 20})));
+    Subtitle_ = font(kTimes, 400, ScaleV(11));
 }
 
 std::unique_ptr<IPrinterCanvas> PrinterInfo::CreateSheetDC(const char* failure) {
-    auto context = m_printers.CreateDeviceContext(m_printer, m_mode);
+    auto context = Printers_.CreateDeviceContext(Printer_, Mode_);
     if (!context)
         throw EPrintFail(failure);
     return context;
@@ -209,31 +209,31 @@ std::unique_ptr<IPrinterCanvas> PrinterInfo::CreateSheetDC(const char* failure) 
 std::unique_ptr<IPrinterCanvas> PrinterInfo::CreateA4DC() { return CreateSheetDC("PrinterInfo::Create Could not create A4DC"); }
 
 std::unique_ptr<IPrinterCanvas> PrinterInfo::CreateA3DC() {
-    m_mode.Landscape = true;
-    m_mode.PaperSize = TDeviceMode::PaperA3;
+    Mode_.Landscape = true;
+    Mode_.PaperSize = TDeviceMode::PaperA3;
     return CreateSheetDC("PrinterInfo::Create Could not create A3DC");
 }
 
 std::unique_ptr<IPrinterCanvas> PrinterInfo::CreateLengthDC(int length, bool retry) {
-    if (m_laser == 1) {
-        if (m_type == 2)
+    if (Laser_ == 1) {
+        if (Type_ == 2)
             return CreateA4DC();
-        if (m_type == 0 || m_type == 1)
+        if (Type_ == 0 || Type_ == 1)
             return CreateA3DC();
-        throw std::runtime_error("Nu cunosc TipDocument " + std::to_string(m_type) + " (Laser)");
+        throw std::runtime_error("Nu cunosc TipDocument " + std::to_string(Type_) + " (Laser)");
     }
     // Every refused length is tried again a tenth of a millimetre longer, within a bound:
     // a driver that refuses every length must not hang the print.
-    const int attempts = retry ? kMaxLengthRetries : 1;
+    const int attempts = retry ? MaxLengthRetries : 1;
     for (int i = 0; i < attempts; ++i, ++length) {
-        m_mode.PaperSize = TDeviceMode::PaperUser;
-        m_mode.PaperLength = retry ? length : length * 10;
-        m_mode.PaperWidth = m_paperWidth;
-        m_mode.Monochrome = true;
-        auto context = m_printers.CreateDeviceContext(m_printer, m_mode);
+        Mode_.PaperSize = TDeviceMode::PaperUser;
+        Mode_.PaperLength = retry ? length : length * 10;
+        Mode_.PaperWidth = PaperWidth_;
+        Mode_.Monochrome = true;
+        auto context = Printers_.CreateDeviceContext(Printer_, Mode_);
         if (context) {
             Measure(*context);
-            m_k = ScaleV(1000) * m_logPixelsX / m_logPixelsY;
+            K_ = ScaleV(1000) * LogPixelsX_ / LogPixelsY_;
             return context;
         }
         if (!retry)

@@ -6,18 +6,18 @@ namespace kpv::print {
 
 PrinterLabel::PrinterLabel(const QString& text, const TPrinterFont* font, int x, int yUnits, const PrinterInfo& info,
                            IPrinterCanvas& canvas)
-    : X(x), m_font(font), m_y(info.ScaleV(yUnits)), m_text(text) {
-    TFontScope scope(canvas, m_font);
-    const TTextExtent extent = canvas.Measure(m_text);
-    m_width = extent.Width;
-    m_height = extent.Height;
+    : X(x), Font_(font), Y_(info.ScaleV(yUnits)), Text_(text) {
+    TFontScope scope(canvas, Font_);
+    const TTextExtent extent = canvas.Measure(Text_);
+    Width_ = extent.Width;
+    Height_ = extent.Height;
 }
 
 void PrinterLabel::Draw(IPrinterCanvas& canvas, int offset) {
-    if (X + m_width < offset)
+    if (X + Width_ < offset)
         return;
-    TFontScope scope(canvas, m_font);
-    canvas.TextOut(X - offset, m_y, m_text);
+    TFontScope scope(canvas, Font_);
+    canvas.TextOut(X - offset, Y_, Text_);
 }
 
 } // namespace kpv::print

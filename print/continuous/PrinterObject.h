@@ -23,14 +23,14 @@ class PrinterObjectList {
 public:
     template <class T> T* Add(std::unique_ptr<T> object) {
         T* raw = object.get();
-        m_items.push_back(std::move(object));
+        Items_.push_back(std::move(object));
         return raw;
     }
-    PrinterObject* Items(int index) const { return m_items.at(static_cast<size_t>(index)).get(); }
-    int Count() const { return static_cast<int>(m_items.size()); }
+    PrinterObject* Items(int index) const { return Items_.at(static_cast<size_t>(index)).get(); }
+    int Count() const { return static_cast<int>(Items_.size()); }
 
 private:
-    std::vector<std::unique_ptr<PrinterObject>> m_items;
+    std::vector<std::unique_ptr<PrinterObject>> Items_;
 };
 
 } // namespace kpv::print

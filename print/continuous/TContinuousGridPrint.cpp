@@ -89,7 +89,7 @@ std::unique_ptr<TFrontEndTable> BuildFrontEndTable(TVokVirtualGrid& grid) {
 TContinuousGridPrint::TContinuousGridPrint() = default;
 
 TContinuousGridPrint::TContinuousGridPrint(IPrinterSystem& printers, IPageChooser& pages, IDialogService& messages)
-    : m_printers(&printers), m_pages(&pages), m_messages(&messages) {}
+    : Printers_(&printers), Pages_(&pages), Messages_(&messages) {}
 
 TContinuousGridPrint::~TContinuousGridPrint() = default;
 
@@ -97,8 +97,8 @@ void TContinuousGridPrint::PrintContinuous(TVokVirtualGrid& grid) {
     std::unique_ptr<TFrontEndTable> table = BuildFrontEndTable(grid);
     TQtPrinterSystem ownPrinters(TintaTiparire());
     TSelectPageChooser ownPages;
-    TContinuousServices services{m_printers ? *m_printers : ownPrinters, m_pages ? *m_pages : ownPages,
-                                 m_messages ? *m_messages : MesajeTiparire()};
+    TContinuousServices services{Printers_ ? *Printers_ : ownPrinters, Pages_ ? *Pages_ : ownPages,
+                                 Messages_ ? *Messages_ : MesajeTiparire()};
     table->Print(services);
 }
 

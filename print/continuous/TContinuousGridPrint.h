@@ -30,9 +30,9 @@ public:
     void PrintContinuous(controls::TVokVirtualGrid& grid) override;
 
 private:
-    IPrinterSystem* m_printers = nullptr;
-    IPageChooser* m_pages = nullptr;
-    IDialogService* m_messages = nullptr;
+    IPrinterSystem* Printers_ = nullptr;
+    IPageChooser* Pages_ = nullptr;
+    IDialogService* Messages_ = nullptr;
 };
 
 // At the statement program's start: reads the print quality setting and installs the

@@ -14,12 +14,12 @@ QString TFrontEndCurrencyColumn::DisplayText(int row) const {
 }
 
 TFrontEndColumn* TFrontEndColumnSet::Add(std::unique_ptr<TFrontEndColumn> column) {
-    m_columns.push_back(std::move(column));
-    return m_columns.back().get();
+    Columns_.push_back(std::move(column));
+    return Columns_.back().get();
 }
 
 void TFrontEndColumnSet::AppendRow() {
-    for (auto& column : m_columns)
+    for (auto& column : Columns_)
         column->AppendRow();
 }
 

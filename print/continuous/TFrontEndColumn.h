@@ -26,21 +26,21 @@ public:
     bool Flag1 = false;
     bool Flag2 = false;
 
-    virtual int RowCount() const { return static_cast<int>(m_cells.size()); }
+    virtual int RowCount() const { return static_cast<int>(Cells_.size()); }
     virtual QVariant GetValue(int row) const = 0;
     virtual void SetValue(int row, const QVariant& value) = 0;
-    virtual void AppendRow() { m_cells.push_back(DefaultCell()); }
+    virtual void AppendRow() { Cells_.push_back(DefaultCell()); }
     virtual bool IsNumeric() const = 0;
     virtual QString DisplayText(int row) const = 0;
     virtual int64_t AsInt64(int row) const = 0;
 
 protected:
     virtual QString DefaultCell() const = 0;
-    const QString& CellText(int row) const { return m_cells.at(static_cast<size_t>(row)); }
-    void SetCellText(int row, const QString& text) { m_cells.at(static_cast<size_t>(row)) = text; }
+    const QString& CellText(int row) const { return Cells_.at(static_cast<size_t>(row)); }
+    void SetCellText(int row, const QString& text) { Cells_.at(static_cast<size_t>(row)) = text; }
 
 private:
-    std::vector<QString> m_cells;
+    std::vector<QString> Cells_;
 };
 
 class TFrontEndStringColumn : public TFrontEndColumn {
@@ -91,14 +91,14 @@ public:
 class TFrontEndColumnSet {
 public:
     TFrontEndColumn* Add(std::unique_ptr<TFrontEndColumn> column);
-    int Count() const { return static_cast<int>(m_columns.size()); }
-    TFrontEndColumn* Items(int index) const { return m_columns.at(static_cast<size_t>(index)).get(); }
-    void Swap(int a, int b) { std::swap(m_columns.at(static_cast<size_t>(a)), m_columns.at(static_cast<size_t>(b))); }
+    int Count() const { return static_cast<int>(Columns_.size()); }
+    TFrontEndColumn* Items(int index) const { return Columns_.at(static_cast<size_t>(index)).get(); }
+    void Swap(int a, int b) { std::swap(Columns_.at(static_cast<size_t>(a)), Columns_.at(static_cast<size_t>(b))); }
     // One default cell more in every column.
     void AppendRow();
 
 private:
-    std::vector<std::unique_ptr<TFrontEndColumn>> m_columns;
+    std::vector<std::unique_ptr<TFrontEndColumn>> Columns_;
 };
 
 } // namespace kpv::print

@@ -22,8 +22,8 @@ public:
     QString HeaderLine2;
     std::array<TSignature, 3> Signatures;
 
-    TFrontEndColumnSet& Columns() { return m_columns; }
-    void SetValue(int column, int row, const QVariant& value) { m_columns.Items(column)->SetValue(row, value); }
+    TFrontEndColumnSet& Columns() { return Columns_; }
+    void SetValue(int column, int row, const QVariant& value) { Columns_.Items(column)->SetValue(row, value); }
 
     // messages shows the totals block's misuse notice (nullptr: none).
     TPrintTableData BuildPrintData(IDialogService* messages = nullptr);
@@ -32,7 +32,7 @@ public:
 private:
     void OrderColumns();
 
-    TFrontEndColumnSet m_columns;
+    TFrontEndColumnSet Columns_;
 };
 
 } // namespace kpv::print

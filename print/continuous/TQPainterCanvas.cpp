@@ -16,37 +16,37 @@ std::runtime_error CannotStart(const QString& name) {
 
 } // namespace
 
-TSharedDocument::TSharedDocument(std::function<std::unique_ptr<QPrinter>()> factory) : m_factory(std::move(factory)) {}
+TSharedDocument::TSharedDocument(std::function<std::unique_ptr<QPrinter>()> factory) : Factory_(std::move(factory)) {}
 
 TSharedDocument::~TSharedDocument() { End(); }
 
 void TSharedDocument::End() {
-    if (m_painter.isActive())
-        m_painter.end();
+    if (Painter_.isActive())
+        Painter_.end();
 }
 
 QPainter& TSharedDocument::StartJob(const QPrinter& model, const QString& name) {
-    if (m_painter.isActive()) {
+    if (Painter_.isActive()) {
         // A file takes another paper size from the next page on.
-        m_printer->setPageLayout(model.pageLayout());
-        m_printer->newPage();
-        return m_painter;
+        Printer_->setPageLayout(model.pageLayout());
+        Printer_->newPage();
+        return Painter_;
     }
-    m_printer = m_factory ? m_factory() : nullptr;
-    if (!m_printer)
+    Printer_ = Factory_ ? Factory_() : nullptr;
+    if (!Printer_)
         throw CannotStart(name);
-    m_printer->setResolution(model.resolution());
-    m_printer->setColorMode(model.colorMode());
-    m_printer->setPageLayout(model.pageLayout());
-    m_printer->setDocName(name);
-    if (!m_painter.begin(m_printer.get()))
+    Printer_->setResolution(model.resolution());
+    Printer_->setColorMode(model.colorMode());
+    Printer_->setPageLayout(model.pageLayout());
+    Printer_->setDocName(name);
+    if (!Painter_.begin(Printer_.get()))
         throw CannotStart(name);
-    return m_painter;
+    return Painter_;
 }
 
 void TSharedDocument::NewPage() {
-    if (m_painter.isActive())
-        m_printer->newPage();
+    if (Painter_.isActive())
+        Printer_->newPage();
 }
 
 TQPainterCanvas::TQPainterCanvas(std::unique_ptr<QPrinter> printer,
@@ -54,21 +54,21 @@ TQPainterCanvas::TQPainterCanvas(std::unique_ptr<QPrinter> printer,
                                  std::shared_ptr<TSharedDocument> shared)
     // The context's own font until another is selected: a 12-point cell.
     : TPrinterCanvasBase(TPrinterFont{QString(), 400, std::max(printer->logicalDpiY() / 6, 1), 0}, TPrinterPen{0}),
-      m_printer(std::move(printer)), m_nextJob(std::move(nextJob)), m_shared(std::move(shared)) {}
+      Printer_(std::move(printer)), NextJob_(std::move(nextJob)), Shared_(std::move(shared)) {}
 
 TQPainterCanvas::~TQPainterCanvas() {
-    if (m_painter.isActive())
-        m_painter.end();
+    if (Painter_.isActive())
+        Painter_.end();
 }
 
-int TQPainterCanvas::HorzRes() const { return m_printer->width(); }
-int TQPainterCanvas::VertRes() const { return m_printer->height(); }
-int TQPainterCanvas::LogPixelsX() const { return m_printer->logicalDpiX(); }
-int TQPainterCanvas::LogPixelsY() const { return m_printer->logicalDpiY(); }
+int TQPainterCanvas::HorzRes() const { return Printer_->width(); }
+int TQPainterCanvas::VertRes() const { return Printer_->height(); }
+int TQPainterCanvas::LogPixelsX() const { return Printer_->logicalDpiX(); }
+int TQPainterCanvas::LogPixelsY() const { return Printer_->logicalDpiY(); }
 
 const QFont& TQPainterCanvas::QtFont(const TPrinterFont& font) {
     const auto key = std::make_tuple(font.Face, font.Weight, font.Height);
-    if (auto it = m_fonts.find(key); it != m_fonts.end())
+    if (auto it = Fonts_.find(key); it != Fonts_.end())
         return it->second;
     QFont qfont;
     if (!font.Face.isEmpty())
@@ -78,7 +78,7 @@ const QFont& TQPainterCanvas::QtFont(const TPrinterFont& font) {
     // The largest pixel size whose cell is not higher than asked.
     auto cell = [&](int pixels) {
         qfont.setPixelSize(pixels);
-        const QFontMetrics metrics(qfont, m_printer.get());
+        const QFontMetrics metrics(qfont, Printer_.get());
         return metrics.ascent() + metrics.descent();
     };
     int low = 1, high = std::max(font.Height, 1);
@@ -90,20 +90,20 @@ const QFont& TQPainterCanvas::QtFont(const TPrinterFont& font) {
             high = mid - 1;
     }
     qfont.setPixelSize(low);
-    return m_fonts.emplace(key, qfont).first->second;
+    return Fonts_.emplace(key, qfont).first->second;
 }
 
 TTextExtent TQPainterCanvas::Measure(const QString& text) {
-    const QFontMetrics metrics(QtFont(*SelectedFont()), m_printer.get());
+    const QFontMetrics metrics(QtFont(*SelectedFont()), Printer_.get());
     return {metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent()};
 }
 
 void TQPainterCanvas::Text(int x, int y, const QString& text) {
     const QFont& font = QtFont(*SelectedFont());
-    QPainter& painter = *m_active;
+    QPainter& painter = *Active_;
     painter.setFont(font);
     painter.setPen(Qt::black);
-    const int ascent = QFontMetrics(font, m_printer.get()).ascent();
+    const int ascent = QFontMetrics(font, Printer_.get()).ascent();
     const int escapement = SelectedFont()->Escapement;
     if (escapement == 0) {
         painter.drawText(x, y + ascent, text);
@@ -124,10 +124,10 @@ void TQPainterCanvas::TextOut(int x, int y, const QString& text) {
 void TQPainterCanvas::TextOutClipped(int x, int y, const TClipRect& clip, const QString& text) {
     if (!Painting())
         return;
-    m_active->save();
-    m_active->setClipRect(QRect(clip.Left, clip.Top, clip.Right - clip.Left, clip.Bottom - clip.Top));
+    Active_->save();
+    Active_->setClipRect(QRect(clip.Left, clip.Top, clip.Right - clip.Left, clip.Bottom - clip.Top));
     Text(x, y, text);
-    m_active->restore();
+    Active_->restore();
 }
 
 void TQPainterCanvas::Line(int x1, int y1, int x2, int y2) {
@@ -136,43 +136,43 @@ void TQPainterCanvas::Line(int x1, int y1, int x2, int y2) {
     QPen pen(Qt::black);
     pen.setWidth(SelectedPen()->Width);
     pen.setCapStyle(Qt::SquareCap);
-    m_active->setPen(pen);
-    m_active->drawLine(x1, y1, x2, y2);
+    Active_->setPen(pen);
+    Active_->drawLine(x1, y1, x2, y2);
 }
 
 void TQPainterCanvas::StartDoc(const QString& name) {
-    m_pages = 0;
-    if (m_shared) {
-        m_active = &m_shared->StartJob(*m_printer, name);
+    Pages_ = 0;
+    if (Shared_) {
+        Active_ = &Shared_->StartJob(*Printer_, name);
         return;
     }
-    if (m_jobs++ > 0) {
-        std::unique_ptr<QPrinter> next = m_nextJob ? m_nextJob() : nullptr;
+    if (Jobs_++ > 0) {
+        std::unique_ptr<QPrinter> next = NextJob_ ? NextJob_() : nullptr;
         if (!next)
             throw CannotStart(name);
-        m_printer = std::move(next);
+        Printer_ = std::move(next);
     }
-    m_printer->setDocName(name);
-    if (!m_painter.begin(m_printer.get()))
+    Printer_->setDocName(name);
+    if (!Painter_.begin(Printer_.get()))
         throw CannotStart(name);
-    m_active = &m_painter;
+    Active_ = &Painter_;
 }
 
 void TQPainterCanvas::StartPage() {
-    if (m_pages++ == 0)
+    if (Pages_++ == 0)
         return;
-    if (m_shared)
-        m_shared->NewPage();
+    if (Shared_)
+        Shared_->NewPage();
     else
-        m_printer->newPage();
+        Printer_->newPage();
 }
 
 void TQPainterCanvas::EndPage() {}
 
 void TQPainterCanvas::EndDoc() {
-    if (!m_shared && m_painter.isActive())
-        m_painter.end();
-    m_active = nullptr;
+    if (!Shared_ && Painter_.isActive())
+        Painter_.end();
+    Active_ = nullptr;
 }
 
 } // namespace kpv::print

@@ -32,9 +32,9 @@ public:
     void End();
 
 private:
-    std::function<std::unique_ptr<QPrinter>()> m_factory;
-    std::unique_ptr<QPrinter> m_printer;
-    QPainter m_painter;
+    std::function<std::unique_ptr<QPrinter>()> Factory_;
+    std::unique_ptr<QPrinter> Printer_;
+    QPainter Painter_;
 };
 
 class TQPainterCanvas : public TPrinterCanvasBase {
@@ -58,22 +58,22 @@ public:
     void EndPage() override;
     void EndDoc() override;
 
-    QPrinter& Printer() { return *m_printer; }
+    QPrinter& Printer() { return *Printer_; }
     // The Qt font that stands for font.
     const QFont& QtFont(const TPrinterFont& font);
 
 private:
     void Text(int x, int y, const QString& text);
-    bool Painting() const { return m_active && m_active->isActive(); }
+    bool Painting() const { return Active_ && Active_->isActive(); }
 
-    std::unique_ptr<QPrinter> m_printer;
-    std::function<std::unique_ptr<QPrinter>()> m_nextJob;
-    std::shared_ptr<TSharedDocument> m_shared;
-    int m_jobs = 0;
-    QPainter m_painter;
-    QPainter* m_active = nullptr; // the painter of the job in progress
-    int m_pages = 0;
-    std::map<std::tuple<QString, int, int>, QFont> m_fonts;
+    std::unique_ptr<QPrinter> Printer_;
+    std::function<std::unique_ptr<QPrinter>()> NextJob_;
+    std::shared_ptr<TSharedDocument> Shared_;
+    int Jobs_ = 0;
+    QPainter Painter_;
+    QPainter* Active_ = nullptr; // the painter of the job in progress
+    int Pages_ = 0;
+    std::map<std::tuple<QString, int, int>, QFont> Fonts_;
 };
 
 } // namespace kpv::print

@@ -51,7 +51,7 @@ bool ApplyDeviceMode(QPrinter& printer, const TDeviceMode& mode) {
     return true;
 }
 
-TQtPrinterSystem::TQtPrinterSystem(ITintaTiparire& target) : m_target(target) {}
+TQtPrinterSystem::TQtPrinterSystem(ITintaTiparire& target) : Target_(target) {}
 
 TQtPrinterSystem::~TQtPrinterSystem() = default;
 
@@ -59,14 +59,14 @@ std::optional<std::vector<TPrinterEntry>> TQtPrinterSystem::DefaultPrinterRecord
 
 std::vector<TPrinterEntry> TQtPrinterSystem::LocalPrinters() {
     std::vector<TPrinterEntry> printers;
-    for (const QString& name : m_target.Imprimante())
+    for (const QString& name : Target_.Imprimante())
         printers.push_back({name, name, false});
     return printers;
 }
 
 std::optional<QString> TQtPrinterSystem::SystemDefaultPrinter() {
-    const QStringList names = m_target.Imprimante();
-    const int current = m_target.ImprimantaCurenta();
+    const QStringList names = Target_.Imprimante();
+    const int current = Target_.ImprimantaCurenta();
     if (current < 0 || current >= names.size())
         return std::nullopt;
     return names[current];
@@ -80,7 +80,7 @@ std::unique_ptr<IPrinterCanvas> TQtPrinterSystem::CreateInformationContext(const
 std::unique_ptr<IPrinterCanvas> TQtPrinterSystem::CreateDeviceContext(const TPrinterEntry& printer,
                                                                       const TDeviceMode& mode) {
     auto make = [this, name = printer.Name, mode]() -> std::unique_ptr<QPrinter> {
-        std::unique_ptr<QPrinter> qprinter = m_target.Imprimanta(name);
+        std::unique_ptr<QPrinter> qprinter = Target_.Imprimanta(name);
         if (!qprinter || !qprinter->isValid() || !ApplyDeviceMode(*qprinter, mode))
             return nullptr;
         return qprinter;
@@ -89,18 +89,18 @@ std::unique_ptr<IPrinterCanvas> TQtPrinterSystem::CreateDeviceContext(const TPri
     if (!first)
         return nullptr;
     std::shared_ptr<TSharedDocument> shared;
-    if (m_target.LucrariIntrUnDocument(printer.Name)) {
-        if (!m_document)
-            m_document = std::make_shared<TSharedDocument>([this, name = printer.Name] { return m_target.Imprimanta(name); });
-        shared = m_document;
+    if (Target_.LucrariIntrUnDocument(printer.Name)) {
+        if (!Document_)
+            Document_ = std::make_shared<TSharedDocument>([this, name = printer.Name] { return Target_.Imprimanta(name); });
+        shared = Document_;
     }
     return std::make_unique<TQPainterCanvas>(std::move(first), make, std::move(shared));
 }
 
 bool TQtPrinterSystem::PrepareJobs(const TPrinterEntry& printer, const QString& title) {
-    if (m_document)
-        m_document->End();
-    return m_target.PregatesteTiparirea(printer.Name, title);
+    if (Document_)
+        Document_->End();
+    return Target_.PregatesteTiparirea(printer.Name, title);
 }
 
 } // namespace kpv::print

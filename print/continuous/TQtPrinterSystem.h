@@ -44,8 +44,8 @@ public:
     bool PrepareJobs(const TPrinterEntry& printer, const QString& title) override;
 
 private:
-    ITintaTiparire& m_target;
-    std::shared_ptr<TSharedDocument> m_document;
+    ITintaTiparire& Target_;
+    std::shared_ptr<TSharedDocument> Document_;
 };
 
 } // namespace kpv::print

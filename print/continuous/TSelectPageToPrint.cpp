@@ -97,12 +97,12 @@ void TSelectPageToPrint::Button2Click() {
 }
 
 void TSelectPageToPrint::Button3Click() {
-    m_cancelled = false;
+    Cancelled_ = false;
     close();
 }
 
 void TSelectPageToPrint::Button4Click() {
-    m_cancelled = true;
+    Cancelled_ = true;
     close();
 }
 

@@ -22,7 +22,7 @@ public:
     // Lists "Pagina 1" .. "Pagina <count>", all ticked.
     void SetPages(int count);
     std::vector<bool> Ticked() const;
-    bool Cancelled() const { return m_cancelled; }
+    bool Cancelled() const { return Cancelled_; }
     // Lists the printers with chosen selected.
     void SetPrinters(const QStringList& printers, const QString& chosen);
     QString Printer() const;
@@ -42,7 +42,7 @@ private:
     void Button3Click();
     void Button4Click();
 
-    bool m_cancelled = true;
+    bool Cancelled_ = true;
 };
 
 // Asks through TSelectPageToPrint, shown modally.

@@ -21,8 +21,8 @@ public:
     // messages shows the misuse notice (nullptr: none shown).
     explicit TSmartBloc(int columns, IDialogService* messages = nullptr);
 
-    int ColCount() const { return m_columns; }
-    int RowCount() const { return m_rows; }
+    int ColCount() const { return Columns_; }
+    int RowCount() const { return Rows_; }
     void SetRowCount(int rows);
     int64_t GetCell(int column, int row) const;
     void SetCell(int column, int row, int64_t value);
@@ -30,11 +30,11 @@ public:
 private:
     size_t Offset(int column, int row) const;
 
-    int m_columns;
-    int m_rows = 1;
-    bool m_canResize = true;
-    IDialogService* m_messages;
-    std::vector<int64_t> m_cells;
+    int Columns_;
+    int Rows_ = 1;
+    bool CanResize_ = true;
+    IDialogService* Messages_;
+    std::vector<int64_t> Cells_;
 };
 
 } // namespace kpv::print

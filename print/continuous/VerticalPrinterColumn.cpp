@@ -41,40 +41,40 @@ QStringList VerticalPrinterColumn::SplitHeader(const QString& header) {
 }
 
 void VerticalPrinterColumn::Measure(IPrinterCanvas& canvas, const PrinterInfo& info) {
-    m_lines.clear();
+    Lines_.clear();
     {
-        TFontScope scope(canvas, m_headerFont);
+        TFontScope scope(canvas, HeaderFont_);
         for (const QString& piece : SplitHeader(Header())) {
             const TTextExtent extent = canvas.Measure(piece);
-            m_lines.push_back({piece, extent.Width, extent.Height});
+            Lines_.push_back({piece, extent.Width, extent.Height});
         }
     }
-    const int limit = m_headerBottom - m_top - info.ScaleV(6);
-    for (size_t i = 0; i + 1 < m_lines.size();) {
-        if (m_lines[i].Width >= limit)
+    const int limit = HeaderBottom_ - Top_ - info.ScaleV(6);
+    for (size_t i = 0; i + 1 < Lines_.size();) {
+        if (Lines_[i].Width >= limit)
             break;
-        if (m_lines[i].Width + m_lines[i + 1].Width < limit) {
-            m_lines[i].Text += m_lines[i + 1].Text;
-            m_lines[i].Width += m_lines[i + 1].Width;
-            m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        if (Lines_[i].Width + Lines_[i + 1].Width < limit) {
+            Lines_[i].Text += Lines_[i + 1].Text;
+            Lines_[i].Width += Lines_[i + 1].Width;
+            Lines_.erase(Lines_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
         } else {
             ++i;
         }
     }
-    m_spacing = info.ScaleH(2);
+    Spacing_ = info.ScaleH(2);
     int band = 0;
-    for (THeaderLine& line : m_lines) {
-        line.Step += m_spacing;
+    for (THeaderLine& line : Lines_) {
+        line.Step += Spacing_;
         band += line.Step;
     }
-    m_right = m_left + info.ScaleH(3) + std::max(band, MeasureCells(canvas));
+    Right_ = Left_ + info.ScaleH(3) + std::max(band, MeasureCells(canvas));
 }
 
 void VerticalPrinterColumn::DrawHeader(IPrinterCanvas& canvas, int offset) {
-    TFontScope scope(canvas, m_headerFont);
-    int x = m_left + m_spacing - offset;
-    const int y = m_headerBottom - m_spacing;
-    for (const THeaderLine& line : m_lines) {
+    TFontScope scope(canvas, HeaderFont_);
+    int x = Left_ + Spacing_ - offset;
+    const int y = HeaderBottom_ - Spacing_;
+    for (const THeaderLine& line : Lines_) {
         canvas.TextOut(x, y, line.Text);
         x += line.Step;
     }

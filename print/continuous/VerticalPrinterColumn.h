@@ -25,7 +25,7 @@ public:
     // breaks; pieces joined greedily while they fit the band less ScaleV(6)); right edge =
     // left + ScaleH(3) + the larger of the lines' steps together and the widest cell.
     void Measure(IPrinterCanvas& canvas, const PrinterInfo& info) override;
-    const std::vector<THeaderLine>& HeaderLines() const { return m_lines; }
+    const std::vector<THeaderLine>& HeaderLines() const { return Lines_; }
 
     // The header's pieces before joining: each ends after its break character.
     static QStringList SplitHeader(const QString& header);
@@ -34,8 +34,8 @@ protected:
     void DrawHeader(IPrinterCanvas& canvas, int offset) override;
 
 private:
-    std::vector<THeaderLine> m_lines;
-    int m_spacing = 0;
+    std::vector<THeaderLine> Lines_;
+    int Spacing_ = 0;
 };
 
 } // namespace kpv::print

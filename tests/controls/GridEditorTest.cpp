@@ -28,7 +28,7 @@ namespace {
 // Stands in for the program's numeric edit: a line edit that remembers what it was told.
 class FakeNum : public IVokGridNumEditor {
 public:
-    explicit FakeNum(QWidget* parent) : edit(new QLineEdit(parent)) { last = this; }
+    explicit FakeNum(QWidget* parent) : edit(new QLineEdit(parent)) { Last = this; }
     QWidget* Widget() override { return edit; }
     int64_t AsCurrency() const override { return edit->text().toLongLong() * 10000; }
     void SetAsCurrency(int64_t v) override {
@@ -47,7 +47,7 @@ public:
     std::vector<int64_t> currencies;
     std::vector<QString> texts;
     bool autoSelect = false;
-    static inline FakeNum* last = nullptr;
+    static inline FakeNum* Last = nullptr;
 };
 
 struct Linie : TVokVirtualGridLine {
@@ -101,7 +101,7 @@ protected:
             ASSERT_NE(form, nullptr) << "no editor form";
             opened = true;
             check(*form);
-            if (form->isVisible()) form->done(TVokVGridEditorForm::kModalCancel);
+            if (form->isVisible()) form->done(TVokVGridEditorForm::ModalCancel);
         });
     }
 
@@ -123,7 +123,7 @@ protected:
 
 TEST_F(GridEditorTest, TypingADigitOnAnAmountReplacesItAndOkWritesIt) {
     WhenOpen([](TVokVGridEditorForm& form) {
-        FakeNum& num = *FakeNum::last;
+        FakeNum& num = *FakeNum::Last;
         EXPECT_TRUE(num.Widget()->isVisible());
         EXPECT_FALSE(form.Ed()->isVisible());
         EXPECT_FALSE(form.Date()->isVisible());
@@ -224,7 +224,7 @@ TEST_F(GridEditorTest, TheRealNumericEditWritesBackWhatIsTyped) {
 
 TEST_F(GridEditorTest, TypingALetterOnAnAmountKeepsItSelected) {
     WhenOpen([](TVokVGridEditorForm&) {
-        FakeNum& num = *FakeNum::last;
+        FakeNum& num = *FakeNum::Last;
         EXPECT_EQ(num.currencies, std::vector<int64_t>{12345600});
         EXPECT_TRUE(num.texts.empty());
         EXPECT_TRUE(num.autoSelect);
@@ -265,7 +265,7 @@ TEST_F(GridEditorTest, TheButtonsCloseWithOkAndCancel) {
     TypeOn(2, Qt::Key_Return, "\r");
     EXPECT_TRUE(written.empty());
     WhenOpen([](TVokVGridEditorForm&) {
-        FakeNum::last->SetText("42");
+        FakeNum::Last->SetText("42");
         auto* form = qobject_cast<TVokVGridEditorForm*>(QApplication::activeModalWidget());
         form->SpeedButton1()->click();
     });

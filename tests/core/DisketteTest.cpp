@@ -57,22 +57,22 @@ const std::string kDefective =
 class DisketteTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(QDir(dir_.path()).mkdir("A"));
-        ASSERT_TRUE(QDir(dir_.path()).mkdir("tmp"));
-        SetTempDir(dir_.filePath("tmp").toStdString());
-        QFile f(dir_.filePath("Stat.kpv106"));
+        ASSERT_TRUE(QDir(Dir_.path()).mkdir("A"));
+        ASSERT_TRUE(QDir(Dir_.path()).mkdir("tmp"));
+        SetTempDir(Dir_.filePath("tmp").toStdString());
+        QFile f(Dir_.filePath("Stat.kpv106"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(5000, 'k'));
     }
     void TearDown() override { SetTempDir(""); }
 
-    std::string Source() const { return dir_.filePath("Stat.kpv106").toStdString(); }
-    std::string Destination() const { return dir_.filePath("A/Stat.kpv106").toStdString(); }
+    std::string Source() const { return Dir_.filePath("Stat.kpv106").toStdString(); }
+    std::string Destination() const { return Dir_.filePath("A/Stat.kpv106").toStdString(); }
     // A diskette message as shown: the text, then the line that names the folder.
     std::string Shown(const std::string& text) const {
-        return text + "\r\nDischeta este dosarul \"" + dir_.filePath("A").toStdString() + "\".";
+        return text + "\r\nDischeta este dosarul \"" + Dir_.filePath("A").toStdString() + "\".";
     }
-    bool ReadBackLeftBehind() const { return !QDir(dir_.filePath("tmp")).isEmpty(); }
+    bool ReadBackLeftBehind() const { return !QDir(Dir_.filePath("tmp")).isEmpty(); }
 
     // The diskette answers with the given states in turn, then ready.
     TDisketteAccess States(std::deque<int> states) {
@@ -92,21 +92,21 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
 
-    QTemporaryDir dir_;
-    FakeDialogs dialogs_;
+    QTemporaryDir Dir_;
+    FakeDialogs Dialogs_;
 };
 
 } // namespace
 
 TEST_F(DisketteTest, CopiesAndVerifies) {
-    CopyFileToDiskette(Source(), Destination(), dialogs_, States({}));
+    CopyFileToDiskette(Source(), Destination(), Dialogs_, States({}));
     EXPECT_EQ(Read(Destination()), Read(Source()));
-    ASSERT_EQ(dialogs_.asked.size(), 2u);
-    EXPECT_EQ(dialogs_.asked[0].text, Shown(kInsert));
-    EXPECT_EQ(dialogs_.asked[0].kind, TMessageKind::Information);
-    EXPECT_EQ(dialogs_.asked[0].buttons, unsigned(ButtonOk | ButtonCancel));
-    EXPECT_EQ(dialogs_.asked[1].text, Shown(kSuccess));
-    EXPECT_EQ(dialogs_.asked[1].buttons, unsigned(ButtonOk));
+    ASSERT_EQ(Dialogs_.asked.size(), 2u);
+    EXPECT_EQ(Dialogs_.asked[0].text, Shown(kInsert));
+    EXPECT_EQ(Dialogs_.asked[0].kind, TMessageKind::Information);
+    EXPECT_EQ(Dialogs_.asked[0].buttons, unsigned(ButtonOk | ButtonCancel));
+    EXPECT_EQ(Dialogs_.asked[1].text, Shown(kSuccess));
+    EXPECT_EQ(Dialogs_.asked[1].buttons, unsigned(ButtonOk));
     EXPECT_FALSE(ReadBackLeftBehind());
 }
 
@@ -115,7 +115,7 @@ TEST_F(DisketteTest, ReplacesAnOldCopy) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old statement, longer than nothing");
     old.close();
-    CopyFileToDiskette(Source(), Destination(), dialogs_, States({}));
+    CopyFileToDiskette(Source(), Destination(), Dialogs_, States({}));
     EXPECT_EQ(Read(Destination()), Read(Source()));
 }
 
@@ -152,8 +152,8 @@ TEST_F(DisketteTest, WaitsForAReadyDisketteOrStopsOnCancel) {
 }
 
 TEST_F(DisketteTest, MissingSource) {
-    const std::string Lipsa = dir_.filePath("none.kpv106").toStdString();
-    EXPECT_THROW_MESAJ(CopyFileToDiskette(Lipsa, Destination(), dialogs_, States({})), std::runtime_error,
+    const std::string Lipsa = Dir_.filePath("none.kpv106").toStdString();
+    EXPECT_THROW_MESAJ(CopyFileToDiskette(Lipsa, Destination(), Dialogs_, States({})), std::runtime_error,
                        "Fisierul " + Lipsa + " nu exista!");
 }
 
@@ -168,7 +168,7 @@ TEST_F(DisketteTest, CopyThatReadsBackDifferentFailsAndLeavesNoTemporaryFile) {
             f.write("X");
         }
     };
-    EXPECT_THROW_MESAJ(CopyFileToDiskette(Source(), Destination(), dialogs_, access), std::runtime_error,
+    EXPECT_THROW_MESAJ(CopyFileToDiskette(Source(), Destination(), Dialogs_, access), std::runtime_error,
                        Shown(kDefective));
     EXPECT_FALSE(ReadBackLeftBehind());
 }
@@ -180,7 +180,7 @@ TEST_F(DisketteTest, ShortCopyFails) {
         if (to == Destination())
             QFile::resize(QString::fromStdString(to), 100);
     };
-    EXPECT_THROW(CopyFileToDiskette(Source(), Destination(), dialogs_, access), std::runtime_error);
+    EXPECT_THROW(CopyFileToDiskette(Source(), Destination(), Dialogs_, access), std::runtime_error);
     EXPECT_FALSE(ReadBackLeftBehind());
 }
 
@@ -194,7 +194,7 @@ TEST_F(DisketteTest, UnwritableDisketteIsReportedAsWriteProtected) {
             if (leaveNothing)
                 throw TDestinationError("Nu pot crea " + to);
         };
-        EXPECT_THROW_MESAJ(CopyFileToDiskette(Source(), Destination(), dialogs_, access), std::runtime_error,
+        EXPECT_THROW_MESAJ(CopyFileToDiskette(Source(), Destination(), Dialogs_, access), std::runtime_error,
                            Shown(kProtected));
         EXPECT_FALSE(ReadBackLeftBehind());
     }
@@ -202,20 +202,20 @@ TEST_F(DisketteTest, UnwritableDisketteIsReportedAsWriteProtected) {
 
 TEST_F(DisketteTest, OldCopyThatCannotBeDeletedEndsWithAnErrorMessage) {
     // A folder of the statement's name cannot be deleted as a file.
-    ASSERT_TRUE(QDir(dir_.filePath("A")).mkdir("Stat.kpv106"));
-    CopyFileToDiskette(Source(), Destination(), dialogs_, States({}));
-    ASSERT_EQ(dialogs_.asked.size(), 2u);
-    EXPECT_EQ(dialogs_.asked[1].text,
+    ASSERT_TRUE(QDir(Dir_.filePath("A")).mkdir("Stat.kpv106"));
+    CopyFileToDiskette(Source(), Destination(), Dialogs_, States({}));
+    ASSERT_EQ(Dialogs_.asked.size(), 2u);
+    EXPECT_EQ(Dialogs_.asked[1].text,
               Shown("Nu pot sterge fisierul " + Destination() + ". Discheta este protejata la scriere."));
-    EXPECT_EQ(dialogs_.asked[1].kind, TMessageKind::Error);
+    EXPECT_EQ(Dialogs_.asked[1].kind, TMessageKind::Error);
 }
 
 TEST_F(DisketteTest, StatementOpenedFromTheDisketteIsKept) {
     ASSERT_TRUE(QFile::copy(QString::fromStdString(Source()), QString::fromStdString(Destination())));
     const QByteArray before = Read(Destination());
-    CopyFileToDiskette(Destination(), Destination(), dialogs_, States({}));
+    CopyFileToDiskette(Destination(), Destination(), Dialogs_, States({}));
     EXPECT_EQ(Read(Destination()), before);
-    EXPECT_EQ(dialogs_.asked.back().text, Shown(kSuccess));
+    EXPECT_EQ(Dialogs_.asked.back().text, Shown(kSuccess));
 }
 
 // The default diskette folder "A" in the data folder swapped for a link: the copy is
@@ -226,10 +226,10 @@ TEST_F(DisketteTest, ALinkPlantedAtTheDefaultFolderLeavesItsTargetAlone) {
     ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
     victim.write("al altcuiva");
     victim.close();
-    ASSERT_TRUE(QDir(dir_.path()).rmdir("A"));
-    ASSERT_TRUE(QFile::link(outside.path(), dir_.filePath("A")));
-    SetProgramDir(dir_.path().toStdString()); // the data folder
-    EXPECT_THROW_MESAJ(CopyFileToDiskette(Source(), Destination(), dialogs_, States({})), std::runtime_error,
+    ASSERT_TRUE(QDir(Dir_.path()).rmdir("A"));
+    ASSERT_TRUE(QFile::link(outside.path(), Dir_.filePath("A")));
+    SetProgramDir(Dir_.path().toStdString()); // the data folder
+    EXPECT_THROW_MESAJ(CopyFileToDiskette(Source(), Destination(), Dialogs_, States({})), std::runtime_error,
                        ::testing::HasSubstr("legatura simbolica"));
     SetProgramDir({});
     EXPECT_EQ(Read(outside.filePath("Stat.kpv106").toStdString()), "al altcuiva");

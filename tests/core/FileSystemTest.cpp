@@ -23,25 +23,25 @@ namespace {
 // A scratch folder with helpers to make files, folders and links in it.
 class ScratchFolder : public testing::Test {
 protected:
-    std::string Path(const QString& relative) const { return dir_.filePath(relative).toStdString(); }
+    std::string Path(const QString& relative) const { return Dir_.filePath(relative).toStdString(); }
 
     void MakeFile(const QString& relative, const QByteArray& content = "x") {
-        QDir().mkpath(QFileInfo(dir_.filePath(relative)).absolutePath());
-        QFile f(dir_.filePath(relative));
+        QDir().mkpath(QFileInfo(Dir_.filePath(relative)).absolutePath());
+        QFile f(Dir_.filePath(relative));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(content);
     }
 
     QByteArray Read(const QString& relative) const {
-        QFile f(dir_.filePath(relative));
+        QFile f(Dir_.filePath(relative));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
 
     void MakeLink(const QString& target, const QString& relative) {
-        fs::create_symlink(target.toStdString(), dir_.filePath(relative).toStdString());
+        fs::create_symlink(target.toStdString(), Dir_.filePath(relative).toStdString());
     }
 
-    QTemporaryDir dir_;
+    QTemporaryDir Dir_;
 };
 
 } // namespace
@@ -58,7 +58,7 @@ TEST_F(FindFilesByExtTest, MatchesExtensionsWithoutRegardToCaseInSortedOrder) {
     MakeFile("noext");
     MakeFile("kpv106");
 
-    const std::string root = dir_.path().toStdString();
+    const std::string root = Dir_.path().toStdString();
     const std::vector<std::string> expected = {root + "/a.kpv106", root + "/b.KpV106",
                                                root + "/sub/deeper/y.kpv106", root + "/sub/z.KPV106",
                                                root + "/Sub2/x.kpv106"};
@@ -80,7 +80,7 @@ TEST_F(FindFilesByExtTest, NeverFollowsLinks) {
     MakeLink(outside.path(), "linked-folder");
     MakeLink(outside.filePath("secret.kpv106"), "linked.kpv106");
 
-    const std::string root = dir_.path().toStdString();
+    const std::string root = Dir_.path().toStdString();
     EXPECT_EQ(FindFilesByExt(root, {"*"}), std::vector<std::string>{root + "/own.kpv106"});
 }
 
@@ -101,8 +101,8 @@ TEST_F(CopyFileRawTest, CopiesEverySize) {
 
 TEST_F(CopyFileRawTest, Errors) {
     MakeFile("src.bin", "abc");
-    ASSERT_TRUE(QDir(dir_.path()).mkdir("folder"));
-    QFile plain(dir_.filePath("plain"));
+    ASSERT_TRUE(QDir(Dir_.path()).mkdir("folder"));
+    QFile plain(Dir_.filePath("plain"));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
 
@@ -152,7 +152,7 @@ TEST_F(CopyFileRawTest, CopyOntoItselfKeepsTheFile) {
     MakeFile("same.bin", "precious");
     CopyFileRaw(Path("same.bin"), Path("same.bin"));
     EXPECT_EQ(Read("same.bin"), "precious");
-    ASSERT_TRUE(QFile::link(dir_.filePath("same.bin"), dir_.filePath("alias.bin")));
+    ASSERT_TRUE(QFile::link(Dir_.filePath("same.bin"), Dir_.filePath("alias.bin")));
     CopyFileRaw(Path("alias.bin"), Path("same.bin"));
     EXPECT_EQ(Read("same.bin"), "precious");
 }
@@ -162,15 +162,15 @@ using DeleteTest = ScratchFolder;
 TEST_F(DeleteTest, DeleteFileForced) {
     MakeFile("plain.txt");
     MakeFile("readonly.txt");
-    QFile::setPermissions(dir_.filePath("readonly.txt"), QFile::ReadOwner);
-    ASSERT_TRUE(QDir(dir_.path()).mkdir("folder"));
+    QFile::setPermissions(Dir_.filePath("readonly.txt"), QFile::ReadOwner);
+    ASSERT_TRUE(QDir(Dir_.path()).mkdir("folder"));
 
     EXPECT_TRUE(DeleteFileForced(Path("plain.txt")));
     EXPECT_TRUE(DeleteFileForced(Path("readonly.txt")));
-    EXPECT_FALSE(QFileInfo::exists(dir_.filePath("readonly.txt")));
+    EXPECT_FALSE(QFileInfo::exists(Dir_.filePath("readonly.txt")));
     EXPECT_FALSE(DeleteFileForced(Path("plain.txt")));
     EXPECT_FALSE(DeleteFileForced(Path("folder")));
-    EXPECT_TRUE(QFileInfo(dir_.filePath("folder")).isDir());
+    EXPECT_TRUE(QFileInfo(Dir_.filePath("folder")).isDir());
 }
 
 TEST_F(DeleteTest, DeleteFileForcedRemovesTheLinkNotItsTarget) {
@@ -182,7 +182,7 @@ TEST_F(DeleteTest, DeleteFileForcedRemovesTheLinkNotItsTarget) {
     MakeLink(outside.filePath("target.txt"), "link.txt");
 
     EXPECT_TRUE(DeleteFileForced(Path("link.txt")));
-    EXPECT_FALSE(QFileInfo(dir_.filePath("link.txt")).isSymLink());
+    EXPECT_FALSE(QFileInfo(Dir_.filePath("link.txt")).isSymLink());
     EXPECT_TRUE(QFileInfo::exists(outside.filePath("target.txt")));
     // The target's rights were not touched through the link.
     EXPECT_EQ(QFile::permissions(outside.filePath("target.txt")) & QFile::WriteOwner, 0);
@@ -197,12 +197,12 @@ TEST_F(DeleteTest, DeleteFolderTreeKeepsWhatLinksPointTo) {
     MakeFile("tree/a.txt");
     MakeFile("tree/sub/b.txt");
     MakeFile("tree/sub/deeper/c.kpv106");
-    QFile::setPermissions(dir_.filePath("tree/sub/b.txt"), QFile::ReadOwner);
+    QFile::setPermissions(Dir_.filePath("tree/sub/b.txt"), QFile::ReadOwner);
     MakeLink(outside.path(), "tree/sub/link-to-outside");
     MakeLink(outside.filePath("keep.txt"), "tree/link-to-file");
 
     DeleteFolderTree(Path("tree"));
-    EXPECT_FALSE(QFileInfo::exists(dir_.filePath("tree")));
+    EXPECT_FALSE(QFileInfo::exists(Dir_.filePath("tree")));
     EXPECT_TRUE(QFileInfo::exists(outside.filePath("keep.txt")));
 }
 
@@ -214,7 +214,7 @@ TEST_F(DeleteTest, DeleteFolderTreeGivenALinkRemovesOnlyTheLink) {
     MakeLink(outside.path(), "link");
 
     DeleteFolderTree(Path("link"));
-    EXPECT_FALSE(QFileInfo(dir_.filePath("link")).isSymLink());
+    EXPECT_FALSE(QFileInfo(Dir_.filePath("link")).isSymLink());
     EXPECT_TRUE(QFileInfo::exists(outside.filePath("keep.txt")));
     DeleteFolderTree(Path("missing")); // silent
 }
@@ -224,12 +224,12 @@ using TempFilesTest = ScratchFolder;
 TEST_F(TempFilesTest, UniqueTempFileNameCountsFromOne) {
     SetTempDir(Path("tmp"));
     EXPECT_EQ(GetTempDir(), Path("tmp") + "/");
-    EXPECT_TRUE(QFileInfo(dir_.filePath("tmp")).isDir());
+    EXPECT_TRUE(QFileInfo(Dir_.filePath("tmp")).isDir());
 
     EXPECT_EQ(UniqueTempFileName("test", "bin"), Path("tmp/test_1.bin"));
     MakeFile("tmp/test_1.bin");
     EXPECT_EQ(UniqueTempFileName("test", "bin"), Path("tmp/test_2.bin"));
-    ASSERT_TRUE(QDir(dir_.filePath("tmp")).mkdir("test_2.bin"));
+    ASSERT_TRUE(QDir(Dir_.filePath("tmp")).mkdir("test_2.bin"));
     MakeLink("nowhere", "tmp/test_3.bin"); // a dangling link is taken too
     EXPECT_EQ(UniqueTempFileName("test", "bin"), Path("tmp/test_4.bin"));
     EXPECT_EQ(UniqueTempFileName("GenericPrint", "qrp"), Path("tmp/GenericPrint_1.qrp"));
@@ -239,27 +239,27 @@ TEST_F(TempFilesTest, UniqueTempFileNameCountsFromOne) {
 TEST_F(TempFilesTest, TemporaryFolderIsPrivate) {
     QCoreApplication::setOrganizationName("kpv-test");
     QCoreApplication::setApplicationName("FileSystemTest");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.filePath("settings"));
-    QSettings().setValue("paths/temp", dir_.filePath("chosen"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Dir_.filePath("settings"));
+    QSettings().setValue("paths/temp", Dir_.filePath("chosen"));
     QSettings().sync();
     EXPECT_EQ(ResolveTempDir(), Path("chosen") + "/");
-    EXPECT_EQ(QFile::permissions(dir_.filePath("chosen")) &
+    EXPECT_EQ(QFile::permissions(Dir_.filePath("chosen")) &
                   (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
               0);
 
     // An existing folder that is a link, or someone else's, is passed over.
-    ASSERT_TRUE(QDir().mkpath(dir_.filePath("real")));
-    ASSERT_TRUE(QFile::link(dir_.filePath("real"), dir_.filePath("link")));
-    ASSERT_TRUE(QDir().mkpath(dir_.filePath("foreign")));
+    ASSERT_TRUE(QDir().mkpath(Dir_.filePath("real")));
+    ASSERT_TRUE(QFile::link(Dir_.filePath("real"), Dir_.filePath("link")));
+    ASSERT_TRUE(QDir().mkpath(Dir_.filePath("foreign")));
     // Giving a folder away needs root; otherwise only the link is tried.
-    const bool given = ::chown(QFile::encodeName(dir_.filePath("foreign")).constData(), 65534, 65534) == 0;
+    const bool given = ::chown(QFile::encodeName(Dir_.filePath("foreign")).constData(), 65534, 65534) == 0;
     for (const char* refused : {"link", "foreign"}) {
         if (!given && std::string(refused) == "foreign")
             continue;
-        QSettings().setValue("paths/temp", dir_.filePath(refused));
+        QSettings().setValue("paths/temp", Dir_.filePath(refused));
         QSettings().sync();
         const std::string taken = ResolveTempDir();
-        EXPECT_NE(taken.rfind(dir_.path().toStdString(), 0), 0u) << refused << ": " << taken;
+        EXPECT_NE(taken.rfind(Dir_.path().toStdString(), 0), 0u) << refused << ": " << taken;
     }
 
     QSettings().remove("paths/temp");

@@ -16,9 +16,9 @@ namespace {
 
 class TGeneratorCompilare {
 public:
-    explicit TGeneratorCompilare(std::uint32_t Samanta) : m_Aleator(Samanta) {}
+    explicit TGeneratorCompilare(std::uint32_t Samanta) : Aleator_(Samanta) {}
 
-    std::uint32_t Sub(std::uint32_t n) { return m_Aleator() % n; }
+    std::uint32_t Sub(std::uint32_t n) { return Aleator_() % n; }
 
     std::string Expresie(int Adancime)
     {
@@ -72,7 +72,7 @@ private:
                       "01/c1@bilant@0009", "01/c1@bilant", "01@bilant@0001", "01/c1@@0001", "//@@"});
     }
 
-    std::mt19937 m_Aleator;
+    std::mt19937 Aleator_;
 };
 
 TEST(CompilareFuzz, RandomAndMutatedFormulasCompileOrFailCleanly)

@@ -17,9 +17,9 @@ namespace {
 
 class TGeneratorFormule {
 public:
-    explicit TGeneratorFormule(std::uint32_t Samanta) : m_Aleator(Samanta) {}
+    explicit TGeneratorFormule(std::uint32_t Samanta) : Aleator_(Samanta) {}
 
-    std::uint32_t Sub(std::uint32_t n) { return m_Aleator() % n; }
+    std::uint32_t Sub(std::uint32_t n) { return Aleator_() % n; }
 
     // A formula of the language, most of the time well formed.
     std::string Expresie(int Adancime)
@@ -95,7 +95,7 @@ private:
         return alfabet[Sub(static_cast<std::uint32_t>(alfabet.size()))];
     }
 
-    std::mt19937 m_Aleator;
+    std::mt19937 Aleator_;
 };
 
 TEST(FormulaFuzz, RandomAndMutatedFormulasNeverBreakTheParser)

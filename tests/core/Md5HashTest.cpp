@@ -16,10 +16,10 @@ namespace {
 class Md5FileTest : public testing::Test {
 protected:
     std::string Write(const QString& name, const QByteArray& content) {
-        QFile f(dir_.filePath(name));
+        QFile f(Dir_.filePath(name));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(content);
-        return dir_.filePath(name).toStdString();
+        return Dir_.filePath(name).toStdString();
     }
 
     static QByteArray Pattern(int size) {
@@ -29,7 +29,7 @@ protected:
         return bytes;
     }
 
-    QTemporaryDir dir_;
+    QTemporaryDir Dir_;
 };
 
 } // namespace
@@ -69,9 +69,9 @@ TEST_F(Md5FileTest, KnownDigests) {
 }
 
 TEST_F(Md5FileTest, UnreadableFilesRaiseAnErrorAndNeverCompareEqual) {
-    ASSERT_TRUE(QDir(dir_.path()).mkdir("folder"));
-    const std::string missing = dir_.filePath("missing.kpv106").toStdString();
-    const std::string folder = dir_.filePath("folder").toStdString();
+    ASSERT_TRUE(QDir(Dir_.path()).mkdir("folder"));
+    const std::string missing = Dir_.filePath("missing.kpv106").toStdString();
+    const std::string folder = Dir_.filePath("folder").toStdString();
     for (const std::string& path : {missing, folder, std::string("/proc/self/mem")}) {
         SCOPED_TRACE(path);
         EXPECT_THROW_MESAJ(MD5OfFile(path), std::runtime_error, "Nu pot calcula MD5 pentru fisierul " + path);
@@ -82,7 +82,7 @@ TEST_F(Md5FileTest, FailedHashLeavesTheBufferAsItWas) {
     THashAlgMD5 md5;
     TDigestBuffer buffer{};
     buffer.fill(0xAB);
-    EXPECT_FALSE(md5.HashFile(dir_.filePath("missing").toStdString(), buffer));
+    EXPECT_FALSE(md5.HashFile(Dir_.filePath("missing").toStdString(), buffer));
     for (const uint8_t b : buffer)
         EXPECT_EQ(b, 0xAB);
     // The engine starts afresh after a failure.

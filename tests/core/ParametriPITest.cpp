@@ -24,10 +24,10 @@ namespace {
 
 class ParametriPI : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    void SetUp() override { ASSERT_TRUE(Dir_.isValid()); }
 
     std::string Cale(const std::string& relativ) const {
-        return dir_.filePath(QString::fromStdString(relativ)).toStdString();
+        return Dir_.filePath(QString::fromStdString(relativ)).toStdString();
     }
 
     std::string Scrie(const std::string& relativ, const std::string& continut) const {
@@ -50,7 +50,7 @@ protected:
         return cale;
     }
 
-    QTemporaryDir dir_;
+    QTemporaryDir Dir_;
 };
 
 } // namespace
@@ -209,7 +209,7 @@ TEST_F(ParametriPI, ValidationResultIsWrittenOnlyWithAStatementToCheck) {
 // as UTF-8 and the lines read stay byte for byte.
 TEST_F(ParametriPI, ValuesInCodePage1250AreDecodedAndWritingStaysUtf8) {
     const std::string baza = Scrie("\xC8\x98" "coala/1000.kpv106", "x");
-    const std::string fisier1250 = "fisier=" + dir_.path().toStdString() + "/\xAA" "coala/1000.kpv106\r\n";
+    const std::string fisier1250 = "fisier=" + Dir_.path().toStdString() + "/\xAA" "coala/1000.kpv106\r\n";
     const std::string pi = Scrie("p.pi", "denumire=123 - \xAA" "coal\xE3\r\nalta=\xC8\x98" "coal\xC4\x83\r\n" +
                                              fisier1250);
     const TFisierParametri f = TFisierParametri::Incarca(pi);

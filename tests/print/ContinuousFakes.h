@@ -54,16 +54,16 @@ public:
     explicit TRecordingCanvas(std::shared_ptr<TRecording> recording = std::make_shared<TRecording>(), int horz = 2000,
                               int vert = 3281, int dpiX = 180, int dpiY = 180)
         : TPrinterCanvasBase(TPrinterFont{"System", 400, 10, 0}, TPrinterPen{1}), Recording(std::move(recording)),
-          m_horz(horz), m_vert(vert), m_dpiX(dpiX), m_dpiY(dpiY) {}
+          Horz_(horz), Vert_(vert), DpiX_(dpiX), DpiY_(dpiY) {}
 
     static TTextExtent Extent(const TPrinterFont* font, const QString& text) {
         return {static_cast<int>(text.size()) * (font->Height / 2), font->Height};
     }
 
-    int HorzRes() const override { return m_horz; }
-    int VertRes() const override { return m_vert; }
-    int LogPixelsX() const override { return m_dpiX; }
-    int LogPixelsY() const override { return m_dpiY; }
+    int HorzRes() const override { return Horz_; }
+    int VertRes() const override { return Vert_; }
+    int LogPixelsX() const override { return DpiX_; }
+    int LogPixelsY() const override { return DpiY_; }
     TTextExtent Measure(const QString& text) override {
         ++Measures;
         return Extent(SelectedFont(), text);
@@ -102,7 +102,7 @@ private:
         Recording->Calls.push_back(std::move(call));
     }
 
-    int m_horz, m_vert, m_dpiX, m_dpiY;
+    int Horz_, Vert_, DpiX_, DpiY_;
 };
 
 // Printers as a test sets them; every context made is recorded with its device mode.
@@ -203,9 +203,9 @@ template <class E, class F> void ExpectError(F&& f, const std::string& text) {
 class TSettingsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
+        ASSERT_TRUE(Dir_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Dir_.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Dir_.path());
         LoadPrinterResolution();
     }
     static void Set(const QString& key, const QString& value) {
@@ -217,7 +217,7 @@ protected:
         return s.value(key);
     }
 
-    QTemporaryDir m_dir;
+    QTemporaryDir Dir_;
 };
 
 } // namespace kpv::print::test

@@ -352,8 +352,8 @@ TEST_F(PrinterInfoTest, LengthContextRetriesLongerAndRemeasures) {
 TEST_F(PrinterInfoTest, LengthContextGivesUpAfterABoundedNumberOfLengths) {
     printers.Accept = [](const TDeviceMode&) { return false; };
     auto info = Make();
-    ExpectError<EPrintFail>([&] { info->CreateLengthDC(0, true); }, "Nu pot genera DC cu lungimea " + std::to_string(PrinterInfo::kMaxLengthRetries - 1));
-    EXPECT_EQ(printers.DeviceModes.size(), size_t(PrinterInfo::kMaxLengthRetries));
+    ExpectError<EPrintFail>([&] { info->CreateLengthDC(0, true); }, "Nu pot genera DC cu lungimea " + std::to_string(PrinterInfo::MaxLengthRetries - 1));
+    EXPECT_EQ(printers.DeviceModes.size(), size_t(PrinterInfo::MaxLengthRetries));
 }
 
 TEST_F(PrinterInfoTest, LengthWithoutRetryIsInMillimetres) {

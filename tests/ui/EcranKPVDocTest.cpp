@@ -575,7 +575,7 @@ TEST_F(EcranBalantaTest, TypedAmountsReachTheAccountAndTheBalanceSheetFollows) {
         QTest::keyClick(Cifre, Qt::Key_Return);
         if (Editor->isVisible()) {
             ADD_FAILURE() << "the editor stays open";
-            Editor->done(TVokVGridEditorForm::kModalCancel);
+            Editor->done(TVokVGridEditorForm::ModalCancel);
         }
     });
     Ecran.G()->MoveCurrent(2, Cont215 + 1, true, true);

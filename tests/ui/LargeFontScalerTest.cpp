@@ -15,18 +15,18 @@ namespace {
 class LargeFontScalerTest : public testing::Test {
 protected:
     void WriteRatio(const QByteArray& content) {
-        QFile file(dir_.filePath("LargeFonts.txt"));
+        QFile file(Dir_.filePath("LargeFonts.txt"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
 
     TLargeFontScaler Scaler(int ppi = 96, int fontHeight = -11) {
-        TLargeFontScaler scaler(dir_.path().toStdString());
+        TLargeFontScaler scaler(Dir_.path().toStdString());
         scaler.SetScreenMetrics([=] { return TScreenMetrics{ppi, fontHeight}; });
         return scaler;
     }
 
-    QTemporaryDir dir_;
+    QTemporaryDir Dir_;
 };
 
 } // namespace
@@ -36,7 +36,7 @@ TEST_F(LargeFontScalerTest, MissingFileIsCreatedWithOneToOne) {
     EXPECT_EQ(scaler.ScaleSize(100), 125);
     EXPECT_EQ(scaler.Numerator(), 1);
     EXPECT_EQ(scaler.Denominator(), 1);
-    QFile file(dir_.filePath("LargeFonts.txt"));
+    QFile file(Dir_.filePath("LargeFonts.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readLine().trimmed(), "1:1");
 }
@@ -89,10 +89,10 @@ TEST_F(LargeFontScalerTest, ResolutionAndRatioTogether) {
 
 TEST_F(LargeFontScalerTest, UnwritableFolderFallsBackToTheMessageFont) {
     // A "folder" below a plain file: nothing can be created there, whatever the rights.
-    QFile plain(dir_.filePath("plain"));
+    QFile plain(Dir_.filePath("plain"));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
-    const QString locked = dir_.filePath("plain/sub");
+    const QString locked = Dir_.filePath("plain/sub");
 
     TLargeFontScaler byCharHeight(locked.toStdString());
     byCharHeight.SetScreenMetrics([] { return TScreenMetrics{96, -13}; });

@@ -22,13 +22,13 @@ namespace {
 class ResurseCoBrand : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        setari_ = std::make_unique<QSettings>(dir_.filePath(QStringLiteral("setari.ini")),
+        ASSERT_TRUE(Dir_.isValid());
+        Setari_ = std::make_unique<QSettings>(Dir_.filePath(QStringLiteral("setari.ini")),
                                               QSettings::IniFormat);
     }
 
     std::string Scrie(const std::string& relativ, const std::string& continut) const {
-        const QString cale = dir_.filePath(QString::fromStdString(relativ));
+        const QString cale = Dir_.filePath(QString::fromStdString(relativ));
         QDir().mkpath(QFileInfo(cale).absolutePath());
         QFile f(cale);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -39,11 +39,11 @@ protected:
     std::unique_ptr<TResurseCoBrand> Creeaza(const std::vector<std::string>& argumente,
                                             const std::vector<FabricaEditie>& editii = {
                                                 &CreeazaResurseCoBrandTORVA}) {
-        return CreeazaResurseCoBrand(argumente, editii, *setari_);
+        return CreeazaResurseCoBrand(argumente, editii, *Setari_);
     }
 
-    QTemporaryDir dir_;
-    std::unique_ptr<QSettings> setari_;
+    QTemporaryDir Dir_;
+    std::unique_ptr<QSettings> Setari_;
 };
 
 } // namespace
@@ -104,8 +104,8 @@ TEST_F(ResurseCoBrand, ABuildMustHoldExactlyOneEdition) {
 }
 
 TEST_F(ResurseCoBrand, SettingsReplaceTheCompiledInAddresses) {
-    setari_->setValue(QStringLiteral("profil/email"), QStringLiteral("centru@primarie.example"));
-    setari_->setValue(QStringLiteral("profil/bazaUpdate"), QStringLiteral("http://127.0.0.1:8080/u/"));
+    Setari_->setValue(QStringLiteral("profil/email"), QStringLiteral("centru@primarie.example"));
+    Setari_->setValue(QStringLiteral("profil/bazaUpdate"), QStringLiteral("http://127.0.0.1:8080/u/"));
     const auto profil = Creeaza({});
     EXPECT_EQ(profil->EMAIL, "centru@primarie.example");
     EXPECT_EQ(profil->BazaUpdate, "http://127.0.0.1:8080/u/");

@@ -57,7 +57,7 @@ protected:
             QTest::keyClick(Cifre, Qt::Key_Return);
             if (Editor.isVisible()) {
                 ADD_FAILURE() << "the editor stays open";
-                Editor.done(TVokVGridEditorForm::kModalCancel);
+                Editor.done(TVokVGridEditorForm::ModalCancel);
             }
         });
         const QChar C = Text.at(0);

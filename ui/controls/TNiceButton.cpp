@@ -21,19 +21,19 @@ TNiceButton::TNiceButton(QWidget* parent) : QWidget(parent) {
 }
 
 void TNiceButton::SetCornerW(int width) {
-    m_cornerW = width;
-    m_regionRect = QRect();
+    CornerW_ = width;
+    RegionRect_ = QRect();
     MakeRegion();
     update();
 }
 
 void TNiceButton::SetCaption(const QString& caption) {
-    m_caption = caption;
+    Caption_ = caption;
     update();
 }
 
 void TNiceButton::SetBkColor(TColor color) {
-    m_bkColor = color;
+    BkColor_ = color;
     update();
 }
 
@@ -42,23 +42,23 @@ void TNiceButton::SetTabStop(bool tabStop) {
 }
 
 void TNiceButton::SetPicture(const QPixmap& picture) {
-    m_picture = picture;
+    Picture_ = picture;
     // A picture without transparency of its own is transparent where it has the colour
     // of its bottom-left pixel.
-    if (!m_picture.isNull() && !m_picture.hasAlphaChannel()) {
-        const QColor key = m_picture.toImage().pixelColor(0, m_picture.height() - 1);
-        m_picture.setMask(m_picture.createMaskFromColor(key, Qt::MaskInColor));
+    if (!Picture_.isNull() && !Picture_.hasAlphaChannel()) {
+        const QColor key = Picture_.toImage().pixelColor(0, Picture_.height() - 1);
+        Picture_.setMask(Picture_.createMaskFromColor(key, Qt::MaskInColor));
     }
     update();
 }
 
 void TNiceButton::SetUndePunImaginea(TUndePunImaginea where) {
-    m_undePunImaginea = where;
+    UndePunImaginea_ = where;
     update();
 }
 
 void TNiceButton::SetBgColorTransform(const TColorTransform& transform) {
-    m_bgColorTransform.Assign(transform);
+    BgColorTransform_.Assign(transform);
     update();
 }
 
@@ -69,19 +69,19 @@ QPolygon TNiceButton::Octagon(const QRect& r, int c) {
 }
 
 bool TNiceButton::OverOctagon(const QPoint& p) const {
-    return QRegion(Octagon(rect(), m_cornerW)).contains(p);
+    return QRegion(Octagon(rect(), CornerW_)).contains(p);
 }
 
 void TNiceButton::MakeRegion() {
-    if (m_regionRect == rect()) return;
-    m_regionRect = rect();
-    setMask(QRegion(Octagon(rect(), m_cornerW)));
+    if (RegionRect_ == rect()) return;
+    RegionRect_ = rect();
+    setMask(QRegion(Octagon(rect(), CornerW_)));
 }
 
 TColor TNiceButton::FaceColor() const {
-    TColor face = m_bgColorTransform.Transform(m_bkColor);
-    if (m_hot && isEnabled()) face = ColorAdjust(12, -12, -12, face);
-    if (m_pressed) face = ColorAdjust(-12, -12, 12, face);
+    TColor face = BgColorTransform_.Transform(BkColor_);
+    if (Hot_ && isEnabled()) face = ColorAdjust(12, -12, -12, face);
+    if (Pressed_) face = ColorAdjust(-12, -12, 12, face);
     return face;
 }
 
@@ -92,24 +92,24 @@ void TNiceButton::paintEvent(QPaintEvent*) {
     const QRect r = rect();
     if (!isEnabled()) {
         painter.setBrush(ToQColor(clBtnFace));
-        painter.drawPolygon(Octagon(r, m_cornerW));
+        painter.drawPolygon(Octagon(r, CornerW_));
         PaintContent(painter, r);
         return;
     }
-    const TColor light = m_pressed ? cl3DDkShadow : clBtnHighlight;
-    const TColor dark = m_pressed ? clBtnHighlight : cl3DDkShadow;
+    const TColor light = Pressed_ ? cl3DDkShadow : clBtnHighlight;
+    const TColor dark = Pressed_ ? clBtnHighlight : cl3DDkShadow;
     painter.setBrush(ToQColor(dark));
-    painter.drawPolygon(Octagon(r.adjusted(1, 1, 0, 0), m_cornerW));
+    painter.drawPolygon(Octagon(r.adjusted(1, 1, 0, 0), CornerW_));
     painter.setBrush(ToQColor(light));
-    painter.drawPolygon(Octagon(r.adjusted(0, 0, -1, -1), m_cornerW));
+    painter.drawPolygon(Octagon(r.adjusted(0, 0, -1, -1), CornerW_));
 
-    const int inset = m_hot ? 2 : 1;
+    const int inset = Hot_ ? 2 : 1;
     QRect face = r.adjusted(inset, inset, -inset, -inset);
     TColor color = FaceColor();
-    const int rings = m_focused ? 20 : 1;
+    const int rings = Focused_ ? 20 : 1;
     for (int i = 0; i < rings && face.width() > 0 && face.height() > 0; ++i) {
         painter.setBrush(ToQColor(color));
-        painter.drawPolygon(Octagon(face, m_cornerW));
+        painter.drawPolygon(Octagon(face, CornerW_));
         face.adjust(1, 1, -1, -1);
         color = ColorAdjust(-2, -2, 2, color);
     }
@@ -118,14 +118,14 @@ void TNiceButton::paintEvent(QPaintEvent*) {
 
 void TNiceButton::PaintContent(QPainter& painter, const QRect& face) {
     const QFontMetrics fm(font());
-    const bool hasText = !m_caption.isEmpty();
-    const bool hasPicture = !m_picture.isNull();
-    const QSize text = hasText ? QSize(fm.horizontalAdvance(m_caption), fm.height()) : QSize();
-    const QSize pic = hasPicture ? m_picture.size() : QSize();
+    const bool hasText = !Caption_.isEmpty();
+    const bool hasPicture = !Picture_.isNull();
+    const QSize text = hasText ? QSize(fm.horizontalAdvance(Caption_), fm.height()) : QSize();
+    const QSize pic = hasPicture ? Picture_.size() : QSize();
     const int gap = hasText && hasPicture ? 2 : 0;
 
     QPoint picAt, textAt;
-    if (m_undePunImaginea == vokStanga) {
+    if (UndePunImaginea_ == vokStanga) {
         const int total = pic.width() + gap + text.width();
         const int x = face.left() + (face.width() - total) / 2;
         picAt = QPoint(x, face.top() + (face.height() - pic.height()) / 2);
@@ -136,11 +136,11 @@ void TNiceButton::PaintContent(QPainter& painter, const QRect& face) {
         picAt = QPoint(face.left() + (face.width() - pic.width()) / 2, y);
         textAt = QPoint(face.left() + (face.width() - text.width()) / 2, y + pic.height() + gap);
     }
-    if (hasPicture) painter.drawPixmap(picAt, m_picture);
+    if (hasPicture) painter.drawPixmap(picAt, Picture_);
     if (hasText) {
         painter.setFont(font());
         painter.setPen(ToQColor(isEnabled() ? clWindowText : clBtnShadow));
-        painter.drawText(QRect(textAt, text), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+        painter.drawText(QRect(textAt, text), Qt::AlignLeft | Qt::AlignVCenter, Caption_);
     }
 }
 
@@ -151,19 +151,19 @@ void TNiceButton::resizeEvent(QResizeEvent* e) {
 
 void TNiceButton::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
-    m_pressed = true;
+    Pressed_ = true;
     update();
 }
 
 void TNiceButton::mouseMoveEvent(QMouseEvent* e) {
     if (OverOctagon(e->position().toPoint())) {
-        m_captured = true;
-        m_hot = true;
-        if (e->buttons() & Qt::LeftButton) m_pressed = true;
-    } else if (m_captured) {
-        m_captured = false;
-        m_hot = false;
-        m_pressed = false;
+        Captured_ = true;
+        Hot_ = true;
+        if (e->buttons() & Qt::LeftButton) Pressed_ = true;
+    } else if (Captured_) {
+        Captured_ = false;
+        Hot_ = false;
+        Pressed_ = false;
     }
     update();
 }
@@ -171,23 +171,23 @@ void TNiceButton::mouseMoveEvent(QMouseEvent* e) {
 void TNiceButton::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
     const bool over = OverOctagon(e->position().toPoint());
-    m_pressed = false;
+    Pressed_ = false;
     if (over) Click();
-    m_hot = false;
+    Hot_ = false;
     update();
 }
 
 void TNiceButton::leaveEvent(QEvent* e) {
     QWidget::leaveEvent(e);
-    m_captured = false;
-    m_hot = false;
-    m_pressed = false;
+    Captured_ = false;
+    Hot_ = false;
+    Pressed_ = false;
     update();
 }
 
 void TNiceButton::keyPressEvent(QKeyEvent* e) {
     if (!IsClickKey(e->key())) return QWidget::keyPressEvent(e);
-    m_pressed = true;
+    Pressed_ = true;
     update();
 }
 
@@ -195,23 +195,23 @@ void TNiceButton::keyReleaseEvent(QKeyEvent* e) {
     if (!IsClickKey(e->key()) || e->isAutoRepeat()) return QWidget::keyReleaseEvent(e);
     // Only the release of a key pressed here clicks: the Enter that closed a dialog over
     // the button lets go of its key here, and must not run the button's command again.
-    const bool pressedHere = m_pressed;
-    m_pressed = false;
+    const bool pressedHere = Pressed_;
+    Pressed_ = false;
     update();
     if (pressedHere) Click();
 }
 
 void TNiceButton::focusInEvent(QFocusEvent* e) {
     QWidget::focusInEvent(e);
-    m_focused = true;
-    m_pressed = false;
+    Focused_ = true;
+    Pressed_ = false;
     update();
 }
 
 void TNiceButton::focusOutEvent(QFocusEvent* e) {
     QWidget::focusOutEvent(e);
-    m_focused = false;
-    m_pressed = false;
+    Focused_ = false;
+    Pressed_ = false;
     update();
 }
 
@@ -221,7 +221,7 @@ void TNiceButton::changeEvent(QEvent* e) {
 }
 
 void TNiceButton::Click() {
-    if (m_onClick) m_onClick(this);
+    if (OnClick_) OnClick_(this);
 }
 
 }  // namespace kpv

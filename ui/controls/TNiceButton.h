@@ -22,25 +22,25 @@ class TNiceButton : public QWidget {
 public:
     explicit TNiceButton(QWidget* parent = nullptr);
 
-    int CornerW() const { return m_cornerW; }
+    int CornerW() const { return CornerW_; }
     void SetCornerW(int width);
-    QString Caption() const { return m_caption; }
+    QString Caption() const { return Caption_; }
     void SetCaption(const QString& caption);
-    TColor BkColor() const { return m_bkColor; }
+    TColor BkColor() const { return BkColor_; }
     void SetBkColor(TColor color);
     bool TabStop() const { return focusPolicy() != Qt::NoFocus; }
     void SetTabStop(bool tabStop);
-    const QPixmap& Picture() const { return m_picture; }
+    const QPixmap& Picture() const { return Picture_; }
     void SetPicture(const QPixmap& picture);
-    TUndePunImaginea UndePunImaginea() const { return m_undePunImaginea; }
+    TUndePunImaginea UndePunImaginea() const { return UndePunImaginea_; }
     void SetUndePunImaginea(TUndePunImaginea where);
-    TColorTransform& BgColorTransform() { return m_bgColorTransform; }
+    TColorTransform& BgColorTransform() { return BgColorTransform_; }
     void SetBgColorTransform(const TColorTransform& transform);
-    void SetOnClick(TNotifyEvent e) { m_onClick = std::move(e); }
+    void SetOnClick(TNotifyEvent e) { OnClick_ = std::move(e); }
 
-    bool IsHot() const { return m_hot; }
-    bool IsPressed() const { return m_pressed; }
-    bool IsFocused() const { return m_focused; }
+    bool IsHot() const { return Hot_; }
+    bool IsPressed() const { return Pressed_; }
+    bool IsFocused() const { return Focused_; }
 
     // The octagon of a rectangle with corners cut by `corner` pixels.
     static QPolygon Octagon(const QRect& r, int corner);
@@ -66,18 +66,18 @@ private:
     void Click();
     void PaintContent(QPainter& painter, const QRect& face);
 
-    int m_cornerW = 4;
-    QString m_caption;
-    TColor m_bkColor = clInfoBk;
-    QPixmap m_picture;
-    TUndePunImaginea m_undePunImaginea = vokStanga;
-    TColorTransform m_bgColorTransform;
-    TNotifyEvent m_onClick;
-    bool m_hot = false;
-    bool m_pressed = false;
-    bool m_focused = false;
-    bool m_captured = false;
-    QRect m_regionRect;
+    int CornerW_ = 4;
+    QString Caption_;
+    TColor BkColor_ = clInfoBk;
+    QPixmap Picture_;
+    TUndePunImaginea UndePunImaginea_ = vokStanga;
+    TColorTransform BgColorTransform_;
+    TNotifyEvent OnClick_;
+    bool Hot_ = false;
+    bool Pressed_ = false;
+    bool Focused_ = false;
+    bool Captured_ = false;
+    QRect RegionRect_;
 };
 
 }  // namespace kpv

@@ -82,12 +82,12 @@ bool TVOKEdit::IsNumberText(const QString& text) {
 }
 
 int TVOKEdit::Decimals() const {
-    return static_cast<int>(QString::number(m_zecimale).size()) - 1;
+    return static_cast<int>(QString::number(Zecimale_).size()) - 1;
 }
 
 std::int64_t TVOKEdit::IntValue() const {
     const QString t = text();
-    if (m_zecimale == 0) {
+    if (Zecimale_ == 0) {
         if (!DigitsAndMinusOnly(t)) return 0;
         const bool negative = t.startsWith(u'-');
         const QString digits = negative ? t.mid(1) : t;
@@ -108,7 +108,7 @@ std::int64_t TVOKEdit::IntValue() const {
     const std::optional<std::int64_t> d = ParseDigits(decimals);
     if (!w || !d) return 0;
     std::int64_t value = 0;
-    if (__builtin_mul_overflow(*w, static_cast<std::int64_t>(m_zecimale), &value) ||
+    if (__builtin_mul_overflow(*w, static_cast<std::int64_t>(Zecimale_), &value) ||
         __builtin_add_overflow(value, *d, &value))
         RaiseOverflow();
     return negative ? -value : value;
@@ -116,12 +116,12 @@ std::int64_t TVOKEdit::IntValue() const {
 
 void TVOKEdit::SetIntValue(std::int64_t value) {
     try {
-        if (m_zecimale == 0) {
+        if (Zecimale_ == 0) {
             setText(QString::number(value));
             return;
         }
         const std::uint64_t a = MagnitudeOf(value);
-        const auto z = static_cast<std::uint64_t>(m_zecimale);
+        const auto z = static_cast<std::uint64_t>(Zecimale_);
         const QString text = QString::number(a / z) + u',' +
                              QString::number(a % z).rightJustified(Decimals(), u'0');
         setText(value < 0 ? u'-' + text : text);
@@ -178,20 +178,20 @@ std::vector<int> TVOKEdit::ComputeTicks() const {
 void TVOKEdit::paintEvent(QPaintEvent* e) {
     QLineEdit::paintEvent(e);
     try {
-        m_ticks = ComputeTicks();
+        Ticks_ = ComputeTicks();
     } catch (const std::exception&) {
-        m_ticks.clear();
+        Ticks_.clear();
     }
     QPainter painter(this);
     const QColor color = palette().color(QPalette::Text);
     const int top = TickTop();
-    for (int x : m_ticks) painter.fillRect(QRect(x - 1, top, 2, 2), color);
+    for (int x : Ticks_) painter.fillRect(QRect(x - 1, top, 2, 2), color);
 }
 
 void TVOKEdit::mouseReleaseEvent(QMouseEvent* e) {
     QLineEdit::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && m_onClick)
-        m_onClick(this);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && OnClick_)
+        OnClick_(this);
 }
 
 }  // namespace kpv

@@ -28,17 +28,17 @@ public:
 
     std::int64_t IntValue() const;
     void SetIntValue(std::int64_t value);
-    int Zecimale() const { return m_zecimale; }
-    void SetZecimale(int zecimale) { m_zecimale = zecimale; }
+    int Zecimale() const { return Zecimale_; }
+    void SetZecimale(int zecimale) { Zecimale_ = zecimale; }
 
-    void SetOnClick(TNotifyEvent e) { m_onClick = std::move(e); }
+    void SetOnClick(TNotifyEvent e) { OnClick_ = std::move(e); }
 
     // Texts the box accepts.
     static bool IsNumberText(const QString& text);
     // Where the ticks of the current text go (x in widget coordinates, at most 15).
     std::vector<int> ComputeTicks() const;
     // The ticks drawn by the last paint.
-    const std::vector<int>& TickPositions() const { return m_ticks; }
+    const std::vector<int>& TickPositions() const { return Ticks_; }
     // The y of the ticks' top row.
     int TickTop() const;
 
@@ -51,9 +51,9 @@ private:
     int Decimals() const;
     int TextOriginX() const;
 
-    int m_zecimale = 0;
-    TNotifyEvent m_onClick;
-    std::vector<int> m_ticks;
+    int Zecimale_ = 0;
+    TNotifyEvent OnClick_;
+    std::vector<int> Ticks_;
 };
 
 }  // namespace kpv

@@ -27,14 +27,14 @@ public:
     TVokColorVariation(const TVokColorVariation&) = delete;
     TVokColorVariation& operator=(const TVokColorVariation&) = delete;
 
-    TColor BaseColor() const { return m_baseColor; }
+    TColor BaseColor() const { return BaseColor_; }
     void SetBaseColor(TColor color);
 
-    TVokColorVariationEnum Variation() const { return m_variation; }
+    TVokColorVariationEnum Variation() const { return Variation_; }
     void SetVariation(TVokColorVariationEnum variation);
 
     void Assign(const TVokColorVariation& other);
-    void SetOnChange(std::function<void()> onChange) { m_onChange = std::move(onChange); }
+    void SetOnChange(std::function<void()> onChange) { OnChange_ = std::move(onChange); }
 
     // The base colour as RGB with the variation applied.
     // Errors: an unknown variation raises "Don't know variation".
@@ -43,9 +43,9 @@ public:
 private:
     void Changed();
 
-    TColor m_baseColor = clWindow;
-    TVokColorVariationEnum m_variation = cvNoVariation;
-    std::function<void()> m_onChange;
+    TColor BaseColor_ = clWindow;
+    TVokColorVariationEnum Variation_ = cvNoVariation;
+    std::function<void()> OnChange_;
 };
 
 }  // namespace kpv

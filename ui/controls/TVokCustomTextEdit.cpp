@@ -33,61 +33,61 @@ TVokCustomTextEdit::TVokCustomTextEdit(QWidget* parent) : TVokFieldBasedControl(
 
 void TVokCustomTextEdit::SetText(const QString& text) {
     QString candidate = text;
-    if (!TestText(candidate) || candidate == m_text) return;
-    m_text = candidate;
-    m_caret = m_text.size() + 1;
-    m_selLength = 0;
+    if (!TestText(candidate) || candidate == Text_) return;
+    Text_ = candidate;
+    Caret_ = Text_.size() + 1;
+    SelLength_ = 0;
     update();
     Changed();
 }
 
 void TVokCustomTextEdit::SetCaretPos(int pos) {
-    m_caret = std::clamp(pos, 1, static_cast<int>(m_text.size()) + 1);
-    SetSelLength(m_selLength);
+    Caret_ = std::clamp(pos, 1, static_cast<int>(Text_.size()) + 1);
+    SetSelLength(SelLength_);
 }
 
 void TVokCustomTextEdit::SetSelLength(int length) {
-    const int end = std::clamp(m_caret + length, 1, static_cast<int>(m_text.size()) + 1);
-    m_selLength = end - m_caret;
+    const int end = std::clamp(Caret_ + length, 1, static_cast<int>(Text_.size()) + 1);
+    SelLength_ = end - Caret_;
     update();
 }
 
 QString TVokCustomTextEdit::SelText() const {
-    return m_text.mid(SelStart(), SelEnd() - SelStart());
+    return Text_.mid(SelStart(), SelEnd() - SelStart());
 }
 
 void TVokCustomTextEdit::SetKeepSelection(bool keep) {
-    m_keepSelection = keep;
+    KeepSelection_ = keep;
     update();
 }
 
 void TVokCustomTextEdit::SetRightAlignNonEdit(bool right) {
-    m_rightAlignNonEdit = right;
+    RightAlignNonEdit_ = right;
     update();
 }
 
 void TVokCustomTextEdit::SetColor(TColor color) {
-    m_color = color;
+    Color_ = color;
     update();
 }
 
 int TVokCustomTextEdit::SelStart() const {
-    const int n = static_cast<int>(m_text.size());
-    return std::clamp(std::min(m_caret, MovingEnd()) - 1, 0, n);
+    const int n = static_cast<int>(Text_.size());
+    return std::clamp(std::min(Caret_, MovingEnd()) - 1, 0, n);
 }
 
 int TVokCustomTextEdit::SelEnd() const {
-    const int n = static_cast<int>(m_text.size());
-    return std::clamp(std::max(m_caret, MovingEnd()) - 1, 0, n);
+    const int n = static_cast<int>(Text_.size());
+    return std::clamp(std::max(Caret_, MovingEnd()) - 1, 0, n);
 }
 
 void TVokCustomTextEdit::InsertText(const QString& text) {
     const int start = SelStart();
-    QString candidate = m_text.left(start) + text + m_text.mid(SelEnd());
-    if (!TestText(candidate) || candidate == m_text) return;
-    m_text = candidate;
-    m_selLength = 0;
-    m_caret = std::min(start + static_cast<int>(text.size()), static_cast<int>(m_text.size())) + 1;
+    QString candidate = Text_.left(start) + text + Text_.mid(SelEnd());
+    if (!TestText(candidate) || candidate == Text_) return;
+    Text_ = candidate;
+    SelLength_ = 0;
+    Caret_ = std::min(start + static_cast<int>(text.size()), static_cast<int>(Text_.size())) + 1;
     update();
     Changed();
 }
@@ -108,40 +108,40 @@ void TVokCustomTextEdit::PasteFromClipboard() {
 }
 
 void TVokCustomTextEdit::RemoveOne(int index) {
-    if (index < 0 || index >= m_text.size()) return;
-    QString candidate = m_text;
+    if (index < 0 || index >= Text_.size()) return;
+    QString candidate = Text_;
     candidate.remove(index, 1);
     if (!TestText(candidate)) return;
-    m_text = candidate;
-    m_caret = index + 1;
-    m_selLength = 0;
+    Text_ = candidate;
+    Caret_ = index + 1;
+    SelLength_ = 0;
     update();
     Changed();
 }
 
 void TVokCustomTextEdit::MoveCaretTo(int pos) {
-    m_selLength = 0;
-    m_caret = std::clamp(pos, 1, static_cast<int>(m_text.size()) + 1);
+    SelLength_ = 0;
+    Caret_ = std::clamp(pos, 1, static_cast<int>(Text_.size()) + 1);
     update();
 }
 
 int TVokCustomTextEdit::WordLeft(int pos) const {
     int i = pos - 1;  // characters before the position
-    while (i > 0 && IsWordSeparator(m_text[i - 1])) --i;
-    while (i > 0 && !IsWordSeparator(m_text[i - 1])) --i;
+    while (i > 0 && IsWordSeparator(Text_[i - 1])) --i;
+    while (i > 0 && !IsWordSeparator(Text_[i - 1])) --i;
     return i + 1;
 }
 
 int TVokCustomTextEdit::WordRight(int pos) const {
-    const int n = static_cast<int>(m_text.size());
+    const int n = static_cast<int>(Text_.size());
     int i = pos - 1;
-    while (i < n && IsWordSeparator(m_text[i])) ++i;
-    while (i < n && !IsWordSeparator(m_text[i])) ++i;
+    while (i < n && IsWordSeparator(Text_[i])) ++i;
+    while (i < n && !IsWordSeparator(Text_[i])) ++i;
     return i + 1;
 }
 
 void TVokCustomTextEdit::Changed() {
-    if (m_onChange) m_onChange(this);
+    if (OnChange_) OnChange_(this);
 }
 
 bool TVokCustomTextEdit::TestText(QString& candidate) {
@@ -157,7 +157,7 @@ int TVokCustomTextEdit::TextWidth(const QString& text, int state) const {
 }
 
 int TVokCustomTextEdit::TextLeft(int state) const {
-    if (m_rightAlignNonEdit && !hasFocus()) return width() - kTextMargin - TextWidth(m_text, state);
+    if (RightAlignNonEdit_ && !hasFocus()) return width() - kTextMargin - TextWidth(Text_, state);
     return kTextMargin;
 }
 
@@ -169,10 +169,10 @@ int TVokCustomTextEdit::TextBaseline(int state) const {
 int TVokCustomTextEdit::CaretFromX(int x) const {
     const int p = x - kTextMargin;
     const QFontMetrics fm(TextFont(State()));
-    const int n = static_cast<int>(m_text.size());
+    const int n = static_cast<int>(Text_.size());
     int left = 0;
     for (int i = 0; i < n; ++i) {
-        const int right = fm.horizontalAdvance(m_text.left(i + 1));
+        const int right = fm.horizontalAdvance(Text_.left(i + 1));
         if (p < right) return (right - p <= p - left) ? i + 2 : i + 1;
         left = right;
     }
@@ -180,7 +180,7 @@ int TVokCustomTextEdit::CaretFromX(int x) const {
 }
 
 void TVokCustomTextEdit::PaintField(QPainter& painter, int state) {
-    if (!isEnabled() && m_color == clBtnFace) {
+    if (!isEnabled() && Color_ == clBtnFace) {
         TVokFieldBasedControl::PaintField(painter, state);
         const int w = std::max(0, StyleOfState(state).BorderWidth());
         painter.fillRect(rect().adjusted(w, w, -w, -w), ToQColor(clBtnFace));
@@ -200,14 +200,14 @@ void TVokCustomTextEdit::PaintText(QPainter& painter, int state) {
     const int left = TextLeft(state);
     const int baseline = TextBaseline(state);
     const bool focused = hasFocus();
-    const bool showSelection = focused || m_keepSelection;
+    const bool showSelection = focused || KeepSelection_;
     const int a = SelStart();
     const int b = SelEnd();
 
     auto drawPart = [&](int from, int to, bool asSelection) {
         if (to <= from) return;
-        const int x = left + fm.horizontalAdvance(m_text.left(from));
-        const QString part = m_text.mid(from, to - from);
+        const int x = left + fm.horizontalAdvance(Text_.left(from));
+        const QString part = Text_.mid(from, to - from);
         TColor color = asSelection ? clHighlightText : style.FontColor().ColorVariationValue();
         if (asSelection) {
             const TColor bk = focused ? clHighlight : DarkenRG20(clHighlight);
@@ -220,10 +220,10 @@ void TVokCustomTextEdit::PaintText(QPainter& painter, int state) {
     };
     drawPart(0, a, false);
     drawPart(a, b, showSelection);
-    drawPart(b, static_cast<int>(m_text.size()), false);
+    drawPart(b, static_cast<int>(Text_.size()), false);
 
     if (focused) {
-        const int x = kTextMargin + fm.horizontalAdvance(m_text.left(std::clamp(MovingEnd() - 1, 0, static_cast<int>(m_text.size()))));
+        const int x = kTextMargin + fm.horizontalAdvance(Text_.left(std::clamp(MovingEnd() - 1, 0, static_cast<int>(Text_.size()))));
         painter.fillRect(QRect(x, 3, 2, height() - 6), ToQColor(style.FontColor().ColorVariationValue()));
     }
 }
@@ -264,12 +264,12 @@ bool TVokCustomTextEdit::event(QEvent* e) {
 void TVokCustomTextEdit::focusInEvent(QFocusEvent* e) {
     TVokFieldBasedControl::focusInEvent(e);
     SetState(FocusedState());
-    if (!IsReadOnlyHalf() && m_autoSelectOnEnter) {
-        m_caret = 1;
-        m_selLength = static_cast<int>(m_text.size());
+    if (!IsReadOnlyHalf() && AutoSelectOnEnter_) {
+        Caret_ = 1;
+        SelLength_ = static_cast<int>(Text_.size());
     } else {
-        m_caret = static_cast<int>(m_text.size()) + 1;
-        m_selLength = 0;
+        Caret_ = static_cast<int>(Text_.size()) + 1;
+        SelLength_ = 0;
     }
     update();
 }
@@ -280,52 +280,52 @@ void TVokCustomTextEdit::focusOutEvent(QFocusEvent* e) {
 }
 
 bool TVokCustomTextEdit::HandleEditKey(int key, bool shift, bool ctrl) {
-    const int n = static_cast<int>(m_text.size());
+    const int n = static_cast<int>(Text_.size());
     if (!shift && !ctrl) {
         switch (key) {
         case Qt::Key_Home: MoveCaretTo(1); return true;
         case Qt::Key_End: MoveCaretTo(n + 1); return true;
         case Qt::Key_Up:
         case Qt::Key_Left:
-            if (key == Qt::Key_Up && m_onUp) m_onUp(this);
-            if (m_selLength != 0) {
-                m_selLength = 0;
+            if (key == Qt::Key_Up && OnUp_) OnUp_(this);
+            if (SelLength_ != 0) {
+                SelLength_ = 0;
                 update();
-            } else if (m_caret > 1) {
-                MoveCaretTo(m_caret - 1);
-            } else if (key == Qt::Key_Left && m_onLeft) {
-                m_onLeft(this);
+            } else if (Caret_ > 1) {
+                MoveCaretTo(Caret_ - 1);
+            } else if (key == Qt::Key_Left && OnLeft_) {
+                OnLeft_(this);
             }
             return true;
         case Qt::Key_Down:
         case Qt::Key_Right:
-            if (key == Qt::Key_Down && m_onDown) m_onDown(this);
-            if (m_selLength != 0) {
-                m_selLength = 0;
+            if (key == Qt::Key_Down && OnDown_) OnDown_(this);
+            if (SelLength_ != 0) {
+                SelLength_ = 0;
                 update();
-            } else if (m_caret <= n) {
-                MoveCaretTo(m_caret + 1);
-            } else if (key == Qt::Key_Right && m_onRight) {
-                m_onRight(this);
+            } else if (Caret_ <= n) {
+                MoveCaretTo(Caret_ + 1);
+            } else if (key == Qt::Key_Right && OnRight_) {
+                OnRight_(this);
             }
             return true;
         case Qt::Key_Backspace:
-            if (m_selLength != 0) InsertText(QString());
-            else RemoveOne(m_caret - 2);
+            if (SelLength_ != 0) InsertText(QString());
+            else RemoveOne(Caret_ - 2);
             return true;
         case Qt::Key_Delete:
-            if (m_selLength != 0) InsertText(QString());
-            else RemoveOne(m_caret - 1);
+            if (SelLength_ != 0) InsertText(QString());
+            else RemoveOne(Caret_ - 1);
             return true;
         }
         return false;
     }
     if (shift && !ctrl) {
         switch (key) {
-        case Qt::Key_Home: SetSelLength(1 - m_caret); return true;
-        case Qt::Key_End: SetSelLength(n + 1 - m_caret); return true;
-        case Qt::Key_Left: SetSelLength(m_selLength - 1); return true;
-        case Qt::Key_Right: SetSelLength(m_selLength + 1); return true;
+        case Qt::Key_Home: SetSelLength(1 - Caret_); return true;
+        case Qt::Key_End: SetSelLength(n + 1 - Caret_); return true;
+        case Qt::Key_Left: SetSelLength(SelLength_ - 1); return true;
+        case Qt::Key_Right: SetSelLength(SelLength_ + 1); return true;
         case Qt::Key_Insert: PasteFromClipboard(); return true;
         case Qt::Key_Delete: CutToClipboard(); return true;
         }
@@ -343,8 +343,8 @@ bool TVokCustomTextEdit::HandleEditKey(int key, bool shift, bool ctrl) {
         return false;
     }
     switch (key) {  // Ctrl+Shift
-    case Qt::Key_Left: SetSelLength(WordLeft(MovingEnd()) - m_caret); return true;
-    case Qt::Key_Right: SetSelLength(WordRight(MovingEnd()) - m_caret); return true;
+    case Qt::Key_Left: SetSelLength(WordLeft(MovingEnd()) - Caret_); return true;
+    case Qt::Key_Right: SetSelLength(WordRight(MovingEnd()) - Caret_); return true;
     }
     return false;
 }
@@ -362,8 +362,8 @@ void TVokCustomTextEdit::keyPressEvent(QKeyEvent* e) {
     int key = e->key();
     e->accept();
     if (HandleEditKey(key, shift, ctrl)) return;
-    if (!shift && !ctrl && m_onKeyDown) {
-        m_onKeyDown(this, key, e->modifiers());
+    if (!shift && !ctrl && OnKeyDown_) {
+        OnKeyDown_(this, key, e->modifiers());
         if (key == 0) return;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -379,8 +379,8 @@ void TVokCustomTextEdit::mousePressEvent(QMouseEvent* e) {
         setFocus(Qt::MouseFocusReason);
         return;
     }
-    m_selLength = 0;
-    m_caret = CaretFromX(qRound(e->position().x()));
+    SelLength_ = 0;
+    Caret_ = CaretFromX(qRound(e->position().x()));
     update();
 }
 
@@ -392,7 +392,7 @@ void TVokCustomTextEdit::mouseMoveEvent(QMouseEvent* e) {
         SetState(HoverState());
     }
     if (hasFocus() && (e->buttons() & Qt::LeftButton)) {
-        m_selLength = CaretFromX(pos.x()) - m_caret;
+        SelLength_ = CaretFromX(pos.x()) - Caret_;
         update();
     }
 }

@@ -29,27 +29,27 @@ class TVokCustomTextEdit : public TVokFieldBasedControl {
 public:
     explicit TVokCustomTextEdit(QWidget* parent = nullptr);
 
-    const QString& Text() const { return m_text; }
+    const QString& Text() const { return Text_; }
     // Takes an acceptable text that differs from the current one: the caret goes after
     // its last character, nothing is selected, OnChange is raised. Otherwise nothing.
     void SetText(const QString& text);
 
-    int CaretPos() const { return m_caret; }
+    int CaretPos() const { return Caret_; }
     void SetCaretPos(int pos);  // kept within 1 .. length + 1
-    int SelLength() const { return m_selLength; }
+    int SelLength() const { return SelLength_; }
     void SetSelLength(int length);  // the moving end is kept within the text
     QString SelText() const;
 
-    bool KeepSelection() const { return m_keepSelection; }
+    bool KeepSelection() const { return KeepSelection_; }
     void SetKeepSelection(bool keep);
-    bool RightAlignNonEdit() const { return m_rightAlignNonEdit; }
+    bool RightAlignNonEdit() const { return RightAlignNonEdit_; }
     void SetRightAlignNonEdit(bool right);
-    bool AutoSelectOnEnter() const { return m_autoSelectOnEnter; }
-    void SetAutoSelectOnEnter(bool autoSelect) { m_autoSelectOnEnter = autoSelect; }
+    bool AutoSelectOnEnter() const { return AutoSelectOnEnter_; }
+    void SetAutoSelectOnEnter(bool autoSelect) { AutoSelectOnEnter_ = autoSelect; }
 
     // The control's own colour (default clWindow); a disabled control whose colour is
     // clBtnFace is filled with clBtnFace.
-    TColor Color() const { return m_color; }
+    TColor Color() const { return Color_; }
     void SetColor(TColor color);
 
     // Replaces the selection by `text` when the result is acceptable and differs; the
@@ -59,12 +59,12 @@ public:
     void CutToClipboard();
     void PasteFromClipboard();
 
-    void SetOnChange(TNotifyEvent e) { m_onChange = std::move(e); }
-    void SetOnLeft(TNotifyEvent e) { m_onLeft = std::move(e); }
-    void SetOnRight(TNotifyEvent e) { m_onRight = std::move(e); }
-    void SetOnUp(TNotifyEvent e) { m_onUp = std::move(e); }
-    void SetOnDown(TNotifyEvent e) { m_onDown = std::move(e); }
-    void SetOnKeyDown(TKeyEvent e) { m_onKeyDown = std::move(e); }
+    void SetOnChange(TNotifyEvent e) { OnChange_ = std::move(e); }
+    void SetOnLeft(TNotifyEvent e) { OnLeft_ = std::move(e); }
+    void SetOnRight(TNotifyEvent e) { OnRight_ = std::move(e); }
+    void SetOnUp(TNotifyEvent e) { OnUp_ = std::move(e); }
+    void SetOnDown(TNotifyEvent e) { OnDown_ = std::move(e); }
+    void SetOnKeyDown(TKeyEvent e) { OnKeyDown_ = std::move(e); }
 
     // The caret position nearest to a pointer at x (widget coordinates).
     int CaretFromX(int x) const;
@@ -84,7 +84,7 @@ protected:
     int TextWidth(const QString& text, int state) const;
     int TextLeft(int state) const;      // x of the first character
     int TextBaseline(int state) const;  // y of the baseline, text centred vertically
-    bool HasText(QChar c) const { return m_text.contains(c); }
+    bool HasText(QChar c) const { return Text_.contains(c); }
 
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
@@ -99,22 +99,22 @@ private:
     void InsertTypedCharacters(const QString& typed);
     void RemoveOne(int index);  // 0-based index of the character to remove
     void MoveCaretTo(int pos);
-    int MovingEnd() const { return m_caret + m_selLength; }
+    int MovingEnd() const { return Caret_ + SelLength_; }
     int SelStart() const;  // 0-based
     int SelEnd() const;
     int WordLeft(int pos) const;
     int WordRight(int pos) const;
     void Changed();
 
-    QString m_text;
-    int m_caret = 1;
-    int m_selLength = 0;
-    bool m_keepSelection = false;
-    bool m_rightAlignNonEdit = false;
-    bool m_autoSelectOnEnter = true;
-    TColor m_color = clWindow;
-    TNotifyEvent m_onChange, m_onLeft, m_onRight, m_onUp, m_onDown;
-    TKeyEvent m_onKeyDown;
+    QString Text_;
+    int Caret_ = 1;
+    int SelLength_ = 0;
+    bool KeepSelection_ = false;
+    bool RightAlignNonEdit_ = false;
+    bool AutoSelectOnEnter_ = true;
+    TColor Color_ = clWindow;
+    TNotifyEvent OnChange_, OnLeft_, OnRight_, OnUp_, OnDown_;
+    TKeyEvent OnKeyDown_;
 };
 
 }  // namespace kpv

@@ -8,17 +8,17 @@
 namespace kpv {
 
 TVokFieldBasedControl::TVokFieldBasedControl(QWidget* parent)
-    : TVokBaseControl(parent), m_window(std::make_shared<TVokWatchedWindow>(this)) {}
+    : TVokBaseControl(parent), Window_(std::make_shared<TVokWatchedWindow>(this)) {}
 
 TVokFieldBasedControl::~TVokFieldBasedControl() {
     // Closed first, so that no watcher posts to a control being destroyed.
-    m_window->Close();
-    m_watchers.clear();
+    Window_->Close();
+    Watchers_.clear();
 }
 
 void TVokFieldBasedControl::SetState(int state) {
     StyleOfState(state);  // refuses an unknown state here rather than while painting
-    m_state = state;
+    State_ = state;
     update();
     if (IsHover(state)) StartWatcher();
 }
@@ -55,7 +55,7 @@ void TVokFieldBasedControl::PaintField(QPainter& painter, int state) {
 
 bool TVokFieldBasedControl::event(QEvent* e) {
     if (e->type() == CursorLeftEvent) {
-        if (IsHover(m_state)) SetState(m_state - 1);
+        if (IsHover(State_)) SetState(State_ - 1);
         return true;
     }
     return TVokBaseControl::event(e);
@@ -63,7 +63,7 @@ bool TVokFieldBasedControl::event(QEvent* e) {
 
 void TVokFieldBasedControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PaintField(painter, m_state);
+    PaintField(painter, State_);
 }
 
 void TVokFieldBasedControl::moveEvent(QMoveEvent* e) {
@@ -77,15 +77,15 @@ void TVokFieldBasedControl::resizeEvent(QResizeEvent* e) {
 }
 
 void TVokFieldBasedControl::PublishWindowRect() {
-    m_window->SetRect(QRect(mapToGlobal(QPoint(0, 0)), size()));
+    Window_->SetRect(QRect(mapToGlobal(QPoint(0, 0)), size()));
 }
 
 void TVokFieldBasedControl::StartWatcher() {
     // Ended watchers are reaped here; the rest keep running until they post or are
     // destroyed with the control.
-    std::erase_if(m_watchers, [](const auto& w) { return w->Finished(); });
+    std::erase_if(Watchers_, [](const auto& w) { return w->Finished(); });
     PublishWindowRect();  // an ancestor may have moved since the last move event
-    m_watchers.push_back(std::make_unique<TVokMouseInWindowThread>(m_window, CursorLeftEvent));
+    Watchers_.push_back(std::make_unique<TVokMouseInWindowThread>(Window_, CursorLeftEvent));
 }
 
 }  // namespace kpv

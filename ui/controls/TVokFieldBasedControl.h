@@ -39,8 +39,8 @@ public:
     explicit TVokFieldBasedControl(QWidget* parent = nullptr);
     ~TVokFieldBasedControl() override;
 
-    int State() const { return m_state; }
-    bool IsReadOnlyHalf() const { return m_state < StateCold; }
+    int State() const { return State_; }
+    bool IsReadOnlyHalf() const { return State_ < StateCold; }
 
     // Sets the state and repaints. Errors: "Don't know state" (the state is kept).
     virtual void SetState(int state);
@@ -49,7 +49,7 @@ public:
     virtual TVokTextEditStyleRepository& StyleRepository() const;
 
     // Watchers started and not yet reaped (some may have ended already).
-    int WatcherCount() const { return static_cast<int>(m_watchers.size()); }
+    int WatcherCount() const { return static_cast<int>(Watchers_.size()); }
 
 protected:
     virtual void PaintField(QPainter& painter, int state);
@@ -69,9 +69,9 @@ private:
     void PublishWindowRect();
     void StartWatcher();
 
-    int m_state = StateCold;
-    std::shared_ptr<TVokWatchedWindow> m_window;
-    std::vector<std::unique_ptr<TVokMouseInWindowThread>> m_watchers;
+    int State_ = StateCold;
+    std::shared_ptr<TVokWatchedWindow> Window_;
+    std::vector<std::unique_ptr<TVokMouseInWindowThread>> Watchers_;
 };
 
 }  // namespace kpv

@@ -16,46 +16,46 @@ QPointer<TVokHoverClock> g_clock;
 }  // namespace
 
 TVokHoverClock::TVokHoverClock(QObject* parent) : QObject(parent) {
-    m_timer.setInterval(Period);
-    connect(&m_timer, &QTimer::timeout, this, &TVokHoverClock::Tick);
+    Timer_.setInterval(Period);
+    connect(&Timer_, &QTimer::timeout, this, &TVokHoverClock::Tick);
 }
 
 TVokHoverClock::~TVokHoverClock() {
     // Watchers outliving the clock (controls freed after the application) must not
     // come back to it.
-    for (TVokMouseInWindowThread* w : m_watchers) w->m_clock = nullptr;
+    for (TVokMouseInWindowThread* w : Watchers_) w->Clock_ = nullptr;
 }
 
 void TVokHoverClock::SetManual(bool manual) {
-    m_manual = manual;
+    Manual_ = manual;
     Arm();
 }
 
 void TVokHoverClock::Tick() {
     // A look only posts, so no control code runs and no watcher comes or goes meanwhile.
-    for (TVokMouseInWindowThread* w : m_watchers) w->Look();
-    std::erase_if(m_watchers, [](TVokMouseInWindowThread* w) {
+    for (TVokMouseInWindowThread* w : Watchers_) w->Look();
+    std::erase_if(Watchers_, [](TVokMouseInWindowThread* w) {
         if (!w->Finished()) return false;
-        w->m_clock = nullptr;
+        w->Clock_ = nullptr;
         return true;
     });
     Arm();
 }
 
 void TVokHoverClock::Add(TVokMouseInWindowThread* watcher) {
-    m_watchers.push_back(watcher);
+    Watchers_.push_back(watcher);
     Arm();
 }
 
 void TVokHoverClock::Remove(TVokMouseInWindowThread* watcher) {
-    std::erase(m_watchers, watcher);
+    std::erase(Watchers_, watcher);
     Arm();
 }
 
 void TVokHoverClock::Arm() {
-    const bool run = !m_manual && !m_watchers.empty();
-    if (run && !m_timer.isActive()) m_timer.start();
-    if (!run && m_timer.isActive()) m_timer.stop();
+    const bool run = !Manual_ && !Watchers_.empty();
+    if (run && !Timer_.isActive()) Timer_.start();
+    if (!run && Timer_.isActive()) Timer_.stop();
 }
 
 TVokHoverClock& VokHoverClock() {

@@ -8,16 +8,16 @@
 
 namespace kpv {
 
-TVokWatchedWindow::TVokWatchedWindow(QObject* target) : m_target(target) {}
+TVokWatchedWindow::TVokWatchedWindow(QObject* target) : Target_(target) {}
 
 std::optional<QRect> TVokWatchedWindow::Rect() const {
-    if (!m_target) return std::nullopt;
-    return m_rect;
+    if (!Target_) return std::nullopt;
+    return Rect_;
 }
 
 bool TVokWatchedWindow::Post(int eventType) const {
-    if (!m_target) return false;
-    QCoreApplication::postEvent(m_target, new QEvent(static_cast<QEvent::Type>(eventType)));
+    if (!Target_) return false;
+    QCoreApplication::postEvent(Target_, new QEvent(static_cast<QEvent::Type>(eventType)));
     return true;
 }
 
@@ -41,12 +41,12 @@ QPoint VokCursorPos() {
 
 TVokMouseInWindowThread::TVokMouseInWindowThread(std::shared_ptr<TVokWatchedWindow> window,
                                                  int message)
-    : m_window(std::move(window)), m_message(message), m_clock(&VokHoverClock()) {
-    m_clock->Add(this);
+    : Window_(std::move(window)), Message_(message), Clock_(&VokHoverClock()) {
+    Clock_->Add(this);
 }
 
 TVokMouseInWindowThread::~TVokMouseInWindowThread() {
-    if (m_clock) m_clock->Remove(this);
+    if (Clock_) Clock_->Remove(this);
 }
 
 bool TVokMouseInWindowThread::IsOutside(const QRect& screenRect, const QPoint& cursor) {
@@ -57,15 +57,15 @@ bool TVokMouseInWindowThread::IsOutside(const QRect& screenRect, const QPoint& c
 }
 
 void TVokMouseInWindowThread::Look() {
-    if (m_finished) return;
-    const std::optional<QRect> rect = m_window->Rect();
+    if (Finished_) return;
+    const std::optional<QRect> rect = Window_->Rect();
     if (!rect) {
-        m_finished = true;
+        Finished_ = true;
         return;
     }
     if (IsOutside(*rect, VokCursorPos())) {
-        m_posted = m_window->Post(m_message);
-        m_finished = true;
+        Posted_ = Window_->Post(Message_);
+        Finished_ = true;
     }
 }
 

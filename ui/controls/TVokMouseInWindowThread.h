@@ -24,8 +24,8 @@ public:
     TVokWatchedWindow(const TVokWatchedWindow&) = delete;
     TVokWatchedWindow& operator=(const TVokWatchedWindow&) = delete;
 
-    void SetRect(const QRect& screenRect) { m_rect = screenRect; }
-    void Close() { m_target = nullptr; }
+    void SetRect(const QRect& screenRect) { Rect_ = screenRect; }
+    void Close() { Target_ = nullptr; }
 
     // Empty once the window is closed or its target is gone (its rectangle can no
     // longer be read).
@@ -36,8 +36,8 @@ public:
     bool Post(int eventType) const;
 
 private:
-    QPointer<QObject> m_target;
-    QRect m_rect;
+    QPointer<QObject> Target_;
+    QRect Rect_;
 };
 
 // The system's cursor position in screen coordinates. By default QCursor::pos(); a test
@@ -60,9 +60,9 @@ public:
     TVokMouseInWindowThread(const TVokMouseInWindowThread&) = delete;
     TVokMouseInWindowThread& operator=(const TVokMouseInWindowThread&) = delete;
 
-    void Terminate() { m_finished = true; }
-    bool Finished() const { return m_finished; }
-    bool Posted() const { return m_posted; }
+    void Terminate() { Finished_ = true; }
+    bool Finished() const { return Finished_; }
+    bool Posted() const { return Posted_; }
 
     // A cursor exactly on the right or bottom edge still counts as inside.
     static bool IsOutside(const QRect& screenRect, const QPoint& cursor);
@@ -71,11 +71,11 @@ private:
     friend class TVokHoverClock;
     void Look();
 
-    std::shared_ptr<TVokWatchedWindow> m_window;
-    int m_message;
-    bool m_finished = false;
-    bool m_posted = false;
-    TVokHoverClock* m_clock;  // while it waits on the clock
+    std::shared_ptr<TVokWatchedWindow> Window_;
+    int Message_;
+    bool Finished_ = false;
+    bool Posted_ = false;
+    TVokHoverClock* Clock_;  // while it waits on the clock
 };
 
 }  // namespace kpv

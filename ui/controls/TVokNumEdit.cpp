@@ -70,7 +70,7 @@ TVokNumEdit::TVokNumEdit(QWidget* parent) : TVokTextEdit(parent) {
 }
 
 void TVokNumEdit::SetNoDots(bool noDots) {
-    m_noDots = noDots;
+    NoDots_ = noDots;
     update();
 }
 
@@ -92,7 +92,7 @@ bool TVokNumEdit::TestText(QString& candidate) {
         }
         ++others;
     }
-    if (signs > 1 || separators > 1 || decimals > m_nrCifreDupaVirgula || others >= 18) return false;
+    if (signs > 1 || separators > 1 || decimals > NrCifreDupaVirgula_ || others >= 18) return false;
     candidate.replace(u'.', u',');
     return TVokTextEdit::TestText(candidate);
 }
@@ -172,7 +172,7 @@ void TVokNumEdit::PaintText(QPainter& painter, int state) {
     const int end = static_cast<int>(comma < 0 ? t.size() : comma);
     const int start = t.startsWith(u'-') ? 1 : 0;
 
-    if (!m_noDots) {
+    if (!NoDots_) {
         const QColor blue = ToQColor(clBlue);
         for (int i = start; i < end; ++i) {
             const int after = end - 1 - i;

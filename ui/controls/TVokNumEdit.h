@@ -27,10 +27,10 @@ class TVokNumEdit : public TVokTextEdit {
 public:
     explicit TVokNumEdit(QWidget* parent = nullptr);
 
-    bool NoDots() const { return m_noDots; }
+    bool NoDots() const { return NoDots_; }
     void SetNoDots(bool noDots);
-    int NrCifreDupaVirgula() const { return m_nrCifreDupaVirgula; }
-    void SetNrCifreDupaVirgula(int digits) { m_nrCifreDupaVirgula = digits; }
+    int NrCifreDupaVirgula() const { return NrCifreDupaVirgula_; }
+    void SetNrCifreDupaVirgula(int digits) { NrCifreDupaVirgula_ = digits; }
 
     std::int64_t AsCurrency() const;
     void SetAsCurrency(std::int64_t amount);
@@ -52,8 +52,8 @@ private:
     std::int64_t ReadScaled(int decimals) const;
     void WriteScaled(std::int64_t value, int decimals);
 
-    bool m_noDots = false;
-    int m_nrCifreDupaVirgula = 2;
+    bool NoDots_ = false;
+    int NrCifreDupaVirgula_ = 2;
 };
 
 }  // namespace kpv

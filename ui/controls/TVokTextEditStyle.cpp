@@ -3,32 +3,32 @@
 namespace kpv {
 
 TVokTextEditStyle::TVokTextEditStyle(std::function<void()> onChange)
-    : m_onChange(std::move(onChange)),
-      m_bkColor([this] { Changed(); }),
-      m_borderColor([this] { Changed(); }),
-      m_fontColor([this] { Changed(); }) {}
+    : OnChange_(std::move(onChange)),
+      BkColor_([this] { Changed(); }),
+      BorderColor_([this] { Changed(); }),
+      FontColor_([this] { Changed(); }) {}
 
 void TVokTextEditStyle::SetBorderWidth(int width) {
-    m_borderWidth = width;
+    BorderWidth_ = width;
     Changed();
 }
 
 void TVokTextEditStyle::SetFont(const QFont& font) {
-    m_font = font;
+    Font_ = font;
     Changed();
 }
 
 void TVokTextEditStyle::Assign(const TVokTextEditStyle& other) {
-    m_font = other.m_font;
-    m_borderWidth = other.m_borderWidth;
-    m_bkColor.Assign(other.m_bkColor);
-    m_borderColor.Assign(other.m_borderColor);
-    m_fontColor.Assign(other.m_fontColor);
+    Font_ = other.Font_;
+    BorderWidth_ = other.BorderWidth_;
+    BkColor_.Assign(other.BkColor_);
+    BorderColor_.Assign(other.BorderColor_);
+    FontColor_.Assign(other.FontColor_);
     Changed();
 }
 
 void TVokTextEditStyle::Changed() {
-    if (m_onChange) m_onChange();
+    if (OnChange_) OnChange_();
 }
 
 }  // namespace kpv

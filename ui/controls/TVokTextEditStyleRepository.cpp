@@ -31,21 +31,21 @@ void FreeDefault() { g_default.reset(); }
 
 TVokTextEditStyleRepository::TVokTextEditStyleRepository() {
     for (TVokTextEditStyle* s :
-         {&m_cold, &m_hot, &m_hover, &m_readOnlyCold, &m_readOnlyHot, &m_readOnlyHover})
+         {&Cold_, &Hot_, &Hover_, &ReadOnlyCold_, &ReadOnlyHot_, &ReadOnlyHover_})
         SetBase(*s);
 
-    SetBackground(m_cold, ColorAdjust(0, 0, -5, clWindow), cvNoVariation);
+    SetBackground(Cold_, ColorAdjust(0, 0, -5, clWindow), cvNoVariation);
 
-    SetBackground(m_hot, clWindow, cvLiteLiteBlue);
-    m_hot.BorderColor().SetBaseColor(clBlack);
-    m_hot.SetBorderWidth(2);
+    SetBackground(Hot_, clWindow, cvLiteLiteBlue);
+    Hot_.BorderColor().SetBaseColor(clBlack);
+    Hot_.SetBorderWidth(2);
 
-    SetBackground(m_hover, clWindow, cvLiteGreen);
-    m_hover.BorderColor().SetVariation(cvLiteGreen);
+    SetBackground(Hover_, clWindow, cvLiteGreen);
+    Hover_.BorderColor().SetVariation(cvLiteGreen);
 
-    SetBackground(m_readOnlyCold, clBtnFace, cvLite);
-    SetBackground(m_readOnlyHot, clBtnFace, cvLiteLiteRed);
-    SetBackground(m_readOnlyHover, clBtnFace, cvLiteRed);
+    SetBackground(ReadOnlyCold_, clBtnFace, cvLite);
+    SetBackground(ReadOnlyHot_, clBtnFace, cvLiteLiteRed);
+    SetBackground(ReadOnlyHover_, clBtnFace, cvLiteRed);
 }
 
 TVokTextEditStyleRepository& DefaultStyleRepository() {

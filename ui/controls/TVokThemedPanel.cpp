@@ -13,25 +13,25 @@ TVokThemedPanel::TVokThemedPanel(QWidget* parent) : QWidget(parent) {}
 
 void TVokThemedPanel::SetKind(TVokThemedPanelKind kind) {
     if (kind < tkNormal || kind > tkStatus_StatusRoot) throw std::runtime_error("Nu cunosc codul TK");
-    m_kind = kind;
+    Kind_ = kind;
     update();
 }
 
 void TVokThemedPanel::SetColor(TColor color) {
-    m_color = color;
+    Color_ = color;
     update();
 }
 
 void TVokThemedPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(clInfoBk));
-    if (m_kind == tkNormal) PaintPlain(painter);
+    if (Kind_ == tkNormal) PaintPlain(painter);
     else PaintThemeElement(painter);
 }
 
 void TVokThemedPanel::PaintPlain(QPainter& painter) {
     const QRect r = rect();
-    painter.fillRect(r, ToQColor(m_color));
+    painter.fillRect(r, ToQColor(Color_));
     if (r.width() < 2 || r.height() < 2) return;
     painter.setPen(ToQColor(clBtnHighlight));
     painter.drawLine(r.topLeft(), r.topRight());
@@ -45,7 +45,7 @@ void TVokThemedPanel::PaintThemeElement(QPainter& painter) {
     // The parent's background shows through wherever the element leaves it.
     if (parentWidget()) painter.fillRect(rect(), parentWidget()->palette().color(parentWidget()->backgroundRole()));
     QStyle* s = style();
-    switch (m_kind) {
+    switch (Kind_) {
     case tkHeader_HeaderItemPressed:
     case tkHeader_HeaderItemHot:
     case tkHeader_HeaderLeftNormal:
@@ -55,10 +55,10 @@ void TVokThemedPanel::PaintThemeElement(QPainter& painter) {
         option.rect = rect();
         option.orientation = Qt::Horizontal;
         option.state |= QStyle::State_Enabled | QStyle::State_Raised;
-        if (m_kind == tkHeader_HeaderItemPressed) option.state |= QStyle::State_Sunken;
-        if (m_kind == tkHeader_HeaderItemHot || m_kind == tkHeader_HeaderLeftHot)
+        if (Kind_ == tkHeader_HeaderItemPressed) option.state |= QStyle::State_Sunken;
+        if (Kind_ == tkHeader_HeaderItemHot || Kind_ == tkHeader_HeaderLeftHot)
             option.state |= QStyle::State_MouseOver;
-        option.position = (m_kind == tkHeader_HeaderLeftNormal || m_kind == tkHeader_HeaderLeftHot)
+        option.position = (Kind_ == tkHeader_HeaderLeftNormal || Kind_ == tkHeader_HeaderLeftHot)
                               ? QStyleOptionHeader::Beginning
                               : QStyleOptionHeader::Middle;
         s->drawControl(QStyle::CE_HeaderSection, &option, &painter, this);

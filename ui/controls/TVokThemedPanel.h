@@ -23,11 +23,11 @@ class TVokThemedPanel : public QWidget {
 public:
     explicit TVokThemedPanel(QWidget* parent = nullptr);
 
-    TVokThemedPanelKind Kind() const { return m_kind; }
+    TVokThemedPanelKind Kind() const { return Kind_; }
     // Errors: a kind outside the enumeration raises "Nu cunosc codul TK".
     void SetKind(TVokThemedPanelKind kind);
 
-    TColor Color() const { return m_color; }
+    TColor Color() const { return Color_; }
     void SetColor(TColor color);
 
 protected:
@@ -37,8 +37,8 @@ private:
     void PaintPlain(QPainter& painter);
     void PaintThemeElement(QPainter& painter);
 
-    TVokThemedPanelKind m_kind = tkNormal;
-    TColor m_color = clBtnFace;
+    TVokThemedPanelKind Kind_ = tkNormal;
+    TColor Color_ = clBtnFace;
 };
 
 }  // namespace kpv

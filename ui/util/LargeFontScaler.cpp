@@ -64,16 +64,16 @@ long long Clamp(long long v) {
 
 } // namespace
 
-TLargeFontScaler::TLargeFontScaler(std::string folder) : folder_(std::move(folder)) {}
+TLargeFontScaler::TLargeFontScaler(std::string folder) : Folder_(std::move(folder)) {}
 
 void TLargeFontScaler::SetScreenMetrics(std::function<TScreenMetrics()> metrics) {
-    metrics_ = std::move(metrics);
+    Metrics_ = std::move(metrics);
 }
 
 void TLargeFontScaler::LoadFontScale() {
-    if (d_ != 0)
+    if (D_ != 0)
         return;
-    const std::string first = folder_.empty() ? ProgramDir() : folder_;
+    const std::string first = Folder_.empty() ? ProgramDir() : Folder_;
     const QString inFirst = QString::fromStdString(JoinPath(first, kLargeFontsFileName));
     std::optional<Ratio> ratio;
     if (QFileInfo::exists(inFirst)) {
@@ -81,14 +81,14 @@ void TLargeFontScaler::LoadFontScale() {
     } else {
         // The program's folder may be read-only; the data folder then keeps the file.
         const QString inData = QString::fromStdString(
-            JoinPath(folder_.empty() ? DataDir() : folder_, kLargeFontsFileName));
+            JoinPath(Folder_.empty() ? DataDir() : Folder_, kLargeFontsFileName));
         if (QFileInfo::exists(inData))
             ratio = ReadRatioFile(inData);
         else if (CreateRatioFile(inData))
             ratio = Ratio{};
     }
     if (!ratio) {
-        const TScreenMetrics m = metrics_ ? metrics_() : TScreenMetrics{};
+        const TScreenMetrics m = Metrics_ ? Metrics_() : TScreenMetrics{};
         if (m.MessageFontHeight < 0)
             ratio = Ratio{-m.MessageFontHeight, 11};
         else if (m.MessageFontHeight > 0)
@@ -96,16 +96,16 @@ void TLargeFontScaler::LoadFontScale() {
         else
             ratio = Ratio{};
     }
-    n_ = ratio->n;
-    d_ = ratio->d;
+    N_ = ratio->n;
+    D_ = ratio->d;
 }
 
 int TLargeFontScaler::ScaleSize(int size) {
     LoadFontScale();
-    const int ppi = metrics_ ? metrics_().PixelsPerInch : 96;
+    const int ppi = Metrics_ ? Metrics_().PixelsPerInch : 96;
     // n is below 10^9, so size * n fits 64 bits; the ratio's result is kept within the
     // int range before the resolution multiplies it.
-    const long long ratioScaled = Clamp(static_cast<long long>(size) * n_ / d_);
+    const long long ratioScaled = Clamp(static_cast<long long>(size) * N_ / D_);
     return static_cast<int>(Clamp(ratioScaled * ppi / 96));
 }
 

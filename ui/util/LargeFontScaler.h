@@ -30,18 +30,18 @@ public:
     // is kept within the int range.
     int ScaleSize(int size);
 
-    int Numerator() const { return n_; }
-    int Denominator() const { return d_; }
+    int Numerator() const { return N_; }
+    int Denominator() const { return D_; }
 
     // Where the screen's resolution and message font come from; the default gives
     // 96 pixels per inch and an 11-pixel font.
     void SetScreenMetrics(std::function<TScreenMetrics()> metrics);
 
 private:
-    std::string folder_;
-    int n_ = 0;
-    int d_ = 0;
-    std::function<TScreenMetrics()> metrics_;
+    std::string Folder_;
+    int N_ = 0;
+    int D_ = 0;
+    std::function<TScreenMetrics()> Metrics_;
 };
 
 // The process-wide ratio, loaded at the first ScaleSize and kept for the run.

@@ -174,7 +174,7 @@ int TQtDialogService::AskWithCaption(const std::string& caption, const std::stri
 
 int TQtDialogService::Show(const std::string* caption, const std::string& text, TMessageKind kind, unsigned buttons) {
     InstaleazaTexteleDialogurilor();
-    TCasetaMesaj box(parent_);
+    TCasetaMesaj box(Parent_);
     switch (kind) {
     case TMessageKind::Information:
         box.setIcon(QMessageBox::Information);

@@ -18,7 +18,7 @@ void InstaleazaTexteleDialogurilor();
 
 class TQtDialogService : public IDialogService {
 public:
-    explicit TQtDialogService(QWidget* parent = nullptr) : parent_(parent) {}
+    explicit TQtDialogService(QWidget* parent = nullptr) : Parent_(parent) {}
     int Ask(const std::string& text, TMessageKind kind, unsigned buttons) override;
     int AskWithCaption(const std::string& caption, const std::string& text, TMessageKind kind,
                        unsigned buttons) override;
@@ -26,23 +26,23 @@ public:
 private:
     int Show(const std::string* caption, const std::string& text, TMessageKind kind, unsigned buttons);
 
-    QWidget* parent_;
+    QWidget* Parent_;
 };
 
 // The dialog service a window speaks through: the one it was given, or, without one,
 // message boxes over the window itself.
 class TMesajeFereastra : public IDialogService {
 public:
-    TMesajeFereastra(QWidget* fereastra, IDialogService* dat) : implicit_(fereastra), dat_(dat) {}
+    TMesajeFereastra(QWidget* fereastra, IDialogService* dat) : Implicit_(fereastra), Dat_(dat) {}
     int Ask(const std::string& text, TMessageKind kind, unsigned buttons) override {
-        return dat_ ? dat_->Ask(text, kind, buttons) : implicit_.Ask(text, kind, buttons);
+        return Dat_ ? Dat_->Ask(text, kind, buttons) : Implicit_.Ask(text, kind, buttons);
     }
     // The service given, or null.
-    IDialogService* Dat() const { return dat_; }
+    IDialogService* Dat() const { return Dat_; }
 
 private:
-    TQtDialogService implicit_;
-    IDialogService* dat_;
+    TQtDialogService Implicit_;
+    IDialogService* Dat_;
 };
 
 } // namespace kpv

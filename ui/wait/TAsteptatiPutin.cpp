@@ -11,74 +11,74 @@ namespace kpv {
 
 TAsteptatiPutin::TAsteptatiPutin(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      label1_(new QLabel(QStringLiteral("Va rugam asteptati putin,"), this)),
-      label2_(new QLabel(QStringLiteral("raportul solicitat este generat acum ..."), this)),
-      label3_(new QLabel(QStringLiteral("[ progres ]"), this)) {
+      Label1_(new QLabel(QStringLiteral("Va rugam asteptati putin,"), this)),
+      Label2_(new QLabel(QStringLiteral("raportul solicitat este generat acum ..."), this)),
+      Label3_(new QLabel(QStringLiteral("[ progres ]"), this)) {
     setWindowTitle(QStringLiteral("AsteptatiPutin"));
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label2_->setObjectName(QStringLiteral("Label2"));
-    label3_->setObjectName(QStringLiteral("Label3"));
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    Label2_->setObjectName(QStringLiteral("Label2"));
+    Label3_->setObjectName(QStringLiteral("Label3"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(label1_);
-    layout->addWidget(label2_);
-    layout->addWidget(label3_);
+    layout->addWidget(Label1_);
+    layout->addWidget(Label2_);
+    layout->addWidget(Label3_);
     setMinimumWidth(320);
     adjustSize();
 
-    pornit_.start();
-    ceas_ = [this] { return pornit_.elapsed(); };
-    timer1_.setInterval(100);
-    connect(&timer1_, &QTimer::timeout, this, [this] { ++ticks_; });
+    Pornit_.start();
+    Ceas_ = [this] { return Pornit_.elapsed(); };
+    Timer1_.setInterval(100);
+    connect(&Timer1_, &QTimer::timeout, this, [this] { ++Ticks_; });
     CenterFormOnWorkArea(this);
 }
 
 void TAsteptatiPutin::Porneste(const std::string& mesaj) {
-    ticks_ = 0;
+    Ticks_ = 0;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    ++cursorsSet_;
-    timer1_.start();
+    ++CursorsSet_;
+    Timer1_.start();
     struct StopTimer {
         QTimer& timer;
         ~StopTimer() { timer.stop(); }
-    } stopTimer{timer1_};
+    } stopTimer{Timer1_};
 
-    label2_->setText(QString::fromStdString(mesaj));
+    Label2_->setText(QString::fromStdString(mesaj));
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w != this && w->isVisible() && w->isEnabled()) {
             w->setEnabled(false);
-            disabled_.append(w);
+            Disabled_.append(w);
         }
     }
     show();
     raise();
-    while (ticks_ < 5)
+    while (Ticks_ < 5)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    label3_->setText(QStringLiteral("[ progres ]"));
-    ultimulText_ = ceas_();
+    Label3_->setText(QStringLiteral("[ progres ]"));
+    UltimulText_ = Ceas_();
 }
 
-void TAsteptatiPutin::SetCeas(std::function<qint64()> ceas) { ceas_ = std::move(ceas); }
+void TAsteptatiPutin::SetCeas(std::function<qint64()> ceas) { Ceas_ = std::move(ceas); }
 
 void TAsteptatiPutin::Progres(const std::string& text) {
-    label3_->setText(QString::fromStdString(text));
+    Label3_->setText(QString::fromStdString(text));
     // A save reports one text per table: holding each would make the user wait seconds
     // for nothing. Texts that come quickly are only painted.
-    label3_->repaint();
-    const qint64 acum = ceas_();
-    if (acum - ultimulText_ < 250)
+    Label3_->repaint();
+    const qint64 acum = Ceas_();
+    if (acum - UltimulText_ < 250)
         return;
-    ultimulText_ = acum;
+    UltimulText_ = acum;
     for (int rounds = 0; rounds < 5; ++rounds)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void TAsteptatiPutin::Opreste() {
-    for (const QPointer<QWidget>& w : disabled_)
+    for (const QPointer<QWidget>& w : Disabled_)
         if (w)
             w->setEnabled(true);
-    disabled_.clear();
+    Disabled_.clear();
     hide();
-    for (; cursorsSet_ > 0; --cursorsSet_)
+    for (; CursorsSet_ > 0; --CursorsSet_)
         QGuiApplication::restoreOverrideCursor();
 }
 

@@ -36,17 +36,17 @@ public:
     void SetCeas(std::function<qint64()> ceas);
 
 private:
-    QLabel* label1_;
-    QLabel* label2_;
-    QLabel* label3_;
-    QTimer timer1_;
-    int ticks_ = 0;
-    int cursorsSet_ = 0;
-    QElapsedTimer pornit_;
-    std::function<qint64()> ceas_;
+    QLabel* Label1_;
+    QLabel* Label2_;
+    QLabel* Label3_;
+    QTimer Timer1_;
+    int Ticks_ = 0;
+    int CursorsSet_ = 0;
+    QElapsedTimer Pornit_;
+    std::function<qint64()> Ceas_;
     // When the last served progress text came (Porneste counts as one).
-    qint64 ultimulText_ = 0;
-    QList<QPointer<QWidget>> disabled_;
+    qint64 UltimulText_ = 0;
+    QList<QPointer<QWidget>> Disabled_;
 };
 
 // The program's wait window, created at the first call and kept until the program ends.

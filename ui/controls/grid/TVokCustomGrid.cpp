@@ -30,8 +30,8 @@ constexpr int kWheelStep = 120;
 
 TVokCustomGrid::TVokCustomGrid(QWidget* parent)
     : QAbstractScrollArea(parent),
-      m_colWidths(kInitialCount, kDefaultColWidth),
-      m_rowHeights(kInitialCount, kDefaultRowHeight) {
+      ColWidths_(kInitialCount, kDefaultColWidth),
+      RowHeights_(kInitialCount, kDefaultRowHeight) {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
     viewport()->setAutoFillBackground(false);
@@ -47,44 +47,44 @@ TVokCustomGrid::~TVokCustomGrid() = default;
 void TVokCustomGrid::SetColCount(int value) {
     if (value < 1) value = 1;
     if (value == ColCount()) return;
-    if (value <= m_fixedCols) SetFixedCols(value - 1);
+    if (value <= FixedCols_) SetFixedCols(value - 1);
     ChangeSize(value, RowCount());
 }
 
 void TVokCustomGrid::SetRowCount(int value) {
     if (value < 1) value = 1;
     if (value == RowCount()) return;
-    if (value <= m_fixedRows) SetFixedRows(value - 1);
+    if (value <= FixedRows_) SetFixedRows(value - 1);
     ChangeSize(ColCount(), value);
 }
 
 void TVokCustomGrid::SetFixedCols(int value) {
-    if (value == m_fixedCols) return;
+    if (value == FixedCols_) return;
     if (value < 0) IndexOutOfRange();
     if (value >= ColCount()) throw VokEInvalidGridOperation("Fixed column count must be less than column count");
-    m_fixedCols = value;
+    FixedCols_ = value;
     Initialize();
     InvalidateGrid();
 }
 
 void TVokCustomGrid::SetFixedRows(int value) {
-    if (value == m_fixedRows) return;
+    if (value == FixedRows_) return;
     if (value < 0) IndexOutOfRange();
     if (value >= RowCount()) throw VokEInvalidGridOperation("Fixed row count must be less than row count");
-    m_fixedRows = value;
+    FixedRows_ = value;
     Initialize();
     InvalidateGrid();
 }
 
 int TVokCustomGrid::ColWidths(int index) const {
     if (index < 0 || index >= ColCount()) IndexOutOfRange();
-    return m_colWidths[static_cast<size_t>(index)];
+    return ColWidths_[static_cast<size_t>(index)];
 }
 
 void TVokCustomGrid::SetColWidths(int index, int value) {
     if (index < 0 || index >= ColCount()) IndexOutOfRange();
     value = std::max(value, 0);
-    int& w = m_colWidths[static_cast<size_t>(index)];
+    int& w = ColWidths_[static_cast<size_t>(index)];
     if (w == value) return;
     w = value;
     UpdateScrollBars();
@@ -93,13 +93,13 @@ void TVokCustomGrid::SetColWidths(int index, int value) {
 
 int TVokCustomGrid::RowHeights(int index) const {
     if (index < 0 || index >= RowCount()) IndexOutOfRange();
-    return m_rowHeights[static_cast<size_t>(index)];
+    return RowHeights_[static_cast<size_t>(index)];
 }
 
 void TVokCustomGrid::SetRowHeights(int index, int value) {
     if (index < 0 || index >= RowCount()) IndexOutOfRange();
     value = std::max(value, 0);
-    int& h = m_rowHeights[static_cast<size_t>(index)];
+    int& h = RowHeights_[static_cast<size_t>(index)];
     if (h == value) return;
     h = value;
     UpdateScrollBars();
@@ -107,54 +107,54 @@ void TVokCustomGrid::SetRowHeights(int index, int value) {
 }
 
 void TVokCustomGrid::SetDefaultColWidth(int value) {
-    m_defaultColWidth = value;
-    std::fill(m_colWidths.begin(), m_colWidths.end(), value);
+    DefaultColWidth_ = value;
+    std::fill(ColWidths_.begin(), ColWidths_.end(), value);
     UpdateScrollBars();
     InvalidateGrid();
 }
 
 void TVokCustomGrid::SetDefaultRowHeight(int value) {
-    m_defaultRowHeight = value;
-    std::fill(m_rowHeights.begin(), m_rowHeights.end(), value);
+    DefaultRowHeight_ = value;
+    std::fill(RowHeights_.begin(), RowHeights_.end(), value);
     UpdateScrollBars();
     InvalidateGrid();
 }
 
 void TVokCustomGrid::ChangeSize(int newColCount, int newRowCount) {
-    m_colWidths.resize(static_cast<size_t>(newColCount), m_defaultColWidth);
-    m_rowHeights.resize(static_cast<size_t>(newRowCount), m_defaultRowHeight);
+    ColWidths_.resize(static_cast<size_t>(newColCount), DefaultColWidth_);
+    RowHeights_.resize(static_cast<size_t>(newRowCount), DefaultRowHeight_);
     // A focused cell that the shrink left outside the grid moves onto its last cell.
-    if (m_col >= newColCount || m_row >= newRowCount)
-        MoveCurrent(std::min(m_col, newColCount - 1), std::min(m_row, newRowCount - 1), true, true);
+    if (Col_ >= newColCount || Row_ >= newRowCount)
+        MoveCurrent(std::min(Col_, newColCount - 1), std::min(Row_, newRowCount - 1), true, true);
     // An owner that refused that move must not leave the focus outside the grid.
-    m_col = std::min(m_col, newColCount - 1);
-    m_row = std::min(m_row, newRowCount - 1);
-    m_anchorCol = std::min(m_anchorCol, newColCount - 1);
-    m_anchorRow = std::min(m_anchorRow, newRowCount - 1);
-    MoveTopLeft(m_leftCol, m_topRow);
+    Col_ = std::min(Col_, newColCount - 1);
+    Row_ = std::min(Row_, newRowCount - 1);
+    AnchorCol_ = std::min(AnchorCol_, newColCount - 1);
+    AnchorRow_ = std::min(AnchorRow_, newRowCount - 1);
+    MoveTopLeft(LeftCol_, TopRow_);
     UpdateScrollBars();
     InvalidateGrid();
 }
 
 // A new fixed count puts the focus and the view back on the first scrolling cell.
 void TVokCustomGrid::Initialize() {
-    m_leftCol = m_fixedCols;
-    m_topRow = m_fixedRows;
-    m_col = m_anchorCol = m_fixedCols;
-    m_row = m_anchorRow = m_fixedRows;
+    LeftCol_ = FixedCols_;
+    TopRow_ = FixedRows_;
+    Col_ = AnchorCol_ = FixedCols_;
+    Row_ = AnchorRow_ = FixedRows_;
     UpdateScrollBars();
 }
 
 void TVokCustomGrid::SetOptions(TVokCoreGridOptions value) {
-    if (m_options == value) return;
-    m_options = value;
-    if (!m_options.testFlag(goColSizing)) m_sizingCol = -1;
+    if (Options_ == value) return;
+    Options_ = value;
+    if (!Options_.testFlag(goColSizing)) SizingCol_ = -1;
     InvalidateGrid();
 }
 
 void TVokCustomGrid::SetDefaultDrawing(bool value) {
-    if (m_defaultDrawing == value) return;
-    m_defaultDrawing = value;
+    if (DefaultDrawing_ == value) return;
+    DefaultDrawing_ = value;
     InvalidateGrid();
 }
 
@@ -162,49 +162,49 @@ void TVokCustomGrid::SetDefaultDrawing(bool value) {
 
 int TVokCustomGrid::FixedWidth() const {
     int w = 0;
-    for (int c = 0; c < m_fixedCols; ++c) w += m_colWidths[static_cast<size_t>(c)];
+    for (int c = 0; c < FixedCols_; ++c) w += ColWidths_[static_cast<size_t>(c)];
     return w;
 }
 
 int TVokCustomGrid::FixedHeight() const {
     int h = 0;
-    for (int r = 0; r < m_fixedRows; ++r) h += m_rowHeights[static_cast<size_t>(r)];
+    for (int r = 0; r < FixedRows_; ++r) h += RowHeights_[static_cast<size_t>(r)];
     return h;
 }
 
 int TVokCustomGrid::ColumnLeft(int c) const {
-    if (c < m_fixedCols) {
+    if (c < FixedCols_) {
         int x = 0;
-        for (int i = 0; i < c; ++i) x += m_colWidths[static_cast<size_t>(i)];
+        for (int i = 0; i < c; ++i) x += ColWidths_[static_cast<size_t>(i)];
         return x;
     }
-    if (c < m_leftCol) return INT_MIN;
+    if (c < LeftCol_) return INT_MIN;
     int x = FixedWidth();
     const int extent = viewport()->width();
-    for (int i = m_leftCol; i < c && x <= extent; ++i) x += m_colWidths[static_cast<size_t>(i)];
+    for (int i = LeftCol_; i < c && x <= extent; ++i) x += ColWidths_[static_cast<size_t>(i)];
     return x;
 }
 
 int TVokCustomGrid::RowTop(int r) const {
-    if (r < m_fixedRows) {
+    if (r < FixedRows_) {
         int y = 0;
-        for (int i = 0; i < r; ++i) y += m_rowHeights[static_cast<size_t>(i)];
+        for (int i = 0; i < r; ++i) y += RowHeights_[static_cast<size_t>(i)];
         return y;
     }
-    if (r < m_topRow) return INT_MIN;
+    if (r < TopRow_) return INT_MIN;
     int y = FixedHeight();
     const int extent = viewport()->height();
-    for (int i = m_topRow; i < r && y <= extent; ++i) y += m_rowHeights[static_cast<size_t>(i)];
+    for (int i = TopRow_; i < r && y <= extent; ++i) y += RowHeights_[static_cast<size_t>(i)];
     return y;
 }
 
 // The last scrolling column whose right edge is inside the viewport; the first visible one
 // when not even that fits.
 int TVokCustomGrid::LastFullVisibleCol() const {
-    int last = m_leftCol;
+    int last = LeftCol_;
     int x = FixedWidth();
-    for (int c = m_leftCol; c < ColCount(); ++c) {
-        x += m_colWidths[static_cast<size_t>(c)];
+    for (int c = LeftCol_; c < ColCount(); ++c) {
+        x += ColWidths_[static_cast<size_t>(c)];
         if (x > viewport()->width()) break;
         last = c;
     }
@@ -212,53 +212,53 @@ int TVokCustomGrid::LastFullVisibleCol() const {
 }
 
 int TVokCustomGrid::LastFullVisibleRow() const {
-    int last = m_topRow;
+    int last = TopRow_;
     int y = FixedHeight();
-    for (int r = m_topRow; r < RowCount(); ++r) {
-        y += m_rowHeights[static_cast<size_t>(r)];
+    for (int r = TopRow_; r < RowCount(); ++r) {
+        y += RowHeights_[static_cast<size_t>(r)];
         if (y > viewport()->height()) break;
         last = r;
     }
     return last;
 }
 
-int TVokCustomGrid::VisibleColCount() const { return std::max(1, LastFullVisibleCol() - m_leftCol + 1); }
-int TVokCustomGrid::VisibleRowCount() const { return std::max(1, LastFullVisibleRow() - m_topRow + 1); }
+int TVokCustomGrid::VisibleColCount() const { return std::max(1, LastFullVisibleCol() - LeftCol_ + 1); }
+int TVokCustomGrid::VisibleRowCount() const { return std::max(1, LastFullVisibleRow() - TopRow_ + 1); }
 
 // Largest first column that still shows the last column whole.
 int TVokCustomGrid::MaxLeftCol() const {
     const int room = viewport()->width() - FixedWidth();
     int used = 0;
     int c = ColCount() - 1;
-    for (; c >= m_fixedCols; --c) {
-        used += m_colWidths[static_cast<size_t>(c)];
+    for (; c >= FixedCols_; --c) {
+        used += ColWidths_[static_cast<size_t>(c)];
         if (used > room) break;
     }
-    return std::clamp(c + 1, m_fixedCols, std::max(m_fixedCols, ColCount() - 1));
+    return std::clamp(c + 1, FixedCols_, std::max(FixedCols_, ColCount() - 1));
 }
 
 int TVokCustomGrid::MaxTopRow() const {
     const int room = viewport()->height() - FixedHeight();
     int used = 0;
     int r = RowCount() - 1;
-    for (; r >= m_fixedRows; --r) {
-        used += m_rowHeights[static_cast<size_t>(r)];
+    for (; r >= FixedRows_; --r) {
+        used += RowHeights_[static_cast<size_t>(r)];
         if (used > room) break;
     }
-    return std::clamp(r + 1, m_fixedRows, std::max(m_fixedRows, RowCount() - 1));
+    return std::clamp(r + 1, FixedRows_, std::max(FixedRows_, RowCount() - 1));
 }
 
 QRect TVokCustomGrid::CellRect(int ACol, int ARow) const {
     if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount()) return {};
-    if (ACol >= m_fixedCols && ACol > LastFullVisibleCol() + 1) return {};
-    if (ARow >= m_fixedRows && ARow > LastFullVisibleRow() + 1) return {};
+    if (ACol >= FixedCols_ && ACol > LastFullVisibleCol() + 1) return {};
+    if (ARow >= FixedRows_ && ARow > LastFullVisibleRow() + 1) return {};
     const int x = ColumnLeft(ACol);
     const int y = RowTop(ARow);
     const int w = viewport()->width();
     const int h = viewport()->height();
     if (x == INT_MIN || y == INT_MIN || x >= w || y >= h) return {};
-    const int right = std::min(x + m_colWidths[static_cast<size_t>(ACol)], w);
-    const int bottom = std::min(y + m_rowHeights[static_cast<size_t>(ARow)], h);
+    const int right = std::min(x + ColWidths_[static_cast<size_t>(ACol)], w);
+    const int bottom = std::min(y + RowHeights_[static_cast<size_t>(ARow)], h);
     return QRect(x, y, right - x, bottom - y);
 }
 
@@ -278,8 +278,8 @@ void TVokCustomGrid::MouseToCell(int X, int Y, int& ACol, int& ARow) const {
         }
         return -1;
     };
-    const int c = find(X, m_colWidths, m_fixedCols, m_leftCol);
-    const int r = find(Y, m_rowHeights, m_fixedRows, m_topRow);
+    const int c = find(X, ColWidths_, FixedCols_, LeftCol_);
+    const int r = find(Y, RowHeights_, FixedRows_, TopRow_);
     if (c < 0 || r < 0) return;
     ACol = c;
     ARow = r;
@@ -299,16 +299,16 @@ bool TVokCustomGrid::SelectCell(int, int) { return true; }
 void TVokCustomGrid::MoveCurrent(int ACol, int ARow, bool MoveAnchor, bool Show) {
     if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount()) IndexOutOfRange();
     if (!SelectCell(ACol, ARow)) return;
-    const int oldCol = m_col;
-    const int oldRow = m_row;
-    m_col = ACol;
-    m_row = ARow;
+    const int oldCol = Col_;
+    const int oldRow = Row_;
+    Col_ = ACol;
+    Row_ = ARow;
     // Without range selection the anchor follows the focus whatever MoveAnchor says.
-    m_anchorCol = m_col;
-    m_anchorRow = m_row;
-    if (Show) ClampInView(m_col, m_row);
+    AnchorCol_ = Col_;
+    AnchorRow_ = Row_;
+    if (Show) ClampInView(Col_, Row_);
     InvalidateCell(oldCol, oldRow);
-    InvalidateCell(m_col, m_row);
+    InvalidateCell(Col_, Row_);
 }
 
 void TVokCustomGrid::FocusCell(int ACol, int ARow, bool MoveAnchor) {
@@ -317,61 +317,61 @@ void TVokCustomGrid::FocusCell(int ACol, int ARow, bool MoveAnchor) {
 }
 
 void TVokCustomGrid::SetCol(int value) {
-    if (value != m_col) FocusCell(value, m_row, true);
+    if (value != Col_) FocusCell(value, Row_, true);
 }
 
 void TVokCustomGrid::SetRow(int value) {
-    if (value != m_row) FocusCell(m_col, value, true);
+    if (value != Row_) FocusCell(Col_, value, true);
 }
 
-void TVokCustomGrid::SetLeftCol(int value) { MoveTopLeft(value, m_topRow); }
-void TVokCustomGrid::SetTopRow(int value) { MoveTopLeft(m_leftCol, value); }
+void TVokCustomGrid::SetLeftCol(int value) { MoveTopLeft(value, TopRow_); }
+void TVokCustomGrid::SetTopRow(int value) { MoveTopLeft(LeftCol_, value); }
 
 void TVokCustomGrid::MoveTopLeft(int left, int top) {
-    left = std::clamp(left, m_fixedCols, MaxLeftCol());
-    top = std::clamp(top, m_fixedRows, MaxTopRow());
-    if (left == m_leftCol && top == m_topRow) return;
-    m_leftCol = left;
-    m_topRow = top;
+    left = std::clamp(left, FixedCols_, MaxLeftCol());
+    top = std::clamp(top, FixedRows_, MaxTopRow());
+    if (left == LeftCol_ && top == TopRow_) return;
+    LeftCol_ = left;
+    TopRow_ = top;
     UpdateScrollBars();
     InvalidateGrid();
     TopLeftChanged();
 }
 
 void TVokCustomGrid::ClampInView(int col, int row) {
-    int left = m_leftCol;
-    int top = m_topRow;
-    if (col >= m_fixedCols) {
+    int left = LeftCol_;
+    int top = TopRow_;
+    if (col >= FixedCols_) {
         if (col < left) {
             left = col;
         } else if (col > LastFullVisibleCol()) {
             // The smallest first column that still shows col whole.
             const int room = viewport()->width() - FixedWidth();
-            int used = m_colWidths[static_cast<size_t>(col)];
+            int used = ColWidths_[static_cast<size_t>(col)];
             left = col;
-            while (left > m_fixedCols && used + m_colWidths[static_cast<size_t>(left - 1)] <= room) {
+            while (left > FixedCols_ && used + ColWidths_[static_cast<size_t>(left - 1)] <= room) {
                 --left;
-                used += m_colWidths[static_cast<size_t>(left)];
+                used += ColWidths_[static_cast<size_t>(left)];
             }
         }
     }
-    if (row >= m_fixedRows) {
+    if (row >= FixedRows_) {
         if (row < top) {
             top = row;
         } else if (row > LastFullVisibleRow()) {
             const int room = viewport()->height() - FixedHeight();
-            int used = m_rowHeights[static_cast<size_t>(row)];
+            int used = RowHeights_[static_cast<size_t>(row)];
             top = row;
-            while (top > m_fixedRows && used + m_rowHeights[static_cast<size_t>(top - 1)] <= room) {
+            while (top > FixedRows_ && used + RowHeights_[static_cast<size_t>(top - 1)] <= room) {
                 --top;
-                used += m_rowHeights[static_cast<size_t>(top)];
+                used += RowHeights_[static_cast<size_t>(top)];
             }
         }
     }
-    if (left != m_leftCol || top != m_topRow) {
+    if (left != LeftCol_ || top != TopRow_) {
         // Clamping to the maximum would hide the cell when the viewport is tiny; place it directly.
-        m_leftCol = std::max(left, m_fixedCols);
-        m_topRow = std::max(top, m_fixedRows);
+        LeftCol_ = std::max(left, FixedCols_);
+        TopRow_ = std::max(top, FixedRows_);
         UpdateScrollBars();
         InvalidateGrid();
         TopLeftChanged();
@@ -379,31 +379,31 @@ void TVokCustomGrid::ClampInView(int col, int row) {
 }
 
 void TVokCustomGrid::UpdateScrollBars() {
-    if (m_updatingScrollBars) return;
-    m_updatingScrollBars = true;
+    if (UpdatingScrollBars_) return;
+    UpdatingScrollBars_ = true;
     QScrollBar* h = horizontalScrollBar();
-    h->setRange(0, std::max(0, MaxLeftCol() - m_fixedCols));
+    h->setRange(0, std::max(0, MaxLeftCol() - FixedCols_));
     h->setPageStep(VisibleColCount());
     h->setSingleStep(1);
-    h->setValue(m_leftCol - m_fixedCols);
+    h->setValue(LeftCol_ - FixedCols_);
     QScrollBar* v = verticalScrollBar();
-    v->setRange(0, std::max(0, MaxTopRow() - m_fixedRows));
+    v->setRange(0, std::max(0, MaxTopRow() - FixedRows_));
     v->setPageStep(VisibleRowCount());
     v->setSingleStep(1);
-    v->setValue(m_topRow - m_fixedRows);
-    m_updatingScrollBars = false;
+    v->setValue(TopRow_ - FixedRows_);
+    UpdatingScrollBars_ = false;
 }
 
 void TVokCustomGrid::scrollContentsBy(int, int) {
-    if (m_updatingScrollBars) return;
-    MoveTopLeft(horizontalScrollBar()->value() + m_fixedCols, verticalScrollBar()->value() + m_fixedRows);
+    if (UpdatingScrollBars_) return;
+    MoveTopLeft(horizontalScrollBar()->value() + FixedCols_, verticalScrollBar()->value() + FixedRows_);
 }
 
 void TVokCustomGrid::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    const int left = std::clamp(m_leftCol, m_fixedCols, MaxLeftCol());
-    const int top = std::clamp(m_topRow, m_fixedRows, MaxTopRow());
-    if (left < m_leftCol || top < m_topRow) MoveTopLeft(left, top);
+    const int left = std::clamp(LeftCol_, FixedCols_, MaxLeftCol());
+    const int top = std::clamp(TopRow_, FixedRows_, MaxTopRow());
+    if (left < LeftCol_ || top < TopRow_) MoveTopLeft(left, top);
     UpdateScrollBars();
 }
 
@@ -412,7 +412,7 @@ void TVokCustomGrid::resizeEvent(QResizeEvent* event) {
 void TVokCustomGrid::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     VokRunGuarded([&] { PaintCells(painter, event->rect()); });
-    m_canvas = nullptr;
+    Canvas_ = nullptr;
 }
 
 void TVokCustomGrid::PaintCells(QPainter& painter, const QRect& area) {
@@ -424,34 +424,34 @@ void TVokCustomGrid::PaintCells(QPainter& painter, const QRect& area) {
 
     auto rowsFrom = [&](auto&& visit) {
         int y = 0;
-        for (int r = 0; r < m_fixedRows && y < height; ++r) {
+        for (int r = 0; r < FixedRows_ && y < height; ++r) {
             visit(r, y);
-            y += m_rowHeights[static_cast<size_t>(r)];
+            y += RowHeights_[static_cast<size_t>(r)];
         }
-        for (int r = m_topRow; r < RowCount() && y < height; ++r) {
+        for (int r = TopRow_; r < RowCount() && y < height; ++r) {
             visit(r, y);
-            y += m_rowHeights[static_cast<size_t>(r)];
+            y += RowHeights_[static_cast<size_t>(r)];
         }
         gridBottom = y;
     };
 
     rowsFrom([&](int r, int y) {
-        const int h = m_rowHeights[static_cast<size_t>(r)];
+        const int h = RowHeights_[static_cast<size_t>(r)];
         if (y + h <= area.top() || y > area.bottom()) return;
         int x = 0;
         auto paintCell = [&](int c) {
-            const int w = m_colWidths[static_cast<size_t>(c)];
+            const int w = ColWidths_[static_cast<size_t>(c)];
             const QRect rect(x, y, w, h);
             if (rect.intersects(area)) {
                 TVokGridDrawState state;
-                if (c < m_fixedCols || r < m_fixedRows) state |= gdFixed;
-                if (c == m_col && r == m_row) {
+                if (c < FixedCols_ || r < FixedRows_) state |= gdFixed;
+                if (c == Col_ && r == Row_) {
                     state |= gdSelected;
                     if (focused) state |= gdFocused;
                 }
-                if (m_defaultDrawing)
+                if (DefaultDrawing_)
                     painter.fillRect(rect, palette().color(state & gdFixed ? QPalette::Button : QPalette::Base));
-                m_canvas = &painter;
+                Canvas_ = &painter;
                 {
                     struct Restore {
                         QPainter& p;
@@ -460,8 +460,8 @@ void TVokCustomGrid::PaintCells(QPainter& painter, const QRect& area) {
                     painter.save();
                     DrawCell(c, r, rect, state);
                 }
-                m_canvas = nullptr;
-                if (m_defaultDrawing && (state & gdFocused)) {
+                Canvas_ = nullptr;
+                if (DefaultDrawing_ && (state & gdFocused)) {
                     QStyleOptionFocusRect option;
                     option.initFrom(this);
                     option.rect = rect;
@@ -470,8 +470,8 @@ void TVokCustomGrid::PaintCells(QPainter& painter, const QRect& area) {
             }
             x += w;
         };
-        for (int c = 0; c < m_fixedCols && x < width; ++c) paintCell(c);
-        for (int c = m_leftCol; c < ColCount() && x < width; ++c) paintCell(c);
+        for (int c = 0; c < FixedCols_ && x < width; ++c) paintCell(c);
+        for (int c = LeftCol_; c < ColCount() && x < width; ++c) paintCell(c);
         gridRight = std::max(gridRight, x);
     });
 
@@ -487,9 +487,9 @@ void TVokCustomGrid::KeyDown(int& Key, Qt::KeyboardModifiers Shift, const QStrin
     if (OnKeyDown) OnKeyDown(Key, Shift);
     if (Key == 0) return;
 
-    int newCol = m_col, newRow = m_row;
-    int newLeft = m_leftCol, newTop = m_topRow;
-    const int pageHeight = std::max(1, LastFullVisibleRow() - m_topRow);
+    int newCol = Col_, newRow = Row_;
+    int newLeft = LeftCol_, newTop = TopRow_;
+    const int pageHeight = std::max(1, LastFullVisibleRow() - TopRow_);
     bool navigation = true;
     if (Shift.testFlag(Qt::ControlModifier)) {
         switch (Key) {
@@ -497,11 +497,11 @@ void TVokCustomGrid::KeyDown(int& Key, Qt::KeyboardModifiers Shift, const QStrin
         case vk::Down: ++newTop; break;
         case vk::Left: --newCol; --newLeft; break;
         case vk::Right: ++newCol; ++newLeft; break;
-        case vk::Prior: newRow = m_topRow; break;
+        case vk::Prior: newRow = TopRow_; break;
         case vk::Next: newRow = LastFullVisibleRow(); break;
         case vk::Home:
-            newCol = newLeft = m_fixedCols;
-            newRow = newTop = m_fixedRows;
+            newCol = newLeft = FixedCols_;
+            newRow = newTop = FixedRows_;
             break;
         case vk::End:
             newCol = ColCount() - 1;
@@ -517,19 +517,19 @@ void TVokCustomGrid::KeyDown(int& Key, Qt::KeyboardModifiers Shift, const QStrin
         case vk::Right: ++newCol; break;
         case vk::Next: newRow += pageHeight; newTop += pageHeight; break;
         case vk::Prior: newRow -= pageHeight; newTop -= pageHeight; break;
-        case vk::Home: newCol = m_fixedCols; break;
+        case vk::Home: newCol = FixedCols_; break;
         case vk::End: newCol = ColCount() - 1; break;
         default: navigation = false; break;
         }
     }
     if (!navigation) return;
 
-    newLeft = std::clamp(newLeft, m_fixedCols, MaxLeftCol());
-    newTop = std::clamp(newTop, m_fixedRows, MaxTopRow());
-    if (newLeft != m_leftCol || newTop != m_topRow) MoveTopLeft(newLeft, newTop);
-    newCol = std::clamp(newCol, m_fixedCols, ColCount() - 1);
-    newRow = std::clamp(newRow, m_fixedRows, RowCount() - 1);
-    if (newCol != m_col || newRow != m_row) FocusCell(newCol, newRow, !Shift.testFlag(Qt::ShiftModifier));
+    newLeft = std::clamp(newLeft, FixedCols_, MaxLeftCol());
+    newTop = std::clamp(newTop, FixedRows_, MaxTopRow());
+    if (newLeft != LeftCol_ || newTop != TopRow_) MoveTopLeft(newLeft, newTop);
+    newCol = std::clamp(newCol, FixedCols_, ColCount() - 1);
+    newRow = std::clamp(newRow, FixedRows_, RowCount() - 1);
+    if (newCol != Col_ || newRow != Row_) FocusCell(newCol, newRow, !Shift.testFlag(Qt::ShiftModifier));
 }
 
 void TVokCustomGrid::KeyUp(int& Key, Qt::KeyboardModifiers Shift) {
@@ -563,16 +563,16 @@ void TVokCustomGrid::keyReleaseEvent(QKeyEvent* event) {
 
 // Column whose right border lies under (x, y) in the header rows, for sizing; -1 for none.
 int TVokCustomGrid::SizingColumnAt(int x, int y) const {
-    if (!m_options.testFlag(goColSizing) || y < 0 || y >= FixedHeight()) return -1;
+    if (!Options_.testFlag(goColSizing) || y < 0 || y >= FixedHeight()) return -1;
     int right = 0;
     auto test = [&](int c) {
-        right += m_colWidths[static_cast<size_t>(c)];
+        right += ColWidths_[static_cast<size_t>(c)];
         return std::abs(x - right) <= kSizingZone;
     };
     int found = -1;
-    for (int c = 0; c < m_fixedCols; ++c)
+    for (int c = 0; c < FixedCols_; ++c)
         if (test(c)) found = c;
-    for (int c = m_leftCol; c < ColCount() && right <= viewport()->width(); ++c)
+    for (int c = LeftCol_; c < ColCount() && right <= viewport()->width(); ++c)
         if (test(c)) found = c;
     return found;
 }
@@ -581,14 +581,14 @@ void TVokCustomGrid::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shi
     if (Button == Qt::LeftButton) {
         const int sizing = SizingColumnAt(X, Y);
         if (sizing >= 0) {
-            m_sizingCol = sizing;
-            m_sizingLeft = ColumnLeft(sizing);
+            SizingCol_ = sizing;
+            SizingLeft_ = ColumnLeft(sizing);
         } else {
             int c, r;
             MouseToCell(X, Y, c, r);
-            if (c >= m_fixedCols && r >= m_fixedRows) {
+            if (c >= FixedCols_ && r >= FixedRows_) {
                 MoveCurrent(c, r, true, true);
-                m_selecting = true;
+                Selecting_ = true;
             }
         }
     }
@@ -596,14 +596,14 @@ void TVokCustomGrid::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shi
 }
 
 void TVokCustomGrid::MouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Shift, int X, int Y) {
-    if (m_sizingCol >= 0) {
-        SetColWidths(m_sizingCol, std::max(1, X - m_sizingLeft));
-    } else if (m_selecting && Buttons.testFlag(Qt::LeftButton)) {
+    if (SizingCol_ >= 0) {
+        SetColWidths(SizingCol_, std::max(1, X - SizingLeft_));
+    } else if (Selecting_ && Buttons.testFlag(Qt::LeftButton)) {
         int c, r;
         MouseToCell(X, Y, c, r);
-        if (c >= m_fixedCols && r >= m_fixedRows && (c != m_col || r != m_row)) MoveCurrent(c, r, false, true);
+        if (c >= FixedCols_ && r >= FixedRows_ && (c != Col_ || r != Row_)) MoveCurrent(c, r, false, true);
     }
-    if (m_sizingCol >= 0 || SizingColumnAt(X, Y) >= 0)
+    if (SizingCol_ >= 0 || SizingColumnAt(X, Y) >= 0)
         viewport()->setCursor(Qt::SplitHCursor);
     else
         viewport()->unsetCursor();
@@ -612,9 +612,9 @@ void TVokCustomGrid::MouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers S
 
 void TVokCustomGrid::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
     if (Button == Qt::LeftButton) {
-        const bool clicked = m_selecting;
-        m_selecting = false;
-        m_sizingCol = -1;
+        const bool clicked = Selecting_;
+        Selecting_ = false;
+        SizingCol_ = -1;
         if (clicked && OnClick) OnClick();
     }
     if (OnMouseUp) OnMouseUp(Button, Shift, X, Y);
@@ -623,14 +623,14 @@ void TVokCustomGrid::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift
 bool TVokCustomGrid::DoMouseWheelDown(Qt::KeyboardModifiers Shift, QPoint MousePos) {
     bool handled = false;
     if (OnMouseWheelDown) OnMouseWheelDown(Shift, MousePos, handled);
-    if (!handled && m_row < RowCount() - 1) SetRow(m_row + 1);
+    if (!handled && Row_ < RowCount() - 1) SetRow(Row_ + 1);
     return true;
 }
 
 bool TVokCustomGrid::DoMouseWheelUp(Qt::KeyboardModifiers Shift, QPoint MousePos) {
     bool handled = false;
     if (OnMouseWheelUp) OnMouseWheelUp(Shift, MousePos, handled);
-    if (!handled && m_row > m_fixedRows) SetRow(m_row - 1);
+    if (!handled && Row_ > FixedRows_) SetRow(Row_ - 1);
     return true;
 }
 
@@ -663,15 +663,15 @@ void TVokCustomGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TVokCustomGrid::wheelEvent(QWheelEvent* event) {
-    m_wheelAccumulator += event->angleDelta().y();
+    WheelAccumulator_ += event->angleDelta().y();
     const QPoint p = event->position().toPoint();
     VokRunGuarded([&] {
-        while (m_wheelAccumulator >= kWheelStep) {
-            m_wheelAccumulator -= kWheelStep;
+        while (WheelAccumulator_ >= kWheelStep) {
+            WheelAccumulator_ -= kWheelStep;
             DoMouseWheelUp(event->modifiers(), p);
         }
-        while (m_wheelAccumulator <= -kWheelStep) {
-            m_wheelAccumulator += kWheelStep;
+        while (WheelAccumulator_ <= -kWheelStep) {
+            WheelAccumulator_ += kWheelStep;
             DoMouseWheelDown(event->modifiers(), p);
         }
     });
@@ -680,13 +680,13 @@ void TVokCustomGrid::wheelEvent(QWheelEvent* event) {
 
 void TVokCustomGrid::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
-    InvalidateCell(m_col, m_row);
+    InvalidateCell(Col_, Row_);
     VokRunGuarded([&] { if (OnEnter) OnEnter(); });
 }
 
 void TVokCustomGrid::focusOutEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusOutEvent(event);
-    InvalidateCell(m_col, m_row);
+    InvalidateCell(Col_, Row_);
     VokRunGuarded([&] { if (OnExit) OnExit(); });
 }
 

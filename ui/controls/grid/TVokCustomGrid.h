@@ -55,46 +55,46 @@ public:
     explicit TVokCustomGrid(QWidget* parent = nullptr);
     ~TVokCustomGrid() override;
 
-    int ColCount() const { return static_cast<int>(m_colWidths.size()); }
+    int ColCount() const { return static_cast<int>(ColWidths_.size()); }
     void SetColCount(int value);
-    int RowCount() const { return static_cast<int>(m_rowHeights.size()); }
+    int RowCount() const { return static_cast<int>(RowHeights_.size()); }
     void SetRowCount(int value);
-    int FixedCols() const { return m_fixedCols; }
+    int FixedCols() const { return FixedCols_; }
     void SetFixedCols(int value);
-    int FixedRows() const { return m_fixedRows; }
+    int FixedRows() const { return FixedRows_; }
     void SetFixedRows(int value);
 
     int ColWidths(int index) const;
     void SetColWidths(int index, int value);
     int RowHeights(int index) const;
     void SetRowHeights(int index, int value);
-    int DefaultColWidth() const { return m_defaultColWidth; }
+    int DefaultColWidth() const { return DefaultColWidth_; }
     void SetDefaultColWidth(int value); // every column takes it
-    int DefaultRowHeight() const { return m_defaultRowHeight; }
+    int DefaultRowHeight() const { return DefaultRowHeight_; }
     void SetDefaultRowHeight(int value); // every row takes it
 
     // The focused cell; setting one moves the focus there (through MoveCurrent).
-    int Col() const { return m_col; }
+    int Col() const { return Col_; }
     void SetCol(int value);
-    int Row() const { return m_row; }
+    int Row() const { return Row_; }
     void SetRow(int value);
     // First visible scrolling column and row.
-    int LeftCol() const { return m_leftCol; }
+    int LeftCol() const { return LeftCol_; }
     void SetLeftCol(int value);
-    int TopRow() const { return m_topRow; }
+    int TopRow() const { return TopRow_; }
     void SetTopRow(int value);
     // Scrolling columns and rows wholly visible (at least 1).
     int VisibleColCount() const;
     int VisibleRowCount() const;
 
-    TVokCoreGridOptions Options() const { return m_options; }
+    TVokCoreGridOptions Options() const { return Options_; }
     void SetOptions(TVokCoreGridOptions value);
     // When on, the core fills each cell and draws the focus frame around DrawCell.
-    bool DefaultDrawing() const { return m_defaultDrawing; }
+    bool DefaultDrawing() const { return DefaultDrawing_; }
     void SetDefaultDrawing(bool value);
 
     // The painter of the paint in progress; null outside DrawCell.
-    QPainter* Canvas() const { return m_canvas; }
+    QPainter* Canvas() const { return Canvas_; }
 
     // Rectangle of a cell in viewport coordinates, cut at the viewport's right and bottom
     // edge; empty (0, 0, 0, 0) for a cell scrolled out of view or past the visible part.
@@ -170,27 +170,27 @@ private:
     int SizingColumnAt(int x, int y) const;
     void PaintCells(QPainter& painter, const QRect& area);
 
-    std::vector<int> m_colWidths;
-    std::vector<int> m_rowHeights;
-    int m_fixedCols = 1;
-    int m_fixedRows = 1;
-    int m_defaultColWidth = 64;
-    int m_defaultRowHeight = 24;
-    int m_col = 1;
-    int m_row = 1;
-    int m_anchorCol = 1;
-    int m_anchorRow = 1;
-    int m_leftCol = 1;
-    int m_topRow = 1;
-    TVokCoreGridOptions m_options;
-    bool m_defaultDrawing = true;
-    QPainter* m_canvas = nullptr;
+    std::vector<int> ColWidths_;
+    std::vector<int> RowHeights_;
+    int FixedCols_ = 1;
+    int FixedRows_ = 1;
+    int DefaultColWidth_ = 64;
+    int DefaultRowHeight_ = 24;
+    int Col_ = 1;
+    int Row_ = 1;
+    int AnchorCol_ = 1;
+    int AnchorRow_ = 1;
+    int LeftCol_ = 1;
+    int TopRow_ = 1;
+    TVokCoreGridOptions Options_;
+    bool DefaultDrawing_ = true;
+    QPainter* Canvas_ = nullptr;
 
-    bool m_selecting = false;
-    int m_sizingCol = -1;
-    int m_sizingLeft = 0;
-    int m_wheelAccumulator = 0;
-    bool m_updatingScrollBars = false;
+    bool Selecting_ = false;
+    int SizingCol_ = -1;
+    int SizingLeft_ = 0;
+    int WheelAccumulator_ = 0;
+    bool UpdatingScrollBars_ = false;
 };
 
 // The core with the draw grid's events: OnDrawCell paints, OnSelectCell may refuse a focus

@@ -35,7 +35,7 @@ void SetVokTickPacerFactory(TVokTickPacerFactory factory);
 
 class TVokTickTackThread {
 public:
-    static constexpr std::chrono::milliseconds kInterval{100};
+    static constexpr std::chrono::milliseconds Interval{100};
 
     // Starts the thread for target, not active.
     explicit TVokTickTackThread(QObject* target);
@@ -51,11 +51,11 @@ public:
 private:
     void Execute();
 
-    QObject* const m_target;
-    mutable std::shared_mutex m_lock; // guards m_activ
-    bool m_activ = false;
-    const std::unique_ptr<TVokTickPacer> m_pacer;
-    std::thread m_thread;
+    QObject* const Target_;
+    mutable std::shared_mutex Lock_; // guards Activ_
+    bool Activ_ = false;
+    const std::unique_ptr<TVokTickPacer> Pacer_;
+    std::thread Thread_;
 };
 
 } // namespace kpv::controls

@@ -51,18 +51,18 @@ protected:
 class TVokVGridEditorForm : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kModalOk = 1;
-    static constexpr int kModalCancel = 2;
+    static constexpr int ModalOk = 1;
+    static constexpr int ModalCancel = 2;
 
     // Throws std::logic_error when no numeric editor factory is installed.
     explicit TVokVGridEditorForm(QWidget* owner);
     ~TVokVGridEditorForm() override;
 
-    IVokGridNumEditor& Num() { return *m_num; }
-    TVokGridLineEdit* Ed() const { return m_ed; }
-    QDateEdit* Date() const { return m_date; }
-    QToolButton* SpeedButton1() const { return m_ok; }
-    QToolButton* SpeedButton2() const { return m_cancel; }
+    IVokGridNumEditor& Num() { return *Num_; }
+    TVokGridLineEdit* Ed() const { return Ed_; }
+    QDateEdit* Date() const { return Date_; }
+    QToolButton* SpeedButton1() const { return Ok_; }
+    QToolButton* SpeedButton2() const { return Cancel_; }
 
     // Hides the three editors, then shows control.
     void ShowEditor(QWidget* control);
@@ -75,12 +75,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    std::unique_ptr<IVokGridNumEditor> m_num;
-    TVokGridLineEdit* m_ed;
-    QDateEdit* m_date;
-    QToolButton* m_ok;
-    QToolButton* m_cancel;
-    QWidget* m_shown = nullptr;
+    std::unique_ptr<IVokGridNumEditor> Num_;
+    TVokGridLineEdit* Ed_;
+    QDateEdit* Date_;
+    QToolButton* Ok_;
+    QToolButton* Cancel_;
+    QWidget* Shown_ = nullptr;
 };
 
 } // namespace kpv::controls

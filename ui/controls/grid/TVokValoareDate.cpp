@@ -5,72 +5,72 @@
 namespace kpv::controls {
 
 void TVokValoareDate::Expect(TVokTipDeDateColoana tip) const {
-    if (m_tip != tip) throw std::runtime_error("Tip incorect");
+    if (Tip_ != tip) throw std::runtime_error("Tip incorect");
 }
 
 int64_t TVokValoareDate::GetCurrency() const {
     Expect(atCurrency);
-    return std::get<int64_t>(m_valoare);
+    return std::get<int64_t>(Valoare_);
 }
 
 int32_t TVokValoareDate::GetInteger() const {
     Expect(atInteger);
-    return std::get<int32_t>(m_valoare);
+    return std::get<int32_t>(Valoare_);
 }
 
 int32_t TVokValoareDate::GetIntegerDouaZecimale() const {
     Expect(atIntegerDouaZecimale);
-    return std::get<int32_t>(m_valoare);
+    return std::get<int32_t>(Valoare_);
 }
 
 QString TVokValoareDate::GetString() const {
     Expect(atString);
-    return std::get<QString>(m_valoare);
+    return std::get<QString>(Valoare_);
 }
 
 QDate TVokValoareDate::GetDataScurtFaraAn() const {
     Expect(atDataScurtFaraAn);
-    return std::get<QDate>(m_valoare);
+    return std::get<QDate>(Valoare_);
 }
 
 QDate TVokValoareDate::GetDataScurtCuAn() const {
     Expect(atDataScurtCuAn);
-    return std::get<QDate>(m_valoare);
+    return std::get<QDate>(Valoare_);
 }
 
 QDate TVokValoareDate::GetDataLung() const {
     Expect(atDataLung);
-    return std::get<QDate>(m_valoare);
+    return std::get<QDate>(Valoare_);
 }
 
 void TVokValoareDate::SetCurrency(int64_t value) {
-    m_valoare = value;
-    m_tip = atCurrency;
+    Valoare_ = value;
+    Tip_ = atCurrency;
 }
 
 void TVokValoareDate::SetInteger(int32_t value) {
-    m_valoare = value;
-    m_tip = atInteger;
+    Valoare_ = value;
+    Tip_ = atInteger;
 }
 
 void TVokValoareDate::SetString(const QString& value) {
-    m_valoare = value;
-    m_tip = atString;
+    Valoare_ = value;
+    Tip_ = atString;
 }
 
 void TVokValoareDate::SetDataScurtFaraAn(const QDate& value) {
-    m_valoare = value;
-    m_tip = atDataScurtFaraAn;
+    Valoare_ = value;
+    Tip_ = atDataScurtFaraAn;
 }
 
 void TVokValoareDate::SetDataScurtCuAn(const QDate& value) {
-    m_valoare = value;
-    m_tip = atDataScurtCuAn;
+    Valoare_ = value;
+    Tip_ = atDataScurtCuAn;
 }
 
 void TVokValoareDate::SetDataLung(const QDate& value) {
-    m_valoare = value;
-    m_tip = atDataLung;
+    Valoare_ = value;
+    Tip_ = atDataLung;
 }
 
 } // namespace kpv::controls

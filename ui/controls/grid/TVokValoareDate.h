@@ -27,8 +27,8 @@ class TVokValoareDate {
 public:
     using Value = std::variant<std::monostate, int64_t, int32_t, QString, QDate>;
 
-    TVokTipDeDateColoana Tip() const { return m_tip; }
-    const Value& Valoare() const { return m_valoare; }
+    TVokTipDeDateColoana Tip() const { return Tip_; }
+    const Value& Valoare() const { return Valoare_; }
 
     int64_t GetCurrency() const;
     int32_t GetInteger() const;
@@ -48,8 +48,8 @@ public:
 private:
     void Expect(TVokTipDeDateColoana tip) const;
 
-    TVokTipDeDateColoana m_tip = atAuto;
-    Value m_valoare;
+    TVokTipDeDateColoana Tip_ = atAuto;
+    Value Valoare_;
 };
 
 } // namespace kpv::controls

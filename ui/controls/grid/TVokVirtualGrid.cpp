@@ -37,16 +37,16 @@ TVokVirtualGrid::TVokVirtualGrid(QWidget* parent) : TVokCustomDrawGrid(parent) {
 }
 
 TVokVirtualGrid::~TVokVirtualGrid() {
-    m_destroying = true;
-    m_tick.reset(); // joins: nothing is posted to this grid from here on
-    m_hover.clear();
-    m_coloane.Clear();
-    m_linii.Clear();
+    Destroying_ = true;
+    Tick_.reset(); // joins: nothing is posted to this grid from here on
+    Hover_.clear();
+    Coloane_.Clear();
+    Linii_.Clear();
 }
 
 // ---- layout -----------------------------------------------------------------------------
 
-void TVokVirtualGrid::SetColoane(const TVokVirtualGridColumns& value) { m_coloane.Assign(value); }
+void TVokVirtualGrid::SetColoane(const TVokVirtualGridColumns& value) { Coloane_.Assign(value); }
 
 int TVokVirtualGrid::HeaderHeight() const { return RowCount() < 1 || ColCount() < 1 ? -1 : RowHeights(0); }
 
@@ -57,17 +57,17 @@ void TVokVirtualGrid::SetHeaderHeight(int value) {
 
 void TVokVirtualGrid::SetNrColoaneFixe(int value) {
     BeginUpdate();
-    m_nrColoaneFixe = value;
+    NrColoaneFixe_ = value;
     EndUpdate();
 }
 
-void TVokVirtualGrid::SetOptiuni(TVokGridOptions value) { m_optiuni = value; }
+void TVokVirtualGrid::SetOptiuni(TVokGridOptions value) { Optiuni_ = value; }
 
-void TVokVirtualGrid::BeginUpdate() { ++m_updateCount; }
+void TVokVirtualGrid::BeginUpdate() { ++UpdateCount_; }
 
 void TVokVirtualGrid::EndUpdate() {
-    if (m_updateCount == 0) throw std::runtime_error("EndUpdate fara BeginUpdate");
-    if (--m_updateCount == 0) UpdateLayout();
+    if (UpdateCount_ == 0) throw std::runtime_error("EndUpdate fara BeginUpdate");
+    if (--UpdateCount_ == 0) UpdateLayout();
 }
 
 void TVokVirtualGrid::UpdateLayout() {
@@ -79,17 +79,17 @@ void TVokVirtualGrid::UpdateLayout() {
     // above a count.
     SetFixedRows(0);
     SetFixedCols(0);
-    if (m_destroying) return;
-    SetColCount(std::max(1, m_coloane.Count()));
-    SetRowCount(m_linii.Count() + 1);
-    for (int i = 0; i < m_coloane.Count(); ++i) SetColWidths(i, ScaleSize(m_coloane.Items(i)->Width()));
-    for (int i = 0; i < m_linii.Count(); ++i) {
-        const int own = m_linii.Items(i)->Inaltime;
+    if (Destroying_) return;
+    SetColCount(std::max(1, Coloane_.Count()));
+    SetRowCount(Linii_.Count() + 1);
+    for (int i = 0; i < Coloane_.Count(); ++i) SetColWidths(i, ScaleSize(Coloane_.Items(i)->Width()));
+    for (int i = 0; i < Linii_.Count(); ++i) {
+        const int own = Linii_.Items(i)->Inaltime;
         SetRowHeights(i + 1, ScaleSize(own != 0 ? own : DefaultRowHeight()));
     }
     if (RowCount() > 1) SetFixedRows(1);
-    if (m_nrColoaneFixe < ColCount())
-        SetFixedCols(m_nrColoaneFixe);
+    if (NrColoaneFixe_ < ColCount())
+        SetFixedCols(NrColoaneFixe_);
     else
         SetFixedCols(ColCount() > 1 ? 1 : 0);
     if (col >= FixedCols() && col < ColCount() && row >= FixedRows() && row < RowCount()) {
@@ -125,11 +125,11 @@ bool TVokVirtualGrid::viewportEvent(QEvent* event) {
     MouseToCell(help->pos().x(), help->pos().y(), c, r);
     QString text;
     VokRunGuarded([&] {
-        if (r < 1 || r > m_linii.Count() || c < 0 || c >= m_coloane.Count()) return;
+        if (r < 1 || r > Linii_.Count() || c < 0 || c >= Coloane_.Count()) return;
         TFontVokCuloriColoana font;
         TColor pen = clWindowText, background = clWindow;
         Qt::AlignmentFlag align = Qt::AlignLeft;
-        CellAppearance(font, pen, background, m_linii.Items(r - 1), m_coloane.Items(c), text, align,
+        CellAppearance(font, pen, background, Linii_.Items(r - 1), Coloane_.Items(c), text, align,
                        TVokGridDrawState(), false);
         if (QFontMetrics(font.ToQFont(), viewport()).horizontalAdvance(text) <= CellRect(c, r).width() - 4)
             text.clear();
@@ -162,7 +162,7 @@ void TVokVirtualGrid::Print() {
 // ---- focus, keys and hover --------------------------------------------------------------
 
 void TVokVirtualGrid::MoveCurrent(int ACol, int ARow, bool MoveAnchor, bool Show) {
-    if (!m_optiuni.testFlag(goSelectezLinia)) {
+    if (!Optiuni_.testFlag(goSelectezLinia)) {
         TVokCustomDrawGrid::MoveCurrent(ACol, ARow, MoveAnchor, Show);
         return;
     }
@@ -183,7 +183,7 @@ void TVokVirtualGrid::KeyDown(int& Key, Qt::KeyboardModifiers Shift, const QStri
     // The main keyboard's minus starts a negative amount as the keypad's does.
     const bool typed = (Key >= vk::Numpad0 && Key <= vk::F1 + 10) || (Key >= 'A' && Key <= 'Z') ||
                        (Key >= '0' && Key <= '9') || Key == vk::OemMinus;
-    if (typed && Row() > 0 && m_linii.Count() > 0) {
+    if (typed && Row() > 0 && Linii_.Count() > 0) {
         const bool keypadDigit = Key >= vk::Numpad0 && Key <= vk::Numpad0 + 9;
         OpenEditorFor(keypadDigit ? QString::number(Key - vk::Numpad0) : Text);
         return;
@@ -193,8 +193,8 @@ void TVokVirtualGrid::KeyDown(int& Key, Qt::KeyboardModifiers Shift, const QStri
 
 void TVokVirtualGrid::OpenEditorFor(const QString& typedText) {
     // The value events name columns of Coloane only; a grid without columns edits nothing.
-    if (Col() >= m_coloane.Count()) return;
-    TVokVirtualGridLine* line = m_linii.Items(Row() - 1);
+    if (Col() >= Coloane_.Count()) return;
+    TVokVirtualGridLine* line = Linii_.Items(Row() - 1);
     TVokValoareDate v;
     if (!GetCellValue(line, Col(), v) || v.Tip() >= atAuto) return;
     bool potEdita = true;
@@ -206,7 +206,7 @@ void TVokVirtualGrid::MouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers 
     TVokCustomDrawGrid::MouseMove(Buttons, Shift, X, Y);
     int c, r;
     MouseToCell(X, Y, c, r);
-    if (m_optiuni.testFlag(goSelectezLinia)) {
+    if (Optiuni_.testFlag(goSelectezLinia)) {
         for (int k = 0; k < ColCount(); ++k) SetHover(k, r);
     } else {
         SetHover(c, r);
@@ -215,7 +215,7 @@ void TVokVirtualGrid::MouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers 
 
 void TVokVirtualGrid::SetHover(int ACol, int ARow) {
     if (ACol < FixedCols() || ARow < 1) return;
-    for (TVokCelulaGrid& cell : m_hover) {
+    for (TVokCelulaGrid& cell : Hover_) {
         if (cell.Coloana == ACol && cell.Rand == ARow) {
             if (cell.Intensitate == kFullIntensity) return;
             cell.Intensitate = kFullIntensity;
@@ -223,20 +223,20 @@ void TVokVirtualGrid::SetHover(int ACol, int ARow) {
             return;
         }
     }
-    m_hover.push_back({ACol, ARow, kFullIntensity});
-    if (!m_tick) m_tick = std::make_unique<TVokTickTackThread>(this);
-    m_tick->SetActiv(true);
+    Hover_.push_back({ACol, ARow, kFullIntensity});
+    if (!Tick_) Tick_ = std::make_unique<TVokTickTackThread>(this);
+    Tick_->SetActiv(true);
     InvalidateCell(ACol, ARow);
 }
 
-bool TVokVirtualGrid::TickActiv() const { return m_tick && m_tick->Activ(); }
+bool TVokVirtualGrid::TickActiv() const { return Tick_ && Tick_->Activ(); }
 
 void TVokVirtualGrid::WMTickTack() {
     const QPoint p = viewport()->mapFromGlobal(QCursor::pos());
     int mc, mr;
     MouseToCell(p.x(), p.y(), mc, mr);
-    const bool wholeLine = m_optiuni.testFlag(goSelectezLinia);
-    for (auto it = m_hover.begin(); it != m_hover.end();) {
+    const bool wholeLine = Optiuni_.testFlag(goSelectezLinia);
+    for (auto it = Hover_.begin(); it != Hover_.end();) {
         const bool underMouse = it->Rand == mr && (it->Coloana == mc || wholeLine);
         if (underMouse) {
             if (it->Intensitate != kFullIntensity) {
@@ -249,23 +249,23 @@ void TVokVirtualGrid::WMTickTack() {
         it->Intensitate -= kFadeStep;
         InvalidateCell(it->Coloana, it->Rand);
         if (it->Intensitate <= 0)
-            it = m_hover.erase(it);
+            it = Hover_.erase(it);
         else
             ++it;
     }
 }
 
 TColor TVokVirtualGrid::HoverColor(int ACol, int ARow, TColor colour) const {
-    auto it = std::find_if(m_hover.begin(), m_hover.end(),
+    auto it = std::find_if(Hover_.begin(), Hover_.end(),
                            [&](const TVokCelulaGrid& c) { return c.Coloana == ACol && c.Rand == ARow; });
-    if (it == m_hover.end() || it->Intensitate <= 1) return colour;
+    if (it == Hover_.end() || it->Intensitate <= 1) return colour;
     const std::vector<TColor> k = ColorGradient(colour, DarkenRG10(DarkenRG10(colour)), 9);
     return k[static_cast<size_t>(std::min(it->Intensitate, kFullIntensity) - 1)];
 }
 
 void TVokVirtualGrid::EditCell(int ACol, int ARow, const QString& TypedText, TVokVirtualGridLine* Line,
                                TVokValoareDate& V) {
-    TVokVirtualGridColumn* column = m_coloane.Items(ACol);
+    TVokVirtualGridColumn* column = Coloane_.Items(ACol);
     if (column->OnApeleazaEditor) {
         bool standard = false;
         column->OnApeleazaEditor(Line, standard);
@@ -327,7 +327,7 @@ void TVokVirtualGrid::EditCell(int ACol, int ARow, const QString& TypedText, TVo
     }
     form.FitToWidth(ColWidths(ACol));
 
-    if (form.exec() == TVokVGridEditorForm::kModalOk) {
+    if (form.exec() == TVokVGridEditorForm::ModalOk) {
         switch (V.Tip()) {
         case atCurrency: V.SetCurrency(num.AsCurrency()); break;
         case atInteger: V.SetInteger(static_cast<int32_t>(num.FaraZecimale())); break;

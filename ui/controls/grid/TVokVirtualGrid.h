@@ -60,19 +60,19 @@ public:
     explicit TVokVirtualGrid(QWidget* parent = nullptr);
     ~TVokVirtualGrid() override;
 
-    TVokVirtualGridColumns& Coloane() { return m_coloane; }
-    const TVokVirtualGridColumns& Coloane() const { return m_coloane; }
+    TVokVirtualGridColumns& Coloane() { return Coloane_; }
+    const TVokVirtualGridColumns& Coloane() const { return Coloane_; }
     void SetColoane(const TVokVirtualGridColumns& value); // copies the columns
-    TVokVirtualGridList& Linii() { return m_linii; }
-    const TVokVirtualGridList& Linii() const { return m_linii; }
+    TVokVirtualGridList& Linii() { return Linii_; }
+    const TVokVirtualGridList& Linii() const { return Linii_; }
 
     // Height of row 0 in pixels, never scaled (default 48).
     int HeaderHeight() const;
     void SetHeaderHeight(int value);
     // Wanted fixed columns (default 1); the layout gives fewer when there are not enough columns.
-    int NrColoaneFixe() const { return m_nrColoaneFixe; }
+    int NrColoaneFixe() const { return NrColoaneFixe_; }
     void SetNrColoaneFixe(int value);
-    TVokGridOptions Optiuni() const { return m_optiuni; }
+    TVokGridOptions Optiuni() const { return Optiuni_; }
     void SetOptiuni(TVokGridOptions value); // shown from the next paint
 
     // Texts and orientation of a printout; the grid only keeps them.
@@ -120,7 +120,7 @@ public:
     TColor HoverColor(int ACol, int ARow, TColor colour) const;
     // Marks a scrollable body cell as under the mouse (full intensity) and repaints it.
     void SetHover(int ACol, int ARow);
-    const TVokListaCeluleGrid& CeluleHover() const { return m_hover; }
+    const TVokListaCeluleGrid& CeluleHover() const { return Hover_; }
     // True once a hover started the tick thread and until the grid goes.
     bool TickActiv() const;
 
@@ -147,19 +147,19 @@ private:
     friend class TVokVirtualGridList;
     friend class TVokVirtualGridColumn;
     void ColumnsChanged();
-    bool BeingDestroyed() const { return m_destroying; }
+    bool BeingDestroyed() const { return Destroying_; }
     void OpenEditorFor(const QString& typedText);
     void DrawHeaderCell(QPainter& p, int ACol, const QRect& R);
     void DrawBodyCell(QPainter& p, int ACol, int ARow, const QRect& R, TVokGridDrawState State);
 
-    TVokVirtualGridColumns m_coloane{this};
-    TVokVirtualGridList m_linii{this};
-    int m_nrColoaneFixe = 1;
-    TVokGridOptions m_optiuni;
-    int m_updateCount = 0;
-    bool m_destroying = false;
-    TVokListaCeluleGrid m_hover;
-    std::unique_ptr<TVokTickTackThread> m_tick;
+    TVokVirtualGridColumns Coloane_{this};
+    TVokVirtualGridList Linii_{this};
+    int NrColoaneFixe_ = 1;
+    TVokGridOptions Optiuni_;
+    int UpdateCount_ = 0;
+    bool Destroying_ = false;
+    TVokListaCeluleGrid Hover_;
+    std::unique_ptr<TVokTickTackThread> Tick_;
 };
 
 } // namespace kpv::controls

@@ -26,61 +26,61 @@ QFont TFontVokCuloriColoana::ToQFont() const {
 // ---- style ------------------------------------------------------------------------------
 
 void TVokCuloriColoana::Changed() {
-    if (m_column) m_column->Changed();
+    if (Column_) Column_->Changed();
 }
 
 void TVokCuloriColoana::SetCuloareBackgroundNormal(TColor value) {
-    m_bkNormal = value;
+    BkNormal_ = value;
     Changed();
 }
 
 void TVokCuloriColoana::SetCuloareBackgroundSelectat(TColor value) {
-    m_bkSelectat = value;
+    BkSelectat_ = value;
     Changed();
 }
 
 void TVokCuloriColoana::SetFontNormal(const TFontVokCuloriColoana& value) {
-    m_fontNormal = value;
+    FontNormal_ = value;
     Changed();
 }
 
 void TVokCuloriColoana::SetFontSelectat(const TFontVokCuloriColoana& value) {
-    m_fontSelectat = value;
+    FontSelectat_ = value;
     Changed();
 }
 
 void TVokCuloriColoana::SetAliniere(Qt::AlignmentFlag value) {
-    m_aliniere = value;
+    Aliniere_ = value;
     Changed();
 }
 
 void TVokCuloriColoana::SetActiv(bool value) {
-    m_activ = value;
+    Activ_ = value;
     Changed();
 }
 
 void TVokCuloriColoana::Assign(const TVokCuloriColoana& other) {
-    m_bkNormal = other.m_bkNormal;
-    m_bkSelectat = other.m_bkSelectat;
-    m_fontNormal = other.m_fontNormal;
-    m_fontSelectat = other.m_fontSelectat;
-    m_aliniere = other.m_aliniere;
-    m_activ = other.m_activ;
+    BkNormal_ = other.BkNormal_;
+    BkSelectat_ = other.BkSelectat_;
+    FontNormal_ = other.FontNormal_;
+    FontSelectat_ = other.FontSelectat_;
+    Aliniere_ = other.Aliniere_;
+    Activ_ = other.Activ_;
     Changed();
 }
 
 // ---- column -----------------------------------------------------------------------------
 
-TVokVirtualGridColumn::TVokVirtualGridColumn(TVokVirtualGridColumns* collection) : m_collection(collection) {
-    m_fontUmbrela[0].Size = m_fontUmbrela[1].Size = 8;
-    m_fontUmbrela[0].Color = m_fontUmbrela[1].Color = TColor(0x800000);
-    for (TVokCuloriColoana& stil : m_stiluri) stil.m_column = this;
-    m_stiluri[0].m_activ = true;
+TVokVirtualGridColumn::TVokVirtualGridColumn(TVokVirtualGridColumns* collection) : Collection_(collection) {
+    FontUmbrela_[0].Size = FontUmbrela_[1].Size = 8;
+    FontUmbrela_[0].Color = FontUmbrela_[1].Color = TColor(0x800000);
+    for (TVokCuloriColoana& stil : Stiluri_) stil.Column_ = this;
+    Stiluri_[0].Activ_ = true;
 }
 
-TVokVirtualGrid* TVokVirtualGridColumn::Grid() const { return m_collection ? m_collection->Grid() : nullptr; }
+TVokVirtualGrid* TVokVirtualGridColumn::Grid() const { return Collection_ ? Collection_->Grid() : nullptr; }
 
-int TVokVirtualGridColumn::Index() const { return m_collection ? m_collection->IndexOf(this) : -1; }
+int TVokVirtualGridColumn::Index() const { return Collection_ ? Collection_->IndexOf(this) : -1; }
 
 void TVokVirtualGridColumn::Changed() {
     TVokVirtualGrid* grid = Grid();
@@ -88,58 +88,58 @@ void TVokVirtualGridColumn::Changed() {
 }
 
 void TVokVirtualGridColumn::SetTipDeDate(TVokTipDeDateColoana value) {
-    m_tip = value;
+    Tip_ = value;
     Changed();
 }
 
 void TVokVirtualGridColumn::SetNumeColoana(const QString& value) {
-    m_nume = value;
+    Nume_ = value;
     Changed();
 }
 
 void TVokVirtualGridColumn::SetUmbrela1(const QString& value) {
-    m_umbrela[0] = value;
+    Umbrela_[0] = value;
     Changed();
 }
 
 void TVokVirtualGridColumn::SetUmbrela2(const QString& value) {
-    m_umbrela[1] = value;
+    Umbrela_[1] = value;
     Changed();
 }
 
 void TVokVirtualGridColumn::SetCuloareHeader(TColor value) {
-    m_culoareHeader = value;
+    CuloareHeader_ = value;
     Changed();
 }
 
 void TVokVirtualGridColumn::SetAliniereTextInHeader(Qt::AlignmentFlag value) {
-    m_aliniereHeader = value;
+    AliniereHeader_ = value;
     Changed();
 }
 
 void TVokVirtualGridColumn::SetFontUmbrela1(const TFontVokCuloriColoana& value) {
-    m_fontUmbrela[0] = value;
+    FontUmbrela_[0] = value;
     Changed();
 }
 
 void TVokVirtualGridColumn::SetFontUmbrela2(const TFontVokCuloriColoana& value) {
-    m_fontUmbrela[1] = value;
+    FontUmbrela_[1] = value;
     Changed();
 }
 
 void TVokVirtualGridColumn::SetCuloareUmbrela1(TColor value) {
-    m_culoareUmbrela[0] = value;
+    CuloareUmbrela_[0] = value;
     Changed();
 }
 
 void TVokVirtualGridColumn::SetCuloareUmbrela2(TColor value) {
-    m_culoareUmbrela[1] = value;
+    CuloareUmbrela_[1] = value;
     Changed();
 }
 
 TVokCuloriColoana& TVokVirtualGridColumn::Stil(int n) {
     if (n < 1 || n > 10) throw std::runtime_error("Sunt definite stiluri de la 1 la 10");
-    return m_stiluri[static_cast<size_t>(n - 1)];
+    return Stiluri_[static_cast<size_t>(n - 1)];
 }
 
 const TVokCuloriColoana& TVokVirtualGridColumn::Stil(int n) const {
@@ -147,7 +147,7 @@ const TVokCuloriColoana& TVokVirtualGridColumn::Stil(int n) const {
 }
 
 void TVokVirtualGridColumn::SetWidth(int value) {
-    m_width = value;
+    Width_ = value;
     TVokVirtualGrid* grid = Grid();
     if (grid && !grid->BeingDestroyed()) {
         grid->BeginUpdate();
@@ -156,37 +156,37 @@ void TVokVirtualGridColumn::SetWidth(int value) {
 }
 
 void TVokVirtualGridColumn::SetOnGetText(TVokCitesteText value) {
-    m_onGetText = std::move(value);
+    OnGetText_ = std::move(value);
     Changed();
 }
 
 void TVokVirtualGridColumn::Assign(const TVokVirtualGridColumn& other) {
-    m_tip = other.m_tip;
-    m_nume = other.m_nume;
-    m_umbrela = other.m_umbrela;
-    m_culoareHeader = other.m_culoareHeader;
-    m_aliniereHeader = other.m_aliniereHeader;
-    m_fontUmbrela = other.m_fontUmbrela;
-    m_culoareUmbrela = other.m_culoareUmbrela;
-    for (size_t i = 0; i < m_stiluri.size(); ++i) m_stiluri[i].Assign(other.m_stiluri[i]);
+    Tip_ = other.Tip_;
+    Nume_ = other.Nume_;
+    Umbrela_ = other.Umbrela_;
+    CuloareHeader_ = other.CuloareHeader_;
+    AliniereHeader_ = other.AliniereHeader_;
+    FontUmbrela_ = other.FontUmbrela_;
+    CuloareUmbrela_ = other.CuloareUmbrela_;
+    for (size_t i = 0; i < Stiluri_.size(); ++i) Stiluri_[i].Assign(other.Stiluri_[i]);
     AllowMultiLineGridPrint = other.AllowMultiLineGridPrint;
-    m_onGetText = other.m_onGetText;
+    OnGetText_ = other.OnGetText_;
     OnApeleazaEditor = other.OnApeleazaEditor;
-    SetWidth(other.m_width);
+    SetWidth(other.Width_);
 }
 
 QString TVokVirtualGridColumn::CellText(TVokVirtualGridLine* line) const {
-    if (m_onGetText) {
+    if (OnGetText_) {
         QString text;
-        m_onGetText(line, text);
+        OnGetText_(line, text);
         return text;
     }
     TVokVirtualGrid* grid = Grid();
     const int index = Index();
     TVokValoareDate v;
     if (!grid || !grid->GetCellValue(line, index, v)) return QStringLiteral("!NoData!");
-    if (m_tip != atAuto && m_tip != atAsk && m_tip != v.Tip())
-        throw std::runtime_error("Nepotrivire de date cand citesc coloana " + m_nume.toStdString());
+    if (Tip_ != atAuto && Tip_ != atAsk && Tip_ != v.Tip())
+        throw std::runtime_error("Nepotrivire de date cand citesc coloana " + Nume_.toStdString());
     QString text;
     switch (v.Tip()) {
     case atCurrency: text = QString::fromStdString(FormatCurrencyRo(2, v.GetCurrency())); break;
@@ -220,45 +220,45 @@ int TVokVirtualGridColumn::MaxTextLength() const {
 TVokVirtualGridColumns::~TVokVirtualGridColumns() = default;
 
 TVokVirtualGridColumn* TVokVirtualGridColumns::Add() {
-    m_items.push_back(std::make_unique<TVokVirtualGridColumn>(this));
-    TVokVirtualGridColumn* column = m_items.back().get();
+    Items_.push_back(std::make_unique<TVokVirtualGridColumn>(this));
+    TVokVirtualGridColumn* column = Items_.back().get();
     CollectionChanged();
     return column;
 }
 
 void TVokVirtualGridColumns::Delete(int index) {
     Items(index);
-    m_items.erase(m_items.begin() + index);
+    Items_.erase(Items_.begin() + index);
     CollectionChanged();
 }
 
 void TVokVirtualGridColumns::Clear() {
-    if (m_items.empty()) return;
-    m_items.clear();
+    if (Items_.empty()) return;
+    Items_.clear();
     CollectionChanged();
 }
 
 TVokVirtualGridColumn* TVokVirtualGridColumns::Items(int index) const {
     VerificaIndexLista(index, Count());
-    return m_items[static_cast<size_t>(index)].get();
+    return Items_[static_cast<size_t>(index)].get();
 }
 
 int TVokVirtualGridColumns::IndexOf(const TVokVirtualGridColumn* column) const {
-    for (size_t i = 0; i < m_items.size(); ++i)
-        if (m_items[i].get() == column) return static_cast<int>(i);
+    for (size_t i = 0; i < Items_.size(); ++i)
+        if (Items_[i].get() == column) return static_cast<int>(i);
     return -1;
 }
 
 void TVokVirtualGridColumns::Assign(const TVokVirtualGridColumns& other) {
     if (&other == this) return;
-    if (m_grid) m_grid->BeginUpdate();
+    if (Grid_) Grid_->BeginUpdate();
     Clear();
-    for (const auto& column : other.m_items) Add()->Assign(*column);
-    if (m_grid) m_grid->EndUpdate();
+    for (const auto& column : other.Items_) Add()->Assign(*column);
+    if (Grid_) Grid_->EndUpdate();
 }
 
 void TVokVirtualGridColumns::CollectionChanged() {
-    if (m_grid && !m_grid->BeingDestroyed()) m_grid->ColumnsChanged();
+    if (Grid_ && !Grid_->BeingDestroyed()) Grid_->ColumnsChanged();
 }
 
 } // namespace kpv::controls

@@ -15,16 +15,16 @@ class TVokVirtualGridList;
 
 class TVokVirtualGridLine {
 public:
-    explicit TVokVirtualGridLine(TVokVirtualGridList* Lista) : m_lista(Lista) {}
+    explicit TVokVirtualGridLine(TVokVirtualGridList* Lista) : Lista_(Lista) {}
     virtual ~TVokVirtualGridLine() = default;
     TVokVirtualGridLine(const TVokVirtualGridLine&) = delete;
     TVokVirtualGridLine& operator=(const TVokVirtualGridLine&) = delete;
 
-    TVokVirtualGridList* Lista() const { return m_lista; }
+    TVokVirtualGridList* Lista() const { return Lista_; }
 
     // Style number 1..10 of the line's cells; another number throws std::runtime_error
     // "Stil trebuie sa fie de la 1 la 10".
-    int Stil() const { return m_stil; }
+    int Stil() const { return Stil_; }
     void SetStil(int value);
 
     TColor CuloareBackground = clNone; // background of the line's unselected cells, clNone: the style's
@@ -34,17 +34,17 @@ public:
     uint8_t Inaltime = 0; // own height in pixels before scaling; 0: the grid's default
 
 private:
-    TVokVirtualGridList* m_lista;
-    int m_stil = 1;
+    TVokVirtualGridList* Lista_;
+    int Stil_ = 1;
 };
 
 // Owns the lines of one grid; every change lays the grid out (inside BeginUpdate/EndUpdate).
 class TVokVirtualGridList {
 public:
-    explicit TVokVirtualGridList(TVokVirtualGrid* grid) : m_grid(grid) {}
+    explicit TVokVirtualGridList(TVokVirtualGrid* grid) : Grid_(grid) {}
     ~TVokVirtualGridList();
 
-    TVokVirtualGrid* Grid() const { return m_grid; }
+    TVokVirtualGrid* Grid() const { return Grid_; }
 
     TVokVirtualGridLine* Add(std::unique_ptr<TVokVirtualGridLine> line);
     // Creates a line of class L with this list and args, and appends it.
@@ -57,11 +57,11 @@ public:
     void Clear();
     // Throws std::out_of_range "List index out of bounds (<index>)".
     TVokVirtualGridLine* Items(int index) const;
-    int Count() const { return static_cast<int>(m_lines.size()); }
+    int Count() const { return static_cast<int>(Lines_.size()); }
 
 private:
-    TVokVirtualGrid* m_grid;
-    std::vector<std::unique_ptr<TVokVirtualGridLine>> m_lines;
+    TVokVirtualGrid* Grid_;
+    std::vector<std::unique_ptr<TVokVirtualGridLine>> Lines_;
 };
 
 } // namespace kpv::controls

@@ -144,14 +144,14 @@ void TVokVirtualGrid::DrawBodyCell(QPainter& p, int ACol, int ARow, const QRect&
     QString text;
     Qt::AlignmentFlag align = Qt::AlignLeft;
     TVokVirtualGridLine* line = nullptr;
-    if (ACol < m_coloane.Count() && ARow <= m_linii.Count()) {
-        line = m_linii.Items(ARow - 1);
-        CellAppearance(font, pen, background, line, m_coloane.Items(ACol), text, align, State, false);
+    if (ACol < Coloane_.Count() && ARow <= Linii_.Count()) {
+        line = Linii_.Items(ARow - 1);
+        CellAppearance(font, pen, background, line, Coloane_.Items(ACol), text, align, State, false);
     }
     const bool selected = State.testFlag(gdSelected);
     if (!selected && line && OnFormatCell) OnFormatCell(line, ACol, background, font);
     if (!selected) background = HoverColor(ACol, ARow, background);
-    if (m_optiuni.testFlag(goSelectezLinia) && ARow == Row()) {
+    if (Optiuni_.testFlag(goSelectezLinia) && ARow == Row()) {
         background = clHighlight;
         font.Color = clHighlightText;
     }
@@ -165,8 +165,8 @@ void TVokVirtualGrid::DrawBodyCell(QPainter& p, int ACol, int ARow, const QRect&
         }
     }
     if (ACol >= FixedCols() && pen == clWindowText) pen = clBtnShadow;
-    CellLines(p, R, R.y(), pen, m_optiuni.testFlag(goNuAfisezLiniiVerticale),
-              m_optiuni.testFlag(goNuAfisezLiniiOrizontale));
+    CellLines(p, R, R.y(), pen, Optiuni_.testFlag(goNuAfisezLiniiVerticale),
+              Optiuni_.testFlag(goNuAfisezLiniiOrizontale));
 
     if (text.isEmpty()) return;
     const QFont qfont = font.ToQFont();
@@ -178,8 +178,8 @@ void TVokVirtualGrid::DrawBodyCell(QPainter& p, int ACol, int ARow, const QRect&
 }
 
 void TVokVirtualGrid::DrawHeaderCell(QPainter& p, int ACol, const QRect& R) {
-    const bool isColumn = ACol < m_coloane.Count();
-    const TVokVirtualGridColumn* column = isColumn ? m_coloane.Items(ACol) : nullptr;
+    const bool isColumn = ACol < Coloane_.Count();
+    const TVokVirtualGridColumn* column = isColumn ? Coloane_.Items(ACol) : nullptr;
     QString caption;
     TColor background = kHeaderBackground;
     Qt::AlignmentFlag align = Qt::AlignLeft;
@@ -206,9 +206,9 @@ void TVokVirtualGrid::DrawHeaderCell(QPainter& p, int ACol, const QRect& R) {
         const QString shown = ShownBandText(whole);
         if (shown.isEmpty()) return false;
         int first = ACol, last = ACol;
-        while (first > 0 && m_coloane.Items(first - 1)->Umbrela(n) == whole) --first;
-        while (last < m_coloane.Count() - 1 && m_coloane.Items(last + 1)->Umbrela(n) == whole) ++last;
-        const TVokVirtualGridColumn* head = m_coloane.Items(first);
+        while (first > 0 && Coloane_.Items(first - 1)->Umbrela(n) == whole) --first;
+        while (last < Coloane_.Count() - 1 && Coloane_.Items(last + 1)->Umbrela(n) == whole) ++last;
+        const TVokVirtualGridColumn* head = Coloane_.Items(first);
         const QFont bandFont = head->FontUmbrela(n).ToQFont();
         const TColor bandColour = head->CuloareUmbrela(n);
         if (!(bandColour == clNone)) shadowBase = bandColour;
@@ -244,7 +244,7 @@ void TVokVirtualGrid::DrawHeaderCell(QPainter& p, int ACol, const QRect& R) {
         }
         pen = s[kShadowSteps];
     }
-    CellLines(p, R, top, pen, false, m_optiuni.testFlag(goNuAfisezLiniiOrizontale) && ACol != 0);
+    CellLines(p, R, top, pen, false, Optiuni_.testFlag(goNuAfisezLiniiOrizontale) && ACol != 0);
 
     const QRect usable(QPoint(left + 3, top + 1), QPoint(right - 3 - 1, bottom - 1 - 1));
     const QFont qfont = captionFont.ToQFont();
