@@ -101,8 +101,8 @@ BENCHMARK(BM_CreeazaConfiguratorul)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    return kpv::bench::runPairs(argc, argv,
+int main(int Argc, char** Argv) {
+    return kpv::bench::runPairs(Argc, Argv,
                                 {
                                     // Table creation parses every formula once and prints and compiles it
                                     // per cell, with sums and function calls over the references: about

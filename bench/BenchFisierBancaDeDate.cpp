@@ -290,12 +290,12 @@ BENCHMARK(BM_ScanareBrutaMasti)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication App(argc, argv);
-    if (argc == 4 && std::strcmp(argv[1], "--copil") == 0)
-        return Copil(argv[2], argv[3]);
+int main(int Argc, char** Argv) {
+    QCoreApplication App(Argc, Argv);
+    if (Argc == 4 && std::strcmp(Argv[1], "--copil") == 0)
+        return Copil(Argv[2], Argv[3]);
     return kpv::bench::runPairs(
-        argc, argv,
+        Argc, Argv,
         {
             {"statement_load", "BM_Incarcare/iterations:3", "BM_ScanareBruta/iterations:3", 2.0},
             {"statement_verified_save", "BM_SalvareVerificata/iterations:3", "BM_ScriereSiScanare/iterations:3", 2.0},

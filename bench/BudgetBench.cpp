@@ -215,9 +215,9 @@ BENCHMARK(BM_ConstruiesteConfigurator)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int Argc, char** Argv) {
     return kpv::bench::runPairs(
-        argc, argv,
+        Argc, Argv,
         {
             {"budget_configure_unit_vs_direct_tables", "BM_ConfigureazaUnitate", "BM_TabeleDirecte", 1.2, 1e3},
             {"budget_configure_unit_ms", "BM_ConfigureazaUnitate", "", 100.0, 1e3},

@@ -36,8 +36,8 @@ double OctetiPeCelula() {
 
 } // namespace
 
-int main(int argc, char** argv) {
-    return kpv::bench::runPairs(argc, argv, {}, [](const kpv::bench::Results&) {
+int main(int Argc, char** Argv) {
+    return kpv::bench::runPairs(Argc, Argv, {}, [](const kpv::bench::Results&) {
         kpv::bench::printLine("bytes_per_stored_cell", OctetiPeCelula(), 8.0, 4.0);
     });
 }

@@ -351,12 +351,12 @@ BENCHMARK(BM_ScriereSiScanare50)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication App(argc, argv);
-    if (argc == 4 && std::strcmp(argv[1], "--copil") == 0)
-        return Copil(argv[2], argv[3]);
+int main(int Argc, char** Argv) {
+    QCoreApplication App(Argc, Argv);
+    if (Argc == 4 && std::strcmp(Argv[1], "--copil") == 0)
+        return Copil(Argv[2], Argv[3]);
     const int Rezultat = kpv::bench::runPairs(
-        argc, argv,
+        Argc, Argv,
         {
             {"budget_unit_configure_vs_bind", "BM_ConfigureazaUnitatea/iterations:20",
              "BM_DoarTabeleleSiValorile/iterations:20", 3.0, 1e3},

@@ -32,9 +32,9 @@ bool AreEcran() {
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--parola-mail") == 0) {
-        QCoreApplication app(argc, argv);
+int main(int Argc, char** Argv) {
+    if (Argc == 2 && std::strcmp(Argv[1], "--parola-mail") == 0) {
+        QCoreApplication App(Argc, Argv);
         QCoreApplication::setApplicationName(QStringLiteral("Dare De Seama T1 - 2006"));
         return kpv::SalveazaParolaMailDinIntrare();
     }
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     kpv::InstallGridPrint();
     kpv::InstallPicturePrint();
     kpv::print::InstallContinuousPrint();
-    QApplication app(argc, argv);
+    QApplication App(Argc, Argv);
     kpv::InstaleazaTexteleDialogurilor();
     kpv::InstallQtScreenMetrics();
     kpv::InstallAsteptatiPutin();
@@ -57,23 +57,23 @@ int main(int argc, char** argv) {
     kpv::ShowSplash();
     QApplication::setApplicationName(QStringLiteral("Dare De Seama T1 - 2006"));
 
-    kpv::TResurseCoBrand* profil = nullptr;
+    kpv::TResurseCoBrand* Profil = nullptr;
     try {
-        profil = &kpv::GetResurseCoBrand();
-    } catch (const std::exception& eroare) {
+        Profil = &kpv::GetResurseCoBrand();
+    } catch (const std::exception& Eroare) {
         kpv::FreeSplash();
-        QMessageBox::critical(nullptr, QStringLiteral("Eroare"), QString::fromStdString(eroare.what()));
+        QMessageBox::critical(nullptr, QStringLiteral("Eroare"), QString::fromStdString(Eroare.what()));
         return EXIT_FAILURE;
     }
-    kpv::InstaleazaTransmisiile(*profil);
-    kpv::TLumoKPVMain window(*profil);
-    kpv::CarligeLumoKPV().ExportLOT = [&window](QWidget* parinte) {
-        kpv::ArataExportInLotDBF(parinte, BancaDeDate(), window.Mesaje());
+    kpv::InstaleazaTransmisiile(*Profil);
+    kpv::TLumoKPVMain Window(*Profil);
+    kpv::CarligeLumoKPV().ExportLOT = [&Window](QWidget* Parinte) {
+        kpv::ArataExportInLotDBF(Parinte, BancaDeDate(), Window.Mesaje());
     };
-    window.FormCreate();
-    kpv::reportFirstPaint(window);
-    window.show();
+    Window.FormCreate();
+    kpv::reportFirstPaint(Window);
+    Window.show();
 
     kpv::scheduleSmokeQuit();
-    return app.exec();
+    return App.exec();
 }

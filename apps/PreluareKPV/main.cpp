@@ -7,16 +7,16 @@
 #include "ui/util/QtScreenMetrics.h"
 #include "ui/wait/TAsteptatiPutin.h"
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+int main(int Argc, char** Argv) {
+    QApplication App(Argc, Argv);
     kpv::InstaleazaTexteleDialogurilor();
     kpv::InstallQtScreenMetrics();
     kpv::InstallAsteptatiPutin();
     InstaleazaConfiguratoarele();
 
-    kpv::TLumoKPVPreluare window;
-    window.show();
+    kpv::TLumoKPVPreluare Window;
+    Window.show();
 
     kpv::scheduleSmokeQuit();
-    return app.exec();
+    return App.exec();
 }

@@ -23,12 +23,12 @@ struct Pair {
 using Results = std::map<std::string, double>;
 
 // After the pairs, Extra (when given) prints lines of its own from the results.
-int runPairs(int argc, char** argv, const std::vector<Pair>& pairs,
-             const std::function<void(const Results&)>& extra = {});
+int runPairs(int Argc, char** Argv, const std::vector<Pair>& Pairs,
+             const std::function<void(const Results&)>& Extra = {});
 
 // One BENCH line for a quantity measured outside the benchmark cases (bytes, a time taken
 // in another process): ratio = value / limit.
-void printLine(const std::string& name, double value, double limit, double target);
+void printLine(const std::string& Name, double Value, double Limit, double Target);
 
 // Bytes the allocator has handed out and not taken back.
 double heapInUse();

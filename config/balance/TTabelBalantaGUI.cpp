@@ -27,7 +27,7 @@ TTabelBalantaGUI::TTabelBalantaGUI() {
     TitluDreaptaSus = "Balanta";
     PrintPortrait = true;
 
-    static constexpr TDescriereColoana kColoane[] = {
+    static constexpr TDescriereColoana KColoane[] = {
         {"Simbol", 150, TipColoanaText},
         {"Denumire", 300, TipColoanaText},
         {"Debitor", 100, TipColoanaSuma, "Sold initial"},
@@ -35,7 +35,7 @@ TTabelBalantaGUI::TTabelBalantaGUI() {
         {"Debitor", 100, TipColoanaSuma, "Sold final"},
         {"Creditor", 100, TipColoanaSuma, "Sold final"},
     };
-    AdaugaColoane(kColoane);
+    AdaugaColoane(KColoane);
 
     const TListaConturiBalanta& Conturi = ConturiBalanta();
     // The total adds only the accounts without sub-accounts, so that no balance is

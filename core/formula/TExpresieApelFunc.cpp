@@ -7,13 +7,13 @@
 namespace {
 int AdancimeArgumente(const TListaExpresii& Argumente)
 {
-    int adancime = 0;
-    for (const auto& argument : Argumente) {
-        if (!argument)
+    int Adancime = 0;
+    for (const auto& Argument : Argumente) {
+        if (!Argument)
             throw std::invalid_argument("TExpresieApelFunc: argument lipsa");
-        adancime = std::max(adancime, argument->Adancime());
+        Adancime = std::max(Adancime, Argument->Adancime());
     }
-    return adancime + 1;
+    return Adancime + 1;
 }
 } // namespace
 
@@ -24,17 +24,17 @@ TExpresieApelFunc::TExpresieApelFunc(std::string Nume, TListaExpresii Argumente)
 
 std::string TExpresieApelFunc::Tipareste() const
 {
-    std::string argumente;
-    for (std::size_t i = 0; i < Argumente_.size(); ++i) {
-        if (i > 0)
-            argumente += ',';
-        argumente += Argumente_[i]->Tipareste();
+    std::string Argumente;
+    for (std::size_t I = 0; I < Argumente_.size(); ++I) {
+        if (I > 0)
+            Argumente += ',';
+        Argumente += Argumente_[I]->Tipareste();
     }
-    return Nume_ + "(" + argumente + ")";
+    return Nume_ + "(" + Argumente + ")";
 }
 
 void TExpresieApelFunc::ColecteazaReferinte(TListaExpresiiRef& Lista)
 {
-    for (auto& argument : Argumente_)
-        argument->ColecteazaReferinte(Lista);
+    for (auto& Argument : Argumente_)
+        Argument->ColecteazaReferinte(Lista);
 }

@@ -7,8 +7,8 @@ TExpresieConstantaText::TExpresieConstantaText(std::string Text) : TExpresie(1),
 std::string TExpresieConstantaText::Tipareste() const
 {
     // An apostrophe would end a text opened by one; only double-quoted texts can hold it.
-    const char ghilimea = Text_.find('\'') == std::string::npos ? '\'' : '"';
-    return ghilimea + Text_ + ghilimea;
+    const char Ghilimea = Text_.find('\'') == std::string::npos ? '\'' : '"';
+    return Ghilimea + Text_ + Ghilimea;
 }
 
 void TExpresieConstantaText::ColecteazaReferinte(TListaExpresiiRef&) {}

@@ -73,9 +73,9 @@ private:
 
 std::unique_ptr<TExpresie> TParserExp::Analizeaza(const std::string& Text)
 {
-    const TLexer lexer(Text);
-    TParserExp parser(lexer);
-    return parser.Expresie();
+    const TLexer Lexer(Text);
+    TParserExp Parser(Lexer);
+    return Parser.Expresie();
 }
 
 bool TParserExp::MaiSuntTokeni() const
@@ -102,38 +102,38 @@ std::unique_ptr<TExpresie> TParserExp::Verifica(std::unique_ptr<TExpresie> Nod) 
 
 std::unique_ptr<TExpresie> TParserExp::Expresie()
 {
-    const TGardaNivel garda(Nivel_);
+    const TGardaNivel Garda(Nivel_);
     if (!MaiSuntTokeni())
         throw EFormula("EOF");
     auto factor = Factor();
     if (!MaiSuntTokeni())
         return factor;
-    const TLexerBase& token = Curent();
-    if (EsteOperatorBinar(token)) {
+    const TLexerBase& Token = Curent();
+    if (EsteOperatorBinar(Token)) {
         ++Pozitie_;
-        return Lant(std::move(factor), LitereMici(token.Text));
+        return Lant(std::move(factor), LitereMici(Token.Text));
     }
-    if (IncheieNivelul(token))
+    if (IncheieNivelul(Token))
         return factor;
-    OperatorNecunoscut(token);
+    OperatorNecunoscut(Token);
 }
 
 std::unique_ptr<TExpresie> TParserExp::Lant(std::unique_ptr<TExpresie> Stanga, std::string Operator)
 {
     for (;;) {
-        auto dreapta = Factor();
+        auto Dreapta = Factor();
         if ((Operator == "+" || Operator == "-") && MaiSuntTokeni() && EsteMultiplicativ(Curent()))
-            dreapta = Produs(std::move(dreapta));
-        Stanga = Verifica(std::make_unique<TExpresieBiOp>(Operator, std::move(Stanga), std::move(dreapta)));
+            Dreapta = Produs(std::move(Dreapta));
+        Stanga = Verifica(std::make_unique<TExpresieBiOp>(Operator, std::move(Stanga), std::move(Dreapta)));
 
         if (!MaiSuntTokeni())
             return Stanga;
-        const TLexerBase& token = Curent();
-        if (IncheieNivelul(token))
+        const TLexerBase& Token = Curent();
+        if (IncheieNivelul(Token))
             return Stanga;
-        if (!EsteOperatorBinar(token))
-            OperatorNecunoscut(token);
-        Operator = LitereMici(token.Text);
+        if (!EsteOperatorBinar(Token))
+            OperatorNecunoscut(Token);
+        Operator = LitereMici(Token.Text);
         ++Pozitie_;
     }
 }
@@ -141,10 +141,10 @@ std::unique_ptr<TExpresie> TParserExp::Lant(std::unique_ptr<TExpresie> Stanga, s
 std::unique_ptr<TExpresie> TParserExp::Produs(std::unique_ptr<TExpresie> Stanga)
 {
     while (MaiSuntTokeni() && EsteMultiplicativ(Curent())) {
-        std::string operatorul = LitereMici(Curent().Text);
+        std::string Operatorul = LitereMici(Curent().Text);
         ++Pozitie_;
-        auto dreapta = Factor();
-        Stanga = Verifica(std::make_unique<TExpresieBiOp>(std::move(operatorul), std::move(Stanga), std::move(dreapta)));
+        auto Dreapta = Factor();
+        Stanga = Verifica(std::make_unique<TExpresieBiOp>(std::move(Operatorul), std::move(Stanga), std::move(Dreapta)));
     }
     return Stanga;
 }
@@ -154,41 +154,41 @@ std::unique_ptr<TExpresie> TParserExp::Factor()
     // An operator at the very end ({a}+) leaves no operand.
     if (!MaiSuntTokeni())
         throw EFormula("EOF");
-    const TLexerBase& token = Curent();
-    const std::string text = LitereMici(token.Text);
+    const TLexerBase& Token = Curent();
+    const std::string Text = LitereMici(Token.Text);
 
-    if (token.Tip == TTipToken::Text) {
+    if (Token.Tip == TTipToken::Text) {
         ++Pozitie_;
-        return std::make_unique<TExpresieConstantaText>(token.Text);
+        return std::make_unique<TExpresieConstantaText>(Token.Text);
     }
-    if (EsteOperatorul(token, "-") || EsteIdentificatorul(token, "not") || EsteIdentificatorul(token, "neg")) {
+    if (EsteOperatorul(Token, "-") || EsteIdentificatorul(Token, "not") || EsteIdentificatorul(Token, "neg")) {
         ++Pozitie_;
-        auto operand = Expresie();
-        return Verifica(std::make_unique<TExpresieUniOp>(text, std::move(operand)));
+        auto Operand = Expresie();
+        return Verifica(std::make_unique<TExpresieUniOp>(Text, std::move(Operand)));
     }
-    if (EsteOperatorul(token, "(")) {
+    if (EsteOperatorul(Token, "(")) {
         ++Pozitie_;
-        auto interior = Expresie();
+        auto Interior = Expresie();
         if (!MaiSuntTokeni())
             throw EFormula("EOF in paranteza");
         if (!EsteOperatorul(Curent(), ")"))
             throw EFormula("Asteptam sa se inchida paranteza: (");
         ++Pozitie_;
-        return interior;
+        return Interior;
     }
-    if (token.Tip == TTipToken::Numar || EsteIdentificatorul(token, "true") || EsteIdentificatorul(token, "false")) {
+    if (Token.Tip == TTipToken::Numar || EsteIdentificatorul(Token, "true") || EsteIdentificatorul(Token, "false")) {
         ++Pozitie_;
-        return std::make_unique<TExpresieConstanta>(text);
+        return std::make_unique<TExpresieConstanta>(Text);
     }
-    if (token.Tip == TTipToken::Referinta) {
+    if (Token.Tip == TTipToken::Referinta) {
         ++Pozitie_;
-        return std::make_unique<TExpresieDataRef>(text);
+        return std::make_unique<TExpresieDataRef>(Text);
     }
-    if (token.Tip == TTipToken::Identificator) {
+    if (Token.Tip == TTipToken::Identificator) {
         ++Pozitie_;
-        return ApelFunctie(text);
+        return ApelFunctie(Text);
     }
-    throw EFormula("ups: Text=" + text);
+    throw EFormula("ups: Text=" + Text);
 }
 
 std::unique_ptr<TExpresie> TParserExp::ApelFunctie(const std::string& Nume)
@@ -197,23 +197,23 @@ std::unique_ptr<TExpresie> TParserExp::ApelFunctie(const std::string& Nume)
         throw EFormula("Dupa numele functiei asteptam \"(\" sau \";\" in expresia \"" + Nume + "\"");
     ++Pozitie_;
 
-    const std::string mesajSfarsit = "EOF in lista de argumente a functiei \"" + Nume + "\"";
-    TListaExpresii argumente;
+    const std::string MesajSfarsit = "EOF in lista de argumente a functiei \"" + Nume + "\"";
+    TListaExpresii Argumente;
     for (;;) {
         if (!MaiSuntTokeni())
-            throw EFormula(mesajSfarsit);
+            throw EFormula(MesajSfarsit);
         if (EsteOperatorul(Curent(), ")"))
             break;
-        argumente.push_back(Expresie());
+        Argumente.push_back(Expresie());
         if (!MaiSuntTokeni())
-            throw EFormula(mesajSfarsit);
-        const TLexerBase& token = Curent();
-        if (EsteOperatorul(token, ","))
+            throw EFormula(MesajSfarsit);
+        const TLexerBase& Token = Curent();
+        if (EsteOperatorul(Token, ","))
             ++Pozitie_;
-        else if (!EsteOperatorul(token, ")"))
-            throw EFormula("UPS: Astepstam \",\" sau \")\" - am gasit \"" + token.Text + "\" in mesajul \""
+        else if (!EsteOperatorul(Token, ")"))
+            throw EFormula("UPS: Astepstam \",\" sau \")\" - am gasit \"" + Token.Text + "\" in mesajul \""
                            + Lexer_.Text() + "\"");
     }
     ++Pozitie_;
-    return Verifica(std::make_unique<TExpresieApelFunc>(Nume, std::move(argumente)));
+    return Verifica(std::make_unique<TExpresieApelFunc>(Nume, std::move(Argumente)));
 }

@@ -18,6 +18,6 @@ IAsteptatiPutin* g_window = &g_nothing;
 
 IAsteptatiPutin& AsteptatiPutin() { return *g_window; }
 
-void SetAsteptatiPutin(IAsteptatiPutin* window) { g_window = window != nullptr ? window : &g_nothing; }
+void SetAsteptatiPutin(IAsteptatiPutin* Window) { g_window = Window != nullptr ? Window : &g_nothing; }
 
 } // namespace kpv

@@ -8,8 +8,8 @@ namespace kpv {
 // the user; Detalii() holds the system's reason, for diagnostics.
 class EroareFisierParametri : public std::runtime_error {
 public:
-    EroareFisierParametri(const std::string& mesaj, std::string detalii)
-        : std::runtime_error(mesaj), Detalii_(std::move(detalii)) {}
+    EroareFisierParametri(const std::string& Mesaj, std::string Detalii)
+        : std::runtime_error(Mesaj), Detalii_(std::move(Detalii)) {}
 
     const std::string& Detalii() const { return Detalii_; }
 

@@ -4,42 +4,42 @@
 
 namespace kpv::print {
 
-CasetaSimpla::CasetaSimpla(int topUnits, int bottomUnits, int left, bool leftHeavy, bool rightHeavy, bool topHeavy,
-                           const TPrinterPen* heavyPen, const TPrinterPen* normalPen, const TPrinterFont* font,
-                           const QString& caption, int borderBits, const PrinterInfo& info, IPrinterCanvas& canvas)
-    : Top_(info.ScaleV(topUnits)), Bottom_(info.ScaleV(bottomUnits)), Left_(left), LeftHeavy_(leftHeavy),
-      RightHeavy_(rightHeavy), TopHeavy_(topHeavy), NormalPen_(normalPen), HeavyPen_(heavyPen), Font_(font),
-      Caption_(caption), BorderBits_(borderBits) {
-    TFontScope scope(canvas, Font_);
-    Extent_ = canvas.Measure(Caption_);
-    Right_ = Left_ + Extent_.Width + info.ScaleV(6);
+CasetaSimpla::CasetaSimpla(int TopUnits, int BottomUnits, int Left, bool LeftHeavy, bool RightHeavy, bool TopHeavy,
+                           const TPrinterPen* HeavyPen, const TPrinterPen* NormalPen, const TPrinterFont* Font,
+                           const QString& Caption, int BorderBits, const PrinterInfo& Info, IPrinterCanvas& Canvas)
+    : Top_(Info.ScaleV(TopUnits)), Bottom_(Info.ScaleV(BottomUnits)), Left_(Left), LeftHeavy_(LeftHeavy),
+      RightHeavy_(RightHeavy), TopHeavy_(TopHeavy), NormalPen_(NormalPen), HeavyPen_(HeavyPen), Font_(Font),
+      Caption_(Caption), BorderBits_(BorderBits) {
+    TFontScope Scope(Canvas, Font_);
+    Extent_ = Canvas.Measure(Caption_);
+    Right_ = Left_ + Extent_.Width + Info.ScaleV(6);
 }
 
-void CasetaSimpla::MoveDown(int d) {
-    Top_ += d;
-    Bottom_ += d;
+void CasetaSimpla::MoveDown(int D) {
+    Top_ += D;
+    Bottom_ += D;
 }
 
-void CasetaSimpla::Draw(IPrinterCanvas& canvas, int offset) {
+void CasetaSimpla::Draw(IPrinterCanvas& Canvas, int Offset) {
     {
-        TFontScope scope(canvas, Font_);
-        canvas.TextOut(Left_ + (Right_ - Left_ - Extent_.Width) / 2 - offset,
+        TFontScope Scope(Canvas, Font_);
+        Canvas.TextOut(Left_ + (Right_ - Left_ - Extent_.Width) / 2 - Offset,
                        Top_ + (Bottom_ - Top_ - Extent_.Height) / 2, Caption_);
     }
-    const int l = Left_ - offset;
-    const int r = Right_ - offset;
-    auto line = [&](bool heavy, int x1, int y1, int x2, int y2) {
-        TPenScope pen(canvas, heavy ? HeavyPen_ : NormalPen_);
-        canvas.Line(x1, y1, x2, y2);
+    const int L = Left_ - Offset;
+    const int R = Right_ - Offset;
+    auto Line = [&](bool Heavy, int X1, int Y1, int X2, int Y2) {
+        TPenScope Pen(Canvas, Heavy ? HeavyPen_ : NormalPen_);
+        Canvas.Line(X1, Y1, X2, Y2);
     };
     if (BorderBits_ & 1)
-        line(TopHeavy_, l, Top_, r, Top_);
+        Line(TopHeavy_, L, Top_, R, Top_);
     if (BorderBits_ & 2)
-        line(false, l, Bottom_, r, Bottom_);
+        Line(false, L, Bottom_, R, Bottom_);
     if (BorderBits_ & 4)
-        line(LeftHeavy_, l, Top_, l, Bottom_);
+        Line(LeftHeavy_, L, Top_, L, Bottom_);
     if (BorderBits_ & 8)
-        line(RightHeavy_, r, Top_, r, Bottom_);
+        Line(RightHeavy_, R, Top_, R, Bottom_);
 }
 
 } // namespace kpv::print

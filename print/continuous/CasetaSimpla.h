@@ -12,17 +12,17 @@ class PrinterInfo;
 
 class CasetaSimpla : public PrinterObject {
 public:
-    CasetaSimpla(int topUnits, int bottomUnits, int left, bool leftHeavy, bool rightHeavy, bool topHeavy,
-                 const TPrinterPen* heavyPen, const TPrinterPen* normalPen, const TPrinterFont* font,
-                 const QString& caption, int borderBits, const PrinterInfo& info, IPrinterCanvas& canvas);
+    CasetaSimpla(int TopUnits, int BottomUnits, int Left, bool LeftHeavy, bool RightHeavy, bool TopHeavy,
+                 const TPrinterPen* HeavyPen, const TPrinterPen* NormalPen, const TPrinterFont* Font,
+                 const QString& Caption, int BorderBits, const PrinterInfo& Info, IPrinterCanvas& Canvas);
 
-    void Draw(IPrinterCanvas& canvas, int offset) override;
+    void Draw(IPrinterCanvas& Canvas, int Offset) override;
     int Left() const override { return Left_; }
     int Width() const override { return Right_ - Left_; }
-    void MoveDown(int d) override;
+    void MoveDown(int D) override;
 
     int Right() const { return Right_; }
-    void SetRight(int right) { Right_ = right; }
+    void SetRight(int Right) { Right_ = Right; }
     int Top() const { return Top_; }
     int Bottom() const { return Bottom_; }
     const QString& Caption() const { return Caption_; }

@@ -6,25 +6,25 @@
 
 namespace kpv::print {
 
-PrinterColumn::PrinterColumn(int borderBits, bool leftThick, bool rightThick, const TPrinterPen* thickPen,
-                             const TPrinterPen* thinPen, int top, int headerBottom, int bodyBottom, int left,
-                             int firstRight, const PrinterInfo& info)
-    : PrinterColumnBase(borderBits, leftThick, rightThick, thickPen, thinPen, top, headerBottom, bodyBottom, left,
-                        firstRight, info, info.ColumnHeaderFont()) {}
+PrinterColumn::PrinterColumn(int BorderBits, bool LeftThick, bool RightThick, const TPrinterPen* ThickPen,
+                             const TPrinterPen* ThinPen, int Top, int HeaderBottom, int BodyBottom, int Left,
+                             int FirstRight, const PrinterInfo& Info)
+    : PrinterColumnBase(BorderBits, LeftThick, RightThick, ThickPen, ThinPen, Top, HeaderBottom, BodyBottom, Left,
+                        FirstRight, Info, Info.ColumnHeaderFont()) {}
 
-void PrinterColumn::Measure(IPrinterCanvas& canvas, const PrinterInfo& info) {
+void PrinterColumn::Measure(IPrinterCanvas& Canvas, const PrinterInfo& Info) {
     {
-        TFontScope scope(canvas, HeaderFont_);
-        HeaderExtent_ = canvas.Measure(Header());
+        TFontScope Scope(Canvas, HeaderFont_);
+        HeaderExtent_ = Canvas.Measure(Header());
     }
-    Right_ = Left_ + std::max(HeaderExtent_.Width, MeasureCells(canvas)) + info.ScaleH(2);
+    Right_ = Left_ + std::max(HeaderExtent_.Width, MeasureCells(Canvas)) + Info.ScaleH(2);
 }
 
-void PrinterColumn::DrawHeader(IPrinterCanvas& canvas, int offset) {
-    TFontScope scope(canvas, HeaderFont_);
-    const int x = Left_ + (Right_ - Left_ - HeaderExtent_.Width) / 2 - offset;
-    const int y = Top_ + (HeaderBottom_ - Top_ - HeaderExtent_.Height) / 2;
-    canvas.TextOut(x, y, Header());
+void PrinterColumn::DrawHeader(IPrinterCanvas& Canvas, int Offset) {
+    TFontScope Scope(Canvas, HeaderFont_);
+    const int X = Left_ + (Right_ - Left_ - HeaderExtent_.Width) / 2 - Offset;
+    const int Y = Top_ + (HeaderBottom_ - Top_ - HeaderExtent_.Height) / 2;
+    Canvas.TextOut(X, Y, Header());
 }
 
 } // namespace kpv::print

@@ -21,37 +21,37 @@ class PrinterColumnBase : public PrinterObject {
 public:
     static constexpr int MaxCells = 70;
 
-    void Draw(IPrinterCanvas& canvas, int offset) override;
+    void Draw(IPrinterCanvas& Canvas, int Offset) override;
     // Sets the right edge from the header and the cells.
-    virtual void Measure(IPrinterCanvas& canvas, const PrinterInfo& info) = 0;
+    virtual void Measure(IPrinterCanvas& Canvas, const PrinterInfo& Info) = 0;
     int Left() const override { return Left_; }
     int Width() const override { return Right_ - Left_; }
-    void MoveDown(int d) override;
+    void MoveDown(int D) override;
 
     const QString& Header() const { return Cells_[0]; }
-    void SetHeader(const QString& text) { Cells_[0] = text; }
+    void SetHeader(const QString& Text) { Cells_[0] = Text; }
     // Row cell i, 1 .. MaxCells (other indexes are ignored, or read as empty).
-    QString Cell(int i) const;
-    void SetCell(int i, const QString& text);
+    QString Cell(int I) const;
+    void SetCell(int I, const QString& Text);
     int CellCount() const { return CellCount_; }
-    void SetCellCount(int count);
+    void SetCellCount(int Count);
     int RowSlots() const { return RowSlots_; }
-    void SetRowSlots(int count) { RowSlots_ = count; }
+    void SetRowSlots(int Count) { RowSlots_ = Count; }
     int Right() const { return Right_; }
-    void SetRight(int right) { Right_ = right; }
+    void SetRight(int Right) { Right_ = Right; }
     int Top() const { return Top_; }
     int HeaderBottom() const { return HeaderBottom_; }
     int BodyBottom() const { return BodyBottom_; }
 
 protected:
-    PrinterColumnBase(int borderBits, bool leftThick, bool rightThick, const TPrinterPen* thickPen,
-                      const TPrinterPen* thinPen, int topUnits, int headerBottomUnits, int bodyBottomUnits, int left,
-                      int firstRight, const PrinterInfo& info, const TPrinterFont* headerFont);
+    PrinterColumnBase(int BorderBits, bool LeftThick, bool RightThick, const TPrinterPen* ThickPen,
+                      const TPrinterPen* ThinPen, int TopUnits, int HeaderBottomUnits, int BodyBottomUnits, int Left,
+                      int FirstRight, const PrinterInfo& Info, const TPrinterFont* HeaderFont);
 
-    virtual void DrawHeader(IPrinterCanvas& canvas, int offset) = 0;
+    virtual void DrawHeader(IPrinterCanvas& Canvas, int Offset) = 0;
     // Measures the row cells once for the sheets to come; returns the widest in the text font,
     // as stored (prefixes included).
-    int MeasureCells(IPrinterCanvas& canvas);
+    int MeasureCells(IPrinterCanvas& Canvas);
 
     const TPrinterFont* HeaderFont_;
     const TPrinterFont* TextFont_;
@@ -60,10 +60,10 @@ protected:
     int Left_, Right_;
 
 private:
-    void DrawCells(IPrinterCanvas& canvas, int offset);
-    void DrawSeparators(IPrinterCanvas& canvas, int offset);
-    void DrawBorders(IPrinterCanvas& canvas, int offset);
-    void SideLine(IPrinterCanvas& canvas, bool thick, int x, int y1, int y2);
+    void DrawCells(IPrinterCanvas& Canvas, int Offset);
+    void DrawSeparators(IPrinterCanvas& Canvas, int Offset);
+    void DrawBorders(IPrinterCanvas& Canvas, int Offset);
+    void SideLine(IPrinterCanvas& Canvas, bool Thick, int X, int Y1, int Y2);
 
     int BorderBits_;
     bool LeftThick_, RightThick_;

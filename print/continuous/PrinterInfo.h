@@ -31,32 +31,32 @@ int PrinterResolution();
 void LoadPrinterResolution();
 
 // The printer the spooler counts as the default one.
-TPrinterEntry ChooseDefaultPrinter(IPrinterSystem& printers);
+TPrinterEntry ChooseDefaultPrinter(IPrinterSystem& Printers);
 
 class PrinterInfo {
 public:
     // A CreateLengthDC with retry tries at most this many lengths.
     static constexpr int MaxLengthRetries = 1000;
 
-    PrinterInfo(IPrinterSystem& printers, IDialogService& messages);
+    PrinterInfo(IPrinterSystem& Printers, IDialogService& Messages);
     ~PrinterInfo();
 
     // Prints on printer instead: prepares its device mode, measures it and makes the fonts
     // anew (the settings stay as read). Errors as at creation.
-    void SelectPrinter(const TPrinterEntry& printer);
+    void SelectPrinter(const TPrinterEntry& Printer);
     PrinterInfo(const PrinterInfo&) = delete;
     PrinterInfo& operator=(const PrinterInfo&) = delete;
 
     // n page units in vertical pixels: n * H * 48109 div 15780000 (64-bit products).
-    int ScaleV(int n) const;
+    int ScaleV(int N) const;
     // n page units in horizontal pixels: n * K div 1000 (32-bit; overflow throws).
-    int ScaleH(int n) const;
+    int ScaleH(int N) const;
 
     // A context on continuous paper of the given length (tenths of a millimetre with retry,
     // millimetres without; 0 the printer's own length), or on A4/A3 sheets with "Laser" 1.
     // With retry a refused length is tried again a tenth of a millimetre longer. Remeasures
     // the device; the fonts stay.
-    std::unique_ptr<IPrinterCanvas> CreateLengthDC(int length, bool retry);
+    std::unique_ptr<IPrinterCanvas> CreateLengthDC(int Length, bool Retry);
     std::unique_ptr<IPrinterCanvas> CreateA4DC();
     std::unique_ptr<IPrinterCanvas> CreateA3DC();
 
@@ -90,13 +90,13 @@ public:
     bool CustomFont() const { return CustomFont_; }
 
 private:
-    static const TPrinterFont* Font(const std::optional<TPrinterFont>& f) { return f ? &*f : nullptr; }
+    static const TPrinterFont* Font(const std::optional<TPrinterFont>& F) { return F ? &*F : nullptr; }
     void ReadSettings();
-    void Use(const TPrinterEntry& printer, bool announce);
+    void Use(const TPrinterEntry& Printer, bool Announce);
     void PrepareDeviceMode();
-    void Measure(const IPrinterCanvas& context);
-    void CreateFonts(bool announce);
-    std::unique_ptr<IPrinterCanvas> CreateSheetDC(const char* failure);
+    void Measure(const IPrinterCanvas& Context);
+    void CreateFonts(bool Announce);
+    std::unique_ptr<IPrinterCanvas> CreateSheetDC(const char* Failure);
 
     IPrinterSystem& Printers_;
     IDialogService& Messages_;

@@ -4,20 +4,20 @@
 
 namespace kpv::print {
 
-PrinterLabel::PrinterLabel(const QString& text, const TPrinterFont* font, int x, int yUnits, const PrinterInfo& info,
-                           IPrinterCanvas& canvas)
-    : X(x), Font_(font), Y_(info.ScaleV(yUnits)), Text_(text) {
-    TFontScope scope(canvas, Font_);
-    const TTextExtent extent = canvas.Measure(Text_);
-    Width_ = extent.Width;
-    Height_ = extent.Height;
+PrinterLabel::PrinterLabel(const QString& Text, const TPrinterFont* Font, int x, int YUnits, const PrinterInfo& Info,
+                           IPrinterCanvas& Canvas)
+    : X(x), Font_(Font), Y_(Info.ScaleV(YUnits)), Text_(Text) {
+    TFontScope Scope(Canvas, Font_);
+    const TTextExtent Extent = Canvas.Measure(Text_);
+    Width_ = Extent.Width;
+    Height_ = Extent.Height;
 }
 
-void PrinterLabel::Draw(IPrinterCanvas& canvas, int offset) {
-    if (X + Width_ < offset)
+void PrinterLabel::Draw(IPrinterCanvas& Canvas, int Offset) {
+    if (X + Width_ < Offset)
         return;
-    TFontScope scope(canvas, Font_);
-    canvas.TextOut(X - offset, Y_, Text_);
+    TFontScope Scope(Canvas, Font_);
+    Canvas.TextOut(X - Offset, Y_, Text_);
 }
 
 } // namespace kpv::print

@@ -11,13 +11,13 @@ class PrinterInfo;
 
 class PrinterLabel : public PrinterObject {
 public:
-    PrinterLabel(const QString& text, const TPrinterFont* font, int x, int yUnits, const PrinterInfo& info,
-                 IPrinterCanvas& canvas);
+    PrinterLabel(const QString& Text, const TPrinterFont* Font, int X, int YUnits, const PrinterInfo& Info,
+                 IPrinterCanvas& Canvas);
 
-    void Draw(IPrinterCanvas& canvas, int offset) override;
+    void Draw(IPrinterCanvas& Canvas, int Offset) override;
     int Left() const override { return X; }
     int Width() const override { return Width_; }
-    void MoveDown(int d) override { Y_ += d; }
+    void MoveDown(int D) override { Y_ += D; }
 
     int X;
     int Y() const { return Y_; }

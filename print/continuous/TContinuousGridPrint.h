@@ -16,7 +16,7 @@ namespace kpv::print {
 class IPageChooser;
 class IPrinterSystem;
 
-std::unique_ptr<TFrontEndTable> BuildFrontEndTable(controls::TVokVirtualGrid& grid);
+std::unique_ptr<TFrontEndTable> BuildFrontEndTable(controls::TVokVirtualGrid& Grid);
 
 class TContinuousGridPrint : public IPrintContinuous {
 public:
@@ -24,10 +24,10 @@ public:
     // dialog and the printing messages (MesajeTiparire), taken at each print.
     TContinuousGridPrint();
     // Services of the caller's (not owned).
-    TContinuousGridPrint(IPrinterSystem& printers, IPageChooser& pages, IDialogService& messages);
+    TContinuousGridPrint(IPrinterSystem& Printers, IPageChooser& Pages, IDialogService& Messages);
     ~TContinuousGridPrint() override;
 
-    void PrintContinuous(controls::TVokVirtualGrid& grid) override;
+    void PrintContinuous(controls::TVokVirtualGrid& Grid) override;
 
 private:
     IPrinterSystem* Printers_ = nullptr;

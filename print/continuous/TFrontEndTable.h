@@ -23,11 +23,11 @@ public:
     std::array<TSignature, 3> Signatures;
 
     TFrontEndColumnSet& Columns() { return Columns_; }
-    void SetValue(int column, int row, const QVariant& value) { Columns_.Items(column)->SetValue(row, value); }
+    void SetValue(int Column, int Row, const QVariant& Value) { Columns_.Items(Column)->SetValue(Row, Value); }
 
     // messages shows the totals block's misuse notice (nullptr: none).
-    TPrintTableData BuildPrintData(IDialogService* messages = nullptr);
-    void Print(TContinuousServices& services);
+    TPrintTableData BuildPrintData(IDialogService* Messages = nullptr);
+    void Print(TContinuousServices& Services);
 
 private:
     void OrderColumns();

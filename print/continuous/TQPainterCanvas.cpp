@@ -10,13 +10,13 @@ namespace kpv::print {
 
 namespace {
 
-std::runtime_error CannotStart(const QString& name) {
-    return std::runtime_error("Imprimanta nu a putut incepe lucrarea \"" + name.toStdString() + "\"");
+std::runtime_error CannotStart(const QString& Name) {
+    return std::runtime_error("Imprimanta nu a putut incepe lucrarea \"" + Name.toStdString() + "\"");
 }
 
 } // namespace
 
-TSharedDocument::TSharedDocument(std::function<std::unique_ptr<QPrinter>()> factory) : Factory_(std::move(factory)) {}
+TSharedDocument::TSharedDocument(std::function<std::unique_ptr<QPrinter>()> Factory) : Factory_(std::move(Factory)) {}
 
 TSharedDocument::~TSharedDocument() { End(); }
 
@@ -25,22 +25,22 @@ void TSharedDocument::End() {
         Painter_.end();
 }
 
-QPainter& TSharedDocument::StartJob(const QPrinter& model, const QString& name) {
+QPainter& TSharedDocument::StartJob(const QPrinter& Model, const QString& Name) {
     if (Painter_.isActive()) {
         // A file takes another paper size from the next page on.
-        Printer_->setPageLayout(model.pageLayout());
+        Printer_->setPageLayout(Model.pageLayout());
         Printer_->newPage();
         return Painter_;
     }
     Printer_ = Factory_ ? Factory_() : nullptr;
     if (!Printer_)
-        throw CannotStart(name);
-    Printer_->setResolution(model.resolution());
-    Printer_->setColorMode(model.colorMode());
-    Printer_->setPageLayout(model.pageLayout());
-    Printer_->setDocName(name);
+        throw CannotStart(Name);
+    Printer_->setResolution(Model.resolution());
+    Printer_->setColorMode(Model.colorMode());
+    Printer_->setPageLayout(Model.pageLayout());
+    Printer_->setDocName(Name);
     if (!Painter_.begin(Printer_.get()))
-        throw CannotStart(name);
+        throw CannotStart(Name);
     return Painter_;
 }
 
@@ -49,12 +49,12 @@ void TSharedDocument::NewPage() {
         Printer_->newPage();
 }
 
-TQPainterCanvas::TQPainterCanvas(std::unique_ptr<QPrinter> printer,
-                                 std::function<std::unique_ptr<QPrinter>()> nextJob,
-                                 std::shared_ptr<TSharedDocument> shared)
+TQPainterCanvas::TQPainterCanvas(std::unique_ptr<QPrinter> Printer,
+                                 std::function<std::unique_ptr<QPrinter>()> NextJob,
+                                 std::shared_ptr<TSharedDocument> Shared)
     // The context's own font until another is selected: a 12-point cell.
-    : TPrinterCanvasBase(TPrinterFont{QString(), 400, std::max(printer->logicalDpiY() / 6, 1), 0}, TPrinterPen{0}),
-      Printer_(std::move(printer)), NextJob_(std::move(nextJob)), Shared_(std::move(shared)) {}
+    : TPrinterCanvasBase(TPrinterFont{QString(), 400, std::max(Printer->logicalDpiY() / 6, 1), 0}, TPrinterPen{0}),
+      Printer_(std::move(Printer)), NextJob_(std::move(NextJob)), Shared_(std::move(Shared)) {}
 
 TQPainterCanvas::~TQPainterCanvas() {
     if (Painter_.isActive())
@@ -66,95 +66,95 @@ int TQPainterCanvas::VertRes() const { return Printer_->height(); }
 int TQPainterCanvas::LogPixelsX() const { return Printer_->logicalDpiX(); }
 int TQPainterCanvas::LogPixelsY() const { return Printer_->logicalDpiY(); }
 
-const QFont& TQPainterCanvas::QtFont(const TPrinterFont& font) {
-    const auto key = std::make_tuple(font.Face, font.Weight, font.Height);
-    if (auto it = Fonts_.find(key); it != Fonts_.end())
-        return it->second;
-    QFont qfont;
-    if (!font.Face.isEmpty())
-        qfont.setFamily(font.Face);
-    qfont.setWeight(font.Weight == 0 ? QFont::Normal : static_cast<QFont::Weight>(font.Weight));
-    qfont.setHintingPreference(QFont::PreferNoHinting);
+const QFont& TQPainterCanvas::QtFont(const TPrinterFont& Font) {
+    const auto Key = std::make_tuple(Font.Face, Font.Weight, Font.Height);
+    if (auto It = Fonts_.find(Key); It != Fonts_.end())
+        return It->second;
+    QFont Qfont;
+    if (!Font.Face.isEmpty())
+        Qfont.setFamily(Font.Face);
+    Qfont.setWeight(Font.Weight == 0 ? QFont::Normal : static_cast<QFont::Weight>(Font.Weight));
+    Qfont.setHintingPreference(QFont::PreferNoHinting);
     // The largest pixel size whose cell is not higher than asked.
-    auto cell = [&](int pixels) {
-        qfont.setPixelSize(pixels);
-        const QFontMetrics metrics(qfont, Printer_.get());
-        return metrics.ascent() + metrics.descent();
+    auto Cell = [&](int Pixels) {
+        Qfont.setPixelSize(Pixels);
+        const QFontMetrics Metrics(Qfont, Printer_.get());
+        return Metrics.ascent() + Metrics.descent();
     };
-    int low = 1, high = std::max(font.Height, 1);
-    while (low < high) {
-        const int mid = (low + high + 1) / 2;
-        if (cell(mid) <= font.Height)
-            low = mid;
+    int Low = 1, High = std::max(Font.Height, 1);
+    while (Low < High) {
+        const int Mid = (Low + High + 1) / 2;
+        if (Cell(Mid) <= Font.Height)
+            Low = Mid;
         else
-            high = mid - 1;
+            High = Mid - 1;
     }
-    qfont.setPixelSize(low);
-    return Fonts_.emplace(key, qfont).first->second;
+    Qfont.setPixelSize(Low);
+    return Fonts_.emplace(Key, Qfont).first->second;
 }
 
-TTextExtent TQPainterCanvas::Measure(const QString& text) {
-    const QFontMetrics metrics(QtFont(*SelectedFont()), Printer_.get());
-    return {metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent()};
+TTextExtent TQPainterCanvas::Measure(const QString& Text) {
+    const QFontMetrics Metrics(QtFont(*SelectedFont()), Printer_.get());
+    return {Metrics.horizontalAdvance(Text), Metrics.ascent() + Metrics.descent()};
 }
 
-void TQPainterCanvas::Text(int x, int y, const QString& text) {
-    const QFont& font = QtFont(*SelectedFont());
-    QPainter& painter = *Active_;
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    const int ascent = QFontMetrics(font, Printer_.get()).ascent();
-    const int escapement = SelectedFont()->Escapement;
-    if (escapement == 0) {
-        painter.drawText(x, y + ascent, text);
+void TQPainterCanvas::Text(int X, int Y, const QString& Text) {
+    const QFont& Font = QtFont(*SelectedFont());
+    QPainter& Painter = *Active_;
+    Painter.setFont(Font);
+    Painter.setPen(Qt::black);
+    const int Ascent = QFontMetrics(Font, Printer_.get()).ascent();
+    const int Escapement = SelectedFont()->Escapement;
+    if (Escapement == 0) {
+        Painter.drawText(X, Y + Ascent, Text);
         return;
     }
-    painter.save();
-    painter.translate(x, y);
-    painter.rotate(-escapement / 10.0);
-    painter.drawText(0, ascent, text);
-    painter.restore();
+    Painter.save();
+    Painter.translate(X, Y);
+    Painter.rotate(-Escapement / 10.0);
+    Painter.drawText(0, Ascent, Text);
+    Painter.restore();
 }
 
-void TQPainterCanvas::TextOut(int x, int y, const QString& text) {
+void TQPainterCanvas::TextOut(int X, int Y, const QString& text) {
     if (Painting())
-        Text(x, y, text);
+        Text(X, Y, text);
 }
 
-void TQPainterCanvas::TextOutClipped(int x, int y, const TClipRect& clip, const QString& text) {
+void TQPainterCanvas::TextOutClipped(int X, int Y, const TClipRect& Clip, const QString& text) {
     if (!Painting())
         return;
     Active_->save();
-    Active_->setClipRect(QRect(clip.Left, clip.Top, clip.Right - clip.Left, clip.Bottom - clip.Top));
-    Text(x, y, text);
+    Active_->setClipRect(QRect(Clip.Left, Clip.Top, Clip.Right - Clip.Left, Clip.Bottom - Clip.Top));
+    Text(X, Y, text);
     Active_->restore();
 }
 
-void TQPainterCanvas::Line(int x1, int y1, int x2, int y2) {
+void TQPainterCanvas::Line(int X1, int Y1, int X2, int Y2) {
     if (!Painting())
         return;
-    QPen pen(Qt::black);
-    pen.setWidth(SelectedPen()->Width);
-    pen.setCapStyle(Qt::SquareCap);
-    Active_->setPen(pen);
-    Active_->drawLine(x1, y1, x2, y2);
+    QPen Pen(Qt::black);
+    Pen.setWidth(SelectedPen()->Width);
+    Pen.setCapStyle(Qt::SquareCap);
+    Active_->setPen(Pen);
+    Active_->drawLine(X1, Y1, X2, Y2);
 }
 
-void TQPainterCanvas::StartDoc(const QString& name) {
+void TQPainterCanvas::StartDoc(const QString& Name) {
     Pages_ = 0;
     if (Shared_) {
-        Active_ = &Shared_->StartJob(*Printer_, name);
+        Active_ = &Shared_->StartJob(*Printer_, Name);
         return;
     }
     if (Jobs_++ > 0) {
-        std::unique_ptr<QPrinter> next = NextJob_ ? NextJob_() : nullptr;
-        if (!next)
-            throw CannotStart(name);
-        Printer_ = std::move(next);
+        std::unique_ptr<QPrinter> Next = NextJob_ ? NextJob_() : nullptr;
+        if (!Next)
+            throw CannotStart(Name);
+        Printer_ = std::move(Next);
     }
-    Printer_->setDocName(name);
+    Printer_->setDocName(Name);
     if (!Painter_.begin(Printer_.get()))
-        throw CannotStart(name);
+        throw CannotStart(Name);
     Active_ = &Painter_;
 }
 

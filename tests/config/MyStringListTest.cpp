@@ -16,10 +16,10 @@ protected:
     void SetUp() override {
         lista.InsertSymbolOnce("7701");
         lista.InsertSymbolOnce("7702");
-        IncarcaConturiTrezorerie([this](const std::string& s) { lista.InsertSymbolOnce(s); });
-        IncarcaConturiBanci([this](const std::string& s) { lista.InsertSymbolOnce(s); });
+        IncarcaConturiTrezorerie([this](const std::string& S) { lista.InsertSymbolOnce(S); });
+        IncarcaConturiBanci([this](const std::string& S) { lista.InsertSymbolOnce(S); });
         lista.CreeazaDenumiri();
-        for (int i = 0; i < lista.Count(); ++i) lista.SetDenumire(i, "Contul " + lista[i]);
+        for (int I = 0; I < lista.Count(); ++I) lista.SetDenumire(I, "Contul " + lista[I]);
     }
 
     TMyStringList lista{true};
@@ -36,62 +36,62 @@ TEST_F(TickListTest, HoldsTheUnionOfBothListsSortedAsText) {
 }
 
 TEST_F(TickListTest, SetNameThroughTheChartReplacesEveryPlaceholderName) {
-    IncarcaConturiBalanta([this](const std::string& s, const std::string& d, const std::string& t) {
-        lista.SetName(s, d, t);
+    IncarcaConturiBalanta([this](const std::string& S, const std::string& D, const std::string& T) {
+        lista.SetName(S, D, T);
     });
     EXPECT_EQ(lista.Denumiri()[static_cast<size_t>(lista.IndexOf("5121"))], "Conturi la banci in lei");
     EXPECT_EQ(lista.Denumiri()[static_cast<size_t>(lista.IndexOf("7701"))],
               "Finantarea de la bugetul de stat");
-    for (const std::string& denumire : lista.Denumiri())
-        EXPECT_NE(denumire.rfind("Contul ", 0), 0u) << denumire;
+    for (const std::string& Denumire : lista.Denumiri())
+        EXPECT_NE(Denumire.rfind("Contul ", 0), 0u) << Denumire;
 }
 
 TEST_F(TickListTest, SetNameOfAnAbsentSymbolAndInsertOnceOfAPresentOneChangeNothing) {
-    const std::vector<std::string> simboluri = lista.Simboluri();
-    const std::vector<std::string> denumiri = lista.Denumiri();
+    const std::vector<std::string> Simboluri = lista.Simboluri();
+    const std::vector<std::string> Denumiri = lista.Denumiri();
     lista.SetName("999", "Nimic", "A");
     lista.InsertSymbolOnce("5121");
     lista.InsertSymbol("5121");  // a sorted list ignores a repeat
-    EXPECT_EQ(lista.Simboluri(), simboluri);
-    EXPECT_EQ(lista.Denumiri(), denumiri);
+    EXPECT_EQ(lista.Simboluri(), Simboluri);
+    EXPECT_EQ(lista.Denumiri(), Denumiri);
 }
 
 TEST(MyStringList, UnsortedListKeepsOrderAndRepeatsAndIgnoresCase) {
-    TMyStringList lista;
-    for (const char* s : {"5121", "510", "TOTAL", "5121"}) lista.InsertSymbol(s);
-    EXPECT_EQ(lista.Simboluri(), (std::vector<std::string>{"5121", "510", "TOTAL", "5121"}));
-    EXPECT_EQ(lista.IndexOf("total"), 2);
-    EXPECT_EQ(lista.IndexOf("5121"), 0);
-    EXPECT_EQ(lista.IndexOf("T5"), -1);
-    lista.InsertSymbolOnce("Total");
-    lista.InsertSymbolOnce("T5");
-    EXPECT_EQ(lista.Simboluri(), (std::vector<std::string>{"5121", "510", "TOTAL", "5121", "T5"}));
+    TMyStringList Lista;
+    for (const char* s : {"5121", "510", "TOTAL", "5121"}) Lista.InsertSymbol(s);
+    EXPECT_EQ(Lista.Simboluri(), (std::vector<std::string>{"5121", "510", "TOTAL", "5121"}));
+    EXPECT_EQ(Lista.IndexOf("total"), 2);
+    EXPECT_EQ(Lista.IndexOf("5121"), 0);
+    EXPECT_EQ(Lista.IndexOf("T5"), -1);
+    Lista.InsertSymbolOnce("Total");
+    Lista.InsertSymbolOnce("T5");
+    EXPECT_EQ(Lista.Simboluri(), (std::vector<std::string>{"5121", "510", "TOTAL", "5121", "T5"}));
 }
 
 TEST(MyStringList, NamesFollowTheirSymbolsThroughInsertDeleteAndSorting) {
-    TMyStringList lista;
-    for (const char* s : {"531", "5121", "T5"}) lista.InsertSymbol(s);
-    lista.SetName("531", "Casa", "A");  // no names list yet: nothing happens
-    EXPECT_FALSE(lista.AreDenumiri());
-    EXPECT_THROW(lista.SetDenumire(0, "x"), std::logic_error);
+    TMyStringList Lista;
+    for (const char* s : {"531", "5121", "T5"}) Lista.InsertSymbol(s);
+    Lista.SetName("531", "Casa", "A");  // no names list yet: nothing happens
+    EXPECT_FALSE(Lista.AreDenumiri());
+    EXPECT_THROW(Lista.SetDenumire(0, "x"), std::logic_error);
 
-    lista.CreeazaDenumiri();
-    lista.SetName("531", "Casa", "A");
-    lista.SetName("t5", "Total 5xx", "");
-    lista.InsertSymbol("510");
-    EXPECT_EQ(lista.Denumiri(), (std::vector<std::string>{"Casa", "", "Total 5xx", ""}));
+    Lista.CreeazaDenumiri();
+    Lista.SetName("531", "Casa", "A");
+    Lista.SetName("t5", "Total 5xx", "");
+    Lista.InsertSymbol("510");
+    EXPECT_EQ(Lista.Denumiri(), (std::vector<std::string>{"Casa", "", "Total 5xx", ""}));
 
-    lista.SetSorted(true);
-    EXPECT_EQ(lista.Simboluri(), (std::vector<std::string>{"510", "5121", "531", "T5"}));
-    EXPECT_EQ(lista.Denumiri(), (std::vector<std::string>{"", "", "Casa", "Total 5xx"}));
+    Lista.SetSorted(true);
+    EXPECT_EQ(Lista.Simboluri(), (std::vector<std::string>{"510", "5121", "531", "T5"}));
+    EXPECT_EQ(Lista.Denumiri(), (std::vector<std::string>{"", "", "Casa", "Total 5xx"}));
 
-    lista.Delete(2);
-    EXPECT_EQ(lista.Simboluri(), (std::vector<std::string>{"510", "5121", "T5"}));
-    EXPECT_EQ(lista.Denumiri(), (std::vector<std::string>{"", "", "Total 5xx"}));
-    EXPECT_EQ(lista.Add("5125"), 2);
-    EXPECT_EQ(lista.Denumiri(), (std::vector<std::string>{"", "", "", "Total 5xx"}));
-    EXPECT_THROW(lista.Delete(4), std::out_of_range);
-    EXPECT_THROW(lista[-1], std::out_of_range);
+    Lista.Delete(2);
+    EXPECT_EQ(Lista.Simboluri(), (std::vector<std::string>{"510", "5121", "T5"}));
+    EXPECT_EQ(Lista.Denumiri(), (std::vector<std::string>{"", "", "Total 5xx"}));
+    EXPECT_EQ(Lista.Add("5125"), 2);
+    EXPECT_EQ(Lista.Denumiri(), (std::vector<std::string>{"", "", "", "Total 5xx"}));
+    EXPECT_THROW(Lista.Delete(4), std::out_of_range);
+    EXPECT_THROW(Lista[-1], std::out_of_range);
 }
 
 TEST(MyStringList, CaseBlindTextComparison) {

@@ -16,8 +16,8 @@ class DeliveredLeaves : public QObject {
 public:
     DeliveredLeaves() { qApp->installEventFilter(this); }
     int count = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == S::CursorLeftEvent) ++count;
+    bool eventFilter(QObject*, QEvent* E) override {
+        if (E->type() == S::CursorLeftEvent) ++count;
         return false;
     }
 };
@@ -74,8 +74,8 @@ TEST_F(EditHoverTest, CursorLeftMessageOnlyEndsAHoverState) {
                    Case{S::StateReadOnlyFocused, S::StateReadOnlyFocused}}) {
         cursor.MoveTo(inside);
         edit->SetState(c.from);
-        QEvent left(S::CursorLeftEvent);
-        QApplication::sendEvent(edit, &left);
+        QEvent Left(S::CursorLeftEvent);
+        QApplication::sendEvent(edit, &Left);
         EXPECT_EQ(edit->State(), c.to) << "from " << c.from;
     }
 }
@@ -96,7 +96,7 @@ TEST_F(EditHoverTest, MovingOutWhileTheButtonIsHeldEndsTheHover) {
 TEST_F(EditHoverTest, EachHoverEpisodeStartsAWatcherThatPostsOnce) {
     // In and out quickly three times: the field goes cold on each exit it is told of,
     // and at the next tick each of the three watchers posts exactly once.
-    for (int i = 0; i < 3; ++i) {
+    for (int I = 0; I < 3; ++I) {
         HoverIn();
         cursor.MoveTo(outside);
         Move(edit, QPoint(-1, 10), Qt::LeftButton);
@@ -116,19 +116,19 @@ TEST_F(EditHoverTest, EachHoverEpisodeStartsAWatcherThatPostsOnce) {
 
 TEST_F(EditHoverTest, NothingReachesAHoveredFieldOnceItIsDestroyed) {
     for (bool postedBeforeDelete : {false, true}) {
-        auto* field = new TVokNumEdit(&window);
-        field->setGeometry(20, 70, 150, 24);
-        field->show();
-        cursor.MoveTo(field->mapToGlobal(QPoint(5, 5)));
-        Move(field, QPoint(5, 5));
-        field->SetState(S::StateCold);
-        Move(field, QPoint(6, 5));
-        ASSERT_EQ(field->WatcherCount(), 2);
+        auto* Field = new TVokNumEdit(&window);
+        Field->setGeometry(20, 70, 150, 24);
+        Field->show();
+        cursor.MoveTo(Field->mapToGlobal(QPoint(5, 5)));
+        Move(Field, QPoint(5, 5));
+        Field->SetState(S::StateCold);
+        Move(Field, QPoint(6, 5));
+        ASSERT_EQ(Field->WatcherCount(), 2);
         cursor.MoveTo(outside);
         // Either the watchers have posted and the messages wait in the queue, or they
         // still wait for the clock.
         if (postedBeforeDelete) VokHoverClock().Tick();
-        delete field;
+        delete Field;
         EXPECT_EQ(clock.Waiting(), 0);
         clock.Tick();
     }

@@ -15,7 +15,7 @@ public:
     }
     ~FakeCursor() { kpv::SetVokCursorProbe(Previous_); }
 
-    void MoveTo(QPoint p) { Pos_ = p; }
+    void MoveTo(QPoint P) { Pos_ = P; }
     int Looks() const { return Looks_; }
 
 private:

@@ -38,20 +38,20 @@ protected:
         grid.moves.clear();
     }
 
-    void Key(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(&grid, Qt::Key(qtKey), mods); }
+    void Key(int QtKey, Qt::KeyboardModifiers Mods = Qt::NoModifier) { QTest::keyClick(&grid, Qt::Key(QtKey), Mods); }
 
-    void SendMouse(QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, p, grid.viewport()->mapToGlobal(p), button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(grid.viewport(), &event);
+    void SendMouse(QEvent::Type Type, QPoint P, Qt::MouseButton Button, Qt::MouseButtons Buttons) {
+        QMouseEvent Event(Type, P, grid.viewport()->mapToGlobal(P), Button, Buttons, Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &Event);
     }
 
-    bool SendWheel(int delta) {
-        const QPoint p(100, 100);
-        QWheelEvent event(p, grid.viewport()->mapToGlobal(p), QPoint(), QPoint(0, delta), Qt::NoButton,
+    bool SendWheel(int Delta) {
+        const QPoint P(100, 100);
+        QWheelEvent Event(P, grid.viewport()->mapToGlobal(P), QPoint(), QPoint(0, Delta), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
-        event.ignore();
-        QApplication::sendEvent(grid.viewport(), &event);
-        return event.isAccepted();
+        Event.ignore();
+        QApplication::sendEvent(grid.viewport(), &Event);
+        return Event.isAccepted();
     }
 
     RecordingGrid grid;
@@ -74,9 +74,9 @@ TEST_F(GridCoreTest, KeyboardNavigation) {
         std::pair<int, int> from;
         std::pair<int, int> to;
     };
-    const int lastFull = grid.TopRow() + grid.VisibleRowCount() - 1;
-    const int page = grid.VisibleRowCount() - 1;
-    const std::vector<Case> cases = {
+    const int LastFull = grid.TopRow() + grid.VisibleRowCount() - 1;
+    const int Page = grid.VisibleRowCount() - 1;
+    const std::vector<Case> Cases = {
         {"down", Qt::Key_Down, Qt::NoModifier, {3, 3}, {3, 4}},
         {"up", Qt::Key_Up, Qt::NoModifier, {3, 3}, {3, 2}},
         {"up stops at the header", Qt::Key_Up, Qt::NoModifier, {3, 1}, {3, 1}},
@@ -86,18 +86,18 @@ TEST_F(GridCoreTest, KeyboardNavigation) {
         {"end", Qt::Key_End, Qt::NoModifier, {5, 3}, {9, 3}},
         {"ctrl home", Qt::Key_Home, Qt::ControlModifier, {5, 9}, {1, 1}},
         {"ctrl end", Qt::Key_End, Qt::ControlModifier, {2, 2}, {9, 29}},
-        {"page down", Qt::Key_PageDown, Qt::NoModifier, {2, 1}, {2, 1 + page}},
-        {"ctrl page down", Qt::Key_PageDown, Qt::ControlModifier, {2, 1}, {2, lastFull}},
+        {"page down", Qt::Key_PageDown, Qt::NoModifier, {2, 1}, {2, 1 + Page}},
+        {"ctrl page down", Qt::Key_PageDown, Qt::ControlModifier, {2, 1}, {2, LastFull}},
         {"ctrl page up", Qt::Key_PageUp, Qt::ControlModifier, {2, 5}, {2, 1}},
         {"down at the last row", Qt::Key_Down, Qt::NoModifier, {2, 29}, {2, 29}},
         {"ctrl right moves the focus with the view", Qt::Key_Right, Qt::ControlModifier, {2, 2}, {3, 2}},
     };
-    for (const Case& c : cases) {
+    for (const Case& C : Cases) {
         grid.SetLeftCol(1);
         grid.SetTopRow(1);
-        grid.MoveCurrent(c.from.first, c.from.second, true, true);
-        Key(c.key, c.mods);
-        EXPECT_EQ(std::make_pair(grid.Col(), grid.Row()), c.to) << c.name;
+        grid.MoveCurrent(C.from.first, C.from.second, true, true);
+        Key(C.key, C.mods);
+        EXPECT_EQ(std::make_pair(grid.Col(), grid.Row()), C.to) << C.name;
     }
 }
 
@@ -115,26 +115,26 @@ TEST_F(GridCoreTest, FocusMovesScrollTheCellIntoView) {
     Key(Qt::Key_End, Qt::ControlModifier);
     EXPECT_GT(grid.TopRow(), 1);
     EXPECT_GT(grid.LeftCol(), 1);
-    const QRect r = grid.CellRect(9, 29);
-    EXPECT_FALSE(r.isEmpty());
-    EXPECT_LE(r.x() + r.width(), grid.viewport()->width());
-    EXPECT_LE(r.y() + r.height(), grid.viewport()->height());
+    const QRect R = grid.CellRect(9, 29);
+    EXPECT_FALSE(R.isEmpty());
+    EXPECT_LE(R.x() + R.width(), grid.viewport()->width());
+    EXPECT_LE(R.y() + R.height(), grid.viewport()->height());
 }
 
 TEST_F(GridCoreTest, OnKeyDownComesFirstAndCanSwallowTheKey) {
-    int seen = 0;
-    grid.OnKeyDown = [&](int& key, Qt::KeyboardModifiers) {
-        seen = key;
-        key = 0;
+    int Seen = 0;
+    grid.OnKeyDown = [&](int& Key, Qt::KeyboardModifiers) {
+        Seen = Key;
+        Key = 0;
     };
     Key(Qt::Key_Down);
-    EXPECT_EQ(seen, 40);
+    EXPECT_EQ(Seen, 40);
     EXPECT_EQ(grid.Row(), 1);
 }
 
 TEST_F(GridCoreTest, ClickArrowAndWheelReachMoveCurrent) {
-    const QRect cell = grid.CellRect(2, 3);
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    const QRect Cell = grid.CellRect(2, 3);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, Cell.center());
     ASSERT_FALSE(grid.moves.empty());
     EXPECT_EQ(grid.moves.back(), std::make_pair(2, 3));
 
@@ -176,14 +176,14 @@ TEST_F(GridCoreTest, ShrinkingTheCountsMovesTheFocusThroughMoveCurrent) {
 }
 
 TEST_F(GridCoreTest, RefusedSelectionLeavesTheFocus) {
-    grid.OnSelectCell = [](TVokCustomGrid*, int, int row, bool& can) { can = row != 2; };
+    grid.OnSelectCell = [](TVokCustomGrid*, int, int Row, bool& Can) { Can = Row != 2; };
     Key(Qt::Key_Down);
     EXPECT_EQ(grid.Row(), 1);
 
     // Even a refused move cannot keep the focus outside a grid that shrank under it.
     grid.OnSelectCell = nullptr;
     grid.MoveCurrent(1, 20, true, true);
-    grid.OnSelectCell = [](TVokCustomGrid*, int, int, bool& can) { can = false; };
+    grid.OnSelectCell = [](TVokCustomGrid*, int, int, bool& Can) { Can = false; };
     grid.SetRowCount(5);
     EXPECT_EQ(grid.Row(), 4);
 }
@@ -194,43 +194,43 @@ TEST_F(GridCoreTest, Errors) {
         std::function<void()> call;
         const char* message;
     };
-    const std::vector<Case> cases = {
+    const std::vector<Case> Cases = {
         {"column width index", [&] { grid.SetColWidths(10, 5); }, "Grid index out of range"},
         {"row height index", [&] { grid.RowHeights(-1); }, "Grid index out of range"},
         {"focus outside", [&] { grid.MoveCurrent(10, 1, true, true); }, "Grid index out of range"},
         {"fixed columns", [&] { grid.SetFixedCols(10); }, "Fixed column count must be less than column count"},
         {"fixed rows", [&] { grid.SetFixedRows(30); }, "Fixed row count must be less than row count"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_THROW_MESAJ(c.call(), VokEInvalidGridOperation, c.message);
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.name);
+        EXPECT_THROW_MESAJ(C.call(), VokEInvalidGridOperation, C.message);
     }
 }
 
 TEST_F(GridCoreTest, CellGeometry) {
     EXPECT_EQ(grid.CellRect(0, 0), QRect(0, 0, 64, 24));
     EXPECT_EQ(grid.CellRect(2, 1), QRect(128, 24, 64, 24));
-    int c = 0, r = 0;
-    grid.MouseToCell(130, 30, c, r);
-    EXPECT_EQ(std::make_pair(c, r), std::make_pair(2, 1));
-    grid.MouseToCell(-1, 30, c, r);
-    EXPECT_EQ(std::make_pair(c, r), std::make_pair(-1, -1));
+    int C = 0, R = 0;
+    grid.MouseToCell(130, 30, C, R);
+    EXPECT_EQ(std::make_pair(C, R), std::make_pair(2, 1));
+    grid.MouseToCell(-1, 30, C, R);
+    EXPECT_EQ(std::make_pair(C, R), std::make_pair(-1, -1));
 
     grid.SetLeftCol(3);
     grid.SetTopRow(5);
     EXPECT_TRUE(grid.CellRect(2, 1).isEmpty()) << "scrolled out";
     EXPECT_EQ(grid.CellRect(3, 5), QRect(64, 24, 64, 24));
-    grid.MouseToCell(70, 30, c, r);
-    EXPECT_EQ(std::make_pair(c, r), std::make_pair(3, 5));
+    grid.MouseToCell(70, 30, C, R);
+    EXPECT_EQ(std::make_pair(C, R), std::make_pair(3, 5));
 
     // The partly visible column is cut at the viewport's edge; the ones after it are empty.
-    const int last = grid.LeftCol() + grid.VisibleColCount();
-    const QRect partial = grid.CellRect(last, 5);
-    if (!partial.isEmpty()) {
-        EXPECT_EQ(partial.x() + partial.width(), grid.viewport()->width());
+    const int Last = grid.LeftCol() + grid.VisibleColCount();
+    const QRect Partial = grid.CellRect(Last, 5);
+    if (!Partial.isEmpty()) {
+        EXPECT_EQ(Partial.x() + Partial.width(), grid.viewport()->width());
     }
-    if (last + 1 < grid.ColCount()) {
-        EXPECT_TRUE(grid.CellRect(last + 1, 5).isEmpty());
+    if (Last + 1 < grid.ColCount()) {
+        EXPECT_TRUE(grid.CellRect(Last + 1, 5).isEmpty());
     }
 }
 
@@ -252,26 +252,26 @@ TEST_F(GridCoreTest, DraggingAHeaderBorderSizesThatColumnOnly) {
 }
 
 TEST_F(GridCoreTest, EveryVisibleCellIsDrawnOnceWithItsState) {
-    std::vector<std::tuple<int, int, TVokGridDrawState>> drawn;
-    grid.OnDrawCell = [&](TVokCustomGrid*, int c, int r, const QRect&, TVokGridDrawState s) {
-        drawn.emplace_back(c, r, s);
+    std::vector<std::tuple<int, int, TVokGridDrawState>> Drawn;
+    grid.OnDrawCell = [&](TVokCustomGrid*, int C, int R, const QRect&, TVokGridDrawState S) {
+        Drawn.emplace_back(C, R, S);
     };
     grid.MoveCurrent(2, 2, true, true);
     grid.SetDefaultDrawing(false);
     grid.setFocus();
     grid.viewport()->repaint();
-    ASSERT_FALSE(drawn.empty());
-    int selected = 0;
-    for (const auto& [c, r, s] : drawn) {
-        EXPECT_EQ(bool(s & gdFixed), c == 0 || r == 0);
-        if (s & gdSelected) {
-            ++selected;
-            EXPECT_EQ(std::make_pair(c, r), std::make_pair(2, 2));
+    ASSERT_FALSE(Drawn.empty());
+    int Selected = 0;
+    for (const auto& [C, R, S] : Drawn) {
+        EXPECT_EQ(bool(S & gdFixed), C == 0 || R == 0);
+        if (S & gdSelected) {
+            ++Selected;
+            EXPECT_EQ(std::make_pair(C, R), std::make_pair(2, 2));
         }
     }
-    EXPECT_EQ(selected, 1);
-    const int visible = (1 + grid.VisibleColCount() + 1) * (1 + grid.VisibleRowCount() + 1);
-    EXPECT_LE(static_cast<int>(drawn.size()), visible);
+    EXPECT_EQ(Selected, 1);
+    const int Visible = (1 + grid.VisibleColCount() + 1) * (1 + grid.VisibleRowCount() + 1);
+    EXPECT_LE(static_cast<int>(Drawn.size()), Visible);
 }
 
 } // namespace

@@ -23,13 +23,13 @@ constexpr int kCursorLeft = QEvent::User + 100;
 // that served them.
 class Receiver : public QObject {
 public:
-    explicit Receiver(int* counter = nullptr) : count(counter ? *counter : own) {}
+    explicit Receiver(int* Counter = nullptr) : count(Counter ? *Counter : own) {}
     int own = 0;
     int& count;
     bool servedOnMainThread = true;
 
-    bool event(QEvent* e) override {
-        if (e->type() != kCursorLeft) return QObject::event(e);
+    bool event(QEvent* E) override {
+        if (E->type() != kCursorLeft) return QObject::event(E);
         ++count;
         servedOnMainThread = servedOnMainThread && QThread::currentThread() == qApp->thread();
         return true;
@@ -46,7 +46,7 @@ TEST(MouseInWindowThread, OutsideTestCountsRightAndBottomEdgesAsInside) {
         QPoint cursor;
         bool outside;
     };
-    const Case cases[] = {
+    const Case Cases[] = {
         {"top-left corner", {100, 50}, false},
         {"on the right edge", {140, 60}, false},
         {"on the bottom edge", {120, 70}, false},
@@ -56,8 +56,8 @@ TEST(MouseInWindowThread, OutsideTestCountsRightAndBottomEdgesAsInside) {
         {"above the top", {120, 49}, true},
         {"below the bottom", {120, 71}, true},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(TVokMouseInWindowThread::IsOutside(kWindow, c.cursor), c.outside) << c.name;
+    for (const Case& C : Cases)
+        EXPECT_EQ(TVokMouseInWindowThread::IsOutside(kWindow, C.cursor), C.outside) << C.name;
 }
 
 class MouseInWindowThreadTest : public ::testing::Test {
@@ -72,21 +72,21 @@ protected:
 
 TEST_F(MouseInWindowThreadTest, LooksOncePerTickAndPostsOnceAtTheTickAfterTheCursorLeft) {
     cursor.MoveTo(kInside);
-    TVokMouseInWindowThread watcher(window, kCursorLeft);
+    TVokMouseInWindowThread Watcher(window, kCursorLeft);
     EXPECT_EQ(clock.Waiting(), 1);
     EXPECT_EQ(cursor.Looks(), 0) << "the first look is at the next tick";
-    for (int tick = 1; tick <= 3; ++tick) {
+    for (int Tick = 1; Tick <= 3; ++Tick) {
         clock.Tick();
-        EXPECT_EQ(cursor.Looks(), tick);
+        EXPECT_EQ(cursor.Looks(), Tick);
     }
-    EXPECT_FALSE(watcher.Finished());
+    EXPECT_FALSE(Watcher.Finished());
     EXPECT_EQ(receiver.count, 0);
 
     cursor.MoveTo(kOutside);
     clock.Tick();
     EXPECT_EQ(receiver.count, 1);
-    EXPECT_TRUE(watcher.Finished());
-    EXPECT_TRUE(watcher.Posted());
+    EXPECT_TRUE(Watcher.Finished());
+    EXPECT_TRUE(Watcher.Posted());
     EXPECT_EQ(clock.Waiting(), 0);
 
     // It ended: moving back in and out again neither looks nor posts.
@@ -101,15 +101,15 @@ TEST_F(MouseInWindowThreadTest, LooksOncePerTickAndPostsOnceAtTheTickAfterTheCur
 
 TEST_F(MouseInWindowThreadTest, SeveralWatchersOfOneWindowEachPostOnce) {
     cursor.MoveTo(kInside);
-    TVokMouseInWindowThread first(window, kCursorLeft);
+    TVokMouseInWindowThread First(window, kCursorLeft);
     clock.Tick();
-    TVokMouseInWindowThread second(window, kCursorLeft);
-    TVokMouseInWindowThread third(window, kCursorLeft);
+    TVokMouseInWindowThread Second(window, kCursorLeft);
+    TVokMouseInWindowThread Third(window, kCursorLeft);
     EXPECT_EQ(clock.Waiting(), 3);
     cursor.MoveTo(kOutside);
     clock.Tick();
     EXPECT_EQ(cursor.Looks(), 1 + 3);
-    EXPECT_TRUE(first.Finished() && second.Finished() && third.Finished());
+    EXPECT_TRUE(First.Finished() && Second.Finished() && Third.Finished());
     EXPECT_EQ(receiver.count, 3);
     clock.Tick();
     EXPECT_EQ(receiver.count, 3);
@@ -117,13 +117,13 @@ TEST_F(MouseInWindowThreadTest, SeveralWatchersOfOneWindowEachPostOnce) {
 
 TEST_F(MouseInWindowThreadTest, EndsWithoutLookingOrPostingOnceTheWindowIsClosed) {
     cursor.MoveTo(kInside);
-    TVokMouseInWindowThread watcher(window, kCursorLeft);
+    TVokMouseInWindowThread Watcher(window, kCursorLeft);
     clock.Tick();
     window->Close();
     cursor.MoveTo(kOutside);
     clock.Tick();
-    EXPECT_TRUE(watcher.Finished());
-    EXPECT_FALSE(watcher.Posted());
+    EXPECT_TRUE(Watcher.Finished());
+    EXPECT_FALSE(Watcher.Posted());
     EXPECT_EQ(cursor.Looks(), 1);
     EXPECT_EQ(receiver.count, 0);
     EXPECT_EQ(clock.Waiting(), 0);
@@ -131,13 +131,13 @@ TEST_F(MouseInWindowThreadTest, EndsWithoutLookingOrPostingOnceTheWindowIsClosed
 
 TEST_F(MouseInWindowThreadTest, ATerminatedOrDestroyedWatcherStopsWaiting) {
     cursor.MoveTo(kInside);
-    TVokMouseInWindowThread terminated(window, kCursorLeft);
-    auto destroyed = std::make_unique<TVokMouseInWindowThread>(window, kCursorLeft);
+    TVokMouseInWindowThread Terminated(window, kCursorLeft);
+    auto Destroyed = std::make_unique<TVokMouseInWindowThread>(window, kCursorLeft);
     clock.Tick();
     EXPECT_EQ(cursor.Looks(), 2);
 
-    terminated.Terminate();
-    destroyed.reset();
+    Terminated.Terminate();
+    Destroyed.reset();
     EXPECT_EQ(clock.Waiting(), 1) << "the destroyed one leaves at once";
     cursor.MoveTo(kOutside);
     clock.Tick();
@@ -149,55 +149,55 @@ TEST_F(MouseInWindowThreadTest, ATerminatedOrDestroyedWatcherStopsWaiting) {
 // The target goes away while its watchers wait, with or without closing the window first:
 // nothing reaches it, nothing is left waiting.
 TEST_F(MouseInWindowThreadTest, NothingReachesADestroyedTarget) {
-    int delivered = 0;
-    std::vector<std::unique_ptr<TVokMouseInWindowThread>> watchers;
+    int Delivered = 0;
+    std::vector<std::unique_ptr<TVokMouseInWindowThread>> Watchers;
     for (bool closeFirst : {true, false}) {
-        auto target = std::make_unique<Receiver>(&delivered);
-        auto watched = std::make_shared<TVokWatchedWindow>(target.get());
-        watched->SetRect(kWindow);
+        auto Target = std::make_unique<Receiver>(&Delivered);
+        auto Watched = std::make_shared<TVokWatchedWindow>(Target.get());
+        Watched->SetRect(kWindow);
         cursor.MoveTo(kInside);
-        watchers.push_back(std::make_unique<TVokMouseInWindowThread>(watched, kCursorLeft));
-        watchers.push_back(std::make_unique<TVokMouseInWindowThread>(watched, kCursorLeft));
+        Watchers.push_back(std::make_unique<TVokMouseInWindowThread>(Watched, kCursorLeft));
+        Watchers.push_back(std::make_unique<TVokMouseInWindowThread>(Watched, kCursorLeft));
         clock.Tick();
-        if (closeFirst) watched->Close();
-        target.reset();
+        if (closeFirst) Watched->Close();
+        Target.reset();
         cursor.MoveTo(kOutside);
         clock.Tick();
     }
-    EXPECT_EQ(delivered, 0);
+    EXPECT_EQ(Delivered, 0);
     EXPECT_EQ(clock.Waiting(), 0);
-    for (const auto& w : watchers) EXPECT_FALSE(w->Posted());
+    for (const auto& W : Watchers) EXPECT_FALSE(W->Posted());
 }
 
 // The clock's own timer: 100 ms on the main thread, running only while watchers wait.
 TEST(HoverClock, TimerRunsOnTheMainThreadWhileWatchersWait) {
-    FakeCursor cursor;
+    FakeCursor Cursor;
     Receiver receiver;
-    auto window = std::make_shared<TVokWatchedWindow>(&receiver);
-    window->SetRect(kWindow);
-    const QTimer& timer = VokHoverClock().Timer();
-    EXPECT_EQ(timer.interval(), 100);
-    EXPECT_EQ(timer.thread(), qApp->thread());
-    EXPECT_FALSE(timer.isActive());
+    auto Window = std::make_shared<TVokWatchedWindow>(&receiver);
+    Window->SetRect(kWindow);
+    const QTimer& Timer = VokHoverClock().Timer();
+    EXPECT_EQ(Timer.interval(), 100);
+    EXPECT_EQ(Timer.thread(), qApp->thread());
+    EXPECT_FALSE(Timer.isActive());
 
-    cursor.MoveTo(kOutside);
+    Cursor.MoveTo(kOutside);
     {
-        TVokMouseInWindowThread watcher(window, kCursorLeft);
-        EXPECT_TRUE(timer.isActive());
+        TVokMouseInWindowThread Watcher(Window, kCursorLeft);
+        EXPECT_TRUE(Timer.isActive());
         ASSERT_TRUE(WaitFor([&] { return receiver.count == 1; }, 10000)) << "no tick came";
         EXPECT_TRUE(receiver.servedOnMainThread);
-        EXPECT_FALSE(timer.isActive()) << "nothing left to watch";
+        EXPECT_FALSE(Timer.isActive()) << "nothing left to watch";
 
         // A manual clock stops the timer even while a watcher waits.
-        cursor.MoveTo(kInside);
-        TVokMouseInWindowThread second(window, kCursorLeft);
-        EXPECT_TRUE(timer.isActive());
+        Cursor.MoveTo(kInside);
+        TVokMouseInWindowThread Second(Window, kCursorLeft);
+        EXPECT_TRUE(Timer.isActive());
         VokHoverClock().SetManual(true);
-        EXPECT_FALSE(timer.isActive());
+        EXPECT_FALSE(Timer.isActive());
         VokHoverClock().SetManual(false);
-        EXPECT_TRUE(timer.isActive());
+        EXPECT_TRUE(Timer.isActive());
     }
-    EXPECT_FALSE(timer.isActive());
+    EXPECT_FALSE(Timer.isActive());
 }
 
 }  // namespace

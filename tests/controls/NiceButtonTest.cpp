@@ -20,12 +20,12 @@ protected:
 };
 
 TEST_F(NiceButtonTest, Defaults) {
-    TNiceButton b;
-    EXPECT_EQ(b.CornerW(), 4);
-    EXPECT_EQ(b.BkColor(), clInfoBk);
-    EXPECT_TRUE(b.TabStop());
-    EXPECT_EQ(b.UndePunImaginea(), vokStanga);
-    EXPECT_FALSE(b.BgColorTransform().EnableMix());
+    TNiceButton B;
+    EXPECT_EQ(B.CornerW(), 4);
+    EXPECT_EQ(B.BkColor(), clInfoBk);
+    EXPECT_TRUE(B.TabStop());
+    EXPECT_EQ(B.UndePunImaginea(), vokStanga);
+    EXPECT_FALSE(B.BgColorTransform().EnableMix());
 }
 
 TEST_F(NiceButtonTest, ClickOnReleaseOverTheButton) {
@@ -72,13 +72,13 @@ TEST_F(NiceButtonTest, EnterAndSpaceClickOnRelease) {
     ASSERT_TRUE(Focus(button));
     EXPECT_TRUE(button->IsFocused());
     for (int key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter}) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(button, &press);
+        QKeyEvent Press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(button, &Press);
         EXPECT_TRUE(button->IsPressed());
-        QKeyEvent repeat(QEvent::KeyRelease, key, Qt::NoModifier, QString(), true);
-        QApplication::sendEvent(button, &repeat);  // auto-repeat: still held
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-        QApplication::sendEvent(button, &release);
+        QKeyEvent Repeat(QEvent::KeyRelease, key, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(button, &Repeat);  // auto-repeat: still held
+        QKeyEvent Release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(button, &Release);
         EXPECT_FALSE(button->IsPressed());
     }
     EXPECT_EQ(clicks, 3);
@@ -87,19 +87,19 @@ TEST_F(NiceButtonTest, EnterAndSpaceClickOnRelease) {
 
     // A release whose press went to another window (the Enter that closed a dialog opened
     // by this button) clicks nothing.
-    QKeyEvent stray(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(button, &stray);
+    QKeyEvent Stray(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(button, &Stray);
     EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(NiceButtonTest, FocusChangesClearPressed) {
     ASSERT_TRUE(Focus(button));
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
-    QApplication::sendEvent(button, &press);
-    auto* other = new TNiceButton(&window);
-    other->move(10, 60);
-    other->show();
-    ASSERT_TRUE(Focus(other));
+    QKeyEvent Press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+    QApplication::sendEvent(button, &Press);
+    auto* Other = new TNiceButton(&window);
+    Other->move(10, 60);
+    Other->show();
+    ASSERT_TRUE(Focus(Other));
     EXPECT_FALSE(button->IsFocused());
     EXPECT_FALSE(button->IsPressed());
 

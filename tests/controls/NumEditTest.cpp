@@ -32,7 +32,7 @@ TEST_F(NumEditTest, AcceptedTexts) {
         const char* text;
         const char* taken;  // nullptr: refused
     };
-    const Case cases[] = {
+    const Case Cases[] = {
         {"0", "0"},
         {"1234", "1234"},
         {"-12,5", "-12,5"},
@@ -56,10 +56,10 @@ TEST_F(NumEditTest, AcceptedTexts) {
         {"123456789012345,67", "123456789012345,67"},
         {"1234567890123456,78", nullptr},
     };
-    for (const Case& c : cases) {
+    for (const Case& C : Cases) {
         num->SetText(QStringLiteral("9"));
-        num->SetText(QString::fromUtf8(c.text));
-        EXPECT_EQ(num->Text(), c.taken ? QString::fromUtf8(c.taken) : QStringLiteral("9")) << c.text;
+        num->SetText(QString::fromUtf8(C.text));
+        EXPECT_EQ(num->Text(), C.taken ? QString::fromUtf8(C.taken) : QStringLiteral("9")) << C.text;
     }
 }
 
@@ -100,7 +100,7 @@ TEST_F(NumEditTest, ReadingValueViews) {
         const char* text;
         std::int64_t currency, two, four, twoFour, whole;
     };
-    const Case cases[] = {
+    const Case Cases[] = {
         {"", 0, 0, 0, 0, 0},
         {"0", 0, 0, 0, 0, 0},
         {"7", 70000, 700, 70000, 70000, 7},
@@ -112,16 +112,16 @@ TEST_F(NumEditTest, ReadingValueViews) {
         {"-", 0, 0, 0, 0, 0},
         {"3,", 30000, 300, 30000, 30000, 3},
     };
-    for (const Case& c : cases) {
+    for (const Case& C : Cases) {
         num->SetText(QStringLiteral("x"));  // refused; the next line always changes the text
         num->SetText(QStringLiteral("9999"));
-        num->SetText(QString::fromUtf8(c.text));
-        ASSERT_EQ(num->Text(), QString::fromUtf8(c.text));
-        EXPECT_EQ(num->AsCurrency(), c.currency) << c.text;
-        EXPECT_EQ(num->CuDouaZecimale(), c.two) << c.text;
-        EXPECT_EQ(num->CuPatruZecimale(), c.four) << c.text;
-        EXPECT_EQ(num->CuDoiPatruZecimale(), c.twoFour) << c.text;
-        EXPECT_EQ(num->FaraZecimale(), c.whole) << c.text;
+        num->SetText(QString::fromUtf8(C.text));
+        ASSERT_EQ(num->Text(), QString::fromUtf8(C.text));
+        EXPECT_EQ(num->AsCurrency(), C.currency) << C.text;
+        EXPECT_EQ(num->CuDouaZecimale(), C.two) << C.text;
+        EXPECT_EQ(num->CuPatruZecimale(), C.four) << C.text;
+        EXPECT_EQ(num->CuDoiPatruZecimale(), C.twoFour) << C.text;
+        EXPECT_EQ(num->FaraZecimale(), C.whole) << C.text;
     }
     num->SetNrCifreDupaVirgula(4);
     num->SetText(QStringLiteral("1,2345"));
@@ -137,7 +137,7 @@ TEST_F(NumEditTest, WritingValueViews) {
         std::int64_t value;
         const char* text;
     };
-    const Case cases[] = {
+    const Case Cases[] = {
         {"AsCurrency 0", &TVokNumEdit::SetAsCurrency, 0, "0,00"},
         {"AsCurrency -0.5", &TVokNumEdit::SetAsCurrency, -5000, "-0,50"},
         {"AsCurrency 0.999 truncated", &TVokNumEdit::SetAsCurrency, 9990, "0,99"},
@@ -151,10 +151,10 @@ TEST_F(NumEditTest, WritingValueViews) {
         {"CuDoiPatruZecimale -99", &TVokNumEdit::SetCuDoiPatruZecimale, -99, "0"},
         {"FaraZecimale -42", &TVokNumEdit::SetFaraZecimale, -42, "-42"},
     };
-    for (const Case& c : cases) {
+    for (const Case& C : Cases) {
         num->SetText(QStringLiteral("9999"));
-        c.set(*num, c.value);
-        EXPECT_EQ(num->Text(), QString::fromUtf8(c.text)) << c.name;
+        C.set(*num, C.value);
+        EXPECT_EQ(num->Text(), QString::fromUtf8(C.text)) << C.name;
     }
 
     // Four decimals need NrCifreDupaVirgula 4, else the text is refused.

@@ -16,9 +16,9 @@ public:
     public:
         Scope() {
             kpv::controls::SetVokTickPacerFactory([this] {
-                auto pacer = std::make_unique<StepPacer>();
-                last = pacer.get();
-                return pacer;
+                auto Pacer = std::make_unique<StepPacer>();
+                last = Pacer.get();
+                return Pacer;
             });
         }
         ~Scope() { kpv::controls::SetVokTickPacerFactory(nullptr); }
@@ -26,32 +26,32 @@ public:
     };
 
     bool Wait() override {
-        std::unique_lock lock(Mutex_);
+        std::unique_lock Lock(Mutex_);
         ++Parked_;
         Changed_.notify_all();
-        Changed_.wait(lock, [this] { return Stopped_ || Released_ >= Parked_; });
+        Changed_.wait(Lock, [this] { return Stopped_ || Released_ >= Parked_; });
         return !Stopped_;
     }
     void Stop() override {
-        std::lock_guard lock(Mutex_);
+        std::lock_guard Lock(Mutex_);
         Stopped_ = true;
         Changed_.notify_all();
     }
 
     // Waits until the thread has started and waits for its first turn.
     void AwaitStart() {
-        std::unique_lock lock(Mutex_);
-        Changed_.wait(lock, [this] { return Parked_ >= 1; });
+        std::unique_lock Lock(Mutex_);
+        Changed_.wait(Lock, [this] { return Parked_ >= 1; });
     }
     // Lets the thread run one more turn and waits until it is done.
     void Step() {
-        std::unique_lock lock(Mutex_);
+        std::unique_lock Lock(Mutex_);
         ++Released_;
         Changed_.notify_all();
-        Changed_.wait(lock, [this] { return Parked_ > Released_ || Stopped_; });
+        Changed_.wait(Lock, [this] { return Parked_ > Released_ || Stopped_; });
     }
     bool Stopped() {
-        std::lock_guard lock(Mutex_);
+        std::lock_guard Lock(Mutex_);
         return Stopped_;
     }
 

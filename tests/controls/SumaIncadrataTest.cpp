@@ -41,7 +41,7 @@ TEST(SumaIncadrata, OnlyAmountsThatDoNotFitBecomeHashes) {
 }
 
 struct Linie : TVokVirtualGridLine {
-    Linie(TVokVirtualGridList* l, int64_t s) : TVokVirtualGridLine(l), suma(s) {}
+    Linie(TVokVirtualGridList* L, int64_t S) : TVokVirtualGridLine(L), suma(S) {}
     int64_t suma;
 };
 
@@ -50,19 +50,19 @@ protected:
     void SetUp() override {
         grid.BeginUpdate();
         grid.SetNrColoaneFixe(0);
-        for (const auto& [name, width] : {std::pair{"Cont", 60}, std::pair{"Sold debitor", 90}}) {
-            TVokVirtualGridColumn* c = grid.Coloane().Add();
-            c->SetNumeColoana(name);
-            c->SetTipDeDate(name == std::string("Cont") ? atString : atCurrency);
-            c->SetWidth(width);
-            c->Stil(1).SetAliniere(name == std::string("Cont") ? Qt::AlignLeft : Qt::AlignRight);
+        for (const auto& [Name, Width] : {std::pair{"Cont", 60}, std::pair{"Sold debitor", 90}}) {
+            TVokVirtualGridColumn* C = grid.Coloane().Add();
+            C->SetNumeColoana(Name);
+            C->SetTipDeDate(Name == std::string("Cont") ? atString : atCurrency);
+            C->SetWidth(Width);
+            C->Stil(1).SetAliniere(Name == std::string("Cont") ? Qt::AlignLeft : Qt::AlignRight);
         }
         grid.Linii().AddNew<Linie>(1234567890120000LL); // 123.456.789.012,00
         grid.Linii().AddNew<Linie>(3006000);            // 300,60
         grid.EndUpdate();
-        grid.OnGetCellValue = [](TVokVirtualGridLine* obj, int c, TVokValoareDate& v) {
-            if (c == 0) v.SetString(QStringLiteral("5121"));
-            else v.SetCurrency(static_cast<Linie*>(obj)->suma);
+        grid.OnGetCellValue = [](TVokVirtualGridLine* Obj, int C, TVokValoareDate& V) {
+            if (C == 0) V.SetString(QStringLiteral("5121"));
+            else V.SetCurrency(static_cast<Linie*>(Obj)->suma);
         };
         grid.resize(220, 120);
         grid.show();
@@ -70,11 +70,11 @@ protected:
     }
 
     // The tooltip the grid shows for the cell (col, row), or empty when it shows none.
-    QString Tooltip(int col, int row) {
-        const QPoint at = grid.CellRect(col, row).center();
-        QHelpEvent help(QEvent::ToolTip, at, grid.viewport()->mapToGlobal(at));
-        QApplication::sendEvent(grid.viewport(), &help);
-        return help.isAccepted() ? QToolTip::text() : QString();
+    QString Tooltip(int Col, int Row) {
+        const QPoint At = grid.CellRect(Col, Row).center();
+        QHelpEvent Help(QEvent::ToolTip, At, grid.viewport()->mapToGlobal(At));
+        QApplication::sendEvent(grid.viewport(), &Help);
+        return Help.isAccepted() ? QToolTip::text() : QString();
     }
 
     TVokVirtualGrid grid;

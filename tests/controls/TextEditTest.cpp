@@ -27,10 +27,10 @@ protected:
     }
 
     // Text, caret and selection as one string: "ab[cd|" = caret 3, selection 2 to the right.
-    void Place(const QString& text, int caret, int sel) {
-        edit->SetText(text);
-        edit->SetCaretPos(caret);
-        edit->SetSelLength(sel);
+    void Place(const QString& Text, int Caret, int Sel) {
+        edit->SetText(Text);
+        edit->SetCaretPos(Caret);
+        edit->SetSelLength(Sel);
     }
 
     TVokTextEdit* edit = nullptr;
@@ -39,15 +39,15 @@ protected:
 };
 
 TEST_F(TextEditTest, StartsColdWithDefaults) {
-    TVokTextEdit fresh;
-    EXPECT_EQ(fresh.State(), TVokFieldBasedControl::StateCold);
-    EXPECT_EQ(fresh.size(), QSize(100, 24));
-    EXPECT_EQ(fresh.CaretPos(), 1);
-    EXPECT_TRUE(fresh.AutoSelectOnEnter());
-    EXPECT_FALSE(fresh.KeepSelection());
-    EXPECT_FALSE(fresh.RightAlignNonEdit());
-    EXPECT_EQ(fresh.Color(), clWindow);
-    EXPECT_FALSE(fresh.Version().isEmpty());
+    TVokTextEdit Fresh;
+    EXPECT_EQ(Fresh.State(), TVokFieldBasedControl::StateCold);
+    EXPECT_EQ(Fresh.size(), QSize(100, 24));
+    EXPECT_EQ(Fresh.CaretPos(), 1);
+    EXPECT_TRUE(Fresh.AutoSelectOnEnter());
+    EXPECT_FALSE(Fresh.KeepSelection());
+    EXPECT_FALSE(Fresh.RightAlignNonEdit());
+    EXPECT_EQ(Fresh.Color(), clWindow);
+    EXPECT_FALSE(Fresh.Version().isEmpty());
 }
 
 TEST_F(TextEditTest, FocusSelectsAllAndLosingItGoesCold) {
@@ -57,9 +57,9 @@ TEST_F(TextEditTest, FocusSelectsAllAndLosingItGoesCold) {
     EXPECT_EQ(edit->CaretPos(), 1);
     EXPECT_EQ(edit->SelLength(), 3);
 
-    auto* other = new TVokTextEdit(&window);
-    other->show();
-    ASSERT_TRUE(Focus(other));
+    auto* Other = new TVokTextEdit(&window);
+    Other->show();
+    ASSERT_TRUE(Focus(Other));
     EXPECT_EQ(edit->State(), TVokFieldBasedControl::StateCold);
 
     edit->SetAutoSelectOnEnter(false);
@@ -102,21 +102,21 @@ TEST_F(TextEditTest, TypingReplacesTheSelectionAndRaisesOnChange) {
 }
 
 TEST_F(TextEditTest, TextThatDoesNotFitIsRefused) {
-    const QString wide(200, u'W');
-    edit->SetText(wide);
+    const QString Wide(200, u'W');
+    edit->SetText(Wide);
     EXPECT_TRUE(edit->Text().isEmpty());
 
     // Fill the field to its limit by typing, then one more character changes nothing.
     ASSERT_TRUE(Focus(edit));
-    for (int i = 0; i < 200 && edit->Text().size() == i; ++i) Type(edit, QStringLiteral("W"));
-    const QString full = edit->Text();
-    ASSERT_FALSE(full.isEmpty());
-    ASSERT_LT(full.size(), 200);
-    const int caret = edit->CaretPos();
+    for (int I = 0; I < 200 && edit->Text().size() == I; ++I) Type(edit, QStringLiteral("W"));
+    const QString Full = edit->Text();
+    ASSERT_FALSE(Full.isEmpty());
+    ASSERT_LT(Full.size(), 200);
+    const int Caret = edit->CaretPos();
     changes = 0;
     Type(edit, QStringLiteral("W"));
-    EXPECT_EQ(edit->Text(), full);
-    EXPECT_EQ(edit->CaretPos(), caret);
+    EXPECT_EQ(edit->Text(), Full);
+    EXPECT_EQ(edit->CaretPos(), Caret);
     EXPECT_EQ(changes, 0);
 }
 
@@ -147,7 +147,7 @@ TEST_F(TextEditTest, KeyTable) {
     const auto S = Qt::ShiftModifier;
     const auto C = Qt::ControlModifier;
     const auto N = Qt::NoModifier;
-    const KeyCase cases[] = {
+    const KeyCase Cases[] = {
         {"Home", "abcd", 3, 0, Qt::Key_Home, N, "abcd", 1, 0, ""},
         {"End clears the selection", "abcd", 2, 1, Qt::Key_End, N, "abcd", 5, 0, ""},
         {"Left moves", "abcd", 3, 0, Qt::Key_Left, N, "abcd", 2, 0, ""},
@@ -183,7 +183,7 @@ TEST_F(TextEditTest, KeyTable) {
         {"Ctrl+Shift+Right selects a word", "ab cd", 1, 0, Qt::Key_Right, C | S, "ab cd", 1, 2, ""},
     };
     ASSERT_TRUE(Focus(edit));
-    for (const KeyCase& c : cases) {
+    for (const KeyCase& c : Cases) {
         SCOPED_TRACE(c.name);
         Place(QString::fromUtf8(c.text), c.caret, c.sel);
         ASSERT_EQ(edit->CaretPos(), c.caret);
@@ -198,15 +198,15 @@ TEST_F(TextEditTest, KeyTable) {
 }
 
 TEST_F(TextEditTest, ClipboardKeys) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
+    QClipboard* Clipboard = QGuiApplication::clipboard();
     ASSERT_TRUE(Focus(edit));
 
     Place(QStringLiteral("hello world"), 1, 5);
     Key(edit, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(clipboard->text(), QStringLiteral("hello"));
-    clipboard->setText(QStringLiteral("x"));
+    EXPECT_EQ(Clipboard->text(), QStringLiteral("hello"));
+    Clipboard->setText(QStringLiteral("x"));
     Key(edit, Qt::Key_Delete, Qt::ControlModifier);  // Ctrl+Delete copies too
-    EXPECT_EQ(clipboard->text(), QStringLiteral("hello"));
+    EXPECT_EQ(Clipboard->text(), QStringLiteral("hello"));
     EXPECT_EQ(edit->Text(), QStringLiteral("hello world"));
 
     Key(edit, Qt::Key_X, Qt::ControlModifier);
@@ -221,7 +221,7 @@ TEST_F(TextEditTest, ClipboardKeys) {
     Place(QStringLiteral("abc"), 4, -1);
     Key(edit, Qt::Key_Delete, Qt::ShiftModifier);  // cut
     EXPECT_EQ(edit->Text(), QStringLiteral("ab"));
-    EXPECT_EQ(clipboard->text(), QStringLiteral("c"));
+    EXPECT_EQ(Clipboard->text(), QStringLiteral("c"));
     Key(edit, Qt::Key_Home);
     Key(edit, Qt::Key_Insert, Qt::ShiftModifier);  // paste
     EXPECT_EQ(edit->Text(), QStringLiteral("cab"));
@@ -229,8 +229,8 @@ TEST_F(TextEditTest, ClipboardKeys) {
     // An empty selection copies nothing; an empty clipboard pastes nothing.
     Place(QStringLiteral("abc"), 2, 0);
     Key(edit, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(clipboard->text(), QStringLiteral("c"));
-    clipboard->clear();
+    EXPECT_EQ(Clipboard->text(), QStringLiteral("c"));
+    Clipboard->clear();
     changes = 0;
     Key(edit, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(edit->Text(), QStringLiteral("abc"));
@@ -238,11 +238,11 @@ TEST_F(TextEditTest, ClipboardKeys) {
 }
 
 TEST_F(TextEditTest, OnKeyDownSeesOnlyKeysWithoutShiftOrCtrlAndMaySwallowThem) {
-    std::vector<int> seen;
-    edit->SetOnKeyDown([&](QObject* sender, int& key, Qt::KeyboardModifiers) {
-        EXPECT_EQ(sender, edit);
-        seen.push_back(key);
-        if (key == Qt::Key_Escape || key == Qt::Key_Z) key = 0;
+    std::vector<int> Seen;
+    edit->SetOnKeyDown([&](QObject* Sender, int& Key, Qt::KeyboardModifiers) {
+        EXPECT_EQ(Sender, edit);
+        Seen.push_back(Key);
+        if (Key == Qt::Key_Escape || Key == Qt::Key_Z) Key = 0;
     });
     ASSERT_TRUE(Focus(edit));
     Key(edit, Qt::Key_F2);
@@ -252,34 +252,34 @@ TEST_F(TextEditTest, OnKeyDownSeesOnlyKeysWithoutShiftOrCtrlAndMaySwallowThem) {
     Key(edit, Qt::Key_B, Qt::ShiftModifier, QStringLiteral("B"));  // not seen, but typed
     Key(edit, Qt::Key_Left);  // an editing key: not seen
     Key(edit, Qt::Key_Tab);   // the field keeps Tab
-    EXPECT_EQ(seen, (std::vector<int>{Qt::Key_F2, Qt::Key_Escape, Qt::Key_A, Qt::Key_Z, Qt::Key_Tab}));
+    EXPECT_EQ(Seen, (std::vector<int>{Qt::Key_F2, Qt::Key_Escape, Qt::Key_A, Qt::Key_Z, Qt::Key_Tab}));
     EXPECT_EQ(edit->Text(), QStringLiteral("aB"));
     EXPECT_TRUE(edit->hasFocus());
 }
 
 TEST_F(TextEditTest, EnterMovesTheFocusForwardWithoutWrapping) {
-    auto* second = new TVokTextEdit(&window);
-    second->setGeometry(10, 40, 200, 24);
-    second->show();
+    auto* Second = new TVokTextEdit(&window);
+    Second->setGeometry(10, 40, 200, 24);
+    Second->show();
     ASSERT_TRUE(Focus(edit));
     Key(edit, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    EXPECT_TRUE(WaitFor([&] { return second->hasFocus(); }, 2000));
-    Key(second, Qt::Key_Enter);  // the keypad's Enter, last control: no wrap-around
+    EXPECT_TRUE(WaitFor([&] { return Second->hasFocus(); }, 2000));
+    Key(Second, Qt::Key_Enter);  // the keypad's Enter, last control: no wrap-around
     QCoreApplication::processEvents();
-    EXPECT_TRUE(second->hasFocus());
-    EXPECT_TRUE(second->Text().isEmpty());
+    EXPECT_TRUE(Second->hasFocus());
+    EXPECT_TRUE(Second->Text().isEmpty());
 }
 
 TEST_F(TextEditTest, FirstClickOnlyFocusesThenClicksPlaceTheCaret) {
     edit->SetText(QStringLiteral("abcdef"));
-    const int x3 = 4 + QFontMetrics(edit->StyleOfState(5).Font()).horizontalAdvance(QStringLiteral("abc"));
-    Press(edit, QPoint(x3, 12));
-    Release(edit, QPoint(x3, 12));
+    const int X3 = 4 + QFontMetrics(edit->StyleOfState(5).Font()).horizontalAdvance(QStringLiteral("abc"));
+    Press(edit, QPoint(X3, 12));
+    Release(edit, QPoint(X3, 12));
     ASSERT_TRUE(WaitFor([&] { return edit->hasFocus(); }, 2000));
     EXPECT_EQ(edit->CaretPos(), 1);
     EXPECT_EQ(edit->SelLength(), 6);
 
-    Press(edit, QPoint(x3, 12));
+    Press(edit, QPoint(X3, 12));
     EXPECT_EQ(edit->CaretPos(), 4);
     EXPECT_EQ(edit->SelLength(), 0);
     // Dragging with the button held selects from the caret.
@@ -291,16 +291,16 @@ TEST_F(TextEditTest, FirstClickOnlyFocusesThenClicksPlaceTheCaret) {
 
 TEST_F(TextEditTest, CaretFromPointerGoesToTheNearestBoundary) {
     edit->SetText(QStringLiteral("WiW"));
-    const QFontMetrics fm(edit->StyleOfState(edit->State()).Font());
-    const int w1 = fm.horizontalAdvance(QStringLiteral("W"));
-    const int w2 = fm.horizontalAdvance(QStringLiteral("Wi"));
-    const int w3 = fm.horizontalAdvance(QStringLiteral("WiW"));
+    const QFontMetrics Fm(edit->StyleOfState(edit->State()).Font());
+    const int W1 = Fm.horizontalAdvance(QStringLiteral("W"));
+    const int W2 = Fm.horizontalAdvance(QStringLiteral("Wi"));
+    const int W3 = Fm.horizontalAdvance(QStringLiteral("WiW"));
     EXPECT_EQ(edit->CaretFromX(0), 1);
     EXPECT_EQ(edit->CaretFromX(4 + 1), 1);
-    EXPECT_EQ(edit->CaretFromX(4 + w1 - 1), 2);
-    EXPECT_EQ(edit->CaretFromX(4 + w1 + (w2 - w1) / 2 + 1), 3);
-    EXPECT_EQ(edit->CaretFromX(4 + w3 - 1), 4);
-    EXPECT_EQ(edit->CaretFromX(4 + w3 + 50), 4);
+    EXPECT_EQ(edit->CaretFromX(4 + W1 - 1), 2);
+    EXPECT_EQ(edit->CaretFromX(4 + W1 + (W2 - W1) / 2 + 1), 3);
+    EXPECT_EQ(edit->CaretFromX(4 + W3 - 1), 4);
+    EXPECT_EQ(edit->CaretFromX(4 + W3 + 50), 4);
     edit->SetText(QString());
     EXPECT_EQ(edit->CaretFromX(30), 1);
 }

@@ -26,13 +26,13 @@ TEST_F(VOKEditTest, NumberTexts) {
         const char* text;
         bool ok;
     };
-    const Case cases[] = {
+    const Case Cases[] = {
         {"", true}, {"-", true}, {"12", true}, {"-12,5", true}, {"12.5", true}, {",", true},
         {"12345678901234567", true}, {"123456789012345678", false},
         {"1,12345678901234567", true}, {"1,123456789012345678", false},
         {"1,2,3", false}, {"1.2,3", false}, {"--1", false}, {"1-", false}, {"1 2", false}, {"a", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(TVOKEdit::IsNumberText(QString::fromUtf8(c.text)), c.ok) << c.text;
+    for (const Case& C : Cases) EXPECT_EQ(TVOKEdit::IsNumberText(QString::fromUtf8(C.text)), C.ok) << C.text;
 }
 
 TEST_F(VOKEditTest, RefusedEditsLeaveTheText) {
@@ -78,18 +78,18 @@ TEST_F(VOKEditTest, IntValueWithDecimals) {
         const char* text;
         std::int64_t value;
     };
-    const Case reads[] = {
+    const Case Reads[] = {
         {"12,5", 1250}, {"-12,50", -1250}, {"-0,5", -50}, {"7", 700}, {"", 0}, {",", 0},
         {"1,239", 123}, {"12.5", 0},  // without ",", "12.5" is no whole number
     };
-    for (const Case& c : reads) {
-        box->setText(QString::fromUtf8(c.text));
-        EXPECT_EQ(box->IntValue(), c.value) << c.text;
+    for (const Case& C : Reads) {
+        box->setText(QString::fromUtf8(C.text));
+        EXPECT_EQ(box->IntValue(), C.value) << C.text;
     }
-    const Case writes[] = {{"0,05", 5}, {"-12,50", -1250}, {"0,00", 0}, {"1234,56", 123456}};
-    for (const Case& c : writes) {
-        box->SetIntValue(c.value);
-        EXPECT_EQ(box->text(), QString::fromUtf8(c.text)) << c.value;
+    const Case Writes[] = {{"0,05", 5}, {"-12,50", -1250}, {"0,00", 0}, {"1234,56", 123456}};
+    for (const Case& C : Writes) {
+        box->SetIntValue(C.value);
+        EXPECT_EQ(box->text(), QString::fromUtf8(C.text)) << C.value;
     }
     box->SetZecimale(1000);
     box->SetIntValue(-1);
@@ -100,16 +100,16 @@ TEST_F(VOKEditTest, IntValueWithDecimals) {
 }
 
 TEST_F(VOKEditTest, TicksGroupDigitsAndStopAtFifteen) {
-    auto ticksOf = [&](const char* text) {
-        box->setText(QString::fromUtf8(text));
+    auto TicksOf = [&](const char* Text) {
+        box->setText(QString::fromUtf8(Text));
         return box->ComputeTicks().size();
     };
-    EXPECT_EQ(ticksOf("123"), 0u);
-    EXPECT_EQ(ticksOf("1234"), 1u);
-    EXPECT_EQ(ticksOf("-123456"), 1u);
-    EXPECT_EQ(ticksOf("1,123"), 0u);
-    EXPECT_EQ(ticksOf("1,1234"), 1u);
-    EXPECT_EQ(ticksOf("12345678901234567,12345678901234567"), 10u);
+    EXPECT_EQ(TicksOf("123"), 0u);
+    EXPECT_EQ(TicksOf("1234"), 1u);
+    EXPECT_EQ(TicksOf("-123456"), 1u);
+    EXPECT_EQ(TicksOf("1,123"), 0u);
+    EXPECT_EQ(TicksOf("1,1234"), 1u);
+    EXPECT_EQ(TicksOf("12345678901234567,12345678901234567"), 10u);
     box->resize(1000, 24);
     box->setMaxLength(1000);
     box->setText(QString(60, u'1'));  // only through setText: longer than the box accepts
@@ -123,14 +123,14 @@ TEST_F(VOKEditTest, TicksGroupDigitsAndStopAtFifteen) {
 }
 
 TEST_F(VOKEditTest, ClickRaisesOnClick) {
-    int clicks = 0;
-    box->SetOnClick([&](QObject* sender) {
-        EXPECT_EQ(sender, box);
-        ++clicks;
+    int Clicks = 0;
+    box->SetOnClick([&](QObject* Sender) {
+        EXPECT_EQ(Sender, box);
+        ++Clicks;
     });
     Press(box, QPoint(20, 10));
     Release(box, QPoint(20, 10));
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Clicks, 1);
 }
 
 }  // namespace

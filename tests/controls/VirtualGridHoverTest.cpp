@@ -22,7 +22,7 @@ using namespace kpv::controls;
 
 namespace {
 
-bool Covers(const QRegion& region, const QRect& rect) { return (QRegion(rect) - region).isEmpty(); }
+bool Covers(const QRegion& Region, const QRect& Rect) { return (QRegion(Rect) - Region).isEmpty(); }
 
 // Counts the tick events that reach any object of the application and gathers the repainted
 // region of the grid.
@@ -31,10 +31,10 @@ public:
     int ticks = 0;
     QRegion painted;
     QObject* grid = nullptr;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == kWmVokTickTack) ++ticks;
-        if (e->type() == QEvent::Paint && o && (o == grid || o->parent() == grid))
-            painted += static_cast<QPaintEvent*>(e)->region();
+    bool eventFilter(QObject* O, QEvent* E) override {
+        if (E->type() == kWmVokTickTack) ++ticks;
+        if (E->type() == QEvent::Paint && O && (O == grid || O->parent() == grid))
+            painted += static_cast<QPaintEvent*>(E)->region();
         return false;
     }
 };
@@ -44,10 +44,10 @@ protected:
     void SetUp() override {
         grid = std::make_unique<TVokVirtualGrid>();
         grid->BeginUpdate();
-        for (int i = 0; i < 4; ++i) grid->Coloane().Add()->SetWidth(80);
-        for (int i = 0; i < 10; ++i) grid->Linii().AddNew();
+        for (int I = 0; I < 4; ++I) grid->Coloane().Add()->SetWidth(80);
+        for (int I = 0; I < 10; ++I) grid->Linii().AddNew();
         grid->EndUpdate();
-        grid->OnGetCellValue = [](TVokVirtualGridLine*, int, TVokValoareDate& v) { v.SetString("x"); };
+        grid->OnGetCellValue = [](TVokVirtualGridLine*, int, TVokValoareDate& V) { V.SetString("x"); };
         grid->resize(400, 300);
         grid->show();
         QApplication::processEvents();
@@ -57,20 +57,20 @@ protected:
     }
     void TearDown() override { grid.reset(); }
 
-    void MoveMouseTo(int col, int row) {
-        const QPoint p = grid->CellRect(col, row).center();
-        QCursor::setPos(grid->viewport()->mapToGlobal(p));
-        QMouseEvent move(QEvent::MouseMove, p, grid->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+    void MoveMouseTo(int Col, int Row) {
+        const QPoint P = grid->CellRect(Col, Row).center();
+        QCursor::setPos(grid->viewport()->mapToGlobal(P));
+        QMouseEvent Move(QEvent::MouseMove, P, grid->viewport()->mapToGlobal(P), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
-        QApplication::sendEvent(grid->viewport(), &move);
+        QApplication::sendEvent(grid->viewport(), &Move);
     }
     void Tick() {
         QEvent tick(kWmVokTickTack);
         QApplication::sendEvent(grid.get(), &tick);
     }
-    int Intensity(int col, int row) const {
-        for (const TVokCelulaGrid& c : grid->CeluleHover())
-            if (c.Coloana == col && c.Rand == row) return c.Intensitate;
+    int Intensity(int Col, int Row) const {
+        for (const TVokCelulaGrid& C : grid->CeluleHover())
+            if (C.Coloana == Col && C.Rand == Row) return C.Intensitate;
         return 0;
     }
 
@@ -80,21 +80,21 @@ protected:
 };
 
 TEST_F(HoverTest, ALeftCellFadesInFiveTicksThroughTheGradient) {
-    const std::vector<TColor> k = ColorGradient(clWindow, DarkenRG10(DarkenRG10(clWindow)), 9);
+    const std::vector<TColor> K = ColorGradient(clWindow, DarkenRG10(DarkenRG10(clWindow)), 9);
     EXPECT_FALSE(grid->TickActiv());
     MoveMouseTo(2, 3);
     EXPECT_TRUE(grid->TickActiv()) << "the first hover record starts the tick";
-    EXPECT_EQ(grid->HoverColor(2, 3, clWindow), k[9]);
+    EXPECT_EQ(grid->HoverColor(2, 3, clWindow), K[9]);
     EXPECT_EQ(grid->HoverColor(1, 3, clWindow), clWindow);
 
     Tick(); // the mouse is still on it
     EXPECT_EQ(Intensity(2, 3), 10);
 
     QCursor::setPos(-100, -100);
-    const std::vector<TColor> expected = {k[7], k[5], k[3], k[1], clWindow};
-    for (size_t i = 0; i < expected.size(); ++i) {
+    const std::vector<TColor> Expected = {K[7], K[5], K[3], K[1], clWindow};
+    for (size_t I = 0; I < Expected.size(); ++I) {
         Tick();
-        EXPECT_EQ(grid->HoverColor(2, 3, clWindow), expected[i]) << "tick " << i + 1;
+        EXPECT_EQ(grid->HoverColor(2, 3, clWindow), Expected[I]) << "tick " << I + 1;
     }
     EXPECT_TRUE(grid->CeluleHover().empty()) << "the record is gone after the fifth tick";
     EXPECT_TRUE(grid->TickActiv()) << "the thread stays active for the window's life";
@@ -130,39 +130,39 @@ TEST_F(HoverTest, WholeLineHoverWithLineSelection) {
     ASSERT_EQ(grid->CeluleHover().size(), 3u) << "every scrollable column of the row";
     MoveMouseTo(3, 4);
     Tick();
-    for (int c = 1; c < 4; ++c) EXPECT_EQ(Intensity(c, 4), 10) << c;
+    for (int C = 1; C < 4; ++C) EXPECT_EQ(Intensity(C, 4), 10) << C;
     QCursor::setPos(-100, -100);
     Tick();
-    for (int c = 1; c < 4; ++c) EXPECT_EQ(Intensity(c, 4), 8) << c;
+    for (int C = 1; C < 4; ++C) EXPECT_EQ(Intensity(C, 4), 8) << C;
 }
 
 TEST_F(HoverTest, TheThreadFadesEverythingInFiveTurnsAndKeepsTicking) {
     MoveMouseTo(1, 1);
     MoveMouseTo(2, 2);
-    StepPacer& pacer = *pacers.last;
+    StepPacer& Pacer = *pacers.last;
     // The first turn finds the mouse on (2, 2); then it is off the grid.
-    const std::vector<std::vector<int>> expected = {{8, 10}, {6, 8}, {4, 6}, {2, 4}, {0, 2}, {0, 0}};
-    for (size_t turn = 0; turn < expected.size(); ++turn) {
-        pacer.Step();
+    const std::vector<std::vector<int>> Expected = {{8, 10}, {6, 8}, {4, 6}, {2, 4}, {0, 2}, {0, 0}};
+    for (size_t Turn = 0; Turn < Expected.size(); ++Turn) {
+        Pacer.Step();
         QApplication::sendPostedEvents();
-        EXPECT_EQ(spy.ticks, static_cast<int>(turn) + 1) << "one tick a turn";
-        EXPECT_EQ(std::vector<int>({Intensity(1, 1), Intensity(2, 2)}), expected[turn]) << "turn " << turn + 1;
+        EXPECT_EQ(spy.ticks, static_cast<int>(Turn) + 1) << "one tick a turn";
+        EXPECT_EQ(std::vector<int>({Intensity(1, 1), Intensity(2, 2)}), Expected[Turn]) << "turn " << Turn + 1;
         QCursor::setPos(-100, -100);
     }
     EXPECT_TRUE(grid->CeluleHover().empty());
-    for (int turn = 0; turn < 3; ++turn) pacer.Step();
+    for (int Turn = 0; Turn < 3; ++Turn) Pacer.Step();
     QApplication::sendPostedEvents();
     EXPECT_EQ(spy.ticks, 9) << "ticks go on after everything faded";
 }
 
 TEST_F(HoverTest, NoTickReachesADestroyedGrid) {
     MoveMouseTo(1, 1);
-    StepPacer& pacer = *pacers.last;
-    pacer.Step();
+    StepPacer& Pacer = *pacers.last;
+    Pacer.Step();
     QApplication::sendPostedEvents();
     EXPECT_EQ(spy.ticks, 1);
-    pacer.Step();
-    pacer.Step(); // two ticks posted and not yet served
+    Pacer.Step();
+    Pacer.Step(); // two ticks posted and not yet served
     grid.reset();
     QApplication::sendPostedEvents();
     EXPECT_EQ(spy.ticks, 1);
@@ -175,9 +175,9 @@ TEST_F(HoverTest, ChangingTheFocusedLineRepaintsBothLinesWhole) {
     spy.painted = QRegion();
     grid->MoveCurrent(1, 7, true, false);
     QApplication::processEvents();
-    for (int c = 0; c < grid->ColCount(); ++c) {
-        EXPECT_TRUE(Covers(spy.painted, grid->CellRect(c, 3))) << "old line, column " << c;
-        EXPECT_TRUE(Covers(spy.painted, grid->CellRect(c, 7))) << "new line, column " << c;
+    for (int C = 0; C < grid->ColCount(); ++C) {
+        EXPECT_TRUE(Covers(spy.painted, grid->CellRect(C, 3))) << "old line, column " << C;
+        EXPECT_TRUE(Covers(spy.painted, grid->CellRect(C, 7))) << "new line, column " << C;
     }
 
     // Without line selection only the two cells.

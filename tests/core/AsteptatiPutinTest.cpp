@@ -12,8 +12,8 @@ namespace {
 
 class Recorder : public IAsteptatiPutin {
 public:
-    void Porneste(const std::string& mesaj) override { calls.push_back("Porneste " + mesaj); }
-    void Progres(const std::string& text) override { calls.push_back("Progres " + text); }
+    void Porneste(const std::string& Mesaj) override { calls.push_back("Porneste " + Mesaj); }
+    void Progres(const std::string& Text) override { calls.push_back("Progres " + Text); }
     void Opreste() override { calls.push_back("Opreste"); }
     std::vector<std::string> calls;
 };
@@ -37,8 +37,8 @@ TEST(AsteptatiPutin, ScopeStopsAlsoWhenTheWorkFails) {
     Recorder recorder;
     SetAsteptatiPutin(&recorder);
     try {
-        TAsteptatiPutinScope wait("Salvez datele");
-        wait.Progres("Prima salvare");
+        TAsteptatiPutinScope Wait("Salvez datele");
+        Wait.Progres("Prima salvare");
         throw std::runtime_error("esec");
     } catch (const std::runtime_error&) {
     }

@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(PrinterInfoTest, FirstUseWritesEveryDefault) {
-    auto info = Make();
+    auto Info = Make();
     EXPECT_EQ(Get("General/CustomFont"), "Nu");
     EXPECT_EQ(Get("General/Landscape"), "Da");
     EXPECT_EQ(Get("General/PrinterSize"), "A4");
@@ -40,13 +40,13 @@ TEST_F(PrinterInfoTest, FirstUseWritesEveryDefault) {
 
     // Continuous paper: the information context sees the user paper, 50 mm long, landscape.
     ASSERT_EQ(printers.InformationModes.size(), 1u);
-    const TDeviceMode& mode = printers.InformationModes[0];
-    EXPECT_EQ(mode.PaperSize, TDeviceMode::PaperUser);
-    EXPECT_TRUE(mode.Landscape);
-    EXPECT_EQ(mode.PaperWidth, 3400);
-    EXPECT_EQ(mode.PaperLength, 500);
-    EXPECT_EQ(mode.PrintQuality, -2);
-    EXPECT_TRUE(mode.Monochrome);
+    const TDeviceMode& Mode = printers.InformationModes[0];
+    EXPECT_EQ(Mode.PaperSize, TDeviceMode::PaperUser);
+    EXPECT_TRUE(Mode.Landscape);
+    EXPECT_EQ(Mode.PaperWidth, 3400);
+    EXPECT_EQ(Mode.PaperLength, 500);
+    EXPECT_EQ(Mode.PrintQuality, -2);
+    EXPECT_TRUE(Mode.Monochrome);
 }
 
 TEST_F(PrinterInfoTest, ResolutionIsReadOnceAndRepairedWhenNotANumber) {
@@ -74,17 +74,17 @@ struct TypeCase {
 class DocumentTypes : public PrinterInfoTest, public ::testing::WithParamInterface<TypeCase> {};
 
 TEST_P(DocumentTypes, DecidePaperPenAndRowSlots) {
-    const TypeCase& c = GetParam();
-    Set("TipDocument", c.type);
-    Set("General/Delta la stanga", QString::number(c.delta));
-    auto info = Make();
-    EXPECT_EQ(info->PaperWidth(), c.paperWidth);
-    EXPECT_EQ(info->DeviceMode().PaperWidth, c.paperWidth);
-    EXPECT_EQ(info->ThickPen()->Width, c.thickPen);
-    EXPECT_EQ(info->ThinPen()->Width, 0);
-    EXPECT_EQ(info->RowSlots(), c.rowSlots);
-    EXPECT_EQ(info->DocumentType(), c.documentType);
-    EXPECT_EQ(Get("TipDocument"), c.type.isEmpty() ? QStringLiteral("0") : c.type);
+    const TypeCase& C = GetParam();
+    Set("TipDocument", C.type);
+    Set("General/Delta la stanga", QString::number(C.delta));
+    auto Info = Make();
+    EXPECT_EQ(Info->PaperWidth(), C.paperWidth);
+    EXPECT_EQ(Info->DeviceMode().PaperWidth, C.paperWidth);
+    EXPECT_EQ(Info->ThickPen()->Width, C.thickPen);
+    EXPECT_EQ(Info->ThinPen()->Width, 0);
+    EXPECT_EQ(Info->RowSlots(), C.rowSlots);
+    EXPECT_EQ(Info->DocumentType(), C.documentType);
+    EXPECT_EQ(Get("TipDocument"), C.type.isEmpty() ? QStringLiteral("0") : C.type);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DocumentTypes,
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DocumentTypes,
                                            TypeCase{"t6_with_delta", "6", 25, 2925, 7, 23, 0},
                                            TypeCase{"t2_with_delta", "2", 100, 2200, 3, 17, 2},
                                            TypeCase{"empty_is_0", "", 0, 3400, 7, 23, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& Info) { return std::string(Info.param.name); });
 
 TEST_F(PrinterInfoTest, UnknownTypeIsRefusedBeforeAnyPrinterIsLookedFor) {
     Set("TipDocument", "9");
@@ -104,13 +104,13 @@ TEST_F(PrinterInfoTest, UnknownTypeIsRefusedBeforeAnyPrinterIsLookedFor) {
 }
 
 TEST_F(PrinterInfoTest, SettingsThatAreNotNumbersStopWithTheConversionError) {
-    for (const auto& [key, text] : {std::pair<QString, QString>{"General/Laser", "x1"},
+    for (const auto& [Key, Text] : {std::pair<QString, QString>{"General/Laser", "x1"},
                                     {"General/Delta la stanga", "1,5"},
                                     {"TipDocument", "doi"}}) {
-        SCOPED_TRACE(key.toStdString());
+        SCOPED_TRACE(Key.toStdString());
         QSettings(QSettings::UserScope, "Brevok", "Pondix 2000").clear();
-        Set(key, text);
-        ExpectError<std::runtime_error>([&] { Make(); }, "'" + text.toStdString() + "' is not a valid integer value");
+        Set(Key, Text);
+        ExpectError<std::runtime_error>([&] { Make(); }, "'" + Text.toStdString() + "' is not a valid integer value");
         EXPECT_TRUE(printers.InformationModes.empty());
     }
 }
@@ -118,9 +118,9 @@ TEST_F(PrinterInfoTest, SettingsThatAreNotNumbersStopWithTheConversionError) {
 TEST_F(PrinterInfoTest, YesIsOnlyDaWithItsCase) {
     Set("General/Landscape", "da");
     Set("General/CustomFont", "DA");
-    auto info = Make();
-    EXPECT_FALSE(info->Landscape());
-    EXPECT_FALSE(info->CustomFont());
+    auto Info = Make();
+    EXPECT_FALSE(Info->Landscape());
+    EXPECT_FALSE(Info->CustomFont());
     EXPECT_EQ(Get("General/Landscape"), "Nu");
     EXPECT_EQ(Get("General/CustomFont"), "Nu");
 }
@@ -135,19 +135,19 @@ struct LaserCase {
 class LaserSheets : public PrinterInfoTest, public ::testing::WithParamInterface<LaserCase> {};
 
 TEST_P(LaserSheets, TakeTheirSizeAndOrientation) {
-    const LaserCase& c = GetParam();
+    const LaserCase& C = GetParam();
     Set("General/Laser", "1");
-    Set("TipDocument", c.type);
-    Set("General/PrinterSize", c.size);
-    Set("General/Landscape", c.landscape);
-    auto info = Make();
-    auto dc = info->CreateLengthDC(0, true);
-    ASSERT_TRUE(dc);
+    Set("TipDocument", C.type);
+    Set("General/PrinterSize", C.size);
+    Set("General/Landscape", C.landscape);
+    auto Info = Make();
+    auto Dc = Info->CreateLengthDC(0, true);
+    ASSERT_TRUE(Dc);
     ASSERT_EQ(printers.DeviceModes.size(), 1u);
-    EXPECT_EQ(printers.DeviceModes[0].PaperSize, c.paper);
-    EXPECT_EQ(printers.DeviceModes[0].Landscape, c.expectLandscape);
+    EXPECT_EQ(printers.DeviceModes[0].PaperSize, C.paper);
+    EXPECT_EQ(printers.DeviceModes[0].Landscape, C.expectLandscape);
     EXPECT_FALSE(printers.DeviceModes[0].PrintQuality.has_value());
-    EXPECT_EQ(Get("General/PrinterSize"), c.size);
+    EXPECT_EQ(Get("General/PrinterSize"), C.size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LaserSheets,
@@ -157,14 +157,14 @@ INSTANTIATE_TEST_SUITE_P(Table, LaserSheets,
                                            LaserCase{"t0_always_A3_landscape", "0", "A4", "Nu", TDeviceMode::PaperA3, true},
                                            LaserCase{"t6_is_t0", "6", "A4", "Nu", TDeviceMode::PaperA3, true},
                                            LaserCase{"t1_A3_landscape", "1", "A4", "Nu", TDeviceMode::PaperA3, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& Info) { return std::string(Info.param.name); });
 
 TEST_F(PrinterInfoTest, LaserWithTypeThreeOrFourIsRefused) {
     Set("General/Laser", "1");
     for (const char* type : {"3", "4"}) {
         Set("TipDocument", type);
-        auto info = Make();
-        ExpectError<std::runtime_error>([&] { info->CreateLengthDC(0, true); }, std::string("Nu cunosc TipDocument ") + type + " (Laser)");
+        auto Info = Make();
+        ExpectError<std::runtime_error>([&] { Info->CreateLengthDC(0, true); }, std::string("Nu cunosc TipDocument ") + type + " (Laser)");
     }
 }
 
@@ -189,15 +189,15 @@ struct ChoiceCase {
 class PrinterChoice : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(PrinterChoice, FindsTheOneDefaultOrSaysWhy) {
-    const ChoiceCase& c = GetParam();
-    TFakePrinterSystem printers;
-    printers.Records = c.records;
-    printers.Local = c.local;
-    printers.SystemDefault = c.systemDefault;
-    if (c.chosen.isEmpty()) {
-        ExpectError<EPrintFail>([&] { ChooseDefaultPrinter(printers); }, c.error);
+    const ChoiceCase& C = GetParam();
+    TFakePrinterSystem Printers;
+    Printers.Records = C.records;
+    Printers.Local = C.local;
+    Printers.SystemDefault = C.systemDefault;
+    if (C.chosen.isEmpty()) {
+        ExpectError<EPrintFail>([&] { ChooseDefaultPrinter(Printers); }, C.error);
     } else {
-        EXPECT_EQ(ChooseDefaultPrinter(printers).Name, c.chosen);
+        EXPECT_EQ(ChooseDefaultPrinter(Printers).Name, C.chosen);
     }
 }
 
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"attribute_and_name_are_two", std::nullopt, {kAdef, kB}, "B", "",
                    "PrinterInfo::Logica de imprimanta specifica Windows 2000 a gasit cel putin 2 imprimante implicite. "
                    "Imprimarea nu poate continua!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& Info) { return std::string(Info.param.name); });
 
 TEST_F(PrinterInfoTest, InformationContextThatCannotBeMadeStopsThePrint) {
     printers.RefuseInformationContext = true;
@@ -234,25 +234,25 @@ TEST_F(PrinterInfoTest, InformationContextThatCannotBeMadeStopsThePrint) {
 
 TEST_F(PrinterInfoTest, ScalesInPageUnits) {
     printers.VertRes = 3281;
-    auto info = Make();
+    auto Info = Make();
     // 1000 * 3281 * 48109 overflows 32 bits: the vertical scale works in 64.
-    EXPECT_EQ(info->ScaleV(1000), 10002);
-    EXPECT_EQ(info->ScaleV(328), 3280);
-    EXPECT_EQ(info->ScaleV(6), 60);
-    EXPECT_EQ(info->K(), 10002);
-    EXPECT_EQ(info->ScaleH(15), 150);
-    EXPECT_EQ(info->ScaleH(-3), -30);
-    EXPECT_THROW(info->ScaleH(300000), std::overflow_error);
+    EXPECT_EQ(Info->ScaleV(1000), 10002);
+    EXPECT_EQ(Info->ScaleV(328), 3280);
+    EXPECT_EQ(Info->ScaleV(6), 60);
+    EXPECT_EQ(Info->K(), 10002);
+    EXPECT_EQ(Info->ScaleH(15), 150);
+    EXPECT_EQ(Info->ScaleH(-3), -30);
+    EXPECT_THROW(Info->ScaleH(300000), std::overflow_error);
 }
 
 TEST_F(PrinterInfoTest, DeltaCutsTheHeightAfterFontsAndScaleAreTaken) {
     Set("General/Delta la stanga", "100");
     printers.VertRes = 3281;
-    auto info = Make();
-    EXPECT_EQ(info->C(), 100); // ScaleV(100) div 10 with the whole height
-    EXPECT_EQ(info->H(), 3181);
-    EXPECT_EQ(info->K(), 10002);
-    EXPECT_EQ(info->TitleFont()->Height, 200);
+    auto Info = Make();
+    EXPECT_EQ(Info->C(), 100); // ScaleV(100) div 10 with the whole height
+    EXPECT_EQ(Info->H(), 3181);
+    EXPECT_EQ(Info->K(), 10002);
+    EXPECT_EQ(Info->TitleFont()->Height, 200);
 }
 
 struct FontCase {
@@ -267,27 +267,27 @@ struct FontCase {
 class Fonts : public PrinterInfoTest, public ::testing::WithParamInterface<FontCase> {};
 
 TEST_P(Fonts, FollowTheDocumentType) {
-    const FontCase& c = GetParam();
-    Set("TipDocument", c.type);
+    const FontCase& C = GetParam();
+    Set("TipDocument", C.type);
     printers.VertRes = 3281; // ScaleV(n) = 10 n for these n
-    auto info = Make();
-    const std::array<const TPrinterFont*, 8> fonts{info->TitleFont(),        info->SubtitleFont(),
-                                                   info->HeadingFont(),      info->SmallBoldFont(),
-                                                   info->ColumnHeaderFont(), info->RotatedHeaderFont(),
-                                                   info->TextFont(),         info->BoldTextFont()};
-    for (size_t i = 0; i < fonts.size(); ++i) {
-        ASSERT_TRUE(fonts[i]);
-        EXPECT_EQ(fonts[i]->Height, c.heights[i]) << "font " << i;
-        EXPECT_EQ(fonts[i]->Escapement, i == 5 ? 900 : 0) << "font " << i;
+    auto Info = Make();
+    const std::array<const TPrinterFont*, 8> fonts{Info->TitleFont(),        Info->SubtitleFont(),
+                                                   Info->HeadingFont(),      Info->SmallBoldFont(),
+                                                   Info->ColumnHeaderFont(), Info->RotatedHeaderFont(),
+                                                   Info->TextFont(),         Info->BoldTextFont()};
+    for (size_t I = 0; I < fonts.size(); ++I) {
+        ASSERT_TRUE(fonts[I]);
+        EXPECT_EQ(fonts[I]->Height, C.heights[I]) << "font " << I;
+        EXPECT_EQ(fonts[I]->Escapement, I == 5 ? 900 : 0) << "font " << I;
     }
-    EXPECT_EQ(info->TextFont()->Face, c.textFace);
-    EXPECT_EQ(info->RotatedHeaderFont()->Face, c.textFace);
-    EXPECT_EQ(info->BoldTextFont()->Face, "Times New Roman");
-    EXPECT_EQ(info->ColumnHeaderFont()->Weight, c.headerWeight);
-    EXPECT_EQ(info->RotatedHeaderFont()->Weight, c.headerWeight);
-    EXPECT_EQ(info->TextFont()->Weight, 400);
-    EXPECT_EQ(info->SubtitleFont()->Weight, 400);
-    EXPECT_EQ(info->TitleFont()->Weight, 700);
+    EXPECT_EQ(Info->TextFont()->Face, C.textFace);
+    EXPECT_EQ(Info->RotatedHeaderFont()->Face, C.textFace);
+    EXPECT_EQ(Info->BoldTextFont()->Face, "Times New Roman");
+    EXPECT_EQ(Info->ColumnHeaderFont()->Weight, C.headerWeight);
+    EXPECT_EQ(Info->RotatedHeaderFont()->Weight, C.headerWeight);
+    EXPECT_EQ(Info->TextFont()->Weight, 400);
+    EXPECT_EQ(Info->SubtitleFont()->Weight, 400);
+    EXPECT_EQ(Info->TitleFont()->Weight, 700);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -297,19 +297,19 @@ INSTANTIATE_TEST_SUITE_P(
                       FontCase{"t2", "2", {200, 110, 120, 60, 52, 52, 52, 52}, "Times New Roman", 700},
                       FontCase{"t3", "3", {200, 110, 120, 60, 42, 42, 36, 36}, "Times New Roman", 700},
                       FontCase{"t4", "4", {200, 110, 120, 60, 52, 62, 58, 52}, "Tahoma", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& Info) { return std::string(Info.param.name); });
 
 TEST_F(PrinterInfoTest, CustomFontIsAnnouncedAndLeavesTheTextFontUnmade) {
     Set("General/CustomFont", "Da");
     Set("Custom Font/Font Text/TypeFace", "Courier");
     Set("Custom Font/Font Text/Bold", "Da");
-    auto info = Make();
+    auto Info = Make();
     ASSERT_EQ(messages.Shown.size(), 1u);
     EXPECT_EQ(messages.Shown[0].Caption, "Pondix 2001");
     EXPECT_EQ(messages.Shown[0].Text, "Ups! Custom-fonturile nu sunt disponibile inca!");
     EXPECT_EQ(messages.Shown[0].Kind, TMessageKind::Error);
-    EXPECT_EQ(info->TextFont(), nullptr);
-    EXPECT_NE(info->BoldTextFont(), nullptr);
+    EXPECT_EQ(Info->TextFont(), nullptr);
+    EXPECT_NE(Info->BoldTextFont(), nullptr);
     // The record is written back as it was read.
     EXPECT_EQ(Get("Custom Font/Font Text/TypeFace"), "Courier");
     EXPECT_EQ(Get("Custom Font/Font Text/Bold"), "Da");
@@ -321,47 +321,47 @@ TEST_F(PrinterInfoTest, CustomFontRecordReadsOnlyWhatExists) {
     Set("Custom Font/Titlu/Size", "14");
     Set("Custom Font/Titlu/Italic", "Da");
     {
-        TCustomFont record("Titlu");
-        EXPECT_EQ(record.TypeFace, "");
-        EXPECT_EQ(record.Size, 14);
-        EXPECT_TRUE(record.Italic);
-        EXPECT_FALSE(record.Bold);
+        TCustomFont Record("Titlu");
+        EXPECT_EQ(Record.TypeFace, "");
+        EXPECT_EQ(Record.Size, 14);
+        EXPECT_TRUE(Record.Italic);
+        EXPECT_FALSE(Record.Bold);
     }
     EXPECT_EQ(Get("Custom Font/Titlu/TypeFace"), "");
     EXPECT_EQ(Get("Custom Font/Titlu/Bold"), "Nu");
 }
 
 TEST_F(PrinterInfoTest, LengthContextRetriesLongerAndRemeasures) {
-    printers.Accept = [](const TDeviceMode& m) { return m.PaperLength >= 5; };
-    auto info = Make();
+    printers.Accept = [](const TDeviceMode& M) { return M.PaperLength >= 5; };
+    auto Info = Make();
     printers.HorzRes = 4321;
     printers.VertRes = 1641; // half the height: K follows it
-    auto dc = info->CreateLengthDC(0, true);
-    ASSERT_TRUE(dc);
+    auto Dc = Info->CreateLengthDC(0, true);
+    ASSERT_TRUE(Dc);
     ASSERT_EQ(printers.DeviceModes.size(), 6u);
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(printers.DeviceModes[static_cast<size_t>(i)].PaperLength, i);
+    for (int I = 0; I < 6; ++I)
+        EXPECT_EQ(printers.DeviceModes[static_cast<size_t>(I)].PaperLength, I);
     EXPECT_EQ(printers.DeviceModes.back().PaperSize, TDeviceMode::PaperUser);
     EXPECT_EQ(printers.DeviceModes.back().PaperWidth, 3400);
-    EXPECT_EQ(info->PageWidth(), 4321);
-    EXPECT_EQ(info->H(), 1641);
-    EXPECT_EQ(info->K(), info->ScaleV(1000));
-    EXPECT_EQ(info->TitleFont()->Height, 200); // fonts keep their first heights
+    EXPECT_EQ(Info->PageWidth(), 4321);
+    EXPECT_EQ(Info->H(), 1641);
+    EXPECT_EQ(Info->K(), Info->ScaleV(1000));
+    EXPECT_EQ(Info->TitleFont()->Height, 200); // fonts keep their first heights
 }
 
 TEST_F(PrinterInfoTest, LengthContextGivesUpAfterABoundedNumberOfLengths) {
     printers.Accept = [](const TDeviceMode&) { return false; };
-    auto info = Make();
-    ExpectError<EPrintFail>([&] { info->CreateLengthDC(0, true); }, "Nu pot genera DC cu lungimea " + std::to_string(PrinterInfo::MaxLengthRetries - 1));
+    auto Info = Make();
+    ExpectError<EPrintFail>([&] { Info->CreateLengthDC(0, true); }, "Nu pot genera DC cu lungimea " + std::to_string(PrinterInfo::MaxLengthRetries - 1));
     EXPECT_EQ(printers.DeviceModes.size(), size_t(PrinterInfo::MaxLengthRetries));
 }
 
 TEST_F(PrinterInfoTest, LengthWithoutRetryIsInMillimetres) {
-    printers.Accept = [](const TDeviceMode& m) { return m.PaperLength != 2500; };
-    auto info = Make();
-    EXPECT_TRUE(info->CreateLengthDC(120, false));
+    printers.Accept = [](const TDeviceMode& M) { return M.PaperLength != 2500; };
+    auto Info = Make();
+    EXPECT_TRUE(Info->CreateLengthDC(120, false));
     EXPECT_EQ(printers.DeviceModes.back().PaperLength, 1200);
-    ExpectError<EPrintFail>([&] { info->CreateLengthDC(250, false); }, "Nu pot genera DC cu lungimea 250");
+    ExpectError<EPrintFail>([&] { Info->CreateLengthDC(250, false); }, "Nu pot genera DC cu lungimea 250");
     EXPECT_EQ(printers.DeviceModes.size(), 2u);
 }
 

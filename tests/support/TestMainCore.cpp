@@ -1,8 +1,8 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
+int main(int Argc, char** Argv) {
+    QCoreApplication App(Argc, Argv);
+    ::testing::InitGoogleTest(&Argc, Argv);
     return RUN_ALL_TESTS();
 }

@@ -1,10 +1,10 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-int main(int argc, char** argv) {
+int main(int Argc, char** Argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                     : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
+    QApplication App(Argc, Argv);
+    ::testing::InitGoogleTest(&Argc, Argv);
     return RUN_ALL_TESTS();
 }

@@ -14,15 +14,15 @@ namespace {
 
 class LargeFontScalerTest : public testing::Test {
 protected:
-    void WriteRatio(const QByteArray& content) {
-        QFile file(Dir_.filePath("LargeFonts.txt"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
+    void WriteRatio(const QByteArray& Content) {
+        QFile File(Dir_.filePath("LargeFonts.txt"));
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write(Content);
     }
 
-    TLargeFontScaler Scaler(int ppi = 96, int fontHeight = -11) {
+    TLargeFontScaler Scaler(int Ppi = 96, int FontHeight = -11) {
         TLargeFontScaler scaler(Dir_.path().toStdString());
-        scaler.SetScreenMetrics([=] { return TScreenMetrics{ppi, fontHeight}; });
+        scaler.SetScreenMetrics([=] { return TScreenMetrics{Ppi, FontHeight}; });
         return scaler;
     }
 
@@ -36,9 +36,9 @@ TEST_F(LargeFontScalerTest, MissingFileIsCreatedWithOneToOne) {
     EXPECT_EQ(scaler.ScaleSize(100), 125);
     EXPECT_EQ(scaler.Numerator(), 1);
     EXPECT_EQ(scaler.Denominator(), 1);
-    QFile file(Dir_.filePath("LargeFonts.txt"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readLine().trimmed(), "1:1");
+    QFile File(Dir_.filePath("LargeFonts.txt"));
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    EXPECT_EQ(File.readLine().trimmed(), "1:1");
 }
 
 TEST_F(LargeFontScalerTest, RatioFromTheFile) {
@@ -49,7 +49,7 @@ TEST_F(LargeFontScalerTest, RatioFromTheFile) {
         int d;
         int scaled100;
     };
-    const Case cases[] = {
+    const Case Cases[] = {
         {"plain", "5:4", 5, 4, 125},
         {"blanks and letters", " 5 : 4 px\r\nignored 9:1", 5, 4, 125},
         {"no colon gives ratio one", "7", 7, 7, 100},
@@ -61,13 +61,13 @@ TEST_F(LargeFontScalerTest, RatioFromTheFile) {
         {"number too large", "99999999999:1", 1, 1, 100},
         {"truncating divisions", "2:3", 2, 3, 66},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        WriteRatio(c.content);
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.name);
+        WriteRatio(C.content);
         TLargeFontScaler scaler = Scaler();
-        EXPECT_EQ(scaler.ScaleSize(100), c.scaled100);
-        EXPECT_EQ(scaler.Numerator(), c.n);
-        EXPECT_EQ(scaler.Denominator(), c.d);
+        EXPECT_EQ(scaler.ScaleSize(100), C.scaled100);
+        EXPECT_EQ(scaler.Numerator(), C.n);
+        EXPECT_EQ(scaler.Denominator(), C.d);
     }
 }
 
@@ -89,17 +89,17 @@ TEST_F(LargeFontScalerTest, ResolutionAndRatioTogether) {
 
 TEST_F(LargeFontScalerTest, UnwritableFolderFallsBackToTheMessageFont) {
     // A "folder" below a plain file: nothing can be created there, whatever the rights.
-    QFile plain(Dir_.filePath("plain"));
-    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-    plain.close();
-    const QString locked = Dir_.filePath("plain/sub");
+    QFile Plain(Dir_.filePath("plain"));
+    ASSERT_TRUE(Plain.open(QIODevice::WriteOnly));
+    Plain.close();
+    const QString Locked = Dir_.filePath("plain/sub");
 
-    TLargeFontScaler byCharHeight(locked.toStdString());
-    byCharHeight.SetScreenMetrics([] { return TScreenMetrics{96, -13}; });
-    EXPECT_EQ(byCharHeight.ScaleSize(110), 130);
-    EXPECT_EQ(byCharHeight.Denominator(), 11);
+    TLargeFontScaler ByCharHeight(Locked.toStdString());
+    ByCharHeight.SetScreenMetrics([] { return TScreenMetrics{96, -13}; });
+    EXPECT_EQ(ByCharHeight.ScaleSize(110), 130);
+    EXPECT_EQ(ByCharHeight.Denominator(), 11);
 
-    TLargeFontScaler byCellHeight(locked.toStdString());
-    byCellHeight.SetScreenMetrics([] { return TScreenMetrics{96, 16}; });
-    EXPECT_EQ(byCellHeight.ScaleSize(80), 160);
+    TLargeFontScaler ByCellHeight(Locked.toStdString());
+    ByCellHeight.SetScreenMetrics([] { return TScreenMetrics{96, 16}; });
+    EXPECT_EQ(ByCellHeight.ScaleSize(80), 160);
 }

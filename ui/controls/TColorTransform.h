@@ -12,18 +12,18 @@ namespace kpv {
 class TColorTransform {
 public:
     TColor MixColor() const { return MixColor_; }
-    void SetMixColor(TColor color) { MixColor_ = color; }
+    void SetMixColor(TColor Color) { MixColor_ = Color; }
     std::uint8_t BaseColorW() const { return BaseColorW_; }
-    void SetBaseColorW(std::uint8_t weight) { BaseColorW_ = weight; }
+    void SetBaseColorW(std::uint8_t Weight) { BaseColorW_ = Weight; }
     std::uint8_t MixColorW() const { return MixColorW_; }
-    void SetMixColorW(std::uint8_t weight) { MixColorW_ = weight; }
+    void SetMixColorW(std::uint8_t Weight) { MixColorW_ = Weight; }
     bool EnableMix() const { return EnableMix_; }
-    void SetEnableMix(bool enable) { EnableMix_ = enable; }
+    void SetEnableMix(bool Enable) { EnableMix_ = Enable; }
 
-    void Assign(const TColorTransform& other) { *this = other; }
+    void Assign(const TColorTransform& Other) { *this = Other; }
 
     // The colour as RGB when mixing is on, else unchanged.
-    TColor Transform(TColor color) const;
+    TColor Transform(TColor Color) const;
 
 private:
     TColor MixColor_{255};

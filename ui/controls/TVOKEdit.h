@@ -24,17 +24,17 @@ class TVOKEdit : public QLineEdit {
 public:
     static constexpr int MaxTicks = 15;
 
-    explicit TVOKEdit(QWidget* parent = nullptr);
+    explicit TVOKEdit(QWidget* Parent = nullptr);
 
     std::int64_t IntValue() const;
-    void SetIntValue(std::int64_t value);
+    void SetIntValue(std::int64_t Value);
     int Zecimale() const { return Zecimale_; }
-    void SetZecimale(int zecimale) { Zecimale_ = zecimale; }
+    void SetZecimale(int Zecimale) { Zecimale_ = Zecimale; }
 
-    void SetOnClick(TNotifyEvent e) { OnClick_ = std::move(e); }
+    void SetOnClick(TNotifyEvent E) { OnClick_ = std::move(E); }
 
     // Texts the box accepts.
-    static bool IsNumberText(const QString& text);
+    static bool IsNumberText(const QString& Text);
     // Where the ticks of the current text go (x in widget coordinates, at most 15).
     std::vector<int> ComputeTicks() const;
     // The ticks drawn by the last paint.
@@ -43,9 +43,9 @@ public:
     int TickTop() const;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* E) override;
+    void paintEvent(QPaintEvent* E) override;
+    void mouseReleaseEvent(QMouseEvent* E) override;
 
 private:
     int Decimals() const;

@@ -4,22 +4,22 @@
 
 namespace kpv {
 
-TVokColorVariation::TVokColorVariation(std::function<void()> onChange)
-    : OnChange_(std::move(onChange)) {}
+TVokColorVariation::TVokColorVariation(std::function<void()> OnChange)
+    : OnChange_(std::move(OnChange)) {}
 
-void TVokColorVariation::SetBaseColor(TColor color) {
-    BaseColor_ = color;
+void TVokColorVariation::SetBaseColor(TColor Color) {
+    BaseColor_ = Color;
     Changed();
 }
 
-void TVokColorVariation::SetVariation(TVokColorVariationEnum variation) {
-    Variation_ = variation;
+void TVokColorVariation::SetVariation(TVokColorVariationEnum Variation) {
+    Variation_ = Variation;
     Changed();
 }
 
-void TVokColorVariation::Assign(const TVokColorVariation& other) {
-    BaseColor_ = other.BaseColor_;
-    Variation_ = other.Variation_;
+void TVokColorVariation::Assign(const TVokColorVariation& Other) {
+    BaseColor_ = Other.BaseColor_;
+    Variation_ = Other.Variation_;
     Changed();
 }
 

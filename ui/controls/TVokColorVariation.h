@@ -22,19 +22,19 @@ enum TVokColorVariationEnum {
 // Every change, and every assignment, calls the owner's change callback.
 class TVokColorVariation {
 public:
-    explicit TVokColorVariation(std::function<void()> onChange = {});
+    explicit TVokColorVariation(std::function<void()> OnChange = {});
 
     TVokColorVariation(const TVokColorVariation&) = delete;
     TVokColorVariation& operator=(const TVokColorVariation&) = delete;
 
     TColor BaseColor() const { return BaseColor_; }
-    void SetBaseColor(TColor color);
+    void SetBaseColor(TColor Color);
 
     TVokColorVariationEnum Variation() const { return Variation_; }
-    void SetVariation(TVokColorVariationEnum variation);
+    void SetVariation(TVokColorVariationEnum Variation);
 
-    void Assign(const TVokColorVariation& other);
-    void SetOnChange(std::function<void()> onChange) { OnChange_ = std::move(onChange); }
+    void Assign(const TVokColorVariation& Other);
+    void SetOnChange(std::function<void()> OnChange) { OnChange_ = std::move(OnChange); }
 
     // The base colour as RGB with the variation applied.
     // Errors: an unknown variation raises "Don't know variation".

@@ -15,7 +15,7 @@ QPointer<TVokHoverClock> g_clock;
 
 }  // namespace
 
-TVokHoverClock::TVokHoverClock(QObject* parent) : QObject(parent) {
+TVokHoverClock::TVokHoverClock(QObject* Parent) : QObject(Parent) {
     Timer_.setInterval(Period);
     connect(&Timer_, &QTimer::timeout, this, &TVokHoverClock::Tick);
 }
@@ -26,36 +26,36 @@ TVokHoverClock::~TVokHoverClock() {
     for (TVokMouseInWindowThread* w : Watchers_) w->Clock_ = nullptr;
 }
 
-void TVokHoverClock::SetManual(bool manual) {
-    Manual_ = manual;
+void TVokHoverClock::SetManual(bool Manual) {
+    Manual_ = Manual;
     Arm();
 }
 
 void TVokHoverClock::Tick() {
     // A look only posts, so no control code runs and no watcher comes or goes meanwhile.
     for (TVokMouseInWindowThread* w : Watchers_) w->Look();
-    std::erase_if(Watchers_, [](TVokMouseInWindowThread* w) {
-        if (!w->Finished()) return false;
-        w->Clock_ = nullptr;
+    std::erase_if(Watchers_, [](TVokMouseInWindowThread* W) {
+        if (!W->Finished()) return false;
+        W->Clock_ = nullptr;
         return true;
     });
     Arm();
 }
 
-void TVokHoverClock::Add(TVokMouseInWindowThread* watcher) {
-    Watchers_.push_back(watcher);
+void TVokHoverClock::Add(TVokMouseInWindowThread* Watcher) {
+    Watchers_.push_back(Watcher);
     Arm();
 }
 
-void TVokHoverClock::Remove(TVokMouseInWindowThread* watcher) {
-    std::erase(Watchers_, watcher);
+void TVokHoverClock::Remove(TVokMouseInWindowThread* Watcher) {
+    std::erase(Watchers_, Watcher);
     Arm();
 }
 
 void TVokHoverClock::Arm() {
-    const bool run = !Manual_ && !Watchers_.empty();
-    if (run && !Timer_.isActive()) Timer_.start();
-    if (!run && Timer_.isActive()) Timer_.stop();
+    const bool Run = !Manual_ && !Watchers_.empty();
+    if (Run && !Timer_.isActive()) Timer_.start();
+    if (!Run && Timer_.isActive()) Timer_.stop();
 }
 
 TVokHoverClock& VokHoverClock() {

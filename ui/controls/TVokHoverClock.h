@@ -21,10 +21,10 @@ class TVokHoverClock : public QObject {
 public:
     static constexpr std::chrono::milliseconds Period{100};
 
-    explicit TVokHoverClock(QObject* parent = nullptr);
+    explicit TVokHoverClock(QObject* Parent = nullptr);
     ~TVokHoverClock() override;
 
-    void SetManual(bool manual);
+    void SetManual(bool Manual);
     bool Manual() const { return Manual_; }
 
     // Watchers that still wait for the cursor to leave.
@@ -37,8 +37,8 @@ public:
 
 private:
     friend class TVokMouseInWindowThread;
-    void Add(TVokMouseInWindowThread* watcher);
-    void Remove(TVokMouseInWindowThread* watcher);
+    void Add(TVokMouseInWindowThread* Watcher);
+    void Remove(TVokMouseInWindowThread* Watcher);
     void Arm();
 
     QTimer Timer_;

@@ -8,16 +8,16 @@
 
 namespace kpv {
 
-TVokWatchedWindow::TVokWatchedWindow(QObject* target) : Target_(target) {}
+TVokWatchedWindow::TVokWatchedWindow(QObject* Target) : Target_(Target) {}
 
 std::optional<QRect> TVokWatchedWindow::Rect() const {
     if (!Target_) return std::nullopt;
     return Rect_;
 }
 
-bool TVokWatchedWindow::Post(int eventType) const {
+bool TVokWatchedWindow::Post(int EventType) const {
     if (!Target_) return false;
-    QCoreApplication::postEvent(Target_, new QEvent(static_cast<QEvent::Type>(eventType)));
+    QCoreApplication::postEvent(Target_, new QEvent(static_cast<QEvent::Type>(EventType)));
     return true;
 }
 
@@ -39,9 +39,9 @@ QPoint VokCursorPos() {
     return Probe() ? Probe()() : QCursor::pos();
 }
 
-TVokMouseInWindowThread::TVokMouseInWindowThread(std::shared_ptr<TVokWatchedWindow> window,
-                                                 int message)
-    : Window_(std::move(window)), Message_(message), Clock_(&VokHoverClock()) {
+TVokMouseInWindowThread::TVokMouseInWindowThread(std::shared_ptr<TVokWatchedWindow> Window,
+                                                 int Message)
+    : Window_(std::move(Window)), Message_(Message), Clock_(&VokHoverClock()) {
     Clock_->Add(this);
 }
 
@@ -49,21 +49,21 @@ TVokMouseInWindowThread::~TVokMouseInWindowThread() {
     if (Clock_) Clock_->Remove(this);
 }
 
-bool TVokMouseInWindowThread::IsOutside(const QRect& screenRect, const QPoint& cursor) {
-    const int right = screenRect.left() + screenRect.width();
-    const int bottom = screenRect.top() + screenRect.height();
-    return cursor.x() < screenRect.left() || cursor.x() > right ||
-           cursor.y() < screenRect.top() || cursor.y() > bottom;
+bool TVokMouseInWindowThread::IsOutside(const QRect& ScreenRect, const QPoint& Cursor) {
+    const int Right = ScreenRect.left() + ScreenRect.width();
+    const int Bottom = ScreenRect.top() + ScreenRect.height();
+    return Cursor.x() < ScreenRect.left() || Cursor.x() > Right ||
+           Cursor.y() < ScreenRect.top() || Cursor.y() > Bottom;
 }
 
 void TVokMouseInWindowThread::Look() {
     if (Finished_) return;
-    const std::optional<QRect> rect = Window_->Rect();
-    if (!rect) {
+    const std::optional<QRect> Rect = Window_->Rect();
+    if (!Rect) {
         Finished_ = true;
         return;
     }
-    if (IsOutside(*rect, VokCursorPos())) {
+    if (IsOutside(*Rect, VokCursorPos())) {
         Posted_ = Window_->Post(Message_);
         Finished_ = true;
     }

@@ -19,12 +19,12 @@ class TVokHoverClock;
 // the target again. Main thread only.
 class TVokWatchedWindow {
 public:
-    explicit TVokWatchedWindow(QObject* target);
+    explicit TVokWatchedWindow(QObject* Target);
 
     TVokWatchedWindow(const TVokWatchedWindow&) = delete;
     TVokWatchedWindow& operator=(const TVokWatchedWindow&) = delete;
 
-    void SetRect(const QRect& screenRect) { Rect_ = screenRect; }
+    void SetRect(const QRect& ScreenRect) { Rect_ = ScreenRect; }
     void Close() { Target_ = nullptr; }
 
     // Empty once the window is closed or its target is gone (its rectangle can no
@@ -33,7 +33,7 @@ public:
 
     // Posts an event of that type to the target unless the window is closed; true when
     // it was posted.
-    bool Post(int eventType) const;
+    bool Post(int EventType) const;
 
 private:
     QPointer<QObject> Target_;
@@ -44,7 +44,7 @@ private:
 // puts its own source in place (an empty function restores the default). Returns the
 // source it replaced. Main thread only.
 using TVokCursorProbe = std::function<QPoint()>;
-TVokCursorProbe SetVokCursorProbe(TVokCursorProbe probe);
+TVokCursorProbe SetVokCursorProbe(TVokCursorProbe Probe);
 QPoint VokCursorPos();
 
 // The cursor watcher of one hover episode. It has no thread of its own: at every tick of
@@ -54,7 +54,7 @@ QPoint VokCursorPos();
 // closed or it is terminated. It never calls into the control. Destroying it ends it.
 class TVokMouseInWindowThread {
 public:
-    TVokMouseInWindowThread(std::shared_ptr<TVokWatchedWindow> window, int message);
+    TVokMouseInWindowThread(std::shared_ptr<TVokWatchedWindow> Window, int Message);
     ~TVokMouseInWindowThread();
 
     TVokMouseInWindowThread(const TVokMouseInWindowThread&) = delete;
@@ -65,7 +65,7 @@ public:
     bool Posted() const { return Posted_; }
 
     // A cursor exactly on the right or bottom edge still counts as inside.
-    static bool IsOutside(const QRect& screenRect, const QPoint& cursor);
+    static bool IsOutside(const QRect& ScreenRect, const QPoint& Cursor);
 
 private:
     friend class TVokHoverClock;

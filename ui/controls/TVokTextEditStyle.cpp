@@ -2,28 +2,28 @@
 
 namespace kpv {
 
-TVokTextEditStyle::TVokTextEditStyle(std::function<void()> onChange)
-    : OnChange_(std::move(onChange)),
+TVokTextEditStyle::TVokTextEditStyle(std::function<void()> OnChange)
+    : OnChange_(std::move(OnChange)),
       BkColor_([this] { Changed(); }),
       BorderColor_([this] { Changed(); }),
       FontColor_([this] { Changed(); }) {}
 
-void TVokTextEditStyle::SetBorderWidth(int width) {
-    BorderWidth_ = width;
+void TVokTextEditStyle::SetBorderWidth(int Width) {
+    BorderWidth_ = Width;
     Changed();
 }
 
-void TVokTextEditStyle::SetFont(const QFont& font) {
-    Font_ = font;
+void TVokTextEditStyle::SetFont(const QFont& Font) {
+    Font_ = Font;
     Changed();
 }
 
-void TVokTextEditStyle::Assign(const TVokTextEditStyle& other) {
-    Font_ = other.Font_;
-    BorderWidth_ = other.BorderWidth_;
-    BkColor_.Assign(other.BkColor_);
-    BorderColor_.Assign(other.BorderColor_);
-    FontColor_.Assign(other.FontColor_);
+void TVokTextEditStyle::Assign(const TVokTextEditStyle& Other) {
+    Font_ = Other.Font_;
+    BorderWidth_ = Other.BorderWidth_;
+    BkColor_.Assign(Other.BkColor_);
+    BorderColor_.Assign(Other.BorderColor_);
+    FontColor_.Assign(Other.FontColor_);
     Changed();
 }
 

@@ -12,7 +12,7 @@ namespace kpv {
 // colours; every change of any member calls the owner's change callback.
 class TVokTextEditStyle {
 public:
-    explicit TVokTextEditStyle(std::function<void()> onChange = {});
+    explicit TVokTextEditStyle(std::function<void()> OnChange = {});
 
     TVokTextEditStyle(const TVokTextEditStyle&) = delete;
     TVokTextEditStyle& operator=(const TVokTextEditStyle&) = delete;
@@ -25,14 +25,14 @@ public:
     const TVokColorVariation& FontColor() const { return FontColor_; }
 
     int BorderWidth() const { return BorderWidth_; }
-    void SetBorderWidth(int width);
+    void SetBorderWidth(int Width);
 
     const QFont& Font() const { return Font_; }
-    void SetFont(const QFont& font);
+    void SetFont(const QFont& Font);
 
     // Copies the font, the border width and the three colours.
-    void Assign(const TVokTextEditStyle& other);
-    void SetOnChange(std::function<void()> onChange) { OnChange_ = std::move(onChange); }
+    void Assign(const TVokTextEditStyle& Other);
+    void SetOnChange(std::function<void()> OnChange) { OnChange_ = std::move(OnChange); }
 
 private:
     void Changed();

@@ -8,19 +8,19 @@ namespace kpv {
 
 namespace {
 
-void SetBase(TVokTextEditStyle& style) {
-    style.BorderColor().SetBaseColor(clBtnShadow);
-    style.SetBorderWidth(1);
-    style.FontColor().SetBaseColor(clWindowText);
-    style.FontColor().SetVariation(cvNoVariation);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(9);
-    style.SetFont(font);
+void SetBase(TVokTextEditStyle& Style) {
+    Style.BorderColor().SetBaseColor(clBtnShadow);
+    Style.SetBorderWidth(1);
+    Style.FontColor().SetBaseColor(clWindowText);
+    Style.FontColor().SetVariation(cvNoVariation);
+    QFont Font(QStringLiteral("Arial"));
+    Font.setPointSize(9);
+    Style.SetFont(Font);
 }
 
-void SetBackground(TVokTextEditStyle& style, TColor base, TVokColorVariationEnum variation) {
-    style.BkColor().SetBaseColor(base);
-    style.BkColor().SetVariation(variation);
+void SetBackground(TVokTextEditStyle& Style, TColor Base, TVokColorVariationEnum Variation) {
+    Style.BkColor().SetBaseColor(Base);
+    Style.BkColor().SetVariation(Variation);
 }
 
 std::unique_ptr<TVokTextEditStyleRepository> g_default;

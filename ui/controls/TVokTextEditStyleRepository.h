@@ -20,12 +20,12 @@ public:
     TVokTextEditStyle& ReadOnlyHot() { return ReadOnlyHot_; }
     TVokTextEditStyle& ReadOnlyHover() { return ReadOnlyHover_; }
 
-    void SetCold(const TVokTextEditStyle& style) { Cold_.Assign(style); }
-    void SetHot(const TVokTextEditStyle& style) { Hot_.Assign(style); }
-    void SetHover(const TVokTextEditStyle& style) { Hover_.Assign(style); }
-    void SetReadOnlyCold(const TVokTextEditStyle& style) { ReadOnlyCold_.Assign(style); }
-    void SetReadOnlyHot(const TVokTextEditStyle& style) { ReadOnlyHot_.Assign(style); }
-    void SetReadOnlyHover(const TVokTextEditStyle& style) { ReadOnlyHover_.Assign(style); }
+    void SetCold(const TVokTextEditStyle& Style) { Cold_.Assign(Style); }
+    void SetHot(const TVokTextEditStyle& Style) { Hot_.Assign(Style); }
+    void SetHover(const TVokTextEditStyle& Style) { Hover_.Assign(Style); }
+    void SetReadOnlyCold(const TVokTextEditStyle& Style) { ReadOnlyCold_.Assign(Style); }
+    void SetReadOnlyHot(const TVokTextEditStyle& Style) { ReadOnlyHot_.Assign(Style); }
+    void SetReadOnlyHover(const TVokTextEditStyle& Style) { ReadOnlyHover_.Assign(Style); }
 
 private:
     TVokTextEditStyle Cold_;

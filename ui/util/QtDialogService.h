@@ -18,13 +18,13 @@ void InstaleazaTexteleDialogurilor();
 
 class TQtDialogService : public IDialogService {
 public:
-    explicit TQtDialogService(QWidget* parent = nullptr) : Parent_(parent) {}
-    int Ask(const std::string& text, TMessageKind kind, unsigned buttons) override;
-    int AskWithCaption(const std::string& caption, const std::string& text, TMessageKind kind,
-                       unsigned buttons) override;
+    explicit TQtDialogService(QWidget* Parent = nullptr) : Parent_(Parent) {}
+    int Ask(const std::string& Text, TMessageKind Kind, unsigned Buttons) override;
+    int AskWithCaption(const std::string& Caption, const std::string& Text, TMessageKind Kind,
+                       unsigned Buttons) override;
 
 private:
-    int Show(const std::string* caption, const std::string& text, TMessageKind kind, unsigned buttons);
+    int Show(const std::string* Caption, const std::string& Text, TMessageKind Kind, unsigned Buttons);
 
     QWidget* Parent_;
 };
@@ -33,9 +33,9 @@ private:
 // message boxes over the window itself.
 class TMesajeFereastra : public IDialogService {
 public:
-    TMesajeFereastra(QWidget* fereastra, IDialogService* dat) : Implicit_(fereastra), Dat_(dat) {}
-    int Ask(const std::string& text, TMessageKind kind, unsigned buttons) override {
-        return Dat_ ? Dat_->Ask(text, kind, buttons) : Implicit_.Ask(text, kind, buttons);
+    TMesajeFereastra(QWidget* Fereastra, IDialogService* Dat) : Implicit_(Fereastra), Dat_(Dat) {}
+    int Ask(const std::string& Text, TMessageKind Kind, unsigned Buttons) override {
+        return Dat_ ? Dat_->Ask(Text, Kind, Buttons) : Implicit_.Ask(Text, Kind, Buttons);
     }
     // The service given, or null.
     IDialogService* Dat() const { return Dat_; }

@@ -9,8 +9,8 @@
 
 namespace kpv {
 
-TAsteptatiPutin::TAsteptatiPutin(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+TAsteptatiPutin::TAsteptatiPutin(QWidget* Parent)
+    : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       Label1_(new QLabel(QStringLiteral("Va rugam asteptati putin,"), this)),
       Label2_(new QLabel(QStringLiteral("raportul solicitat este generat acum ..."), this)),
       Label3_(new QLabel(QStringLiteral("[ progres ]"), this)) {
@@ -18,10 +18,10 @@ TAsteptatiPutin::TAsteptatiPutin(QWidget* parent)
     Label1_->setObjectName(QStringLiteral("Label1"));
     Label2_->setObjectName(QStringLiteral("Label2"));
     Label3_->setObjectName(QStringLiteral("Label3"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1_);
-    layout->addWidget(Label2_);
-    layout->addWidget(Label3_);
+    auto* Layout = new QVBoxLayout(this);
+    Layout->addWidget(Label1_);
+    Layout->addWidget(Label2_);
+    Layout->addWidget(Label3_);
     setMinimumWidth(320);
     adjustSize();
 
@@ -32,7 +32,7 @@ TAsteptatiPutin::TAsteptatiPutin(QWidget* parent)
     CenterFormOnWorkArea(this);
 }
 
-void TAsteptatiPutin::Porneste(const std::string& mesaj) {
+void TAsteptatiPutin::Porneste(const std::string& Mesaj) {
     Ticks_ = 0;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     ++CursorsSet_;
@@ -42,7 +42,7 @@ void TAsteptatiPutin::Porneste(const std::string& mesaj) {
         ~StopTimer() { timer.stop(); }
     } stopTimer{Timer1_};
 
-    Label2_->setText(QString::fromStdString(mesaj));
+    Label2_->setText(QString::fromStdString(Mesaj));
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w != this && w->isVisible() && w->isEnabled()) {
             w->setEnabled(false);
@@ -57,25 +57,25 @@ void TAsteptatiPutin::Porneste(const std::string& mesaj) {
     UltimulText_ = Ceas_();
 }
 
-void TAsteptatiPutin::SetCeas(std::function<qint64()> ceas) { Ceas_ = std::move(ceas); }
+void TAsteptatiPutin::SetCeas(std::function<qint64()> Ceas) { Ceas_ = std::move(Ceas); }
 
-void TAsteptatiPutin::Progres(const std::string& text) {
-    Label3_->setText(QString::fromStdString(text));
+void TAsteptatiPutin::Progres(const std::string& Text) {
+    Label3_->setText(QString::fromStdString(Text));
     // A save reports one text per table: holding each would make the user wait seconds
     // for nothing. Texts that come quickly are only painted.
     Label3_->repaint();
-    const qint64 acum = Ceas_();
-    if (acum - UltimulText_ < 250)
+    const qint64 Acum = Ceas_();
+    if (Acum - UltimulText_ < 250)
         return;
-    UltimulText_ = acum;
-    for (int rounds = 0; rounds < 5; ++rounds)
+    UltimulText_ = Acum;
+    for (int Rounds = 0; Rounds < 5; ++Rounds)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void TAsteptatiPutin::Opreste() {
-    for (const QPointer<QWidget>& w : Disabled_)
-        if (w)
-            w->setEnabled(true);
+    for (const QPointer<QWidget>& W : Disabled_)
+        if (W)
+            W->setEnabled(true);
     Disabled_.clear();
     hide();
     for (; CursorsSet_ > 0; --CursorsSet_)
@@ -92,8 +92,8 @@ QPointer<TAsteptatiPutin>& Window() {
 // Forwards to the program's window, creating it when first used.
 class TAsteptatiPutinLazy final : public IAsteptatiPutin {
 public:
-    void Porneste(const std::string& mesaj) override { AsteptatiPutinWindow().Porneste(mesaj); }
-    void Progres(const std::string& text) override { AsteptatiPutinWindow().Progres(text); }
+    void Porneste(const std::string& Mesaj) override { AsteptatiPutinWindow().Porneste(Mesaj); }
+    void Progres(const std::string& Text) override { AsteptatiPutinWindow().Progres(Text); }
     void Opreste() override {
         if (Window())
             Window()->Opreste();
@@ -111,8 +111,8 @@ TAsteptatiPutin& AsteptatiPutinWindow() {
 }
 
 void InstallAsteptatiPutin() {
-    static TAsteptatiPutinLazy lazy;
-    SetAsteptatiPutin(&lazy);
+    static TAsteptatiPutinLazy Lazy;
+    SetAsteptatiPutin(&Lazy);
 }
 
 } // namespace kpv

@@ -28,8 +28,8 @@ constexpr int kWheelStep = 120;
 
 } // namespace
 
-TVokCustomGrid::TVokCustomGrid(QWidget* parent)
-    : QAbstractScrollArea(parent),
+TVokCustomGrid::TVokCustomGrid(QWidget* Parent)
+    : QAbstractScrollArea(Parent),
       ColWidths_(kInitialCount, kDefaultColWidth),
       RowHeights_(kInitialCount, kDefaultRowHeight) {
     setFocusPolicy(Qt::StrongFocus);
@@ -44,93 +44,93 @@ TVokCustomGrid::~TVokCustomGrid() = default;
 
 // ---- counts and sizes -------------------------------------------------------------------
 
-void TVokCustomGrid::SetColCount(int value) {
-    if (value < 1) value = 1;
-    if (value == ColCount()) return;
-    if (value <= FixedCols_) SetFixedCols(value - 1);
-    ChangeSize(value, RowCount());
+void TVokCustomGrid::SetColCount(int Value) {
+    if (Value < 1) Value = 1;
+    if (Value == ColCount()) return;
+    if (Value <= FixedCols_) SetFixedCols(Value - 1);
+    ChangeSize(Value, RowCount());
 }
 
-void TVokCustomGrid::SetRowCount(int value) {
-    if (value < 1) value = 1;
-    if (value == RowCount()) return;
-    if (value <= FixedRows_) SetFixedRows(value - 1);
-    ChangeSize(ColCount(), value);
+void TVokCustomGrid::SetRowCount(int Value) {
+    if (Value < 1) Value = 1;
+    if (Value == RowCount()) return;
+    if (Value <= FixedRows_) SetFixedRows(Value - 1);
+    ChangeSize(ColCount(), Value);
 }
 
-void TVokCustomGrid::SetFixedCols(int value) {
-    if (value == FixedCols_) return;
-    if (value < 0) IndexOutOfRange();
-    if (value >= ColCount()) throw VokEInvalidGridOperation("Fixed column count must be less than column count");
-    FixedCols_ = value;
+void TVokCustomGrid::SetFixedCols(int Value) {
+    if (Value == FixedCols_) return;
+    if (Value < 0) IndexOutOfRange();
+    if (Value >= ColCount()) throw VokEInvalidGridOperation("Fixed column count must be less than column count");
+    FixedCols_ = Value;
     Initialize();
     InvalidateGrid();
 }
 
-void TVokCustomGrid::SetFixedRows(int value) {
-    if (value == FixedRows_) return;
-    if (value < 0) IndexOutOfRange();
-    if (value >= RowCount()) throw VokEInvalidGridOperation("Fixed row count must be less than row count");
-    FixedRows_ = value;
+void TVokCustomGrid::SetFixedRows(int Value) {
+    if (Value == FixedRows_) return;
+    if (Value < 0) IndexOutOfRange();
+    if (Value >= RowCount()) throw VokEInvalidGridOperation("Fixed row count must be less than row count");
+    FixedRows_ = Value;
     Initialize();
     InvalidateGrid();
 }
 
-int TVokCustomGrid::ColWidths(int index) const {
-    if (index < 0 || index >= ColCount()) IndexOutOfRange();
-    return ColWidths_[static_cast<size_t>(index)];
+int TVokCustomGrid::ColWidths(int Index) const {
+    if (Index < 0 || Index >= ColCount()) IndexOutOfRange();
+    return ColWidths_[static_cast<size_t>(Index)];
 }
 
-void TVokCustomGrid::SetColWidths(int index, int value) {
-    if (index < 0 || index >= ColCount()) IndexOutOfRange();
-    value = std::max(value, 0);
-    int& w = ColWidths_[static_cast<size_t>(index)];
-    if (w == value) return;
-    w = value;
+void TVokCustomGrid::SetColWidths(int Index, int Value) {
+    if (Index < 0 || Index >= ColCount()) IndexOutOfRange();
+    Value = std::max(Value, 0);
+    int& W = ColWidths_[static_cast<size_t>(Index)];
+    if (W == Value) return;
+    W = Value;
     UpdateScrollBars();
     InvalidateGrid();
 }
 
-int TVokCustomGrid::RowHeights(int index) const {
-    if (index < 0 || index >= RowCount()) IndexOutOfRange();
-    return RowHeights_[static_cast<size_t>(index)];
+int TVokCustomGrid::RowHeights(int Index) const {
+    if (Index < 0 || Index >= RowCount()) IndexOutOfRange();
+    return RowHeights_[static_cast<size_t>(Index)];
 }
 
-void TVokCustomGrid::SetRowHeights(int index, int value) {
-    if (index < 0 || index >= RowCount()) IndexOutOfRange();
-    value = std::max(value, 0);
-    int& h = RowHeights_[static_cast<size_t>(index)];
-    if (h == value) return;
-    h = value;
+void TVokCustomGrid::SetRowHeights(int Index, int Value) {
+    if (Index < 0 || Index >= RowCount()) IndexOutOfRange();
+    Value = std::max(Value, 0);
+    int& H = RowHeights_[static_cast<size_t>(Index)];
+    if (H == Value) return;
+    H = Value;
     UpdateScrollBars();
     InvalidateGrid();
 }
 
-void TVokCustomGrid::SetDefaultColWidth(int value) {
-    DefaultColWidth_ = value;
-    std::fill(ColWidths_.begin(), ColWidths_.end(), value);
+void TVokCustomGrid::SetDefaultColWidth(int Value) {
+    DefaultColWidth_ = Value;
+    std::fill(ColWidths_.begin(), ColWidths_.end(), Value);
     UpdateScrollBars();
     InvalidateGrid();
 }
 
-void TVokCustomGrid::SetDefaultRowHeight(int value) {
-    DefaultRowHeight_ = value;
-    std::fill(RowHeights_.begin(), RowHeights_.end(), value);
+void TVokCustomGrid::SetDefaultRowHeight(int Value) {
+    DefaultRowHeight_ = Value;
+    std::fill(RowHeights_.begin(), RowHeights_.end(), Value);
     UpdateScrollBars();
     InvalidateGrid();
 }
 
-void TVokCustomGrid::ChangeSize(int newColCount, int newRowCount) {
-    ColWidths_.resize(static_cast<size_t>(newColCount), DefaultColWidth_);
-    RowHeights_.resize(static_cast<size_t>(newRowCount), DefaultRowHeight_);
+void TVokCustomGrid::ChangeSize(int NewColCount, int NewRowCount) {
+    ColWidths_.resize(static_cast<size_t>(NewColCount), DefaultColWidth_);
+    RowHeights_.resize(static_cast<size_t>(NewRowCount), DefaultRowHeight_);
     // A focused cell that the shrink left outside the grid moves onto its last cell.
-    if (Col_ >= newColCount || Row_ >= newRowCount)
-        MoveCurrent(std::min(Col_, newColCount - 1), std::min(Row_, newRowCount - 1), true, true);
+    if (Col_ >= NewColCount || Row_ >= NewRowCount)
+        MoveCurrent(std::min(Col_, NewColCount - 1), std::min(Row_, NewRowCount - 1), true, true);
     // An owner that refused that move must not leave the focus outside the grid.
-    Col_ = std::min(Col_, newColCount - 1);
-    Row_ = std::min(Row_, newRowCount - 1);
-    AnchorCol_ = std::min(AnchorCol_, newColCount - 1);
-    AnchorRow_ = std::min(AnchorRow_, newRowCount - 1);
+    Col_ = std::min(Col_, NewColCount - 1);
+    Row_ = std::min(Row_, NewRowCount - 1);
+    AnchorCol_ = std::min(AnchorCol_, NewColCount - 1);
+    AnchorRow_ = std::min(AnchorRow_, NewRowCount - 1);
     MoveTopLeft(LeftCol_, TopRow_);
     UpdateScrollBars();
     InvalidateGrid();
@@ -145,81 +145,81 @@ void TVokCustomGrid::Initialize() {
     UpdateScrollBars();
 }
 
-void TVokCustomGrid::SetOptions(TVokCoreGridOptions value) {
-    if (Options_ == value) return;
-    Options_ = value;
+void TVokCustomGrid::SetOptions(TVokCoreGridOptions Value) {
+    if (Options_ == Value) return;
+    Options_ = Value;
     if (!Options_.testFlag(goColSizing)) SizingCol_ = -1;
     InvalidateGrid();
 }
 
-void TVokCustomGrid::SetDefaultDrawing(bool value) {
-    if (DefaultDrawing_ == value) return;
-    DefaultDrawing_ = value;
+void TVokCustomGrid::SetDefaultDrawing(bool Value) {
+    if (DefaultDrawing_ == Value) return;
+    DefaultDrawing_ = Value;
     InvalidateGrid();
 }
 
 // ---- geometry ---------------------------------------------------------------------------
 
 int TVokCustomGrid::FixedWidth() const {
-    int w = 0;
-    for (int c = 0; c < FixedCols_; ++c) w += ColWidths_[static_cast<size_t>(c)];
-    return w;
+    int W = 0;
+    for (int C = 0; C < FixedCols_; ++C) W += ColWidths_[static_cast<size_t>(C)];
+    return W;
 }
 
 int TVokCustomGrid::FixedHeight() const {
-    int h = 0;
-    for (int r = 0; r < FixedRows_; ++r) h += RowHeights_[static_cast<size_t>(r)];
-    return h;
+    int H = 0;
+    for (int R = 0; R < FixedRows_; ++R) H += RowHeights_[static_cast<size_t>(R)];
+    return H;
 }
 
-int TVokCustomGrid::ColumnLeft(int c) const {
-    if (c < FixedCols_) {
-        int x = 0;
-        for (int i = 0; i < c; ++i) x += ColWidths_[static_cast<size_t>(i)];
-        return x;
+int TVokCustomGrid::ColumnLeft(int C) const {
+    if (C < FixedCols_) {
+        int X = 0;
+        for (int I = 0; I < C; ++I) X += ColWidths_[static_cast<size_t>(I)];
+        return X;
     }
-    if (c < LeftCol_) return INT_MIN;
-    int x = FixedWidth();
-    const int extent = viewport()->width();
-    for (int i = LeftCol_; i < c && x <= extent; ++i) x += ColWidths_[static_cast<size_t>(i)];
-    return x;
+    if (C < LeftCol_) return INT_MIN;
+    int X = FixedWidth();
+    const int Extent = viewport()->width();
+    for (int I = LeftCol_; I < C && X <= Extent; ++I) X += ColWidths_[static_cast<size_t>(I)];
+    return X;
 }
 
-int TVokCustomGrid::RowTop(int r) const {
-    if (r < FixedRows_) {
-        int y = 0;
-        for (int i = 0; i < r; ++i) y += RowHeights_[static_cast<size_t>(i)];
-        return y;
+int TVokCustomGrid::RowTop(int R) const {
+    if (R < FixedRows_) {
+        int Y = 0;
+        for (int I = 0; I < R; ++I) Y += RowHeights_[static_cast<size_t>(I)];
+        return Y;
     }
-    if (r < TopRow_) return INT_MIN;
-    int y = FixedHeight();
-    const int extent = viewport()->height();
-    for (int i = TopRow_; i < r && y <= extent; ++i) y += RowHeights_[static_cast<size_t>(i)];
-    return y;
+    if (R < TopRow_) return INT_MIN;
+    int Y = FixedHeight();
+    const int Extent = viewport()->height();
+    for (int I = TopRow_; I < R && Y <= Extent; ++I) Y += RowHeights_[static_cast<size_t>(I)];
+    return Y;
 }
 
 // The last scrolling column whose right edge is inside the viewport; the first visible one
 // when not even that fits.
 int TVokCustomGrid::LastFullVisibleCol() const {
-    int last = LeftCol_;
-    int x = FixedWidth();
-    for (int c = LeftCol_; c < ColCount(); ++c) {
-        x += ColWidths_[static_cast<size_t>(c)];
-        if (x > viewport()->width()) break;
-        last = c;
+    int Last = LeftCol_;
+    int X = FixedWidth();
+    for (int C = LeftCol_; C < ColCount(); ++C) {
+        X += ColWidths_[static_cast<size_t>(C)];
+        if (X > viewport()->width()) break;
+        Last = C;
     }
-    return last;
+    return Last;
 }
 
 int TVokCustomGrid::LastFullVisibleRow() const {
-    int last = TopRow_;
-    int y = FixedHeight();
-    for (int r = TopRow_; r < RowCount(); ++r) {
-        y += RowHeights_[static_cast<size_t>(r)];
-        if (y > viewport()->height()) break;
-        last = r;
+    int Last = TopRow_;
+    int Y = FixedHeight();
+    for (int R = TopRow_; R < RowCount(); ++R) {
+        Y += RowHeights_[static_cast<size_t>(R)];
+        if (Y > viewport()->height()) break;
+        Last = R;
     }
-    return last;
+    return Last;
 }
 
 int TVokCustomGrid::VisibleColCount() const { return std::max(1, LastFullVisibleCol() - LeftCol_ + 1); }
@@ -227,67 +227,67 @@ int TVokCustomGrid::VisibleRowCount() const { return std::max(1, LastFullVisible
 
 // Largest first column that still shows the last column whole.
 int TVokCustomGrid::MaxLeftCol() const {
-    const int room = viewport()->width() - FixedWidth();
-    int used = 0;
-    int c = ColCount() - 1;
-    for (; c >= FixedCols_; --c) {
-        used += ColWidths_[static_cast<size_t>(c)];
-        if (used > room) break;
+    const int Room = viewport()->width() - FixedWidth();
+    int Used = 0;
+    int C = ColCount() - 1;
+    for (; C >= FixedCols_; --C) {
+        Used += ColWidths_[static_cast<size_t>(C)];
+        if (Used > Room) break;
     }
-    return std::clamp(c + 1, FixedCols_, std::max(FixedCols_, ColCount() - 1));
+    return std::clamp(C + 1, FixedCols_, std::max(FixedCols_, ColCount() - 1));
 }
 
 int TVokCustomGrid::MaxTopRow() const {
-    const int room = viewport()->height() - FixedHeight();
-    int used = 0;
-    int r = RowCount() - 1;
-    for (; r >= FixedRows_; --r) {
-        used += RowHeights_[static_cast<size_t>(r)];
-        if (used > room) break;
+    const int Room = viewport()->height() - FixedHeight();
+    int Used = 0;
+    int R = RowCount() - 1;
+    for (; R >= FixedRows_; --R) {
+        Used += RowHeights_[static_cast<size_t>(R)];
+        if (Used > Room) break;
     }
-    return std::clamp(r + 1, FixedRows_, std::max(FixedRows_, RowCount() - 1));
+    return std::clamp(R + 1, FixedRows_, std::max(FixedRows_, RowCount() - 1));
 }
 
 QRect TVokCustomGrid::CellRect(int ACol, int ARow) const {
     if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount()) return {};
     if (ACol >= FixedCols_ && ACol > LastFullVisibleCol() + 1) return {};
     if (ARow >= FixedRows_ && ARow > LastFullVisibleRow() + 1) return {};
-    const int x = ColumnLeft(ACol);
-    const int y = RowTop(ARow);
-    const int w = viewport()->width();
-    const int h = viewport()->height();
-    if (x == INT_MIN || y == INT_MIN || x >= w || y >= h) return {};
-    const int right = std::min(x + ColWidths_[static_cast<size_t>(ACol)], w);
-    const int bottom = std::min(y + RowHeights_[static_cast<size_t>(ARow)], h);
-    return QRect(x, y, right - x, bottom - y);
+    const int X = ColumnLeft(ACol);
+    const int Y = RowTop(ARow);
+    const int W = viewport()->width();
+    const int H = viewport()->height();
+    if (X == INT_MIN || Y == INT_MIN || X >= W || Y >= H) return {};
+    const int Right = std::min(X + ColWidths_[static_cast<size_t>(ACol)], W);
+    const int Bottom = std::min(Y + RowHeights_[static_cast<size_t>(ARow)], H);
+    return QRect(X, Y, Right - X, Bottom - Y);
 }
 
 void TVokCustomGrid::MouseToCell(int X, int Y, int& ACol, int& ARow) const {
     ACol = -1;
     ARow = -1;
     if (X < 0 || Y < 0 || X >= viewport()->width() || Y >= viewport()->height()) return;
-    auto find = [](int p, const std::vector<int>& sizes, int fixed, int first) {
-        int edge = 0;
-        for (int i = 0; i < fixed; ++i) {
-            edge += sizes[static_cast<size_t>(i)];
-            if (p < edge) return i;
+    auto Find = [](int P, const std::vector<int>& Sizes, int Fixed, int First) {
+        int Edge = 0;
+        for (int I = 0; I < Fixed; ++I) {
+            Edge += Sizes[static_cast<size_t>(I)];
+            if (P < Edge) return I;
         }
-        for (int i = first; i < static_cast<int>(sizes.size()); ++i) {
-            edge += sizes[static_cast<size_t>(i)];
-            if (p < edge) return i;
+        for (int I = First; I < static_cast<int>(Sizes.size()); ++I) {
+            Edge += Sizes[static_cast<size_t>(I)];
+            if (P < Edge) return I;
         }
         return -1;
     };
-    const int c = find(X, ColWidths_, FixedCols_, LeftCol_);
-    const int r = find(Y, RowHeights_, FixedRows_, TopRow_);
-    if (c < 0 || r < 0) return;
-    ACol = c;
-    ARow = r;
+    const int C = Find(X, ColWidths_, FixedCols_, LeftCol_);
+    const int R = Find(Y, RowHeights_, FixedRows_, TopRow_);
+    if (C < 0 || R < 0) return;
+    ACol = C;
+    ARow = R;
 }
 
 void TVokCustomGrid::InvalidateCell(int ACol, int ARow) {
-    const QRect r = CellRect(ACol, ARow);
-    if (!r.isEmpty()) viewport()->update(r);
+    const QRect R = CellRect(ACol, ARow);
+    if (!R.isEmpty()) viewport()->update(R);
 }
 
 void TVokCustomGrid::InvalidateGrid() { viewport()->update(); }
@@ -299,15 +299,15 @@ bool TVokCustomGrid::SelectCell(int, int) { return true; }
 void TVokCustomGrid::MoveCurrent(int ACol, int ARow, bool MoveAnchor, bool Show) {
     if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount()) IndexOutOfRange();
     if (!SelectCell(ACol, ARow)) return;
-    const int oldCol = Col_;
-    const int oldRow = Row_;
+    const int OldCol = Col_;
+    const int OldRow = Row_;
     Col_ = ACol;
     Row_ = ARow;
     // Without range selection the anchor follows the focus whatever MoveAnchor says.
     AnchorCol_ = Col_;
     AnchorRow_ = Row_;
     if (Show) ClampInView(Col_, Row_);
-    InvalidateCell(oldCol, oldRow);
+    InvalidateCell(OldCol, OldRow);
     InvalidateCell(Col_, Row_);
 }
 
@@ -316,62 +316,62 @@ void TVokCustomGrid::FocusCell(int ACol, int ARow, bool MoveAnchor) {
     if (OnClick) OnClick();
 }
 
-void TVokCustomGrid::SetCol(int value) {
-    if (value != Col_) FocusCell(value, Row_, true);
+void TVokCustomGrid::SetCol(int Value) {
+    if (Value != Col_) FocusCell(Value, Row_, true);
 }
 
-void TVokCustomGrid::SetRow(int value) {
-    if (value != Row_) FocusCell(Col_, value, true);
+void TVokCustomGrid::SetRow(int Value) {
+    if (Value != Row_) FocusCell(Col_, Value, true);
 }
 
-void TVokCustomGrid::SetLeftCol(int value) { MoveTopLeft(value, TopRow_); }
-void TVokCustomGrid::SetTopRow(int value) { MoveTopLeft(LeftCol_, value); }
+void TVokCustomGrid::SetLeftCol(int Value) { MoveTopLeft(Value, TopRow_); }
+void TVokCustomGrid::SetTopRow(int Value) { MoveTopLeft(LeftCol_, Value); }
 
-void TVokCustomGrid::MoveTopLeft(int left, int top) {
-    left = std::clamp(left, FixedCols_, MaxLeftCol());
-    top = std::clamp(top, FixedRows_, MaxTopRow());
-    if (left == LeftCol_ && top == TopRow_) return;
-    LeftCol_ = left;
-    TopRow_ = top;
+void TVokCustomGrid::MoveTopLeft(int Left, int Top) {
+    Left = std::clamp(Left, FixedCols_, MaxLeftCol());
+    Top = std::clamp(Top, FixedRows_, MaxTopRow());
+    if (Left == LeftCol_ && Top == TopRow_) return;
+    LeftCol_ = Left;
+    TopRow_ = Top;
     UpdateScrollBars();
     InvalidateGrid();
     TopLeftChanged();
 }
 
-void TVokCustomGrid::ClampInView(int col, int row) {
-    int left = LeftCol_;
-    int top = TopRow_;
-    if (col >= FixedCols_) {
-        if (col < left) {
-            left = col;
-        } else if (col > LastFullVisibleCol()) {
+void TVokCustomGrid::ClampInView(int Col, int Row) {
+    int Left = LeftCol_;
+    int Top = TopRow_;
+    if (Col >= FixedCols_) {
+        if (Col < Left) {
+            Left = Col;
+        } else if (Col > LastFullVisibleCol()) {
             // The smallest first column that still shows col whole.
-            const int room = viewport()->width() - FixedWidth();
-            int used = ColWidths_[static_cast<size_t>(col)];
-            left = col;
-            while (left > FixedCols_ && used + ColWidths_[static_cast<size_t>(left - 1)] <= room) {
-                --left;
-                used += ColWidths_[static_cast<size_t>(left)];
+            const int Room = viewport()->width() - FixedWidth();
+            int Used = ColWidths_[static_cast<size_t>(Col)];
+            Left = Col;
+            while (Left > FixedCols_ && Used + ColWidths_[static_cast<size_t>(Left - 1)] <= Room) {
+                --Left;
+                Used += ColWidths_[static_cast<size_t>(Left)];
             }
         }
     }
-    if (row >= FixedRows_) {
-        if (row < top) {
-            top = row;
-        } else if (row > LastFullVisibleRow()) {
-            const int room = viewport()->height() - FixedHeight();
-            int used = RowHeights_[static_cast<size_t>(row)];
-            top = row;
-            while (top > FixedRows_ && used + RowHeights_[static_cast<size_t>(top - 1)] <= room) {
-                --top;
-                used += RowHeights_[static_cast<size_t>(top)];
+    if (Row >= FixedRows_) {
+        if (Row < Top) {
+            Top = Row;
+        } else if (Row > LastFullVisibleRow()) {
+            const int Room = viewport()->height() - FixedHeight();
+            int Used = RowHeights_[static_cast<size_t>(Row)];
+            Top = Row;
+            while (Top > FixedRows_ && Used + RowHeights_[static_cast<size_t>(Top - 1)] <= Room) {
+                --Top;
+                Used += RowHeights_[static_cast<size_t>(Top)];
             }
         }
     }
-    if (left != LeftCol_ || top != TopRow_) {
+    if (Left != LeftCol_ || Top != TopRow_) {
         // Clamping to the maximum would hide the cell when the viewport is tiny; place it directly.
-        LeftCol_ = std::max(left, FixedCols_);
-        TopRow_ = std::max(top, FixedRows_);
+        LeftCol_ = std::max(Left, FixedCols_);
+        TopRow_ = std::max(Top, FixedRows_);
         UpdateScrollBars();
         InvalidateGrid();
         TopLeftChanged();
@@ -381,16 +381,16 @@ void TVokCustomGrid::ClampInView(int col, int row) {
 void TVokCustomGrid::UpdateScrollBars() {
     if (UpdatingScrollBars_) return;
     UpdatingScrollBars_ = true;
-    QScrollBar* h = horizontalScrollBar();
-    h->setRange(0, std::max(0, MaxLeftCol() - FixedCols_));
-    h->setPageStep(VisibleColCount());
-    h->setSingleStep(1);
-    h->setValue(LeftCol_ - FixedCols_);
-    QScrollBar* v = verticalScrollBar();
-    v->setRange(0, std::max(0, MaxTopRow() - FixedRows_));
-    v->setPageStep(VisibleRowCount());
-    v->setSingleStep(1);
-    v->setValue(TopRow_ - FixedRows_);
+    QScrollBar* H = horizontalScrollBar();
+    H->setRange(0, std::max(0, MaxLeftCol() - FixedCols_));
+    H->setPageStep(VisibleColCount());
+    H->setSingleStep(1);
+    H->setValue(LeftCol_ - FixedCols_);
+    QScrollBar* V = verticalScrollBar();
+    V->setRange(0, std::max(0, MaxTopRow() - FixedRows_));
+    V->setPageStep(VisibleRowCount());
+    V->setSingleStep(1);
+    V->setValue(TopRow_ - FixedRows_);
     UpdatingScrollBars_ = false;
 }
 
@@ -399,86 +399,86 @@ void TVokCustomGrid::scrollContentsBy(int, int) {
     MoveTopLeft(horizontalScrollBar()->value() + FixedCols_, verticalScrollBar()->value() + FixedRows_);
 }
 
-void TVokCustomGrid::resizeEvent(QResizeEvent* event) {
-    QAbstractScrollArea::resizeEvent(event);
-    const int left = std::clamp(LeftCol_, FixedCols_, MaxLeftCol());
-    const int top = std::clamp(TopRow_, FixedRows_, MaxTopRow());
-    if (left < LeftCol_ || top < TopRow_) MoveTopLeft(left, top);
+void TVokCustomGrid::resizeEvent(QResizeEvent* Event) {
+    QAbstractScrollArea::resizeEvent(Event);
+    const int Left = std::clamp(LeftCol_, FixedCols_, MaxLeftCol());
+    const int Top = std::clamp(TopRow_, FixedRows_, MaxTopRow());
+    if (Left < LeftCol_ || Top < TopRow_) MoveTopLeft(Left, Top);
     UpdateScrollBars();
 }
 
 // ---- painting ---------------------------------------------------------------------------
 
-void TVokCustomGrid::paintEvent(QPaintEvent* event) {
-    QPainter painter(viewport());
-    VokRunGuarded([&] { PaintCells(painter, event->rect()); });
+void TVokCustomGrid::paintEvent(QPaintEvent* Event) {
+    QPainter Painter(viewport());
+    VokRunGuarded([&] { PaintCells(Painter, Event->rect()); });
     Canvas_ = nullptr;
 }
 
-void TVokCustomGrid::PaintCells(QPainter& painter, const QRect& area) {
-    const int width = viewport()->width();
-    const int height = viewport()->height();
-    const bool focused = hasFocus();
-    int gridRight = 0;
-    int gridBottom = 0;
+void TVokCustomGrid::PaintCells(QPainter& Painter, const QRect& Area) {
+    const int Width = viewport()->width();
+    const int Height = viewport()->height();
+    const bool Focused = hasFocus();
+    int GridRight = 0;
+    int GridBottom = 0;
 
-    auto rowsFrom = [&](auto&& visit) {
-        int y = 0;
-        for (int r = 0; r < FixedRows_ && y < height; ++r) {
-            visit(r, y);
-            y += RowHeights_[static_cast<size_t>(r)];
+    auto RowsFrom = [&](auto&& Visit) {
+        int Y = 0;
+        for (int R = 0; R < FixedRows_ && Y < Height; ++R) {
+            Visit(R, Y);
+            Y += RowHeights_[static_cast<size_t>(R)];
         }
-        for (int r = TopRow_; r < RowCount() && y < height; ++r) {
-            visit(r, y);
-            y += RowHeights_[static_cast<size_t>(r)];
+        for (int R = TopRow_; R < RowCount() && Y < Height; ++R) {
+            Visit(R, Y);
+            Y += RowHeights_[static_cast<size_t>(R)];
         }
-        gridBottom = y;
+        GridBottom = Y;
     };
 
-    rowsFrom([&](int r, int y) {
-        const int h = RowHeights_[static_cast<size_t>(r)];
-        if (y + h <= area.top() || y > area.bottom()) return;
-        int x = 0;
-        auto paintCell = [&](int c) {
-            const int w = ColWidths_[static_cast<size_t>(c)];
-            const QRect rect(x, y, w, h);
-            if (rect.intersects(area)) {
-                TVokGridDrawState state;
-                if (c < FixedCols_ || r < FixedRows_) state |= gdFixed;
-                if (c == Col_ && r == Row_) {
-                    state |= gdSelected;
-                    if (focused) state |= gdFocused;
+    RowsFrom([&](int R, int Y) {
+        const int H = RowHeights_[static_cast<size_t>(R)];
+        if (Y + H <= Area.top() || Y > Area.bottom()) return;
+        int X = 0;
+        auto PaintCell = [&](int C) {
+            const int W = ColWidths_[static_cast<size_t>(C)];
+            const QRect Rect(X, Y, W, H);
+            if (Rect.intersects(Area)) {
+                TVokGridDrawState State;
+                if (C < FixedCols_ || R < FixedRows_) State |= gdFixed;
+                if (C == Col_ && R == Row_) {
+                    State |= gdSelected;
+                    if (Focused) State |= gdFocused;
                 }
                 if (DefaultDrawing_)
-                    painter.fillRect(rect, palette().color(state & gdFixed ? QPalette::Button : QPalette::Base));
-                Canvas_ = &painter;
+                    Painter.fillRect(Rect, palette().color(State & gdFixed ? QPalette::Button : QPalette::Base));
+                Canvas_ = &Painter;
                 {
                     struct Restore {
                         QPainter& p;
                         ~Restore() { p.restore(); }
-                    } restore{painter};
-                    painter.save();
-                    DrawCell(c, r, rect, state);
+                    } restore{Painter};
+                    Painter.save();
+                    DrawCell(C, R, Rect, State);
                 }
                 Canvas_ = nullptr;
-                if (DefaultDrawing_ && (state & gdFocused)) {
-                    QStyleOptionFocusRect option;
-                    option.initFrom(this);
-                    option.rect = rect;
-                    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+                if (DefaultDrawing_ && (State & gdFocused)) {
+                    QStyleOptionFocusRect Option;
+                    Option.initFrom(this);
+                    Option.rect = Rect;
+                    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &Option, &Painter, this);
                 }
             }
-            x += w;
+            X += W;
         };
-        for (int c = 0; c < FixedCols_ && x < width; ++c) paintCell(c);
-        for (int c = LeftCol_; c < ColCount() && x < width; ++c) paintCell(c);
-        gridRight = std::max(gridRight, x);
+        for (int C = 0; C < FixedCols_ && X < Width; ++C) PaintCell(C);
+        for (int C = LeftCol_; C < ColCount() && X < Width; ++C) PaintCell(C);
+        GridRight = std::max(GridRight, X);
     });
 
     // What lies past the last column and row shows the window colour.
-    const QColor background = palette().color(QPalette::Base);
-    if (gridRight < width) painter.fillRect(QRect(gridRight, 0, width - gridRight, height), background);
-    if (gridBottom < height) painter.fillRect(QRect(0, gridBottom, width, height - gridBottom), background);
+    const QColor Background = palette().color(QPalette::Base);
+    if (GridRight < Width) Painter.fillRect(QRect(GridRight, 0, Width - GridRight, Height), Background);
+    if (GridBottom < Height) Painter.fillRect(QRect(0, GridBottom, Width, Height - GridBottom), Background);
 }
 
 // ---- keyboard ---------------------------------------------------------------------------
@@ -487,107 +487,107 @@ void TVokCustomGrid::KeyDown(int& Key, Qt::KeyboardModifiers Shift, const QStrin
     if (OnKeyDown) OnKeyDown(Key, Shift);
     if (Key == 0) return;
 
-    int newCol = Col_, newRow = Row_;
-    int newLeft = LeftCol_, newTop = TopRow_;
-    const int pageHeight = std::max(1, LastFullVisibleRow() - TopRow_);
-    bool navigation = true;
+    int NewCol = Col_, NewRow = Row_;
+    int NewLeft = LeftCol_, NewTop = TopRow_;
+    const int PageHeight = std::max(1, LastFullVisibleRow() - TopRow_);
+    bool Navigation = true;
     if (Shift.testFlag(Qt::ControlModifier)) {
         switch (Key) {
-        case vk::Up: --newTop; break;
-        case vk::Down: ++newTop; break;
-        case vk::Left: --newCol; --newLeft; break;
-        case vk::Right: ++newCol; ++newLeft; break;
-        case vk::Prior: newRow = TopRow_; break;
-        case vk::Next: newRow = LastFullVisibleRow(); break;
+        case vk::Up: --NewTop; break;
+        case vk::Down: ++NewTop; break;
+        case vk::Left: --NewCol; --NewLeft; break;
+        case vk::Right: ++NewCol; ++NewLeft; break;
+        case vk::Prior: NewRow = TopRow_; break;
+        case vk::Next: NewRow = LastFullVisibleRow(); break;
         case vk::Home:
-            newCol = newLeft = FixedCols_;
-            newRow = newTop = FixedRows_;
+            NewCol = NewLeft = FixedCols_;
+            NewRow = NewTop = FixedRows_;
             break;
         case vk::End:
-            newCol = ColCount() - 1;
-            newRow = RowCount() - 1;
+            NewCol = ColCount() - 1;
+            NewRow = RowCount() - 1;
             break;
-        default: navigation = false; break;
+        default: Navigation = false; break;
         }
     } else {
         switch (Key) {
-        case vk::Up: --newRow; break;
-        case vk::Down: ++newRow; break;
-        case vk::Left: --newCol; break;
-        case vk::Right: ++newCol; break;
-        case vk::Next: newRow += pageHeight; newTop += pageHeight; break;
-        case vk::Prior: newRow -= pageHeight; newTop -= pageHeight; break;
-        case vk::Home: newCol = FixedCols_; break;
-        case vk::End: newCol = ColCount() - 1; break;
-        default: navigation = false; break;
+        case vk::Up: --NewRow; break;
+        case vk::Down: ++NewRow; break;
+        case vk::Left: --NewCol; break;
+        case vk::Right: ++NewCol; break;
+        case vk::Next: NewRow += PageHeight; NewTop += PageHeight; break;
+        case vk::Prior: NewRow -= PageHeight; NewTop -= PageHeight; break;
+        case vk::Home: NewCol = FixedCols_; break;
+        case vk::End: NewCol = ColCount() - 1; break;
+        default: Navigation = false; break;
         }
     }
-    if (!navigation) return;
+    if (!Navigation) return;
 
-    newLeft = std::clamp(newLeft, FixedCols_, MaxLeftCol());
-    newTop = std::clamp(newTop, FixedRows_, MaxTopRow());
-    if (newLeft != LeftCol_ || newTop != TopRow_) MoveTopLeft(newLeft, newTop);
-    newCol = std::clamp(newCol, FixedCols_, ColCount() - 1);
-    newRow = std::clamp(newRow, FixedRows_, RowCount() - 1);
-    if (newCol != Col_ || newRow != Row_) FocusCell(newCol, newRow, !Shift.testFlag(Qt::ShiftModifier));
+    NewLeft = std::clamp(NewLeft, FixedCols_, MaxLeftCol());
+    NewTop = std::clamp(NewTop, FixedRows_, MaxTopRow());
+    if (NewLeft != LeftCol_ || NewTop != TopRow_) MoveTopLeft(NewLeft, NewTop);
+    NewCol = std::clamp(NewCol, FixedCols_, ColCount() - 1);
+    NewRow = std::clamp(NewRow, FixedRows_, RowCount() - 1);
+    if (NewCol != Col_ || NewRow != Row_) FocusCell(NewCol, NewRow, !Shift.testFlag(Qt::ShiftModifier));
 }
 
 void TVokCustomGrid::KeyUp(int& Key, Qt::KeyboardModifiers Shift) {
     if (OnKeyUp) OnKeyUp(Key, Shift);
 }
 
-void TVokCustomGrid::keyPressEvent(QKeyEvent* event) {
-    int key = VirtualKeyOf(*event);
-    if (key == 0) {
-        event->ignore();
+void TVokCustomGrid::keyPressEvent(QKeyEvent* Event) {
+    int Key = VirtualKeyOf(*Event);
+    if (Key == 0) {
+        Event->ignore();
         return;
     }
     // Enter and Esc belong to the dialog around the grid unless the grid uses them.
-    if (key == vk::Escape) event->ignore();
-    else event->accept();
-    const QString text = event->text();
-    VokRunGuarded([&] { KeyDown(key, event->modifiers(), text); });
+    if (Key == vk::Escape) Event->ignore();
+    else Event->accept();
+    const QString Text = Event->text();
+    VokRunGuarded([&] { KeyDown(Key, Event->modifiers(), Text); });
 }
 
-void TVokCustomGrid::keyReleaseEvent(QKeyEvent* event) {
-    if (event->isAutoRepeat()) return;
-    int key = VirtualKeyOf(*event);
-    if (key == 0) {
-        event->ignore();
+void TVokCustomGrid::keyReleaseEvent(QKeyEvent* Event) {
+    if (Event->isAutoRepeat()) return;
+    int Key = VirtualKeyOf(*Event);
+    if (Key == 0) {
+        Event->ignore();
         return;
     }
-    VokRunGuarded([&] { KeyUp(key, event->modifiers()); });
+    VokRunGuarded([&] { KeyUp(Key, Event->modifiers()); });
 }
 
 // ---- mouse ------------------------------------------------------------------------------
 
 // Column whose right border lies under (x, y) in the header rows, for sizing; -1 for none.
-int TVokCustomGrid::SizingColumnAt(int x, int y) const {
-    if (!Options_.testFlag(goColSizing) || y < 0 || y >= FixedHeight()) return -1;
-    int right = 0;
-    auto test = [&](int c) {
-        right += ColWidths_[static_cast<size_t>(c)];
-        return std::abs(x - right) <= kSizingZone;
+int TVokCustomGrid::SizingColumnAt(int X, int Y) const {
+    if (!Options_.testFlag(goColSizing) || Y < 0 || Y >= FixedHeight()) return -1;
+    int Right = 0;
+    auto Test = [&](int C) {
+        Right += ColWidths_[static_cast<size_t>(C)];
+        return std::abs(X - Right) <= kSizingZone;
     };
-    int found = -1;
-    for (int c = 0; c < FixedCols_; ++c)
-        if (test(c)) found = c;
-    for (int c = LeftCol_; c < ColCount() && right <= viewport()->width(); ++c)
-        if (test(c)) found = c;
-    return found;
+    int Found = -1;
+    for (int C = 0; C < FixedCols_; ++C)
+        if (Test(C)) Found = C;
+    for (int C = LeftCol_; C < ColCount() && Right <= viewport()->width(); ++C)
+        if (Test(C)) Found = C;
+    return Found;
 }
 
 void TVokCustomGrid::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
     if (Button == Qt::LeftButton) {
-        const int sizing = SizingColumnAt(X, Y);
-        if (sizing >= 0) {
-            SizingCol_ = sizing;
-            SizingLeft_ = ColumnLeft(sizing);
+        const int Sizing = SizingColumnAt(X, Y);
+        if (Sizing >= 0) {
+            SizingCol_ = Sizing;
+            SizingLeft_ = ColumnLeft(Sizing);
         } else {
-            int c, r;
-            MouseToCell(X, Y, c, r);
-            if (c >= FixedCols_ && r >= FixedRows_) {
-                MoveCurrent(c, r, true, true);
+            int C, R;
+            MouseToCell(X, Y, C, R);
+            if (C >= FixedCols_ && R >= FixedRows_) {
+                MoveCurrent(C, R, true, true);
                 Selecting_ = true;
             }
         }
@@ -599,9 +599,9 @@ void TVokCustomGrid::MouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers S
     if (SizingCol_ >= 0) {
         SetColWidths(SizingCol_, std::max(1, X - SizingLeft_));
     } else if (Selecting_ && Buttons.testFlag(Qt::LeftButton)) {
-        int c, r;
-        MouseToCell(X, Y, c, r);
-        if (c >= FixedCols_ && r >= FixedRows_ && (c != Col_ || r != Row_)) MoveCurrent(c, r, false, true);
+        int C, R;
+        MouseToCell(X, Y, C, R);
+        if (C >= FixedCols_ && R >= FixedRows_ && (C != Col_ || R != Row_)) MoveCurrent(C, R, false, true);
     }
     if (SizingCol_ >= 0 || SizingColumnAt(X, Y) >= 0)
         viewport()->setCursor(Qt::SplitHCursor);
@@ -612,80 +612,80 @@ void TVokCustomGrid::MouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers S
 
 void TVokCustomGrid::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
     if (Button == Qt::LeftButton) {
-        const bool clicked = Selecting_;
+        const bool Clicked = Selecting_;
         Selecting_ = false;
         SizingCol_ = -1;
-        if (clicked && OnClick) OnClick();
+        if (Clicked && OnClick) OnClick();
     }
     if (OnMouseUp) OnMouseUp(Button, Shift, X, Y);
 }
 
 bool TVokCustomGrid::DoMouseWheelDown(Qt::KeyboardModifiers Shift, QPoint MousePos) {
-    bool handled = false;
-    if (OnMouseWheelDown) OnMouseWheelDown(Shift, MousePos, handled);
-    if (!handled && Row_ < RowCount() - 1) SetRow(Row_ + 1);
+    bool Handled = false;
+    if (OnMouseWheelDown) OnMouseWheelDown(Shift, MousePos, Handled);
+    if (!Handled && Row_ < RowCount() - 1) SetRow(Row_ + 1);
     return true;
 }
 
 bool TVokCustomGrid::DoMouseWheelUp(Qt::KeyboardModifiers Shift, QPoint MousePos) {
-    bool handled = false;
-    if (OnMouseWheelUp) OnMouseWheelUp(Shift, MousePos, handled);
-    if (!handled && Row_ > FixedRows_) SetRow(Row_ - 1);
+    bool Handled = false;
+    if (OnMouseWheelUp) OnMouseWheelUp(Shift, MousePos, Handled);
+    if (!Handled && Row_ > FixedRows_) SetRow(Row_ - 1);
     return true;
 }
 
-void TVokCustomGrid::mousePressEvent(QMouseEvent* event) {
+void TVokCustomGrid::mousePressEvent(QMouseEvent* Event) {
     if (!hasFocus()) setFocus(Qt::MouseFocusReason);
-    const QPoint p = event->position().toPoint();
-    VokRunGuarded([&] { MouseDown(event->button(), event->modifiers(), p.x(), p.y()); });
-    event->accept();
+    const QPoint P = Event->position().toPoint();
+    VokRunGuarded([&] { MouseDown(Event->button(), Event->modifiers(), P.x(), P.y()); });
+    Event->accept();
 }
 
-void TVokCustomGrid::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    VokRunGuarded([&] { MouseMove(event->buttons(), event->modifiers(), p.x(), p.y()); });
-    event->accept();
+void TVokCustomGrid::mouseMoveEvent(QMouseEvent* Event) {
+    const QPoint P = Event->position().toPoint();
+    VokRunGuarded([&] { MouseMove(Event->buttons(), Event->modifiers(), P.x(), P.y()); });
+    Event->accept();
 }
 
-void TVokCustomGrid::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    VokRunGuarded([&] { MouseUp(event->button(), event->modifiers(), p.x(), p.y()); });
-    event->accept();
+void TVokCustomGrid::mouseReleaseEvent(QMouseEvent* Event) {
+    const QPoint P = Event->position().toPoint();
+    VokRunGuarded([&] { MouseUp(Event->button(), Event->modifiers(), P.x(), P.y()); });
+    Event->accept();
 }
 
-void TVokCustomGrid::mouseDoubleClickEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
+void TVokCustomGrid::mouseDoubleClickEvent(QMouseEvent* Event) {
+    const QPoint P = Event->position().toPoint();
     VokRunGuarded([&] {
-        MouseDown(event->button(), event->modifiers(), p.x(), p.y());
+        MouseDown(Event->button(), Event->modifiers(), P.x(), P.y());
         if (OnDblClick) OnDblClick();
     });
-    event->accept();
+    Event->accept();
 }
 
-void TVokCustomGrid::wheelEvent(QWheelEvent* event) {
-    WheelAccumulator_ += event->angleDelta().y();
-    const QPoint p = event->position().toPoint();
+void TVokCustomGrid::wheelEvent(QWheelEvent* Event) {
+    WheelAccumulator_ += Event->angleDelta().y();
+    const QPoint P = Event->position().toPoint();
     VokRunGuarded([&] {
         while (WheelAccumulator_ >= kWheelStep) {
             WheelAccumulator_ -= kWheelStep;
-            DoMouseWheelUp(event->modifiers(), p);
+            DoMouseWheelUp(Event->modifiers(), P);
         }
         while (WheelAccumulator_ <= -kWheelStep) {
             WheelAccumulator_ += kWheelStep;
-            DoMouseWheelDown(event->modifiers(), p);
+            DoMouseWheelDown(Event->modifiers(), P);
         }
     });
-    event->accept();
+    Event->accept();
 }
 
-void TVokCustomGrid::focusInEvent(QFocusEvent* event) {
-    QAbstractScrollArea::focusInEvent(event);
+void TVokCustomGrid::focusInEvent(QFocusEvent* Event) {
+    QAbstractScrollArea::focusInEvent(Event);
     InvalidateCell(Col_, Row_);
     VokRunGuarded([&] { if (OnEnter) OnEnter(); });
 }
 
-void TVokCustomGrid::focusOutEvent(QFocusEvent* event) {
-    QAbstractScrollArea::focusOutEvent(event);
+void TVokCustomGrid::focusOutEvent(QFocusEvent* Event) {
+    QAbstractScrollArea::focusOutEvent(Event);
     InvalidateCell(Col_, Row_);
     VokRunGuarded([&] { if (OnExit) OnExit(); });
 }
@@ -697,9 +697,9 @@ void TVokCustomDrawGrid::DrawCell(int ACol, int ARow, const QRect& ARect, TVokGr
 }
 
 bool TVokCustomDrawGrid::SelectCell(int ACol, int ARow) {
-    bool canSelect = true;
-    if (OnSelectCell) OnSelectCell(this, ACol, ARow, canSelect);
-    return canSelect;
+    bool CanSelect = true;
+    if (OnSelectCell) OnSelectCell(this, ACol, ARow, CanSelect);
+    return CanSelect;
 }
 
 void TVokCustomDrawGrid::TopLeftChanged() {

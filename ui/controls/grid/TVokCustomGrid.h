@@ -52,46 +52,46 @@ using TVokDrawCellEvent = std::function<void(TVokCustomGrid* Sender, int ACol, i
 class TVokCustomGrid : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    explicit TVokCustomGrid(QWidget* parent = nullptr);
+    explicit TVokCustomGrid(QWidget* Parent = nullptr);
     ~TVokCustomGrid() override;
 
     int ColCount() const { return static_cast<int>(ColWidths_.size()); }
-    void SetColCount(int value);
+    void SetColCount(int Value);
     int RowCount() const { return static_cast<int>(RowHeights_.size()); }
-    void SetRowCount(int value);
+    void SetRowCount(int Value);
     int FixedCols() const { return FixedCols_; }
-    void SetFixedCols(int value);
+    void SetFixedCols(int Value);
     int FixedRows() const { return FixedRows_; }
-    void SetFixedRows(int value);
+    void SetFixedRows(int Value);
 
-    int ColWidths(int index) const;
-    void SetColWidths(int index, int value);
-    int RowHeights(int index) const;
-    void SetRowHeights(int index, int value);
+    int ColWidths(int Index) const;
+    void SetColWidths(int Index, int Value);
+    int RowHeights(int Index) const;
+    void SetRowHeights(int Index, int Value);
     int DefaultColWidth() const { return DefaultColWidth_; }
-    void SetDefaultColWidth(int value); // every column takes it
+    void SetDefaultColWidth(int Value); // every column takes it
     int DefaultRowHeight() const { return DefaultRowHeight_; }
-    void SetDefaultRowHeight(int value); // every row takes it
+    void SetDefaultRowHeight(int Value); // every row takes it
 
     // The focused cell; setting one moves the focus there (through MoveCurrent).
     int Col() const { return Col_; }
-    void SetCol(int value);
+    void SetCol(int Value);
     int Row() const { return Row_; }
-    void SetRow(int value);
+    void SetRow(int Value);
     // First visible scrolling column and row.
     int LeftCol() const { return LeftCol_; }
-    void SetLeftCol(int value);
+    void SetLeftCol(int Value);
     int TopRow() const { return TopRow_; }
-    void SetTopRow(int value);
+    void SetTopRow(int Value);
     // Scrolling columns and rows wholly visible (at least 1).
     int VisibleColCount() const;
     int VisibleRowCount() const;
 
     TVokCoreGridOptions Options() const { return Options_; }
-    void SetOptions(TVokCoreGridOptions value);
+    void SetOptions(TVokCoreGridOptions Value);
     // When on, the core fills each cell and draws the focus frame around DrawCell.
     bool DefaultDrawing() const { return DefaultDrawing_; }
-    void SetDefaultDrawing(bool value);
+    void SetDefaultDrawing(bool Value);
 
     // The painter of the paint in progress; null outside DrawCell.
     QPainter* Canvas() const { return Canvas_; }
@@ -140,35 +140,35 @@ protected:
     // Focus move of keyboard and mouse: MoveCurrent with scrolling, then OnClick.
     void FocusCell(int ACol, int ARow, bool MoveAnchor);
 
-    void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void scrollContentsBy(int dx, int dy) override;
+    void paintEvent(QPaintEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    void keyReleaseEvent(QKeyEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+    void mouseDoubleClickEvent(QMouseEvent* Event) override;
+    void wheelEvent(QWheelEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    void focusInEvent(QFocusEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
+    void scrollContentsBy(int Dx, int Dy) override;
 
 private:
-    int ColumnLeft(int c) const; // left edge in viewport coordinates; INT_MIN when scrolled out
-    int RowTop(int r) const;
+    int ColumnLeft(int C) const; // left edge in viewport coordinates; INT_MIN when scrolled out
+    int RowTop(int R) const;
     int FixedWidth() const;
     int FixedHeight() const;
     int LastFullVisibleCol() const;
     int LastFullVisibleRow() const;
     int MaxLeftCol() const;
     int MaxTopRow() const;
-    void ChangeSize(int newColCount, int newRowCount);
+    void ChangeSize(int NewColCount, int NewRowCount);
     void Initialize();
-    void MoveTopLeft(int left, int top);
-    void ClampInView(int col, int row);
+    void MoveTopLeft(int Left, int Top);
+    void ClampInView(int Col, int Row);
     void UpdateScrollBars();
-    int SizingColumnAt(int x, int y) const;
-    void PaintCells(QPainter& painter, const QRect& area);
+    int SizingColumnAt(int X, int Y) const;
+    void PaintCells(QPainter& Painter, const QRect& Area);
 
     std::vector<int> ColWidths_;
     std::vector<int> RowHeights_;

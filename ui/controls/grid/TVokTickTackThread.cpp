@@ -15,12 +15,12 @@ namespace {
 class SleepPacer final : public TVokTickPacer {
 public:
     bool Wait() override {
-        std::unique_lock lock(Mutex_);
-        return !Wake_.wait_for(lock, TVokTickTackThread::Interval, [this] { return Stopped_; });
+        std::unique_lock Lock(Mutex_);
+        return !Wake_.wait_for(Lock, TVokTickTackThread::Interval, [this] { return Stopped_; });
     }
     void Stop() override {
         {
-            std::lock_guard lock(Mutex_);
+            std::lock_guard Lock(Mutex_);
             Stopped_ = true;
         }
         Wake_.notify_all();
@@ -37,17 +37,17 @@ TVokTickPacerFactory DefaultPacerFactory() {
 }
 
 TVokTickPacerFactory& PacerFactory() {
-    static TVokTickPacerFactory factory = DefaultPacerFactory();
-    return factory;
+    static TVokTickPacerFactory Factory = DefaultPacerFactory();
+    return Factory;
 }
 
 } // namespace
 
-void SetVokTickPacerFactory(TVokTickPacerFactory factory) {
-    PacerFactory() = factory ? std::move(factory) : DefaultPacerFactory();
+void SetVokTickPacerFactory(TVokTickPacerFactory Factory) {
+    PacerFactory() = Factory ? std::move(Factory) : DefaultPacerFactory();
 }
 
-TVokTickTackThread::TVokTickTackThread(QObject* target) : Target_(target), Pacer_(PacerFactory()()) {
+TVokTickTackThread::TVokTickTackThread(QObject* Target) : Target_(Target), Pacer_(PacerFactory()()) {
     Thread_ = std::thread([this] { Execute(); });
 }
 
@@ -57,13 +57,13 @@ TVokTickTackThread::~TVokTickTackThread() {
     Thread_.join();
 }
 
-void TVokTickTackThread::SetActiv(bool value) {
-    std::unique_lock lock(Lock_);
-    Activ_ = value;
+void TVokTickTackThread::SetActiv(bool Value) {
+    std::unique_lock Lock(Lock_);
+    Activ_ = Value;
 }
 
 bool TVokTickTackThread::Activ() const {
-    std::shared_lock lock(Lock_);
+    std::shared_lock Lock(Lock_);
     return Activ_;
 }
 
@@ -73,7 +73,7 @@ void TVokTickTackThread::Execute() {
     // The first look comes one period after the start, so that the flag set right after
     // creation is seen the same way every time.
     while (Pacer_->Wait()) {
-        std::shared_lock lock(Lock_);
+        std::shared_lock Lock(Lock_);
         if (Activ_) QCoreApplication::postEvent(Target_, new QEvent(kWmVokTickTack));
     }
 }

@@ -31,19 +31,19 @@ public:
 // 100 ms. Tests install their own to release turns one by one; an empty factory puts the
 // default back.
 using TVokTickPacerFactory = std::function<std::unique_ptr<TVokTickPacer>()>;
-void SetVokTickPacerFactory(TVokTickPacerFactory factory);
+void SetVokTickPacerFactory(TVokTickPacerFactory Factory);
 
 class TVokTickTackThread {
 public:
     static constexpr std::chrono::milliseconds Interval{100};
 
     // Starts the thread for target, not active.
-    explicit TVokTickTackThread(QObject* target);
+    explicit TVokTickTackThread(QObject* Target);
     ~TVokTickTackThread();
     TVokTickTackThread(const TVokTickTackThread&) = delete;
     TVokTickTackThread& operator=(const TVokTickTackThread&) = delete;
 
-    void SetActiv(bool value);
+    void SetActiv(bool Value);
     bool Activ() const;
     // Asks the loop to end at its next turn (it may still post once before it notices).
     void Terminate();

@@ -23,25 +23,25 @@ constexpr int kCreatedHeight = 58;
 // The program's own numeric edit, as the form's editor of amounts.
 class NumEditAdapter final : public IVokGridNumEditor {
 public:
-    explicit NumEditAdapter(QWidget* parent) : Edit_(new TVokNumEdit(parent)) {
+    explicit NumEditAdapter(QWidget* Parent) : Edit_(new TVokNumEdit(Parent)) {
         Edit_->SetKeepSelection(false);
         Edit_->SetRightAlignNonEdit(true);
         Edit_->SetNoDots(false);
     }
     QWidget* Widget() override { return Edit_; }
     int64_t AsCurrency() const override { return Edit_->AsCurrency(); }
-    void SetAsCurrency(int64_t value) override { Edit_->SetAsCurrency(value); }
+    void SetAsCurrency(int64_t Value) override { Edit_->SetAsCurrency(Value); }
     int64_t FaraZecimale() const override { return Edit_->FaraZecimale(); }
-    void SetFaraZecimale(int64_t value) override { Edit_->SetFaraZecimale(value); }
-    void SetText(const QString& value) override { Edit_->SetText(value); }
-    void SetAutoSelectOnEnter(bool value) override { Edit_->SetAutoSelectOnEnter(value); }
+    void SetFaraZecimale(int64_t Value) override { Edit_->SetFaraZecimale(Value); }
+    void SetText(const QString& Value) override { Edit_->SetText(Value); }
+    void SetAutoSelectOnEnter(bool Value) override { Edit_->SetAutoSelectOnEnter(Value); }
 
 private:
     TVokNumEdit* Edit_; // owned by its parent widget
 };
 
 TVokGridNumEditorFactory DefaultFactory() {
-    return [](QWidget* parent) { return std::make_unique<NumEditAdapter>(parent); };
+    return [](QWidget* Parent) { return std::make_unique<NumEditAdapter>(Parent); };
 }
 
 TVokGridNumEditorFactory& Factory() {
@@ -55,13 +55,13 @@ void SetVokGridNumEditorFactory(TVokGridNumEditorFactory factory) {
     Factory() = factory ? std::move(factory) : DefaultFactory();
 }
 
-TVokVGridEditorForm::TVokVGridEditorForm(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
+TVokVGridEditorForm::TVokVGridEditorForm(QWidget* Owner)
+    : QDialog(Owner, Qt::Dialog | Qt::FramelessWindowHint) {
     setModal(true);
     setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xF9, 0xFB, 0xD9)); // $D9FBF9
-    setPalette(pal);
+    QPalette Pal = palette();
+    Pal.setColor(QPalette::Window, QColor(0xF9, 0xFB, 0xD9)); // $D9FBF9
+    setPalette(Pal);
 
     Num_ = Factory()(this);
     Ed_ = new TVokGridLineEdit(this);
@@ -89,27 +89,27 @@ TVokVGridEditorForm::TVokVGridEditorForm(QWidget* owner)
 
 TVokVGridEditorForm::~TVokVGridEditorForm() = default;
 
-void TVokVGridEditorForm::ShowEditor(QWidget* control) {
+void TVokVGridEditorForm::ShowEditor(QWidget* Control) {
     Num_->Widget()->hide();
     Ed_->hide();
     Date_->hide();
-    control->show();
-    Shown_ = control;
+    Control->show();
+    Shown_ = Control;
 }
 
-void TVokVGridEditorForm::FitToWidth(int width) {
-    if (width <= this->width()) return;
-    resize(width, height());
-    Cancel_->move(width - Cancel_->width(), 0);
-    Ok_->move(width - Cancel_->width() - Ok_->width(), 0);
-    const int editors = Ok_->x();
-    Num_->Widget()->resize(editors, Num_->Widget()->height());
-    Ed_->resize(editors, Ed_->height());
-    Date_->resize(editors, Date_->height());
+void TVokVGridEditorForm::FitToWidth(int Width) {
+    if (Width <= this->width()) return;
+    resize(Width, height());
+    Cancel_->move(Width - Cancel_->width(), 0);
+    Ok_->move(Width - Cancel_->width() - Ok_->width(), 0);
+    const int Editors = Ok_->x();
+    Num_->Widget()->resize(Editors, Num_->Widget()->height());
+    Ed_->resize(Editors, Ed_->height());
+    Date_->resize(Editors, Date_->height());
 }
 
-void TVokGridLineEdit::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
+void TVokGridLineEdit::focusInEvent(QFocusEvent* Event) {
+    QLineEdit::focusInEvent(Event);
     if (AutoSelect) {
         selectAll();
     } else {
@@ -118,25 +118,25 @@ void TVokGridLineEdit::focusInEvent(QFocusEvent* event) {
     }
 }
 
-void TVokVGridEditorForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+void TVokVGridEditorForm::showEvent(QShowEvent* Event) {
+    QDialog::showEvent(Event);
     if (Shown_) Shown_->setFocus(Qt::OtherFocusReason);
 }
 
 // The form sees every key first: Enter is OK, Esc is Cancel, the rest goes to the editor.
-bool TVokVGridEditorForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+bool TVokVGridEditorForm::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::KeyPress) {
+        const int Key = static_cast<QKeyEvent*>(Event)->key();
+        if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
             done(ModalOk);
             return true;
         }
-        if (key == Qt::Key_Escape) {
+        if (Key == Qt::Key_Escape) {
             done(ModalCancel);
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return QDialog::eventFilter(Watched, Event);
 }
 
 } // namespace kpv::controls

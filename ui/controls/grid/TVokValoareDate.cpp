@@ -4,8 +4,8 @@
 
 namespace kpv::controls {
 
-void TVokValoareDate::Expect(TVokTipDeDateColoana tip) const {
-    if (Tip_ != tip) throw std::runtime_error("Tip incorect");
+void TVokValoareDate::Expect(TVokTipDeDateColoana Tip) const {
+    if (Tip_ != Tip) throw std::runtime_error("Tip incorect");
 }
 
 int64_t TVokValoareDate::GetCurrency() const {
@@ -43,33 +43,33 @@ QDate TVokValoareDate::GetDataLung() const {
     return std::get<QDate>(Valoare_);
 }
 
-void TVokValoareDate::SetCurrency(int64_t value) {
-    Valoare_ = value;
+void TVokValoareDate::SetCurrency(int64_t Value) {
+    Valoare_ = Value;
     Tip_ = atCurrency;
 }
 
-void TVokValoareDate::SetInteger(int32_t value) {
-    Valoare_ = value;
+void TVokValoareDate::SetInteger(int32_t Value) {
+    Valoare_ = Value;
     Tip_ = atInteger;
 }
 
-void TVokValoareDate::SetString(const QString& value) {
-    Valoare_ = value;
+void TVokValoareDate::SetString(const QString& Value) {
+    Valoare_ = Value;
     Tip_ = atString;
 }
 
-void TVokValoareDate::SetDataScurtFaraAn(const QDate& value) {
-    Valoare_ = value;
+void TVokValoareDate::SetDataScurtFaraAn(const QDate& Value) {
+    Valoare_ = Value;
     Tip_ = atDataScurtFaraAn;
 }
 
-void TVokValoareDate::SetDataScurtCuAn(const QDate& value) {
-    Valoare_ = value;
+void TVokValoareDate::SetDataScurtCuAn(const QDate& Value) {
+    Valoare_ = Value;
     Tip_ = atDataScurtCuAn;
 }
 
-void TVokValoareDate::SetDataLung(const QDate& value) {
-    Valoare_ = value;
+void TVokValoareDate::SetDataLung(const QDate& Value) {
+    Valoare_ = Value;
     Tip_ = atDataLung;
 }
 

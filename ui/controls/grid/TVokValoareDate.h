@@ -38,15 +38,15 @@ public:
     QDate GetDataScurtCuAn() const;
     QDate GetDataLung() const;
 
-    void SetCurrency(int64_t value);
-    void SetInteger(int32_t value);
-    void SetString(const QString& value);
-    void SetDataScurtFaraAn(const QDate& value);
-    void SetDataScurtCuAn(const QDate& value);
-    void SetDataLung(const QDate& value);
+    void SetCurrency(int64_t Value);
+    void SetInteger(int32_t Value);
+    void SetString(const QString& Value);
+    void SetDataScurtFaraAn(const QDate& Value);
+    void SetDataScurtCuAn(const QDate& Value);
+    void SetDataLung(const QDate& Value);
 
 private:
-    void Expect(TVokTipDeDateColoana tip) const;
+    void Expect(TVokTipDeDateColoana Tip) const;
 
     TVokTipDeDateColoana Tip_ = atAuto;
     Value Valoare_;

@@ -57,23 +57,23 @@ extern std::function<void(TVokVirtualGrid& Grid)> GridPrintHook;
 class TVokVirtualGrid : public TVokCustomDrawGrid {
     Q_OBJECT
 public:
-    explicit TVokVirtualGrid(QWidget* parent = nullptr);
+    explicit TVokVirtualGrid(QWidget* Parent = nullptr);
     ~TVokVirtualGrid() override;
 
     TVokVirtualGridColumns& Coloane() { return Coloane_; }
     const TVokVirtualGridColumns& Coloane() const { return Coloane_; }
-    void SetColoane(const TVokVirtualGridColumns& value); // copies the columns
+    void SetColoane(const TVokVirtualGridColumns& Value); // copies the columns
     TVokVirtualGridList& Linii() { return Linii_; }
     const TVokVirtualGridList& Linii() const { return Linii_; }
 
     // Height of row 0 in pixels, never scaled (default 48).
     int HeaderHeight() const;
-    void SetHeaderHeight(int value);
+    void SetHeaderHeight(int Value);
     // Wanted fixed columns (default 1); the layout gives fewer when there are not enough columns.
     int NrColoaneFixe() const { return NrColoaneFixe_; }
-    void SetNrColoaneFixe(int value);
+    void SetNrColoaneFixe(int Value);
     TVokGridOptions Optiuni() const { return Optiuni_; }
-    void SetOptiuni(TVokGridOptions value); // shown from the next paint
+    void SetOptiuni(TVokGridOptions Value); // shown from the next paint
 
     // Texts and orientation of a printout; the grid only keeps them.
     QString TitluMare = QStringLiteral("TITLUL MARE");
@@ -117,7 +117,7 @@ public:
                         TVokVirtualGridColumn* Column, QString& Text, Qt::AlignmentFlag& Align,
                         TVokGridDrawState State, bool RaiseFormat);
     // colour with the hover tint of the cell (ACol, ARow); unchanged for a cell not hovered.
-    TColor HoverColor(int ACol, int ARow, TColor colour) const;
+    TColor HoverColor(int ACol, int ARow, TColor Colour) const;
     // Marks a scrollable body cell as under the mouse (full intensity) and repaints it.
     void SetHover(int ACol, int ARow);
     const TVokListaCeluleGrid& CeluleHover() const { return Hover_; }
@@ -138,7 +138,7 @@ protected:
     void MouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Shift, int X, int Y) override;
     bool event(QEvent* event) override;
     // The tooltip of a body cell whose text does not fit (an amount shown as '#'): its whole text.
-    bool viewportEvent(QEvent* event) override;
+    bool viewportEvent(QEvent* Event) override;
     // The hover tick: fades every hovered cell the mouse is no longer on.
     void WMTickTack();
 
@@ -148,9 +148,9 @@ private:
     friend class TVokVirtualGridColumn;
     void ColumnsChanged();
     bool BeingDestroyed() const { return Destroying_; }
-    void OpenEditorFor(const QString& typedText);
-    void DrawHeaderCell(QPainter& p, int ACol, const QRect& R);
-    void DrawBodyCell(QPainter& p, int ACol, int ARow, const QRect& R, TVokGridDrawState State);
+    void OpenEditorFor(const QString& TypedText);
+    void DrawHeaderCell(QPainter& P, int ACol, const QRect& R);
+    void DrawBodyCell(QPainter& P, int ACol, int ARow, const QRect& R, TVokGridDrawState State);
 
     TVokVirtualGridColumns Coloane_{this};
     TVokVirtualGridList Linii_{this};

@@ -14,13 +14,13 @@
 namespace kpv::controls {
 
 QFont TFontVokCuloriColoana::ToQFont() const {
-    QFont font(Name);
-    font.setPointSize(Size);
-    font.setBold(Bold);
-    font.setItalic(Italic);
-    font.setUnderline(Underline);
-    font.setStrikeOut(StrikeOut);
-    return font;
+    QFont Font(Name);
+    Font.setPointSize(Size);
+    Font.setBold(Bold);
+    Font.setItalic(Italic);
+    Font.setUnderline(Underline);
+    Font.setStrikeOut(StrikeOut);
+    return Font;
 }
 
 // ---- style ------------------------------------------------------------------------------
@@ -29,49 +29,49 @@ void TVokCuloriColoana::Changed() {
     if (Column_) Column_->Changed();
 }
 
-void TVokCuloriColoana::SetCuloareBackgroundNormal(TColor value) {
-    BkNormal_ = value;
+void TVokCuloriColoana::SetCuloareBackgroundNormal(TColor Value) {
+    BkNormal_ = Value;
     Changed();
 }
 
-void TVokCuloriColoana::SetCuloareBackgroundSelectat(TColor value) {
-    BkSelectat_ = value;
+void TVokCuloriColoana::SetCuloareBackgroundSelectat(TColor Value) {
+    BkSelectat_ = Value;
     Changed();
 }
 
-void TVokCuloriColoana::SetFontNormal(const TFontVokCuloriColoana& value) {
-    FontNormal_ = value;
+void TVokCuloriColoana::SetFontNormal(const TFontVokCuloriColoana& Value) {
+    FontNormal_ = Value;
     Changed();
 }
 
-void TVokCuloriColoana::SetFontSelectat(const TFontVokCuloriColoana& value) {
-    FontSelectat_ = value;
+void TVokCuloriColoana::SetFontSelectat(const TFontVokCuloriColoana& Value) {
+    FontSelectat_ = Value;
     Changed();
 }
 
-void TVokCuloriColoana::SetAliniere(Qt::AlignmentFlag value) {
-    Aliniere_ = value;
+void TVokCuloriColoana::SetAliniere(Qt::AlignmentFlag Value) {
+    Aliniere_ = Value;
     Changed();
 }
 
-void TVokCuloriColoana::SetActiv(bool value) {
-    Activ_ = value;
+void TVokCuloriColoana::SetActiv(bool Value) {
+    Activ_ = Value;
     Changed();
 }
 
-void TVokCuloriColoana::Assign(const TVokCuloriColoana& other) {
-    BkNormal_ = other.BkNormal_;
-    BkSelectat_ = other.BkSelectat_;
-    FontNormal_ = other.FontNormal_;
-    FontSelectat_ = other.FontSelectat_;
-    Aliniere_ = other.Aliniere_;
-    Activ_ = other.Activ_;
+void TVokCuloriColoana::Assign(const TVokCuloriColoana& Other) {
+    BkNormal_ = Other.BkNormal_;
+    BkSelectat_ = Other.BkSelectat_;
+    FontNormal_ = Other.FontNormal_;
+    FontSelectat_ = Other.FontSelectat_;
+    Aliniere_ = Other.Aliniere_;
+    Activ_ = Other.Activ_;
     Changed();
 }
 
 // ---- column -----------------------------------------------------------------------------
 
-TVokVirtualGridColumn::TVokVirtualGridColumn(TVokVirtualGridColumns* collection) : Collection_(collection) {
+TVokVirtualGridColumn::TVokVirtualGridColumn(TVokVirtualGridColumns* Collection) : Collection_(Collection) {
     FontUmbrela_[0].Size = FontUmbrela_[1].Size = 8;
     FontUmbrela_[0].Color = FontUmbrela_[1].Color = TColor(0x800000);
     for (TVokCuloriColoana& stil : Stiluri_) stil.Column_ = this;
@@ -87,67 +87,67 @@ void TVokVirtualGridColumn::Changed() {
     if (grid && !grid->BeingDestroyed()) grid->InvalidateGrid();
 }
 
-void TVokVirtualGridColumn::SetTipDeDate(TVokTipDeDateColoana value) {
-    Tip_ = value;
+void TVokVirtualGridColumn::SetTipDeDate(TVokTipDeDateColoana Value) {
+    Tip_ = Value;
     Changed();
 }
 
-void TVokVirtualGridColumn::SetNumeColoana(const QString& value) {
-    Nume_ = value;
+void TVokVirtualGridColumn::SetNumeColoana(const QString& Value) {
+    Nume_ = Value;
     Changed();
 }
 
-void TVokVirtualGridColumn::SetUmbrela1(const QString& value) {
-    Umbrela_[0] = value;
+void TVokVirtualGridColumn::SetUmbrela1(const QString& Value) {
+    Umbrela_[0] = Value;
     Changed();
 }
 
-void TVokVirtualGridColumn::SetUmbrela2(const QString& value) {
-    Umbrela_[1] = value;
+void TVokVirtualGridColumn::SetUmbrela2(const QString& Value) {
+    Umbrela_[1] = Value;
     Changed();
 }
 
-void TVokVirtualGridColumn::SetCuloareHeader(TColor value) {
-    CuloareHeader_ = value;
+void TVokVirtualGridColumn::SetCuloareHeader(TColor Value) {
+    CuloareHeader_ = Value;
     Changed();
 }
 
-void TVokVirtualGridColumn::SetAliniereTextInHeader(Qt::AlignmentFlag value) {
-    AliniereHeader_ = value;
+void TVokVirtualGridColumn::SetAliniereTextInHeader(Qt::AlignmentFlag Value) {
+    AliniereHeader_ = Value;
     Changed();
 }
 
-void TVokVirtualGridColumn::SetFontUmbrela1(const TFontVokCuloriColoana& value) {
-    FontUmbrela_[0] = value;
+void TVokVirtualGridColumn::SetFontUmbrela1(const TFontVokCuloriColoana& Value) {
+    FontUmbrela_[0] = Value;
     Changed();
 }
 
-void TVokVirtualGridColumn::SetFontUmbrela2(const TFontVokCuloriColoana& value) {
-    FontUmbrela_[1] = value;
+void TVokVirtualGridColumn::SetFontUmbrela2(const TFontVokCuloriColoana& Value) {
+    FontUmbrela_[1] = Value;
     Changed();
 }
 
-void TVokVirtualGridColumn::SetCuloareUmbrela1(TColor value) {
-    CuloareUmbrela_[0] = value;
+void TVokVirtualGridColumn::SetCuloareUmbrela1(TColor Value) {
+    CuloareUmbrela_[0] = Value;
     Changed();
 }
 
-void TVokVirtualGridColumn::SetCuloareUmbrela2(TColor value) {
-    CuloareUmbrela_[1] = value;
+void TVokVirtualGridColumn::SetCuloareUmbrela2(TColor Value) {
+    CuloareUmbrela_[1] = Value;
     Changed();
 }
 
-TVokCuloriColoana& TVokVirtualGridColumn::Stil(int n) {
-    if (n < 1 || n > 10) throw std::runtime_error("Sunt definite stiluri de la 1 la 10");
-    return Stiluri_[static_cast<size_t>(n - 1)];
+TVokCuloriColoana& TVokVirtualGridColumn::Stil(int N) {
+    if (N < 1 || N > 10) throw std::runtime_error("Sunt definite stiluri de la 1 la 10");
+    return Stiluri_[static_cast<size_t>(N - 1)];
 }
 
-const TVokCuloriColoana& TVokVirtualGridColumn::Stil(int n) const {
-    return const_cast<TVokVirtualGridColumn*>(this)->Stil(n);
+const TVokCuloriColoana& TVokVirtualGridColumn::Stil(int N) const {
+    return const_cast<TVokVirtualGridColumn*>(this)->Stil(N);
 }
 
-void TVokVirtualGridColumn::SetWidth(int value) {
-    Width_ = value;
+void TVokVirtualGridColumn::SetWidth(int Value) {
+    Width_ = Value;
     TVokVirtualGrid* grid = Grid();
     if (grid && !grid->BeingDestroyed()) {
         grid->BeginUpdate();
@@ -155,64 +155,64 @@ void TVokVirtualGridColumn::SetWidth(int value) {
     }
 }
 
-void TVokVirtualGridColumn::SetOnGetText(TVokCitesteText value) {
-    OnGetText_ = std::move(value);
+void TVokVirtualGridColumn::SetOnGetText(TVokCitesteText Value) {
+    OnGetText_ = std::move(Value);
     Changed();
 }
 
-void TVokVirtualGridColumn::Assign(const TVokVirtualGridColumn& other) {
-    Tip_ = other.Tip_;
-    Nume_ = other.Nume_;
-    Umbrela_ = other.Umbrela_;
-    CuloareHeader_ = other.CuloareHeader_;
-    AliniereHeader_ = other.AliniereHeader_;
-    FontUmbrela_ = other.FontUmbrela_;
-    CuloareUmbrela_ = other.CuloareUmbrela_;
-    for (size_t i = 0; i < Stiluri_.size(); ++i) Stiluri_[i].Assign(other.Stiluri_[i]);
-    AllowMultiLineGridPrint = other.AllowMultiLineGridPrint;
-    OnGetText_ = other.OnGetText_;
-    OnApeleazaEditor = other.OnApeleazaEditor;
-    SetWidth(other.Width_);
+void TVokVirtualGridColumn::Assign(const TVokVirtualGridColumn& Other) {
+    Tip_ = Other.Tip_;
+    Nume_ = Other.Nume_;
+    Umbrela_ = Other.Umbrela_;
+    CuloareHeader_ = Other.CuloareHeader_;
+    AliniereHeader_ = Other.AliniereHeader_;
+    FontUmbrela_ = Other.FontUmbrela_;
+    CuloareUmbrela_ = Other.CuloareUmbrela_;
+    for (size_t I = 0; I < Stiluri_.size(); ++I) Stiluri_[I].Assign(Other.Stiluri_[I]);
+    AllowMultiLineGridPrint = Other.AllowMultiLineGridPrint;
+    OnGetText_ = Other.OnGetText_;
+    OnApeleazaEditor = Other.OnApeleazaEditor;
+    SetWidth(Other.Width_);
 }
 
-QString TVokVirtualGridColumn::CellText(TVokVirtualGridLine* line) const {
+QString TVokVirtualGridColumn::CellText(TVokVirtualGridLine* Line) const {
     if (OnGetText_) {
-        QString text;
-        OnGetText_(line, text);
-        return text;
+        QString Text;
+        OnGetText_(Line, Text);
+        return Text;
     }
     TVokVirtualGrid* grid = Grid();
     const int index = Index();
-    TVokValoareDate v;
-    if (!grid || !grid->GetCellValue(line, index, v)) return QStringLiteral("!NoData!");
-    if (Tip_ != atAuto && Tip_ != atAsk && Tip_ != v.Tip())
+    TVokValoareDate V;
+    if (!grid || !grid->GetCellValue(Line, index, V)) return QStringLiteral("!NoData!");
+    if (Tip_ != atAuto && Tip_ != atAsk && Tip_ != V.Tip())
         throw std::runtime_error("Nepotrivire de date cand citesc coloana " + Nume_.toStdString());
-    QString text;
-    switch (v.Tip()) {
-    case atCurrency: text = QString::fromStdString(FormatCurrencyRo(2, v.GetCurrency())); break;
-    case atInteger: text = QString::number(v.GetInteger()); break;
+    QString Text;
+    switch (V.Tip()) {
+    case atCurrency: Text = QString::fromStdString(FormatCurrencyRo(2, V.GetCurrency())); break;
+    case atInteger: Text = QString::number(V.GetInteger()); break;
     case atIntegerDouaZecimale:
-        text = QString::fromStdString(FormatNumberByCode(2, v.GetIntegerDouaZecimale()));
+        Text = QString::fromStdString(FormatNumberByCode(2, V.GetIntegerDouaZecimale()));
         break;
-    case atString: text = v.GetString(); break;
-    case atDataScurtFaraAn: text = QString::fromStdString(FormatDateDayMonth(v.GetDataScurtFaraAn())); break;
-    case atDataScurtCuAn: text = QString::fromStdString(FormatDateShort(v.GetDataScurtCuAn())); break;
-    case atDataLung: text = QString::fromStdString(FormatDateLongRo(v.GetDataLung())); break;
+    case atString: Text = V.GetString(); break;
+    case atDataScurtFaraAn: Text = QString::fromStdString(FormatDateDayMonth(V.GetDataScurtFaraAn())); break;
+    case atDataScurtCuAn: Text = QString::fromStdString(FormatDateShort(V.GetDataScurtCuAn())); break;
+    case atDataLung: Text = QString::fromStdString(FormatDateLongRo(V.GetDataLung())); break;
     case atAuto:
     case atAsk: throw std::runtime_error("Bug! Nu stiu citi tipul de date!");
     }
-    if (grid->OnCustomText) grid->OnCustomText(line, v, index, text);
-    return text;
+    if (grid->OnCustomText) grid->OnCustomText(Line, V, index, Text);
+    return Text;
 }
 
 int TVokVirtualGridColumn::MaxTextLength() const {
     const TVokVirtualGrid* grid = Grid();
     if (!grid) return 0;
-    int longest = 0;
-    const TVokVirtualGridList& lines = grid->Linii();
-    for (int i = 0; i < lines.Count(); ++i)
-        longest = std::max(longest, static_cast<int>(CellText(lines.Items(i)).size()));
-    return longest;
+    int Longest = 0;
+    const TVokVirtualGridList& Lines = grid->Linii();
+    for (int I = 0; I < Lines.Count(); ++I)
+        Longest = std::max(Longest, static_cast<int>(CellText(Lines.Items(I)).size()));
+    return Longest;
 }
 
 // ---- collection -------------------------------------------------------------------------
@@ -221,14 +221,14 @@ TVokVirtualGridColumns::~TVokVirtualGridColumns() = default;
 
 TVokVirtualGridColumn* TVokVirtualGridColumns::Add() {
     Items_.push_back(std::make_unique<TVokVirtualGridColumn>(this));
-    TVokVirtualGridColumn* column = Items_.back().get();
+    TVokVirtualGridColumn* Column = Items_.back().get();
     CollectionChanged();
-    return column;
+    return Column;
 }
 
-void TVokVirtualGridColumns::Delete(int index) {
-    Items(index);
-    Items_.erase(Items_.begin() + index);
+void TVokVirtualGridColumns::Delete(int Index) {
+    Items(Index);
+    Items_.erase(Items_.begin() + Index);
     CollectionChanged();
 }
 
@@ -238,22 +238,22 @@ void TVokVirtualGridColumns::Clear() {
     CollectionChanged();
 }
 
-TVokVirtualGridColumn* TVokVirtualGridColumns::Items(int index) const {
-    VerificaIndexLista(index, Count());
-    return Items_[static_cast<size_t>(index)].get();
+TVokVirtualGridColumn* TVokVirtualGridColumns::Items(int Index) const {
+    VerificaIndexLista(Index, Count());
+    return Items_[static_cast<size_t>(Index)].get();
 }
 
-int TVokVirtualGridColumns::IndexOf(const TVokVirtualGridColumn* column) const {
-    for (size_t i = 0; i < Items_.size(); ++i)
-        if (Items_[i].get() == column) return static_cast<int>(i);
+int TVokVirtualGridColumns::IndexOf(const TVokVirtualGridColumn* Column) const {
+    for (size_t I = 0; I < Items_.size(); ++I)
+        if (Items_[I].get() == Column) return static_cast<int>(I);
     return -1;
 }
 
-void TVokVirtualGridColumns::Assign(const TVokVirtualGridColumns& other) {
-    if (&other == this) return;
+void TVokVirtualGridColumns::Assign(const TVokVirtualGridColumns& Other) {
+    if (&Other == this) return;
     if (Grid_) Grid_->BeginUpdate();
     Clear();
-    for (const auto& column : other.Items_) Add()->Assign(*column);
+    for (const auto& Column : Other.Items_) Add()->Assign(*Column);
     if (Grid_) Grid_->EndUpdate();
 }
 

@@ -43,19 +43,19 @@ using TVokApeleazaEditor = std::function<void(TVokVirtualGridLine* Obj, bool& Fo
 class TVokCuloriColoana {
 public:
     TColor CuloareBackgroundNormal() const { return BkNormal_; }
-    void SetCuloareBackgroundNormal(TColor value);
+    void SetCuloareBackgroundNormal(TColor Value);
     TColor CuloareBackgroundSelectat() const { return BkSelectat_; }
-    void SetCuloareBackgroundSelectat(TColor value);
+    void SetCuloareBackgroundSelectat(TColor Value);
     const TFontVokCuloriColoana& FontNormal() const { return FontNormal_; }
-    void SetFontNormal(const TFontVokCuloriColoana& value);
+    void SetFontNormal(const TFontVokCuloriColoana& Value);
     const TFontVokCuloriColoana& FontSelectat() const { return FontSelectat_; }
-    void SetFontSelectat(const TFontVokCuloriColoana& value);
+    void SetFontSelectat(const TFontVokCuloriColoana& Value);
     Qt::AlignmentFlag Aliniere() const { return Aliniere_; }
-    void SetAliniere(Qt::AlignmentFlag value); // Qt::AlignLeft, Qt::AlignRight or Qt::AlignHCenter
+    void SetAliniere(Qt::AlignmentFlag Value); // Qt::AlignLeft, Qt::AlignRight or Qt::AlignHCenter
     bool Activ() const { return Activ_; }
-    void SetActiv(bool value);
+    void SetActiv(bool Value);
 
-    void Assign(const TVokCuloriColoana& other);
+    void Assign(const TVokCuloriColoana& Other);
 
 private:
     friend class TVokVirtualGridColumn;
@@ -78,7 +78,7 @@ public:
 
 class TVokVirtualGridColumn {
 public:
-    explicit TVokVirtualGridColumn(TVokVirtualGridColumns* collection);
+    explicit TVokVirtualGridColumn(TVokVirtualGridColumns* Collection);
     TVokVirtualGridColumn(const TVokVirtualGridColumn&) = delete;
     TVokVirtualGridColumn& operator=(const TVokVirtualGridColumn&) = delete;
 
@@ -87,41 +87,41 @@ public:
     int Index() const;
 
     TVokTipDeDateColoana TipDeDate() const { return Tip_; }
-    void SetTipDeDate(TVokTipDeDateColoana value);
+    void SetTipDeDate(TVokTipDeDateColoana Value);
     const QString& NumeColoana() const { return Nume_; }
-    void SetNumeColoana(const QString& value);
+    void SetNumeColoana(const QString& Value);
     const QString& Umbrela1() const { return Umbrela_[0]; }
-    void SetUmbrela1(const QString& value);
+    void SetUmbrela1(const QString& Value);
     const QString& Umbrela2() const { return Umbrela_[1]; }
-    void SetUmbrela2(const QString& value);
+    void SetUmbrela2(const QString& Value);
     TColor CuloareHeader() const { return CuloareHeader_; }
-    void SetCuloareHeader(TColor value);
+    void SetCuloareHeader(TColor Value);
     Qt::AlignmentFlag AliniereTextInHeader() const { return AliniereHeader_; }
-    void SetAliniereTextInHeader(Qt::AlignmentFlag value);
+    void SetAliniereTextInHeader(Qt::AlignmentFlag Value);
     const TFontVokCuloriColoana& FontUmbrela1() const { return FontUmbrela_[0]; }
-    void SetFontUmbrela1(const TFontVokCuloriColoana& value);
+    void SetFontUmbrela1(const TFontVokCuloriColoana& Value);
     const TFontVokCuloriColoana& FontUmbrela2() const { return FontUmbrela_[1]; }
-    void SetFontUmbrela2(const TFontVokCuloriColoana& value);
+    void SetFontUmbrela2(const TFontVokCuloriColoana& Value);
     TColor CuloareUmbrela1() const { return CuloareUmbrela_[0]; }
-    void SetCuloareUmbrela1(TColor value);
+    void SetCuloareUmbrela1(TColor Value);
     TColor CuloareUmbrela2() const { return CuloareUmbrela_[1]; }
-    void SetCuloareUmbrela2(TColor value);
+    void SetCuloareUmbrela2(TColor Value);
     // Band 1 or 2 by number (for the painting of both bands alike).
-    const QString& Umbrela(int band) const { return Umbrela_[static_cast<size_t>(band - 1)]; }
-    const TFontVokCuloriColoana& FontUmbrela(int band) const { return FontUmbrela_[static_cast<size_t>(band - 1)]; }
-    TColor CuloareUmbrela(int band) const { return CuloareUmbrela_[static_cast<size_t>(band - 1)]; }
+    const QString& Umbrela(int Band) const { return Umbrela_[static_cast<size_t>(Band - 1)]; }
+    const TFontVokCuloriColoana& FontUmbrela(int Band) const { return FontUmbrela_[static_cast<size_t>(Band - 1)]; }
+    TColor CuloareUmbrela(int Band) const { return CuloareUmbrela_[static_cast<size_t>(Band - 1)]; }
 
     // Style n (1..10); another n throws std::runtime_error "Sunt definite stiluri de la 1 la 10".
     // Stil(1) starts active, the others inactive.
-    TVokCuloriColoana& Stil(int n);
-    const TVokCuloriColoana& Stil(int n) const;
+    TVokCuloriColoana& Stil(int N);
+    const TVokCuloriColoana& Stil(int N) const;
 
     int Width() const { return Width_; }
-    void SetWidth(int value);
+    void SetWidth(int Value);
     bool AllowMultiLineGridPrint = false;
 
     const TVokCitesteText& OnGetText() const { return OnGetText_; }
-    void SetOnGetText(TVokCitesteText value);
+    void SetOnGetText(TVokCitesteText Value);
     TVokApeleazaEditor OnApeleazaEditor;
 
     std::unique_ptr<TVokColumnPrintInfo> InfoTiparire;
@@ -131,12 +131,12 @@ public:
     // passed through the grid's OnCustomText. Throws "Nepotrivire de date cand citesc coloana "
     // + NumeColoana for a value of another kind than TipDeDate (unless that is atAuto or atAsk),
     // and "Bug! Nu stiu citi tipul de date!" for a handler that set no value.
-    QString CellText(TVokVirtualGridLine* line) const;
+    QString CellText(TVokVirtualGridLine* Line) const;
     // The longest CellText over all lines, in characters; 0 without lines.
     int MaxTextLength() const;
 
     // Copies every property but InfoTiparire.
-    void Assign(const TVokVirtualGridColumn& other);
+    void Assign(const TVokVirtualGridColumn& Other);
 
 private:
     friend class TVokCuloriColoana;
@@ -159,7 +159,7 @@ private:
 // once (unless an update is open) and once more when the posted layout message is served.
 class TVokVirtualGridColumns {
 public:
-    explicit TVokVirtualGridColumns(TVokVirtualGrid* grid = nullptr) : Grid_(grid) {}
+    explicit TVokVirtualGridColumns(TVokVirtualGrid* Grid = nullptr) : Grid_(Grid) {}
     ~TVokVirtualGridColumns();
     TVokVirtualGridColumns(const TVokVirtualGridColumns&) = delete;
     TVokVirtualGridColumns& operator=(const TVokVirtualGridColumns&) = delete;
@@ -167,15 +167,15 @@ public:
     TVokVirtualGrid* Grid() const { return Grid_; }
 
     TVokVirtualGridColumn* Add();
-    void Delete(int index);
+    void Delete(int Index);
     void Clear();
     // Throws std::out_of_range "List index out of bounds (<index>)".
-    TVokVirtualGridColumn* Items(int index) const;
+    TVokVirtualGridColumn* Items(int Index) const;
     int Count() const { return static_cast<int>(Items_.size()); }
-    int IndexOf(const TVokVirtualGridColumn* column) const;
+    int IndexOf(const TVokVirtualGridColumn* Column) const;
 
     // Replaces the columns by copies of other's.
-    void Assign(const TVokVirtualGridColumns& other);
+    void Assign(const TVokVirtualGridColumns& Other);
 
 private:
     void CollectionChanged();

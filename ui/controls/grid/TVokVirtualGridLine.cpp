@@ -8,19 +8,19 @@
 
 namespace kpv::controls {
 
-void TVokVirtualGridLine::SetStil(int value) {
-    if (value < 1 || value > 10) throw std::runtime_error("Stil trebuie sa fie de la 1 la 10");
-    Stil_ = value;
+void TVokVirtualGridLine::SetStil(int Value) {
+    if (Value < 1 || Value > 10) throw std::runtime_error("Stil trebuie sa fie de la 1 la 10");
+    Stil_ = Value;
 }
 
 TVokVirtualGridList::~TVokVirtualGridList() = default;
 
-TVokVirtualGridLine* TVokVirtualGridList::Add(std::unique_ptr<TVokVirtualGridLine> line) {
-    TVokVirtualGridLine* raw = line.get();
+TVokVirtualGridLine* TVokVirtualGridList::Add(std::unique_ptr<TVokVirtualGridLine> Line) {
+    TVokVirtualGridLine* Raw = Line.get();
     if (Grid_) Grid_->BeginUpdate();
-    Lines_.push_back(std::move(line));
+    Lines_.push_back(std::move(Line));
     if (Grid_) Grid_->EndUpdate();
-    return raw;
+    return Raw;
 }
 
 void TVokVirtualGridList::Clear() {
@@ -29,9 +29,9 @@ void TVokVirtualGridList::Clear() {
     if (Grid_) Grid_->EndUpdate();
 }
 
-TVokVirtualGridLine* TVokVirtualGridList::Items(int index) const {
-    VerificaIndexLista(index, Count());
-    return Lines_[static_cast<size_t>(index)].get();
+TVokVirtualGridLine* TVokVirtualGridList::Items(int Index) const {
+    VerificaIndexLista(Index, Count());
+    return Lines_[static_cast<size_t>(Index)].get();
 }
 
 } // namespace kpv::controls

@@ -25,7 +25,7 @@ public:
     // Style number 1..10 of the line's cells; another number throws std::runtime_error
     // "Stil trebuie sa fie de la 1 la 10".
     int Stil() const { return Stil_; }
-    void SetStil(int value);
+    void SetStil(int Value);
 
     TColor CuloareBackground = clNone; // background of the line's unselected cells, clNone: the style's
     TColor CuloareFont = clNone;       // font colour of the line's unselected cells, clNone: the style's
@@ -41,12 +41,12 @@ private:
 // Owns the lines of one grid; every change lays the grid out (inside BeginUpdate/EndUpdate).
 class TVokVirtualGridList {
 public:
-    explicit TVokVirtualGridList(TVokVirtualGrid* grid) : Grid_(grid) {}
+    explicit TVokVirtualGridList(TVokVirtualGrid* Grid) : Grid_(Grid) {}
     ~TVokVirtualGridList();
 
     TVokVirtualGrid* Grid() const { return Grid_; }
 
-    TVokVirtualGridLine* Add(std::unique_ptr<TVokVirtualGridLine> line);
+    TVokVirtualGridLine* Add(std::unique_ptr<TVokVirtualGridLine> Line);
     // Creates a line of class L with this list and args, and appends it.
     template <class L = TVokVirtualGridLine, class... Args> L* AddNew(Args&&... args) {
         auto line = std::make_unique<L>(this, std::forward<Args>(args)...);
@@ -56,7 +56,7 @@ public:
     }
     void Clear();
     // Throws std::out_of_range "List index out of bounds (<index>)".
-    TVokVirtualGridLine* Items(int index) const;
+    TVokVirtualGridLine* Items(int Index) const;
     int Count() const { return static_cast<int>(Lines_.size()); }
 
 private:

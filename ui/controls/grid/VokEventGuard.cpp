@@ -14,11 +14,11 @@ VokExceptionHandler& Handler() {
     return handler;
 }
 
-void DefaultHandler(std::exception_ptr error) {
+void DefaultHandler(std::exception_ptr Error) {
     try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        qWarning("%s", e.what());
+        std::rethrow_exception(Error);
+    } catch (const std::exception& E) {
+        qWarning("%s", E.what());
     } catch (...) {
         qWarning("unknown exception");
     }
@@ -28,17 +28,17 @@ void DefaultHandler(std::exception_ptr error) {
 
 void SetVokExceptionHandler(VokExceptionHandler handler) { Handler() = std::move(handler); }
 
-void VokReportException(std::exception_ptr error) {
-    auto deliver = [error] {
+void VokReportException(std::exception_ptr Error) {
+    auto Deliver = [Error] {
         if (Handler())
-            Handler()(error);
+            Handler()(Error);
         else
-            DefaultHandler(error);
+            DefaultHandler(Error);
     };
     if (QCoreApplication::instance())
-        QMetaObject::invokeMethod(QCoreApplication::instance(), deliver, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), Deliver, Qt::QueuedConnection);
     else
-        deliver();
+        Deliver();
 }
 
 } // namespace kpv::controls
