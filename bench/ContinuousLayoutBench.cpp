@@ -118,19 +118,19 @@ void BM_ContinuousLayout(benchmark::State& State) {
     AllPages Pages;
     Silent Messages;
     TContinuousServices Services{Printers, Pages, Messages};
-    const TPrintTableData& table = Table();
+    const TPrintTableData& T = Table();
     for (auto _ : State)
-        PrintTable(table, Services);
+        PrintTable(T, Services);
 }
 
 void BM_MeasureEveryCell(benchmark::State& State) {
     NullCanvas Canvas;
-    const TPrintTableData& table = Table();
+    const TPrintTableData& T = Table();
     const TPrinterFont Text{"Times New Roman", 400, 29, 0};
     Canvas.SelectFont(&Text);
     for (auto _ : State) {
         int64_t Sum = 0;
-        for (const auto& Column : table.Matrix)
+        for (const auto& Column : T.Matrix)
             for (const QString& Cell : Column)
                 Sum += Canvas.Measure(Cell).Width;
         benchmark::DoNotOptimize(Sum);

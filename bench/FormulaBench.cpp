@@ -43,8 +43,8 @@ public:
         for (int I = 0; I < NumarTermeni; ++I)
             Formula += (I ? "+{" : "{") + CodLinie(I) + "/c1@mare@0001}";
         Suma = Banca.CompileazaExpresie(Formula, "Suma mare", false);
-        const auto suma = std::dynamic_pointer_cast<TSumaDeCelule>(Suma);
-        if (!suma || suma->Numar() != NumarTermeni)
+        const auto S = std::dynamic_pointer_cast<TSumaDeCelule>(Suma);
+        if (!S || S->Numar() != NumarTermeni)
             throw std::logic_error("the formula did not compile into one flat sum");
     }
 
@@ -54,8 +54,8 @@ public:
 };
 
 TBancaMare& Banca() {
-    static TBancaMare banca;
-    return banca;
+    static TBancaMare B;
+    return B;
 }
 
 void BM_SumaCompilata(benchmark::State& State) {
@@ -77,12 +77,12 @@ void BM_BuclaSimpla(benchmark::State& State) {
 BENCHMARK(BM_BuclaSimpla);
 
 void BM_Compilare(benchmark::State& State) {
-    TBancaMare& banca = Banca();
+    TBancaMare& B = Banca();
     std::string Formula;
     for (int I = 0; I < TermeniPeLant; ++I)
         Formula += (I ? "+{" : "{") + CodLinie(I) + "/c1@mare@0001}";
     for (auto _ : State)
-        benchmark::DoNotOptimize(banca.Banca.CompileazaExpresie(Formula, "Suma", false));
+        benchmark::DoNotOptimize(B.Banca.CompileazaExpresie(Formula, "Suma", false));
 }
 BENCHMARK(BM_Compilare);
 

@@ -71,27 +71,27 @@ void resetPeakRss() {
 
 int runPairs(int Argc, char** Argv, const std::vector<Pair>& Pairs, const std::function<void(const Results&)>& Extra) {
     benchmark::Initialize(&Argc, Argv);
-    Collector collector;
-    collector.SetOutputStream(&std::cerr);
-    collector.SetErrorStream(&std::cerr);
-    benchmark::RunSpecifiedBenchmarks(&collector);
+    Collector C;
+    C.SetOutputStream(&std::cerr);
+    C.SetErrorStream(&std::cerr);
+    benchmark::RunSpecifiedBenchmarks(&C);
     benchmark::Shutdown();
 
     int Missing = 0;
     for (const Pair& P : Pairs) {
-        auto V = collector.seconds.find(P.subject);
-        if (V == collector.seconds.end()) { ++Missing; continue; }
+        auto V = C.seconds.find(P.subject);
+        if (V == C.seconds.end()) { ++Missing; continue; }
         const double Value = V->second * P.unitScale;
         double Limit = P.target;
         if (!P.limit.empty()) {
-            auto L = collector.seconds.find(P.limit);
-            if (L == collector.seconds.end()) { ++Missing; continue; }
+            auto L = C.seconds.find(P.limit);
+            if (L == C.seconds.end()) { ++Missing; continue; }
             Limit = L->second * P.unitScale;
         }
         printLine(P.name, Value, Limit, P.target);
     }
     if (Extra)
-        Extra(collector.seconds);
+        Extra(C.seconds);
     std::fflush(stdout);
     return Missing == 0 ? 0 : 1;
 }

@@ -32,10 +32,10 @@ inline std::unique_ptr<controls::TVokVirtualGrid> MakeTableScreenGrid() {
         }
     }
     for (int I = 0; I < kLines; ++I) {
-        Row* row = Grid->Linii().AddNew<Row>(I);
+        Row* R = Grid->Linii().AddNew<Row>(I);
         if (I % 25 == 24) {
-            row->FlagsFont = 0x01;
-            row->CuloareBackground = TColor(0xCCFFFF);
+            R->FlagsFont = 0x01;
+            R->CuloareBackground = TColor(0xCCFFFF);
         }
     }
     Grid->EndUpdate();

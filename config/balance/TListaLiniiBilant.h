@@ -10,10 +10,10 @@
 // "47", empty for the asset headings), key (the BILANT row code) and the terms of its
 // two cells.
 struct TLinieBilant {
-    TLinieBilant(std::string nrCrt, std::string denumire, std::string codRand, std::string cheie,
+    TLinieBilant(std::string NrCrt, std::string Denumire, std::string CodRand, std::string Cheie,
                  const std::string& Zona)
-        : NrCrt(std::move(nrCrt)), Denumire(std::move(denumire)), CodRand(std::move(codRand)),
-          Cheie(std::move(cheie)), Coloana1(Zona), Coloana2(Zona) {}
+        : NrCrt(std::move(NrCrt)), Denumire(std::move(Denumire)), CodRand(std::move(CodRand)),
+          Cheie(std::move(Cheie)), Coloana1(Zona), Coloana2(Zona) {}
 
     std::string NrCrt;
     std::string Denumire;

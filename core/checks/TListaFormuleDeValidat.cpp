@@ -31,11 +31,11 @@ struct TexteVerificare {
 };
 
 // The initial-balance and final-balance checks of one account, by its pattern.
-std::array<TexteVerificare, 2> PerecheDeVerificari(Tipar tipar, std::string_view ContText) {
+std::array<TexteVerificare, 2> PerecheDeVerificari(Tipar Fel, std::string_view ContText) {
     const std::string C(ContText);
     const std::string Si = "{" + C + "/SID@BALANTA@.}";
     const std::string Sf = "{" + C + "/SFD@BALANTA@.}";
-    switch (tipar) {
+    switch (Fel) {
     case Tipar::Trezorerie:
         return {{{Si, "{NI/" + C + "@FT@.}",
                   "Balanta: S.I. ct." + C + " = S.I. " + C + " Sit.fluxuri trez.",

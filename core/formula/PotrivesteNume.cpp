@@ -48,15 +48,15 @@ bool PotrivesteNume(std::string_view Nume, std::string_view Sablon)
 {
     if (Sablon == "*")
         return true;
-    const std::string nume = LitereMici(Nume);
-    const std::string sablon = LitereMici(Sablon);
-    if (!ContineWildcard(sablon))
-        return nume == sablon;
-    if (nume.find('/') == std::string::npos)
-        return PotrivireCaractere(nume, sablon);
+    const std::string NumeMic = LitereMici(Nume);
+    const std::string SablonMic = LitereMici(Sablon);
+    if (!ContineWildcard(SablonMic))
+        return NumeMic == SablonMic;
+    if (NumeMic.find('/') == std::string::npos)
+        return PotrivireCaractere(NumeMic, SablonMic);
 
-    const auto BucatiNume = ImparteDupaCaracter(nume, '/');
-    const auto BucatiSablon = ImparteDupaCaracter(sablon, '/');
+    const auto BucatiNume = ImparteDupaCaracter(NumeMic, '/');
+    const auto BucatiSablon = ImparteDupaCaracter(SablonMic, '/');
     if (BucatiNume.size() != BucatiSablon.size())
         return false;
     for (std::size_t I = 0; I < BucatiNume.size(); ++I) {

@@ -45,23 +45,23 @@ TLexer::TLexer(std::string Text) : Text_(std::move(Text))
 
 void TLexer::Analizeaza()
 {
-    Stare stare = Stare::IntreTokeni;
+    Stare StareCurenta = Stare::IntreTokeni;
     TLexerBase Token;
     auto Emite = [&] {
         Tokeni_.push_back(std::move(Token));
         Token = TLexerBase();
-        stare = Stare::IntreTokeni;
+        StareCurenta = Stare::IntreTokeni;
     };
     auto Incepe = [&](TTipToken Tip, Stare Noua) {
         Token.Tip = Tip;
         Token.Text.clear();
-        stare = Noua;
+        StareCurenta = Noua;
     };
 
     std::size_t I = 0;
     while (I < Text_.size()) {
         const char C = Text_[I];
-        switch (stare) {
+        switch (StareCurenta) {
         case Stare::IntreTokeni:
             if (C == '\t' || C == '\n' || C == '\r' || C == ' ') {
                 // skipped
@@ -89,7 +89,7 @@ void TLexer::Analizeaza()
             break;
         case Stare::Identificator:
         case Stare::Numar: {
-            const bool Continua = stare == Stare::Numar ? EsteCifra(C) : (EsteLitera(C) || EsteCifra(C));
+            const bool Continua = StareCurenta == Stare::Numar ? EsteCifra(C) : (EsteLitera(C) || EsteCifra(C));
             if (Continua) {
                 Token.Text.push_back(C);
                 ++I;
@@ -111,7 +111,7 @@ void TLexer::Analizeaza()
             break;
         case Stare::TextApostrof:
         case Stare::TextGhilimele:
-            if (C == '"' || (C == '\'' && stare == Stare::TextApostrof)) {
+            if (C == '"' || (C == '\'' && StareCurenta == Stare::TextApostrof)) {
                 Emite();
             } else if (C == '\0' || C == '\n' || C == '\r') {
                 throw EFormula("EOF/EOL in constanta text; Text=\"" + Text_ + "\"");
@@ -123,7 +123,7 @@ void TLexer::Analizeaza()
         }
     }
 
-    switch (stare) {
+    switch (StareCurenta) {
     case Stare::IntreTokeni:
         break;
     case Stare::Identificator:

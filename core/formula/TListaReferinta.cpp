@@ -70,14 +70,14 @@ std::unique_ptr<IListaReferinta> TListaReferinta::ListaDeLucru() const
 TOperatiuneBinara* TListaReferinta::AdaugaOperatieDin(IListaReferinta& Stanga, IListaReferinta& Dreapta,
                                                       const std::string& Operator)
 {
-    auto* stanga = dynamic_cast<TListaReferinta*>(&Stanga);
-    auto* dreapta = dynamic_cast<TListaReferinta*>(&Dreapta);
-    if (stanga == nullptr || dreapta == nullptr || stanga->Numar() != 1 || dreapta->Numar() != 1)
+    auto* ListaStanga = dynamic_cast<TListaReferinta*>(&Stanga);
+    auto* ListaDreapta = dynamic_cast<TListaReferinta*>(&Dreapta);
+    if (ListaStanga == nullptr || ListaDreapta == nullptr || ListaStanga->Numar() != 1 || ListaDreapta->Numar() != 1)
         throw std::logic_error("AdaugaOperatieDin: se asteapta doua liste de lucru cu cate un element");
-    auto ElementStanga = std::move(stanga->Elemente_.front());
-    stanga->Elemente_.clear();
-    auto ElementDreapta = std::move(dreapta->Elemente_.front());
-    dreapta->Elemente_.clear();
+    auto ElementStanga = std::move(ListaStanga->Elemente_.front());
+    ListaStanga->Elemente_.clear();
+    auto ElementDreapta = std::move(ListaDreapta->Elemente_.front());
+    ListaDreapta->Elemente_.clear();
     return AdaugaOperatie(std::move(ElementStanga), std::move(ElementDreapta), Operator);
 }
 

@@ -16,8 +16,8 @@ void TManagerFuncHook::AdaugaLista(std::unique_ptr<TListaFuncHookPair> Lista)
 {
     if (!Lista)
         return;
-    TListaFuncHookPair* lista = Lista.get();
-    Liste_.push_back({lista, std::move(Lista)});
+    TListaFuncHookPair* ListaBruta = Lista.get();
+    Liste_.push_back({ListaBruta, std::move(Lista)});
 }
 
 std::unique_ptr<TListaFuncHookPair> TManagerFuncHook::ScoateLista(const TListaFuncHookPair& Lista)

@@ -105,16 +105,16 @@ std::unique_ptr<TExpresie> TParserExp::Expresie()
     const TGardaNivel Garda(Nivel_);
     if (!MaiSuntTokeni())
         throw EFormula("EOF");
-    auto factor = Factor();
+    auto Stanga = Factor();
     if (!MaiSuntTokeni())
-        return factor;
+        return Stanga;
     const TLexerBase& Token = Curent();
     if (EsteOperatorBinar(Token)) {
         ++Pozitie_;
-        return Lant(std::move(factor), LitereMici(Token.Text));
+        return Lant(std::move(Stanga), LitereMici(Token.Text));
     }
     if (IncheieNivelul(Token))
-        return factor;
+        return Stanga;
     OperatorNecunoscut(Token);
 }
 

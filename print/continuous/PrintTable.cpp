@@ -94,20 +94,20 @@ private:
         const int K = C - Table_.FirstNumeric;
         const bool Total = !Horizontal && K >= 0 && K < Table_.Totals.ColCount();
         const QString Carried = Horizontal && C == 1 ? QStringLiteral("REPORT") : QString();
-        std::vector<QString> cells;
+        std::vector<QString> Texts;
         if (!First())
-            cells.push_back(Total ? TotalText(Running_[static_cast<size_t>(K)]) : Carried);
+            Texts.push_back(Total ? TotalText(Running_[static_cast<size_t>(K)]) : Carried);
         for (int R = Range.First; R <= Range.Last; ++R) {
             QString Text = Table_.Matrix[static_cast<size_t>(C)].at(static_cast<size_t>(R));
             if (Text.isEmpty() && (First() || FirstCell(Table_.Matrix, R).startsWith(QLatin1Char('*'))))
                 Text = QStringLiteral("*");
-            cells.push_back(Text);
+            Texts.push_back(Text);
             if (Total)
                 Running_[static_cast<size_t>(K)] += Table_.Totals.GetCell(K, R + 1);
         }
         if (!Last())
-            cells.push_back(Total ? TotalText(Running_[static_cast<size_t>(K)]) : Carried);
-        return cells;
+            Texts.push_back(Total ? TotalText(Running_[static_cast<size_t>(K)]) : Carried);
+        return Texts;
     }
 
     void AddColumn(int C) {
@@ -150,10 +150,10 @@ private:
             Upward->SetHeader(Caption);
             Column = std::move(Upward);
         }
-        const std::vector<QString> cells = Cells(C, Horizontal);
-        for (size_t I = 0; I < cells.size(); ++I)
-            Column->SetCell(static_cast<int>(I) + 1, cells[I]);
-        Column->SetCellCount(static_cast<int>(cells.size()));
+        const std::vector<QString> Texts = Cells(C, Horizontal);
+        for (size_t I = 0; I < Texts.size(); ++I)
+            Column->SetCell(static_cast<int>(I) + 1, Texts[I]);
+        Column->SetCellCount(static_cast<int>(Texts.size()));
         Column->SetRowSlots(Settings_.RowsPerPage + 2);
         Column->Measure(*Canvas_, Info_);
         X_ = Column->Right();

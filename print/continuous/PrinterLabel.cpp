@@ -4,9 +4,9 @@
 
 namespace kpv::print {
 
-PrinterLabel::PrinterLabel(const QString& Text, const TPrinterFont* Font, int x, int YUnits, const PrinterInfo& Info,
+PrinterLabel::PrinterLabel(const QString& Text, const TPrinterFont* Font, int Left, int YUnits, const PrinterInfo& Info,
                            IPrinterCanvas& Canvas)
-    : X(x), Font_(Font), Y_(Info.ScaleV(YUnits)), Text_(Text) {
+    : X(Left), Font_(Font), Y_(Info.ScaleV(YUnits)), Text_(Text) {
     TFontScope Scope(Canvas, Font_);
     const TTextExtent Extent = Canvas.Measure(Text_);
     Width_ = Extent.Width;

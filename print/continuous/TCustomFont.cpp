@@ -6,7 +6,7 @@ namespace kpv::print {
 
 QString TCustomFont::Group() const { return QStringLiteral("Custom Font/") + Name; }
 
-TCustomFont::TCustomFont(const QString& name) : Name(name) {
+TCustomFont::TCustomFont(const QString& FontName) : Name(FontName) {
     auto Settings = OpenPrinterSettings();
     Settings->beginGroup(Group());
     if (Settings->contains(QStringLiteral("TypeFace")))

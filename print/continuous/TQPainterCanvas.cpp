@@ -116,17 +116,17 @@ void TQPainterCanvas::Text(int X, int Y, const QString& Text) {
     Painter.restore();
 }
 
-void TQPainterCanvas::TextOut(int X, int Y, const QString& text) {
+void TQPainterCanvas::TextOut(int X, int Y, const QString& Str) {
     if (Painting())
-        Text(X, Y, text);
+        Text(X, Y, Str);
 }
 
-void TQPainterCanvas::TextOutClipped(int X, int Y, const TClipRect& Clip, const QString& text) {
+void TQPainterCanvas::TextOutClipped(int X, int Y, const TClipRect& Clip, const QString& Str) {
     if (!Painting())
         return;
     Active_->save();
     Active_->setClipRect(QRect(Clip.Left, Clip.Top, Clip.Right - Clip.Left, Clip.Bottom - Clip.Top));
-    Text(X, Y, text);
+    Text(X, Y, Str);
     Active_->restore();
 }
 

@@ -63,7 +63,7 @@ public:
     const QFont& QtFont(const TPrinterFont& Font);
 
 private:
-    void Text(int X, int Y, const QString& text);
+    void Text(int X, int Y, const QString& Str);
     bool Painting() const { return Active_ && Active_->isActive(); }
 
     std::unique_ptr<QPrinter> Printer_;

@@ -33,25 +33,25 @@ double Valoare(const std::map<std::string, const TLinieActiveDatorii*>& Linii,
 class Anexa40bTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (int I = 0; I < lista.Count(); ++I) peCod[lista.Linie(I).CodRand] = &lista.Linie(I);
+        for (int I = 0; I < Lista_.Count(); ++I) PeCod_[Lista_.Linie(I).CodRand] = &Lista_.Linie(I);
     }
 
-    TListaLiniiActiveDatorii lista;
-    std::map<std::string, const TLinieActiveDatorii*> peCod;
+    TListaLiniiActiveDatorii Lista_;
+    std::map<std::string, const TLinieActiveDatorii*> PeCod_;
 };
 
 }  // namespace
 
 TEST_F(Anexa40bTest, HasTheRowCodes01To158InOrder) {
-    ASSERT_EQ(lista.Count(), 158);
-    for (int I = 0; I < lista.Count(); ++I) {
+    ASSERT_EQ(Lista_.Count(), 158);
+    for (int I = 0; I < Lista_.Count(); ++I) {
         std::string Cod = std::to_string(I + 1);
         if (Cod.size() < 2) Cod = "0" + Cod;
-        EXPECT_EQ(lista.Linie(I).CodRand, Cod);
+        EXPECT_EQ(Lista_.Linie(I).CodRand, Cod);
     }
-    EXPECT_EQ(lista.Linie(0).Denumire, "TOTAL ACTIVE");
-    EXPECT_EQ(lista.Linie(104).Denumire, "TOTAL DATORII");
-    EXPECT_THROW(lista.Linie(158), std::out_of_range);
+    EXPECT_EQ(Lista_.Linie(0).Denumire, "TOTAL ACTIVE");
+    EXPECT_EQ(Lista_.Linie(104).Denumire, "TOTAL DATORII");
+    EXPECT_THROW(Lista_.Linie(158), std::out_of_range);
 }
 
 TEST_F(Anexa40bTest, TellingLinesAndTheyAloneCarryFormulas) {
@@ -129,15 +129,15 @@ TEST_F(Anexa40bTest, TellingLinesAndTheyAloneCarryFormulas) {
          "{154}+{155}+{156}+{157}"},
     };
     int CuFormula = 0;
-    for (const Caz& caz : Cazuri) {
-        const TLinieActiveDatorii& Linie = *peCod.at(caz.cod);
-        EXPECT_EQ(Linie.NrCrt, caz.nrCrt) << caz.cod;
-        EXPECT_EQ(Linie.Denumire, caz.denumire) << caz.cod;
-        EXPECT_EQ(Linie.Formula, caz.formula) << caz.cod;
-        CuFormula += std::string(caz.formula).empty() ? 0 : 1;
+    for (const Caz& C : Cazuri) {
+        const TLinieActiveDatorii& Linie = *PeCod_.at(C.cod);
+        EXPECT_EQ(Linie.NrCrt, C.nrCrt) << C.cod;
+        EXPECT_EQ(Linie.Denumire, C.denumire) << C.cod;
+        EXPECT_EQ(Linie.Formula, C.formula) << C.cod;
+        CuFormula += std::string(C.formula).empty() ? 0 : 1;
     }
     int TotalCuFormula = 0;
-    for (int I = 0; I < lista.Count(); ++I) TotalCuFormula += !lista.Linie(I).Formula.empty();
+    for (int I = 0; I < Lista_.Count(); ++I) TotalCuFormula += !Lista_.Linie(I).Formula.empty();
     EXPECT_EQ(TotalCuFormula, CuFormula);
 }
 
@@ -154,15 +154,15 @@ TEST_F(Anexa40bTest, NamesGivenExactly) {
         {"158", "Drepturi salariale, ajutoare si alte drepturi aferente perioadelor anterioare "
                 "neacordate"},
     };
-    for (const auto& [Cod, Denumire] : Denumiri) EXPECT_EQ(peCod.at(Cod)->Denumire, Denumire) << Cod;
-    for (int I = 0; I < lista.Count(); ++I) EXPECT_FALSE(lista.Linie(I).Denumire.empty()) << I;
+    for (const auto& [Cod, Denumire] : Denumiri) EXPECT_EQ(PeCod_.at(Cod)->Denumire, Denumire) << Cod;
+    for (int I = 0; I < Lista_.Count(); ++I) EXPECT_FALSE(Lista_.Linie(I).Denumire.empty()) << I;
 }
 
 TEST_F(Anexa40bTest, FormulasNameOnlyLaterRowsOfTheSameSection) {
-    for (int I = 0; I < lista.Count(); ++I) {
-        const TLinieActiveDatorii& Linie = lista.Linie(I);
+    for (int I = 0; I < Lista_.Count(); ++I) {
+        const TLinieActiveDatorii& Linie = Lista_.Linie(I);
         for (const std::string& Rand : RanduriDin(Linie.Formula)) {
-            ASSERT_TRUE(peCod.count(Rand)) << Linie.CodRand << " -> " << Rand;
+            ASSERT_TRUE(PeCod_.count(Rand)) << Linie.CodRand << " -> " << Rand;
             EXPECT_GT(std::stoi(Rand), std::stoi(Linie.CodRand));
             // Assets and liabilities never mix.
             EXPECT_EQ(std::stoi(Rand) <= 104, std::stoi(Linie.CodRand) <= 104) << Linie.CodRand;
@@ -173,10 +173,10 @@ TEST_F(Anexa40bTest, FormulasNameOnlyLaterRowsOfTheSameSection) {
 TEST_F(Anexa40bTest, TotalsAddTheirRowsWhileTheGrandTotalsStayTyped) {
     const std::map<std::string, double> Tastat = {
         {"01", 100}, {"13", 5}, {"14", 7}, {"15", 1}, {"29", 4}, {"155", 2}, {"156", 3}, {"158", 10}};
-    EXPECT_EQ(Valoare(peCod, Tastat, "12"), 13);
-    EXPECT_EQ(Valoare(peCod, Tastat, "01"), 100);
-    EXPECT_EQ(Valoare(peCod, Tastat, "29"), 4);
-    EXPECT_EQ(Valoare(peCod, Tastat, "152"), 15);  // {153}+{158}, 153 = {154}..{157}
+    EXPECT_EQ(Valoare(PeCod_, Tastat, "12"), 13);
+    EXPECT_EQ(Valoare(PeCod_, Tastat, "01"), 100);
+    EXPECT_EQ(Valoare(PeCod_, Tastat, "29"), 4);
+    EXPECT_EQ(Valoare(PeCod_, Tastat, "152"), 15);  // {153}+{158}, 153 = {154}..{157}
 }
 
 TEST(Anexa40bLines, BangTakesTheNextNumberOfAtLeastTwoDigits) {

@@ -197,10 +197,10 @@ TEST(BalanceSheetModel, GeneratedFormulasOfTellingLines) {
         {"CPR", "0", "0"},
     };
     const TListaLiniiBilant Linii;
-    for (const Caz& caz : Cazuri) {
-        const TLinieBilant& Linie = LiniaCuCheia(Linii, caz.cheie);
-        EXPECT_EQ(Genereaza(Linie.Coloana1, 1), caz.coloana1) << caz.cheie;
-        EXPECT_EQ(Genereaza(Linie.Coloana2, 2), caz.coloana2) << caz.cheie;
+    for (const Caz& C : Cazuri) {
+        const TLinieBilant& Linie = LiniaCuCheia(Linii, C.cheie);
+        EXPECT_EQ(Genereaza(Linie.Coloana1, 1), C.coloana1) << C.cheie;
+        EXPECT_EQ(Genereaza(Linie.Coloana2, 2), C.coloana2) << C.cheie;
     }
 }
 
@@ -273,10 +273,10 @@ TEST(BalanceSheetFormula, TermsOutsideTheBuiltInDefinition) {
         {"line reference, any column", "A", false, "!AN1", 3, "{AN1/3@BILANT@}"},
         {"bare 000 follows the zone", "P", false, "000", 1, "{000/SIC@BALANTA@}"},
     };
-    for (const Caz& caz : Cazuri) {
-        TFormulaBilant formula(caz.zona);
-        caz.scade ? formula.Scade(caz.cont) : formula.Aduna(caz.cont);
-        EXPECT_EQ(Genereaza(formula, caz.coloana), caz.formula) << caz.nume;
+    for (const Caz& C : Cazuri) {
+        TFormulaBilant formula(C.zona);
+        C.scade ? formula.Scade(C.cont) : formula.Aduna(C.cont);
+        EXPECT_EQ(Genereaza(formula, C.coloana), C.formula) << C.nume;
     }
 }
 
@@ -303,10 +303,10 @@ TEST(BalanceSheetFormula, FailuresCarryTheUsersMessage) {
          "Contul 473 este bifunctional si zona este X; Nu stiu stabili coloana de pe care citesc "
          "soldul!"},
     };
-    for (const Caz& caz : Cazuri) {
-        TFormulaBilant Formula(caz.zona);
-        Formula.Aduna("!AN1").Aduna(caz.cont);  // the first term never fails
-        EXPECT_EQ(MesajPentru(Formula, caz.coloana), caz.mesaj) << caz.nume;
+    for (const Caz& C : Cazuri) {
+        TFormulaBilant Formula(C.zona);
+        Formula.Aduna("!AN1").Aduna(C.cont);  // the first term never fails
+        EXPECT_EQ(MesajPentru(Formula, C.coloana), C.mesaj) << C.nume;
     }
 }
 

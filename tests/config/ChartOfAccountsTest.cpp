@@ -136,11 +136,11 @@ TEST(ChartOfAccounts, TellingRowsCarryTheirExactTypeAndName) {
         {"5187", "A", "Dobanzi de incasat"},
     };
     const TListaConturiBalanta& Conturi = ConturiBalanta();
-    for (const Caz& caz : Cazuri) {
-        const TContBalanta* Cont = Conturi.Cauta(caz.simbol);
-        ASSERT_NE(Cont, nullptr) << caz.simbol;
-        EXPECT_EQ(Cont->Tip, caz.tip) << caz.simbol;
-        EXPECT_EQ(Cont->Denumire, caz.denumire) << caz.simbol;
+    for (const Caz& C : Cazuri) {
+        const TContBalanta* Cont = Conturi.Cauta(C.simbol);
+        ASSERT_NE(Cont, nullptr) << C.simbol;
+        EXPECT_EQ(Cont->Tip, C.tip) << C.simbol;
+        EXPECT_EQ(Cont->Denumire, C.denumire) << C.simbol;
     }
     EXPECT_EQ(Conturi.Cont(0).Simbol, "100");
     EXPECT_EQ(Conturi.Cont(578).Simbol, "791");
@@ -203,7 +203,7 @@ TEST(ChartOfAccountsList, TypeOfAnAccountIsThatOfItsLongestPrefixInTheChart) {
         {"1170101", "P"}, {"999", ""},     {"000", ""},     {"", ""},
         {"42", ""},
     };
-    for (const Caz& caz : Cazuri) EXPECT_EQ(ConturiBalanta().TipCont(caz.cont), caz.tip) << caz.cont;
+    for (const Caz& C : Cazuri) EXPECT_EQ(ConturiBalanta().TipCont(C.cont), C.tip) << C.cont;
 }
 
 TEST(ChartOfAccountsList, NearestSubAccountsLeavesAndPrefixLists) {

@@ -14,46 +14,46 @@ namespace {
 class TickListTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        lista.InsertSymbolOnce("7701");
-        lista.InsertSymbolOnce("7702");
-        IncarcaConturiTrezorerie([this](const std::string& S) { lista.InsertSymbolOnce(S); });
-        IncarcaConturiBanci([this](const std::string& S) { lista.InsertSymbolOnce(S); });
-        lista.CreeazaDenumiri();
-        for (int I = 0; I < lista.Count(); ++I) lista.SetDenumire(I, "Contul " + lista[I]);
+        Lista_.InsertSymbolOnce("7701");
+        Lista_.InsertSymbolOnce("7702");
+        IncarcaConturiTrezorerie([this](const std::string& S) { Lista_.InsertSymbolOnce(S); });
+        IncarcaConturiBanci([this](const std::string& S) { Lista_.InsertSymbolOnce(S); });
+        Lista_.CreeazaDenumiri();
+        for (int I = 0; I < Lista_.Count(); ++I) Lista_.SetDenumire(I, "Contul " + Lista_[I]);
     }
 
-    TMyStringList lista{true};
+    TMyStringList Lista_{true};
 };
 
 }  // namespace
 
 TEST_F(TickListTest, HoldsTheUnionOfBothListsSortedAsText) {
-    ASSERT_EQ(lista.Count(), 61);
-    EXPECT_TRUE(std::is_sorted(lista.Simboluri().begin(), lista.Simboluri().end()));
-    EXPECT_EQ(lista[0], "510");
-    EXPECT_EQ(lista[lista.Count() - 1], "7702");
-    EXPECT_EQ(lista.Denumiri().size(), 61u);
+    ASSERT_EQ(Lista_.Count(), 61);
+    EXPECT_TRUE(std::is_sorted(Lista_.Simboluri().begin(), Lista_.Simboluri().end()));
+    EXPECT_EQ(Lista_[0], "510");
+    EXPECT_EQ(Lista_[Lista_.Count() - 1], "7702");
+    EXPECT_EQ(Lista_.Denumiri().size(), 61u);
 }
 
 TEST_F(TickListTest, SetNameThroughTheChartReplacesEveryPlaceholderName) {
     IncarcaConturiBalanta([this](const std::string& S, const std::string& D, const std::string& T) {
-        lista.SetName(S, D, T);
+        Lista_.SetName(S, D, T);
     });
-    EXPECT_EQ(lista.Denumiri()[static_cast<size_t>(lista.IndexOf("5121"))], "Conturi la banci in lei");
-    EXPECT_EQ(lista.Denumiri()[static_cast<size_t>(lista.IndexOf("7701"))],
+    EXPECT_EQ(Lista_.Denumiri()[static_cast<size_t>(Lista_.IndexOf("5121"))], "Conturi la banci in lei");
+    EXPECT_EQ(Lista_.Denumiri()[static_cast<size_t>(Lista_.IndexOf("7701"))],
               "Finantarea de la bugetul de stat");
-    for (const std::string& Denumire : lista.Denumiri())
+    for (const std::string& Denumire : Lista_.Denumiri())
         EXPECT_NE(Denumire.rfind("Contul ", 0), 0u) << Denumire;
 }
 
 TEST_F(TickListTest, SetNameOfAnAbsentSymbolAndInsertOnceOfAPresentOneChangeNothing) {
-    const std::vector<std::string> Simboluri = lista.Simboluri();
-    const std::vector<std::string> Denumiri = lista.Denumiri();
-    lista.SetName("999", "Nimic", "A");
-    lista.InsertSymbolOnce("5121");
-    lista.InsertSymbol("5121");  // a sorted list ignores a repeat
-    EXPECT_EQ(lista.Simboluri(), Simboluri);
-    EXPECT_EQ(lista.Denumiri(), Denumiri);
+    const std::vector<std::string> Simboluri = Lista_.Simboluri();
+    const std::vector<std::string> Denumiri = Lista_.Denumiri();
+    Lista_.SetName("999", "Nimic", "A");
+    Lista_.InsertSymbolOnce("5121");
+    Lista_.InsertSymbol("5121");  // a sorted list ignores a repeat
+    EXPECT_EQ(Lista_.Simboluri(), Simboluri);
+    EXPECT_EQ(Lista_.Denumiri(), Denumiri);
 }
 
 TEST(MyStringList, UnsortedListKeepsOrderAndRepeatsAndIgnoresCase) {

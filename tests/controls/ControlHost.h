@@ -14,16 +14,16 @@
 class ControlHost : public ::testing::Test {
 protected:
     void SetUp() override {
-        window.resize(400, 200);
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(WaitFor([&] { return window.isActiveWindow(); }, 2000));
+        Window_.resize(400, 200);
+        Window_.show();
+        Window_.activateWindow();
+        ASSERT_TRUE(WaitFor([&] { return Window_.isActiveWindow(); }, 2000));
     }
 
     // The controls go before any member of a derived fixture (a fake cursor their
     // watchers may still be reading).
     void TearDown() override {
-        qDeleteAll(window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+        qDeleteAll(Window_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     }
 
     // Gives the focus to w and waits until it has it.
@@ -32,11 +32,11 @@ protected:
         return WaitFor([W] { return W->hasFocus(); }, 2000);
     }
 
-    static void Key(QWidget* W, int key, Qt::KeyboardModifiers Mods = Qt::NoModifier,
+    static void Key(QWidget* W, int K, Qt::KeyboardModifiers Mods = Qt::NoModifier,
                     const QString& Text = QString()) {
-        QKeyEvent Press(QEvent::KeyPress, key, Mods, Text);
+        QKeyEvent Press(QEvent::KeyPress, K, Mods, Text);
         QApplication::sendEvent(W, &Press);
-        QKeyEvent Release(QEvent::KeyRelease, key, Mods, Text);
+        QKeyEvent Release(QEvent::KeyRelease, K, Mods, Text);
         QApplication::sendEvent(W, &Release);
     }
 
@@ -69,5 +69,5 @@ protected:
         return Image;
     }
 
-    QWidget window;
+    QWidget Window_;
 };

@@ -41,15 +41,15 @@ class EditPicturesTest : public ControlHost {
 protected:
     void SetUp() override {
         ControlHost::SetUp();
-        edit = new TVokTextEdit(&window);
-        edit->setGeometry(10, 10, 120, 24);
-        edit->SetText(QStringLiteral("abc"));
-        edit->show();
+        Edit_ = new TVokTextEdit(&Window_);
+        Edit_->setGeometry(10, 10, 120, 24);
+        Edit_->SetText(QStringLiteral("abc"));
+        Edit_->show();
         ServeEvents(10);
-        cursor.MoveTo(edit->mapToGlobal(QPoint(5, 5)));  // hover states last while pictured
+        Cursor_.MoveTo(Edit_->mapToGlobal(QPoint(5, 5)));  // hover states last while pictured
     }
-    FakeCursor cursor;  // outlives the controls
-    TVokTextEdit* edit = nullptr;
+    FakeCursor Cursor_;  // outlives the controls
+    TVokTextEdit* Edit_ = nullptr;
 };
 
 TEST_F(EditPicturesTest, EachStateHasItsBackgroundAndBorder) {
@@ -68,11 +68,11 @@ TEST_F(EditPicturesTest, EachStateHasItsBackgroundAndBorder) {
         {S::StateHover, "hover", DarkenRB20(clWindow), DarkenRB20(clBtnShadow), 1},
         {S::StateFocused, "hot", DarkenRG10(clWindow), clBlack, 2},
     };
-    const int W = edit->width(), H = edit->height();
+    const int W = Edit_->width(), H = Edit_->height();
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.name);
-        edit->SetState(C.state);
-        const QImage Image = Picture(edit, QStringLiteral("textedit-") + QString::fromUtf8(C.name));
+        Edit_->SetState(C.state);
+        const QImage Image = Picture(Edit_, QStringLiteral("textedit-") + QString::fromUtf8(C.name));
         ASSERT_EQ(Image.size(), QSize(W, H));
         for (QPoint p : {QPoint(0, 0), QPoint(W - 1, H - 1), QPoint(W / 2, 0), QPoint(0, H / 2)})
             EXPECT_TRUE(PixelIs(Image, p, C.border));
@@ -85,47 +85,47 @@ TEST_F(EditPicturesTest, EachStateHasItsBackgroundAndBorder) {
 }
 
 TEST_F(EditPicturesTest, FocusedSelectionCaretAndKeptSelection) {
-    ASSERT_TRUE(Focus(edit));  // the whole text is selected
-    QImage Image = Picture(edit, QStringLiteral("textedit-focused-selection"));
+    ASSERT_TRUE(Focus(Edit_));  // the whole text is selected
+    QImage Image = Picture(Edit_, QStringLiteral("textedit-focused-selection"));
     const auto Highlight = [](QColor C) { return C.rgb() == Rgb(clHighlight); };
     EXPECT_GT(CountPixels(Image, QRect(4, 3, 30, 18), Highlight), 20);
 
-    Key(edit, Qt::Key_End);
-    Image = Picture(edit, QStringLiteral("textedit-focused-caret"));
+    Key(Edit_, Qt::Key_End);
+    Image = Picture(Edit_, QStringLiteral("textedit-focused-caret"));
     EXPECT_EQ(CountPixels(Image, QRect(4, 3, 30, 18), Highlight), 0);
     // The caret: 2 pixels wide, from y = 3 to the height - 3, after the text.
-    const int CaretX = 4 + QFontMetrics(edit->StyleOfState(S::StateFocused).Font())
+    const int CaretX = 4 + QFontMetrics(Edit_->StyleOfState(S::StateFocused).Font())
                                .horizontalAdvance(QStringLiteral("abc"));
-    for (int y : {3, 12, edit->height() - 4}) {
+    for (int y : {3, 12, Edit_->height() - 4}) {
         EXPECT_TRUE(PixelIs(Image, QPoint(CaretX, y), clWindowText)) << y;
         EXPECT_TRUE(PixelIs(Image, QPoint(CaretX + 1, y), clWindowText)) << y;
     }
 
     // Without the focus the selection shows only with KeepSelection, darker.
-    edit->SetCaretPos(1);
-    edit->SetSelLength(3);
-    auto* Other = new TVokTextEdit(&window);
+    Edit_->SetCaretPos(1);
+    Edit_->SetSelLength(3);
+    auto* Other = new TVokTextEdit(&Window_);
     Other->move(10, 50);
     Other->show();
     ASSERT_TRUE(Focus(Other));
     const auto Kept = [](QColor C) { return C.rgb() == Rgb(DarkenRG20(clHighlight)); };
-    Image = Picture(edit, QStringLiteral("textedit-selection-not-kept"));
+    Image = Picture(Edit_, QStringLiteral("textedit-selection-not-kept"));
     EXPECT_EQ(CountPixels(Image, QRect(4, 3, 30, 18), Kept), 0);
-    edit->SetKeepSelection(true);
-    Image = Picture(edit, QStringLiteral("textedit-selection-kept"));
+    Edit_->SetKeepSelection(true);
+    Image = Picture(Edit_, QStringLiteral("textedit-selection-kept"));
     EXPECT_GT(CountPixels(Image, QRect(4, 3, 30, 18), Kept), 20);
 }
 
 TEST_F(EditPicturesTest, DisabledFieldInButtonFaceColour) {
-    edit->SetColor(clBtnFace);
-    edit->setEnabled(false);
-    const QImage Image = Picture(edit, QStringLiteral("textedit-disabled"));
-    EXPECT_TRUE(PixelIs(Image, QPoint(edit->width() - 5, 12), clBtnFace));
+    Edit_->SetColor(clBtnFace);
+    Edit_->setEnabled(false);
+    const QImage Image = Picture(Edit_, QStringLiteral("textedit-disabled"));
+    EXPECT_TRUE(PixelIs(Image, QPoint(Edit_->width() - 5, 12), clBtnFace));
     EXPECT_TRUE(PixelIs(Image, QPoint(0, 0), clBtnShadow));
 }
 
 TEST_F(EditPicturesTest, NumEditDrawsTicksCommaAndNegativeInRed) {
-    auto* Num = new TVokNumEdit(&window);
+    auto* Num = new TVokNumEdit(&Window_);
     Num->setGeometry(10, 50, 160, 24);
     Num->show();
     Num->SetText(QStringLiteral("1234567,5"));
@@ -160,7 +160,7 @@ TEST_F(EditPicturesTest, NumEditDrawsTicksCommaAndNegativeInRed) {
 }
 
 TEST_F(EditPicturesTest, ThemedPanelKinds) {
-    auto* Panel = new TVokThemedPanel(&window);
+    auto* Panel = new TVokThemedPanel(&Window_);
     Panel->setGeometry(10, 80, 120, 40);
     Panel->show();
     QImage Image = Picture(Panel, QStringLiteral("panel-normal"));
@@ -183,7 +183,7 @@ TEST_F(EditPicturesTest, ThemedPanelKinds) {
 }
 
 TEST_F(EditPicturesTest, NiceButtonFaces) {
-    auto* Button = new TNiceButton(&window);
+    auto* Button = new TNiceButton(&Window_);
     Button->setGeometry(150, 10, 60, 40);
     Button->show();
     const QPoint Centre(30, 20);
@@ -229,7 +229,7 @@ TEST_F(EditPicturesTest, NiceButtonFaces) {
 }
 
 TEST_F(EditPicturesTest, NiceButtonPictureAndCaptionAreCentredTogether) {
-    auto* Button = new TNiceButton(&window);
+    auto* Button = new TNiceButton(&Window_);
     Button->setGeometry(150, 60, 100, 40);
     // Without an alpha channel, the bottom-left pixel's colour is the transparent one.
     QImage Glyph(16, 16, QImage::Format_RGB32);
@@ -259,7 +259,7 @@ TEST_F(EditPicturesTest, NiceButtonPictureAndCaptionAreCentredTogether) {
 }
 
 TEST_F(EditPicturesTest, VOKEditTicksBetweenDigitGroups) {
-    auto* Box = new TVOKEdit(&window);
+    auto* Box = new TVOKEdit(&Window_);
     Box->setGeometry(10, 130, 240, 24);
     Box->show();
     Box->setText(QStringLiteral("1234567,1234567"));

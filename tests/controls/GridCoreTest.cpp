@@ -30,40 +30,40 @@ public:
 class GridCoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        grid.SetColCount(10);
-        grid.SetRowCount(30);
-        grid.resize(400, 300);
-        grid.show();
+        Grid_.SetColCount(10);
+        Grid_.SetRowCount(30);
+        Grid_.resize(400, 300);
+        Grid_.show();
         QApplication::processEvents();
-        grid.moves.clear();
+        Grid_.moves.clear();
     }
 
-    void Key(int QtKey, Qt::KeyboardModifiers Mods = Qt::NoModifier) { QTest::keyClick(&grid, Qt::Key(QtKey), Mods); }
+    void Key(int QtKey, Qt::KeyboardModifiers Mods = Qt::NoModifier) { QTest::keyClick(&Grid_, Qt::Key(QtKey), Mods); }
 
     void SendMouse(QEvent::Type Type, QPoint P, Qt::MouseButton Button, Qt::MouseButtons Buttons) {
-        QMouseEvent Event(Type, P, grid.viewport()->mapToGlobal(P), Button, Buttons, Qt::NoModifier);
-        QApplication::sendEvent(grid.viewport(), &Event);
+        QMouseEvent Event(Type, P, Grid_.viewport()->mapToGlobal(P), Button, Buttons, Qt::NoModifier);
+        QApplication::sendEvent(Grid_.viewport(), &Event);
     }
 
     bool SendWheel(int Delta) {
         const QPoint P(100, 100);
-        QWheelEvent Event(P, grid.viewport()->mapToGlobal(P), QPoint(), QPoint(0, Delta), Qt::NoButton,
+        QWheelEvent Event(P, Grid_.viewport()->mapToGlobal(P), QPoint(), QPoint(0, Delta), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         Event.ignore();
-        QApplication::sendEvent(grid.viewport(), &Event);
+        QApplication::sendEvent(Grid_.viewport(), &Event);
         return Event.isAccepted();
     }
 
-    RecordingGrid grid;
+    RecordingGrid Grid_;
 };
 
 TEST_F(GridCoreTest, StartsOnTheFirstScrollingCell) {
-    EXPECT_EQ(grid.Col(), 1);
-    EXPECT_EQ(grid.Row(), 1);
-    EXPECT_EQ(grid.LeftCol(), 1);
-    EXPECT_EQ(grid.TopRow(), 1);
-    EXPECT_EQ(grid.DefaultRowHeight(), 24);
-    EXPECT_EQ(grid.DefaultColWidth(), 64);
+    EXPECT_EQ(Grid_.Col(), 1);
+    EXPECT_EQ(Grid_.Row(), 1);
+    EXPECT_EQ(Grid_.LeftCol(), 1);
+    EXPECT_EQ(Grid_.TopRow(), 1);
+    EXPECT_EQ(Grid_.DefaultRowHeight(), 24);
+    EXPECT_EQ(Grid_.DefaultColWidth(), 64);
 }
 
 TEST_F(GridCoreTest, KeyboardNavigation) {
@@ -74,8 +74,8 @@ TEST_F(GridCoreTest, KeyboardNavigation) {
         std::pair<int, int> from;
         std::pair<int, int> to;
     };
-    const int LastFull = grid.TopRow() + grid.VisibleRowCount() - 1;
-    const int Page = grid.VisibleRowCount() - 1;
+    const int LastFull = Grid_.TopRow() + Grid_.VisibleRowCount() - 1;
+    const int Page = Grid_.VisibleRowCount() - 1;
     const std::vector<Case> Cases = {
         {"down", Qt::Key_Down, Qt::NoModifier, {3, 3}, {3, 4}},
         {"up", Qt::Key_Up, Qt::NoModifier, {3, 3}, {3, 2}},
@@ -93,99 +93,99 @@ TEST_F(GridCoreTest, KeyboardNavigation) {
         {"ctrl right moves the focus with the view", Qt::Key_Right, Qt::ControlModifier, {2, 2}, {3, 2}},
     };
     for (const Case& C : Cases) {
-        grid.SetLeftCol(1);
-        grid.SetTopRow(1);
-        grid.MoveCurrent(C.from.first, C.from.second, true, true);
+        Grid_.SetLeftCol(1);
+        Grid_.SetTopRow(1);
+        Grid_.MoveCurrent(C.from.first, C.from.second, true, true);
         Key(C.key, C.mods);
-        EXPECT_EQ(std::make_pair(grid.Col(), grid.Row()), C.to) << C.name;
+        EXPECT_EQ(std::make_pair(Grid_.Col(), Grid_.Row()), C.to) << C.name;
     }
 }
 
 TEST_F(GridCoreTest, CtrlUpDownScrollWithoutMovingTheFocus) {
-    grid.MoveCurrent(2, 3, true, true);
+    Grid_.MoveCurrent(2, 3, true, true);
     Key(Qt::Key_Down, Qt::ControlModifier);
-    EXPECT_EQ(grid.TopRow(), 2);
-    EXPECT_EQ(grid.Row(), 3);
+    EXPECT_EQ(Grid_.TopRow(), 2);
+    EXPECT_EQ(Grid_.Row(), 3);
     Key(Qt::Key_Up, Qt::ControlModifier);
     Key(Qt::Key_Up, Qt::ControlModifier);
-    EXPECT_EQ(grid.TopRow(), 1);
+    EXPECT_EQ(Grid_.TopRow(), 1);
 }
 
 TEST_F(GridCoreTest, FocusMovesScrollTheCellIntoView) {
     Key(Qt::Key_End, Qt::ControlModifier);
-    EXPECT_GT(grid.TopRow(), 1);
-    EXPECT_GT(grid.LeftCol(), 1);
-    const QRect R = grid.CellRect(9, 29);
+    EXPECT_GT(Grid_.TopRow(), 1);
+    EXPECT_GT(Grid_.LeftCol(), 1);
+    const QRect R = Grid_.CellRect(9, 29);
     EXPECT_FALSE(R.isEmpty());
-    EXPECT_LE(R.x() + R.width(), grid.viewport()->width());
-    EXPECT_LE(R.y() + R.height(), grid.viewport()->height());
+    EXPECT_LE(R.x() + R.width(), Grid_.viewport()->width());
+    EXPECT_LE(R.y() + R.height(), Grid_.viewport()->height());
 }
 
 TEST_F(GridCoreTest, OnKeyDownComesFirstAndCanSwallowTheKey) {
     int Seen = 0;
-    grid.OnKeyDown = [&](int& Key, Qt::KeyboardModifiers) {
+    Grid_.OnKeyDown = [&](int& Key, Qt::KeyboardModifiers) {
         Seen = Key;
         Key = 0;
     };
     Key(Qt::Key_Down);
     EXPECT_EQ(Seen, 40);
-    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(Grid_.Row(), 1);
 }
 
 TEST_F(GridCoreTest, ClickArrowAndWheelReachMoveCurrent) {
-    const QRect Cell = grid.CellRect(2, 3);
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, Cell.center());
-    ASSERT_FALSE(grid.moves.empty());
-    EXPECT_EQ(grid.moves.back(), std::make_pair(2, 3));
+    const QRect Cell = Grid_.CellRect(2, 3);
+    QTest::mouseClick(Grid_.viewport(), Qt::LeftButton, Qt::NoModifier, Cell.center());
+    ASSERT_FALSE(Grid_.moves.empty());
+    EXPECT_EQ(Grid_.moves.back(), std::make_pair(2, 3));
 
-    grid.moves.clear();
+    Grid_.moves.clear();
     Key(Qt::Key_Down);
-    ASSERT_EQ(grid.moves.size(), 1u);
-    EXPECT_EQ(grid.moves.back(), std::make_pair(2, 4));
+    ASSERT_EQ(Grid_.moves.size(), 1u);
+    EXPECT_EQ(Grid_.moves.back(), std::make_pair(2, 4));
 
-    grid.moves.clear();
+    Grid_.moves.clear();
     EXPECT_TRUE(SendWheel(-120));
-    ASSERT_EQ(grid.moves.size(), 1u);
-    EXPECT_EQ(grid.moves.back(), std::make_pair(2, 5));
+    ASSERT_EQ(Grid_.moves.size(), 1u);
+    EXPECT_EQ(Grid_.moves.back(), std::make_pair(2, 5));
     EXPECT_TRUE(SendWheel(120));
-    EXPECT_EQ(grid.Row(), 4);
+    EXPECT_EQ(Grid_.Row(), 4);
 }
 
 TEST_F(GridCoreTest, WheelDownOnTheLastRowStaysAndIsConsumed) {
-    grid.MoveCurrent(1, 29, true, true);
-    grid.moves.clear();
+    Grid_.MoveCurrent(1, 29, true, true);
+    Grid_.moves.clear();
     EXPECT_TRUE(SendWheel(-120));
-    EXPECT_EQ(grid.Row(), 29);
-    EXPECT_TRUE(grid.moves.empty());
+    EXPECT_EQ(Grid_.Row(), 29);
+    EXPECT_TRUE(Grid_.moves.empty());
 }
 
 TEST_F(GridCoreTest, ClickOnAFixedCellDoesNotMoveTheFocus) {
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, grid.CellRect(0, 4).center());
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, grid.CellRect(3, 0).center());
-    EXPECT_TRUE(grid.moves.empty());
+    QTest::mouseClick(Grid_.viewport(), Qt::LeftButton, Qt::NoModifier, Grid_.CellRect(0, 4).center());
+    QTest::mouseClick(Grid_.viewport(), Qt::LeftButton, Qt::NoModifier, Grid_.CellRect(3, 0).center());
+    EXPECT_TRUE(Grid_.moves.empty());
 }
 
 TEST_F(GridCoreTest, ShrinkingTheCountsMovesTheFocusThroughMoveCurrent) {
-    grid.MoveCurrent(9, 29, true, true);
-    grid.moves.clear();
-    grid.SetRowCount(10);
-    ASSERT_FALSE(grid.moves.empty());
-    EXPECT_EQ(grid.moves.front(), std::make_pair(9, 9));
-    grid.SetColCount(4);
-    EXPECT_EQ(std::make_pair(grid.Col(), grid.Row()), std::make_pair(3, 9));
+    Grid_.MoveCurrent(9, 29, true, true);
+    Grid_.moves.clear();
+    Grid_.SetRowCount(10);
+    ASSERT_FALSE(Grid_.moves.empty());
+    EXPECT_EQ(Grid_.moves.front(), std::make_pair(9, 9));
+    Grid_.SetColCount(4);
+    EXPECT_EQ(std::make_pair(Grid_.Col(), Grid_.Row()), std::make_pair(3, 9));
 }
 
 TEST_F(GridCoreTest, RefusedSelectionLeavesTheFocus) {
-    grid.OnSelectCell = [](TVokCustomGrid*, int, int Row, bool& Can) { Can = Row != 2; };
+    Grid_.OnSelectCell = [](TVokCustomGrid*, int, int Row, bool& Can) { Can = Row != 2; };
     Key(Qt::Key_Down);
-    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(Grid_.Row(), 1);
 
     // Even a refused move cannot keep the focus outside a grid that shrank under it.
-    grid.OnSelectCell = nullptr;
-    grid.MoveCurrent(1, 20, true, true);
-    grid.OnSelectCell = [](TVokCustomGrid*, int, int, bool& Can) { Can = false; };
-    grid.SetRowCount(5);
-    EXPECT_EQ(grid.Row(), 4);
+    Grid_.OnSelectCell = nullptr;
+    Grid_.MoveCurrent(1, 20, true, true);
+    Grid_.OnSelectCell = [](TVokCustomGrid*, int, int, bool& Can) { Can = false; };
+    Grid_.SetRowCount(5);
+    EXPECT_EQ(Grid_.Row(), 4);
 }
 
 TEST_F(GridCoreTest, Errors) {
@@ -195,11 +195,11 @@ TEST_F(GridCoreTest, Errors) {
         const char* message;
     };
     const std::vector<Case> Cases = {
-        {"column width index", [&] { grid.SetColWidths(10, 5); }, "Grid index out of range"},
-        {"row height index", [&] { grid.RowHeights(-1); }, "Grid index out of range"},
-        {"focus outside", [&] { grid.MoveCurrent(10, 1, true, true); }, "Grid index out of range"},
-        {"fixed columns", [&] { grid.SetFixedCols(10); }, "Fixed column count must be less than column count"},
-        {"fixed rows", [&] { grid.SetFixedRows(30); }, "Fixed row count must be less than row count"},
+        {"column width index", [&] { Grid_.SetColWidths(10, 5); }, "Grid index out of range"},
+        {"row height index", [&] { Grid_.RowHeights(-1); }, "Grid index out of range"},
+        {"focus outside", [&] { Grid_.MoveCurrent(10, 1, true, true); }, "Grid index out of range"},
+        {"fixed columns", [&] { Grid_.SetFixedCols(10); }, "Fixed column count must be less than column count"},
+        {"fixed rows", [&] { Grid_.SetFixedRows(30); }, "Fixed row count must be less than row count"},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.name);
@@ -208,58 +208,58 @@ TEST_F(GridCoreTest, Errors) {
 }
 
 TEST_F(GridCoreTest, CellGeometry) {
-    EXPECT_EQ(grid.CellRect(0, 0), QRect(0, 0, 64, 24));
-    EXPECT_EQ(grid.CellRect(2, 1), QRect(128, 24, 64, 24));
+    EXPECT_EQ(Grid_.CellRect(0, 0), QRect(0, 0, 64, 24));
+    EXPECT_EQ(Grid_.CellRect(2, 1), QRect(128, 24, 64, 24));
     int C = 0, R = 0;
-    grid.MouseToCell(130, 30, C, R);
+    Grid_.MouseToCell(130, 30, C, R);
     EXPECT_EQ(std::make_pair(C, R), std::make_pair(2, 1));
-    grid.MouseToCell(-1, 30, C, R);
+    Grid_.MouseToCell(-1, 30, C, R);
     EXPECT_EQ(std::make_pair(C, R), std::make_pair(-1, -1));
 
-    grid.SetLeftCol(3);
-    grid.SetTopRow(5);
-    EXPECT_TRUE(grid.CellRect(2, 1).isEmpty()) << "scrolled out";
-    EXPECT_EQ(grid.CellRect(3, 5), QRect(64, 24, 64, 24));
-    grid.MouseToCell(70, 30, C, R);
+    Grid_.SetLeftCol(3);
+    Grid_.SetTopRow(5);
+    EXPECT_TRUE(Grid_.CellRect(2, 1).isEmpty()) << "scrolled out";
+    EXPECT_EQ(Grid_.CellRect(3, 5), QRect(64, 24, 64, 24));
+    Grid_.MouseToCell(70, 30, C, R);
     EXPECT_EQ(std::make_pair(C, R), std::make_pair(3, 5));
 
     // The partly visible column is cut at the viewport's edge; the ones after it are empty.
-    const int Last = grid.LeftCol() + grid.VisibleColCount();
-    const QRect Partial = grid.CellRect(Last, 5);
+    const int Last = Grid_.LeftCol() + Grid_.VisibleColCount();
+    const QRect Partial = Grid_.CellRect(Last, 5);
     if (!Partial.isEmpty()) {
-        EXPECT_EQ(Partial.x() + Partial.width(), grid.viewport()->width());
+        EXPECT_EQ(Partial.x() + Partial.width(), Grid_.viewport()->width());
     }
-    if (Last + 1 < grid.ColCount()) {
-        EXPECT_TRUE(grid.CellRect(Last + 1, 5).isEmpty());
+    if (Last + 1 < Grid_.ColCount()) {
+        EXPECT_TRUE(Grid_.CellRect(Last + 1, 5).isEmpty());
     }
 }
 
 TEST_F(GridCoreTest, DraggingAHeaderBorderSizesThatColumnOnly) {
-    grid.SetOptions(goColSizing);
+    Grid_.SetOptions(goColSizing);
     SendMouse(QEvent::MouseButtonPress, QPoint(128, 10), Qt::LeftButton, Qt::LeftButton);
     SendMouse(QEvent::MouseMove, QPoint(150, 10), Qt::NoButton, Qt::LeftButton);
     SendMouse(QEvent::MouseButtonRelease, QPoint(150, 10), Qt::LeftButton, Qt::NoButton);
-    EXPECT_EQ(grid.ColWidths(1), 86);
-    EXPECT_EQ(grid.ColWidths(0), 64);
-    EXPECT_EQ(grid.ColWidths(2), 64);
-    EXPECT_TRUE(grid.moves.empty()) << "a drag on a border is no click on a cell";
+    EXPECT_EQ(Grid_.ColWidths(1), 86);
+    EXPECT_EQ(Grid_.ColWidths(0), 64);
+    EXPECT_EQ(Grid_.ColWidths(2), 64);
+    EXPECT_TRUE(Grid_.moves.empty()) << "a drag on a border is no click on a cell";
 
-    grid.SetOptions({});
+    Grid_.SetOptions({});
     SendMouse(QEvent::MouseButtonPress, QPoint(150, 10), Qt::LeftButton, Qt::LeftButton);
     SendMouse(QEvent::MouseMove, QPoint(170, 10), Qt::NoButton, Qt::LeftButton);
     SendMouse(QEvent::MouseButtonRelease, QPoint(170, 10), Qt::LeftButton, Qt::NoButton);
-    EXPECT_EQ(grid.ColWidths(1), 86) << "no sizing without the option";
+    EXPECT_EQ(Grid_.ColWidths(1), 86) << "no sizing without the option";
 }
 
 TEST_F(GridCoreTest, EveryVisibleCellIsDrawnOnceWithItsState) {
     std::vector<std::tuple<int, int, TVokGridDrawState>> Drawn;
-    grid.OnDrawCell = [&](TVokCustomGrid*, int C, int R, const QRect&, TVokGridDrawState S) {
+    Grid_.OnDrawCell = [&](TVokCustomGrid*, int C, int R, const QRect&, TVokGridDrawState S) {
         Drawn.emplace_back(C, R, S);
     };
-    grid.MoveCurrent(2, 2, true, true);
-    grid.SetDefaultDrawing(false);
-    grid.setFocus();
-    grid.viewport()->repaint();
+    Grid_.MoveCurrent(2, 2, true, true);
+    Grid_.SetDefaultDrawing(false);
+    Grid_.setFocus();
+    Grid_.viewport()->repaint();
     ASSERT_FALSE(Drawn.empty());
     int Selected = 0;
     for (const auto& [C, R, S] : Drawn) {
@@ -270,7 +270,7 @@ TEST_F(GridCoreTest, EveryVisibleCellIsDrawnOnceWithItsState) {
         }
     }
     EXPECT_EQ(Selected, 1);
-    const int Visible = (1 + grid.VisibleColCount() + 1) * (1 + grid.VisibleRowCount() + 1);
+    const int Visible = (1 + Grid_.VisibleColCount() + 1) * (1 + Grid_.VisibleRowCount() + 1);
     EXPECT_LE(static_cast<int>(Drawn.size()), Visible);
 }
 

@@ -62,20 +62,20 @@ class GridEditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SetVokGridNumEditorFactory([](QWidget* Parent) { return std::make_unique<FakeNum>(Parent); });
-        grid.BeginUpdate();
-        grid.SetNrColoaneFixe(0);
+        Grid_.BeginUpdate();
+        Grid_.SetNrColoaneFixe(0);
         const std::vector<std::pair<const char*, TVokTipDeDateColoana>> Columns = {
             {"Text", atString}, {"Suma", atCurrency}, {"Numar", atInteger}, {"Data", atDataLung}};
         for (const auto& [Name, Tip] : Columns) {
-            TVokVirtualGridColumn* C = grid.Coloane().Add();
+            TVokVirtualGridColumn* C = Grid_.Coloane().Add();
             C->SetNumeColoana(Name);
             C->SetTipDeDate(Tip);
             C->SetWidth(100);
         }
-        grid.Linii().AddNew<Linie>();
-        grid.Linii().AddNew<Linie>();
-        grid.EndUpdate();
-        grid.OnGetCellValue = [](TVokVirtualGridLine* Obj, int C, TVokValoareDate& V) {
+        Grid_.Linii().AddNew<Linie>();
+        Grid_.Linii().AddNew<Linie>();
+        Grid_.EndUpdate();
+        Grid_.OnGetCellValue = [](TVokVirtualGridLine* Obj, int C, TVokValoareDate& V) {
             auto* L = static_cast<Linie*>(Obj);
             switch (C) {
             case 0: V.SetString(L->text); break;
@@ -84,31 +84,31 @@ protected:
             default: V.SetDataLung(L->data); break;
             }
         };
-        grid.OnSetCellValue = [this](TVokVirtualGridLine* Obj, int C, const TVokValoareDate& V) {
-            written.push_back({Obj, C, V});
+        Grid_.OnSetCellValue = [this](TVokVirtualGridLine* Obj, int C, const TVokValoareDate& V) {
+            Written_.push_back({Obj, C, V});
         };
-        grid.resize(600, 200);
-        grid.show();
+        Grid_.resize(600, 200);
+        Grid_.show();
         QApplication::processEvents();
     }
     void TearDown() override { SetVokGridNumEditorFactory(nullptr); }
 
     // Runs check on the editor form once it is up; the check must close it.
     void WhenOpen(std::function<void(TVokVGridEditorForm&)> Check) {
-        opened = false;
+        Opened_ = false;
         QTimer::singleShot(0, [this, Check] {
             auto* Form = qobject_cast<TVokVGridEditorForm*>(QApplication::activeModalWidget());
             ASSERT_NE(Form, nullptr) << "no editor form";
-            opened = true;
+            Opened_ = true;
             Check(*Form);
             if (Form->isVisible()) Form->done(TVokVGridEditorForm::ModalCancel);
         });
     }
 
     void TypeOn(int Col, int QtKey, const QString& Text) {
-        grid.MoveCurrent(Col, 1, true, true);
+        Grid_.MoveCurrent(Col, 1, true, true);
         QKeyEvent Press(QEvent::KeyPress, QtKey, Qt::NoModifier, Text);
-        QApplication::sendEvent(&grid, &Press);
+        QApplication::sendEvent(&Grid_, &Press);
     }
 
     struct Write {
@@ -116,9 +116,9 @@ protected:
         int col;
         TVokValoareDate value;
     };
-    TVokVirtualGrid grid;
-    std::vector<Write> written;
-    bool opened = false;
+    TVokVirtualGrid Grid_;
+    std::vector<Write> Written_;
+    bool Opened_ = false;
 };
 
 TEST_F(GridEditorTest, TypingADigitOnAnAmountReplacesItAndOkWritesIt) {
@@ -133,12 +133,12 @@ TEST_F(GridEditorTest, TypingADigitOnAnAmountReplacesItAndOkWritesIt) {
         QTest::keyClick(Num.Widget(), Qt::Key_Return);
     });
     TypeOn(1, Qt::Key_7, "7");
-    EXPECT_TRUE(opened);
-    ASSERT_EQ(written.size(), 1u);
-    EXPECT_EQ(written[0].line, grid.Linii().Items(0));
-    EXPECT_EQ(written[0].col, 1);
-    EXPECT_EQ(written[0].value.GetCurrency(), 70000);
-    EXPECT_EQ(grid.window()->focusWidget(), &grid);
+    EXPECT_TRUE(Opened_);
+    ASSERT_EQ(Written_.size(), 1u);
+    EXPECT_EQ(Written_[0].line, Grid_.Linii().Items(0));
+    EXPECT_EQ(Written_[0].col, 1);
+    EXPECT_EQ(Written_[0].value.GetCurrency(), 70000);
+    EXPECT_EQ(Grid_.window()->focusWidget(), &Grid_);
 }
 
 // The form with the program's own numeric edit: what is typed into it goes back on OK.
@@ -164,9 +164,9 @@ TEST_F(GridEditorTest, TheRealNumericEditWritesBackWhatIsTyped) {
         QTest::keyClick(Num, Qt::Key_Return);
     });
     TypeOn(1, Qt::Key_Return, "\r");
-    ASSERT_EQ(written.size(), 1u);
-    EXPECT_EQ(written[0].value.Tip(), atCurrency);
-    EXPECT_EQ(written[0].value.GetCurrency(), 25005000);
+    ASSERT_EQ(Written_.size(), 1u);
+    EXPECT_EQ(Written_[0].value.Tip(), atCurrency);
+    EXPECT_EQ(Written_[0].value.GetCurrency(), 25005000);
 
     // A typed digit starts the amount and editing goes on after it; the OK button writes it.
     WhenOpen([&](TVokVGridEditorForm& Form) {
@@ -178,12 +178,12 @@ TEST_F(GridEditorTest, TheRealNumericEditWritesBackWhatIsTyped) {
         Form.SpeedButton1()->click();
     });
     TypeOn(1, Qt::Key_7, "7");
-    ASSERT_EQ(written.size(), 2u);
-    EXPECT_EQ(written[1].value.GetCurrency(), 732500);
+    ASSERT_EQ(Written_.size(), 2u);
+    EXPECT_EQ(Written_[1].value.GetCurrency(), 732500);
 
     // A minus sign, from either keyboard, starts a negative amount as a digit starts one.
     for (const Qt::KeyboardModifier keypad : {Qt::NoModifier, Qt::KeypadModifier}) {
-        const size_t Before = written.size();
+        const size_t Before = Written_.size();
         WhenOpen([&](TVokVGridEditorForm& Form) {
             TVokNumEdit* Num = NumEdit(Form);
             if (!Num) return;
@@ -192,10 +192,10 @@ TEST_F(GridEditorTest, TheRealNumericEditWritesBackWhatIsTyped) {
             QTest::keyClicks(Num, "50");
             QTest::keyClick(Num, Qt::Key_Return);
         });
-        grid.MoveCurrent(1, 1, true, true);
-        QTest::keyClick(&grid, Qt::Key_Minus, keypad);
-        ASSERT_EQ(written.size(), Before + 1) << (keypad ? "keypad" : "main keyboard");
-        EXPECT_EQ(written.back().value.GetCurrency(), -500000);
+        Grid_.MoveCurrent(1, 1, true, true);
+        QTest::keyClick(&Grid_, Qt::Key_Minus, keypad);
+        ASSERT_EQ(Written_.size(), Before + 1) << (keypad ? "keypad" : "main keyboard");
+        EXPECT_EQ(Written_.back().value.GetCurrency(), -500000);
     }
 
     // Whole numbers: the integer column takes the digits.
@@ -206,9 +206,9 @@ TEST_F(GridEditorTest, TheRealNumericEditWritesBackWhatIsTyped) {
         QTest::keyClick(Num, Qt::Key_Enter);
     });
     TypeOn(2, Qt::Key_Return, "\r");
-    ASSERT_EQ(written.size(), 5u);
-    EXPECT_EQ(written[4].value.Tip(), atInteger);
-    EXPECT_EQ(written[4].value.GetInteger(), 305);
+    ASSERT_EQ(Written_.size(), 5u);
+    EXPECT_EQ(Written_[4].value.Tip(), atInteger);
+    EXPECT_EQ(Written_[4].value.GetInteger(), 305);
 
     // On a whole number the minus sign works the same.
     WhenOpen([&](TVokVGridEditorForm& Form) {
@@ -218,8 +218,8 @@ TEST_F(GridEditorTest, TheRealNumericEditWritesBackWhatIsTyped) {
         QTest::keyClick(Num, Qt::Key_Enter);
     });
     TypeOn(2, Qt::Key_Minus, "-");
-    ASSERT_EQ(written.size(), 6u);
-    EXPECT_EQ(written[5].value.GetInteger(), -7);
+    ASSERT_EQ(Written_.size(), 6u);
+    EXPECT_EQ(Written_[5].value.GetInteger(), -7);
 }
 
 TEST_F(GridEditorTest, TypingALetterOnAnAmountKeepsItSelected) {
@@ -230,8 +230,8 @@ TEST_F(GridEditorTest, TypingALetterOnAnAmountKeepsItSelected) {
         EXPECT_TRUE(Num.autoSelect);
     });
     TypeOn(1, Qt::Key_Q, "q");
-    EXPECT_TRUE(opened);
-    EXPECT_TRUE(written.empty()) << "closed with Cancel";
+    EXPECT_TRUE(Opened_);
+    EXPECT_TRUE(Written_.empty()) << "closed with Cancel";
 }
 
 TEST_F(GridEditorTest, TypingALetterOnATextStartsTheTextWithIt) {
@@ -244,8 +244,8 @@ TEST_F(GridEditorTest, TypingALetterOnATextStartsTheTextWithIt) {
         QTest::keyClick(Form.Ed(), Qt::Key_Enter);
     });
     TypeOn(0, Qt::Key_Q, "q");
-    ASSERT_EQ(written.size(), 1u);
-    EXPECT_EQ(written[0].value.GetString(), "quit");
+    ASSERT_EQ(Written_.size(), 1u);
+    EXPECT_EQ(Written_[0].value.GetString(), "quit");
 }
 
 TEST_F(GridEditorTest, EnterOpensWithTheContentSelectedAndEscWritesNothing) {
@@ -255,29 +255,29 @@ TEST_F(GridEditorTest, EnterOpensWithTheContentSelectedAndEscWritesNothing) {
         QTest::keyClick(Form.Ed(), Qt::Key_Escape);
     });
     TypeOn(0, Qt::Key_Return, "\r");
-    EXPECT_TRUE(opened);
-    EXPECT_TRUE(written.empty());
-    EXPECT_EQ(grid.window()->focusWidget(), &grid) << "the focus comes back also after Cancel";
+    EXPECT_TRUE(Opened_);
+    EXPECT_TRUE(Written_.empty());
+    EXPECT_EQ(Grid_.window()->focusWidget(), &Grid_) << "the focus comes back also after Cancel";
 }
 
 TEST_F(GridEditorTest, TheButtonsCloseWithOkAndCancel) {
     WhenOpen([](TVokVGridEditorForm& Form) { Form.SpeedButton2()->click(); });
     TypeOn(2, Qt::Key_Return, "\r");
-    EXPECT_TRUE(written.empty());
+    EXPECT_TRUE(Written_.empty());
     WhenOpen([](TVokVGridEditorForm&) {
         FakeNum::Last->SetText("42");
         auto* Form = qobject_cast<TVokVGridEditorForm*>(QApplication::activeModalWidget());
         Form->SpeedButton1()->click();
     });
     TypeOn(2, Qt::Key_Return, "\r");
-    ASSERT_EQ(written.size(), 1u);
-    EXPECT_EQ(written[0].value.Tip(), atInteger);
-    EXPECT_EQ(written[0].value.GetInteger(), 42);
+    ASSERT_EQ(Written_.size(), 1u);
+    EXPECT_EQ(Written_[0].value.Tip(), atInteger);
+    EXPECT_EQ(Written_[0].value.GetInteger(), 42);
 
     // The form sees every key first, whichever of its controls has the focus.
     WhenOpen([](TVokVGridEditorForm& Form) { QTest::keyClick(Form.SpeedButton2(), Qt::Key_Return); });
     TypeOn(2, Qt::Key_Return, "\r");
-    EXPECT_EQ(written.size(), 2u) << "Enter on the Cancel button is still OK";
+    EXPECT_EQ(Written_.size(), 2u) << "Enter on the Cancel button is still OK";
 }
 
 TEST_F(GridEditorTest, DatesKeepTheirKind) {
@@ -288,9 +288,9 @@ TEST_F(GridEditorTest, DatesKeepTheirKind) {
         Form.SpeedButton1()->click();
     });
     TypeOn(3, Qt::Key_Return, "\r");
-    ASSERT_EQ(written.size(), 1u);
-    EXPECT_EQ(written[0].value.Tip(), atDataLung);
-    EXPECT_EQ(written[0].value.GetDataLung(), QDate(2006, 3, 31));
+    ASSERT_EQ(Written_.size(), 1u);
+    EXPECT_EQ(Written_[0].value.Tip(), atDataLung);
+    EXPECT_EQ(Written_[0].value.GetDataLung(), QDate(2006, 3, 31));
 }
 
 TEST_F(GridEditorTest, TheFormStandsOnTheCellAndIsAtLeastAsWideAsTheDesign) {
@@ -304,17 +304,17 @@ TEST_F(GridEditorTest, TheFormStandsOnTheCellAndIsAtLeastAsWideAsTheDesign) {
     };
     WhenOpen(Measure);
     TypeOn(0, Qt::Key_Return, "\r");
-    const QRect Cell = grid.CellRect(0, 1);
-    EXPECT_EQ(Seen.topLeft(), grid.viewport()->mapToGlobal(Cell.topLeft()));
+    const QRect Cell = Grid_.CellRect(0, 1);
+    EXPECT_EQ(Seen.topLeft(), Grid_.viewport()->mapToGlobal(Cell.topLeft()));
     EXPECT_EQ(Seen.height(), Cell.height() + 1);
     EXPECT_EQ(Seen.width(), 160) << "a column narrower than the design";
     EXPECT_EQ(std::make_pair(OkLeft, CancelLeft), std::make_pair(111, 136));
     EXPECT_EQ(EdWidth, 110);
 
-    grid.Coloane().Items(0)->SetWidth(250);
+    Grid_.Coloane().Items(0)->SetWidth(250);
     WhenOpen(Measure);
     TypeOn(0, Qt::Key_Return, "\r");
-    const int Width = grid.ColWidths(0);
+    const int Width = Grid_.ColWidths(0);
     EXPECT_EQ(Seen.width(), Width);
     EXPECT_EQ(CancelLeft, Width - 24);
     EXPECT_EQ(OkLeft, Width - 48);
@@ -323,34 +323,34 @@ TEST_F(GridEditorTest, TheFormStandsOnTheCellAndIsAtLeastAsWideAsTheDesign) {
 
 TEST_F(GridEditorTest, TheColumnCanKeepTheEditorClosed) {
     int Asked = 0;
-    grid.Coloane().Items(0)->OnApeleazaEditor = [&](TVokVirtualGridLine*, bool& Standard) {
+    Grid_.Coloane().Items(0)->OnApeleazaEditor = [&](TVokVirtualGridLine*, bool& Standard) {
         ++Asked;
         EXPECT_FALSE(Standard);
     };
     TypeOn(0, Qt::Key_Return, "\r"); // would hang in the modal loop if the form opened
     EXPECT_EQ(Asked, 1);
-    EXPECT_TRUE(written.empty());
+    EXPECT_TRUE(Written_.empty());
 
-    grid.Coloane().Items(0)->OnApeleazaEditor = [](TVokVirtualGridLine*, bool& Standard) { Standard = true; };
+    Grid_.Coloane().Items(0)->OnApeleazaEditor = [](TVokVirtualGridLine*, bool& Standard) { Standard = true; };
     WhenOpen([](TVokVGridEditorForm&) {});
     TypeOn(0, Qt::Key_Return, "\r");
-    EXPECT_TRUE(opened);
+    EXPECT_TRUE(Opened_);
 }
 
 TEST_F(GridEditorTest, Failures) {
     TVokValoareDate None;
-    EXPECT_THROW_MESAJ(grid.EditCell(0, 1, "", grid.Linii().Items(0), None), std::runtime_error, "Nu cunosc tipul");
+    EXPECT_THROW_MESAJ(Grid_.EditCell(0, 1, "", Grid_.Linii().Items(0), None), std::runtime_error, "Nu cunosc tipul");
 
     // A refused write reaches the caller; the form is gone.
-    grid.OnSetCellValue = [](TVokVirtualGridLine*, int, const TVokValoareDate&) {
+    Grid_.OnSetCellValue = [](TVokVirtualGridLine*, int, const TVokValoareDate&) {
         throw std::runtime_error("Celula nu poate fi modificata");
     };
     TVokValoareDate V;
     V.SetString("x");
     WhenOpen([](TVokVGridEditorForm& Form) { QTest::keyClick(Form.Ed(), Qt::Key_Return); });
-    EXPECT_THROW(grid.EditCell(0, 1, "", grid.Linii().Items(0), V), std::runtime_error);
+    EXPECT_THROW(Grid_.EditCell(0, 1, "", Grid_.Linii().Items(0), V), std::runtime_error);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_TRUE(grid.findChildren<TVokVGridEditorForm*>().isEmpty());
+    EXPECT_TRUE(Grid_.findChildren<TVokVGridEditorForm*>().isEmpty());
 }
 
 } // namespace

@@ -62,88 +62,88 @@ TEST(MouseInWindowThread, OutsideTestCountsRightAndBottomEdgesAsInside) {
 
 class MouseInWindowThreadTest : public ::testing::Test {
 protected:
-    void SetUp() override { window->SetRect(kWindow); }
+    void SetUp() override { Window_->SetRect(kWindow); }
 
-    ManualHoverClock clock;
-    FakeCursor cursor;
-    Receiver receiver;
-    std::shared_ptr<TVokWatchedWindow> window = std::make_shared<TVokWatchedWindow>(&receiver);
+    ManualHoverClock Clock_;
+    FakeCursor Cursor_;
+    Receiver Receiver_;
+    std::shared_ptr<TVokWatchedWindow> Window_ = std::make_shared<TVokWatchedWindow>(&Receiver_);
 };
 
 TEST_F(MouseInWindowThreadTest, LooksOncePerTickAndPostsOnceAtTheTickAfterTheCursorLeft) {
-    cursor.MoveTo(kInside);
-    TVokMouseInWindowThread Watcher(window, kCursorLeft);
-    EXPECT_EQ(clock.Waiting(), 1);
-    EXPECT_EQ(cursor.Looks(), 0) << "the first look is at the next tick";
+    Cursor_.MoveTo(kInside);
+    TVokMouseInWindowThread Watcher(Window_, kCursorLeft);
+    EXPECT_EQ(Clock_.Waiting(), 1);
+    EXPECT_EQ(Cursor_.Looks(), 0) << "the first look is at the next tick";
     for (int Tick = 1; Tick <= 3; ++Tick) {
-        clock.Tick();
-        EXPECT_EQ(cursor.Looks(), Tick);
+        Clock_.Tick();
+        EXPECT_EQ(Cursor_.Looks(), Tick);
     }
     EXPECT_FALSE(Watcher.Finished());
-    EXPECT_EQ(receiver.count, 0);
+    EXPECT_EQ(Receiver_.count, 0);
 
-    cursor.MoveTo(kOutside);
-    clock.Tick();
-    EXPECT_EQ(receiver.count, 1);
+    Cursor_.MoveTo(kOutside);
+    Clock_.Tick();
+    EXPECT_EQ(Receiver_.count, 1);
     EXPECT_TRUE(Watcher.Finished());
     EXPECT_TRUE(Watcher.Posted());
-    EXPECT_EQ(clock.Waiting(), 0);
+    EXPECT_EQ(Clock_.Waiting(), 0);
 
     // It ended: moving back in and out again neither looks nor posts.
-    cursor.MoveTo(kInside);
-    clock.Tick();
-    cursor.MoveTo(kOutside);
-    clock.Tick();
-    EXPECT_EQ(cursor.Looks(), 4);
-    EXPECT_EQ(receiver.count, 1);
-    EXPECT_TRUE(receiver.servedOnMainThread);
+    Cursor_.MoveTo(kInside);
+    Clock_.Tick();
+    Cursor_.MoveTo(kOutside);
+    Clock_.Tick();
+    EXPECT_EQ(Cursor_.Looks(), 4);
+    EXPECT_EQ(Receiver_.count, 1);
+    EXPECT_TRUE(Receiver_.servedOnMainThread);
 }
 
 TEST_F(MouseInWindowThreadTest, SeveralWatchersOfOneWindowEachPostOnce) {
-    cursor.MoveTo(kInside);
-    TVokMouseInWindowThread First(window, kCursorLeft);
-    clock.Tick();
-    TVokMouseInWindowThread Second(window, kCursorLeft);
-    TVokMouseInWindowThread Third(window, kCursorLeft);
-    EXPECT_EQ(clock.Waiting(), 3);
-    cursor.MoveTo(kOutside);
-    clock.Tick();
-    EXPECT_EQ(cursor.Looks(), 1 + 3);
+    Cursor_.MoveTo(kInside);
+    TVokMouseInWindowThread First(Window_, kCursorLeft);
+    Clock_.Tick();
+    TVokMouseInWindowThread Second(Window_, kCursorLeft);
+    TVokMouseInWindowThread Third(Window_, kCursorLeft);
+    EXPECT_EQ(Clock_.Waiting(), 3);
+    Cursor_.MoveTo(kOutside);
+    Clock_.Tick();
+    EXPECT_EQ(Cursor_.Looks(), 1 + 3);
     EXPECT_TRUE(First.Finished() && Second.Finished() && Third.Finished());
-    EXPECT_EQ(receiver.count, 3);
-    clock.Tick();
-    EXPECT_EQ(receiver.count, 3);
+    EXPECT_EQ(Receiver_.count, 3);
+    Clock_.Tick();
+    EXPECT_EQ(Receiver_.count, 3);
 }
 
 TEST_F(MouseInWindowThreadTest, EndsWithoutLookingOrPostingOnceTheWindowIsClosed) {
-    cursor.MoveTo(kInside);
-    TVokMouseInWindowThread Watcher(window, kCursorLeft);
-    clock.Tick();
-    window->Close();
-    cursor.MoveTo(kOutside);
-    clock.Tick();
+    Cursor_.MoveTo(kInside);
+    TVokMouseInWindowThread Watcher(Window_, kCursorLeft);
+    Clock_.Tick();
+    Window_->Close();
+    Cursor_.MoveTo(kOutside);
+    Clock_.Tick();
     EXPECT_TRUE(Watcher.Finished());
     EXPECT_FALSE(Watcher.Posted());
-    EXPECT_EQ(cursor.Looks(), 1);
-    EXPECT_EQ(receiver.count, 0);
-    EXPECT_EQ(clock.Waiting(), 0);
+    EXPECT_EQ(Cursor_.Looks(), 1);
+    EXPECT_EQ(Receiver_.count, 0);
+    EXPECT_EQ(Clock_.Waiting(), 0);
 }
 
 TEST_F(MouseInWindowThreadTest, ATerminatedOrDestroyedWatcherStopsWaiting) {
-    cursor.MoveTo(kInside);
-    TVokMouseInWindowThread Terminated(window, kCursorLeft);
-    auto Destroyed = std::make_unique<TVokMouseInWindowThread>(window, kCursorLeft);
-    clock.Tick();
-    EXPECT_EQ(cursor.Looks(), 2);
+    Cursor_.MoveTo(kInside);
+    TVokMouseInWindowThread Terminated(Window_, kCursorLeft);
+    auto Destroyed = std::make_unique<TVokMouseInWindowThread>(Window_, kCursorLeft);
+    Clock_.Tick();
+    EXPECT_EQ(Cursor_.Looks(), 2);
 
     Terminated.Terminate();
     Destroyed.reset();
-    EXPECT_EQ(clock.Waiting(), 1) << "the destroyed one leaves at once";
-    cursor.MoveTo(kOutside);
-    clock.Tick();
-    EXPECT_EQ(cursor.Looks(), 2);
-    EXPECT_EQ(receiver.count, 0);
-    EXPECT_EQ(clock.Waiting(), 0);
+    EXPECT_EQ(Clock_.Waiting(), 1) << "the destroyed one leaves at once";
+    Cursor_.MoveTo(kOutside);
+    Clock_.Tick();
+    EXPECT_EQ(Cursor_.Looks(), 2);
+    EXPECT_EQ(Receiver_.count, 0);
+    EXPECT_EQ(Clock_.Waiting(), 0);
 }
 
 // The target goes away while its watchers wait, with or without closing the window first:
@@ -155,25 +155,25 @@ TEST_F(MouseInWindowThreadTest, NothingReachesADestroyedTarget) {
         auto Target = std::make_unique<Receiver>(&Delivered);
         auto Watched = std::make_shared<TVokWatchedWindow>(Target.get());
         Watched->SetRect(kWindow);
-        cursor.MoveTo(kInside);
+        Cursor_.MoveTo(kInside);
         Watchers.push_back(std::make_unique<TVokMouseInWindowThread>(Watched, kCursorLeft));
         Watchers.push_back(std::make_unique<TVokMouseInWindowThread>(Watched, kCursorLeft));
-        clock.Tick();
+        Clock_.Tick();
         if (closeFirst) Watched->Close();
         Target.reset();
-        cursor.MoveTo(kOutside);
-        clock.Tick();
+        Cursor_.MoveTo(kOutside);
+        Clock_.Tick();
     }
     EXPECT_EQ(Delivered, 0);
-    EXPECT_EQ(clock.Waiting(), 0);
+    EXPECT_EQ(Clock_.Waiting(), 0);
     for (const auto& W : Watchers) EXPECT_FALSE(W->Posted());
 }
 
 // The clock's own timer: 100 ms on the main thread, running only while watchers wait.
 TEST(HoverClock, TimerRunsOnTheMainThreadWhileWatchersWait) {
     FakeCursor Cursor;
-    Receiver receiver;
-    auto Window = std::make_shared<TVokWatchedWindow>(&receiver);
+    Receiver R;
+    auto Window = std::make_shared<TVokWatchedWindow>(&R);
     Window->SetRect(kWindow);
     const QTimer& Timer = VokHoverClock().Timer();
     EXPECT_EQ(Timer.interval(), 100);
@@ -184,8 +184,8 @@ TEST(HoverClock, TimerRunsOnTheMainThreadWhileWatchersWait) {
     {
         TVokMouseInWindowThread Watcher(Window, kCursorLeft);
         EXPECT_TRUE(Timer.isActive());
-        ASSERT_TRUE(WaitFor([&] { return receiver.count == 1; }, 10000)) << "no tick came";
-        EXPECT_TRUE(receiver.servedOnMainThread);
+        ASSERT_TRUE(WaitFor([&] { return R.count == 1; }, 10000)) << "no tick came";
+        EXPECT_TRUE(R.servedOnMainThread);
         EXPECT_FALSE(Timer.isActive()) << "nothing left to watch";
 
         // A manual clock stops the timer even while a watcher waits.

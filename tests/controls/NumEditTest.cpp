@@ -14,17 +14,17 @@ class NumEditTest : public ControlHost {
 protected:
     void SetUp() override {
         ControlHost::SetUp();
-        num = new TVokNumEdit(&window);
-        num->setGeometry(10, 10, 300, 24);  // wide enough for any accepted number
-        num->show();
+        Num_ = new TVokNumEdit(&Window_);
+        Num_->setGeometry(10, 10, 300, 24);  // wide enough for any accepted number
+        Num_->show();
     }
-    TVokNumEdit* num = nullptr;
+    TVokNumEdit* Num_ = nullptr;
 };
 
 TEST_F(NumEditTest, Defaults) {
-    EXPECT_FALSE(num->NoDots());
-    EXPECT_EQ(num->NrCifreDupaVirgula(), 2);
-    EXPECT_TRUE(num->RightAlignNonEdit());
+    EXPECT_FALSE(Num_->NoDots());
+    EXPECT_EQ(Num_->NrCifreDupaVirgula(), 2);
+    EXPECT_TRUE(Num_->RightAlignNonEdit());
 }
 
 TEST_F(NumEditTest, AcceptedTexts) {
@@ -57,42 +57,42 @@ TEST_F(NumEditTest, AcceptedTexts) {
         {"1234567890123456,78", nullptr},
     };
     for (const Case& C : Cases) {
-        num->SetText(QStringLiteral("9"));
-        num->SetText(QString::fromUtf8(C.text));
-        EXPECT_EQ(num->Text(), C.taken ? QString::fromUtf8(C.taken) : QStringLiteral("9")) << C.text;
+        Num_->SetText(QStringLiteral("9"));
+        Num_->SetText(QString::fromUtf8(C.text));
+        EXPECT_EQ(Num_->Text(), C.taken ? QString::fromUtf8(C.taken) : QStringLiteral("9")) << C.text;
     }
 }
 
 TEST_F(NumEditTest, DecimalsFollowNrCifreDupaVirgula) {
-    num->SetNrCifreDupaVirgula(4);
-    num->SetText(QStringLiteral("1,2345"));
-    EXPECT_EQ(num->Text(), QStringLiteral("1,2345"));
-    num->SetNrCifreDupaVirgula(0);
-    num->SetText(QStringLiteral("1,5"));
-    EXPECT_EQ(num->Text(), QStringLiteral("1,2345"));
-    num->SetText(QStringLiteral("7,"));
-    EXPECT_EQ(num->Text(), QStringLiteral("7,"));
+    Num_->SetNrCifreDupaVirgula(4);
+    Num_->SetText(QStringLiteral("1,2345"));
+    EXPECT_EQ(Num_->Text(), QStringLiteral("1,2345"));
+    Num_->SetNrCifreDupaVirgula(0);
+    Num_->SetText(QStringLiteral("1,5"));
+    EXPECT_EQ(Num_->Text(), QStringLiteral("1,2345"));
+    Num_->SetText(QStringLiteral("7,"));
+    EXPECT_EQ(Num_->Text(), QStringLiteral("7,"));
 }
 
 TEST_F(NumEditTest, TypingAmounts) {
-    ASSERT_TRUE(Focus(num));
-    Type(num, QStringLiteral("12.3"));
-    EXPECT_EQ(num->Text(), QStringLiteral("12,3"));
-    Type(num, QStringLiteral("45"));  // the third decimal is refused
-    EXPECT_EQ(num->Text(), QStringLiteral("12,34"));
-    Type(num, QStringLiteral("x-"));
-    EXPECT_EQ(num->Text(), QStringLiteral("12,34"));
-    Key(num, Qt::Key_Home);
-    Type(num, QStringLiteral("-"));
-    EXPECT_EQ(num->Text(), QStringLiteral("-12,34"));
+    ASSERT_TRUE(Focus(Num_));
+    Type(Num_, QStringLiteral("12.3"));
+    EXPECT_EQ(Num_->Text(), QStringLiteral("12,3"));
+    Type(Num_, QStringLiteral("45"));  // the third decimal is refused
+    EXPECT_EQ(Num_->Text(), QStringLiteral("12,34"));
+    Type(Num_, QStringLiteral("x-"));
+    EXPECT_EQ(Num_->Text(), QStringLiteral("12,34"));
+    Key(Num_, Qt::Key_Home);
+    Type(Num_, QStringLiteral("-"));
+    EXPECT_EQ(Num_->Text(), QStringLiteral("-12,34"));
 }
 
 TEST_F(NumEditTest, NarrowFieldRefusesWhatDoesNotFit) {
-    num->resize(40, 24);
-    num->SetText(QStringLiteral("123456789012"));
-    EXPECT_TRUE(num->Text().isEmpty());
-    num->SetAsCurrency(1234567890120000);
-    EXPECT_TRUE(num->Text().isEmpty());
+    Num_->resize(40, 24);
+    Num_->SetText(QStringLiteral("123456789012"));
+    EXPECT_TRUE(Num_->Text().isEmpty());
+    Num_->SetAsCurrency(1234567890120000);
+    EXPECT_TRUE(Num_->Text().isEmpty());
 }
 
 TEST_F(NumEditTest, ReadingValueViews) {
@@ -113,21 +113,21 @@ TEST_F(NumEditTest, ReadingValueViews) {
         {"3,", 30000, 300, 30000, 30000, 3},
     };
     for (const Case& C : Cases) {
-        num->SetText(QStringLiteral("x"));  // refused; the next line always changes the text
-        num->SetText(QStringLiteral("9999"));
-        num->SetText(QString::fromUtf8(C.text));
-        ASSERT_EQ(num->Text(), QString::fromUtf8(C.text));
-        EXPECT_EQ(num->AsCurrency(), C.currency) << C.text;
-        EXPECT_EQ(num->CuDouaZecimale(), C.two) << C.text;
-        EXPECT_EQ(num->CuPatruZecimale(), C.four) << C.text;
-        EXPECT_EQ(num->CuDoiPatruZecimale(), C.twoFour) << C.text;
-        EXPECT_EQ(num->FaraZecimale(), C.whole) << C.text;
+        Num_->SetText(QStringLiteral("x"));  // refused; the next line always changes the text
+        Num_->SetText(QStringLiteral("9999"));
+        Num_->SetText(QString::fromUtf8(C.text));
+        ASSERT_EQ(Num_->Text(), QString::fromUtf8(C.text));
+        EXPECT_EQ(Num_->AsCurrency(), C.currency) << C.text;
+        EXPECT_EQ(Num_->CuDouaZecimale(), C.two) << C.text;
+        EXPECT_EQ(Num_->CuPatruZecimale(), C.four) << C.text;
+        EXPECT_EQ(Num_->CuDoiPatruZecimale(), C.twoFour) << C.text;
+        EXPECT_EQ(Num_->FaraZecimale(), C.whole) << C.text;
     }
-    num->SetNrCifreDupaVirgula(4);
-    num->SetText(QStringLiteral("1,2345"));
-    EXPECT_EQ(num->AsCurrency(), 12345);
-    EXPECT_EQ(num->CuDouaZecimale(), 123);  // cut, not rounded
-    EXPECT_EQ(num->CuPatruZecimale(), 12345);
+    Num_->SetNrCifreDupaVirgula(4);
+    Num_->SetText(QStringLiteral("1,2345"));
+    EXPECT_EQ(Num_->AsCurrency(), 12345);
+    EXPECT_EQ(Num_->CuDouaZecimale(), 123);  // cut, not rounded
+    EXPECT_EQ(Num_->CuPatruZecimale(), 12345);
 }
 
 TEST_F(NumEditTest, WritingValueViews) {
@@ -152,44 +152,44 @@ TEST_F(NumEditTest, WritingValueViews) {
         {"FaraZecimale -42", &TVokNumEdit::SetFaraZecimale, -42, "-42"},
     };
     for (const Case& C : Cases) {
-        num->SetText(QStringLiteral("9999"));
-        C.set(*num, C.value);
-        EXPECT_EQ(num->Text(), QString::fromUtf8(C.text)) << C.name;
+        Num_->SetText(QStringLiteral("9999"));
+        C.set(*Num_, C.value);
+        EXPECT_EQ(Num_->Text(), QString::fromUtf8(C.text)) << C.name;
     }
 
     // Four decimals need NrCifreDupaVirgula 4, else the text is refused.
-    num->SetText(QStringLiteral("9999"));
-    num->SetCuPatruZecimale(12345);
-    EXPECT_EQ(num->Text(), QStringLiteral("9999"));
-    num->SetNrCifreDupaVirgula(4);
-    num->SetCuPatruZecimale(12345);
-    EXPECT_EQ(num->Text(), QStringLiteral("1,2345"));
-    num->SetCuPatruZecimale(-10500);
-    EXPECT_EQ(num->Text(), QStringLiteral("-1,0500"));
-    num->SetCuPatruZecimale(20000);
-    EXPECT_EQ(num->Text(), QStringLiteral("2"));
+    Num_->SetText(QStringLiteral("9999"));
+    Num_->SetCuPatruZecimale(12345);
+    EXPECT_EQ(Num_->Text(), QStringLiteral("9999"));
+    Num_->SetNrCifreDupaVirgula(4);
+    Num_->SetCuPatruZecimale(12345);
+    EXPECT_EQ(Num_->Text(), QStringLiteral("1,2345"));
+    Num_->SetCuPatruZecimale(-10500);
+    EXPECT_EQ(Num_->Text(), QStringLiteral("-1,0500"));
+    Num_->SetCuPatruZecimale(20000);
+    EXPECT_EQ(Num_->Text(), QStringLiteral("2"));
 }
 
 TEST_F(NumEditTest, ValuesBeyondSixtyFourBitsRaiseInsteadOfWrapping) {
-    num->SetText(QStringLiteral("99999999999999999"));  // 17 digits: x 10000 overflows
-    ASSERT_EQ(num->Text(), QStringLiteral("99999999999999999"));
-    EXPECT_THROW_MESAJ(num->AsCurrency(), std::overflow_error, "Integer overflow");
-    EXPECT_THROW(num->CuPatruZecimale(), std::overflow_error);
-    EXPECT_THROW(num->CuDouaZecimale(), std::overflow_error);  // 19 digits
-    EXPECT_EQ(num->FaraZecimale(), 99999999999999999);
+    Num_->SetText(QStringLiteral("99999999999999999"));  // 17 digits: x 10000 overflows
+    ASSERT_EQ(Num_->Text(), QStringLiteral("99999999999999999"));
+    EXPECT_THROW_MESAJ(Num_->AsCurrency(), std::overflow_error, "Integer overflow");
+    EXPECT_THROW(Num_->CuPatruZecimale(), std::overflow_error);
+    EXPECT_THROW(Num_->CuDouaZecimale(), std::overflow_error);  // 19 digits
+    EXPECT_EQ(Num_->FaraZecimale(), 99999999999999999);
 
-    num->SetText(QStringLiteral("-9223372036854775"));
-    EXPECT_EQ(num->CuDouaZecimale(), -922337203685477500);
-    EXPECT_THROW(num->AsCurrency(), std::overflow_error);
-    num->SetText(QStringLiteral("-922337203685477,5"));
-    EXPECT_EQ(num->AsCurrency(), -9223372036854775000);
+    Num_->SetText(QStringLiteral("-9223372036854775"));
+    EXPECT_EQ(Num_->CuDouaZecimale(), -922337203685477500);
+    EXPECT_THROW(Num_->AsCurrency(), std::overflow_error);
+    Num_->SetText(QStringLiteral("-922337203685477,5"));
+    EXPECT_EQ(Num_->AsCurrency(), -9223372036854775000);
 
     // The most negative value: its text does not pass the numeric test; no UB on the way.
-    num->SetText(QStringLiteral("9"));
-    num->SetAsCurrency(std::numeric_limits<std::int64_t>::min());
-    num->SetCuDouaZecimale(std::numeric_limits<std::int64_t>::min());
-    num->SetFaraZecimale(std::numeric_limits<std::int64_t>::min());
-    EXPECT_EQ(num->Text(), QStringLiteral("9"));
+    Num_->SetText(QStringLiteral("9"));
+    Num_->SetAsCurrency(std::numeric_limits<std::int64_t>::min());
+    Num_->SetCuDouaZecimale(std::numeric_limits<std::int64_t>::min());
+    Num_->SetFaraZecimale(std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(Num_->Text(), QStringLiteral("9"));
 }
 
 }  // namespace

@@ -48,41 +48,41 @@ struct Linie : TVokVirtualGridLine {
 class GrilaIngusta : public ::testing::Test {
 protected:
     void SetUp() override {
-        grid.BeginUpdate();
-        grid.SetNrColoaneFixe(0);
+        Grid_.BeginUpdate();
+        Grid_.SetNrColoaneFixe(0);
         for (const auto& [Name, Width] : {std::pair{"Cont", 60}, std::pair{"Sold debitor", 90}}) {
-            TVokVirtualGridColumn* C = grid.Coloane().Add();
+            TVokVirtualGridColumn* C = Grid_.Coloane().Add();
             C->SetNumeColoana(Name);
             C->SetTipDeDate(Name == std::string("Cont") ? atString : atCurrency);
             C->SetWidth(Width);
             C->Stil(1).SetAliniere(Name == std::string("Cont") ? Qt::AlignLeft : Qt::AlignRight);
         }
-        grid.Linii().AddNew<Linie>(1234567890120000LL); // 123.456.789.012,00
-        grid.Linii().AddNew<Linie>(3006000);            // 300,60
-        grid.EndUpdate();
-        grid.OnGetCellValue = [](TVokVirtualGridLine* Obj, int C, TVokValoareDate& V) {
+        Grid_.Linii().AddNew<Linie>(1234567890120000LL); // 123.456.789.012,00
+        Grid_.Linii().AddNew<Linie>(3006000);            // 300,60
+        Grid_.EndUpdate();
+        Grid_.OnGetCellValue = [](TVokVirtualGridLine* Obj, int C, TVokValoareDate& V) {
             if (C == 0) V.SetString(QStringLiteral("5121"));
             else V.SetCurrency(static_cast<Linie*>(Obj)->suma);
         };
-        grid.resize(220, 120);
-        grid.show();
+        Grid_.resize(220, 120);
+        Grid_.show();
         QApplication::processEvents();
     }
 
     // The tooltip the grid shows for the cell (col, row), or empty when it shows none.
     QString Tooltip(int Col, int Row) {
-        const QPoint At = grid.CellRect(Col, Row).center();
-        QHelpEvent Help(QEvent::ToolTip, At, grid.viewport()->mapToGlobal(At));
-        QApplication::sendEvent(grid.viewport(), &Help);
+        const QPoint At = Grid_.CellRect(Col, Row).center();
+        QHelpEvent Help(QEvent::ToolTip, At, Grid_.viewport()->mapToGlobal(At));
+        QApplication::sendEvent(Grid_.viewport(), &Help);
         return Help.isAccepted() ? QToolTip::text() : QString();
     }
 
-    TVokVirtualGrid grid;
+    TVokVirtualGrid Grid_;
 };
 
 TEST_F(GrilaIngusta, ACellTooNarrowShowsHashesAndItsTooltipTheWholeAmount) {
     QDir().mkpath(QStringLiteral(KPV_TEST_OUTPUT_DIR "/controls"));
-    const QImage Poza = grid.grab().toImage();
+    const QImage Poza = Grid_.grab().toImage();
     Poza.save(QStringLiteral(KPV_TEST_OUTPUT_DIR "/controls/grid_suma_diez.png"));
 
     EXPECT_EQ(Tooltip(1, 1), "123.456.789.012,00");
@@ -90,11 +90,11 @@ TEST_F(GrilaIngusta, ACellTooNarrowShowsHashesAndItsTooltipTheWholeAmount) {
     EXPECT_EQ(Tooltip(0, 1), "") << "the account fits";
 
     // Wide enough, the amount shows whole again and needs no tooltip.
-    grid.Coloane().Items(1)->SetWidth(200);
-    grid.resize(320, 120);
+    Grid_.Coloane().Items(1)->SetWidth(200);
+    Grid_.resize(320, 120);
     QApplication::processEvents();
     EXPECT_EQ(Tooltip(1, 1), "");
-    grid.grab().save(QStringLiteral(KPV_TEST_OUTPUT_DIR "/controls/grid_suma_intreaga.png"));
+    Grid_.grab().save(QStringLiteral(KPV_TEST_OUTPUT_DIR "/controls/grid_suma_intreaga.png"));
 }
 
 } // namespace

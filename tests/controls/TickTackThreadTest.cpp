@@ -46,13 +46,13 @@ void Serve() { QCoreApplication::sendPostedEvents(); }
 
 class TickTackThreadTest : public ::testing::Test {
 protected:
-    StepPacer::Scope pacers;
+    StepPacer::Scope Pacers_;
 };
 
 TEST_F(TickTackThreadTest, PostsOncePerTurnOnlyWhileActive) {
     TickCounter Counter;
     TVokTickTackThread Thread(&Counter);
-    StepPacer& Pacer = *pacers.last;
+    StepPacer& Pacer = *Pacers_.last;
     Pacer.AwaitStart();
     EXPECT_FALSE(Thread.Activ());
     Pacer.Step();
@@ -79,7 +79,7 @@ TEST_F(TickTackThreadTest, NoTickReachesATargetDestroyedOnceTheFlagIsDown) {
     DeliveredTicks Delivered;
     auto Counter = std::make_unique<TickCounter>();
     TVokTickTackThread Thread(Counter.get());
-    StepPacer& Pacer = *pacers.last;
+    StepPacer& Pacer = *Pacers_.last;
     Thread.SetActiv(true);
     Pacer.AwaitStart();
     Pacer.Step();
@@ -98,9 +98,9 @@ TEST_F(TickTackThreadTest, DestroyingAnActiveThreadStopsItsTicks) {
     {
         TVokTickTackThread Thread(&Counter);
         Thread.SetActiv(true);
-        pacers.last->AwaitStart();
-        pacers.last->Step();
-        pacers.last->Step();
+        Pacers_.last->AwaitStart();
+        Pacers_.last->Step();
+        Pacers_.last->Step();
         Serve();
         EXPECT_EQ(Counter.ticks, 2);
     } // stops the pacer and joins while the thread waits for its next turn

@@ -63,16 +63,16 @@ public:
 class VirtualGridTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        grid.BeginUpdate();
+        Grid_.BeginUpdate();
         AddColumn("Denumire", atString, 150, Qt::AlignLeft);
         AddColumn("Suma", atCurrency, 100, Qt::AlignRight);
         AddColumn("Bifa", atString, 40, Qt::AlignHCenter);
-        grid.Linii().AddNew<Linie>("Active", 12345678, true);
-        grid.Linii().AddNew<Linie>("Datorii", -5000, false);
-        grid.Linii().AddNew<Linie>("Total", 0, false);
-        grid.EndUpdate();
-        grid.OnGetCellValue = [this](TVokVirtualGridLine* Obj, int C, TVokValoareDate& V) {
-            ++valueCalls;
+        Grid_.Linii().AddNew<Linie>("Active", 12345678, true);
+        Grid_.Linii().AddNew<Linie>("Datorii", -5000, false);
+        Grid_.Linii().AddNew<Linie>("Total", 0, false);
+        Grid_.EndUpdate();
+        Grid_.OnGetCellValue = [this](TVokVirtualGridLine* Obj, int C, TVokValoareDate& V) {
+            ++ValueCalls_;
             auto* L = static_cast<Linie*>(Obj);
             if (C == 0) V.SetString(L->text);
             if (C == 1) V.SetCurrency(L->suma);
@@ -81,7 +81,7 @@ protected:
     }
 
     TVokVirtualGridColumn* AddColumn(const QString& Name, TVokTipDeDateColoana Tip, int Width, Qt::AlignmentFlag A) {
-        TVokVirtualGridColumn* C = grid.Coloane().Add();
+        TVokVirtualGridColumn* C = Grid_.Coloane().Add();
         C->SetNumeColoana(Name);
         C->SetTipDeDate(Tip);
         C->SetWidth(Width);
@@ -90,23 +90,23 @@ protected:
     }
 
     void Show() {
-        grid.resize(500, 300);
-        grid.show();
-        grid.setFocus();
+        Grid_.resize(500, 300);
+        Grid_.show();
+        Grid_.setFocus();
         QApplication::processEvents();
     }
 
     void SendKey(int QtKey, Qt::KeyboardModifiers Mods, const QString& Text) {
         QKeyEvent Press(QEvent::KeyPress, QtKey, Mods, Text);
-        QApplication::sendEvent(&grid, &Press);
+        QApplication::sendEvent(&Grid_, &Press);
         QKeyEvent Release(QEvent::KeyRelease, QtKey, Mods, Text);
-        QApplication::sendEvent(&grid, &Release);
+        QApplication::sendEvent(&Grid_, &Release);
     }
 
-    Linie* LineAt(int I) { return static_cast<Linie*>(grid.Linii().Items(I)); }
+    Linie* LineAt(int I) { return static_cast<Linie*>(Grid_.Linii().Items(I)); }
 
-    Grid grid;
-    int valueCalls = 0;
+    Grid Grid_;
+    int ValueCalls_ = 0;
 };
 
 // ---- layout -----------------------------------------------------------------------------
@@ -266,10 +266,10 @@ TEST_F(VirtualGridTest, CellTextByKind) {
          "Nepotrivire de date cand citesc coloana Suma"},
         {"untouched holder, auto column", atAuto, [](auto&) {}, "Bug! Nu stiu citi tipul de date!"},
     };
-    TVokVirtualGridColumn* Column = grid.Coloane().Items(1);
+    TVokVirtualGridColumn* Column = Grid_.Coloane().Items(1);
     for (const Case& C : Cases) {
         Column->SetTipDeDate(C.columnKind);
-        grid.OnGetCellValue = [&](TVokVirtualGridLine*, int, TVokValoareDate& V) { C.fill(V); };
+        Grid_.OnGetCellValue = [&](TVokVirtualGridLine*, int, TVokValoareDate& V) { C.fill(V); };
         std::string text;
         try {
             text = Column->CellText(LineAt(0)).toStdString();
@@ -281,13 +281,13 @@ TEST_F(VirtualGridTest, CellTextByKind) {
 }
 
 TEST_F(VirtualGridTest, CellTextAsksTheOwnerEveryTimeAndLetsItReplaceTheText) {
-    TVokVirtualGridColumn* Suma = grid.Coloane().Items(1);
+    TVokVirtualGridColumn* Suma = Grid_.Coloane().Items(1);
     EXPECT_EQ(Suma->CellText(LineAt(0)), "1.234,56");
     LineAt(0)->suma = 10000;
     EXPECT_EQ(Suma->CellText(LineAt(0)), "1,00") << "nothing cached";
 
     int CustomColumn = -1;
-    grid.OnCustomText = [&](TVokVirtualGridLine*, const TVokValoareDate& V, int C, QString& Text) {
+    Grid_.OnCustomText = [&](TVokVirtualGridLine*, const TVokValoareDate& V, int C, QString& Text) {
         CustomColumn = C;
         if (V.Tip() == atCurrency && Text.endsWith(",00")) Text.chop(3);
     };
@@ -295,26 +295,26 @@ TEST_F(VirtualGridTest, CellTextAsksTheOwnerEveryTimeAndLetsItReplaceTheText) {
     EXPECT_EQ(CustomColumn, 1);
 
     // The column's own text event stands in for the value events and the formatting.
-    const int Before = valueCalls;
+    const int Before = ValueCalls_;
     Suma->SetOnGetText([](TVokVirtualGridLine*, QString& T) { T = "din coloana"; });
     EXPECT_EQ(Suma->CellText(LineAt(0)), "din coloana");
-    EXPECT_EQ(valueCalls, Before);
+    EXPECT_EQ(ValueCalls_, Before);
 
-    grid.OnGetCellValue = nullptr;
-    EXPECT_EQ(grid.Coloane().Items(0)->CellText(LineAt(0)), "!NoData!");
+    Grid_.OnGetCellValue = nullptr;
+    EXPECT_EQ(Grid_.Coloane().Items(0)->CellText(LineAt(0)), "!NoData!");
 }
 
 TEST_F(VirtualGridTest, MaxTextLength) {
-    EXPECT_EQ(grid.Coloane().Items(0)->MaxTextLength(), 7); // "Datorii"
-    EXPECT_EQ(grid.Coloane().Items(1)->MaxTextLength(), 8); // "1.234,56"
-    grid.Linii().Clear();
-    EXPECT_EQ(grid.Coloane().Items(0)->MaxTextLength(), 0);
+    EXPECT_EQ(Grid_.Coloane().Items(0)->MaxTextLength(), 7); // "Datorii"
+    EXPECT_EQ(Grid_.Coloane().Items(1)->MaxTextLength(), 8); // "1.234,56"
+    Grid_.Linii().Clear();
+    EXPECT_EQ(Grid_.Coloane().Items(0)->MaxTextLength(), 0);
 }
 
 // ---- the look of a cell -----------------------------------------------------------------
 
 TEST_F(VirtualGridTest, CellAppearanceResolvesStyleSelectionAndLineOverrides) {
-    TVokVirtualGridColumn* Column = grid.Coloane().Items(1);
+    TVokVirtualGridColumn* Column = Grid_.Coloane().Items(1);
     TFontVokCuloriColoana bold;
     bold.Bold = true;
     Column->Stil(3).SetActiv(true);
@@ -358,7 +358,7 @@ TEST_F(VirtualGridTest, CellAppearanceResolvesStyleSelectionAndLineOverrides) {
         TColor Pen = clBlack, Bk = clBlack;
         QString Text;
         Qt::AlignmentFlag align = Qt::AlignLeft;
-        grid.CellAppearance(Font, Pen, Bk, Line, Column, Text, align, C.state, false);
+        Grid_.CellAppearance(Font, Pen, Bk, Line, Column, Text, align, C.state, false);
         EXPECT_EQ(Pen, clWindowText) << C.name;
         EXPECT_EQ(Bk, C.background) << C.name;
         EXPECT_EQ(Font.Color, C.fontColour) << C.name;
@@ -371,19 +371,19 @@ TEST_F(VirtualGridTest, CellAppearanceResolvesStyleSelectionAndLineOverrides) {
 
 TEST_F(VirtualGridTest, CellAppearanceRaisesTheFormatEventOnlyWhenAskedWithTheResolvedColumn) {
     std::vector<int> Columns;
-    grid.OnFormatCell = [&](TVokVirtualGridLine*, int C, TColor& Bk, TFontVokCuloriColoana& Font) {
+    Grid_.OnFormatCell = [&](TVokVirtualGridLine*, int C, TColor& Bk, TFontVokCuloriColoana& Font) {
         Columns.push_back(C);
         Bk = TColor(0x123456);
         Font.Bold = true;
     };
-    grid.MoveCurrent(0, 2, true, false); // the focus elsewhere does not matter
+    Grid_.MoveCurrent(0, 2, true, false); // the focus elsewhere does not matter
     TFontVokCuloriColoana Font;
     TColor Pen, Bk;
     QString Text;
     Qt::AlignmentFlag Align;
-    grid.CellAppearance(Font, Pen, Bk, LineAt(0), grid.Coloane().Items(2), Text, Align, {}, false);
+    Grid_.CellAppearance(Font, Pen, Bk, LineAt(0), Grid_.Coloane().Items(2), Text, Align, {}, false);
     EXPECT_TRUE(Columns.empty());
-    grid.CellAppearance(Font, Pen, Bk, LineAt(0), grid.Coloane().Items(2), Text, Align, {}, true);
+    Grid_.CellAppearance(Font, Pen, Bk, LineAt(0), Grid_.Coloane().Items(2), Text, Align, {}, true);
     ASSERT_EQ(Columns.size(), 1u);
     EXPECT_EQ(Columns[0], 2);
     EXPECT_EQ(Bk, TColor(0x123456));
@@ -401,16 +401,16 @@ TEST_F(VirtualGridTest, AnExceptionWhilePaintingGoesToTheHandlerAndTheGridPaints
     });
     Show();
     bool Fail = true;
-    grid.OnGetCellValue = [&](TVokVirtualGridLine*, int, TVokValoareDate& V) {
+    Grid_.OnGetCellValue = [&](TVokVirtualGridLine*, int, TVokValoareDate& V) {
         if (Fail) throw std::runtime_error("Celula nu poate fi citita");
         V.SetString("ok");
-        grid.Coloane().Items(1)->SetTipDeDate(atAuto);
+        Grid_.Coloane().Items(1)->SetTipDeDate(atAuto);
     };
-    grid.viewport()->repaint();
+    Grid_.viewport()->repaint();
     QApplication::processEvents();
     EXPECT_EQ(Reported, std::vector<std::string>{"Celula nu poate fi citita"}) << "the paint stopped at the first";
     Fail = false;
-    grid.viewport()->repaint();
+    Grid_.viewport()->repaint();
     QApplication::processEvents();
     EXPECT_EQ(Reported.size(), 1u);
     SetVokExceptionHandler(nullptr);
@@ -419,7 +419,7 @@ TEST_F(VirtualGridTest, AnExceptionWhilePaintingGoesToTheHandlerAndTheGridPaints
 // ---- keys -------------------------------------------------------------------------------
 
 TEST_F(VirtualGridTest, KeysThatOpenTheEditor) {
-    grid.SetNrColoaneFixe(1);
+    Grid_.SetNrColoaneFixe(1);
     Show();
     struct Case {
         const char* name;
@@ -447,54 +447,54 @@ TEST_F(VirtualGridTest, KeysThatOpenTheEditor) {
         {"space is no typed key", Qt::Key_Space, Qt::NoModifier, " ", 1, false, ""},
     };
     for (const Case& C : Cases) {
-        grid.openings.clear();
-        grid.MoveCurrent(C.col, 2, true, true);
+        Grid_.openings.clear();
+        Grid_.MoveCurrent(C.col, 2, true, true);
         SendKey(C.qtKey, C.mods, C.text);
-        ASSERT_EQ(grid.openings.size(), C.opens ? 1u : 0u) << C.name;
+        ASSERT_EQ(Grid_.openings.size(), C.opens ? 1u : 0u) << C.name;
         if (!C.opens) continue;
-        EXPECT_EQ(grid.openings[0].col, C.col) << C.name;
-        EXPECT_EQ(grid.openings[0].row, 2) << C.name;
-        EXPECT_EQ(grid.openings[0].typed, C.typed) << C.name;
+        EXPECT_EQ(Grid_.openings[0].col, C.col) << C.name;
+        EXPECT_EQ(Grid_.openings[0].row, 2) << C.name;
+        EXPECT_EQ(Grid_.openings[0].typed, C.typed) << C.name;
     }
 }
 
 TEST_F(VirtualGridTest, EditorKeysAskTheValueAndTheOwnerFirstAndNeverReachTheCore) {
-    grid.SetNrColoaneFixe(0);
+    Grid_.SetNrColoaneFixe(0);
     Show();
     std::vector<int> KeyDowns, KeyUps;
-    grid.OnKeyDown = [&](int& Key, Qt::KeyboardModifiers) { KeyDowns.push_back(Key); };
-    grid.OnKeyUp = [&](int& Key, Qt::KeyboardModifiers) { KeyUps.push_back(Key); };
+    Grid_.OnKeyDown = [&](int& Key, Qt::KeyboardModifiers) { KeyDowns.push_back(Key); };
+    Grid_.OnKeyUp = [&](int& Key, Qt::KeyboardModifiers) { KeyUps.push_back(Key); };
     std::vector<int> Asked;
     bool Allow = false;
-    grid.OnPotEdita = [&](TVokVirtualGridLine* Obj, int C, bool& Can) {
+    Grid_.OnPotEdita = [&](TVokVirtualGridLine* Obj, int C, bool& Can) {
         EXPECT_EQ(Obj, LineAt(1));
         Asked.push_back(C);
         EXPECT_TRUE(Can);
         Can = Allow;
     };
-    grid.MoveCurrent(1, 2, true, true);
+    Grid_.MoveCurrent(1, 2, true, true);
     SendKey(Qt::Key_Return, Qt::NoModifier, "\r");
     EXPECT_EQ(Asked, std::vector<int>{1});
-    EXPECT_TRUE(grid.openings.empty()) << "the owner refused";
+    EXPECT_TRUE(Grid_.openings.empty()) << "the owner refused";
     Allow = true;
     SendKey(Qt::Key_5, Qt::NoModifier, "5");
-    ASSERT_EQ(grid.openings.size(), 1u);
-    EXPECT_EQ(grid.openings[0].tip, atCurrency);
-    EXPECT_EQ(grid.Row(), 2) << "the key did not move the focus";
+    ASSERT_EQ(Grid_.openings.size(), 1u);
+    EXPECT_EQ(Grid_.openings[0].tip, atCurrency);
+    EXPECT_EQ(Grid_.Row(), 2) << "the key did not move the focus";
     EXPECT_TRUE(KeyDowns.empty());
     EXPECT_EQ(KeyUps, (std::vector<int>{13, '5'}));
 
     // No value from the owner: nothing opens, the owner is not asked.
-    grid.OnGetCellValue = [](TVokVirtualGridLine*, int, TVokValoareDate&) {};
-    grid.Coloane().Items(1)->SetTipDeDate(atAuto);
+    Grid_.OnGetCellValue = [](TVokVirtualGridLine*, int, TVokValoareDate&) {};
+    Grid_.Coloane().Items(1)->SetTipDeDate(atAuto);
     Asked.clear();
     SendKey(Qt::Key_Return, Qt::NoModifier, "\r");
     EXPECT_TRUE(Asked.empty());
-    EXPECT_EQ(grid.openings.size(), 1u);
+    EXPECT_EQ(Grid_.openings.size(), 1u);
 
     SendKey(Qt::Key_Down, Qt::NoModifier, "");
     EXPECT_EQ(KeyDowns, std::vector<int>{40});
-    EXPECT_EQ(grid.Row(), 3);
+    EXPECT_EQ(Grid_.Row(), 3);
 }
 
 } // namespace

@@ -25,17 +25,17 @@ TEST(AsteptatiPutin, DoesNothingUntilAWindowIsInstalled) {
     AsteptatiPutin().Progres("Prima salvare");
     AsteptatiPutin().Opreste();
 
-    Recorder recorder;
-    SetAsteptatiPutin(&recorder);
+    Recorder R;
+    SetAsteptatiPutin(&R);
     AsteptatiPutin().Progres("x");
     SetAsteptatiPutin(nullptr);
     AsteptatiPutin().Progres("y");
-    EXPECT_EQ(recorder.calls, std::vector<std::string>{"Progres x"});
+    EXPECT_EQ(R.calls, std::vector<std::string>{"Progres x"});
 }
 
 TEST(AsteptatiPutin, ScopeStopsAlsoWhenTheWorkFails) {
-    Recorder recorder;
-    SetAsteptatiPutin(&recorder);
+    Recorder R;
+    SetAsteptatiPutin(&R);
     try {
         TAsteptatiPutinScope Wait("Salvez datele");
         Wait.Progres("Prima salvare");
@@ -43,6 +43,6 @@ TEST(AsteptatiPutin, ScopeStopsAlsoWhenTheWorkFails) {
     } catch (const std::runtime_error&) {
     }
     SetAsteptatiPutin(nullptr);
-    EXPECT_EQ(recorder.calls,
+    EXPECT_EQ(R.calls,
               (std::vector<std::string>{"Porneste Salvez datele", "Progres Prima salvare", "Opreste"}));
 }

@@ -49,9 +49,9 @@ TEST(DXBLink, FunctionsAreStoredAndFoundInLowerCase)
 
     const TFunctieDisponibila* Gasita = Link.Functii().Cauta(" LN_COD ");
     ASSERT_NE(Gasita, nullptr);
-    Currency rezultat = 0;
-    Gasita->Procedura({}, rezultat);
-    EXPECT_EQ(rezultat, 7);
+    Currency R = 0;
+    Gasita->Procedura({}, R);
+    EXPECT_EQ(R, 7);
     EXPECT_EQ(Chemata, 1);
     EXPECT_EQ(Link.Functii().Cauta("ln"), nullptr);
     EXPECT_THROW(Link.Functii().Functie(2), std::out_of_range);
@@ -83,22 +83,22 @@ protected:
     void SetUp() override {
         TBancaDeDate& Banca = ReseteazaBancaDeDate();
         TUnitate& Unu = AdaugaUnitate(Banca, "0001");
-        CreeazaTabel(Unu, "BILANT", Sablon);
-        CreeazaTabel(AdaugaUnitate(Banca, "0002"), "BILANT", Sablon);
+        CreeazaTabel(Unu, "BILANT", Sablon_);
+        CreeazaTabel(AdaugaUnitate(Banca, "0002"), "BILANT", Sablon_);
         Banca.SetUnitateCurenta(&Unu);
         Unu.Tabele().Cauta("BILANT")->Linii().Cauta("01")->SetValoareDirect(0, 12345);
         Banca.Unitati().Cauta("0002")->Tabele().Cauta("BILANT")->Linii().Cauta("01")->SetValoareDirect(0, 99);
     }
     void TearDown() override { ReseteazaBancaDeDate(); }
 
-    Currency Apeleaza(const TDXBLink& Link, std::vector<TValoareDXB> Argumente) {
+    Currency Apeleaza(const TDXBLink& Link_, std::vector<TValoareDXB> Argumente) {
         Currency Rezultat = 0;
-        Link.Functii().Cauta("data_reff")->Procedura(Argumente, Rezultat);
+        Link_.Functii().Cauta("data_reff")->Procedura(Argumente, Rezultat);
         return Rezultat;
     }
 
-    TSablonDeTest Sablon{{{"1", "Sold"}, {"2", "Rulaj"}}, {{"01", "Active"}, {"02", "Datorii"}}};
-    TDXBLink_CE_C Link{"01"};
+    TSablonDeTest Sablon_{{{"1", "Sold"}, {"2", "Rulaj"}}, {{"01", "Active"}, {"02", "Datorii"}}};
+    TDXBLink_CE_C Link_{"01"};
 };
 
 TEST_F(DataReff, ReadsTheStatementThroughTheCompiler)
@@ -117,7 +117,7 @@ TEST_F(DataReff, ReadsTheStatementThroughTheCompiler)
     };
     for (const auto& Caz : Cazuri) {
         SCOPED_TRACE(ValoareDXBCaText(Caz.Argument));
-        EXPECT_EQ(Apeleaza(Link, {Caz.Argument, std::string("ignorat")}), Caz.Asteptat);
+        EXPECT_EQ(Apeleaza(Link_, {Caz.Argument, std::string("ignorat")}), Caz.Asteptat);
     }
 }
 
@@ -135,7 +135,7 @@ TEST_F(DataReff, ErrorsReachTheCaller)
     };
     for (const auto& Caz : Cazuri) {
         SCOPED_TRACE(Caz.Mesaj);
-        EXPECT_EQ(MesajulErorii([&] { Apeleaza(Link, Caz.Argumente); }), Caz.Mesaj);
+        EXPECT_EQ(MesajulErorii([&] { Apeleaza(Link_, Caz.Argumente); }), Caz.Mesaj);
     }
 }
 

@@ -21,10 +21,10 @@ std::string Text(const TElementReferinta& Element)
         return Pointer->Semn + "[" + (Celula.EsteCelulaStocata() ? Celula.TextReferinta() : "<" + Celula.Descriere() + ">") + "]";
     }
     if (const auto* Serie = dynamic_cast<const TSerieSuma*>(&Element)) {
-        std::string text = "{";
+        std::string T = "{";
         for (int I = 0; I < Serie->Numar(); ++I)
-            text += (I ? " " : "") + Text(Serie->Element(I));
-        return text + "}";
+            T += (I ? " " : "") + Text(Serie->Element(I));
+        return T + "}";
     }
     const auto& Operatie = dynamic_cast<const TOperatiuneBinara&>(Element);
     return "op(" + Text(*Operatie.Stanga) + " " + Operatie.Operator + " " + Text(*Operatie.Dreapta) + ")";
@@ -32,17 +32,17 @@ std::string Text(const TElementReferinta& Element)
 
 std::vector<std::string> Texte(const TListaReferinta& Lista)
 {
-    std::vector<std::string> texte;
+    std::vector<std::string> T;
     for (int I = 0; I < Lista.Numar(); ++I)
-        texte.push_back(Text(Lista.Element(I)));
-    return texte;
+        T.push_back(Text(Lista.Element(I)));
+    return T;
 }
 
 using Texte_ = std::vector<std::string>;
 
 class ExplicatieFormula : public BancaReferinte {
 protected:
-    PCelulaDate Compileaza(const std::string& Text) { return Banca.CompileazaExpresie(Text, "Formula", false); }
+    PCelulaDate Compileaza(const std::string& Text) { return Banca_.CompileazaExpresie(Text, "Formula", false); }
 };
 
 TEST_F(ExplicatieFormula, CompiledFormulasExplainedAndNormalised)

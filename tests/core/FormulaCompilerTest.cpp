@@ -22,7 +22,7 @@ namespace {
 class CompilatorFormule : public BancaReferinte {
 protected:
     PCelulaDate Compileaza(const std::string& Text, bool Tolerant = false) {
-        return Banca.CompileazaExpresie(Text, "Formula test", Tolerant);
+        return Banca_.CompileazaExpresie(Text, "Formula test", Tolerant);
     }
     std::string EroareLaCompilare(const std::string& Text, bool Tolerant = false) {
         return MesajulErorii([&] { Compileaza(Text, Tolerant); });
@@ -76,21 +76,21 @@ TEST_F(CompilatorFormule, ValuesOfCompiledFormulas)
 
 TEST_F(CompilatorFormule, AChainOfPlusAndMinusIsOneFlatSumNamedAfterTheFormula)
 {
-    const PCelulaDate celula = Compileaza("{01/c1@bilant@0001}+{02/c1@bilant@0001}-{03/c1@bilant@0001}");
-    EXPECT_EQ(Termeni(celula), (std::vector<std::string>{"+01", "+02", "-03"}));
-    EXPECT_EQ(celula->Descriere(), "Suma: Formula test");
-    EXPECT_TRUE(celula->EsteReadOnly());
-    EXPECT_EQ(celula->Valoare(), V("01") + V("02") - V("03"));
+    const PCelulaDate C = Compileaza("{01/c1@bilant@0001}+{02/c1@bilant@0001}-{03/c1@bilant@0001}");
+    EXPECT_EQ(Termeni(C), (std::vector<std::string>{"+01", "+02", "-03"}));
+    EXPECT_EQ(C->Descriere(), "Suma: Formula test");
+    EXPECT_TRUE(C->EsteReadOnly());
+    EXPECT_EQ(C->Valoare(), V("01") + V("02") - V("03"));
 
     Valoare("0001", "BILANT", "02", "C1") = Bani::DinUnitati(1000);
-    EXPECT_EQ(celula->Valoare(), V("01") + Bani::DinUnitati(1000) - V("03"));
+    EXPECT_EQ(C->Valoare(), V("01") + Bani::DinUnitati(1000) - V("03"));
 
     // A term follows whatever now occupies its position, and the rounding mode.
     Celula("0001", "BILANT", "03", "C1") = Compileaza("5");
-    EXPECT_EQ(celula->Valoare(), V("01") + Bani::DinUnitati(1000) - Bani::DinUnitati(5));
+    EXPECT_EQ(C->Valoare(), V("01") + Bani::DinUnitati(1000) - Bani::DinUnitati(5));
     Valoare("0001", "BILANT", "01", "C1") = 15000;
     ModRotunjire = true;
-    const Currency Rotunjita = celula->Valoare();
+    const Currency Rotunjita = C->Valoare();
     ModRotunjire = false;
     EXPECT_EQ(Rotunjita, Bani::DinUnitati(2 + 1000 - 5));
 }
@@ -193,7 +193,7 @@ TEST_F(CompilatorFormule, CompilationErrors)
         EXPECT_EQ(EroareLaCompilare(Caz.Formula, Caz.Tolerant), Caz.Mesaj);
     }
     EXPECT_EQ(Compileaza("{01/c1@cont@0001}*2", true)->Valoare(), 0);
-    EXPECT_FALSE(Banca.Modificat());
+    EXPECT_FALSE(Banca_.Modificat());
 }
 
 TEST_F(CompilatorFormule, ErrorsOfTheValueSurfaceWhenRead)

@@ -25,7 +25,7 @@ private:
 
 class FunctiiFormula : public BancaReferinte {
 protected:
-    PCelulaDate Compileaza(const std::string& Text) { return Banca.CompileazaExpresie(Text, "F", false); }
+    PCelulaDate Compileaza(const std::string& Text) { return Banca_.CompileazaExpresie(Text, "F", false); }
 };
 
 TEST_F(FunctiiFormula, BuiltInFunctionValues)
@@ -60,18 +60,18 @@ TEST_F(FunctiiFormula, BuiltInFunctionValues)
 
 TEST_F(FunctiiFormula, BuiltInCallsAreReadOnlyAndMarkEveryArgument)
 {
-    const PCelulaDate celula = Compileaza("daca_plus({01/c1@bilant@0001}, {02/c2@bilant@0001})");
-    ASSERT_TRUE(std::dynamic_pointer_cast<TBaseFuncCellData>(celula));
-    EXPECT_TRUE(celula->EsteReadOnly());
-    const Currency Inainte = celula->Valoare();
-    celula->SetValoare(Bani::DinUnitati(1));
-    EXPECT_EQ(celula->Valoare(), Inainte);
+    const PCelulaDate C = Compileaza("daca_plus({01/c1@bilant@0001}, {02/c2@bilant@0001})");
+    ASSERT_TRUE(std::dynamic_pointer_cast<TBaseFuncCellData>(C));
+    EXPECT_TRUE(C->EsteReadOnly());
+    const Currency Inainte = C->Valoare();
+    C->SetValoare(Bani::DinUnitati(1));
+    EXPECT_EQ(C->Valoare(), Inainte);
 
-    EXPECT_FALSE(celula->EsteMarcata());
-    celula->Marcheaza();
+    EXPECT_FALSE(C->EsteMarcata());
+    C->Marcheaza();
     EXPECT_TRUE(Celula("0001", "BILANT", "01", "C1")->EsteMarcata());
     EXPECT_TRUE(Celula("0001", "BILANT", "02", "C2")->EsteMarcata());
-    EXPECT_TRUE(celula->EsteMarcata());
+    EXPECT_TRUE(C->EsteMarcata());
 }
 
 TEST_F(FunctiiFormula, CallErrors)
@@ -95,12 +95,12 @@ TEST_F(FunctiiFormula, CallErrors)
     for (const auto& Caz : Cazuri) {
         SCOPED_TRACE(Caz.Formula);
         PCelulaDate Celula;
-        const std::string laCompilare = MesajulErorii([&] { Celula = Compileaza(Caz.Formula); });
+        const std::string L = MesajulErorii([&] { Celula = Compileaza(Caz.Formula); });
         if (!Caz.LaCompilare.empty()) {
-            EXPECT_EQ(laCompilare, Caz.LaCompilare);
+            EXPECT_EQ(L, Caz.LaCompilare);
             continue;
         }
-        ASSERT_TRUE(Celula) << laCompilare;
+        ASSERT_TRUE(Celula) << L;
         EXPECT_EQ(MesajulErorii([&] { Celula->Valoare(); }), Caz.LaCitire);
     }
 }

@@ -76,9 +76,9 @@ TEST(FormulaParser, BuildsTreesWithPrecedenceAndGrouping)
         {"{a},{b}", "{a}"},
         {"{a}+{b}) junk", "({a} + {b})"},
     };
-    for (const auto& caz : Cazuri) {
-        SCOPED_TRACE(caz.Formula);
-        EXPECT_EQ(Tiparit(caz.Formula), caz.Rezultat);
+    for (const auto& C : Cazuri) {
+        SCOPED_TRACE(C.Formula);
+        EXPECT_EQ(Tiparit(C.Formula), C.Rezultat);
     }
 }
 
@@ -119,9 +119,9 @@ TEST(FormulaParser, RefusesMalformedFormulas)
         {"f({a},", "EOF in lista de argumente a functiei \"f\""},
         {"f(g(1)", "EOF in lista de argumente a functiei \"f\""},
     };
-    for (const auto& caz : Cazuri) {
-        SCOPED_TRACE(caz.Formula);
-        EXPECT_EQ(Eroare(caz.Formula), caz.Rezultat);
+    for (const auto& C : Cazuri) {
+        SCOPED_TRACE(C.Formula);
+        EXPECT_EQ(Eroare(C.Formula), C.Rezultat);
     }
 }
 
@@ -174,14 +174,14 @@ TEST(FormulaParser, PrintedTreeParsesToTheSameTree)
     };
     for (const char* Formula : Formule) {
         SCOPED_TRACE(Formula);
-        std::string tiparit;
+        std::string T;
         try {
-            tiparit = Tiparit(Formula);
+            T = Tiparit(Formula);
         } catch (const EFormula& E) {
             ADD_FAILURE() << E.Mesaj();
             continue;
         }
-        EXPECT_EQ(Tiparit(tiparit), tiparit);
+        EXPECT_EQ(Tiparit(T), T);
     }
 }
 

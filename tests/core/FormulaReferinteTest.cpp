@@ -121,22 +121,22 @@ TEST_F(ReferinteFormula, ResolvesEveryKindOfReference)
     for (const auto& Caz : Cazuri) {
         SCOPED_TRACE(Caz.Nume);
         if (!Caz.Eroare.empty()) {
-            EXPECT_THROW_MESAJ(Banca.CompileazaExpresie("{" + Caz.Referinta + "}", "F", Caz.Tolerant), std::exception,
+            EXPECT_THROW_MESAJ(Banca_.CompileazaExpresie("{" + Caz.Referinta + "}", "F", Caz.Tolerant), std::exception,
                                Caz.Eroare);
             continue;
         }
-        const PCelulaDate Celula = Banca.CompileazaExpresie("{" + Caz.Referinta + "}", "F", Caz.Tolerant);
+        const PCelulaDate Celula = Banca_.CompileazaExpresie("{" + Caz.Referinta + "}", "F", Caz.Tolerant);
         VerificaPozitii(Celula, Caz.Pozitii);
     }
-    EXPECT_FALSE(Banca.Modificat());
+    EXPECT_FALSE(Banca_.Modificat());
 }
 
 TEST_F(ReferinteFormula, TheCurrentUnitIsFixedWhenCompiled)
 {
-    const PCelulaDate Toate = Banca.CompileazaExpresie("{01/c1@bilant@.}", "F", true);
-    Banca.SetUnitateCurenta(Banca.Unitati().Cauta("0002"));
-    const PCelulaDate ADoua = Banca.CompileazaExpresie("{01/c1@bilant@.}", "F", true);
-    Banca.SetUnitateCurenta(Banca.Unitati().Cauta("0003"));
+    const PCelulaDate Toate = Banca_.CompileazaExpresie("{01/c1@bilant@.}", "F", true);
+    Banca_.SetUnitateCurenta(Banca_.Unitati().Cauta("0002"));
+    const PCelulaDate ADoua = Banca_.CompileazaExpresie("{01/c1@bilant@.}", "F", true);
+    Banca_.SetUnitateCurenta(Banca_.Unitati().Cauta("0003"));
 
     EXPECT_EQ(ADoua->Valoare(), Valoare("0002", "BILANT", "01", "C1"));
     EXPECT_EQ(Toate->Valoare(), Valoare("0001", "BILANT", "01", "C1") + Valoare("0002", "BILANT", "01", "C1")
@@ -145,13 +145,13 @@ TEST_F(ReferinteFormula, TheCurrentUnitIsFixedWhenCompiled)
 
 TEST_F(ReferinteFormula, APositionReferenceFollowsTheCellNowThereAndWritesThrough)
 {
-    const PCelulaDate Ref = Banca.CompileazaExpresie("{02/c1@bilant@0001}", "F", false);
+    const PCelulaDate Ref = Banca_.CompileazaExpresie("{02/c1@bilant@0001}", "F", false);
     EXPECT_FALSE(Ref->EsteReadOnly());
     Ref->SetValoare(Bani::DinUnitati(7));
     EXPECT_EQ(Valoare("0001", "BILANT", "02", "C1"), Bani::DinUnitati(7));
-    EXPECT_TRUE(Banca.Modificat());
+    EXPECT_TRUE(Banca_.Modificat());
 
-    Celula("0001", "BILANT", "02", "C1") = Banca.CompileazaExpresie("5*3", "F", false);
+    Celula("0001", "BILANT", "02", "C1") = Banca_.CompileazaExpresie("5*3", "F", false);
     EXPECT_EQ(Ref->Valoare(), Bani::DinUnitati(15));
     EXPECT_TRUE(Ref->EsteReadOnly());
 }

@@ -116,15 +116,15 @@ TEST(ListaFormuleDeValidat, TellingChecksKeepTheirExactTexts) {
           "Anexa 14b: S.F. ct.550 = S.F. ct.550 Balanta"}},
     };
     const TListaFormuleDeValidat Lista;
-    for (const auto& caz : Cazuri) {
-        SCOPED_TRACE("index " + std::to_string(caz.index));
-        const TFormulaDeValidat& F = Lista.Item(caz.index);
-        EXPECT_EQ(F.Stanga, caz.formula.Stanga);
-        EXPECT_EQ(F.Dreapta, caz.formula.Dreapta);
-        EXPECT_EQ(F.Operator, caz.formula.Operator);
-        EXPECT_EQ(F.MesajOk, caz.formula.MesajOk);
-        EXPECT_EQ(F.MesajEroare, caz.formula.MesajEroare);
-        EXPECT_EQ(F.Nume, caz.formula.Nume);
+    for (const auto& C : Cazuri) {
+        SCOPED_TRACE("index " + std::to_string(C.index));
+        const TFormulaDeValidat& F = Lista.Item(C.index);
+        EXPECT_EQ(F.Stanga, C.formula.Stanga);
+        EXPECT_EQ(F.Dreapta, C.formula.Dreapta);
+        EXPECT_EQ(F.Operator, C.formula.Operator);
+        EXPECT_EQ(F.MesajOk, C.formula.MesajOk);
+        EXPECT_EQ(F.MesajEroare, C.formula.MesajEroare);
+        EXPECT_EQ(F.Nume, C.formula.Nume);
     }
 }
 

@@ -31,12 +31,12 @@ protected:
     }
 
     std::string Scrie(const std::string& Relativ, const std::string& Continut) const {
-        const std::string cale = Cale(Relativ);
-        QDir().mkpath(QFileInfo(QString::fromStdString(cale)).absolutePath());
-        QFile F(QString::fromStdString(cale));
+        const std::string C = Cale(Relativ);
+        QDir().mkpath(QFileInfo(QString::fromStdString(C)).absolutePath());
+        QFile F(QString::fromStdString(C));
         EXPECT_TRUE(F.open(QIODevice::WriteOnly));
         F.write(Continut.data(), static_cast<qint64>(Continut.size()));
-        return cale;
+        return C;
     }
 
     static std::string Citeste(const std::string& Cale) {
@@ -121,16 +121,16 @@ TEST_F(ParametriPI, SavingNeverWritesInPlace) {
     const TDosarMic Mic(Cale("mic"), "nr_inodes=2");
     if (!Mic.Montat())
         GTEST_SKIP() << Mic.Motiv();
-    const std::string cale = Mic.Cale() + "/a.pi";
+    const std::string C = Mic.Cale() + "/a.pi";
     {
-        QFile F(QString::fromStdString(cale));
+        QFile F(QString::fromStdString(C));
         ASSERT_TRUE(F.open(QIODevice::WriteOnly));
         F.write("img=1\r\n");
     }
     TFisierParametri F;
     F.SeteazaValoare("img", "2");
-    EXPECT_THROW(F.Salveaza(cale), EroareFisierParametri);
-    EXPECT_EQ(Citeste(cale), "img=1\r\n");
+    EXPECT_THROW(F.Salveaza(C), EroareFisierParametri);
+    EXPECT_EQ(Citeste(C), "img=1\r\n");
 }
 
 TEST_F(ParametriPI, TheParameterFileIsTheFirstExistingPiArgument) {
@@ -173,10 +173,10 @@ TEST_F(ParametriPI, TheStatementIsFoundAtItsPathOrBesideTheParameterFile) {
         {"ends in a separator", "fisier=/nu/exista/\r\n", "mutat/p.pi", ""},
         {"no fisier line", "data=01.01.2006\r\n", "mutat/p.pi", ""},
     };
-    for (const auto& caz : Cazuri) {
-        SCOPED_TRACE(caz.nume);
-        const std::string pi = Scrie(caz.pi, caz.continut);
-        EXPECT_EQ(FisierBazaDinPI({pi}), caz.asteptat);
+    for (const auto& C : Cazuri) {
+        SCOPED_TRACE(C.nume);
+        const std::string pi = Scrie(C.pi, C.continut);
+        EXPECT_EQ(FisierBazaDinPI({pi}), C.asteptat);
     }
 }
 

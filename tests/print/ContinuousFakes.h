@@ -51,9 +51,9 @@ struct TRecording {
 
 class TRecordingCanvas : public TPrinterCanvasBase {
 public:
-    explicit TRecordingCanvas(std::shared_ptr<TRecording> recording = std::make_shared<TRecording>(), int Horz = 2000,
+    explicit TRecordingCanvas(std::shared_ptr<TRecording> R = std::make_shared<TRecording>(), int Horz = 2000,
                               int Vert = 3281, int DpiX = 180, int DpiY = 180)
-        : TPrinterCanvasBase(TPrinterFont{"System", 400, 10, 0}, TPrinterPen{1}), Recording(std::move(recording)),
+        : TPrinterCanvasBase(TPrinterFont{"System", 400, 10, 0}, TPrinterPen{1}), Recording(std::move(R)),
           Horz_(Horz), Vert_(Vert), DpiX_(DpiX), DpiY_(DpiY) {}
 
     static TTextExtent Extent(const TPrinterFont* Font, const QString& Text) {
@@ -70,9 +70,9 @@ public:
     }
     void TextOut(int X, int Y, const QString& Text) override { Add(Call(TCall::TextOut, X, Y, 0, 0, Text)); }
     void TextOutClipped(int X, int Y, const TClipRect& Clip, const QString& Text) override {
-        TCall call = Call(TCall::ClippedText, X, Y, 0, 0, Text);
-        call.Clip = Clip;
-        Add(call);
+        TCall C = Call(TCall::ClippedText, X, Y, 0, 0, Text);
+        C.Clip = Clip;
+        Add(C);
     }
     void Line(int X1, int Y1, int X2, int Y2) override { Add(Call(TCall::Line, X1, Y1, X2, Y2)); }
     void StartDoc(const QString& Name) override { Add(Call(TCall::StartDoc, 0, 0, 0, 0, Name)); }
@@ -85,14 +85,14 @@ public:
 
 private:
     static TCall Call(TCall::TKind Kind, int X = 0, int Y = 0, int X2 = 0, int Y2 = 0, const QString& Text = {}) {
-        TCall call;
-        call.Kind = Kind;
-        call.X = X;
-        call.Y = Y;
-        call.X2 = X2;
-        call.Y2 = Y2;
-        call.Text = Text;
-        return call;
+        TCall C;
+        C.Kind = Kind;
+        C.X = X;
+        C.Y = Y;
+        C.X2 = X2;
+        C.Y2 = Y2;
+        C.Text = Text;
+        return C;
     }
     void Add(TCall Call) {
         if (Call.Kind == TCall::TextOut || Call.Kind == TCall::ClippedText)
@@ -126,15 +126,15 @@ public:
 
     // The print jobs drawn on every context, in order, each from StartDoc to EndDoc.
     std::vector<TRecording> PrintJobs() const {
-        std::vector<TRecording> jobs;
+        std::vector<TRecording> J;
         for (const auto& Context : Jobs)
             for (const TCall& Call : Context->Calls) {
                 if (Call.Kind == TCall::StartDoc)
-                    jobs.emplace_back();
-                if (!jobs.empty())
-                    jobs.back().Calls.push_back(Call);
+                    J.emplace_back();
+                if (!J.empty())
+                    J.back().Calls.push_back(Call);
             }
-        return jobs;
+        return J;
     }
 
     std::optional<std::vector<TPrinterEntry>> DefaultPrinterRecords() override { return Records; }

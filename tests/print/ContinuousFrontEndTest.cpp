@@ -23,17 +23,17 @@ struct Row : TVokVirtualGridLine {
 // A grid with one column per kind; values by kind and line. (The value holder has no setter
 // for hundredths, so such columns are added to the front end directly.)
 std::unique_ptr<TVokVirtualGrid> Grid(const std::vector<TVokTipDeDateColoana>& Kinds, int Lines) {
-    auto grid = std::make_unique<TVokVirtualGrid>();
-    grid->BeginUpdate();
+    auto G = std::make_unique<TVokVirtualGrid>();
+    G->BeginUpdate();
     for (size_t C = 0; C < Kinds.size(); ++C) {
-        TVokVirtualGridColumn* Column = grid->Coloane().Add();
+        TVokVirtualGridColumn* Column = G->Coloane().Add();
         Column->SetTipDeDate(Kinds[C]);
         Column->SetNumeColoana("C" + QString::number(C));
     }
     for (int I = 0; I < Lines; ++I)
-        grid->Linii().AddNew<Row>(I);
-    grid->EndUpdate();
-    grid->OnGetCellValue = [](TVokVirtualGridLine* Line, int C, TVokValoareDate& V) {
+        G->Linii().AddNew<Row>(I);
+    G->EndUpdate();
+    G->OnGetCellValue = [](TVokVirtualGridLine* Line, int C, TVokValoareDate& V) {
         const int I = static_cast<Row*>(Line)->Index;
         switch (Line->Lista()->Grid()->Coloane().Items(C)->TipDeDate()) {
         case atCurrency:
@@ -55,7 +55,7 @@ std::unique_ptr<TVokVirtualGrid> Grid(const std::vector<TVokTipDeDateColoana>& K
             V.SetString("t" + QString::number(C) + "r" + QString::number(I));
         }
     };
-    return grid;
+    return G;
 }
 
 QStringList Captions(TFrontEndTable& Table) {
@@ -77,8 +77,8 @@ class ColumnOrder : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(ColumnOrder, TextsGoFirstAndTheIntegersAfterThemCarryTotals) {
     const OrderCase& C = GetParam();
-    auto grid = Grid(C.kinds, 2);
-    auto Table = BuildFrontEndTable(*grid);
+    auto G = Grid(C.kinds, 2);
+    auto Table = BuildFrontEndTable(*G);
     const TPrintTableData Data = Table->BuildPrintData();
     EXPECT_EQ(Captions(*Table), C.order);
     EXPECT_EQ(Data.FirstNumeric, C.firstNumeric);
@@ -109,13 +109,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& Info) { return std::string(Info.param.name); });
 
 TEST(FrontEnd, CellsPrintByTheirKind) {
-    auto grid = Grid({atString, atDataScurtFaraAn, atDataScurtCuAn, atDataLung, atCurrency, atInteger}, 1);
-    grid->AntetLinia1 = "  Unitatea ";
-    grid->AntetLinia2 = "";
-    grid->AntetLinia3 = "CUI 123";
-    grid->InfoSemnaturi_func2 = "Contabil";
-    grid->InfoSemnaturi_nume2 = "Ana";
-    auto Table = BuildFrontEndTable(*grid);
+    auto G = Grid({atString, atDataScurtFaraAn, atDataScurtCuAn, atDataLung, atCurrency, atInteger}, 1);
+    G->AntetLinia1 = "  Unitatea ";
+    G->AntetLinia2 = "";
+    G->AntetLinia3 = "CUI 123";
+    G->InfoSemnaturi_func2 = "Contabil";
+    G->InfoSemnaturi_nume2 = "Ana";
+    auto Table = BuildFrontEndTable(*G);
     Table->Columns().Add(std::make_unique<TFrontEndInteger2Column>())->AppendRow();
     Table->SetValue(6, 0, QVariant::fromValue<qlonglong>(5000000000LL)); // beyond 32 bits
     const TPrintTableData Data = Table->BuildPrintData();
@@ -135,8 +135,8 @@ TEST(FrontEnd, CellsPrintByTheirKind) {
 }
 
 TEST(FrontEnd, TotalsBlockHoldsTheIntegerRunRowByRow) {
-    auto grid = Grid({atString, atInteger, atCurrency}, 3);
-    auto Table = BuildFrontEndTable(*grid);
+    auto G = Grid({atString, atInteger, atCurrency}, 3);
+    auto Table = BuildFrontEndTable(*G);
     auto* Hundredths = Table->Columns().Add(std::make_unique<TFrontEndInteger2Column>());
     for (int R = 0; R < 3; ++R)
         Hundredths->AppendRow();
@@ -170,19 +170,19 @@ TEST(FrontEnd, ColumnDefaultsAndHeaderEntries) {
 
 TEST(FrontEnd, GridErrorsStopBeforePrinting) {
     {
-        auto grid = Grid({atString}, 1);
-        grid->OnGetCellValue = nullptr;
-        ExpectError<std::runtime_error>([&] { BuildFrontEndTable(*grid); }, "Nu stiu extrage datele din tabel");
+        auto G = Grid({atString}, 1);
+        G->OnGetCellValue = nullptr;
+        ExpectError<std::runtime_error>([&] { BuildFrontEndTable(*G); }, "Nu stiu extrage datele din tabel");
     }
     {
-        auto grid = Grid({atString, atString}, 1);
-        grid->Coloane().Items(1)->SetTipDeDate(static_cast<TVokTipDeDateColoana>(atAsk + 1));
-        ExpectError<std::runtime_error>([&] { BuildFrontEndTable(*grid); }, "Nu cunosc tipul coloanei!");
+        auto G = Grid({atString, atString}, 1);
+        G->Coloane().Items(1)->SetTipDeDate(static_cast<TVokTipDeDateColoana>(atAsk + 1));
+        ExpectError<std::runtime_error>([&] { BuildFrontEndTable(*G); }, "Nu cunosc tipul coloanei!");
     }
     for (TVokTipDeDateColoana kind : {atCurrency, atAuto, atDataLung}) {
-        auto grid = Grid({kind}, 1);
-        grid->OnGetCellValue = [](TVokVirtualGridLine*, int, TVokValoareDate& V) { V.SetInteger(1); };
-        ExpectError<std::runtime_error>([&] { BuildFrontEndTable(*grid); }, "Tip incorect");
+        auto G = Grid({kind}, 1);
+        G->OnGetCellValue = [](TVokVirtualGridLine*, int, TVokValoareDate& V) { V.SetInteger(1); };
+        ExpectError<std::runtime_error>([&] { BuildFrontEndTable(*G); }, "Tip incorect");
     }
 }
 
@@ -194,12 +194,12 @@ TEST(FrontEnd, TheInstalledPrintingPrintsAGridOnContinuousPaper) {
     TFakePageChooser Chooser;
     TFakeMessages Messages;
     InstallPrintContinuous(std::make_unique<TContinuousGridPrint>(Printers, Chooser, Messages));
-    auto grid = Grid({atCurrency, atString, atInteger}, 30);
-    grid->Coloane().Items(0)->SetTipDeDate(atInteger); // integer, text, integer: text, integer, integer
-    grid->Coloane().Items(1)->SetNumeColoana("*Nume");
-    grid->TitluMare = "STAT DE PLATA";
+    auto G = Grid({atCurrency, atString, atInteger}, 30);
+    G->Coloane().Items(0)->SetTipDeDate(atInteger); // integer, text, integer: text, integer, integer
+    G->Coloane().Items(1)->SetNumeColoana("*Nume");
+    G->TitluMare = "STAT DE PLATA";
     ASSERT_TRUE(GetPrintContinuous());
-    GetPrintContinuous()->PrintContinuous(*grid);
+    GetPrintContinuous()->PrintContinuous(*G);
     InstallPrintContinuous(nullptr);
     const auto Jobs = Printers.PrintJobs();
 

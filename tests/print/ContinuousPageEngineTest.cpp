@@ -65,7 +65,7 @@ TEST(SmartBloc, SizesOnceClearsThenKeepsAndChecksOffsets) {
 class PageEngineTest : public TSettingsFixture {
 protected:
     void Print(const TPrintTableData& Table) {
-        TContinuousServices Services{printers, chooser, messages};
+        TContinuousServices Services{Printers_, Chooser_, Messages_};
         PrintTable(Table, Services);
     }
     // "*Nr", "*Denumire" across; "Suma" upward, a total column; row r is worth (r + 1) * 1000.
@@ -92,16 +92,16 @@ protected:
         return N;
     }
 
-    TFakePrinterSystem printers;
-    TFakePageChooser chooser;
-    TFakeMessages messages;
+    TFakePrinterSystem Printers_;
+    TFakePageChooser Chooser_;
+    TFakeMessages Messages_;
 };
 
 TEST_F(PageEngineTest, EveryPageIsAJobAndTotalsCarryOver) {
-    printers.HorzRes = 3000; // the last page's signature lines reach past 2000
+    Printers_.HorzRes = 3000; // the last page's signature lines reach past 2000
     Print(Payroll(50));
-    EXPECT_EQ(chooser.Asked, 3);
-    const auto Jobs = printers.PrintJobs();
+    EXPECT_EQ(Chooser_.Asked, 3);
+    const auto Jobs = Printers_.PrintJobs();
     ASSERT_EQ(Jobs.size(), 3u);
     for (const TRecording& Job : Jobs) {
         EXPECT_EQ(Job.Calls.front().Text, "Statul de plata");
@@ -136,9 +136,9 @@ TEST_F(PageEngineTest, EveryPageIsAJobAndTotalsCarryOver) {
 }
 
 TEST_F(PageEngineTest, UntickedPagesStillCountTowardsTheTotals) {
-    chooser.Answer = std::vector<bool>{false, true, false};
+    Chooser_.Answer = std::vector<bool>{false, true, false};
     Print(Payroll(50));
-    const auto Jobs = printers.PrintJobs();
+    const auto Jobs = Printers_.PrintJobs();
     ASSERT_EQ(Jobs.size(), 1u);
     EXPECT_EQ(Texts(Jobs[0], "Pagina nr. 2"), 1);
     EXPECT_EQ(Texts(Jobs[0], "253.000"), 1);
@@ -146,9 +146,9 @@ TEST_F(PageEngineTest, UntickedPagesStillCountTowardsTheTotals) {
 }
 
 TEST_F(PageEngineTest, GivingUpPrintsNothing) {
-    chooser.Cancel = true;
+    Chooser_.Cancel = true;
     Print(Payroll(50));
-    EXPECT_TRUE(printers.PrintJobs().empty());
+    EXPECT_TRUE(Printers_.PrintJobs().empty());
 }
 
 TEST_F(PageEngineTest, RowsPerPageOutsideOneToSixtyEightAreRefusedBeforeAnythingPrints) {
@@ -160,14 +160,14 @@ TEST_F(PageEngineTest, RowsPerPageOutsideOneToSixtyEightAreRefusedBeforeAnything
     }
     Set("General/NrLinii", "douazeci");
     ExpectError<std::runtime_error>([&] { Print(Payroll(50)); }, "'douazeci' is not a valid integer value");
-    EXPECT_TRUE(printers.InformationModes.empty());
-    EXPECT_EQ(chooser.Asked, -1);
+    EXPECT_TRUE(Printers_.InformationModes.empty());
+    EXPECT_EQ(Chooser_.Asked, -1);
 }
 
 TEST_F(PageEngineTest, SixtyEightRowsFillAColumnToItsSeventyCells) {
     Set("General/NrLinii", "68");
     Print(Payroll(200));
-    const auto Jobs = printers.PrintJobs();
+    const auto Jobs = Printers_.PrintJobs();
     ASSERT_EQ(Jobs.size(), 3u);
     EXPECT_EQ(Texts(Jobs[0], "69"), 1); // the first page's 69th row, then the carried total
     EXPECT_EQ(Texts(Jobs[0], "REPORT"), 1);
@@ -182,7 +182,7 @@ TEST_F(PageEngineTest, EmptyCellsPrintAsBoldMarksOnTheFirstPageOnly) {
     for (int r : {3, 25})
         T.Matrix[2][static_cast<size_t>(r)].clear();
     Print(T);
-    const auto Jobs = printers.PrintJobs();
+    const auto Jobs = Printers_.PrintJobs();
     ASSERT_EQ(Jobs.size(), 2u);
     auto ThickSeparators = [](const TRecording& Job) {
         int N = 0;
@@ -218,7 +218,7 @@ protected:
 
 TEST_F(UmbrellaTest, BoxesSpanTheirColumnsAndWidenTheLastOne) {
     Print(Groups());
-    const auto Jobs = printers.PrintJobs();
+    const auto Jobs = Printers_.PrintJobs();
     ASSERT_EQ(Jobs.size(), 1u);
     const TRecording& Job = Jobs[0];
     // "Nr" 0..60; "Grupa A" (140 + ScaleV(6)) from 60 to 260 is wider than Ana (60..150)
@@ -239,7 +239,7 @@ TEST_F(UmbrellaTest, SecondLevelBoxesAndStarredCaptions) {
     T.Headers = {{"Ana|*Grupa|Sub"}, {"Bob|*Grupa|"}};
     T.Matrix = {{"1"}, {"2"}};
     Print(T);
-    const TRecording Job = printers.PrintJobs().at(0);
+    const TRecording Job = Printers_.PrintJobs().at(0);
     // "Sub" (0..120) closes at Bob, widening Ana (0..90) to 120; Bob runs 120..210, and
     // "Grupa" (160 wide) is stretched to him when it closes after the last column. It loses
     // its '*' and gets all four lines thick.
@@ -264,21 +264,21 @@ TEST_F(UmbrellaTest, SecondLevelBoxesAndStarredCaptions) {
 }
 
 TEST_F(PageEngineTest, PrinterFailuresStopBeforeThePageDialog) {
-    printers.Local.clear();
+    Printers_.Local.clear();
     ExpectError<EPrintFail>([&] { Print(Payroll(5)); },
                             "PrinterInfo::Logica de imprimanta specifica Windows 2000/NT a esuat. Exista vreo "
                             "imprimanta configurata si accesibila utilizatorului curent?");
-    EXPECT_EQ(chooser.Asked, -1);
-    printers.Local = {TPrinterEntry{"A", "d", false}, TPrinterEntry{"B", "d", false}};
-    printers.SystemDefault = "C";
+    EXPECT_EQ(Chooser_.Asked, -1);
+    Printers_.Local = {TPrinterEntry{"A", "d", false}, TPrinterEntry{"B", "d", false}};
+    Printers_.SystemDefault = "C";
     ExpectError<EPrintFail>([&] { Print(Payroll(5)); },
                             "PrinterInfo::Din 2 imprimante identificate nici una nu pare a fi implicita.");
-    EXPECT_TRUE(printers.PrintJobs().empty());
+    EXPECT_TRUE(Printers_.PrintJobs().empty());
 }
 
 TEST_F(UmbrellaTest, LabelsSitAtTheirUnitsAroundTheTable) {
     Print(Groups()); // table right edge 460
-    const TRecording Job = printers.PrintJobs().at(0);
+    const TRecording Job = Printers_.PrintJobs().at(0);
     auto At = [&](const QString& Text, int X, int Y, int Height) {
         SCOPED_TRACE(Text.toStdString());
         const TCall* C = Job.FindText(Text);
@@ -308,10 +308,10 @@ TEST_F(UmbrellaTest, LabelsSitAtTheirUnitsAroundTheTable) {
 TEST_F(UmbrellaTest, TitleFontFollowsTitluMic) {
     Set("General/TitluMic", "2");
     Print(Groups());
-    EXPECT_EQ(printers.PrintJobs().at(0).FindText("TITLU")->Font->Height, 120);
+    EXPECT_EQ(Printers_.PrintJobs().at(0).FindText("TITLU")->Font->Height, 120);
     Set("General/TitluMic", "5");
     Print(Groups());
-    EXPECT_FALSE(printers.PrintJobs().at(1).FindText("TITLU"));
+    EXPECT_FALSE(Printers_.PrintJobs().at(1).FindText("TITLU"));
 }
 
 TEST_F(UmbrellaTest, SignaturesOnlyOnTheLastPage) {
@@ -319,7 +319,7 @@ TEST_F(UmbrellaTest, SignaturesOnlyOnTheLastPage) {
     for (auto& Column : T.Matrix)
         Column.resize(30, "5");
     Print(T);
-    const auto Jobs = printers.PrintJobs();
+    const auto Jobs = Printers_.PrintJobs();
     ASSERT_EQ(Jobs.size(), 2u);
     EXPECT_FALSE(Jobs[0].FindText("Director, Ion"));
     EXPECT_TRUE(Jobs[1].FindText("Director, Ion"));
@@ -341,7 +341,7 @@ protected:
 
 TEST_F(SheetTest, AWidePageGoesOnSheetsSideBySide) {
     Print(Wide());
-    const auto Jobs = printers.PrintJobs();
+    const auto Jobs = Printers_.PrintJobs();
     ASSERT_EQ(Jobs.size(), 1u);
     ASSERT_EQ(Jobs[0].Count(TCall::StartPage), 2);
     std::vector<std::vector<const TCall*>> Sheets(2);
@@ -360,13 +360,13 @@ TEST_F(SheetTest, AWidePageGoesOnSheetsSideBySide) {
 
 TEST_F(SheetTest, OneSheetAsWideAsThePageWithTiparesc) {
     Set("General/Tiparesc", "1");
-    printers.HorzResFor = [](const TDeviceMode& M) { return M.PaperLength ? M.PaperLength : 2000; };
+    Printers_.HorzResFor = [](const TDeviceMode& M) { return M.PaperLength ? M.PaperLength : 2000; };
     Print(Wide());
     // 3630 * 1000 div ScaleH(10) div 100 + 1 = 364 mm, asked without retry.
-    ASSERT_EQ(printers.DeviceModes.size(), 2u);
-    EXPECT_EQ(printers.DeviceModes[0].PaperLength, 0);
-    EXPECT_EQ(printers.DeviceModes[1].PaperLength, 3640);
-    const auto Jobs = printers.PrintJobs();
+    ASSERT_EQ(Printers_.DeviceModes.size(), 2u);
+    EXPECT_EQ(Printers_.DeviceModes[0].PaperLength, 0);
+    EXPECT_EQ(Printers_.DeviceModes[1].PaperLength, 3640);
+    const auto Jobs = Printers_.PrintJobs();
     ASSERT_EQ(Jobs.size(), 1u);
     EXPECT_EQ(Jobs[0].Count(TCall::StartPage), 1);
 }

@@ -94,7 +94,7 @@ protected:
     }
     QStringList Written() const {
         QStringList Files;
-        for (const QString& F : Tinta->Fisiere)
+        for (const QString& F : Tinta_->Fisiere)
             if (QFile::exists(F))
                 Files << F;
         return Files;
@@ -105,8 +105,8 @@ protected:
 };
 
 TEST_F(ContinuousPdfTest, AWideTableOfThreePagesPrintsTwoSheetsAPage) {
-    Payroll payroll(50);
-    PrintAll(payroll.grid);
+    Payroll P(50);
+    PrintAll(P.grid);
     const QStringList Files = Written();
     ASSERT_EQ(Files.size(), 3);
     for (const QString& File : Files) {
@@ -129,8 +129,8 @@ TEST_F(ContinuousPdfTest, TiparescPrintsEachPageOnOneSheetAsLongAsTheTable) {
     Set("General/Tiparesc", "1");
     Set("General/NrLinii", "30");
     Set("TipDocument", "3");
-    Payroll payroll(40);
-    PrintAll(payroll.grid);
+    Payroll P(40);
+    PrintAll(P.grid);
     const QStringList Files = Written();
     ASSERT_EQ(Files.size(), 2);
     for (const QString& File : Files) {
@@ -145,8 +145,8 @@ TEST_F(ContinuousPdfTest, LaserSheetsAreA4InTheChosenOrientation) {
     Set("General/Laser", "1");
     Set("TipDocument", "2");
     Set("General/Landscape", "Nu");
-    Payroll payroll(10);
-    PrintAll(payroll.grid);
+    Payroll P(10);
+    PrintAll(P.grid);
     const QStringList Files = Written();
     ASSERT_EQ(Files.size(), 1);
     const TInfoPdf Info = InfoPdf(Files[0]);
@@ -189,33 +189,33 @@ TEST_F(ContinuousPdfTest, ThePageDialogTicksInvertsAndGivesUp) {
 }
 
 TEST_F(ContinuousPdfTest, ChoosingInTheDialogPrintsOnlyTheTickedPages) {
-    Payroll payroll(50);
+    Payroll P(50);
     CandApare<TSelectPageToPrint>([](TSelectPageToPrint& D) {
         D.CheckListBox1->item(0)->setCheckState(Qt::Unchecked);
         D.CheckListBox1->item(2)->setCheckState(Qt::Unchecked);
         D.Button3->click();
     });
     TContinuousGridPrint Printing;
-    Printing.PrintContinuous(payroll.grid);
+    Printing.PrintContinuous(P.grid);
     const QStringList Files = Written();
     ASSERT_EQ(Files.size(), 1);
     EXPECT_THAT(TextPaginaPdf(Files[0], 2).toStdString(), ::testing::HasSubstr("Pagina nr. 2"));
 
     CandApare<TSelectPageToPrint>([](TSelectPageToPrint& D) { D.Button4->click(); });
-    Printing.PrintContinuous(payroll.grid);
+    Printing.PrintContinuous(P.grid);
     EXPECT_EQ(Written().size(), 1);
 }
 
 TEST_F(ContinuousPdfTest, TheGridPrintDialogsContinuousFormatsPrintHere) {
     InstallGridPrint();
     InstallContinuousPrint();
-    Payroll payroll(10);
+    Payroll P(10);
     CandApare<TGenericGridPrint>([](TGenericGridPrint& D) {
         D.RzComboBox1()->setCurrentIndex(2);
         D.RzBitBtn1()->click();
     });
     CandApare<TSelectPageToPrint>([](TSelectPageToPrint& D) { D.Button3->click(); });
-    payroll.grid.Print();
+    P.grid.Print();
     EXPECT_EQ(Written().size(), 1);
 
     // A refused setting reaches the user through the dialog, which stays open.
@@ -226,10 +226,10 @@ TEST_F(ContinuousPdfTest, TheGridPrintDialogsContinuousFormatsPrintHere) {
         EXPECT_TRUE(D.isVisible());
         D.RzBitBtn2()->click();
     });
-    payroll.grid.Print();
-    ASSERT_EQ(Mesaje.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje.Primite[0].Text, "Setarea \"NrLinii\" are valoarea 0; sunt permise valori de la 1 la 68.");
-    EXPECT_EQ(Mesaje.Primite[0].Fel, TMessageKind::Error);
+    P.grid.Print();
+    ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje_.Primite[0].Text, "Setarea \"NrLinii\" are valoarea 0; sunt permise valori de la 1 la 68.");
+    EXPECT_EQ(Mesaje_.Primite[0].Fel, TMessageKind::Error);
     EXPECT_EQ(Written().size(), 1);
 }
 

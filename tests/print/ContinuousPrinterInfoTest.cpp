@@ -16,10 +16,10 @@ namespace {
 
 class PrinterInfoTest : public TSettingsFixture {
 protected:
-    std::unique_ptr<PrinterInfo> Make() { return std::make_unique<PrinterInfo>(printers, messages); }
+    std::unique_ptr<PrinterInfo> Make() { return std::make_unique<PrinterInfo>(Printers_, Messages_); }
 
-    TFakePrinterSystem printers;
-    TFakeMessages messages;
+    TFakePrinterSystem Printers_;
+    TFakeMessages Messages_;
 };
 
 TEST_F(PrinterInfoTest, FirstUseWritesEveryDefault) {
@@ -36,11 +36,11 @@ TEST_F(PrinterInfoTest, FirstUseWritesEveryDefault) {
     EXPECT_EQ(Get("Custom Font/Font Text/Size").toInt(), 3);
     EXPECT_EQ(Get("Custom Font/Font Text/Bold"), "Nu");
     EXPECT_EQ(Get("Custom Font/Font Text/Italic"), "Nu");
-    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_TRUE(Messages_.Shown.empty());
 
     // Continuous paper: the information context sees the user paper, 50 mm long, landscape.
-    ASSERT_EQ(printers.InformationModes.size(), 1u);
-    const TDeviceMode& Mode = printers.InformationModes[0];
+    ASSERT_EQ(Printers_.InformationModes.size(), 1u);
+    const TDeviceMode& Mode = Printers_.InformationModes[0];
     EXPECT_EQ(Mode.PaperSize, TDeviceMode::PaperUser);
     EXPECT_TRUE(Mode.Landscape);
     EXPECT_EQ(Mode.PaperWidth, 3400);
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DocumentTypes,
 TEST_F(PrinterInfoTest, UnknownTypeIsRefusedBeforeAnyPrinterIsLookedFor) {
     Set("TipDocument", "9");
     ExpectError<std::runtime_error>([&] { Make(); }, "Nu cunosc tipul documentului");
-    EXPECT_TRUE(printers.InformationModes.empty());
+    EXPECT_TRUE(Printers_.InformationModes.empty());
 }
 
 TEST_F(PrinterInfoTest, SettingsThatAreNotNumbersStopWithTheConversionError) {
@@ -111,7 +111,7 @@ TEST_F(PrinterInfoTest, SettingsThatAreNotNumbersStopWithTheConversionError) {
         QSettings(QSettings::UserScope, "Brevok", "Pondix 2000").clear();
         Set(Key, Text);
         ExpectError<std::runtime_error>([&] { Make(); }, "'" + Text.toStdString() + "' is not a valid integer value");
-        EXPECT_TRUE(printers.InformationModes.empty());
+        EXPECT_TRUE(Printers_.InformationModes.empty());
     }
 }
 
@@ -143,10 +143,10 @@ TEST_P(LaserSheets, TakeTheirSizeAndOrientation) {
     auto Info = Make();
     auto Dc = Info->CreateLengthDC(0, true);
     ASSERT_TRUE(Dc);
-    ASSERT_EQ(printers.DeviceModes.size(), 1u);
-    EXPECT_EQ(printers.DeviceModes[0].PaperSize, C.paper);
-    EXPECT_EQ(printers.DeviceModes[0].Landscape, C.expectLandscape);
-    EXPECT_FALSE(printers.DeviceModes[0].PrintQuality.has_value());
+    ASSERT_EQ(Printers_.DeviceModes.size(), 1u);
+    EXPECT_EQ(Printers_.DeviceModes[0].PaperSize, C.paper);
+    EXPECT_EQ(Printers_.DeviceModes[0].Landscape, C.expectLandscape);
+    EXPECT_FALSE(Printers_.DeviceModes[0].PrintQuality.has_value());
     EXPECT_EQ(Get("General/PrinterSize"), C.size);
 }
 
@@ -170,7 +170,7 @@ TEST_F(PrinterInfoTest, LaserWithTypeThreeOrFourIsRefused) {
 
 TEST_F(PrinterInfoTest, SheetContextsThatCannotBeMadeSayWhich) {
     Set("General/Laser", "1");
-    printers.Accept = [](const TDeviceMode&) { return false; };
+    Printers_.Accept = [](const TDeviceMode&) { return false; };
     Set("TipDocument", "2");
     ExpectError<EPrintFail>([&] { Make()->CreateLengthDC(0, true); }, "PrinterInfo::Create Could not create A4DC");
     Set("TipDocument", "0");
@@ -228,12 +228,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& Info) { return std::string(Info.param.name); });
 
 TEST_F(PrinterInfoTest, InformationContextThatCannotBeMadeStopsThePrint) {
-    printers.RefuseInformationContext = true;
+    Printers_.RefuseInformationContext = true;
     ExpectError<EPrintFail>([&] { Make(); }, "PrinterInfo::Create Could not create Information Context");
 }
 
 TEST_F(PrinterInfoTest, ScalesInPageUnits) {
-    printers.VertRes = 3281;
+    Printers_.VertRes = 3281;
     auto Info = Make();
     // 1000 * 3281 * 48109 overflows 32 bits: the vertical scale works in 64.
     EXPECT_EQ(Info->ScaleV(1000), 10002);
@@ -247,7 +247,7 @@ TEST_F(PrinterInfoTest, ScalesInPageUnits) {
 
 TEST_F(PrinterInfoTest, DeltaCutsTheHeightAfterFontsAndScaleAreTaken) {
     Set("General/Delta la stanga", "100");
-    printers.VertRes = 3281;
+    Printers_.VertRes = 3281;
     auto Info = Make();
     EXPECT_EQ(Info->C(), 100); // ScaleV(100) div 10 with the whole height
     EXPECT_EQ(Info->H(), 3181);
@@ -269,16 +269,16 @@ class Fonts : public PrinterInfoTest, public ::testing::WithParamInterface<FontC
 TEST_P(Fonts, FollowTheDocumentType) {
     const FontCase& C = GetParam();
     Set("TipDocument", C.type);
-    printers.VertRes = 3281; // ScaleV(n) = 10 n for these n
+    Printers_.VertRes = 3281; // ScaleV(n) = 10 n for these n
     auto Info = Make();
-    const std::array<const TPrinterFont*, 8> fonts{Info->TitleFont(),        Info->SubtitleFont(),
+    const std::array<const TPrinterFont*, 8> F{Info->TitleFont(),        Info->SubtitleFont(),
                                                    Info->HeadingFont(),      Info->SmallBoldFont(),
                                                    Info->ColumnHeaderFont(), Info->RotatedHeaderFont(),
                                                    Info->TextFont(),         Info->BoldTextFont()};
-    for (size_t I = 0; I < fonts.size(); ++I) {
-        ASSERT_TRUE(fonts[I]);
-        EXPECT_EQ(fonts[I]->Height, C.heights[I]) << "font " << I;
-        EXPECT_EQ(fonts[I]->Escapement, I == 5 ? 900 : 0) << "font " << I;
+    for (size_t I = 0; I < F.size(); ++I) {
+        ASSERT_TRUE(F[I]);
+        EXPECT_EQ(F[I]->Height, C.heights[I]) << "font " << I;
+        EXPECT_EQ(F[I]->Escapement, I == 5 ? 900 : 0) << "font " << I;
     }
     EXPECT_EQ(Info->TextFont()->Face, C.textFace);
     EXPECT_EQ(Info->RotatedHeaderFont()->Face, C.textFace);
@@ -304,10 +304,10 @@ TEST_F(PrinterInfoTest, CustomFontIsAnnouncedAndLeavesTheTextFontUnmade) {
     Set("Custom Font/Font Text/TypeFace", "Courier");
     Set("Custom Font/Font Text/Bold", "Da");
     auto Info = Make();
-    ASSERT_EQ(messages.Shown.size(), 1u);
-    EXPECT_EQ(messages.Shown[0].Caption, "Pondix 2001");
-    EXPECT_EQ(messages.Shown[0].Text, "Ups! Custom-fonturile nu sunt disponibile inca!");
-    EXPECT_EQ(messages.Shown[0].Kind, TMessageKind::Error);
+    ASSERT_EQ(Messages_.Shown.size(), 1u);
+    EXPECT_EQ(Messages_.Shown[0].Caption, "Pondix 2001");
+    EXPECT_EQ(Messages_.Shown[0].Text, "Ups! Custom-fonturile nu sunt disponibile inca!");
+    EXPECT_EQ(Messages_.Shown[0].Kind, TMessageKind::Error);
     EXPECT_EQ(Info->TextFont(), nullptr);
     EXPECT_NE(Info->BoldTextFont(), nullptr);
     // The record is written back as it was read.
@@ -332,17 +332,17 @@ TEST_F(PrinterInfoTest, CustomFontRecordReadsOnlyWhatExists) {
 }
 
 TEST_F(PrinterInfoTest, LengthContextRetriesLongerAndRemeasures) {
-    printers.Accept = [](const TDeviceMode& M) { return M.PaperLength >= 5; };
+    Printers_.Accept = [](const TDeviceMode& M) { return M.PaperLength >= 5; };
     auto Info = Make();
-    printers.HorzRes = 4321;
-    printers.VertRes = 1641; // half the height: K follows it
+    Printers_.HorzRes = 4321;
+    Printers_.VertRes = 1641; // half the height: K follows it
     auto Dc = Info->CreateLengthDC(0, true);
     ASSERT_TRUE(Dc);
-    ASSERT_EQ(printers.DeviceModes.size(), 6u);
+    ASSERT_EQ(Printers_.DeviceModes.size(), 6u);
     for (int I = 0; I < 6; ++I)
-        EXPECT_EQ(printers.DeviceModes[static_cast<size_t>(I)].PaperLength, I);
-    EXPECT_EQ(printers.DeviceModes.back().PaperSize, TDeviceMode::PaperUser);
-    EXPECT_EQ(printers.DeviceModes.back().PaperWidth, 3400);
+        EXPECT_EQ(Printers_.DeviceModes[static_cast<size_t>(I)].PaperLength, I);
+    EXPECT_EQ(Printers_.DeviceModes.back().PaperSize, TDeviceMode::PaperUser);
+    EXPECT_EQ(Printers_.DeviceModes.back().PaperWidth, 3400);
     EXPECT_EQ(Info->PageWidth(), 4321);
     EXPECT_EQ(Info->H(), 1641);
     EXPECT_EQ(Info->K(), Info->ScaleV(1000));
@@ -350,19 +350,19 @@ TEST_F(PrinterInfoTest, LengthContextRetriesLongerAndRemeasures) {
 }
 
 TEST_F(PrinterInfoTest, LengthContextGivesUpAfterABoundedNumberOfLengths) {
-    printers.Accept = [](const TDeviceMode&) { return false; };
+    Printers_.Accept = [](const TDeviceMode&) { return false; };
     auto Info = Make();
     ExpectError<EPrintFail>([&] { Info->CreateLengthDC(0, true); }, "Nu pot genera DC cu lungimea " + std::to_string(PrinterInfo::MaxLengthRetries - 1));
-    EXPECT_EQ(printers.DeviceModes.size(), size_t(PrinterInfo::MaxLengthRetries));
+    EXPECT_EQ(Printers_.DeviceModes.size(), size_t(PrinterInfo::MaxLengthRetries));
 }
 
 TEST_F(PrinterInfoTest, LengthWithoutRetryIsInMillimetres) {
-    printers.Accept = [](const TDeviceMode& M) { return M.PaperLength != 2500; };
+    Printers_.Accept = [](const TDeviceMode& M) { return M.PaperLength != 2500; };
     auto Info = Make();
     EXPECT_TRUE(Info->CreateLengthDC(120, false));
-    EXPECT_EQ(printers.DeviceModes.back().PaperLength, 1200);
+    EXPECT_EQ(Printers_.DeviceModes.back().PaperLength, 1200);
     ExpectError<EPrintFail>([&] { Info->CreateLengthDC(250, false); }, "Nu pot genera DC cu lungimea 250");
-    EXPECT_EQ(printers.DeviceModes.size(), 2u);
+    EXPECT_EQ(Printers_.DeviceModes.size(), 2u);
 }
 
 } // namespace

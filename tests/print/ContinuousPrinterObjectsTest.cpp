@@ -20,13 +20,13 @@ class PrinterObjectsTest : public TSettingsFixture {
 protected:
     void SetUp() override {
         TSettingsFixture::SetUp();
-        info = std::make_unique<PrinterInfo>(printers, messages);
-        ASSERT_EQ(info->ScaleV(90), 900);
-        ASSERT_EQ(info->ScaleH(2), 20);
+        Info_ = std::make_unique<PrinterInfo>(Printers_, Messages_);
+        ASSERT_EQ(Info_->ScaleV(90), 900);
+        ASSERT_EQ(Info_->ScaleH(2), 20);
     }
     std::unique_ptr<PrinterColumn> Column(int Bits = 127, bool LeftThick = false, bool RightThick = false) {
-        return std::make_unique<PrinterColumn>(Bits, LeftThick, RightThick, info->ThickPen(), info->ThinPen(), 40, 90,
-                                               307, 100, 100, *info);
+        return std::make_unique<PrinterColumn>(Bits, LeftThick, RightThick, Info_->ThickPen(), Info_->ThinPen(), 40, 90,
+                                               307, 100, 100, *Info_);
     }
     void Fill(PrinterColumnBase& Column, const std::vector<QString>& Cells, int RowSlots) {
         for (size_t I = 0; I < Cells.size(); ++I)
@@ -34,7 +34,7 @@ protected:
         Column.SetCellCount(static_cast<int>(Cells.size()));
         Column.SetRowSlots(RowSlots);
     }
-    std::vector<const TCall*> Lines() const { return canvas.Recording->Of(TCall::Line); }
+    std::vector<const TCall*> Lines() const { return Canvas_.Recording->Of(TCall::Line); }
     const TCall* LineAt(int Y) const {
         for (const TCall* C : Lines())
             if (C->Y == Y && C->Y2 == Y)
@@ -42,21 +42,21 @@ protected:
         return nullptr;
     }
 
-    TFakePrinterSystem printers;
-    TFakeMessages messages;
-    std::unique_ptr<PrinterInfo> info;
-    TRecordingCanvas canvas;
+    TFakePrinterSystem Printers_;
+    TFakeMessages Messages_;
+    std::unique_ptr<PrinterInfo> Info_;
+    TRecordingCanvas Canvas_;
 };
 
 TEST_F(PrinterObjectsTest, LabelIsMeasuredInItsFontAndSkippedLeftOfTheOffset) {
-    PrinterLabel Label("Pagina nr. 2", info->SmallBoldFont(), 500, 16, *info, canvas);
+    PrinterLabel Label("Pagina nr. 2", Info_->SmallBoldFont(), 500, 16, *Info_, Canvas_);
     EXPECT_EQ(Label.Width(), 12 * 30);
     EXPECT_EQ(Label.Y(), 160);
-    EXPECT_EQ(canvas.SelectedFont(), canvas.DeviceFont()); // given back
+    EXPECT_EQ(Canvas_.SelectedFont(), Canvas_.DeviceFont()); // given back
 
-    Label.Draw(canvas, 860); // x + width = 860: still drawn
-    Label.Draw(canvas, 861);
-    const auto Texts = canvas.Recording->Of(TCall::TextOut);
+    Label.Draw(Canvas_, 860); // x + width = 860: still drawn
+    Label.Draw(Canvas_, 861);
+    const auto Texts = Canvas_.Recording->Of(TCall::TextOut);
     ASSERT_EQ(Texts.size(), 1u);
     EXPECT_EQ(Texts[0]->X, 500 - 860);
     EXPECT_EQ(Texts[0]->Y, 160);
@@ -66,16 +66,16 @@ TEST_F(PrinterObjectsTest, LabelIsMeasuredInItsFontAndSkippedLeftOfTheOffset) {
 }
 
 TEST_F(PrinterObjectsTest, ColumnIsAsWideAsItsWidestTextPlusTwoUnits) {
-    auto column = Column();
-    column->SetHeader("Nr");
-    Fill(*column, {"1", "*123456", "12"}, 5); // '*' measured as stored, in the text font
-    column->Measure(canvas, *info);
-    EXPECT_EQ(column->Right(), 100 + 7 * 20 + 20);
-    EXPECT_EQ(column->Width(), 160);
+    auto C = Column();
+    C->SetHeader("Nr");
+    Fill(*C, {"1", "*123456", "12"}, 5); // '*' measured as stored, in the text font
+    C->Measure(Canvas_, *Info_);
+    EXPECT_EQ(C->Right(), 100 + 7 * 20 + 20);
+    EXPECT_EQ(C->Width(), 160);
 
-    column->SetHeader("Denumirea");
-    column->Measure(canvas, *info);
-    EXPECT_EQ(column->Right(), 100 + 9 * 20 + 20);
+    C->SetHeader("Denumirea");
+    C->Measure(Canvas_, *Info_);
+    EXPECT_EQ(C->Right(), 100 + 9 * 20 + 20);
 }
 
 // A printer whose bold letters are twice as wide: a bold total wider than its plain text
@@ -90,11 +90,11 @@ TEST_F(PrinterObjectsTest, ABoldTotalWiderThanItsPlainTextWidensTheColumn) {
             return E;
         }
     } Lat;
-    auto column = Column();
-    Fill(*column, {"1", "*1.234,00"}, 2);
-    column->Measure(Lat, *info);
-    EXPECT_EQ(column->Right(), 100 + 8 * 20 * 2 + 20);
-    column->Draw(Lat, 0);
+    auto C = Column();
+    Fill(*C, {"1", "*1.234,00"}, 2);
+    C->Measure(Lat, *Info_);
+    EXPECT_EQ(C->Right(), 100 + 8 * 20 * 2 + 20);
+    C->Draw(Lat, 0);
     const TCall* Total = Lat.Recording->FindText("1.234,00");
     ASSERT_TRUE(Total);
     EXPECT_GE(Total->X, 100) << "starts inside the column";
@@ -102,14 +102,14 @@ TEST_F(PrinterObjectsTest, ABoldTotalWiderThanItsPlainTextWidensTheColumn) {
 }
 
 TEST_F(PrinterObjectsTest, CellPrefixesSteerFontPlaceAndSeparators) {
-    auto column = Column();
+    auto C = Column();
     // Rows of m = (3070 - 900) div 7 = 310 pixels.
-    Fill(*column, {"a", "*Total", "Plata", ">", "!x", "?q", "b"}, 7);
-    column->Measure(canvas, *info); // right = 100 + 6*20 + 20 = 240 ("*Total" as stored)
-    ASSERT_EQ(column->Right(), 240);
-    column->Draw(canvas, 0);
+    Fill(*C, {"a", "*Total", "Plata", ">", "!x", "?q", "b"}, 7);
+    C->Measure(Canvas_, *Info_); // right = 100 + 6*20 + 20 = 240 ("*Total" as stored)
+    ASSERT_EQ(C->Right(), 240);
+    C->Draw(Canvas_, 0);
     const int M = 310;
-    const TRecording& Rec = *canvas.Recording;
+    const TRecording& Rec = *Canvas_.Recording;
 
     const TCall* Total = Rec.FindText("Total");
     ASSERT_TRUE(Total);
@@ -143,8 +143,8 @@ TEST_F(PrinterObjectsTest, CellPrefixesSteerFontPlaceAndSeparators) {
     EXPECT_EQ(LineAt(900 + 4 * M)->PenWidth, 0);
     EXPECT_FALSE(LineAt(900 + 5 * M));
     EXPECT_EQ(LineAt(900 + 7 * M)->PenWidth, 0);
-    EXPECT_EQ(canvas.SelectedFont(), canvas.DeviceFont());
-    EXPECT_EQ(canvas.SelectedPen(), canvas.DevicePen());
+    EXPECT_EQ(Canvas_.SelectedFont(), Canvas_.DeviceFont());
+    EXPECT_EQ(Canvas_.SelectedPen(), Canvas_.DevicePen());
 }
 
 TEST_F(PrinterObjectsTest, BorderBitsChooseTheLinesAndFlagsTheirPens) {
@@ -186,27 +186,27 @@ TEST_F(PrinterObjectsTest, BorderBitsChooseTheLinesAndFlagsTheirPens) {
 }
 
 TEST_F(PrinterObjectsTest, ColumnsLeftOfTheOffsetDrawNothing) {
-    auto column = Column();
-    Fill(*column, {"1"}, 3);
-    column->Measure(canvas, *info); // right 140
-    column->Draw(canvas, 141);
-    EXPECT_TRUE(canvas.Recording->Calls.empty());
-    column->Draw(canvas, 140);
-    const TCall* One = canvas.Recording->FindText("1");
+    auto C = Column();
+    Fill(*C, {"1"}, 3);
+    C->Measure(Canvas_, *Info_); // right 140
+    C->Draw(Canvas_, 141);
+    EXPECT_TRUE(Canvas_.Recording->Calls.empty());
+    C->Draw(Canvas_, 140);
+    const TCall* One = Canvas_.Recording->FindText("1");
     ASSERT_TRUE(One);
     EXPECT_EQ(One->X, 100 + (40 - 20) / 2 - 140);
 }
 
 TEST_F(PrinterObjectsTest, ColumnKeepsAtMostSeventyCells) {
-    auto column = Column();
-    column->SetCellCount(90);
-    EXPECT_EQ(column->CellCount(), 70);
-    column->SetCell(71, "dincolo");
-    EXPECT_EQ(column->Cell(71), "");
-    column->MoveDown(5);
-    EXPECT_EQ(column->Top(), 405);
-    EXPECT_EQ(column->HeaderBottom(), 905);
-    EXPECT_EQ(column->BodyBottom(), 3075);
+    auto C = Column();
+    C->SetCellCount(90);
+    EXPECT_EQ(C->CellCount(), 70);
+    C->SetCell(71, "dincolo");
+    EXPECT_EQ(C->Cell(71), "");
+    C->MoveDown(5);
+    EXPECT_EQ(C->Top(), 405);
+    EXPECT_EQ(C->HeaderBottom(), 905);
+    EXPECT_EQ(C->BodyBottom(), 3075);
 }
 
 TEST(VerticalHeaderSplit, BreaksAfterBlanksHyphensAndTabsOutsideQuotes) {
@@ -228,11 +228,11 @@ TEST(VerticalHeaderSplit, BreaksAfterBlanksHyphensAndTabsOutsideQuotes) {
 class VerticalColumnTest : public PrinterObjectsTest {
 protected:
     std::unique_ptr<VerticalPrinterColumn> Vertical(int Top, const QString& Header, const std::vector<QString>& Cells) {
-        auto Column = std::make_unique<VerticalPrinterColumn>(127, false, false, info->ThickPen(), info->ThinPen(), Top,
-                                                              90, 307, 100, 100, *info);
+        auto Column = std::make_unique<VerticalPrinterColumn>(127, false, false, Info_->ThickPen(), Info_->ThinPen(), Top,
+                                                              90, 307, 100, 100, *Info_);
         Column->SetHeader(Header);
         Fill(*Column, Cells, 5);
-        Column->Measure(canvas, *info);
+        Column->Measure(Canvas_, *Info_);
         return Column;
     }
     static QStringList Texts(const VerticalPrinterColumn& Column) {
@@ -266,9 +266,9 @@ TEST_F(VerticalColumnTest, EmptyHeaderIsAsWideAsTheWidestCell) {
 
 TEST_F(VerticalColumnTest, HeaderLinesRunUpwardFromTheHeaderBottom) {
     auto Column = Vertical(50, "Total general de plata", {"1"});
-    Column->Draw(canvas, 30);
-    const TCall* First = canvas.Recording->FindText("Total general ");
-    const TCall* Second = canvas.Recording->FindText("de plata");
+    Column->Draw(Canvas_, 30);
+    const TCall* First = Canvas_.Recording->FindText("Total general ");
+    const TCall* Second = Canvas_.Recording->FindText("de plata");
     ASSERT_TRUE(First && Second);
     EXPECT_EQ(First->Kind, TCall::TextOut);
     EXPECT_EQ(First->Font->Escapement, 900);
@@ -279,17 +279,17 @@ TEST_F(VerticalColumnTest, HeaderLinesRunUpwardFromTheHeaderBottom) {
 }
 
 TEST_F(PrinterObjectsTest, BoxIsItsCaptionWideWithSixVerticalUnitsAndDrawsItsBits) {
-    CasetaSimpla Box(40, 50, 300, false, true, true, info->ThickPen(), info->ThinPen(), info->ColumnHeaderFont(),
-                     "Venituri", 15, *info, canvas);
-    EXPECT_EQ(Box.Width(), 8 * 20 + info->ScaleV(6));
+    CasetaSimpla Box(40, 50, 300, false, true, true, Info_->ThickPen(), Info_->ThinPen(), Info_->ColumnHeaderFont(),
+                     "Venituri", 15, *Info_, Canvas_);
+    EXPECT_EQ(Box.Width(), 8 * 20 + Info_->ScaleV(6));
     Box.SetRight(700);
-    Box.Draw(canvas, 100);
-    const TCall* Caption = canvas.Recording->FindText("Venituri");
+    Box.Draw(Canvas_, 100);
+    const TCall* Caption = Canvas_.Recording->FindText("Venituri");
     ASSERT_TRUE(Caption);
     EXPECT_EQ(Caption->X, 300 + (400 - 160) / 2 - 100);
     EXPECT_EQ(Caption->Y, 400 + (100 - 40) / 2);
     std::vector<std::array<int, 5>> Drawn;
-    for (const TCall* L : canvas.Recording->Of(TCall::Line))
+    for (const TCall* L : Canvas_.Recording->Of(TCall::Line))
         Drawn.push_back({L->X, L->Y, L->X2, L->Y2, L->PenWidth});
     const std::vector<std::array<int, 5>> Expected{
         {200, 400, 600, 400, 7}, {200, 500, 600, 500, 0}, {200, 400, 200, 500, 0}, {600, 400, 600, 500, 7}};
@@ -301,14 +301,14 @@ TEST_F(PrinterObjectsTest, BoxIsItsCaptionWideWithSixVerticalUnitsAndDrawsItsBit
 
 TEST_F(PrinterObjectsTest, WithoutATextFontCellsUseTheContextsFont) {
     QSettings(QSettings::UserScope, "Brevok", "Pondix 2000").setValue("General/CustomFont", "Da");
-    PrinterInfo Custom(printers, messages);
+    PrinterInfo Custom(Printers_, Messages_);
     ASSERT_EQ(Custom.TextFont(), nullptr);
     PrinterColumn Column(127, false, false, Custom.ThickPen(), Custom.ThinPen(), 40, 90, 307, 0, 0, Custom);
     Fill(Column, {"abc"}, 3);
-    Column.Measure(canvas, Custom); // the context's own font: 10 high, 5 a character
+    Column.Measure(Canvas_, Custom); // the context's own font: 10 high, 5 a character
     EXPECT_EQ(Column.Right(), 15 + Custom.ScaleH(2));
-    Column.Draw(canvas, 0);
-    const TCall* Abc = canvas.Recording->FindText("abc");
+    Column.Draw(Canvas_, 0);
+    const TCall* Abc = Canvas_.Recording->FindText("abc");
     ASSERT_TRUE(Abc);
     EXPECT_EQ(Abc->Font->Face, "System");
 }

@@ -39,7 +39,7 @@ protected:
         TMediuTest::SetUp();
         TUnitate& Unitate = UnitateNoua("Primaria Exemplu", "7654321", "Judetul Exemplu", "Str. Principala 1");
         Unitate.Configuratii().GasesteSauCreeaza("CONFIG_CF").Valori = {"02/65.02.03.01"};
-        Livrate.Configureaza(BancaDeDate(), Unitate);
+        Livrate_.Configureaza(BancaDeDate(), Unitate);
         BancaDeDate().SetUnitateCurenta(&Unitate);
         Unitate_ = &Unitate;
     }
@@ -49,7 +49,7 @@ protected:
         TMediuTest::TearDown();
     }
 
-    kpvdoc::TFormulareLivrate Livrate;
+    kpvdoc::TFormulareLivrate Livrate_;
     TUnitate* Unitate_ = nullptr;
 };
 
@@ -57,9 +57,9 @@ protected:
 Currency Valoare(int Linie, int Coloana) { return (Linie + 1) * 100 * Bani::Scala + Coloana * Bani::Scala; }
 
 TEST_F(Formulare, EveryFieldPrintsTheCellItWasDrawnOver) {
-    ASSERT_EQ(Livrate.Formulare().size(), 7u);
+    ASSERT_EQ(Livrate_.Formulare().size(), 7u);
     QStringList Nume;
-    for (const kpvdoc::TFormularLivrat& F : Livrate.Formulare()) {
+    for (const kpvdoc::TFormularLivrat& F : Livrate_.Formulare()) {
         SCOPED_TRACE(F.NumeFisier);
         Nume << QString::fromStdString(F.NumeFisier);
         TLumoDocFile Document;
@@ -102,7 +102,7 @@ TEST_F(Formulare, EveryFieldPrintsTheCellItWasDrawnOver) {
 }
 
 TEST_F(Formulare, TheSameLayoutGivesTheSameBytesAndReadsBack) {
-    const kpvdoc::TFormularLivrat& F = Livrate.Formulare().at(1);
+    const kpvdoc::TFormularLivrat& F = Livrate_.Formulare().at(1);
     std::vector<std::uint8_t> Octeti[2];
     for (auto& O : Octeti) {
         TLumoDocFile D;
@@ -119,7 +119,7 @@ TEST_F(Formulare, TheSameLayoutGivesTheSameBytesAndReadsBack) {
 }
 
 TEST_F(Formulare, AFormPrintedWithItsValuesForAPerson) {
-    const kpvdoc::TFormularLivrat& F = Livrate.Formulare().at(2); // poza_14b.bin
+    const kpvdoc::TFormularLivrat& F = Livrate_.Formulare().at(2); // poza_14b.bin
     TLumoDocFile Document;
     kpvdoc::DeseneazaFormular(*F.Gui, Document);
     TEcranKPVDoc Ecran;
@@ -131,14 +131,14 @@ TEST_F(Formulare, AFormPrintedWithItsValuesForAPerson) {
 }
 
 TEST_F(Formulare, TheSampleVariantOfTheLocalBudgetPrintsToAPdf) {
-    ScrieVariantaLivrata(Dosar.path() + QStringLiteral("/ce_c_02.dxb"));
+    ScrieVariantaLivrata(Dosar_.path() + QStringLiteral("/ce_c_02.dxb"));
 
     // Credits of the education chapter and payments of one of its activities.
     BancaDeDate().CompileazaExpresie("{100101/CBI@CH/02/65020301@.}", "t", false)->SetValoare(2500 * Bani::Scala);
     BancaDeDate().CompileazaExpresie("{100101/PE@CH/02/65020301@.}", "t", false)->SetValoare(1200 * Bani::Scala);
     TEcranKPVDoc Ecran;
-    Ecran.SetMesaje(&Mesaje);
-    Ecran.IncarcaTabel(Livrate.Buget().PerSursa("02").EcranCheltuieli, std::make_unique<TDXBLink_CE_C>("02"));
+    Ecran.SetMesaje(&Mesaje_);
+    Ecran.IncarcaTabel(Livrate_.Buget().PerSursa("02").EcranCheltuieli, std::make_unique<TDXBLink_CE_C>("02"));
     ASSERT_EQ(Ecran.FisiereDXB().size(), 1u);
     EXPECT_EQ(Ecran.Altevariantepentrutiparit1()->actions().at(0)->text(),
               QStringLiteral("Cont de executie cheltuieli - varianta restransa"));
@@ -157,8 +157,8 @@ TEST_F(Formulare, TheSampleVariantOfTheLocalBudgetPrintsToAPdf) {
         CandApare<TVizualizareRaport>([&](TVizualizareRaport& F) {
             CandApare<TImprimareRaport>([](TImprimareRaport& P) { P.BitBtn1()->click(); });
             F.NiceButton1Click();
-            if (!Tinta->Fisiere.empty())
-                Pdf = Tinta->Fisiere.back();
+            if (!Tinta_->Fisiere.empty())
+                Pdf = Tinta_->Fisiere.back();
             F.close();
         });
         D.RzBitBtn1()->click();

@@ -48,9 +48,9 @@ const std::string kPreaMulte = "Nu pot genera documentul deoarece are mai mult d
 class MachetaGrafica : public TMediuTest {
 protected:
     TRaport Macheteaza(TVokVirtualGrid& Grid, THartie Hartie = THartie::A4) {
-        return MacheteazaGrila(Grid, Hartie, Masurator);
+        return MacheteazaGrila(Grid, Hartie, Masurator_);
     }
-    TMasuratorSintetic Masurator;
+    TMasuratorSintetic Masurator_;
 };
 
 // ---- pieces
@@ -342,7 +342,7 @@ TEST_F(MachetaGrafica, AnAmountThatDoesNotFitPrintsAsHashesNotCut) {
     EXPECT_EQ(Texte(P, " -123.456.789.012.345,00 ").size(), 0u);
     const auto Diezi = Texte(P, " " + QString(15, QLatin1Char('#')) + " ");
     ASSERT_EQ(Diezi.size(), 1u);
-    EXPECT_LE(Masurator.Latime(Diezi.front()->Font, Diezi.front()->Text), Diezi.front()->Loc.width());
+    EXPECT_LE(Masurator_.Latime(Diezi.front()->Font, Diezi.front()->Text), Diezi.front()->Loc.width());
     // A text is clipped as before; an amount that fits prints as it is.
     EXPECT_EQ(Texte(P, " Denumire foarte lunga a unui rand ").size(), 1u);
     EXPECT_EQ(Texte(P, " 1.234,00 ").size(), 1u);

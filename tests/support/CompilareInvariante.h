@@ -64,19 +64,19 @@ public:
 private:
     TUnitate& Unitate(const std::string& Cod)
     {
-        auto unitate = std::make_unique<TUnitate>(&Banca);
-        unitate->SetCod(Cod);
-        return Banca.Unitati().Adauga(std::move(unitate));
+        auto U = std::make_unique<TUnitate>(&Banca);
+        U->SetCod(Cod);
+        return Banca.Unitati().Adauga(std::move(U));
     }
     static TTabelDate& Tabel(TUnitate& Unitate, const std::string& Id, std::initializer_list<const char*> Coloane,
                              std::initializer_list<const char*> Linii)
     {
-        auto tabel = std::make_unique<TTabelDate>(&Unitate, Id, nullptr, Id);
+        auto T = std::make_unique<TTabelDate>(&Unitate, Id, nullptr, Id);
         for (const char* C : Coloane)
-            tabel->AdaugaColoana(C);
+            T->AdaugaColoana(C);
         for (const char* L : Linii)
-            tabel->Linii().Adauga(std::make_unique<TLinieDate>(tabel.get(), L, "", tabel->NumarColoane()));
-        return Unitate.Tabele().Adauga(std::move(tabel));
+            T->Linii().Adauga(std::make_unique<TLinieDate>(T.get(), L, "", T->NumarColoane()));
+        return Unitate.Tabele().Adauga(std::move(T));
     }
     void Pune(TTabelDate& Tabel, const char* Linie, int Coloana, const std::string& Formula)
     {

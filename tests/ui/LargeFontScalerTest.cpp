@@ -21,9 +21,9 @@ protected:
     }
 
     TLargeFontScaler Scaler(int Ppi = 96, int FontHeight = -11) {
-        TLargeFontScaler scaler(Dir_.path().toStdString());
-        scaler.SetScreenMetrics([=] { return TScreenMetrics{Ppi, FontHeight}; });
-        return scaler;
+        TLargeFontScaler S(Dir_.path().toStdString());
+        S.SetScreenMetrics([=] { return TScreenMetrics{Ppi, FontHeight}; });
+        return S;
     }
 
     QTemporaryDir Dir_;
@@ -32,10 +32,10 @@ protected:
 } // namespace
 
 TEST_F(LargeFontScalerTest, MissingFileIsCreatedWithOneToOne) {
-    TLargeFontScaler scaler = Scaler(120);
-    EXPECT_EQ(scaler.ScaleSize(100), 125);
-    EXPECT_EQ(scaler.Numerator(), 1);
-    EXPECT_EQ(scaler.Denominator(), 1);
+    TLargeFontScaler S = Scaler(120);
+    EXPECT_EQ(S.ScaleSize(100), 125);
+    EXPECT_EQ(S.Numerator(), 1);
+    EXPECT_EQ(S.Denominator(), 1);
     QFile File(Dir_.filePath("LargeFonts.txt"));
     ASSERT_TRUE(File.open(QIODevice::ReadOnly));
     EXPECT_EQ(File.readLine().trimmed(), "1:1");
@@ -64,27 +64,27 @@ TEST_F(LargeFontScalerTest, RatioFromTheFile) {
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.name);
         WriteRatio(C.content);
-        TLargeFontScaler scaler = Scaler();
-        EXPECT_EQ(scaler.ScaleSize(100), C.scaled100);
-        EXPECT_EQ(scaler.Numerator(), C.n);
-        EXPECT_EQ(scaler.Denominator(), C.d);
+        TLargeFontScaler S = Scaler();
+        EXPECT_EQ(S.ScaleSize(100), C.scaled100);
+        EXPECT_EQ(S.Numerator(), C.n);
+        EXPECT_EQ(S.Denominator(), C.d);
     }
 }
 
 TEST_F(LargeFontScalerTest, RatioIsKeptOnceLoaded) {
     WriteRatio("3:2");
-    TLargeFontScaler scaler = Scaler();
-    EXPECT_EQ(scaler.ScaleSize(10), 15);
+    TLargeFontScaler S = Scaler();
+    EXPECT_EQ(S.ScaleSize(10), 15);
     WriteRatio("1:1");
-    EXPECT_EQ(scaler.ScaleSize(10), 15);
+    EXPECT_EQ(S.ScaleSize(10), 15);
 }
 
 TEST_F(LargeFontScalerTest, ResolutionAndRatioTogether) {
     WriteRatio("5:4");
-    TLargeFontScaler scaler = Scaler(144);
-    EXPECT_EQ(scaler.ScaleSize(100), 187); // (100*5 div 4) * 144 div 96
-    EXPECT_EQ(scaler.ScaleSize(-10), -18);
-    EXPECT_EQ(scaler.ScaleSize(INT_MAX), INT_MAX);
+    TLargeFontScaler S = Scaler(144);
+    EXPECT_EQ(S.ScaleSize(100), 187); // (100*5 div 4) * 144 div 96
+    EXPECT_EQ(S.ScaleSize(-10), -18);
+    EXPECT_EQ(S.ScaleSize(INT_MAX), INT_MAX);
 }
 
 TEST_F(LargeFontScalerTest, UnwritableFolderFallsBackToTheMessageFont) {

@@ -70,9 +70,9 @@ TEST_F(ResurseCoBrand, AnArgumentHoldingFisierLiftsSingleFileMode) {
         {{"-x", "/home/Fisiere/a.txt"}, false},
         {{"fis ier"}, true},
     };
-    for (const auto& caz : Cazuri) {
-        const auto Profil = Creeaza(caz.argumente);
-        EXPECT_EQ(Profil->LimitatFisier, caz.limitat) << caz.argumente.back();
+    for (const auto& C : Cazuri) {
+        const auto Profil = Creeaza(C.argumente);
+        EXPECT_EQ(Profil->LimitatFisier, C.limitat) << C.argumente.back();
         EXPECT_EQ(Profil->NumeFisierImplicit, "KPVDB");
     }
 }

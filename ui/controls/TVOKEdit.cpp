@@ -97,15 +97,15 @@ std::int64_t TVOKEdit::IntValue() const {
     }
     const qsizetype Comma = T.indexOf(u',');
     QString Whole = Comma < 0 ? T : T.left(Comma);
-    QString decimals = Comma < 0 ? QStringLiteral("0") : T.mid(Comma + 1);
+    QString DecimalDigits = Comma < 0 ? QStringLiteral("0") : T.mid(Comma + 1);
     if (Whole.isEmpty()) Whole = QStringLiteral("0");
-    if (decimals.isEmpty()) decimals = QStringLiteral("0");
+    if (DecimalDigits.isEmpty()) DecimalDigits = QStringLiteral("0");
     const int N = Decimals();
-    decimals = decimals.left(N).leftJustified(N, u'0');
-    if (!DigitsAndMinusOnly(Whole) || !DigitsAndMinusOnly(decimals)) return 0;
+    DecimalDigits = DecimalDigits.left(N).leftJustified(N, u'0');
+    if (!DigitsAndMinusOnly(Whole) || !DigitsAndMinusOnly(DecimalDigits)) return 0;
     const bool Negative = Whole.startsWith(u'-');
     const std::optional<std::int64_t> W = ParseDigits(Negative ? Whole.mid(1) : Whole);
-    const std::optional<std::int64_t> D = ParseDigits(decimals);
+    const std::optional<std::int64_t> D = ParseDigits(DecimalDigits);
     if (!W || !D) return 0;
     std::int64_t Value = 0;
     if (__builtin_mul_overflow(*W, static_cast<std::int64_t>(Zecimale_), &Value) ||

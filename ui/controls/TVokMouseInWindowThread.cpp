@@ -24,15 +24,15 @@ bool TVokWatchedWindow::Post(int EventType) const {
 namespace {
 
 TVokCursorProbe& Probe() {
-    static TVokCursorProbe probe;
-    return probe;
+    static TVokCursorProbe P;
+    return P;
 }
 
 }  // namespace
 
-TVokCursorProbe SetVokCursorProbe(TVokCursorProbe probe) {
-    std::swap(Probe(), probe);
-    return probe;
+TVokCursorProbe SetVokCursorProbe(TVokCursorProbe P) {
+    std::swap(Probe(), P);
+    return P;
 }
 
 QPoint VokCursorPos() {

@@ -29,9 +29,9 @@ void TResurseCoBrand::AplicaSetarile(const QSettings& Setari) {
     const QString Email = QStringLiteral("profil/email");
     if (Setari.contains(Email))
         EMAIL = Setari.value(Email).toString().toStdString();
-    const QString bazaUpdate = QStringLiteral("profil/bazaUpdate");
-    if (Setari.contains(bazaUpdate))
-        BazaUpdate = Setari.value(bazaUpdate).toString().toStdString();
+    const QString CheieBazaUpdate = QStringLiteral("profil/bazaUpdate");
+    if (Setari.contains(CheieBazaUpdate))
+        BazaUpdate = Setari.value(CheieBazaUpdate).toString().toStdString();
 }
 
 void InregistreazaEditia(FabricaEditie Fabrica) {

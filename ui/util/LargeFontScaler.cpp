@@ -75,29 +75,29 @@ void TLargeFontScaler::LoadFontScale() {
         return;
     const std::string First = Folder_.empty() ? ProgramDir() : Folder_;
     const QString InFirst = QString::fromStdString(JoinPath(First, kLargeFontsFileName));
-    std::optional<Ratio> ratio;
+    std::optional<Ratio> Chosen;
     if (QFileInfo::exists(InFirst)) {
-        ratio = ReadRatioFile(InFirst);
+        Chosen = ReadRatioFile(InFirst);
     } else {
         // The program's folder may be read-only; the data folder then keeps the file.
         const QString InData = QString::fromStdString(
             JoinPath(Folder_.empty() ? DataDir() : Folder_, kLargeFontsFileName));
         if (QFileInfo::exists(InData))
-            ratio = ReadRatioFile(InData);
+            Chosen = ReadRatioFile(InData);
         else if (CreateRatioFile(InData))
-            ratio = Ratio{};
+            Chosen = Ratio{};
     }
-    if (!ratio) {
+    if (!Chosen) {
         const TScreenMetrics M = Metrics_ ? Metrics_() : TScreenMetrics{};
         if (M.MessageFontHeight < 0)
-            ratio = Ratio{-M.MessageFontHeight, 11};
+            Chosen = Ratio{-M.MessageFontHeight, 11};
         else if (M.MessageFontHeight > 0)
-            ratio = Ratio{M.MessageFontHeight, 8};
+            Chosen = Ratio{M.MessageFontHeight, 8};
         else
-            ratio = Ratio{};
+            Chosen = Ratio{};
     }
-    N_ = ratio->n;
-    D_ = ratio->d;
+    N_ = Chosen->n;
+    D_ = Chosen->d;
 }
 
 int TLargeFontScaler::ScaleSize(int Size) {

@@ -85,8 +85,8 @@ void TAsteptatiPutin::Opreste() {
 namespace {
 
 QPointer<TAsteptatiPutin>& Window() {
-    static QPointer<TAsteptatiPutin> window;
-    return window;
+    static QPointer<TAsteptatiPutin> Instanta;
+    return Instanta;
 }
 
 // Forwards to the program's window, creating it when first used.

@@ -45,14 +45,14 @@ TVokGridNumEditorFactory DefaultFactory() {
 }
 
 TVokGridNumEditorFactory& Factory() {
-    static TVokGridNumEditorFactory factory = DefaultFactory();
-    return factory;
+    static TVokGridNumEditorFactory F = DefaultFactory();
+    return F;
 }
 
 } // namespace
 
-void SetVokGridNumEditorFactory(TVokGridNumEditorFactory factory) {
-    Factory() = factory ? std::move(factory) : DefaultFactory();
+void SetVokGridNumEditorFactory(TVokGridNumEditorFactory F) {
+    Factory() = F ? std::move(F) : DefaultFactory();
 }
 
 TVokVGridEditorForm::TVokVGridEditorForm(QWidget* Owner)

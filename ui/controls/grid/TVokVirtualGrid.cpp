@@ -74,7 +74,7 @@ void TVokVirtualGrid::UpdateLayout() {
     // Setting the fixed counts puts the focus back on the first cell; a new layout keeps
     // the focused cell and the view where the user or the owner left them, when they are
     // still in the grid.
-    const int col = Col(), row = Row(), Left = LeftCol(), Top = TopRow();
+    const int C = Col(), R = Row(), Left = LeftCol(), Top = TopRow();
     // Fixed counts go to 0 first and are set last, so no step asks for a fixed count at or
     // above a count.
     SetFixedRows(0);
@@ -92,10 +92,10 @@ void TVokVirtualGrid::UpdateLayout() {
         SetFixedCols(NrColoaneFixe_);
     else
         SetFixedCols(ColCount() > 1 ? 1 : 0);
-    if (col >= FixedCols() && col < ColCount() && row >= FixedRows() && row < RowCount()) {
+    if (C >= FixedCols() && C < ColCount() && R >= FixedRows() && R < RowCount()) {
         SetLeftCol(Left);
         SetTopRow(Top);
-        MoveCurrent(col, row, true, false);
+        MoveCurrent(C, R, true, false);
     }
     InvalidateGrid();
 }

@@ -83,8 +83,8 @@ TVokVirtualGrid* TVokVirtualGridColumn::Grid() const { return Collection_ ? Coll
 int TVokVirtualGridColumn::Index() const { return Collection_ ? Collection_->IndexOf(this) : -1; }
 
 void TVokVirtualGridColumn::Changed() {
-    TVokVirtualGrid* grid = Grid();
-    if (grid && !grid->BeingDestroyed()) grid->InvalidateGrid();
+    TVokVirtualGrid* G = Grid();
+    if (G && !G->BeingDestroyed()) G->InvalidateGrid();
 }
 
 void TVokVirtualGridColumn::SetTipDeDate(TVokTipDeDateColoana Value) {
@@ -148,10 +148,10 @@ const TVokCuloriColoana& TVokVirtualGridColumn::Stil(int N) const {
 
 void TVokVirtualGridColumn::SetWidth(int Value) {
     Width_ = Value;
-    TVokVirtualGrid* grid = Grid();
-    if (grid && !grid->BeingDestroyed()) {
-        grid->BeginUpdate();
-        grid->EndUpdate();
+    TVokVirtualGrid* G = Grid();
+    if (G && !G->BeingDestroyed()) {
+        G->BeginUpdate();
+        G->EndUpdate();
     }
 }
 
@@ -181,10 +181,10 @@ QString TVokVirtualGridColumn::CellText(TVokVirtualGridLine* Line) const {
         OnGetText_(Line, Text);
         return Text;
     }
-    TVokVirtualGrid* grid = Grid();
-    const int index = Index();
+    TVokVirtualGrid* G = Grid();
+    const int I = Index();
     TVokValoareDate V;
-    if (!grid || !grid->GetCellValue(Line, index, V)) return QStringLiteral("!NoData!");
+    if (!G || !G->GetCellValue(Line, I, V)) return QStringLiteral("!NoData!");
     if (Tip_ != atAuto && Tip_ != atAsk && Tip_ != V.Tip())
         throw std::runtime_error("Nepotrivire de date cand citesc coloana " + Nume_.toStdString());
     QString Text;
@@ -201,15 +201,15 @@ QString TVokVirtualGridColumn::CellText(TVokVirtualGridLine* Line) const {
     case atAuto:
     case atAsk: throw std::runtime_error("Bug! Nu stiu citi tipul de date!");
     }
-    if (grid->OnCustomText) grid->OnCustomText(Line, V, index, Text);
+    if (G->OnCustomText) G->OnCustomText(Line, V, I, Text);
     return Text;
 }
 
 int TVokVirtualGridColumn::MaxTextLength() const {
-    const TVokVirtualGrid* grid = Grid();
-    if (!grid) return 0;
+    const TVokVirtualGrid* G = Grid();
+    if (!G) return 0;
     int Longest = 0;
-    const TVokVirtualGridList& Lines = grid->Linii();
+    const TVokVirtualGridList& Lines = G->Linii();
     for (int I = 0; I < Lines.Count(); ++I)
         Longest = std::max(Longest, static_cast<int>(CellText(Lines.Items(I)).size()));
     return Longest;

@@ -10,8 +10,8 @@ namespace kpv::controls {
 namespace {
 
 VokExceptionHandler& Handler() {
-    static VokExceptionHandler handler;
-    return handler;
+    static VokExceptionHandler H;
+    return H;
 }
 
 void DefaultHandler(std::exception_ptr Error) {
@@ -26,7 +26,7 @@ void DefaultHandler(std::exception_ptr Error) {
 
 } // namespace
 
-void SetVokExceptionHandler(VokExceptionHandler handler) { Handler() = std::move(handler); }
+void SetVokExceptionHandler(VokExceptionHandler H) { Handler() = std::move(H); }
 
 void VokReportException(std::exception_ptr Error) {
     auto Deliver = [Error] {

@@ -17,9 +17,9 @@ void SetVokExceptionHandler(VokExceptionHandler Handler);
 void VokReportException(std::exception_ptr Error);
 
 // Runs fn, reporting whatever it throws; returns false when it threw.
-template <class Fn> bool VokRunGuarded(Fn&& fn) {
+template <class Fn> bool VokRunGuarded(Fn&& F) {
     try {
-        fn();
+        F();
         return true;
     } catch (...) {
         VokReportException(std::current_exception());
