@@ -114,7 +114,7 @@ std::size_t ScaneazaBrut(const std::string& Fisier, kpv::bench::ScanareBruta& Re
     const std::string Octeti = kpv::bench::citesteFisier(Fisier);
     if (Octeti.size() < 2 || !kpv::bench::scaneaza(Octeti, 2 + static_cast<unsigned char>(Octeti[1]) + 4, Rezultat))
         throw std::runtime_error("bare scan failed");
-    return Rezultat.numere.size();
+    return Rezultat.Numere.size();
 }
 
 

@@ -174,7 +174,7 @@ void BM_ScanareBruta50Unitati(benchmark::State& State) {
     for (auto _ : State) {
         const std::string Octeti = kpv::bench::citesteFisier(Fisier);
         kpv::bench::scaneaza(Octeti, 2 + static_cast<unsigned char>(Octeti[1]) + 4, Rezultat);
-        benchmark::DoNotOptimize(Rezultat.numere.data());
+        benchmark::DoNotOptimize(Rezultat.Numere.data());
     }
 }
 BENCHMARK(BM_ScanareBruta50Unitati)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -88,7 +88,7 @@ public:
 
 // A payroll: number and name across, 23 amount columns upward, the first 20 with totals.
 const TPrintTableData& Table() {
-    static const TPrintTableData table = [] {
+    static const TPrintTableData Data = [] {
         TPrintTableData T;
         T.Headers = {{"*Nr.||"}, {"*Numele si prenumele||"}};
         for (int C = 2; C < kColumns; ++C)
@@ -110,7 +110,7 @@ const TPrintTableData& Table() {
         T.BigTitle = "STAT DE PLATA";
         return T;
     }();
-    return table;
+    return Data;
 }
 
 void BM_ContinuousLayout(benchmark::State& State) {

@@ -13,12 +13,12 @@ namespace {
 
 class Collector : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> seconds; // per iteration
+    std::map<std::string, double> Seconds; // per iteration
 
     void ReportRuns(const std::vector<Run>& Runs) override {
         for (const Run& R : Runs) {
             if (R.iterations > 0)
-                seconds[R.benchmark_name()] = R.real_accumulated_time / static_cast<double>(R.iterations);
+                Seconds[R.benchmark_name()] = R.real_accumulated_time / static_cast<double>(R.iterations);
         }
         ConsoleReporter::ReportRuns(Runs);
     }
@@ -79,19 +79,19 @@ int runPairs(int Argc, char** Argv, const std::vector<Pair>& Pairs, const std::f
 
     int Missing = 0;
     for (const Pair& P : Pairs) {
-        auto V = C.seconds.find(P.subject);
-        if (V == C.seconds.end()) { ++Missing; continue; }
-        const double Value = V->second * P.unitScale;
-        double Limit = P.target;
-        if (!P.limit.empty()) {
-            auto L = C.seconds.find(P.limit);
-            if (L == C.seconds.end()) { ++Missing; continue; }
-            Limit = L->second * P.unitScale;
+        auto V = C.Seconds.find(P.Subject);
+        if (V == C.Seconds.end()) { ++Missing; continue; }
+        const double Value = V->second * P.UnitScale;
+        double Limit = P.Target;
+        if (!P.Limit.empty()) {
+            auto L = C.Seconds.find(P.Limit);
+            if (L == C.Seconds.end()) { ++Missing; continue; }
+            Limit = L->second * P.UnitScale;
         }
-        printLine(P.name, Value, Limit, P.target);
+        printLine(P.Name, Value, Limit, P.Target);
     }
     if (Extra)
-        Extra(C.seconds);
+        Extra(C.Seconds);
     std::fflush(stdout);
     return Missing == 0 ? 0 : 1;
 }

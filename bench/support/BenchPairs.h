@@ -12,11 +12,11 @@
 namespace kpv::bench {
 
 struct Pair {
-    std::string name;     // name printed on the BENCH line
-    std::string subject;  // benchmark case measured
-    std::string limit;    // benchmark case doing the same work the plainest way ("" for none)
-    double target;        // target ratio (or target value, in the unit below, when limit is "")
-    double unitScale = 1e6; // seconds -> printed unit (default microseconds)
+    std::string Name;     // name printed on the BENCH line
+    std::string Subject;  // benchmark case measured
+    std::string Limit;    // benchmark case doing the same work the plainest way ("" for none)
+    double Target;        // target ratio (or target value, in the unit below, when limit is "")
+    double UnitScale = 1e6; // seconds -> printed unit (default microseconds)
 };
 
 // Seconds per iteration of every case run, by name.

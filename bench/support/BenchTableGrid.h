@@ -12,8 +12,8 @@ constexpr int kLines = 600;
 constexpr int kColumns = 12;
 
 struct Row : controls::TVokVirtualGridLine {
-    Row(controls::TVokVirtualGridList* List, int I) : TVokVirtualGridLine(List), index(I) {}
-    int index;
+    Row(controls::TVokVirtualGridList* List, int I) : TVokVirtualGridLine(List), Index(I) {}
+    int Index;
 };
 
 inline std::unique_ptr<controls::TVokVirtualGrid> MakeTableScreenGrid() {
@@ -40,13 +40,13 @@ inline std::unique_ptr<controls::TVokVirtualGrid> MakeTableScreenGrid() {
     }
     Grid->EndUpdate();
     Grid->OnGetCellValue = [](TVokVirtualGridLine* Obj, int C, TVokValoareDate& V) {
-        const int I = static_cast<Row*>(Obj)->index;
+        const int I = static_cast<Row*>(Obj)->Index;
         if (C == 0) V.SetString(QString::number(I + 1));
         else if (C == 1) V.SetString(QStringLiteral("Indicatorul numarul %1").arg(I + 1));
         else V.SetCurrency((I * 7919LL + C * 104729LL) % 2000000000LL - (I % 17 == 0 ? 500000000LL : 0));
     };
     Grid->OnFormatCell = [](TVokVirtualGridLine* Obj, int C, TColor& Bk, TFontVokCuloriColoana& Font) {
-        if (C >= 2 && static_cast<Row*>(Obj)->index % 17 == 0) {
+        if (C >= 2 && static_cast<Row*>(Obj)->Index % 17 == 0) {
             Font.Color = clRed;
             Font.Bold = true;
             Bk = DarkenGB20(Bk);

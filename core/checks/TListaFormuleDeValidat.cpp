@@ -18,8 +18,8 @@ namespace {
 enum class Tipar { Trezorerie, TrezorerieSiBanci, Banci };
 
 struct GrupConturi {
-    Tipar tipar;
-    std::vector<std::string_view> conturi;
+    Tipar Fel;
+    std::vector<std::string_view> Conturi;
 };
 
 // Funding-source patterns of the checks that hold "$", in the order the copies are made.
@@ -27,7 +27,7 @@ constexpr std::array<std::string_view, 8> kTiparBugete{"01*", "02*", "06*", "07*
                                                        "08*", "10*", "11*", "15*"};
 
 struct TexteVerificare {
-    std::string stanga, dreapta, mesajOk, mesajEroare;
+    std::string Stanga, Dreapta, MesajOk, MesajEroare;
 };
 
 // The initial-balance and final-balance checks of one account, by its pattern.
@@ -147,9 +147,9 @@ void TListaFormuleDeValidat::AdaugaVerificari() {
         {Tipar::TrezorerieSiBanci, {"5121", "5125", "5131", "5141", "5151", "5161", "550", "558"}},
     };
     for (const auto& Grup : InainteDe560)
-        for (auto Cont : Grup.conturi)
-            for (const auto& T : PerecheDeVerificari(Grup.tipar, Cont))
-                AdaugaVerificare(T.stanga, T.dreapta, T.mesajOk, T.mesajEroare);
+        for (auto Cont : Grup.Conturi)
+            for (const auto& T : PerecheDeVerificari(Grup.Fel, Cont))
+                AdaugaVerificare(T.Stanga, T.Dreapta, T.MesajOk, T.MesajEroare);
 
     // 25 - 26: account 560 is split over two treasury accounts and the banks.
     AdaugaVerificare("{560/SID@BALANTA@.}", "{NI/5601@FT@.}+{NI/5602@FT@.}+{NI/560@FB@.}",
@@ -169,9 +169,9 @@ void TListaFormuleDeValidat::AdaugaVerificari() {
         {Tipar::Banci, {"5112", "5124", "5132", "5142", "5153", "5162", "5172", "5411", "5412"}},
     };
     for (const auto& Grup : Dupa560)
-        for (auto Cont : Grup.conturi)
-            for (const auto& T : PerecheDeVerificari(Grup.tipar, Cont))
-                AdaugaVerificare(T.stanga, T.dreapta, T.mesajOk, T.mesajEroare);
+        for (auto Cont : Grup.Conturi)
+            for (const auto& T : PerecheDeVerificari(Grup.Fel, Cont))
+                AdaugaVerificare(T.Stanga, T.Dreapta, T.MesajOk, T.MesajEroare);
 
     // 115: expenses of the patrimonial result against the budget execution, per budget.
     AdaugaVerificare("{13/AC@CRP/$*@.}+{18/AC@CRP/$*@.}+{26/AC@CRP/$*@.}", "{98763/CE@CH/$*/*@.}",

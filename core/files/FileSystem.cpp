@@ -90,9 +90,9 @@ std::string LowerCase(const std::string& Text) {
 }
 
 struct Entry {
-    QString name;
-    fs::path path;
-    fs::file_type type;
+    QString Name;
+    fs::path Path;
+    fs::file_type Type;
 };
 
 void ListInto(const fs::path& Folder, const std::string& FolderText,
@@ -110,14 +110,14 @@ void ListInto(const fs::path& Folder, const std::string& FolderText,
         Entries.push_back({QString::fromStdString(Utf8Of(E.path().filename())), E.path(), Type});
     }
     std::sort(Entries.begin(), Entries.end(), [](const Entry& A, const Entry& B) {
-        const int C = QString::compare(A.name, B.name, Qt::CaseInsensitive);
-        return C != 0 ? C < 0 : A.name < B.name;
+        const int C = QString::compare(A.Name, B.Name, Qt::CaseInsensitive);
+        return C != 0 ? C < 0 : A.Name < B.Name;
     });
     for (const Entry& E : Entries) {
-        const std::string Name = E.name.toStdString();
-        if (E.type == fs::file_type::directory) {
-            ListInto(E.path, FolderText + Name + "/", Extensions, Every, Out);
-        } else if (E.type == fs::file_type::regular) {
+        const std::string Name = E.Name.toStdString();
+        if (E.Type == fs::file_type::directory) {
+            ListInto(E.Path, FolderText + Name + "/", Extensions, Every, Out);
+        } else if (E.Type == fs::file_type::regular) {
             const std::size_t Dot = Name.rfind('.');
             const std::string Extension = Dot == std::string::npos ? std::string() : LowerCase(Name.substr(Dot + 1));
             const bool Wanted = Every || std::find(Extensions.begin(), Extensions.end(), Extension) != Extensions.end();

@@ -88,11 +88,11 @@ protected:
 
     // Every stored cell a distinct value: whole units from Baza up, plus Baza's own
     // ten-thousandths, so no two units' values coincide either.
-    static std::function<void(TUnitate&)> Distincte(std::int64_t Baza_) {
-        return [Baza_](TUnitate& U) {
+    static std::function<void(TUnitate&)> Distincte(std::int64_t Baza) {
+        return [Baza](TUnitate& U) {
             std::int64_t K = 0;
             PentruFiecareStocata(U, [&](const TTabelDate&, TLinieDate& L, int C) {
-                L.Celula(C)->SetValoare(Bani::DinUnitati(Baza_ + ++K) + Baza_ % 9973);
+                L.Celula(C)->SetValoare(Bani::DinUnitati(Baza + ++K) + Baza % 9973);
             });
         };
     }

@@ -38,18 +38,18 @@ protected:
     }
 
     // A unit folder (relative to the base folder) with its "info.ui".
-    void Unitate(const std::string& Dosar_, const std::string& CodFiscal, const std::string& Denumire) {
-        QDir().mkpath(QString::fromStdString(InBaza(Dosar_)));
-        ScrieInfoUnitate(InBaza(Dosar_), CodFiscal, Denumire);
+    void Unitate(const std::string& Dosar, const std::string& CodFiscal, const std::string& Denumire) {
+        QDir().mkpath(QString::fromStdString(InBaza(Dosar)));
+        ScrieInfoUnitate(InBaza(Dosar), CodFiscal, Denumire);
     }
 
     // An import of the unit in Dosar (relative to the base folder), with its statement.
-    std::string Preluare(const std::string& Dosar_, const std::string& Data, const std::string& Info, int Img) {
-        const std::string Situatie = InBaza(Dosar_ + "/1000.kpv106");
+    std::string Preluare(const std::string& Dosar, const std::string& Data, const std::string& Info, int Img) {
+        const std::string Situatie = InBaza(Dosar + "/1000.kpv106");
         Scrie(Situatie, "situatie");
-        Scrie(InBaza(Dosar_ + "/preluare.pi"), "data=" + Data + "\r\nfisier=" + Situatie + "\r\ninfo=" + Info +
+        Scrie(InBaza(Dosar + "/preluare.pi"), "data=" + Data + "\r\nfisier=" + Situatie + "\r\ninfo=" + Info +
                                                   "\r\nimg=" + std::to_string(Img) + "\r\n");
-        return InBaza(Dosar_ + "/preluare.pi");
+        return InBaza(Dosar + "/preluare.pi");
     }
 
     // The stub copied to Folder (relative to the root) as "LumoKPV".

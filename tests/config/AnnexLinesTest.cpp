@@ -56,10 +56,10 @@ TEST_F(Anexa40bTest, HasTheRowCodes01To158InOrder) {
 
 TEST_F(Anexa40bTest, TellingLinesAndTheyAloneCarryFormulas) {
     struct Caz {
-        const char* cod;
-        const char* nrCrt;
-        const char* denumire;
-        const char* formula;
+        const char* Cod;
+        const char* NrCrt;
+        const char* Denumire;
+        const char* Formula;
     };
     const Caz Cazuri[] = {
         {"01", "", "TOTAL ACTIVE", ""},
@@ -130,11 +130,11 @@ TEST_F(Anexa40bTest, TellingLinesAndTheyAloneCarryFormulas) {
     };
     int CuFormula = 0;
     for (const Caz& C : Cazuri) {
-        const TLinieActiveDatorii& Linie = *PeCod_.at(C.cod);
-        EXPECT_EQ(Linie.NrCrt, C.nrCrt) << C.cod;
-        EXPECT_EQ(Linie.Denumire, C.denumire) << C.cod;
-        EXPECT_EQ(Linie.Formula, C.formula) << C.cod;
-        CuFormula += std::string(C.formula).empty() ? 0 : 1;
+        const TLinieActiveDatorii& Linie = *PeCod_.at(C.Cod);
+        EXPECT_EQ(Linie.NrCrt, C.NrCrt) << C.Cod;
+        EXPECT_EQ(Linie.Denumire, C.Denumire) << C.Cod;
+        EXPECT_EQ(Linie.Formula, C.Formula) << C.Cod;
+        CuFormula += std::string(C.Formula).empty() ? 0 : 1;
     }
     int TotalCuFormula = 0;
     for (int I = 0; I < Lista_.Count(); ++I) TotalCuFormula += !Lista_.Linie(I).Formula.empty();
@@ -195,25 +195,25 @@ TEST(Anexa40bLines, BangTakesTheNextNumberOfAtLeastTwoDigits) {
 
 TEST(Anexa14bRows, ElevenRowsInOrderWithTheTotalFirst) {
     struct Rand {
-        std::string cod, titlu, formula;
+        std::string Cod, Titlu, Formula;
     };
     std::vector<Rand> Randuri;
     IncarcaLiniiAnexa14b([&](const std::string& C, const std::string& T, const std::string& F) {
         Randuri.push_back({C, T, F});
     });
     ASSERT_EQ(Randuri.size(), 11u);
-    EXPECT_EQ(Randuri[0].cod, "01");
-    EXPECT_EQ(Randuri[0].titlu, "TOTAL (rd 02 la 01)");
-    EXPECT_EQ(Randuri[0].formula, "{02}+{03}+{04}+{05}+{06}+{07}+{08}+{09}+{10}+{11}");
+    EXPECT_EQ(Randuri[0].Cod, "01");
+    EXPECT_EQ(Randuri[0].Titlu, "TOTAL (rd 02 la 01)");
+    EXPECT_EQ(Randuri[0].Formula, "{02}+{03}+{04}+{05}+{06}+{07}+{08}+{09}+{10}+{11}");
     for (size_t I = 1; I < Randuri.size(); ++I) {
-        EXPECT_EQ(Randuri[I].cod, (I + 1 < 10 ? "0" : "") + std::to_string(I + 1));
-        EXPECT_EQ(Randuri[I].titlu.rfind(" - ", 0), 0u) << Randuri[I].cod;
-        EXPECT_TRUE(Randuri[I].formula.empty()) << Randuri[I].cod;
+        EXPECT_EQ(Randuri[I].Cod, (I + 1 < 10 ? "0" : "") + std::to_string(I + 1));
+        EXPECT_EQ(Randuri[I].Titlu.rfind(" - ", 0), 0u) << Randuri[I].Cod;
+        EXPECT_TRUE(Randuri[I].Formula.empty()) << Randuri[I].Cod;
     }
-    EXPECT_EQ(Randuri[1].titlu, " - Sume primite ca donatii si sponsorizari (ct.550/analitic distinct)");
-    EXPECT_EQ(Randuri[4].titlu, " - Paza obsteasca comuncala");
-    EXPECT_EQ(Randuri[7].titlu,
+    EXPECT_EQ(Randuri[1].Titlu, " - Sume primite ca donatii si sponsorizari (ct.550/analitic distinct)");
+    EXPECT_EQ(Randuri[4].Titlu, " - Paza obsteasca comuncala");
+    EXPECT_EQ(Randuri[7].Titlu,
               " - Sume primite din credite externe contractate de stat pentru finantarea programului "
               "de pietruire a drumurilor comunale");
-    EXPECT_EQ(Randuri[10].titlu, " - Alte disponibilitati cu destinatie speciala");
+    EXPECT_EQ(Randuri[10].Titlu, " - Alte disponibilitati cu destinatie speciala");
 }

@@ -42,13 +42,13 @@ const TLinieBilant& LiniaCuCheia(const TListaLiniiBilant& Linii, const std::stri
 
 TEST(BalanceSheetModel, TheFiftyLinesInOrderWithZoneLabelsCodesKeysNamesAndTerms) {
     struct Rand {
-        const char* zona;
-        const char* nrCrt;
-        const char* codRand;
-        const char* cheie;
-        const char* denumire;
-        const char* coloana1;
-        const char* coloana2;  // nullptr: the same as column 1
+        const char* Zona;
+        const char* NrCrt;
+        const char* CodRand;
+        const char* Cheie;
+        const char* Denumire;
+        const char* Coloana1;
+        const char* Coloana2;  // nullptr: the same as column 1
     };
     const Rand Asteptat[] = {
         {"A", "A.", "", "ACTIVE", "ACTIVE", "(none)", nullptr},
@@ -155,26 +155,26 @@ TEST(BalanceSheetModel, TheFiftyLinesInOrderWithZoneLabelsCodesKeysNamesAndTerms
     for (int I = 0; I < Linii.Count(); ++I) {
         const Rand& R = Asteptat[I];
         const TLinieBilant& Linie = Linii.Linie(I);
-        SCOPED_TRACE(R.cheie);
-        EXPECT_EQ(Linie.Cheie, R.cheie);
-        EXPECT_EQ(Linie.NrCrt, R.nrCrt);
-        EXPECT_EQ(Linie.CodRand, R.codRand);
-        EXPECT_EQ(Linie.Denumire, R.denumire);
-        EXPECT_EQ(Linie.Coloana1.Zona(), R.zona);
-        EXPECT_EQ(Linie.Coloana2.Zona(), R.zona);
-        EXPECT_EQ(Termeni(Linie.Coloana1), R.coloana1);
-        EXPECT_EQ(Termeni(Linie.Coloana2), R.coloana2 ? R.coloana2 : R.coloana1);
+        SCOPED_TRACE(R.Cheie);
+        EXPECT_EQ(Linie.Cheie, R.Cheie);
+        EXPECT_EQ(Linie.NrCrt, R.NrCrt);
+        EXPECT_EQ(Linie.CodRand, R.CodRand);
+        EXPECT_EQ(Linie.Denumire, R.Denumire);
+        EXPECT_EQ(Linie.Coloana1.Zona(), R.Zona);
+        EXPECT_EQ(Linie.Coloana2.Zona(), R.Zona);
+        EXPECT_EQ(Termeni(Linie.Coloana1), R.Coloana1);
+        EXPECT_EQ(Termeni(Linie.Coloana2), R.Coloana2 ? R.Coloana2 : R.Coloana1);
         for (int T = 0; T < Linie.Coloana1.Count(); ++T)
-            EXPECT_EQ(Linie.Coloana1.Element(T).Zona, R.zona);
+            EXPECT_EQ(Linie.Coloana1.Element(T).Zona, R.Zona);
     }
     EXPECT_THROW(Linii.Linie(50), std::out_of_range);
 }
 
 TEST(BalanceSheetModel, GeneratedFormulasOfTellingLines) {
     struct Caz {
-        const char* cheie;
-        const char* coloana1;
-        const char* coloana2;
+        const char* Cheie;
+        const char* Coloana1;
+        const char* Coloana2;
     };
     const Caz Cazuri[] = {
         {"AN4", "{215/SID@BALANTA@}", "{215/SFD@BALANTA@}"},
@@ -198,9 +198,9 @@ TEST(BalanceSheetModel, GeneratedFormulasOfTellingLines) {
     };
     const TListaLiniiBilant Linii;
     for (const Caz& C : Cazuri) {
-        const TLinieBilant& Linie = LiniaCuCheia(Linii, C.cheie);
-        EXPECT_EQ(Genereaza(Linie.Coloana1, 1), C.coloana1) << C.cheie;
-        EXPECT_EQ(Genereaza(Linie.Coloana2, 2), C.coloana2) << C.cheie;
+        const TLinieBilant& Linie = LiniaCuCheia(Linii, C.Cheie);
+        EXPECT_EQ(Genereaza(Linie.Coloana1, 1), C.Coloana1) << C.Cheie;
+        EXPECT_EQ(Genereaza(Linie.Coloana2, 2), C.Coloana2) << C.Cheie;
     }
 }
 
@@ -243,12 +243,12 @@ TEST(BalanceSheetModel, EveryBuiltInTermIsAChartAccountOrALineOfTheSheet) {
 
 TEST(BalanceSheetFormula, TermsOutsideTheBuiltInDefinition) {
     struct Caz {
-        const char* nume;
-        const char* zona;
-        bool scade;
-        const char* cont;
-        int coloana;
-        const char* formula;
+        const char* Nume;
+        const char* Zona;
+        bool Scade;
+        const char* Cont;
+        int Coloana;
+        const char* Formula;
     };
     const Caz Cazuri[] = {
         {"subtracted first term", "A", true, "505", 1, "0-{505/SID@BALANTA@}"},
@@ -274,19 +274,19 @@ TEST(BalanceSheetFormula, TermsOutsideTheBuiltInDefinition) {
         {"bare 000 follows the zone", "P", false, "000", 1, "{000/SIC@BALANTA@}"},
     };
     for (const Caz& C : Cazuri) {
-        TFormulaBilant formula(C.zona);
-        C.scade ? formula.Scade(C.cont) : formula.Aduna(C.cont);
-        EXPECT_EQ(Genereaza(formula, C.coloana), C.formula) << C.nume;
+        TFormulaBilant F(C.Zona);
+        C.Scade ? F.Scade(C.Cont) : F.Aduna(C.Cont);
+        EXPECT_EQ(Genereaza(F, C.Coloana), C.Formula) << C.Nume;
     }
 }
 
 TEST(BalanceSheetFormula, FailuresCarryTheUsersMessage) {
     struct Caz {
-        const char* nume;
-        const char* zona;
-        const char* cont;
-        int coloana;
-        const char* mesaj;
+        const char* Nume;
+        const char* Zona;
+        const char* Cont;
+        int Coloana;
+        const char* Mesaj;
     };
     const Caz Cazuri[] = {
         {"no account", "A", "", 1, "Nu am cod!!!"},
@@ -304,9 +304,9 @@ TEST(BalanceSheetFormula, FailuresCarryTheUsersMessage) {
          "soldul!"},
     };
     for (const Caz& C : Cazuri) {
-        TFormulaBilant Formula(C.zona);
-        Formula.Aduna("!AN1").Aduna(C.cont);  // the first term never fails
-        EXPECT_EQ(MesajPentru(Formula, C.coloana), C.mesaj) << C.nume;
+        TFormulaBilant Formula(C.Zona);
+        Formula.Aduna("!AN1").Aduna(C.Cont);  // the first term never fails
+        EXPECT_EQ(MesajPentru(Formula, C.Coloana), C.Mesaj) << C.Nume;
     }
 }
 

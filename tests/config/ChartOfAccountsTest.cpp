@@ -20,9 +20,9 @@ std::vector<TContBalanta> CitesteCatalogul() {
 }
 
 std::vector<std::string> Simboluri(void (*Incarca)(const TProcAdaugaSimbol&)) {
-    std::vector<std::string> simboluri;
-    Incarca([&](const std::string& S) { simboluri.push_back(S); });
-    return simboluri;
+    std::vector<std::string> Rezultat;
+    Incarca([&](const std::string& S) { Rezultat.push_back(S); });
+    return Rezultat;
 }
 
 std::vector<std::string> SimboluriDin(const std::vector<const TContBalanta*>& Conturi) {
@@ -91,9 +91,9 @@ TEST(ChartOfAccounts, TheBifunctionalAccountsAreExactlyThese) {
 
 TEST(ChartOfAccounts, TellingRowsCarryTheirExactTypeAndName) {
     struct Caz {
-        const char* simbol;
-        const char* tip;
-        const char* denumire;
+        const char* Simbol;
+        const char* Tip;
+        const char* Denumire;
     };
     const Caz Cazuri[] = {
         {"100", "P", "Fondul activelor fixe necorporale"},
@@ -137,10 +137,10 @@ TEST(ChartOfAccounts, TellingRowsCarryTheirExactTypeAndName) {
     };
     const TListaConturiBalanta& Conturi = ConturiBalanta();
     for (const Caz& C : Cazuri) {
-        const TContBalanta* Cont = Conturi.Cauta(C.simbol);
-        ASSERT_NE(Cont, nullptr) << C.simbol;
-        EXPECT_EQ(Cont->Tip, C.tip) << C.simbol;
-        EXPECT_EQ(Cont->Denumire, C.denumire) << C.simbol;
+        const TContBalanta* Cont = Conturi.Cauta(C.Simbol);
+        ASSERT_NE(Cont, nullptr) << C.Simbol;
+        EXPECT_EQ(Cont->Tip, C.Tip) << C.Simbol;
+        EXPECT_EQ(Cont->Denumire, C.Denumire) << C.Simbol;
     }
     EXPECT_EQ(Conturi.Cont(0).Simbol, "100");
     EXPECT_EQ(Conturi.Cont(578).Simbol, "791");
@@ -194,8 +194,8 @@ TEST(ChartOfAccountsList, IsBuiltOnceAndMatchesTheCatalogue) {
 
 TEST(ChartOfAccountsList, TypeOfAnAccountIsThatOfItsLongestPrefixInTheChart) {
     struct Caz {
-        const char* cont;
-        const char* tip;
+        const char* Cont;
+        const char* Tip;
     };
     const Caz Cazuri[] = {
         {"4282", "A"},   // its own type, not the bifunctional parent's
@@ -203,7 +203,7 @@ TEST(ChartOfAccountsList, TypeOfAnAccountIsThatOfItsLongestPrefixInTheChart) {
         {"1170101", "P"}, {"999", ""},     {"000", ""},     {"", ""},
         {"42", ""},
     };
-    for (const Caz& C : Cazuri) EXPECT_EQ(ConturiBalanta().TipCont(C.cont), C.tip) << C.cont;
+    for (const Caz& C : Cazuri) EXPECT_EQ(ConturiBalanta().TipCont(C.Cont), C.Tip) << C.Cont;
 }
 
 TEST(ChartOfAccountsList, NearestSubAccountsLeavesAndPrefixLists) {

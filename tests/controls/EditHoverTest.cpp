@@ -15,9 +15,9 @@ using S = TVokFieldBasedControl;
 class DeliveredLeaves : public QObject {
 public:
     DeliveredLeaves() { qApp->installEventFilter(this); }
-    int count = 0;
+    int Count = 0;
     bool eventFilter(QObject*, QEvent* E) override {
-        if (E->type() == S::CursorLeftEvent) ++count;
+        if (E->type() == S::CursorLeftEvent) ++Count;
         return false;
     }
 };
@@ -60,23 +60,23 @@ TEST_F(EditHoverTest, MouseOverMakesTheFieldHoverAndTheTickAfterLeavingMakesItCo
     EXPECT_EQ(Edit_->State(), S::StateHover) << "nothing happens between two ticks";
     Clock_.Tick();
     EXPECT_EQ(Edit_->State(), S::StateCold);
-    EXPECT_EQ(Delivered_.count, 1);
+    EXPECT_EQ(Delivered_.Count, 1);
     EXPECT_EQ(Clock_.Waiting(), 0);
 }
 
 TEST_F(EditHoverTest, CursorLeftMessageOnlyEndsAHoverState) {
     struct Case {
-        int from;
-        int to;
+        int From;
+        int To;
     };
     for (Case c : {Case{S::StateHover, S::StateCold}, Case{S::StateReadOnlyHover, S::StateReadOnlyCold},
                    Case{S::StateFocused, S::StateFocused}, Case{S::StateCold, S::StateCold},
                    Case{S::StateReadOnlyFocused, S::StateReadOnlyFocused}}) {
         Cursor_.MoveTo(Inside_);
-        Edit_->SetState(c.from);
+        Edit_->SetState(c.From);
         QEvent Left(S::CursorLeftEvent);
         QApplication::sendEvent(Edit_, &Left);
-        EXPECT_EQ(Edit_->State(), c.to) << "from " << c.from;
+        EXPECT_EQ(Edit_->State(), c.To) << "from " << c.From;
     }
 }
 
@@ -104,9 +104,9 @@ TEST_F(EditHoverTest, EachHoverEpisodeStartsAWatcherThatPostsOnce) {
     EXPECT_EQ(Edit_->WatcherCount(), 3);
     EXPECT_EQ(Clock_.Waiting(), 3);
     Clock_.Tick();
-    EXPECT_EQ(Delivered_.count, 3);
+    EXPECT_EQ(Delivered_.Count, 3);
     Clock_.Tick();
-    EXPECT_EQ(Delivered_.count, 3);
+    EXPECT_EQ(Delivered_.Count, 3);
     EXPECT_EQ(Edit_->State(), S::StateCold);
 
     // Ended watchers are reaped at the next episode.
@@ -132,7 +132,7 @@ TEST_F(EditHoverTest, NothingReachesAHoveredFieldOnceItIsDestroyed) {
         EXPECT_EQ(Clock_.Waiting(), 0);
         Clock_.Tick();
     }
-    EXPECT_EQ(Delivered_.count, 0);
+    EXPECT_EQ(Delivered_.Count, 0);
 }
 
 }  // namespace

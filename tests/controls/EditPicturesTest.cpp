@@ -54,11 +54,11 @@ protected:
 
 TEST_F(EditPicturesTest, EachStateHasItsBackgroundAndBorder) {
     struct Case {
-        int state;
-        const char* name;
-        TColor background;
-        TColor border;
-        int borderWidth;
+        int State;
+        const char* Name;
+        TColor Background;
+        TColor Border;
+        int BorderWidth;
     };
     const Case Cases[] = {
         {S::StateReadOnlyCold, "readonly-cold", Lighten20(clBtnFace), clBtnShadow, 1},
@@ -70,15 +70,15 @@ TEST_F(EditPicturesTest, EachStateHasItsBackgroundAndBorder) {
     };
     const int W = Edit_->width(), H = Edit_->height();
     for (const Case& C : Cases) {
-        SCOPED_TRACE(C.name);
-        Edit_->SetState(C.state);
-        const QImage Image = Picture(Edit_, QStringLiteral("textedit-") + QString::fromUtf8(C.name));
+        SCOPED_TRACE(C.Name);
+        Edit_->SetState(C.State);
+        const QImage Image = Picture(Edit_, QStringLiteral("textedit-") + QString::fromUtf8(C.Name));
         ASSERT_EQ(Image.size(), QSize(W, H));
         for (QPoint p : {QPoint(0, 0), QPoint(W - 1, H - 1), QPoint(W / 2, 0), QPoint(0, H / 2)})
-            EXPECT_TRUE(PixelIs(Image, p, C.border));
-        EXPECT_TRUE(PixelIs(Image, QPoint(C.borderWidth - 1, H / 2), C.border));
-        EXPECT_TRUE(PixelIs(Image, QPoint(C.borderWidth, H / 2), C.background));
-        EXPECT_TRUE(PixelIs(Image, QPoint(W - 1 - C.borderWidth, H / 2), C.background));
+            EXPECT_TRUE(PixelIs(Image, p, C.Border));
+        EXPECT_TRUE(PixelIs(Image, QPoint(C.BorderWidth - 1, H / 2), C.Border));
+        EXPECT_TRUE(PixelIs(Image, QPoint(C.BorderWidth, H / 2), C.Background));
+        EXPECT_TRUE(PixelIs(Image, QPoint(W - 1 - C.BorderWidth, H / 2), C.Background));
         // The text is drawn in the font colour.
         EXPECT_GT(CountPixels(Image, QRect(4, 4, 30, H - 8), [](QColor X) { return X.lightness() < 80; }), 5);
     }

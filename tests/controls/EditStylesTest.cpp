@@ -19,9 +19,9 @@ TColor Rgb(int R, int G, int B) { return TColor::FromRGB(R, G, B); }
 
 TEST(ColorVariation, EachVariationShiftsTheBaseColour) {
     struct Case {
-        TVokColorVariationEnum variation;
-        TColor fromGrey;   // base 100,150,200
-        TColor fromWhite;  // parts stay within 0..255
+        TVokColorVariationEnum Variation;
+        TColor FromGrey;   // base 100,150,200
+        TColor FromWhite;  // parts stay within 0..255
     };
     const Case Cases[] = {
         {cvNoVariation, Rgb(100, 150, 200), Rgb(255, 255, 255)},
@@ -36,11 +36,11 @@ TEST(ColorVariation, EachVariationShiftsTheBaseColour) {
     };
     TVokColorVariation V;
     for (const Case& C : Cases) {
-        V.SetVariation(C.variation);
+        V.SetVariation(C.Variation);
         V.SetBaseColor(Rgb(100, 150, 200));
-        EXPECT_EQ(V.ColorVariationValue(), C.fromGrey) << C.variation;
+        EXPECT_EQ(V.ColorVariationValue(), C.FromGrey) << C.Variation;
         V.SetBaseColor(Rgb(255, 255, 255));
-        EXPECT_EQ(V.ColorVariationValue(), C.fromWhite) << C.variation;
+        EXPECT_EQ(V.ColorVariationValue(), C.FromWhite) << C.Variation;
     }
     V.SetBaseColor(clBlack);
     V.SetVariation(cvLiteBlue);
@@ -94,11 +94,11 @@ TEST(TextEditStyle, AssignCopiesEverythingAndMemberChangesTellTheOwner) {
 TEST(TextEditStyleRepository, Defaults) {
     TVokTextEditStyleRepository R;
     struct Case {
-        const char* name;
-        TVokTextEditStyle& style;
-        TColor background;
-        TColor border;
-        int width;
+        const char* Name;
+        TVokTextEditStyle& Style;
+        TColor Background;
+        TColor Border;
+        int Width;
     };
     const Case Cases[] = {
         {"Cold", R.Cold(), ColorAdjust(0, 0, -5, clWindow), clBtnShadow.ToRGB(), 1},
@@ -109,14 +109,14 @@ TEST(TextEditStyleRepository, Defaults) {
         {"ReadOnlyHover", R.ReadOnlyHover(), DarkenGB20(clBtnFace), clBtnShadow.ToRGB(), 1},
     };
     for (const Case& C : Cases) {
-        SCOPED_TRACE(C.name);
-        EXPECT_EQ(C.style.BkColor().ColorVariationValue(), C.background);
-        EXPECT_EQ(C.style.BorderColor().ColorVariationValue(), C.border);
-        EXPECT_EQ(C.style.BorderWidth(), C.width);
-        EXPECT_EQ(C.style.FontColor().BaseColor(), clWindowText);
-        EXPECT_EQ(C.style.FontColor().Variation(), cvNoVariation);
-        EXPECT_EQ(C.style.Font().family(), QStringLiteral("Arial"));
-        EXPECT_EQ(C.style.Font().pointSize(), 9);
+        SCOPED_TRACE(C.Name);
+        EXPECT_EQ(C.Style.BkColor().ColorVariationValue(), C.Background);
+        EXPECT_EQ(C.Style.BorderColor().ColorVariationValue(), C.Border);
+        EXPECT_EQ(C.Style.BorderWidth(), C.Width);
+        EXPECT_EQ(C.Style.FontColor().BaseColor(), clWindowText);
+        EXPECT_EQ(C.Style.FontColor().Variation(), cvNoVariation);
+        EXPECT_EQ(C.Style.Font().family(), QStringLiteral("Arial"));
+        EXPECT_EQ(C.Style.Font().pointSize(), 9);
     }
     // The cold background is white with its blue lowered by 5.
     EXPECT_EQ(R.Cold().BkColor().ColorVariationValue(), Rgb(255, 255, 250));
@@ -152,8 +152,8 @@ TEST(ColorTransform, MixesByWeightWhenEnabled) {
 
     T.SetEnableMix(true);
     struct Case {
-        int baseW, mixW;
-        TColor color, mix, expected;
+        int BaseW, MixW;
+        TColor Color, Mix, Expected;
     };
     const Case Cases[] = {
         {50, 50, Rgb(0, 0, 0), Rgb(255, 0, 0), Rgb(127, 0, 0)},
@@ -163,10 +163,10 @@ TEST(ColorTransform, MixesByWeightWhenEnabled) {
         {255, 255, Rgb(255, 255, 255), Rgb(255, 255, 255), Rgb(255, 255, 255)},
     };
     for (const Case& C : Cases) {
-        T.SetBaseColorW(static_cast<std::uint8_t>(C.baseW));
-        T.SetMixColorW(static_cast<std::uint8_t>(C.mixW));
-        T.SetMixColor(C.mix);
-        EXPECT_EQ(T.Transform(C.color), C.expected) << C.baseW << "/" << C.mixW;
+        T.SetBaseColorW(static_cast<std::uint8_t>(C.BaseW));
+        T.SetMixColorW(static_cast<std::uint8_t>(C.MixW));
+        T.SetMixColor(C.Mix);
+        EXPECT_EQ(T.Transform(C.Color), C.Expected) << C.BaseW << "/" << C.MixW;
     }
     T.SetMixColor(clWindow);  // a system colour is made RGB first
     T.SetBaseColorW(0);

@@ -19,10 +19,10 @@ namespace {
 // A draw grid that records every focus move reaching MoveCurrent.
 class RecordingGrid : public TVokCustomDrawGrid {
 public:
-    std::vector<std::pair<int, int>> moves;
+    std::vector<std::pair<int, int>> Moves;
 
     void MoveCurrent(int ACol, int ARow, bool MoveAnchor, bool Show) override {
-        moves.emplace_back(ACol, ARow);
+        Moves.emplace_back(ACol, ARow);
         TVokCustomDrawGrid::MoveCurrent(ACol, ARow, MoveAnchor, Show);
     }
 };
@@ -35,7 +35,7 @@ protected:
         Grid_.resize(400, 300);
         Grid_.show();
         QApplication::processEvents();
-        Grid_.moves.clear();
+        Grid_.Moves.clear();
     }
 
     void Key(int QtKey, Qt::KeyboardModifiers Mods = Qt::NoModifier) { QTest::keyClick(&Grid_, Qt::Key(QtKey), Mods); }
@@ -68,11 +68,11 @@ TEST_F(GridCoreTest, StartsOnTheFirstScrollingCell) {
 
 TEST_F(GridCoreTest, KeyboardNavigation) {
     struct Case {
-        const char* name;
-        int key;
-        Qt::KeyboardModifiers mods;
-        std::pair<int, int> from;
-        std::pair<int, int> to;
+        const char* Name;
+        int Key;
+        Qt::KeyboardModifiers Mods;
+        std::pair<int, int> From;
+        std::pair<int, int> To;
     };
     const int LastFull = Grid_.TopRow() + Grid_.VisibleRowCount() - 1;
     const int Page = Grid_.VisibleRowCount() - 1;
@@ -95,9 +95,9 @@ TEST_F(GridCoreTest, KeyboardNavigation) {
     for (const Case& C : Cases) {
         Grid_.SetLeftCol(1);
         Grid_.SetTopRow(1);
-        Grid_.MoveCurrent(C.from.first, C.from.second, true, true);
-        Key(C.key, C.mods);
-        EXPECT_EQ(std::make_pair(Grid_.Col(), Grid_.Row()), C.to) << C.name;
+        Grid_.MoveCurrent(C.From.first, C.From.second, true, true);
+        Key(C.Key, C.Mods);
+        EXPECT_EQ(std::make_pair(Grid_.Col(), Grid_.Row()), C.To) << C.Name;
     }
 }
 
@@ -135,42 +135,42 @@ TEST_F(GridCoreTest, OnKeyDownComesFirstAndCanSwallowTheKey) {
 TEST_F(GridCoreTest, ClickArrowAndWheelReachMoveCurrent) {
     const QRect Cell = Grid_.CellRect(2, 3);
     QTest::mouseClick(Grid_.viewport(), Qt::LeftButton, Qt::NoModifier, Cell.center());
-    ASSERT_FALSE(Grid_.moves.empty());
-    EXPECT_EQ(Grid_.moves.back(), std::make_pair(2, 3));
+    ASSERT_FALSE(Grid_.Moves.empty());
+    EXPECT_EQ(Grid_.Moves.back(), std::make_pair(2, 3));
 
-    Grid_.moves.clear();
+    Grid_.Moves.clear();
     Key(Qt::Key_Down);
-    ASSERT_EQ(Grid_.moves.size(), 1u);
-    EXPECT_EQ(Grid_.moves.back(), std::make_pair(2, 4));
+    ASSERT_EQ(Grid_.Moves.size(), 1u);
+    EXPECT_EQ(Grid_.Moves.back(), std::make_pair(2, 4));
 
-    Grid_.moves.clear();
+    Grid_.Moves.clear();
     EXPECT_TRUE(SendWheel(-120));
-    ASSERT_EQ(Grid_.moves.size(), 1u);
-    EXPECT_EQ(Grid_.moves.back(), std::make_pair(2, 5));
+    ASSERT_EQ(Grid_.Moves.size(), 1u);
+    EXPECT_EQ(Grid_.Moves.back(), std::make_pair(2, 5));
     EXPECT_TRUE(SendWheel(120));
     EXPECT_EQ(Grid_.Row(), 4);
 }
 
 TEST_F(GridCoreTest, WheelDownOnTheLastRowStaysAndIsConsumed) {
     Grid_.MoveCurrent(1, 29, true, true);
-    Grid_.moves.clear();
+    Grid_.Moves.clear();
     EXPECT_TRUE(SendWheel(-120));
     EXPECT_EQ(Grid_.Row(), 29);
-    EXPECT_TRUE(Grid_.moves.empty());
+    EXPECT_TRUE(Grid_.Moves.empty());
 }
 
 TEST_F(GridCoreTest, ClickOnAFixedCellDoesNotMoveTheFocus) {
     QTest::mouseClick(Grid_.viewport(), Qt::LeftButton, Qt::NoModifier, Grid_.CellRect(0, 4).center());
     QTest::mouseClick(Grid_.viewport(), Qt::LeftButton, Qt::NoModifier, Grid_.CellRect(3, 0).center());
-    EXPECT_TRUE(Grid_.moves.empty());
+    EXPECT_TRUE(Grid_.Moves.empty());
 }
 
 TEST_F(GridCoreTest, ShrinkingTheCountsMovesTheFocusThroughMoveCurrent) {
     Grid_.MoveCurrent(9, 29, true, true);
-    Grid_.moves.clear();
+    Grid_.Moves.clear();
     Grid_.SetRowCount(10);
-    ASSERT_FALSE(Grid_.moves.empty());
-    EXPECT_EQ(Grid_.moves.front(), std::make_pair(9, 9));
+    ASSERT_FALSE(Grid_.Moves.empty());
+    EXPECT_EQ(Grid_.Moves.front(), std::make_pair(9, 9));
     Grid_.SetColCount(4);
     EXPECT_EQ(std::make_pair(Grid_.Col(), Grid_.Row()), std::make_pair(3, 9));
 }
@@ -190,9 +190,9 @@ TEST_F(GridCoreTest, RefusedSelectionLeavesTheFocus) {
 
 TEST_F(GridCoreTest, Errors) {
     struct Case {
-        const char* name;
-        std::function<void()> call;
-        const char* message;
+        const char* Name;
+        std::function<void()> Call;
+        const char* Message;
     };
     const std::vector<Case> Cases = {
         {"column width index", [&] { Grid_.SetColWidths(10, 5); }, "Grid index out of range"},
@@ -202,8 +202,8 @@ TEST_F(GridCoreTest, Errors) {
         {"fixed rows", [&] { Grid_.SetFixedRows(30); }, "Fixed row count must be less than row count"},
     };
     for (const Case& C : Cases) {
-        SCOPED_TRACE(C.name);
-        EXPECT_THROW_MESAJ(C.call(), VokEInvalidGridOperation, C.message);
+        SCOPED_TRACE(C.Name);
+        EXPECT_THROW_MESAJ(C.Call(), VokEInvalidGridOperation, C.Message);
     }
 }
 
@@ -242,7 +242,7 @@ TEST_F(GridCoreTest, DraggingAHeaderBorderSizesThatColumnOnly) {
     EXPECT_EQ(Grid_.ColWidths(1), 86);
     EXPECT_EQ(Grid_.ColWidths(0), 64);
     EXPECT_EQ(Grid_.ColWidths(2), 64);
-    EXPECT_TRUE(Grid_.moves.empty()) << "a drag on a border is no click on a cell";
+    EXPECT_TRUE(Grid_.Moves.empty()) << "a drag on a border is no click on a cell";
 
     Grid_.SetOptions({});
     SendMouse(QEvent::MouseButtonPress, QPoint(150, 10), Qt::LeftButton, Qt::LeftButton);

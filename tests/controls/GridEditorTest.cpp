@@ -28,34 +28,34 @@ namespace {
 // Stands in for the program's numeric edit: a line edit that remembers what it was told.
 class FakeNum : public IVokGridNumEditor {
 public:
-    explicit FakeNum(QWidget* Parent) : edit(new QLineEdit(Parent)) { Last = this; }
-    QWidget* Widget() override { return edit; }
-    int64_t AsCurrency() const override { return edit->text().toLongLong() * 10000; }
+    explicit FakeNum(QWidget* Parent) : Edit(new QLineEdit(Parent)) { Last = this; }
+    QWidget* Widget() override { return Edit; }
+    int64_t AsCurrency() const override { return Edit->text().toLongLong() * 10000; }
     void SetAsCurrency(int64_t V) override {
-        currencies.push_back(V);
-        edit->setText(QString::number(V / 10000));
+        Currencies.push_back(V);
+        Edit->setText(QString::number(V / 10000));
     }
-    int64_t FaraZecimale() const override { return edit->text().toLongLong(); }
-    void SetFaraZecimale(int64_t V) override { edit->setText(QString::number(V)); }
+    int64_t FaraZecimale() const override { return Edit->text().toLongLong(); }
+    void SetFaraZecimale(int64_t V) override { Edit->setText(QString::number(V)); }
     void SetText(const QString& V) override {
-        texts.push_back(V);
-        edit->setText(V);
+        Texts.push_back(V);
+        Edit->setText(V);
     }
-    void SetAutoSelectOnEnter(bool V) override { autoSelect = V; }
+    void SetAutoSelectOnEnter(bool V) override { AutoSelect = V; }
 
-    QLineEdit* edit;
-    std::vector<int64_t> currencies;
-    std::vector<QString> texts;
-    bool autoSelect = false;
+    QLineEdit* Edit;
+    std::vector<int64_t> Currencies;
+    std::vector<QString> Texts;
+    bool AutoSelect = false;
     static inline FakeNum* Last = nullptr;
 };
 
 struct Linie : TVokVirtualGridLine {
     using TVokVirtualGridLine::TVokVirtualGridLine;
-    QString text = "Casa";
-    int64_t suma = 12345600; // 1.234,56
-    int32_t numar = 12;
-    QDate data{2006, 3, 5};
+    QString Text = "Casa";
+    int64_t Suma = 12345600; // 1.234,56
+    int32_t Numar = 12;
+    QDate Data{2006, 3, 5};
 };
 
 class GridEditorTest : public ::testing::Test {
@@ -78,10 +78,10 @@ protected:
         Grid_.OnGetCellValue = [](TVokVirtualGridLine* Obj, int C, TVokValoareDate& V) {
             auto* L = static_cast<Linie*>(Obj);
             switch (C) {
-            case 0: V.SetString(L->text); break;
-            case 1: V.SetCurrency(L->suma); break;
-            case 2: V.SetInteger(L->numar); break;
-            default: V.SetDataLung(L->data); break;
+            case 0: V.SetString(L->Text); break;
+            case 1: V.SetCurrency(L->Suma); break;
+            case 2: V.SetInteger(L->Numar); break;
+            default: V.SetDataLung(L->Data); break;
             }
         };
         Grid_.OnSetCellValue = [this](TVokVirtualGridLine* Obj, int C, const TVokValoareDate& V) {
@@ -112,9 +112,9 @@ protected:
     }
 
     struct Write {
-        TVokVirtualGridLine* line;
-        int col;
-        TVokValoareDate value;
+        TVokVirtualGridLine* Line;
+        int Col;
+        TVokValoareDate Value;
     };
     TVokVirtualGrid Grid_;
     std::vector<Write> Written_;
@@ -127,17 +127,17 @@ TEST_F(GridEditorTest, TypingADigitOnAnAmountReplacesItAndOkWritesIt) {
         EXPECT_TRUE(Num.Widget()->isVisible());
         EXPECT_FALSE(Form.Ed()->isVisible());
         EXPECT_FALSE(Form.Date()->isVisible());
-        EXPECT_EQ(Num.currencies, (std::vector<int64_t>{12345600, 70000}));
-        EXPECT_EQ(Num.texts, std::vector<QString>{"7"});
-        EXPECT_FALSE(Num.autoSelect) << "the typed digit stays, not selected";
+        EXPECT_EQ(Num.Currencies, (std::vector<int64_t>{12345600, 70000}));
+        EXPECT_EQ(Num.Texts, std::vector<QString>{"7"});
+        EXPECT_FALSE(Num.AutoSelect) << "the typed digit stays, not selected";
         QTest::keyClick(Num.Widget(), Qt::Key_Return);
     });
     TypeOn(1, Qt::Key_7, "7");
     EXPECT_TRUE(Opened_);
     ASSERT_EQ(Written_.size(), 1u);
-    EXPECT_EQ(Written_[0].line, Grid_.Linii().Items(0));
-    EXPECT_EQ(Written_[0].col, 1);
-    EXPECT_EQ(Written_[0].value.GetCurrency(), 70000);
+    EXPECT_EQ(Written_[0].Line, Grid_.Linii().Items(0));
+    EXPECT_EQ(Written_[0].Col, 1);
+    EXPECT_EQ(Written_[0].Value.GetCurrency(), 70000);
     EXPECT_EQ(Grid_.window()->focusWidget(), &Grid_);
 }
 
@@ -165,8 +165,8 @@ TEST_F(GridEditorTest, TheRealNumericEditWritesBackWhatIsTyped) {
     });
     TypeOn(1, Qt::Key_Return, "\r");
     ASSERT_EQ(Written_.size(), 1u);
-    EXPECT_EQ(Written_[0].value.Tip(), atCurrency);
-    EXPECT_EQ(Written_[0].value.GetCurrency(), 25005000);
+    EXPECT_EQ(Written_[0].Value.Tip(), atCurrency);
+    EXPECT_EQ(Written_[0].Value.GetCurrency(), 25005000);
 
     // A typed digit starts the amount and editing goes on after it; the OK button writes it.
     WhenOpen([&](TVokVGridEditorForm& Form) {
@@ -179,7 +179,7 @@ TEST_F(GridEditorTest, TheRealNumericEditWritesBackWhatIsTyped) {
     });
     TypeOn(1, Qt::Key_7, "7");
     ASSERT_EQ(Written_.size(), 2u);
-    EXPECT_EQ(Written_[1].value.GetCurrency(), 732500);
+    EXPECT_EQ(Written_[1].Value.GetCurrency(), 732500);
 
     // A minus sign, from either keyboard, starts a negative amount as a digit starts one.
     for (const Qt::KeyboardModifier keypad : {Qt::NoModifier, Qt::KeypadModifier}) {
@@ -195,7 +195,7 @@ TEST_F(GridEditorTest, TheRealNumericEditWritesBackWhatIsTyped) {
         Grid_.MoveCurrent(1, 1, true, true);
         QTest::keyClick(&Grid_, Qt::Key_Minus, keypad);
         ASSERT_EQ(Written_.size(), Before + 1) << (keypad ? "keypad" : "main keyboard");
-        EXPECT_EQ(Written_.back().value.GetCurrency(), -500000);
+        EXPECT_EQ(Written_.back().Value.GetCurrency(), -500000);
     }
 
     // Whole numbers: the integer column takes the digits.
@@ -207,8 +207,8 @@ TEST_F(GridEditorTest, TheRealNumericEditWritesBackWhatIsTyped) {
     });
     TypeOn(2, Qt::Key_Return, "\r");
     ASSERT_EQ(Written_.size(), 5u);
-    EXPECT_EQ(Written_[4].value.Tip(), atInteger);
-    EXPECT_EQ(Written_[4].value.GetInteger(), 305);
+    EXPECT_EQ(Written_[4].Value.Tip(), atInteger);
+    EXPECT_EQ(Written_[4].Value.GetInteger(), 305);
 
     // On a whole number the minus sign works the same.
     WhenOpen([&](TVokVGridEditorForm& Form) {
@@ -219,15 +219,15 @@ TEST_F(GridEditorTest, TheRealNumericEditWritesBackWhatIsTyped) {
     });
     TypeOn(2, Qt::Key_Minus, "-");
     ASSERT_EQ(Written_.size(), 6u);
-    EXPECT_EQ(Written_[5].value.GetInteger(), -7);
+    EXPECT_EQ(Written_[5].Value.GetInteger(), -7);
 }
 
 TEST_F(GridEditorTest, TypingALetterOnAnAmountKeepsItSelected) {
     WhenOpen([](TVokVGridEditorForm&) {
         FakeNum& Num = *FakeNum::Last;
-        EXPECT_EQ(Num.currencies, std::vector<int64_t>{12345600});
-        EXPECT_TRUE(Num.texts.empty());
-        EXPECT_TRUE(Num.autoSelect);
+        EXPECT_EQ(Num.Currencies, std::vector<int64_t>{12345600});
+        EXPECT_TRUE(Num.Texts.empty());
+        EXPECT_TRUE(Num.AutoSelect);
     });
     TypeOn(1, Qt::Key_Q, "q");
     EXPECT_TRUE(Opened_);
@@ -245,7 +245,7 @@ TEST_F(GridEditorTest, TypingALetterOnATextStartsTheTextWithIt) {
     });
     TypeOn(0, Qt::Key_Q, "q");
     ASSERT_EQ(Written_.size(), 1u);
-    EXPECT_EQ(Written_[0].value.GetString(), "quit");
+    EXPECT_EQ(Written_[0].Value.GetString(), "quit");
 }
 
 TEST_F(GridEditorTest, EnterOpensWithTheContentSelectedAndEscWritesNothing) {
@@ -271,8 +271,8 @@ TEST_F(GridEditorTest, TheButtonsCloseWithOkAndCancel) {
     });
     TypeOn(2, Qt::Key_Return, "\r");
     ASSERT_EQ(Written_.size(), 1u);
-    EXPECT_EQ(Written_[0].value.Tip(), atInteger);
-    EXPECT_EQ(Written_[0].value.GetInteger(), 42);
+    EXPECT_EQ(Written_[0].Value.Tip(), atInteger);
+    EXPECT_EQ(Written_[0].Value.GetInteger(), 42);
 
     // The form sees every key first, whichever of its controls has the focus.
     WhenOpen([](TVokVGridEditorForm& Form) { QTest::keyClick(Form.SpeedButton2(), Qt::Key_Return); });
@@ -289,8 +289,8 @@ TEST_F(GridEditorTest, DatesKeepTheirKind) {
     });
     TypeOn(3, Qt::Key_Return, "\r");
     ASSERT_EQ(Written_.size(), 1u);
-    EXPECT_EQ(Written_[0].value.Tip(), atDataLung);
-    EXPECT_EQ(Written_[0].value.GetDataLung(), QDate(2006, 3, 31));
+    EXPECT_EQ(Written_[0].Value.Tip(), atDataLung);
+    EXPECT_EQ(Written_[0].Value.GetDataLung(), QDate(2006, 3, 31));
 }
 
 TEST_F(GridEditorTest, TheFormStandsOnTheCellAndIsAtLeastAsWideAsTheDesign) {

@@ -23,15 +23,15 @@ constexpr int kCursorLeft = QEvent::User + 100;
 // that served them.
 class Receiver : public QObject {
 public:
-    explicit Receiver(int* Counter = nullptr) : count(Counter ? *Counter : own) {}
-    int own = 0;
-    int& count;
-    bool servedOnMainThread = true;
+    explicit Receiver(int* Counter = nullptr) : Count(Counter ? *Counter : Own) {}
+    int Own = 0;
+    int& Count;
+    bool ServedOnMainThread = true;
 
     bool event(QEvent* E) override {
         if (E->type() != kCursorLeft) return QObject::event(E);
-        ++count;
-        servedOnMainThread = servedOnMainThread && QThread::currentThread() == qApp->thread();
+        ++Count;
+        ServedOnMainThread = ServedOnMainThread && QThread::currentThread() == qApp->thread();
         return true;
     }
 };
@@ -42,9 +42,9 @@ const QPoint kOutside(300, 60);
 
 TEST(MouseInWindowThread, OutsideTestCountsRightAndBottomEdgesAsInside) {
     struct Case {
-        const char* name;
-        QPoint cursor;
-        bool outside;
+        const char* Name;
+        QPoint Cursor;
+        bool Outside;
     };
     const Case Cases[] = {
         {"top-left corner", {100, 50}, false},
@@ -57,7 +57,7 @@ TEST(MouseInWindowThread, OutsideTestCountsRightAndBottomEdgesAsInside) {
         {"below the bottom", {120, 71}, true},
     };
     for (const Case& C : Cases)
-        EXPECT_EQ(TVokMouseInWindowThread::IsOutside(kWindow, C.cursor), C.outside) << C.name;
+        EXPECT_EQ(TVokMouseInWindowThread::IsOutside(kWindow, C.Cursor), C.Outside) << C.Name;
 }
 
 class MouseInWindowThreadTest : public ::testing::Test {
@@ -80,11 +80,11 @@ TEST_F(MouseInWindowThreadTest, LooksOncePerTickAndPostsOnceAtTheTickAfterTheCur
         EXPECT_EQ(Cursor_.Looks(), Tick);
     }
     EXPECT_FALSE(Watcher.Finished());
-    EXPECT_EQ(Receiver_.count, 0);
+    EXPECT_EQ(Receiver_.Count, 0);
 
     Cursor_.MoveTo(kOutside);
     Clock_.Tick();
-    EXPECT_EQ(Receiver_.count, 1);
+    EXPECT_EQ(Receiver_.Count, 1);
     EXPECT_TRUE(Watcher.Finished());
     EXPECT_TRUE(Watcher.Posted());
     EXPECT_EQ(Clock_.Waiting(), 0);
@@ -95,8 +95,8 @@ TEST_F(MouseInWindowThreadTest, LooksOncePerTickAndPostsOnceAtTheTickAfterTheCur
     Cursor_.MoveTo(kOutside);
     Clock_.Tick();
     EXPECT_EQ(Cursor_.Looks(), 4);
-    EXPECT_EQ(Receiver_.count, 1);
-    EXPECT_TRUE(Receiver_.servedOnMainThread);
+    EXPECT_EQ(Receiver_.Count, 1);
+    EXPECT_TRUE(Receiver_.ServedOnMainThread);
 }
 
 TEST_F(MouseInWindowThreadTest, SeveralWatchersOfOneWindowEachPostOnce) {
@@ -110,9 +110,9 @@ TEST_F(MouseInWindowThreadTest, SeveralWatchersOfOneWindowEachPostOnce) {
     Clock_.Tick();
     EXPECT_EQ(Cursor_.Looks(), 1 + 3);
     EXPECT_TRUE(First.Finished() && Second.Finished() && Third.Finished());
-    EXPECT_EQ(Receiver_.count, 3);
+    EXPECT_EQ(Receiver_.Count, 3);
     Clock_.Tick();
-    EXPECT_EQ(Receiver_.count, 3);
+    EXPECT_EQ(Receiver_.Count, 3);
 }
 
 TEST_F(MouseInWindowThreadTest, EndsWithoutLookingOrPostingOnceTheWindowIsClosed) {
@@ -125,7 +125,7 @@ TEST_F(MouseInWindowThreadTest, EndsWithoutLookingOrPostingOnceTheWindowIsClosed
     EXPECT_TRUE(Watcher.Finished());
     EXPECT_FALSE(Watcher.Posted());
     EXPECT_EQ(Cursor_.Looks(), 1);
-    EXPECT_EQ(Receiver_.count, 0);
+    EXPECT_EQ(Receiver_.Count, 0);
     EXPECT_EQ(Clock_.Waiting(), 0);
 }
 
@@ -142,7 +142,7 @@ TEST_F(MouseInWindowThreadTest, ATerminatedOrDestroyedWatcherStopsWaiting) {
     Cursor_.MoveTo(kOutside);
     Clock_.Tick();
     EXPECT_EQ(Cursor_.Looks(), 2);
-    EXPECT_EQ(Receiver_.count, 0);
+    EXPECT_EQ(Receiver_.Count, 0);
     EXPECT_EQ(Clock_.Waiting(), 0);
 }
 
@@ -184,8 +184,8 @@ TEST(HoverClock, TimerRunsOnTheMainThreadWhileWatchersWait) {
     {
         TVokMouseInWindowThread Watcher(Window, kCursorLeft);
         EXPECT_TRUE(Timer.isActive());
-        ASSERT_TRUE(WaitFor([&] { return R.count == 1; }, 10000)) << "no tick came";
-        EXPECT_TRUE(R.servedOnMainThread);
+        ASSERT_TRUE(WaitFor([&] { return R.Count == 1; }, 10000)) << "no tick came";
+        EXPECT_TRUE(R.ServedOnMainThread);
         EXPECT_FALSE(Timer.isActive()) << "nothing left to watch";
 
         // A manual clock stops the timer even while a watcher waits.

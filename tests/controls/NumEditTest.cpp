@@ -29,8 +29,8 @@ TEST_F(NumEditTest, Defaults) {
 
 TEST_F(NumEditTest, AcceptedTexts) {
     struct Case {
-        const char* text;
-        const char* taken;  // nullptr: refused
+        const char* Text;
+        const char* Taken;  // nullptr: refused
     };
     const Case Cases[] = {
         {"0", "0"},
@@ -58,8 +58,8 @@ TEST_F(NumEditTest, AcceptedTexts) {
     };
     for (const Case& C : Cases) {
         Num_->SetText(QStringLiteral("9"));
-        Num_->SetText(QString::fromUtf8(C.text));
-        EXPECT_EQ(Num_->Text(), C.taken ? QString::fromUtf8(C.taken) : QStringLiteral("9")) << C.text;
+        Num_->SetText(QString::fromUtf8(C.Text));
+        EXPECT_EQ(Num_->Text(), C.Taken ? QString::fromUtf8(C.Taken) : QStringLiteral("9")) << C.Text;
     }
 }
 
@@ -97,8 +97,8 @@ TEST_F(NumEditTest, NarrowFieldRefusesWhatDoesNotFit) {
 
 TEST_F(NumEditTest, ReadingValueViews) {
     struct Case {
-        const char* text;
-        std::int64_t currency, two, four, twoFour, whole;
+        const char* Text;
+        std::int64_t Currency, Two, Four, TwoFour, Whole;
     };
     const Case Cases[] = {
         {"", 0, 0, 0, 0, 0},
@@ -115,13 +115,13 @@ TEST_F(NumEditTest, ReadingValueViews) {
     for (const Case& C : Cases) {
         Num_->SetText(QStringLiteral("x"));  // refused; the next line always changes the text
         Num_->SetText(QStringLiteral("9999"));
-        Num_->SetText(QString::fromUtf8(C.text));
-        ASSERT_EQ(Num_->Text(), QString::fromUtf8(C.text));
-        EXPECT_EQ(Num_->AsCurrency(), C.currency) << C.text;
-        EXPECT_EQ(Num_->CuDouaZecimale(), C.two) << C.text;
-        EXPECT_EQ(Num_->CuPatruZecimale(), C.four) << C.text;
-        EXPECT_EQ(Num_->CuDoiPatruZecimale(), C.twoFour) << C.text;
-        EXPECT_EQ(Num_->FaraZecimale(), C.whole) << C.text;
+        Num_->SetText(QString::fromUtf8(C.Text));
+        ASSERT_EQ(Num_->Text(), QString::fromUtf8(C.Text));
+        EXPECT_EQ(Num_->AsCurrency(), C.Currency) << C.Text;
+        EXPECT_EQ(Num_->CuDouaZecimale(), C.Two) << C.Text;
+        EXPECT_EQ(Num_->CuPatruZecimale(), C.Four) << C.Text;
+        EXPECT_EQ(Num_->CuDoiPatruZecimale(), C.TwoFour) << C.Text;
+        EXPECT_EQ(Num_->FaraZecimale(), C.Whole) << C.Text;
     }
     Num_->SetNrCifreDupaVirgula(4);
     Num_->SetText(QStringLiteral("1,2345"));
@@ -132,10 +132,10 @@ TEST_F(NumEditTest, ReadingValueViews) {
 
 TEST_F(NumEditTest, WritingValueViews) {
     struct Case {
-        const char* name;
-        std::function<void(TVokNumEdit&, std::int64_t)> set;
-        std::int64_t value;
-        const char* text;
+        const char* Name;
+        std::function<void(TVokNumEdit&, std::int64_t)> Set;
+        std::int64_t Value;
+        const char* Text;
     };
     const Case Cases[] = {
         {"AsCurrency 0", &TVokNumEdit::SetAsCurrency, 0, "0,00"},
@@ -153,8 +153,8 @@ TEST_F(NumEditTest, WritingValueViews) {
     };
     for (const Case& C : Cases) {
         Num_->SetText(QStringLiteral("9999"));
-        C.set(*Num_, C.value);
-        EXPECT_EQ(Num_->Text(), QString::fromUtf8(C.text)) << C.name;
+        C.Set(*Num_, C.Value);
+        EXPECT_EQ(Num_->Text(), QString::fromUtf8(C.Text)) << C.Name;
     }
 
     // Four decimals need NrCifreDupaVirgula 4, else the text is refused.

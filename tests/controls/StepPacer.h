@@ -17,12 +17,12 @@ public:
         Scope() {
             kpv::controls::SetVokTickPacerFactory([this] {
                 auto Pacer = std::make_unique<StepPacer>();
-                last = Pacer.get();
+                Last = Pacer.get();
                 return Pacer;
             });
         }
         ~Scope() { kpv::controls::SetVokTickPacerFactory(nullptr); }
-        StepPacer* last = nullptr;
+        StepPacer* Last = nullptr;
     };
 
     bool Wait() override {

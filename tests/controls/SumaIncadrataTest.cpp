@@ -41,8 +41,8 @@ TEST(SumaIncadrata, OnlyAmountsThatDoNotFitBecomeHashes) {
 }
 
 struct Linie : TVokVirtualGridLine {
-    Linie(TVokVirtualGridList* L, int64_t S) : TVokVirtualGridLine(L), suma(S) {}
-    int64_t suma;
+    Linie(TVokVirtualGridList* L, int64_t S) : TVokVirtualGridLine(L), Suma(S) {}
+    int64_t Suma;
 };
 
 class GrilaIngusta : public ::testing::Test {
@@ -62,7 +62,7 @@ protected:
         Grid_.EndUpdate();
         Grid_.OnGetCellValue = [](TVokVirtualGridLine* Obj, int C, TVokValoareDate& V) {
             if (C == 0) V.SetString(QStringLiteral("5121"));
-            else V.SetCurrency(static_cast<Linie*>(Obj)->suma);
+            else V.SetCurrency(static_cast<Linie*>(Obj)->Suma);
         };
         Grid_.resize(220, 120);
         Grid_.show();

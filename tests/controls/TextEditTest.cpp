@@ -131,16 +131,16 @@ TEST_F(TextEditTest, SetTextTakesOnlyAChange) {
 }
 
 struct KeyCase {
-    const char* name;
-    const char* text;
-    int caret;
-    int sel;
-    int key;
-    Qt::KeyboardModifiers mods;
-    const char* expectText;
-    int expectCaret;
-    int expectSel;
-    const char* expectEvents;
+    const char* Name;
+    const char* Text;
+    int Caret;
+    int Sel;
+    int Key;
+    Qt::KeyboardModifiers Mods;
+    const char* ExpectText;
+    int ExpectCaret;
+    int ExpectSel;
+    const char* ExpectEvents;
 };
 
 TEST_F(TextEditTest, KeyTable) {
@@ -183,17 +183,17 @@ TEST_F(TextEditTest, KeyTable) {
         {"Ctrl+Shift+Right selects a word", "ab cd", 1, 0, Qt::Key_Right, C | S, "ab cd", 1, 2, ""},
     };
     ASSERT_TRUE(Focus(Edit_));
-    for (const KeyCase& c : Cases) {
-        SCOPED_TRACE(c.name);
-        Place(QString::fromUtf8(c.text), c.caret, c.sel);
-        ASSERT_EQ(Edit_->CaretPos(), c.caret);
-        ASSERT_EQ(Edit_->SelLength(), c.sel);
+    for (const KeyCase& K : Cases) {
+        SCOPED_TRACE(K.Name);
+        Place(QString::fromUtf8(K.Text), K.Caret, K.Sel);
+        ASSERT_EQ(Edit_->CaretPos(), K.Caret);
+        ASSERT_EQ(Edit_->SelLength(), K.Sel);
         Events_.clear();
-        Key(Edit_, c.key, c.mods);
-        EXPECT_EQ(Edit_->Text(), QString::fromUtf8(c.expectText));
-        EXPECT_EQ(Edit_->CaretPos(), c.expectCaret);
-        EXPECT_EQ(Edit_->SelLength(), c.expectSel);
-        EXPECT_EQ(Events_, c.expectEvents);
+        Key(Edit_, K.Key, K.Mods);
+        EXPECT_EQ(Edit_->Text(), QString::fromUtf8(K.ExpectText));
+        EXPECT_EQ(Edit_->CaretPos(), K.ExpectCaret);
+        EXPECT_EQ(Edit_->SelLength(), K.ExpectSel);
+        EXPECT_EQ(Events_, K.ExpectEvents);
     }
 }
 

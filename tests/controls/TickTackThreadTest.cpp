@@ -20,13 +20,13 @@ namespace {
 // Counts the tick events it is given and notes the thread that served them.
 class TickCounter : public QObject {
 public:
-    int ticks = 0;
-    bool offMainThread = false;
+    int Ticks = 0;
+    bool OffMainThread = false;
 
     bool event(QEvent* E) override {
         if (E->type() != kWmVokTickTack) return QObject::event(E);
-        ++ticks;
-        if (QThread::currentThread() != QCoreApplication::instance()->thread()) offMainThread = true;
+        ++Ticks;
+        if (QThread::currentThread() != QCoreApplication::instance()->thread()) OffMainThread = true;
         return true;
     }
 };
@@ -35,9 +35,9 @@ public:
 class DeliveredTicks : public QObject {
 public:
     DeliveredTicks() { QCoreApplication::instance()->installEventFilter(this); }
-    int count = 0;
+    int Count = 0;
     bool eventFilter(QObject*, QEvent* E) override {
-        if (E->type() == kWmVokTickTack) ++count;
+        if (E->type() == kWmVokTickTack) ++Count;
         return false;
     }
 };
@@ -52,34 +52,34 @@ protected:
 TEST_F(TickTackThreadTest, PostsOncePerTurnOnlyWhileActive) {
     TickCounter Counter;
     TVokTickTackThread Thread(&Counter);
-    StepPacer& Pacer = *Pacers_.last;
+    StepPacer& Pacer = *Pacers_.Last;
     Pacer.AwaitStart();
     EXPECT_FALSE(Thread.Activ());
     Pacer.Step();
     Pacer.Step();
     Serve();
-    EXPECT_EQ(Counter.ticks, 0) << "a new thread is not active";
+    EXPECT_EQ(Counter.Ticks, 0) << "a new thread is not active";
 
     Thread.SetActiv(true);
     for (int Turn = 1; Turn <= 4; ++Turn) {
         Pacer.Step();
         Serve();
-        EXPECT_EQ(Counter.ticks, Turn) << "one tick per turn";
+        EXPECT_EQ(Counter.Ticks, Turn) << "one tick per turn";
     }
-    EXPECT_FALSE(Counter.offMainThread);
+    EXPECT_FALSE(Counter.OffMainThread);
 
     Thread.SetActiv(false);
     Pacer.Step();
     Pacer.Step();
     Serve();
-    EXPECT_EQ(Counter.ticks, 4) << "nothing once the flag is down";
+    EXPECT_EQ(Counter.Ticks, 4) << "nothing once the flag is down";
 }
 
 TEST_F(TickTackThreadTest, NoTickReachesATargetDestroyedOnceTheFlagIsDown) {
     DeliveredTicks Delivered;
     auto Counter = std::make_unique<TickCounter>();
     TVokTickTackThread Thread(Counter.get());
-    StepPacer& Pacer = *Pacers_.last;
+    StepPacer& Pacer = *Pacers_.Last;
     Thread.SetActiv(true);
     Pacer.AwaitStart();
     Pacer.Step();
@@ -89,7 +89,7 @@ TEST_F(TickTackThreadTest, NoTickReachesATargetDestroyedOnceTheFlagIsDown) {
     Pacer.Step();
     Pacer.Step();
     Serve();
-    EXPECT_EQ(Delivered.count, 0);
+    EXPECT_EQ(Delivered.Count, 0);
 }
 
 TEST_F(TickTackThreadTest, DestroyingAnActiveThreadStopsItsTicks) {
@@ -98,15 +98,15 @@ TEST_F(TickTackThreadTest, DestroyingAnActiveThreadStopsItsTicks) {
     {
         TVokTickTackThread Thread(&Counter);
         Thread.SetActiv(true);
-        Pacers_.last->AwaitStart();
-        Pacers_.last->Step();
-        Pacers_.last->Step();
+        Pacers_.Last->AwaitStart();
+        Pacers_.Last->Step();
+        Pacers_.Last->Step();
         Serve();
-        EXPECT_EQ(Counter.ticks, 2);
+        EXPECT_EQ(Counter.Ticks, 2);
     } // stops the pacer and joins while the thread waits for its next turn
     Serve();
-    EXPECT_EQ(Counter.ticks, 2);
-    EXPECT_EQ(Delivered.count, 2);
+    EXPECT_EQ(Counter.Ticks, 2);
+    EXPECT_EQ(Delivered.Count, 2);
 }
 
 // With the default pacer the ticks come by themselves, to the main thread.
@@ -114,8 +114,8 @@ TEST(TickTackThreadRealTime, TicksComeWithoutHelp) {
     TickCounter Counter;
     TVokTickTackThread Thread(&Counter);
     Thread.SetActiv(true);
-    ASSERT_TRUE(WaitFor([&] { return Counter.ticks >= 3; }, 10000));
-    EXPECT_FALSE(Counter.offMainThread);
+    ASSERT_TRUE(WaitFor([&] { return Counter.Ticks >= 3; }, 10000));
+    EXPECT_FALSE(Counter.OffMainThread);
 }
 
 } // namespace

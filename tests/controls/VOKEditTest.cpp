@@ -23,8 +23,8 @@ protected:
 
 TEST_F(VOKEditTest, NumberTexts) {
     struct Case {
-        const char* text;
-        bool ok;
+        const char* Text;
+        bool Ok;
     };
     const Case Cases[] = {
         {"", true}, {"-", true}, {"12", true}, {"-12,5", true}, {"12.5", true}, {",", true},
@@ -32,7 +32,7 @@ TEST_F(VOKEditTest, NumberTexts) {
         {"1,12345678901234567", true}, {"1,123456789012345678", false},
         {"1,2,3", false}, {"1.2,3", false}, {"--1", false}, {"1-", false}, {"1 2", false}, {"a", false},
     };
-    for (const Case& C : Cases) EXPECT_EQ(TVOKEdit::IsNumberText(QString::fromUtf8(C.text)), C.ok) << C.text;
+    for (const Case& C : Cases) EXPECT_EQ(TVOKEdit::IsNumberText(QString::fromUtf8(C.Text)), C.Ok) << C.Text;
 }
 
 TEST_F(VOKEditTest, RefusedEditsLeaveTheText) {
@@ -60,13 +60,13 @@ TEST_F(VOKEditTest, RefusedEditsLeaveTheText) {
 
 TEST_F(VOKEditTest, IntValueWithoutDecimals) {
     struct Case {
-        const char* text;
-        std::int64_t value;
+        const char* Text;
+        std::int64_t Value;
     };
     for (const Case& c : {Case{"", 0}, Case{"-", 0}, Case{"42", 42}, Case{"-42", -42}, Case{"4,2", 0},
                           Case{"12345678901234567", 12345678901234567}}) {
-        Box_->setText(QString::fromUtf8(c.text));
-        EXPECT_EQ(Box_->IntValue(), c.value) << c.text;
+        Box_->setText(QString::fromUtf8(c.Text));
+        EXPECT_EQ(Box_->IntValue(), c.Value) << c.Text;
     }
     Box_->SetIntValue(-1234);
     EXPECT_EQ(Box_->text(), QStringLiteral("-1234"));
@@ -75,21 +75,21 @@ TEST_F(VOKEditTest, IntValueWithoutDecimals) {
 TEST_F(VOKEditTest, IntValueWithDecimals) {
     Box_->SetZecimale(100);
     struct Case {
-        const char* text;
-        std::int64_t value;
+        const char* Text;
+        std::int64_t Value;
     };
     const Case Reads[] = {
         {"12,5", 1250}, {"-12,50", -1250}, {"-0,5", -50}, {"7", 700}, {"", 0}, {",", 0},
         {"1,239", 123}, {"12.5", 0},  // without ",", "12.5" is no whole number
     };
     for (const Case& C : Reads) {
-        Box_->setText(QString::fromUtf8(C.text));
-        EXPECT_EQ(Box_->IntValue(), C.value) << C.text;
+        Box_->setText(QString::fromUtf8(C.Text));
+        EXPECT_EQ(Box_->IntValue(), C.Value) << C.Text;
     }
     const Case Writes[] = {{"0,05", 5}, {"-12,50", -1250}, {"0,00", 0}, {"1234,56", 123456}};
     for (const Case& C : Writes) {
-        Box_->SetIntValue(C.value);
-        EXPECT_EQ(Box_->text(), QString::fromUtf8(C.text)) << C.value;
+        Box_->SetIntValue(C.Value);
+        EXPECT_EQ(Box_->text(), QString::fromUtf8(C.Text)) << C.Value;
     }
     Box_->SetZecimale(1000);
     Box_->SetIntValue(-1);

@@ -28,13 +28,13 @@ bool Covers(const QRegion& Region, const QRect& Rect) { return (QRegion(Rect) - 
 // region of the grid.
 class Spy : public QObject {
 public:
-    int ticks = 0;
-    QRegion painted;
-    QObject* grid = nullptr;
+    int Ticks = 0;
+    QRegion Painted;
+    QObject* Grid = nullptr;
     bool eventFilter(QObject* O, QEvent* E) override {
-        if (E->type() == kWmVokTickTack) ++ticks;
-        if (E->type() == QEvent::Paint && O && (O == grid || O->parent() == grid))
-            painted += static_cast<QPaintEvent*>(E)->region();
+        if (E->type() == kWmVokTickTack) ++Ticks;
+        if (E->type() == QEvent::Paint && O && (O == Grid || O->parent() == Grid))
+            Painted += static_cast<QPaintEvent*>(E)->region();
         return false;
     }
 };
@@ -51,7 +51,7 @@ protected:
         Grid_->resize(400, 300);
         Grid_->show();
         QApplication::processEvents();
-        Spy_.grid = Grid_.get();
+        Spy_.Grid = Grid_.get();
         QApplication::instance()->installEventFilter(&Spy_);
         QCursor::setPos(-100, -100); // off the grid
     }
@@ -139,55 +139,55 @@ TEST_F(HoverTest, WholeLineHoverWithLineSelection) {
 TEST_F(HoverTest, TheThreadFadesEverythingInFiveTurnsAndKeepsTicking) {
     MoveMouseTo(1, 1);
     MoveMouseTo(2, 2);
-    StepPacer& Pacer = *Pacers_.last;
+    StepPacer& Pacer = *Pacers_.Last;
     // The first turn finds the mouse on (2, 2); then it is off the grid.
     const std::vector<std::vector<int>> Expected = {{8, 10}, {6, 8}, {4, 6}, {2, 4}, {0, 2}, {0, 0}};
     for (size_t Turn = 0; Turn < Expected.size(); ++Turn) {
         Pacer.Step();
         QApplication::sendPostedEvents();
-        EXPECT_EQ(Spy_.ticks, static_cast<int>(Turn) + 1) << "one tick a turn";
+        EXPECT_EQ(Spy_.Ticks, static_cast<int>(Turn) + 1) << "one tick a turn";
         EXPECT_EQ(std::vector<int>({Intensity(1, 1), Intensity(2, 2)}), Expected[Turn]) << "turn " << Turn + 1;
         QCursor::setPos(-100, -100);
     }
     EXPECT_TRUE(Grid_->CeluleHover().empty());
     for (int Turn = 0; Turn < 3; ++Turn) Pacer.Step();
     QApplication::sendPostedEvents();
-    EXPECT_EQ(Spy_.ticks, 9) << "ticks go on after everything faded";
+    EXPECT_EQ(Spy_.Ticks, 9) << "ticks go on after everything faded";
 }
 
 TEST_F(HoverTest, NoTickReachesADestroyedGrid) {
     MoveMouseTo(1, 1);
-    StepPacer& Pacer = *Pacers_.last;
+    StepPacer& Pacer = *Pacers_.Last;
     Pacer.Step();
     QApplication::sendPostedEvents();
-    EXPECT_EQ(Spy_.ticks, 1);
+    EXPECT_EQ(Spy_.Ticks, 1);
     Pacer.Step();
     Pacer.Step(); // two ticks posted and not yet served
     Grid_.reset();
     QApplication::sendPostedEvents();
-    EXPECT_EQ(Spy_.ticks, 1);
+    EXPECT_EQ(Spy_.Ticks, 1);
 }
 
 TEST_F(HoverTest, ChangingTheFocusedLineRepaintsBothLinesWhole) {
     Grid_->SetOptiuni(goSelectezLinia);
     Grid_->MoveCurrent(2, 3, true, false);
     QApplication::processEvents();
-    Spy_.painted = QRegion();
+    Spy_.Painted = QRegion();
     Grid_->MoveCurrent(1, 7, true, false);
     QApplication::processEvents();
     for (int C = 0; C < Grid_->ColCount(); ++C) {
-        EXPECT_TRUE(Covers(Spy_.painted, Grid_->CellRect(C, 3))) << "old line, column " << C;
-        EXPECT_TRUE(Covers(Spy_.painted, Grid_->CellRect(C, 7))) << "new line, column " << C;
+        EXPECT_TRUE(Covers(Spy_.Painted, Grid_->CellRect(C, 3))) << "old line, column " << C;
+        EXPECT_TRUE(Covers(Spy_.Painted, Grid_->CellRect(C, 7))) << "new line, column " << C;
     }
 
     // Without line selection only the two cells.
     Grid_->SetOptiuni({});
     QApplication::processEvents();
-    Spy_.painted = QRegion();
+    Spy_.Painted = QRegion();
     Grid_->MoveCurrent(2, 5, true, false);
     QApplication::processEvents();
-    EXPECT_TRUE(Covers(Spy_.painted, Grid_->CellRect(2, 5)));
-    EXPECT_FALSE(Spy_.painted.intersects(Grid_->CellRect(3, 5).adjusted(2, 2, -2, -2)));
+    EXPECT_TRUE(Covers(Spy_.Painted, Grid_->CellRect(2, 5)));
+    EXPECT_FALSE(Spy_.Painted.intersects(Grid_->CellRect(3, 5).adjusted(2, 2, -2, -2)));
 }
 
 } // namespace

@@ -21,10 +21,10 @@ QRgb Rgb(TColor C) { return qRgb(C.Red(), C.Green(), C.Blue()); }
 
 struct Rand : TVokVirtualGridLine {
     Rand(TVokVirtualGridList* L, QString C, QString D, std::vector<int64_t> S, bool V)
-        : TVokVirtualGridLine(L), cod(C), denumire(D), sume(std::move(S)), verificat(V) {}
-    QString cod, denumire;
-    std::vector<int64_t> sume; // four amounts, ten-thousandths
-    bool verificat;
+        : TVokVirtualGridLine(L), Cod(C), Denumire(D), Sume(std::move(S)), Verificat(V) {}
+    QString Cod, Denumire;
+    std::vector<int64_t> Sume; // four amounts, ten-thousandths
+    bool Verificat;
 };
 
 class PictureTest : public ::testing::Test {
@@ -63,15 +63,15 @@ protected:
 
         Grid_.OnGetCellValue = [](TVokVirtualGridLine* Obj, int C, TVokValoareDate& V) {
             auto* R = static_cast<Rand*>(Obj);
-            if (C == 0) V.SetString(R->cod);
-            else if (C == 1) V.SetString(R->denumire);
-            else if (C <= 5) V.SetCurrency(R->sume[static_cast<size_t>(C - 2)]);
-            else V.SetString(R->verificat ? "X" : " ");
+            if (C == 0) V.SetString(R->Cod);
+            else if (C == 1) V.SetString(R->Denumire);
+            else if (C <= 5) V.SetCurrency(R->Sume[static_cast<size_t>(C - 2)]);
+            else V.SetString(R->Verificat ? "X" : " ");
         };
         // As a table screen does: a negative amount in red and bold.
         Grid_.OnFormatCell = [](TVokVirtualGridLine* Obj, int C, TColor& Bk, TFontVokCuloriColoana& Font) {
             auto* R = static_cast<Rand*>(Obj);
-            if (C >= 2 && C <= 5 && R->sume[static_cast<size_t>(C - 2)] < 0) {
+            if (C >= 2 && C <= 5 && R->Sume[static_cast<size_t>(C - 2)] < 0) {
                 Font.Color = clRed;
                 Font.Bold = true;
                 Bk = DarkenGB20(Bk);

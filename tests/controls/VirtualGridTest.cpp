@@ -27,36 +27,36 @@ namespace {
 class LargeFontsFiveToFour : public ::testing::Environment {
 public:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        QFile File(dir.filePath("LargeFonts.txt"));
+        ASSERT_TRUE(Dir.isValid());
+        QFile File(Dir.filePath("LargeFonts.txt"));
         ASSERT_TRUE(File.open(QIODevice::WriteOnly));
         File.write("5:4\n");
         File.close();
-        SetProgramDir(dir.path().toStdString());
+        SetProgramDir(Dir.path().toStdString());
     }
-    QTemporaryDir dir;
+    QTemporaryDir Dir;
 };
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new LargeFontsFiveToFour);
 
 // An owner's line: one text, one amount, one check mark.
 struct Linie : TVokVirtualGridLine {
-    Linie(TVokVirtualGridList* L, QString T, int64_t S, bool B) : TVokVirtualGridLine(L), text(T), suma(S), bifat(B) {}
-    QString text;
-    int64_t suma;
-    bool bifat;
+    Linie(TVokVirtualGridList* L, QString T, int64_t S, bool B) : TVokVirtualGridLine(L), Text(T), Suma(S), Bifat(B) {}
+    QString Text;
+    int64_t Suma;
+    bool Bifat;
 };
 
 // A grid that records the editor openings instead of showing the modal form.
 class Grid : public TVokVirtualGrid {
 public:
     struct Opening {
-        int col, row;
-        QString typed;
-        TVokTipDeDateColoana tip;
+        int Col, Row;
+        QString Typed;
+        TVokTipDeDateColoana Tip;
     };
-    std::vector<Opening> openings;
+    std::vector<Opening> Openings;
     void EditCell(int C, int R, const QString& Typed, TVokVirtualGridLine*, TVokValoareDate& V) override {
-        openings.push_back({C, R, Typed, V.Tip()});
+        Openings.push_back({C, R, Typed, V.Tip()});
     }
 };
 
@@ -74,9 +74,9 @@ protected:
         Grid_.OnGetCellValue = [this](TVokVirtualGridLine* Obj, int C, TVokValoareDate& V) {
             ++ValueCalls_;
             auto* L = static_cast<Linie*>(Obj);
-            if (C == 0) V.SetString(L->text);
-            if (C == 1) V.SetCurrency(L->suma);
-            if (C == 2) V.SetString(L->bifat ? "X" : " ");
+            if (C == 0) V.SetString(L->Text);
+            if (C == 1) V.SetCurrency(L->Suma);
+            if (C == 2) V.SetString(L->Bifat ? "X" : " ");
         };
     }
 
@@ -113,9 +113,9 @@ protected:
 
 TEST(VirtualGridLayoutTest, CountsAndFixedCounts) {
     struct Case {
-        const char* name;
-        int columns, lines, wantedFixed;
-        int colCount, rowCount, fixedCols, fixedRows;
+        const char* Name;
+        int Columns, Lines, WantedFixed;
+        int ColCount, RowCount, FixedCols, FixedRows;
     };
     const std::vector<Case> Cases = {
         {"empty grid", 0, 0, 1, 1, 1, 0, 0},
@@ -127,14 +127,14 @@ TEST(VirtualGridLayoutTest, CountsAndFixedCounts) {
     for (const Case& C : Cases) {
         TVokVirtualGrid Grid;
         Grid.BeginUpdate();
-        Grid.SetNrColoaneFixe(C.wantedFixed);
-        for (int I = 0; I < C.columns; ++I) Grid.Coloane().Add();
-        for (int I = 0; I < C.lines; ++I) Grid.Linii().AddNew();
+        Grid.SetNrColoaneFixe(C.WantedFixed);
+        for (int I = 0; I < C.Columns; ++I) Grid.Coloane().Add();
+        for (int I = 0; I < C.Lines; ++I) Grid.Linii().AddNew();
         Grid.EndUpdate();
-        EXPECT_EQ(Grid.ColCount(), C.colCount) << C.name;
-        EXPECT_EQ(Grid.RowCount(), C.rowCount) << C.name;
-        EXPECT_EQ(Grid.FixedCols(), C.fixedCols) << C.name;
-        EXPECT_EQ(Grid.FixedRows(), C.fixedRows) << C.name;
+        EXPECT_EQ(Grid.ColCount(), C.ColCount) << C.Name;
+        EXPECT_EQ(Grid.RowCount(), C.RowCount) << C.Name;
+        EXPECT_EQ(Grid.FixedCols(), C.FixedCols) << C.Name;
+        EXPECT_EQ(Grid.FixedRows(), C.FixedRows) << C.Name;
     }
 }
 
@@ -244,10 +244,10 @@ TEST(ValueHolderTest, GettersCheckTheKind) {
 
 TEST_F(VirtualGridTest, CellTextByKind) {
     struct Case {
-        const char* name;
-        TVokTipDeDateColoana columnKind;
-        std::function<void(TVokValoareDate&)> fill;
-        std::string text;
+        const char* Name;
+        TVokTipDeDateColoana ColumnKind;
+        std::function<void(TVokValoareDate&)> Fill;
+        std::string Text;
     };
     const QDate March5(2006, 3, 5);
     const std::vector<Case> Cases = {
@@ -268,22 +268,22 @@ TEST_F(VirtualGridTest, CellTextByKind) {
     };
     TVokVirtualGridColumn* Column = Grid_.Coloane().Items(1);
     for (const Case& C : Cases) {
-        Column->SetTipDeDate(C.columnKind);
-        Grid_.OnGetCellValue = [&](TVokVirtualGridLine*, int, TVokValoareDate& V) { C.fill(V); };
-        std::string text;
+        Column->SetTipDeDate(C.ColumnKind);
+        Grid_.OnGetCellValue = [&](TVokVirtualGridLine*, int, TVokValoareDate& V) { C.Fill(V); };
+        std::string T;
         try {
-            text = Column->CellText(LineAt(0)).toStdString();
+            T = Column->CellText(LineAt(0)).toStdString();
         } catch (const std::exception& E) {
-            text = E.what();
+            T = E.what();
         }
-        EXPECT_EQ(text, C.text) << C.name;
+        EXPECT_EQ(T, C.Text) << C.Name;
     }
 }
 
 TEST_F(VirtualGridTest, CellTextAsksTheOwnerEveryTimeAndLetsItReplaceTheText) {
     TVokVirtualGridColumn* Suma = Grid_.Coloane().Items(1);
     EXPECT_EQ(Suma->CellText(LineAt(0)), "1.234,56");
-    LineAt(0)->suma = 10000;
+    LineAt(0)->Suma = 10000;
     EXPECT_EQ(Suma->CellText(LineAt(0)), "1,00") << "nothing cached";
 
     int CustomColumn = -1;
@@ -315,26 +315,26 @@ TEST_F(VirtualGridTest, MaxTextLength) {
 
 TEST_F(VirtualGridTest, CellAppearanceResolvesStyleSelectionAndLineOverrides) {
     TVokVirtualGridColumn* Column = Grid_.Coloane().Items(1);
-    TFontVokCuloriColoana bold;
-    bold.Bold = true;
+    TFontVokCuloriColoana B;
+    B.Bold = true;
     Column->Stil(3).SetActiv(true);
     Column->Stil(3).SetCuloareBackgroundNormal(TColor(0x00AA00));
     Column->Stil(3).SetAliniere(Qt::AlignHCenter);
     Column->Stil(5).SetCuloareBackgroundNormal(TColor(0x0000AA)); // inactive
-    Column->Stil(5).SetFontNormal(bold);
+    Column->Stil(5).SetFontNormal(B);
 
     struct Case {
-        const char* name;
-        int stil;
-        TVokGridDrawState state;
-        TColor lineBackground;
-        TColor lineFont;
-        uint8_t flags;
-        TColor background;
-        TColor fontColour;
-        bool bold;
-        int size;
-        Qt::AlignmentFlag align;
+        const char* Name;
+        int Stil;
+        TVokGridDrawState State;
+        TColor LineBackground;
+        TColor LineFont;
+        uint8_t Flags;
+        TColor Background;
+        TColor FontColour;
+        bool Bold;
+        int Size;
+        Qt::AlignmentFlag Align;
     };
     const TColor Yellow(0x00FFFF), Red(0x0000FF);
     const std::vector<Case> Cases = {
@@ -350,22 +350,22 @@ TEST_F(VirtualGridTest, CellAppearanceResolvesStyleSelectionAndLineOverrides) {
     };
     for (const Case& C : Cases) {
         Linie* Line = LineAt(0);
-        Line->SetStil(C.stil);
-        Line->CuloareBackground = C.lineBackground;
-        Line->CuloareFont = C.lineFont;
-        Line->FlagsFont = C.flags;
+        Line->SetStil(C.Stil);
+        Line->CuloareBackground = C.LineBackground;
+        Line->CuloareFont = C.LineFont;
+        Line->FlagsFont = C.Flags;
         TFontVokCuloriColoana Font;
         TColor Pen = clBlack, Bk = clBlack;
         QString Text;
-        Qt::AlignmentFlag align = Qt::AlignLeft;
-        Grid_.CellAppearance(Font, Pen, Bk, Line, Column, Text, align, C.state, false);
-        EXPECT_EQ(Pen, clWindowText) << C.name;
-        EXPECT_EQ(Bk, C.background) << C.name;
-        EXPECT_EQ(Font.Color, C.fontColour) << C.name;
-        EXPECT_EQ(Font.Bold, C.bold) << C.name;
-        EXPECT_EQ(Font.Size, C.size) << C.name;
-        EXPECT_EQ(align, C.align) << C.name;
-        EXPECT_EQ(Text, "1.234,56") << C.name;
+        Qt::AlignmentFlag A = Qt::AlignLeft;
+        Grid_.CellAppearance(Font, Pen, Bk, Line, Column, Text, A, C.State, false);
+        EXPECT_EQ(Pen, clWindowText) << C.Name;
+        EXPECT_EQ(Bk, C.Background) << C.Name;
+        EXPECT_EQ(Font.Color, C.FontColour) << C.Name;
+        EXPECT_EQ(Font.Bold, C.Bold) << C.Name;
+        EXPECT_EQ(Font.Size, C.Size) << C.Name;
+        EXPECT_EQ(A, C.Align) << C.Name;
+        EXPECT_EQ(Text, "1.234,56") << C.Name;
     }
 }
 
@@ -422,13 +422,13 @@ TEST_F(VirtualGridTest, KeysThatOpenTheEditor) {
     Grid_.SetNrColoaneFixe(1);
     Show();
     struct Case {
-        const char* name;
-        int qtKey;
-        Qt::KeyboardModifiers mods;
-        QString text;
-        int col;
-        bool opens;
-        QString typed;
+        const char* Name;
+        int QtKey;
+        Qt::KeyboardModifiers Mods;
+        QString Text;
+        int Col;
+        bool Opens;
+        QString Typed;
     };
     const std::vector<Case> Cases = {
         {"enter on a scrollable body cell", Qt::Key_Return, Qt::NoModifier, "\r", 1, true, ""},
@@ -447,14 +447,14 @@ TEST_F(VirtualGridTest, KeysThatOpenTheEditor) {
         {"space is no typed key", Qt::Key_Space, Qt::NoModifier, " ", 1, false, ""},
     };
     for (const Case& C : Cases) {
-        Grid_.openings.clear();
-        Grid_.MoveCurrent(C.col, 2, true, true);
-        SendKey(C.qtKey, C.mods, C.text);
-        ASSERT_EQ(Grid_.openings.size(), C.opens ? 1u : 0u) << C.name;
-        if (!C.opens) continue;
-        EXPECT_EQ(Grid_.openings[0].col, C.col) << C.name;
-        EXPECT_EQ(Grid_.openings[0].row, 2) << C.name;
-        EXPECT_EQ(Grid_.openings[0].typed, C.typed) << C.name;
+        Grid_.Openings.clear();
+        Grid_.MoveCurrent(C.Col, 2, true, true);
+        SendKey(C.QtKey, C.Mods, C.Text);
+        ASSERT_EQ(Grid_.Openings.size(), C.Opens ? 1u : 0u) << C.Name;
+        if (!C.Opens) continue;
+        EXPECT_EQ(Grid_.Openings[0].Col, C.Col) << C.Name;
+        EXPECT_EQ(Grid_.Openings[0].Row, 2) << C.Name;
+        EXPECT_EQ(Grid_.Openings[0].Typed, C.Typed) << C.Name;
     }
 }
 
@@ -475,11 +475,11 @@ TEST_F(VirtualGridTest, EditorKeysAskTheValueAndTheOwnerFirstAndNeverReachTheCor
     Grid_.MoveCurrent(1, 2, true, true);
     SendKey(Qt::Key_Return, Qt::NoModifier, "\r");
     EXPECT_EQ(Asked, std::vector<int>{1});
-    EXPECT_TRUE(Grid_.openings.empty()) << "the owner refused";
+    EXPECT_TRUE(Grid_.Openings.empty()) << "the owner refused";
     Allow = true;
     SendKey(Qt::Key_5, Qt::NoModifier, "5");
-    ASSERT_EQ(Grid_.openings.size(), 1u);
-    EXPECT_EQ(Grid_.openings[0].tip, atCurrency);
+    ASSERT_EQ(Grid_.Openings.size(), 1u);
+    EXPECT_EQ(Grid_.Openings[0].Tip, atCurrency);
     EXPECT_EQ(Grid_.Row(), 2) << "the key did not move the focus";
     EXPECT_TRUE(KeyDowns.empty());
     EXPECT_EQ(KeyUps, (std::vector<int>{13, '5'}));
@@ -490,7 +490,7 @@ TEST_F(VirtualGridTest, EditorKeysAskTheValueAndTheOwnerFirstAndNeverReachTheCor
     Asked.clear();
     SendKey(Qt::Key_Return, Qt::NoModifier, "\r");
     EXPECT_TRUE(Asked.empty());
-    EXPECT_EQ(Grid_.openings.size(), 1u);
+    EXPECT_EQ(Grid_.Openings.size(), 1u);
 
     SendKey(Qt::Key_Down, Qt::NoModifier, "");
     EXPECT_EQ(KeyDowns, std::vector<int>{40});

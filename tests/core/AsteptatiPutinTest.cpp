@@ -12,10 +12,10 @@ namespace {
 
 class Recorder : public IAsteptatiPutin {
 public:
-    void Porneste(const std::string& Mesaj) override { calls.push_back("Porneste " + Mesaj); }
-    void Progres(const std::string& Text) override { calls.push_back("Progres " + Text); }
-    void Opreste() override { calls.push_back("Opreste"); }
-    std::vector<std::string> calls;
+    void Porneste(const std::string& Mesaj) override { Calls.push_back("Porneste " + Mesaj); }
+    void Progres(const std::string& Text) override { Calls.push_back("Progres " + Text); }
+    void Opreste() override { Calls.push_back("Opreste"); }
+    std::vector<std::string> Calls;
 };
 
 } // namespace
@@ -30,7 +30,7 @@ TEST(AsteptatiPutin, DoesNothingUntilAWindowIsInstalled) {
     AsteptatiPutin().Progres("x");
     SetAsteptatiPutin(nullptr);
     AsteptatiPutin().Progres("y");
-    EXPECT_EQ(R.calls, std::vector<std::string>{"Progres x"});
+    EXPECT_EQ(R.Calls, std::vector<std::string>{"Progres x"});
 }
 
 TEST(AsteptatiPutin, ScopeStopsAlsoWhenTheWorkFails) {
@@ -43,6 +43,6 @@ TEST(AsteptatiPutin, ScopeStopsAlsoWhenTheWorkFails) {
     } catch (const std::runtime_error&) {
     }
     SetAsteptatiPutin(nullptr);
-    EXPECT_EQ(R.calls,
+    EXPECT_EQ(R.Calls,
               (std::vector<std::string>{"Porneste Salvez datele", "Progres Prima salvare", "Opreste"}));
 }

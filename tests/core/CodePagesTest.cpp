@@ -11,9 +11,9 @@ using namespace kpv;
 
 TEST(FormatNumberByCode, Layouts) {
     struct Case {
-        int32_t code;
-        int64_t value;
-        const char* text;
+        int32_t Code;
+        int64_t Value;
+        const char* Text;
     };
     const Case Cases[] = {
         {0, 0, "0"},
@@ -45,8 +45,8 @@ TEST(FormatNumberByCode, Layouts) {
         {422, 123456700, "12.345,67"},
     };
     for (const Case& C : Cases) {
-        SCOPED_TRACE(testing::Message() << "code " << C.code << " value " << C.value);
-        EXPECT_EQ(FormatNumberByCode(C.code, C.value), C.text);
+        SCOPED_TRACE(testing::Message() << "code " << C.Code << " value " << C.Value);
+        EXPECT_EQ(FormatNumberByCode(C.Code, C.Value), C.Text);
     }
 }
 
@@ -74,9 +74,9 @@ TEST(CodePage1250, EveryByteSurvivesARoundTrip) {
 
 TEST(CodePage1250, CharactersOutsideTheCodePage) {
     struct Case {
-        const char* name;
-        std::string utf8;
-        std::string ansi;
+        const char* Name;
+        std::string Utf8;
+        std::string Ansi;
     };
     const Case Cases[] = {
         {"comma below becomes cedilla", "șțȘȚ", "\xBA\xFE\xAA\xDE"},
@@ -87,8 +87,8 @@ TEST(CodePage1250, CharactersOutsideTheCodePage) {
         {"plain ascii with a zero", std::string("a\0b", 3), std::string("a\0b", 3)},
     };
     for (const Case& C : Cases) {
-        SCOPED_TRACE(C.name);
-        EXPECT_EQ(WideToAnsiCP(C.utf8, kCodePage1250), C.ansi);
+        SCOPED_TRACE(C.Name);
+        EXPECT_EQ(WideToAnsiCP(C.Utf8, kCodePage1250), C.Ansi);
     }
 }
 
@@ -103,8 +103,8 @@ TEST(CodePage1250, Utf8CodePageAndUnknownCodePages) {
 // What decides whether a value read from a text file is UTF-8 or code page 1250.
 TEST(Utf8, WellFormedTextOnly) {
     const struct {
-        const char* text;
-        bool valid;
+        const char* Text;
+        bool Valid;
     } Cases[] = {
         {"", true},
         {"Scoala", true},
@@ -119,5 +119,5 @@ TEST(Utf8, WellFormedTextOnly) {
         {"\x80", false},                            // a stray continuation byte
     };
     for (const auto& C : Cases)
-        EXPECT_EQ(IsValidUtf8(C.text), C.valid) << C.text;
+        EXPECT_EQ(IsValidUtf8(C.Text), C.Valid) << C.Text;
 }

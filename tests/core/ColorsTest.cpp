@@ -29,10 +29,10 @@ TEST(Colors, ValueKeepsBgrAndSystemColoursTurnIntoTheClassicScheme) {
 
 TEST(Colors, AdjustmentsStayWithinRange) {
     struct Case {
-        const char* name;
-        TColor (*adjust)(TColor);
-        TColor in;
-        int r, g, b;
+        const char* Name;
+        TColor (*Adjust)(TColor);
+        TColor In;
+        int R, G, B;
     };
     const Case Cases[] = {
         {"DarkenRG10 of white", DarkenRG10, clWhite, 245, 245, 255},
@@ -47,8 +47,8 @@ TEST(Colors, AdjustmentsStayWithinRange) {
         {"system colour first turned into RGB", DarkenGB20, clBtnFace, 212, 188, 180},
     };
     for (const Case& C : Cases) {
-        SCOPED_TRACE(C.name);
-        ExpectParts(C.adjust(C.in), C.r, C.g, C.b);
+        SCOPED_TRACE(C.Name);
+        ExpectParts(C.Adjust(C.In), C.R, C.G, C.B);
     }
     ExpectParts(ColorAdjust(-300, 300, 0, TColor::FromRGB(10, 10, 10)), 0, 255, 10);
 }
@@ -60,8 +60,8 @@ TEST(Colors, HsvConversions) {
     EXPECT_EQ(Grey.Blue, 128);
 
     struct Case {
-        int r, g, b;
-        double h, s, v;
+        int R, G, B;
+        double H, S, V;
     };
     const Case Cases[] = {
         {255, 0, 0, 0, 1, 1},         {0, 255, 0, 1.0 / 3, 1, 1}, {0, 0, 255, 2.0 / 3, 1, 1},
@@ -69,15 +69,15 @@ TEST(Colors, HsvConversions) {
         {255, 0, 255, 5.0 / 6, 1, 1},
     };
     for (const Case& C : Cases) {
-        SCOPED_TRACE(testing::Message() << C.r << "," << C.g << "," << C.b);
-        const THSV Hsv = RGBToHSV(C.r, C.g, C.b);
-        EXPECT_NEAR(Hsv.Hue, C.h, 1e-9);
-        EXPECT_NEAR(Hsv.Saturation, C.s, 1e-9);
-        EXPECT_NEAR(Hsv.Value, C.v, 1e-9);
+        SCOPED_TRACE(testing::Message() << C.R << "," << C.G << "," << C.B);
+        const THSV Hsv = RGBToHSV(C.R, C.G, C.B);
+        EXPECT_NEAR(Hsv.Hue, C.H, 1e-9);
+        EXPECT_NEAR(Hsv.Saturation, C.S, 1e-9);
+        EXPECT_NEAR(Hsv.Value, C.V, 1e-9);
         const TRGBParts Back = HSVToRGB(Hsv.Hue, Hsv.Saturation, Hsv.Value);
-        EXPECT_EQ(Back.Red, C.r);
-        EXPECT_EQ(Back.Green, C.g);
-        EXPECT_EQ(Back.Blue, C.b);
+        EXPECT_EQ(Back.Red, C.R);
+        EXPECT_EQ(Back.Green, C.G);
+        EXPECT_EQ(Back.Blue, C.B);
     }
     // Hue 1 lands in the last sector: red again.
     const TRGBParts Wrap = HSVToRGB(1.0, 1, 1);

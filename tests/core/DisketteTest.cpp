@@ -24,22 +24,22 @@ namespace {
 class FakeDialogs : public IDialogService {
 public:
     struct Question {
-        std::string text;
-        TMessageKind kind;
-        unsigned buttons;
+        std::string Text;
+        TMessageKind Kind;
+        unsigned Buttons;
     };
 
     int Ask(const std::string& Text, TMessageKind Kind, unsigned Buttons) override {
-        asked.push_back({Text, Kind, Buttons});
-        if (answers.empty())
+        Asked.push_back({Text, Kind, Buttons});
+        if (Answers.empty())
             return ResultOk;
-        const int Answer = answers.front();
-        answers.pop_front();
+        const int Answer = Answers.front();
+        Answers.pop_front();
         return Answer;
     }
 
-    std::deque<int> answers;
-    std::vector<Question> asked;
+    std::deque<int> Answers;
+    std::vector<Question> Asked;
 };
 
 const std::string kInsert = "Introduceti o discheta in unitate.";
@@ -75,13 +75,13 @@ protected:
     bool ReadBackLeftBehind() const { return !QDir(Dir_.filePath("tmp")).isEmpty(); }
 
     // The diskette answers with the given states in turn, then ready.
-    TDisketteAccess States(std::deque<int> states) {
+    TDisketteAccess States(std::deque<int> Stari) {
         TDisketteAccess Access;
-        Access.State = [states]() mutable {
-            if (states.empty())
+        Access.State = [Stari]() mutable {
+            if (Stari.empty())
                 return int(DisketteReady);
-            const int S = states.front();
-            states.pop_front();
+            const int S = Stari.front();
+            Stari.pop_front();
             return S;
         };
         return Access;
@@ -101,12 +101,12 @@ protected:
 TEST_F(DisketteTest, CopiesAndVerifies) {
     CopyFileToDiskette(Source(), Destination(), Dialogs_, States({}));
     EXPECT_EQ(Read(Destination()), Read(Source()));
-    ASSERT_EQ(Dialogs_.asked.size(), 2u);
-    EXPECT_EQ(Dialogs_.asked[0].text, Shown(kInsert));
-    EXPECT_EQ(Dialogs_.asked[0].kind, TMessageKind::Information);
-    EXPECT_EQ(Dialogs_.asked[0].buttons, unsigned(ButtonOk | ButtonCancel));
-    EXPECT_EQ(Dialogs_.asked[1].text, Shown(kSuccess));
-    EXPECT_EQ(Dialogs_.asked[1].buttons, unsigned(ButtonOk));
+    ASSERT_EQ(Dialogs_.Asked.size(), 2u);
+    EXPECT_EQ(Dialogs_.Asked[0].Text, Shown(kInsert));
+    EXPECT_EQ(Dialogs_.Asked[0].Kind, TMessageKind::Information);
+    EXPECT_EQ(Dialogs_.Asked[0].Buttons, unsigned(ButtonOk | ButtonCancel));
+    EXPECT_EQ(Dialogs_.Asked[1].Text, Shown(kSuccess));
+    EXPECT_EQ(Dialogs_.Asked[1].Buttons, unsigned(ButtonOk));
     EXPECT_FALSE(ReadBackLeftBehind());
 }
 
@@ -121,11 +121,11 @@ TEST_F(DisketteTest, ReplacesAnOldCopy) {
 
 TEST_F(DisketteTest, WaitsForAReadyDisketteOrStopsOnCancel) {
     struct Case {
-        const char* name;
-        std::deque<int> states;
-        std::deque<int> answers;
-        std::vector<std::string> questions;
-        bool copied;
+        const char* Name;
+        std::deque<int> States;
+        std::deque<int> Answers;
+        std::vector<std::string> Questions;
+        bool Copied;
     };
     const Case Cases[] = {
         {"cancel at the start", {}, {ResultCancel}, {kInsert}, false},
@@ -135,19 +135,19 @@ TEST_F(DisketteTest, WaitsForAReadyDisketteOrStopsOnCancel) {
         {"damaged, then cancel", {DisketteDamaged}, {ResultOk, ResultNo}, {kInsert, kDamaged}, false},
     };
     for (const Case& C : Cases) {
-        SCOPED_TRACE(C.name);
+        SCOPED_TRACE(C.Name);
         QFile::remove(QString::fromStdString(Destination()));
         FakeDialogs Dialogs;
-        Dialogs.answers = C.answers;
-        CopyFileToDiskette(Source(), Destination(), Dialogs, States(C.states));
-        std::vector<std::string> questions;
-        for (const auto& Q : Dialogs.asked)
-            questions.push_back(Q.text);
+        Dialogs.Answers = C.Answers;
+        CopyFileToDiskette(Source(), Destination(), Dialogs, States(C.States));
+        std::vector<std::string> Asked;
+        for (const auto& Q : Dialogs.Asked)
+            Asked.push_back(Q.Text);
         std::vector<std::string> Expected;
-        for (const std::string& Q : C.questions)
+        for (const std::string& Q : C.Questions)
             Expected.push_back(Shown(Q));
-        EXPECT_EQ(questions, Expected);
-        EXPECT_EQ(QFileInfo::exists(QString::fromStdString(Destination())), C.copied);
+        EXPECT_EQ(Asked, Expected);
+        EXPECT_EQ(QFileInfo::exists(QString::fromStdString(Destination())), C.Copied);
     }
 }
 
@@ -204,10 +204,10 @@ TEST_F(DisketteTest, OldCopyThatCannotBeDeletedEndsWithAnErrorMessage) {
     // A folder of the statement's name cannot be deleted as a file.
     ASSERT_TRUE(QDir(Dir_.filePath("A")).mkdir("Stat.kpv106"));
     CopyFileToDiskette(Source(), Destination(), Dialogs_, States({}));
-    ASSERT_EQ(Dialogs_.asked.size(), 2u);
-    EXPECT_EQ(Dialogs_.asked[1].text,
+    ASSERT_EQ(Dialogs_.Asked.size(), 2u);
+    EXPECT_EQ(Dialogs_.Asked[1].Text,
               Shown("Nu pot sterge fisierul " + Destination() + ". Discheta este protejata la scriere."));
-    EXPECT_EQ(Dialogs_.asked[1].kind, TMessageKind::Error);
+    EXPECT_EQ(Dialogs_.Asked[1].Kind, TMessageKind::Error);
 }
 
 TEST_F(DisketteTest, StatementOpenedFromTheDisketteIsKept) {
@@ -215,7 +215,7 @@ TEST_F(DisketteTest, StatementOpenedFromTheDisketteIsKept) {
     const QByteArray Before = Read(Destination());
     CopyFileToDiskette(Destination(), Destination(), Dialogs_, States({}));
     EXPECT_EQ(Read(Destination()), Before);
-    EXPECT_EQ(Dialogs_.asked.back().text, Shown(kSuccess));
+    EXPECT_EQ(Dialogs_.Asked.back().Text, Shown(kSuccess));
 }
 
 // The default diskette folder "A" in the data folder swapped for a link: the copy is

@@ -91,9 +91,9 @@ protected:
     }
     void TearDown() override { ReseteazaBancaDeDate(); }
 
-    Currency Apeleaza(const TDXBLink& Link_, std::vector<TValoareDXB> Argumente) {
+    Currency Apeleaza(const TDXBLink& Link, std::vector<TValoareDXB> Argumente) {
         Currency Rezultat = 0;
-        Link_.Functii().Cauta("data_reff")->Procedura(Argumente, Rezultat);
+        Link.Functii().Cauta("data_reff")->Procedura(Argumente, Rezultat);
         return Rezultat;
     }
 

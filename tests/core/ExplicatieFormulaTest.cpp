@@ -47,7 +47,7 @@ protected:
 
 TEST_F(ExplicatieFormula, CompiledFormulasExplainedAndNormalised)
 {
-    const std::string a = "{01/c1@bilant@0001}", b = "{02/c1@bilant@0001}", C = "{03/c1@bilant@0001}";
+    const std::string Prima = "{01/c1@bilant@0001}", ADoua = "{02/c1@bilant@0001}", C = "{03/c1@bilant@0001}";
     const std::string A = "[01/C1@BILANT@0001]", B = "[02/C1@BILANT@0001]";
     const struct {
         std::string Formula;
@@ -55,25 +55,25 @@ TEST_F(ExplicatieFormula, CompiledFormulasExplainedAndNormalised)
         Texte_ Explicatie;
         Texte_ Normalizata;
     } Cazuri[] = {
-        {a, 0, {A}, {A}},
-        {a + "+" + b + "-" + C, 0, {"+ " + A, "+ " + B, "- [03/C1@BILANT@0001]"},
+        {Prima, 0, {A}, {A}},
+        {Prima + "+" + ADoua + "-" + C, 0, {"+ " + A, "+ " + B, "- [03/C1@BILANT@0001]"},
          {"+ " + A, "+ " + B, "- [03/C1@BILANT@0001]"}},
-        {"2*" + a, 0, {"op(2 * " + A + ")"}, {"(", "2", "*", A, ")"}},
-        {a + "*" + b, 0, {"op(" + A + " * " + B + ")"}, {"(", A, "*", B, ")"}},
+        {"2*" + Prima, 0, {"op(2 * " + A + ")"}, {"(", "2", "*", A, ")"}},
+        {Prima + "*" + ADoua, 0, {"op(" + A + " * " + B + ")"}, {"(", A, "*", B, ")"}},
         // A product of a sum: the sum gives several elements, so the operands go inline.
-        {"(" + a + "+" + b + ")*3", 0, {"(", "+ " + A, "+ " + B, "*", "3", ")"},
+        {"(" + Prima + "+" + ADoua + ")*3", 0, {"(", "+ " + A, "+ " + B, "*", "3", ")"},
          {"(", "+ " + A, "+ " + B, "*", "3", ")"}},
         {"{1?/c1@rand@0001}", 0, {"[10/C1@RAND@0001]", "[11/C1@RAND@0001]", "[100/C1@RAND@0001]"},
          {"[10/C1@RAND@0001]", "[11/C1@RAND@0001]", "[100/C1@RAND@0001]"}},
         {"{01/c1@xyz*@0001}", 0, {"0"}, {"0"}},
-        {"sold_debitor(" + a + "," + b + ")", 0, {"func", "(", A, ",", B, ")"}, {"func", "(", A, ",", B, ")"}},
-        {"sold_debitor(" + a + "," + b + ")", 2, {}, {}},
+        {"sold_debitor(" + Prima + "," + ADoua + ")", 0, {"func", "(", A, ",", B, ")"}, {"func", "(", A, ",", B, ")"}},
+        {"sold_debitor(" + Prima + "," + ADoua + ")", 2, {}, {}},
         {"'abc'", 0, {"abc"}, {"abc"}},
         // Three levels deep, maximum 2: a pointer to the node reached at depth 2.
-        {"-(-(-" + a + "))", 0, {"-", "-", "[<>]"}, {"-", "-", "[<>]"}},
-        {"2*(3*" + a + ")", 1, {"op(2 * [<Formula>])"}, {"(", "2", "*", "[<Formula>]", ")"}},
+        {"-(-(-" + Prima + "))", 0, {"-", "-", "[<>]"}, {"-", "-", "[<>]"}},
+        {"2*(3*" + Prima + ")", 1, {"op(2 * [<Formula>])"}, {"(", "2", "*", "[<Formula>]", ")"}},
         // At the maximum every computed cell but a call points at itself.
-        {"2*" + a, 2, {"[<Formula>]"}, {"[<Formula>]"}},
+        {"2*" + Prima, 2, {"[<Formula>]"}, {"[<Formula>]"}},
         {"{0*/c1@bilant@0001}", 2, {"[<>]"}, {"[<>]"}},
     };
     for (const auto& Caz : Cazuri) {
@@ -89,9 +89,9 @@ TEST_F(ExplicatieFormula, CompiledFormulasExplainedAndNormalised)
 
 TEST_F(ExplicatieFormula, SummableOperationsBecomeRunsAndOthersAreSpelledOut)
 {
-    const PCelulaDate a = Celula("0001", "BILANT", "01", "C1");
-    const PCelulaDate b = Celula("0001", "BILANT", "02", "C1");
-    const PCelulaDate c = Celula("0001", "BILANT", "03", "C1");
+    const PCelulaDate Prima = Celula("0001", "BILANT", "01", "C1");
+    const PCelulaDate ADoua = Celula("0001", "BILANT", "02", "C1");
+    const PCelulaDate ATreia = Celula("0001", "BILANT", "03", "C1");
     const auto P = [](const PCelulaDate& Celula, const std::string& Semn = "") {
         return std::make_unique<TPointerCelula>(Celula, Semn);
     };
@@ -104,17 +104,17 @@ TEST_F(ExplicatieFormula, SummableOperationsBecomeRunsAndOthersAreSpelledOut)
     TListaReferinta Lista;
     Lista.AdaugaSemnGrafic("x");
     // a - (b - c): signs turn under "-".
-    Lista.AdaugaOperatie(P(a, "- "), Op(P(b), P(c), "-"), "-");
+    Lista.AdaugaOperatie(P(Prima, "- "), Op(P(ADoua), P(ATreia), "-"), "-");
     // A run on the right: "+" turns to "-", any other sign (even "+ ") to "+".
     auto Serie = std::make_unique<TSerieSuma>();
-    Serie->Adauga(P(b, "+"));
-    Serie->Adauga(P(c, "+ "));
-    Serie->Adauga(P(a, "- "));
-    Lista.AdaugaOperatie(P(a), std::move(Serie), "-");
+    Serie->Adauga(P(ADoua, "+"));
+    Serie->Adauga(P(ATreia, "+ "));
+    Serie->Adauga(P(Prima, "- "));
+    Lista.AdaugaOperatie(P(Prima), std::move(Serie), "-");
     // Not summable (a token operand): spelled out, with the summable operation inside it
     // spelled out too.
-    Lista.AdaugaOperatie(Op(P(a), P(b), "+"), std::make_unique<TSemnGrafic>("2"), "*");
-    Lista.AdaugaOperatie(P(a), P(b), "mod");
+    Lista.AdaugaOperatie(Op(P(Prima), P(ADoua), "+"), std::make_unique<TSemnGrafic>("2"), "*");
+    Lista.AdaugaOperatie(P(Prima), P(ADoua), "mod");
 
     Lista.Normalizeaza();
     EXPECT_EQ(Texte(Lista), (Texte_{"x",

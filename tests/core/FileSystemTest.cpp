@@ -107,11 +107,11 @@ TEST_F(CopyFileRawTest, Errors) {
     Plain.close();
 
     struct Case {
-        const char* name;
-        std::string source;
-        std::string destination;
-        std::string message;
-        bool atDestination;
+        const char* Name;
+        std::string Source;
+        std::string Destination;
+        std::string Message;
+        bool AtDestination;
     };
     const Case Cases[] = {
         {"missing source", Path("none.bin"), Path("d.bin"), "Nu pot deschide " + Path("none.bin"), false},
@@ -120,16 +120,16 @@ TEST_F(CopyFileRawTest, Errors) {
         {"destination is a folder", Path("src.bin"), Path("folder"), "Nu pot crea " + Path("folder"), true},
     };
     for (const Case& C : Cases) {
-        SCOPED_TRACE(C.name);
+        SCOPED_TRACE(C.Name);
         try {
-            CopyFileRaw(C.source, C.destination);
+            CopyFileRaw(C.Source, C.Destination);
             ADD_FAILURE() << "no error";
         } catch (const TDestinationError& E) {
-            EXPECT_TRUE(C.atDestination);
-            EXPECT_EQ(E.what(), C.message);
+            EXPECT_TRUE(C.AtDestination);
+            EXPECT_EQ(E.what(), C.Message);
         } catch (const std::runtime_error& E) {
-            EXPECT_FALSE(C.atDestination);
-            EXPECT_EQ(E.what(), C.message);
+            EXPECT_FALSE(C.AtDestination);
+            EXPECT_EQ(E.what(), C.Message);
         }
     }
 }

@@ -53,8 +53,8 @@ TEST(ListaFormuleDeValidat, EveryReferenceNamesTheCurrentUnit) {
 
 TEST(ListaFormuleDeValidat, TellingChecksKeepTheirExactTexts) {
     struct Caz {
-        int index;
-        TFormulaDeValidat formula;
+        int Index;
+        TFormulaDeValidat Formula;
     };
     const std::vector<Caz> Cazuri{
         {IndexVerificare(1),
@@ -117,22 +117,22 @@ TEST(ListaFormuleDeValidat, TellingChecksKeepTheirExactTexts) {
     };
     const TListaFormuleDeValidat Lista;
     for (const auto& C : Cazuri) {
-        SCOPED_TRACE("index " + std::to_string(C.index));
-        const TFormulaDeValidat& F = Lista.Item(C.index);
-        EXPECT_EQ(F.Stanga, C.formula.Stanga);
-        EXPECT_EQ(F.Dreapta, C.formula.Dreapta);
-        EXPECT_EQ(F.Operator, C.formula.Operator);
-        EXPECT_EQ(F.MesajOk, C.formula.MesajOk);
-        EXPECT_EQ(F.MesajEroare, C.formula.MesajEroare);
-        EXPECT_EQ(F.Nume, C.formula.Nume);
+        SCOPED_TRACE("index " + std::to_string(C.Index));
+        const TFormulaDeValidat& F = Lista.Item(C.Index);
+        EXPECT_EQ(F.Stanga, C.Formula.Stanga);
+        EXPECT_EQ(F.Dreapta, C.Formula.Dreapta);
+        EXPECT_EQ(F.Operator, C.Formula.Operator);
+        EXPECT_EQ(F.MesajOk, C.Formula.MesajOk);
+        EXPECT_EQ(F.MesajEroare, C.Formula.MesajEroare);
+        EXPECT_EQ(F.Nume, C.Formula.Nume);
     }
 }
 
 // Checks 7 to 114 come in pairs, initial then final balance of one account, in this order.
 TEST(ListaFormuleDeValidat, AccountPairsFollowTheirOrderAndPattern) {
     struct Cont {
-        std::string simbol;
-        char tipar; // 'T' treasury, 'X' treasury and banks, 'B' banks, '-' written out in full
+        std::string Simbol;
+        char Tipar; // 'T' treasury, 'X' treasury and banks, 'B' banks, '-' written out in full
     };
     std::vector<Cont> Conturi{{"510", 'T'}};
     for (const char* c : {"5121", "5125", "5131", "5141", "5151", "5161", "550", "558"})
@@ -149,13 +149,13 @@ TEST(ListaFormuleDeValidat, AccountPairsFollowTheirOrderAndPattern) {
 
     const TListaFormuleDeValidat Lista;
     for (size_t K = 0; K < Conturi.size(); ++K) {
-        const std::string& A = Conturi[K].simbol;
+        const std::string& A = Conturi[K].Simbol;
         const TFormulaDeValidat& Si = Lista.Item(IndexVerificare(7) + 2 * static_cast<int>(K));
         const TFormulaDeValidat& Sf = Lista.Item(IndexVerificare(8) + 2 * static_cast<int>(K));
         SCOPED_TRACE("account " + A);
         EXPECT_EQ(Si.Stanga, "{" + A + "/SID@BALANTA@.}");
         EXPECT_EQ(Sf.Stanga, "{" + A + "/SFD@BALANTA@.}");
-        switch (Conturi[K].tipar) {
+        switch (Conturi[K].Tipar) {
         case 'T':
             EXPECT_EQ(Si.Dreapta, "{NI/" + A + "@FT@.}");
             EXPECT_EQ(Sf.Dreapta, "{NS/" + A + "@FT@.}");

@@ -36,9 +36,9 @@ protected:
 
 TEST_F(Md5FileTest, KnownDigests) {
     struct Case {
-        const char* name;
-        QByteArray content;
-        const char* digest;
+        const char* Name;
+        QByteArray Content;
+        const char* Digest;
     };
     const Case Cases[] = {
         {"empty", "", "D41D8CD98F00B204E9800998ECF8427E"},
@@ -56,15 +56,15 @@ TEST_F(Md5FileTest, KnownDigests) {
         {"many blocks", Pattern(100000), "C260642229888763C0FA2A4843F50A36"},
     };
     for (const Case& C : Cases) {
-        SCOPED_TRACE(C.name);
-        const std::string digest = MD5OfFile(Write("f.bin", C.content));
-        EXPECT_EQ(digest, C.digest);
-        EXPECT_EQ(digest.find_first_of("abcdef"), std::string::npos);
+        SCOPED_TRACE(C.Name);
+        const std::string D = MD5OfFile(Write("f.bin", C.Content));
+        EXPECT_EQ(D, C.Digest);
+        EXPECT_EQ(D.find_first_of("abcdef"), std::string::npos);
 
         THashAlgMD5 Md5;
         TDigestBuffer Buffer{};
-        Md5.HashString(std::string_view(C.content.constData(), C.content.size()), Buffer);
-        EXPECT_EQ(Md5.DigestToText(Buffer), C.digest);
+        Md5.HashString(std::string_view(C.Content.constData(), C.Content.size()), Buffer);
+        EXPECT_EQ(Md5.DigestToText(Buffer), C.Digest);
     }
 }
 

@@ -154,10 +154,10 @@ TEST_F(ParametriPI, TheStatementIsFoundAtItsPathOrBesideTheParameterFile) {
     Scrie("mutat/dosar.kpv106/a", "x");
 
     struct Caz {
-        const char* nume;
-        std::string continut;
-        std::string pi;
-        std::string asteptat;
+        const char* Nume;
+        std::string Continut;
+        std::string Pi;
+        std::string Asteptat;
     };
     const std::vector<Caz> Cazuri{
         {"slashes", "data=01.01.2006\r\nfisier=" + Baza + "\r\n", "cf123/0001/preluare.pi", Baza},
@@ -174,9 +174,9 @@ TEST_F(ParametriPI, TheStatementIsFoundAtItsPathOrBesideTheParameterFile) {
         {"no fisier line", "data=01.01.2006\r\n", "mutat/p.pi", ""},
     };
     for (const auto& C : Cazuri) {
-        SCOPED_TRACE(C.nume);
-        const std::string pi = Scrie(C.pi, C.continut);
-        EXPECT_EQ(FisierBazaDinPI({pi}), C.asteptat);
+        SCOPED_TRACE(C.Nume);
+        const std::string P = Scrie(C.Pi, C.Continut);
+        EXPECT_EQ(FisierBazaDinPI({P}), C.Asteptat);
     }
 }
 

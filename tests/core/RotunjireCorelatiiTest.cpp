@@ -233,13 +233,13 @@ TEST(RotunjireAleatoare, LostTotalsMatchARecountAndNeverExceedPlainRounding) {
                 for (int C = 0; C < Linie.NumarSloturi(); ++C)
                     Linie.SetValoareDirect(C, RotunjesteLaUnitati(Linie.Valoare(C), false));
         const std::vector<Currency> LaturilePlain = Laturi(BancaPlain);
-        int Plain_ = 0;
+        int P = 0;
         for (std::size_t I = 0; I < Tinte.size(); ++I)
-            Plain_ += LaturilePlain[I] != Tinte[I];
-        EXPECT_LE(Recount, Plain_);
+            P += LaturilePlain[I] != Tinte[I];
+        EXPECT_LE(Recount, P);
 
         PierduteRulare += Recount;
-        PierdutePlain += Plain_;
+        PierdutePlain += P;
     }
     EXPECT_LT(PierduteRulare, PierdutePlain);
 }

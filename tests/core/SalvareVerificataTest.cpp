@@ -208,17 +208,17 @@ TEST_F(Salvare, EsecurileLasaFisierulNeatins) {
          "Salvarea datelor a esuat! Varugam inchideti si redeschideti programul!"},
     };
     for (const TCazEsec& Caz : Cazuri) {
-        TBancaDeDate Banca_;
-        AdaugaUnitate(Banca_, "0001", "U");
-        Banca_.AplicaConfiguratoarele();
-        Caz.Strica(Banca_);
+        TBancaDeDate Banca;
+        AdaugaUnitate(Banca, "0001", "U");
+        Banca.AplicaConfiguratoarele();
+        Caz.Strica(Banca);
         ScrieFisier(Cale, "vechi");
-        Banca_.SetModificat(true);
+        Banca.SetModificat(true);
         Fereastra_.Pasi.clear();
-        EXPECT_EQ(MesajulLui([&] { Banca_.SalveazaInFisier(Cale); }), Caz.Mesaj) << Caz.Nume;
+        EXPECT_EQ(MesajulLui([&] { Banca.SalveazaInFisier(Cale); }), Caz.Mesaj) << Caz.Nume;
         EXPECT_EQ(CitesteFisier(Cale), "vechi") << Caz.Nume;
-        EXPECT_TRUE(Banca_.Modificat()) << Caz.Nume;
-        EXPECT_FALSE(Banca_.SalvareInCurs()) << Caz.Nume;
+        EXPECT_TRUE(Banca.Modificat()) << Caz.Nume;
+        EXPECT_FALSE(Banca.SalvareInCurs()) << Caz.Nume;
         ASSERT_FALSE(Fereastra_.Pasi.empty());
         EXPECT_EQ(Fereastra_.Pasi.back(), "Opreste") << Caz.Nume;
     }
@@ -412,11 +412,11 @@ TEST_F(CopiiDeSiguranta, TreiSloturiCuNumeleLor) {
     Banca_.SalveazaCopiiDeSiguranta(Cale, La(10, 5));
     EXPECT_TRUE(Banca_.Modificat());
     EXPECT_EQ(Salvari(), 3);
-    const std::string Dosar_ = this->Dosar_.path().toStdString();
-    EXPECT_EQ(NumeInDosar(Dosar_ + "/10minute"), (std::vector<std::string>{"200604151001Stat.kpv106", "200604151001Stat.kpv1062"}));
-    EXPECT_EQ(NumeInDosar(Dosar_ + "/1ora"), (std::vector<std::string>{"200604151000Stat.kpv106", "200604151000Stat.kpv1062"}));
-    EXPECT_EQ(NumeInDosar(Dosar_ + "/1zi"), (std::vector<std::string>{"200604150000Stat.kpv106", "200604150000Stat.kpv1062"}));
-    EXPECT_EQ(CitesteFisier(Dosar_ + "/1zi/200604150000Stat.kpv106"), InMemorie());
+    const std::string Dosar = this->Dosar_.path().toStdString();
+    EXPECT_EQ(NumeInDosar(Dosar + "/10minute"), (std::vector<std::string>{"200604151001Stat.kpv106", "200604151001Stat.kpv1062"}));
+    EXPECT_EQ(NumeInDosar(Dosar + "/1ora"), (std::vector<std::string>{"200604151000Stat.kpv106", "200604151000Stat.kpv1062"}));
+    EXPECT_EQ(NumeInDosar(Dosar + "/1zi"), (std::vector<std::string>{"200604150000Stat.kpv106", "200604150000Stat.kpv1062"}));
+    EXPECT_EQ(CitesteFisier(Dosar + "/1zi/200604150000Stat.kpv106"), InMemorie());
     // The statement itself is the caller's to save.
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Cale)));
 
@@ -427,7 +427,7 @@ TEST_F(CopiiDeSiguranta, TreiSloturiCuNumeleLor) {
 
     Banca_.SalveazaCopiiDeSiguranta(Cale, La(10, 59));
     EXPECT_EQ(Salvari(), 4);
-    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(Dosar_ + "/10minute/200604151050Stat.kpv106")));
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(Dosar + "/10minute/200604151050Stat.kpv106")));
 }
 
 // The slot keeps the 20 newest backups of this statement, deleting the oldest with its

@@ -11,8 +11,8 @@ using namespace kpv;
 
 TEST(FormatText, CollapseBackslashes) {
     struct Case {
-        const char* in;
-        const char* out;
+        const char* In;
+        const char* Out;
     };
     const Case Cases[] = {
         {"C:\\Date\\\\Unitate\\\\\\a.kpv106", "C:\\Date\\Unitate\\a.kpv106"},
@@ -24,7 +24,7 @@ TEST(FormatText, CollapseBackslashes) {
         {"\\", "\\"},
     };
     for (const Case& C : Cases)
-        EXPECT_EQ(CollapseBackslashes(C.in), C.out) << C.in;
+        EXPECT_EQ(CollapseBackslashes(C.In), C.Out) << C.In;
 }
 
 TEST(FormatText, KeepDigitsAndPadding) {
@@ -33,11 +33,11 @@ TEST(FormatText, KeepDigitsAndPadding) {
     EXPECT_EQ(KeepDigits("fără"), "");
 
     struct Case {
-        const char* text;
-        int length;
-        char fill;
-        const char* left;
-        const char* right;
+        const char* Text;
+        int Length;
+        char Fill;
+        const char* Left;
+        const char* Right;
     };
     const Case Cases[] = {
         {"7", 4, '0', "0007", "7000"},
@@ -47,15 +47,15 @@ TEST(FormatText, KeepDigitsAndPadding) {
         {"x", -3, '0', "x", "x"},
     };
     for (const Case& C : Cases) {
-        EXPECT_EQ(PadLeft(C.text, C.length, C.fill), C.left) << C.text;
-        EXPECT_EQ(PadRight(C.text, C.length, C.fill), C.right) << C.text;
+        EXPECT_EQ(PadLeft(C.Text, C.Length, C.Fill), C.Left) << C.Text;
+        EXPECT_EQ(PadRight(C.Text, C.Length, C.Fill), C.Right) << C.Text;
     }
 }
 
 TEST(FormatText, DecodeDiacritics) {
     struct Case {
-        const char* in;
-        const char* out;
+        const char* In;
+        const char* Out;
     };
     const Case Cases[] = {
         {"@a@h@i@s@t@A@H@I@S@T", "ăâîşţĂÂÎŞŢ"},
@@ -70,7 +70,7 @@ TEST(FormatText, DecodeDiacritics) {
         {"", ""},
     };
     for (const Case& C : Cases)
-        EXPECT_EQ(DecodeDiacritics(C.in), C.out) << C.in;
+        EXPECT_EQ(DecodeDiacritics(C.In), C.Out) << C.In;
 }
 
 TEST(FormatNumbers, MinMaxAndSameFloat) {
@@ -83,9 +83,9 @@ TEST(FormatNumbers, MinMaxAndSameFloat) {
 
 TEST(FormatNumbers, FormatCurrencyRo) {
     struct Case {
-        int decimals;
-        int64_t value;
-        const char* text;
+        int Decimals;
+        int64_t Value;
+        const char* Text;
     };
     const Case Cases[] = {
         {2, 12345678, "1.234,56"},    // cut, not rounded
@@ -105,8 +105,8 @@ TEST(FormatNumbers, FormatCurrencyRo) {
         {2, LLONG_MIN, "-922.337.203.685.477,58"},
     };
     for (const Case& C : Cases) {
-        SCOPED_TRACE(testing::Message() << C.decimals << " decimals of " << C.value);
-        EXPECT_EQ(FormatCurrencyRo(C.decimals, C.value), C.text);
+        SCOPED_TRACE(testing::Message() << C.Decimals << " decimals of " << C.Value);
+        EXPECT_EQ(FormatCurrencyRo(C.Decimals, C.Value), C.Text);
     }
 }
 
@@ -114,8 +114,8 @@ TEST(FormatNumbers, FormatCurrencyRo) {
 // same ten-thousandths, and a text that is no amount must say so rather than read as one.
 TEST(FormatNumbers, PlainCurrencyTextRoundTrip) {
     struct Case {
-        int64_t value;
-        const char* text;
+        int64_t Value;
+        const char* Text;
     };
     const Case Cases[] = {
         {12345678, "1234,5678"}, {12345000, "1234,5"}, {120000, "12"},       {0, "0"},
@@ -124,20 +124,20 @@ TEST(FormatNumbers, PlainCurrencyTextRoundTrip) {
         {std::numeric_limits<int64_t>::max(), "922337203685477,5807"},
     };
     for (const Case& C : Cases) {
-        SCOPED_TRACE(C.text);
-        EXPECT_EQ(FormatCurrencyPlain(C.value, ','), C.text);
+        SCOPED_TRACE(C.Text);
+        EXPECT_EQ(FormatCurrencyPlain(C.Value, ','), C.Text);
         int64_t Read = 7;
-        ASSERT_TRUE(ParseCurrency(C.text, Read));
-        EXPECT_EQ(Read, C.value);
+        ASSERT_TRUE(ParseCurrency(C.Text, Read));
+        EXPECT_EQ(Read, C.Value);
     }
     EXPECT_EQ(FormatCurrencyPlain(12345000, '.'), "1234.5");
 }
 
 TEST(FormatNumbers, ParseCurrency) {
     struct Case {
-        const char* text;
-        bool ok;
-        int64_t value;
+        const char* Text;
+        bool Ok;
+        int64_t Value;
     };
     const Case Cases[] = {
         {"-12345", true, -123450000},       // a plain amount like any other
@@ -161,18 +161,18 @@ TEST(FormatNumbers, ParseCurrency) {
         {"99999999999999999999", false, 0},
     };
     for (const Case& C : Cases) {
-        SCOPED_TRACE(C.text);
+        SCOPED_TRACE(C.Text);
         int64_t Read = 7;
-        EXPECT_EQ(ParseCurrency(C.text, Read), C.ok);
-        EXPECT_EQ(Read, C.ok ? C.value : 7);
+        EXPECT_EQ(ParseCurrency(C.Text, Read), C.Ok);
+        EXPECT_EQ(Read, C.Ok ? C.Value : 7);
     }
 }
 
 TEST(FormatVersions, ParseVersion) {
     struct Case {
-        const char* text;
-        bool ok;
-        TVersionParts parts;
+        const char* Text;
+        bool Ok;
+        TVersionParts Parts;
     };
     const Case Cases[] = {
         {"1.0.2.17", true, {1, 0, 2, 17}},
@@ -188,37 +188,37 @@ TEST(FormatVersions, ParseVersion) {
         {"2147483648.1", false, {}},
     };
     for (const Case& C : Cases) {
-        SCOPED_TRACE(C.text);
-        TVersionParts parts{};
-        ASSERT_EQ(ParseVersion(C.text, parts), C.ok);
-        if (C.ok) {
-            EXPECT_EQ(parts, C.parts);
+        SCOPED_TRACE(C.Text);
+        TVersionParts P{};
+        ASSERT_EQ(ParseVersion(C.Text, P), C.Ok);
+        if (C.Ok) {
+            EXPECT_EQ(P, C.Parts);
         }
     }
 }
 
 TEST(FormatVersions, CompareVersions) {
     struct Case {
-        const char* a;
-        const char* b;
-        int sign;
+        const char* A;
+        const char* B;
+        int Sign;
     };
     const Case Cases[] = {
         {"1.0.0.10", "1.0.0.9", 1}, {"1.2", "1.2.0.0", 0}, {"1.0.6.0", "1.0.10.0", -1},
         {"2", "1.99.99.99", 1},     {"", "0.0.0.0", 0},     {"0.0.0.1", "", 1},
     };
     for (const Case& C : Cases) {
-        const int Result = CompareVersions(C.a, C.b);
-        EXPECT_EQ((Result > 0) - (Result < 0), C.sign) << C.a << " vs " << C.b;
+        const int Result = CompareVersions(C.A, C.B);
+        EXPECT_EQ((Result > 0) - (Result < 0), C.Sign) << C.A << " vs " << C.B;
     }
     EXPECT_EQ(CompareVersions("1.0.0.10", "1.0.0.7"), 3);
 }
 
 TEST(FormatVersions, InvalidVersionNamesTheFirstBadText) {
     struct Case {
-        const char* a;
-        const char* b;
-        const char* message;
+        const char* A;
+        const char* B;
+        const char* Message;
     };
     const Case Cases[] = {
         {"1.a", "1.0", "1.a nu este un numar de versiune valid"},
@@ -226,17 +226,17 @@ TEST(FormatVersions, InvalidVersionNamesTheFirstBadText) {
         {"1.b", "2.c", "1.b nu este un numar de versiune valid"},
     };
     for (const Case& C : Cases) {
-        EXPECT_THROW_MESAJ(CompareVersions(C.a, C.b), std::runtime_error, C.message);
+        EXPECT_THROW_MESAJ(CompareVersions(C.A, C.B), std::runtime_error, C.Message);
     }
 }
 
 TEST(FormatDates, Formats) {
     struct Case {
-        QDate date;
-        const char* longRo;
-        const char* dayMonth;
-        const char* shortText;
-        const char* dotted;
+        QDate Date;
+        const char* LongRo;
+        const char* DayMonth;
+        const char* ShortText;
+        const char* Dotted;
     };
     const Case Cases[] = {
         {QDate(2006, 3, 5), "5 martie 2006", "05/03", "05/03/06", "05.03.2006"},
@@ -247,11 +247,11 @@ TEST(FormatDates, Formats) {
         {QDate(5, 8, 9), "9 august 5", "09/08", "09/08/??", "09.08.0005"},
     };
     for (const Case& C : Cases) {
-        SCOPED_TRACE(C.longRo);
-        EXPECT_EQ(FormatDateLongRo(C.date), C.longRo);
-        EXPECT_EQ(FormatDateDayMonth(C.date), C.dayMonth);
-        EXPECT_EQ(FormatDateShort(C.date), C.shortText);
-        EXPECT_EQ(FormatDateDotted(C.date), C.dotted);
+        SCOPED_TRACE(C.LongRo);
+        EXPECT_EQ(FormatDateLongRo(C.Date), C.LongRo);
+        EXPECT_EQ(FormatDateDayMonth(C.Date), C.DayMonth);
+        EXPECT_EQ(FormatDateShort(C.Date), C.ShortText);
+        EXPECT_EQ(FormatDateDotted(C.Date), C.Dotted);
     }
     const char* const Months[] = {"ianuarie", "februarie", "martie",     "aprilie",   "mai",       "iunie",
                                   "iulie",    "august",    "septembrie", "octombrie", "noiembrie", "decembrie"};

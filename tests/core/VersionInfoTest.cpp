@@ -22,11 +22,11 @@ TCEVersionInfo InfoWithFileVersion(const std::string& FileVersion) {
 
 TEST(VersionInfo, SplitsFileVersionIntoFourParts) {
     struct Case {
-        const char* fileVersion;
-        const char* major;
-        const char* minor;
-        const char* release;
-        const char* build;
+        const char* FileVersion;
+        const char* Major;
+        const char* Minor;
+        const char* Release;
+        const char* Build;
     };
     const Case Cases[] = {
         {"1.0.2.17", "1", "0", "2", "17"},
@@ -37,13 +37,13 @@ TEST(VersionInfo, SplitsFileVersionIntoFourParts) {
         {"", kInfoNotAvailable, kInfoNotAvailable, kInfoNotAvailable, kInfoNotAvailable},
     };
     for (const Case& C : Cases) {
-        SCOPED_TRACE(C.fileVersion);
-        const TCEVersionInfo Info = InfoWithFileVersion(C.fileVersion);
-        EXPECT_EQ(Info.FileVersion, C.fileVersion);
-        EXPECT_EQ(Info.MajorVersion, C.major);
-        EXPECT_EQ(Info.MinorVersion, C.minor);
-        EXPECT_EQ(Info.Release, C.release);
-        EXPECT_EQ(Info.Build, C.build);
+        SCOPED_TRACE(C.FileVersion);
+        const TCEVersionInfo Info = InfoWithFileVersion(C.FileVersion);
+        EXPECT_EQ(Info.FileVersion, C.FileVersion);
+        EXPECT_EQ(Info.MajorVersion, C.Major);
+        EXPECT_EQ(Info.MinorVersion, C.Minor);
+        EXPECT_EQ(Info.Release, C.Release);
+        EXPECT_EQ(Info.Build, C.Build);
     }
 }
 

@@ -195,8 +195,8 @@ public:
 };
 
 // Expects f to throw E with exactly text.
-template <class E, class F> void ExpectError(F&& f, const std::string& Text) {
-    EXPECT_THROW_MESAJ(f(), E, Text);
+template <class E, class F> void ExpectError(F&& Fn, const std::string& Text) {
+    EXPECT_THROW_MESAJ(Fn(), E, Text);
 }
 
 // Points the user's settings at a fresh folder for each test.

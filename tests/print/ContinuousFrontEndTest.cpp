@@ -66,28 +66,28 @@ QStringList Captions(TFrontEndTable& Table) {
 }
 
 struct OrderCase {
-    const char* name;
-    std::vector<TVokTipDeDateColoana> kinds;
-    QStringList order;
-    int firstNumeric;
-    std::vector<int> totalSlots;
+    const char* Name;
+    std::vector<TVokTipDeDateColoana> Kinds;
+    QStringList Order;
+    int FirstNumeric;
+    std::vector<int> TotalSlots;
 };
 
 class ColumnOrder : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(ColumnOrder, TextsGoFirstAndTheIntegersAfterThemCarryTotals) {
     const OrderCase& C = GetParam();
-    auto G = Grid(C.kinds, 2);
+    auto G = Grid(C.Kinds, 2);
     auto Table = BuildFrontEndTable(*G);
     const TPrintTableData Data = Table->BuildPrintData();
-    EXPECT_EQ(Captions(*Table), C.order);
-    EXPECT_EQ(Data.FirstNumeric, C.firstNumeric);
+    EXPECT_EQ(Captions(*Table), C.Order);
+    EXPECT_EQ(Data.FirstNumeric, C.FirstNumeric);
     std::vector<int> Actual;
     for (int I = 0; I < Table->Columns().Count(); ++I)
         Actual.push_back(Table->Columns().Items(I)->TotalSlot);
-    EXPECT_EQ(Actual, C.totalSlots);
+    EXPECT_EQ(Actual, C.TotalSlots);
     int Totals = 0;
-    for (int S : C.totalSlots)
+    for (int S : C.TotalSlots)
         Totals += S != 0;
     EXPECT_EQ(Data.Totals.ColCount(), Totals);
     EXPECT_EQ(Data.Totals.RowCount(), 3);
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"dates_are_texts", {atInteger, atDataLung, atString, atInteger},
                   {"C1", "C2", "C0", "C3"}, 2, {0, 0, 100, 101}},
         OrderCase{"no_numbers", {atString, atAsk}, {"C0", "C1"}, 2, {0, 0}}),
-    [](const auto& Info) { return std::string(Info.param.name); });
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(FrontEnd, CellsPrintByTheirKind) {
     auto G = Grid({atString, atDataScurtFaraAn, atDataScurtCuAn, atDataLung, atCurrency, atInteger}, 1);

@@ -33,9 +33,9 @@ constexpr double kPointsPerMm = 72.0 / 25.4;
 // A payroll: number and name across, fifteen amounts upward under two umbrellas.
 struct Payroll {
     explicit Payroll(int Lines) {
-        grid.BeginUpdate();
+        Grid.BeginUpdate();
         auto Add = [&](const QString& Name, TVokTipDeDateColoana Kind, const QString& Umbrella = {}) {
-            TVokVirtualGridColumn* C = grid.Coloane().Add();
+            TVokVirtualGridColumn* C = Grid.Coloane().Add();
             C->SetNumeColoana(Name);
             C->SetTipDeDate(Kind);
             C->SetUmbrela1(Umbrella);
@@ -51,19 +51,19 @@ struct Payroll {
         for (const QString& Name : Deductions)
             Add(Name, atInteger, Name == "Rest de plata" ? QString() : QStringLiteral("*Retineri"));
         for (int I = 0; I < Lines; ++I)
-            grid.Linii().AddNew<TLinieTest>(I);
-        grid.EndUpdate();
-        grid.TitluMare = "STAT DE PLATA";
-        grid.TitluMic = "luna martie 2006";
-        grid.AntetLinia1 = "Primaria comunei Exemplu";
-        grid.AntetLinia2 = "";
-        grid.AntetLinia3 = "CUI 1234567";
-        grid.InfoSemnaturi_func1 = "Primar";
-        grid.InfoSemnaturi_nume1 = "Ion Popescu";
-        grid.InfoSemnaturi_func2 = "Contabil";
-        grid.InfoSemnaturi_nume2 = "Maria Ionescu";
-        grid.InfoSemnaturi_func3 = "Casier";
-        grid.OnGetCellValue = [](TVokVirtualGridLine* Line, int C, TVokValoareDate& V) {
+            Grid.Linii().AddNew<TLinieTest>(I);
+        Grid.EndUpdate();
+        Grid.TitluMare = "STAT DE PLATA";
+        Grid.TitluMic = "luna martie 2006";
+        Grid.AntetLinia1 = "Primaria comunei Exemplu";
+        Grid.AntetLinia2 = "";
+        Grid.AntetLinia3 = "CUI 1234567";
+        Grid.InfoSemnaturi_func1 = "Primar";
+        Grid.InfoSemnaturi_nume1 = "Ion Popescu";
+        Grid.InfoSemnaturi_func2 = "Contabil";
+        Grid.InfoSemnaturi_nume2 = "Maria Ionescu";
+        Grid.InfoSemnaturi_func3 = "Casier";
+        Grid.OnGetCellValue = [](TVokVirtualGridLine* Line, int C, TVokValoareDate& V) {
             const int I = static_cast<TLinieTest*>(Line)->Index;
             if (C == 0)
                 V.SetString(QString::number(I + 1));
@@ -73,7 +73,7 @@ struct Payroll {
                 V.SetInteger(100000 + 7919 * ((I * 31 + C * 17) % 97));
         };
     }
-    TVokVirtualGrid grid;
+    TVokVirtualGrid Grid;
 };
 
 class ContinuousPdfTest : public TMediuTest {
@@ -106,7 +106,7 @@ protected:
 
 TEST_F(ContinuousPdfTest, AWideTableOfThreePagesPrintsTwoSheetsAPage) {
     Payroll P(50);
-    PrintAll(P.grid);
+    PrintAll(P.Grid);
     const QStringList Files = Written();
     ASSERT_EQ(Files.size(), 3);
     for (const QString& File : Files) {
@@ -130,7 +130,7 @@ TEST_F(ContinuousPdfTest, TiparescPrintsEachPageOnOneSheetAsLongAsTheTable) {
     Set("General/NrLinii", "30");
     Set("TipDocument", "3");
     Payroll P(40);
-    PrintAll(P.grid);
+    PrintAll(P.Grid);
     const QStringList Files = Written();
     ASSERT_EQ(Files.size(), 2);
     for (const QString& File : Files) {
@@ -146,7 +146,7 @@ TEST_F(ContinuousPdfTest, LaserSheetsAreA4InTheChosenOrientation) {
     Set("TipDocument", "2");
     Set("General/Landscape", "Nu");
     Payroll P(10);
-    PrintAll(P.grid);
+    PrintAll(P.Grid);
     const QStringList Files = Written();
     ASSERT_EQ(Files.size(), 1);
     const TInfoPdf Info = InfoPdf(Files[0]);
@@ -196,13 +196,13 @@ TEST_F(ContinuousPdfTest, ChoosingInTheDialogPrintsOnlyTheTickedPages) {
         D.Button3->click();
     });
     TContinuousGridPrint Printing;
-    Printing.PrintContinuous(P.grid);
+    Printing.PrintContinuous(P.Grid);
     const QStringList Files = Written();
     ASSERT_EQ(Files.size(), 1);
     EXPECT_THAT(TextPaginaPdf(Files[0], 2).toStdString(), ::testing::HasSubstr("Pagina nr. 2"));
 
     CandApare<TSelectPageToPrint>([](TSelectPageToPrint& D) { D.Button4->click(); });
-    Printing.PrintContinuous(P.grid);
+    Printing.PrintContinuous(P.Grid);
     EXPECT_EQ(Written().size(), 1);
 }
 
@@ -215,7 +215,7 @@ TEST_F(ContinuousPdfTest, TheGridPrintDialogsContinuousFormatsPrintHere) {
         D.RzBitBtn1()->click();
     });
     CandApare<TSelectPageToPrint>([](TSelectPageToPrint& D) { D.Button3->click(); });
-    P.grid.Print();
+    P.Grid.Print();
     EXPECT_EQ(Written().size(), 1);
 
     // A refused setting reaches the user through the dialog, which stays open.
@@ -226,7 +226,7 @@ TEST_F(ContinuousPdfTest, TheGridPrintDialogsContinuousFormatsPrintHere) {
         EXPECT_TRUE(D.isVisible());
         D.RzBitBtn2()->click();
     });
-    P.grid.Print();
+    P.Grid.Print();
     ASSERT_EQ(Mesaje_.Primite.size(), 1u);
     EXPECT_EQ(Mesaje_.Primite[0].Text, "Setarea \"NrLinii\" are valoarea 0; sunt permise valori de la 1 la 68.");
     EXPECT_EQ(Mesaje_.Primite[0].Fel, TMessageKind::Error);
@@ -235,10 +235,10 @@ TEST_F(ContinuousPdfTest, TheGridPrintDialogsContinuousFormatsPrintHere) {
 
 TEST(ContinuousDevice, DeviceModeBecomesThePrintersSettings) {
     struct Case {
-        const char* name;
-        TDeviceMode mode;
-        double width, height; // mm, as the page lies
-        int dpi;
+        const char* Name;
+        TDeviceMode Mode;
+        double Width, Height; // mm, as the page lies
+        int Dpi;
     };
     const std::vector<Case> Cases{
         {"continuous", {TDeviceMode::PaperUser, true, 3400, 2000, -2, true}, 200, 340, 180},
@@ -247,17 +247,17 @@ TEST(ContinuousDevice, DeviceModeBecomesThePrintersSettings) {
         {"a4_landscape", {TDeviceMode::PaperA4, true, 0, 0, -4, false}, 297, 210, 360},
     };
     for (const Case& C : Cases) {
-        SCOPED_TRACE(C.name);
+        SCOPED_TRACE(C.Name);
         auto Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         Printer->setOutputFormat(QPrinter::PdfFormat);
-        ASSERT_TRUE(ApplyDeviceMode(*Printer, C.mode));
-        EXPECT_EQ(Printer->resolution(), C.dpi);
-        EXPECT_EQ(Printer->colorMode(), C.mode.Monochrome ? QPrinter::GrayScale : QPrinter::Color);
+        ASSERT_TRUE(ApplyDeviceMode(*Printer, C.Mode));
+        EXPECT_EQ(Printer->resolution(), C.Dpi);
+        EXPECT_EQ(Printer->colorMode(), C.Mode.Monochrome ? QPrinter::GrayScale : QPrinter::Color);
         TQPainterCanvas Canvas(std::move(Printer), {});
         // Standard sizes are whole points: allow half a point.
-        EXPECT_NEAR(Canvas.HorzRes(), C.width * C.dpi / 25.4, C.dpi / 144.0 + 1);
-        EXPECT_NEAR(Canvas.VertRes(), C.height * C.dpi / 25.4, C.dpi / 144.0 + 1);
-        EXPECT_EQ(Canvas.LogPixelsX(), C.dpi);
+        EXPECT_NEAR(Canvas.HorzRes(), C.Width * C.Dpi / 25.4, C.Dpi / 144.0 + 1);
+        EXPECT_NEAR(Canvas.VertRes(), C.Height * C.Dpi / 25.4, C.Dpi / 144.0 + 1);
+        EXPECT_EQ(Canvas.LogPixelsX(), C.Dpi);
     }
     EXPECT_EQ(ResolutionForQuality(-1), 120);
     EXPECT_EQ(ResolutionForQuality(-3), 240);

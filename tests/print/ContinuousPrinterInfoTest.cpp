@@ -62,29 +62,29 @@ TEST_F(PrinterInfoTest, ResolutionIsReadOnceAndRepairedWhenNotANumber) {
 }
 
 struct TypeCase {
-    const char* name;
-    QString type;
-    int delta;
-    int paperWidth;
-    int thickPen;
-    int rowSlots;
-    int documentType;
+    const char* Name;
+    QString Type;
+    int Delta;
+    int PaperWidth;
+    int ThickPen;
+    int RowSlots;
+    int DocumentType;
 };
 
 class DocumentTypes : public PrinterInfoTest, public ::testing::WithParamInterface<TypeCase> {};
 
 TEST_P(DocumentTypes, DecidePaperPenAndRowSlots) {
     const TypeCase& C = GetParam();
-    Set("TipDocument", C.type);
-    Set("General/Delta la stanga", QString::number(C.delta));
+    Set("TipDocument", C.Type);
+    Set("General/Delta la stanga", QString::number(C.Delta));
     auto Info = Make();
-    EXPECT_EQ(Info->PaperWidth(), C.paperWidth);
-    EXPECT_EQ(Info->DeviceMode().PaperWidth, C.paperWidth);
-    EXPECT_EQ(Info->ThickPen()->Width, C.thickPen);
+    EXPECT_EQ(Info->PaperWidth(), C.PaperWidth);
+    EXPECT_EQ(Info->DeviceMode().PaperWidth, C.PaperWidth);
+    EXPECT_EQ(Info->ThickPen()->Width, C.ThickPen);
     EXPECT_EQ(Info->ThinPen()->Width, 0);
-    EXPECT_EQ(Info->RowSlots(), C.rowSlots);
-    EXPECT_EQ(Info->DocumentType(), C.documentType);
-    EXPECT_EQ(Get("TipDocument"), C.type.isEmpty() ? QStringLiteral("0") : C.type);
+    EXPECT_EQ(Info->RowSlots(), C.RowSlots);
+    EXPECT_EQ(Info->DocumentType(), C.DocumentType);
+    EXPECT_EQ(Get("TipDocument"), C.Type.isEmpty() ? QStringLiteral("0") : C.Type);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DocumentTypes,
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DocumentTypes,
                                            TypeCase{"t6_with_delta", "6", 25, 2925, 7, 23, 0},
                                            TypeCase{"t2_with_delta", "2", 100, 2200, 3, 17, 2},
                                            TypeCase{"empty_is_0", "", 0, 3400, 7, 23, 0}),
-                         [](const auto& Info) { return std::string(Info.param.name); });
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(PrinterInfoTest, UnknownTypeIsRefusedBeforeAnyPrinterIsLookedFor) {
     Set("TipDocument", "9");
@@ -126,10 +126,10 @@ TEST_F(PrinterInfoTest, YesIsOnlyDaWithItsCase) {
 }
 
 struct LaserCase {
-    const char* name;
-    QString type, size, landscape;
-    int paper;
-    bool expectLandscape;
+    const char* Name;
+    QString Type, Size, Landscape;
+    int Paper;
+    bool ExpectLandscape;
 };
 
 class LaserSheets : public PrinterInfoTest, public ::testing::WithParamInterface<LaserCase> {};
@@ -137,17 +137,17 @@ class LaserSheets : public PrinterInfoTest, public ::testing::WithParamInterface
 TEST_P(LaserSheets, TakeTheirSizeAndOrientation) {
     const LaserCase& C = GetParam();
     Set("General/Laser", "1");
-    Set("TipDocument", C.type);
-    Set("General/PrinterSize", C.size);
-    Set("General/Landscape", C.landscape);
+    Set("TipDocument", C.Type);
+    Set("General/PrinterSize", C.Size);
+    Set("General/Landscape", C.Landscape);
     auto Info = Make();
     auto Dc = Info->CreateLengthDC(0, true);
     ASSERT_TRUE(Dc);
     ASSERT_EQ(Printers_.DeviceModes.size(), 1u);
-    EXPECT_EQ(Printers_.DeviceModes[0].PaperSize, C.paper);
-    EXPECT_EQ(Printers_.DeviceModes[0].Landscape, C.expectLandscape);
+    EXPECT_EQ(Printers_.DeviceModes[0].PaperSize, C.Paper);
+    EXPECT_EQ(Printers_.DeviceModes[0].Landscape, C.ExpectLandscape);
     EXPECT_FALSE(Printers_.DeviceModes[0].PrintQuality.has_value());
-    EXPECT_EQ(Get("General/PrinterSize"), C.size);
+    EXPECT_EQ(Get("General/PrinterSize"), C.Size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LaserSheets,
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LaserSheets,
                                            LaserCase{"t0_always_A3_landscape", "0", "A4", "Nu", TDeviceMode::PaperA3, true},
                                            LaserCase{"t6_is_t0", "6", "A4", "Nu", TDeviceMode::PaperA3, true},
                                            LaserCase{"t1_A3_landscape", "1", "A4", "Nu", TDeviceMode::PaperA3, true}),
-                         [](const auto& Info) { return std::string(Info.param.name); });
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(PrinterInfoTest, LaserWithTypeThreeOrFourIsRefused) {
     Set("General/Laser", "1");
@@ -178,12 +178,12 @@ TEST_F(PrinterInfoTest, SheetContextsThatCannotBeMadeSayWhich) {
 }
 
 struct ChoiceCase {
-    const char* name;
-    std::optional<std::vector<TPrinterEntry>> records;
-    std::vector<TPrinterEntry> local;
-    std::optional<QString> systemDefault;
-    QString chosen;   // empty: refused
-    std::string error;
+    const char* Name;
+    std::optional<std::vector<TPrinterEntry>> Records;
+    std::vector<TPrinterEntry> Local;
+    std::optional<QString> SystemDefault;
+    QString Chosen;   // empty: refused
+    std::string Error;
 };
 
 class PrinterChoice : public ::testing::TestWithParam<ChoiceCase> {};
@@ -191,13 +191,13 @@ class PrinterChoice : public ::testing::TestWithParam<ChoiceCase> {};
 TEST_P(PrinterChoice, FindsTheOneDefaultOrSaysWhy) {
     const ChoiceCase& C = GetParam();
     TFakePrinterSystem Printers;
-    Printers.Records = C.records;
-    Printers.Local = C.local;
-    Printers.SystemDefault = C.systemDefault;
-    if (C.chosen.isEmpty()) {
-        ExpectError<EPrintFail>([&] { ChooseDefaultPrinter(Printers); }, C.error);
+    Printers.Records = C.Records;
+    Printers.Local = C.Local;
+    Printers.SystemDefault = C.SystemDefault;
+    if (C.Chosen.isEmpty()) {
+        ExpectError<EPrintFail>([&] { ChooseDefaultPrinter(Printers); }, C.Error);
     } else {
-        EXPECT_EQ(ChooseDefaultPrinter(Printers).Name, C.chosen);
+        EXPECT_EQ(ChooseDefaultPrinter(Printers).Name, C.Chosen);
     }
 }
 
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"attribute_and_name_are_two", std::nullopt, {kAdef, kB}, "B", "",
                    "PrinterInfo::Logica de imprimanta specifica Windows 2000 a gasit cel putin 2 imprimante implicite. "
                    "Imprimarea nu poate continua!"}),
-    [](const auto& Info) { return std::string(Info.param.name); });
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(PrinterInfoTest, InformationContextThatCannotBeMadeStopsThePrint) {
     Printers_.RefuseInformationContext = true;
@@ -256,19 +256,19 @@ TEST_F(PrinterInfoTest, DeltaCutsTheHeightAfterFontsAndScaleAreTaken) {
 }
 
 struct FontCase {
-    const char* name;
-    QString type;
+    const char* Name;
+    QString Type;
     // Title, Subtitle, Heading, SmallBold, ColumnHeader, Rotated, Text, BoldText
-    std::array<int, 8> heights;
-    QString textFace;
-    int headerWeight;
+    std::array<int, 8> Heights;
+    QString TextFace;
+    int HeaderWeight;
 };
 
 class Fonts : public PrinterInfoTest, public ::testing::WithParamInterface<FontCase> {};
 
 TEST_P(Fonts, FollowTheDocumentType) {
     const FontCase& C = GetParam();
-    Set("TipDocument", C.type);
+    Set("TipDocument", C.Type);
     Printers_.VertRes = 3281; // ScaleV(n) = 10 n for these n
     auto Info = Make();
     const std::array<const TPrinterFont*, 8> F{Info->TitleFont(),        Info->SubtitleFont(),
@@ -277,14 +277,14 @@ TEST_P(Fonts, FollowTheDocumentType) {
                                                    Info->TextFont(),         Info->BoldTextFont()};
     for (size_t I = 0; I < F.size(); ++I) {
         ASSERT_TRUE(F[I]);
-        EXPECT_EQ(F[I]->Height, C.heights[I]) << "font " << I;
+        EXPECT_EQ(F[I]->Height, C.Heights[I]) << "font " << I;
         EXPECT_EQ(F[I]->Escapement, I == 5 ? 900 : 0) << "font " << I;
     }
-    EXPECT_EQ(Info->TextFont()->Face, C.textFace);
-    EXPECT_EQ(Info->RotatedHeaderFont()->Face, C.textFace);
+    EXPECT_EQ(Info->TextFont()->Face, C.TextFace);
+    EXPECT_EQ(Info->RotatedHeaderFont()->Face, C.TextFace);
     EXPECT_EQ(Info->BoldTextFont()->Face, "Times New Roman");
-    EXPECT_EQ(Info->ColumnHeaderFont()->Weight, C.headerWeight);
-    EXPECT_EQ(Info->RotatedHeaderFont()->Weight, C.headerWeight);
+    EXPECT_EQ(Info->ColumnHeaderFont()->Weight, C.HeaderWeight);
+    EXPECT_EQ(Info->RotatedHeaderFont()->Weight, C.HeaderWeight);
     EXPECT_EQ(Info->TextFont()->Weight, 400);
     EXPECT_EQ(Info->SubtitleFont()->Weight, 400);
     EXPECT_EQ(Info->TitleFont()->Weight, 700);
@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FontCase{"t2", "2", {200, 110, 120, 60, 52, 52, 52, 52}, "Times New Roman", 700},
                       FontCase{"t3", "3", {200, 110, 120, 60, 42, 42, 36, 36}, "Times New Roman", 700},
                       FontCase{"t4", "4", {200, 110, 120, 60, 52, 62, 58, 52}, "Tahoma", 0}),
-    [](const auto& Info) { return std::string(Info.param.name); });
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(PrinterInfoTest, CustomFontIsAnnouncedAndLeavesTheTextFontUnmade) {
     Set("General/CustomFont", "Da");

@@ -149,10 +149,10 @@ TEST_F(PrinterObjectsTest, CellPrefixesSteerFontPlaceAndSeparators) {
 
 TEST_F(PrinterObjectsTest, BorderBitsChooseTheLinesAndFlagsTheirPens) {
     struct Case {
-        int bits;
-        bool leftThick, rightThick;
+        int Bits;
+        bool LeftThick, RightThick;
         // x1, y1, x2, y2, pen width
-        std::vector<std::array<int, 5>> lines;
+        std::vector<std::array<int, 5>> Lines;
     };
     const std::vector<Case> Cases{
         {127, false, false,
@@ -173,15 +173,15 @@ TEST_F(PrinterObjectsTest, BorderBitsChooseTheLinesAndFlagsTheirPens) {
         {4 | 32, false, true, {{220, 400, 220, 900, 7}, {220, 900, 220, 3070, 7}}},
     };
     for (const Case& C : Cases) {
-        SCOPED_TRACE(C.bits);
+        SCOPED_TRACE(C.Bits);
         TRecordingCanvas Fresh;
-        auto column = Column(C.bits, C.leftThick, C.rightThick);
-        column->SetRight(220);
-        column->Draw(Fresh, 0);
+        auto Col = Column(C.Bits, C.LeftThick, C.RightThick);
+        Col->SetRight(220);
+        Col->Draw(Fresh, 0);
         std::vector<std::array<int, 5>> Drawn;
         for (const TCall* L : Fresh.Recording->Of(TCall::Line))
             Drawn.push_back({L->X, L->Y, L->X2, L->Y2, L->PenWidth});
-        EXPECT_EQ(Drawn, C.lines);
+        EXPECT_EQ(Drawn, C.Lines);
     }
 }
 

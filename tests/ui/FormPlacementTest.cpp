@@ -41,9 +41,9 @@ TEST(FormPlacement, MainWindowOnASmallMonitorIsMaximised) {
 
 TEST(QtDialogService, ReturnsTheNumberOfTheButtonChosen) {
     struct Case {
-        unsigned buttons;
-        QMessageBox::StandardButton click;
-        int result;
+        unsigned Buttons;
+        QMessageBox::StandardButton Click;
+        int Result;
     };
     const Case Cases[] = {
         {ButtonOk | ButtonCancel, QMessageBox::Ok, ResultOk},
@@ -57,10 +57,10 @@ TEST(QtDialogService, ReturnsTheNumberOfTheButtonChosen) {
             auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(Box, nullptr);
             ShownText = Box->text();
-            Box->button(C.click)->click();
+            Box->button(C.Click)->click();
         });
         TQtDialogService Dialogs;
-        EXPECT_EQ(Dialogs.Ask("Prima\r\nA doua", TMessageKind::Warning, C.buttons), C.result);
+        EXPECT_EQ(Dialogs.Ask("Prima\r\nA doua", TMessageKind::Warning, C.Buttons), C.Result);
         EXPECT_EQ(ShownText, "Prima\nA doua");
     }
 }
@@ -85,11 +85,11 @@ TEST(QtDialogService, ShowsACaptionOfItsOwnWhenGivenOne) {
 // captions and the buttons their Romanian texts itself.
 TEST(QtDialogService, SpeaksRomanianInCaptionsAndButtons) {
     struct Case {
-        TMessageKind kind;
-        unsigned buttons;
-        QString caption;
-        QStringList texts;
-        const char* picture;
+        TMessageKind Kind;
+        unsigned Buttons;
+        QString Caption;
+        QStringList Texts;
+        const char* Picture;
     };
     const Case Cases[] = {
         {TMessageKind::Information, ButtonOk, "Informatie", {"OK"}, "informatie"},
@@ -102,28 +102,28 @@ TEST(QtDialogService, SpeaksRomanianInCaptionsAndButtons) {
     };
     QDir().mkpath(QStringLiteral(KPV_TEST_OUTPUT_DIR "/dialogs"));
     for (const Case& C : Cases) {
-        QString caption;
-        QStringList texts;
+        QString Title;
+        QStringList T;
         QTimer::singleShot(0, [&] {
             auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(Box, nullptr);
-            caption = Box->windowTitle();
+            Title = Box->windowTitle();
             // In the order the box lays them out.
             QList<QAbstractButton*> Buttons = Box->findChild<QDialogButtonBox*>()->buttons();
             std::sort(Buttons.begin(), Buttons.end(),
                       [](QAbstractButton* A, QAbstractButton* B) { return A->x() < B->x(); });
             for (QAbstractButton* b : Buttons)
-                texts << b->text();
-            Box->grab().save(QStringLiteral(KPV_TEST_OUTPUT_DIR "/dialogs/mesaj_%1.png").arg(C.picture));
+                T << b->text();
+            Box->grab().save(QStringLiteral(KPV_TEST_OUTPUT_DIR "/dialogs/mesaj_%1.png").arg(C.Picture));
             Buttons.first()->click();
         });
         TQtDialogService Dialogs;
-        Dialogs.Ask("Sigur doriti sa rotunjiti toate valorile din program?", C.kind, C.buttons);
-        EXPECT_EQ(caption, C.caption);
-        QStringList SortedTexts = texts, Expected = C.texts;
+        Dialogs.Ask("Sigur doriti sa rotunjiti toate valorile din program?", C.Kind, C.Buttons);
+        EXPECT_EQ(Title, C.Caption);
+        QStringList SortedTexts = T, Expected = C.Texts;
         SortedTexts.sort();
         Expected.sort();
-        EXPECT_EQ(SortedTexts, Expected) << C.caption.toStdString();
+        EXPECT_EQ(SortedTexts, Expected) << C.Caption.toStdString();
     }
 }
 

@@ -43,11 +43,11 @@ TEST_F(LargeFontScalerTest, MissingFileIsCreatedWithOneToOne) {
 
 TEST_F(LargeFontScalerTest, RatioFromTheFile) {
     struct Case {
-        const char* name;
-        QByteArray content;
-        int n;
-        int d;
-        int scaled100;
+        const char* Name;
+        QByteArray Content;
+        int N;
+        int D;
+        int Scaled100;
     };
     const Case Cases[] = {
         {"plain", "5:4", 5, 4, 125},
@@ -62,12 +62,12 @@ TEST_F(LargeFontScalerTest, RatioFromTheFile) {
         {"truncating divisions", "2:3", 2, 3, 66},
     };
     for (const Case& C : Cases) {
-        SCOPED_TRACE(C.name);
-        WriteRatio(C.content);
+        SCOPED_TRACE(C.Name);
+        WriteRatio(C.Content);
         TLargeFontScaler S = Scaler();
-        EXPECT_EQ(S.ScaleSize(100), C.scaled100);
-        EXPECT_EQ(S.Numerator(), C.n);
-        EXPECT_EQ(S.Denominator(), C.d);
+        EXPECT_EQ(S.ScaleSize(100), C.Scaled100);
+        EXPECT_EQ(S.Numerator(), C.N);
+        EXPECT_EQ(S.Denominator(), C.D);
     }
 }
 

@@ -88,19 +88,19 @@ TEST_F(MeniuPrincipal, PathRules) {
     Adauga("Unitatea A/Ultima/");                                  // an empty last piece is dropped
     Adauga("Totaluri speciale/Ceva", [](QObject*) {});
 
-    const TElementMeniu& Radacina_ = Fereastra_->MainMenu1();
-    EXPECT_EQ(Copii(Radacina_), (QStringList{"&Fisier", "&Configurare", "Total unitati", "Singur", "Unitatea A",
+    const TElementMeniu& Radacina = Fereastra_->MainMenu1();
+    EXPECT_EQ(Copii(Radacina), (QStringList{"&Fisier", "&Configurare", "Total unitati", "Singur", "Unitatea A",
                                             "Totaluri speciale", "&Ajutor"}));
-    const TElementMeniu* Singur = Radacina_.Cauta("singur");
+    const TElementMeniu* Singur = Radacina.Cauta("singur");
     ASSERT_NE(Singur, nullptr);
     EXPECT_EQ(Singur->Count(), 0);
     EXPECT_FALSE(Singur->OnClick);
     EXPECT_EQ(Singur->IndexImagine, 18);
     EXPECT_EQ(Singur->Tag, TLumoKPVMain::TagConfigurator);
-    EXPECT_EQ(Radacina_.Cauta("Totaluri speciale")->IndexImagine, 19);
-    EXPECT_EQ(Radacina_.Cauta("Total unitati")->IndexImagine, 19);
+    EXPECT_EQ(Radacina.Cauta("Totaluri speciale")->IndexImagine, 19);
+    EXPECT_EQ(Radacina.Cauta("Total unitati")->IndexImagine, 19);
 
-    const TElementMeniu* A = Radacina_.Cauta("Unitatea A");
+    const TElementMeniu* A = Radacina.Cauta("Unitatea A");
     ASSERT_NE(A, nullptr);
     EXPECT_EQ(Copii(*A), (QStringList{"-", "-", "&Prima", "", "Ultima"}));
     EXPECT_EQ(Copii(A->Element(3)), QStringList{"Gol"});
@@ -115,7 +115,7 @@ TEST_F(MeniuPrincipal, PathRules) {
     EXPECT_EQ(Rulat, 1);
     Pompeaza();
     // The queued refresh rebuilt the menus from the configurators: the test's commands are gone.
-    EXPECT_EQ(Radacina_.Cauta("Unitatea A"), nullptr);
+    EXPECT_EQ(Radacina.Cauta("Unitatea A"), nullptr);
     EXPECT_EQ(Copii(Fereastra_->MeniuConfigurare()), (QStringList{"Adauga unitate", "Sterge unitate"}));
 }
 

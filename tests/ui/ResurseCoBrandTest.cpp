@@ -61,8 +61,8 @@ TEST_F(ResurseCoBrand, TheEditionWithoutArgumentsIsSingleFileWithoutMailOrUnitLi
 
 TEST_F(ResurseCoBrand, AnArgumentHoldingFisierLiftsSingleFileMode) {
     struct Caz {
-        std::vector<std::string> argumente;
-        bool limitat;
+        std::vector<std::string> Argumente;
+        bool Limitat;
     };
     const std::vector<Caz> Cazuri{
         {{"-x", "alt"}, true},
@@ -71,8 +71,8 @@ TEST_F(ResurseCoBrand, AnArgumentHoldingFisierLiftsSingleFileMode) {
         {{"fis ier"}, true},
     };
     for (const auto& C : Cazuri) {
-        const auto Profil = Creeaza(C.argumente);
-        EXPECT_EQ(Profil->LimitatFisier, C.limitat) << C.argumente.back();
+        const auto Profil = Creeaza(C.Argumente);
+        EXPECT_EQ(Profil->LimitatFisier, C.Limitat) << C.Argumente.back();
         EXPECT_EQ(Profil->NumeFisierImplicit, "KPVDB");
     }
 }

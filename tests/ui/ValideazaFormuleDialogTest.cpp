@@ -191,9 +191,9 @@ TEST_F(DialogValidare, ARaisingCheckIsListedAndCountedAsAnError) {
     TBancaDeDate Mica;
     auto Noua = std::make_unique<TUnitate>(&Mica);
     Noua->SetCod("0009");
-    TUnitate& Unitate_ = Mica.Unitati().Adauga(std::move(Noua));
-    corelatii::AdaugaTabel(Unitate_, "BILANT", {"1"}, {"ACTN", "T_ACTIVE", "TD", "TCP", "RPE1", "RPE2"});
-    Mica.SetUnitateCurenta(&Unitate_);
+    TUnitate& Unitate = Mica.Unitati().Adauga(std::move(Noua));
+    corelatii::AdaugaTabel(Unitate, "BILANT", {"1"}, {"ACTN", "T_ACTIVE", "TD", "TCP", "RPE1", "RPE2"});
+    Mica.SetUnitateCurenta(&Unitate);
 
     TFormValideazaFormule Dialog(nullptr, &Mica);
     Dialog.SetScriereRezultat(ScriereInPI());

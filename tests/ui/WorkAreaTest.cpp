@@ -6,10 +6,10 @@ using namespace kpv;
 
 TEST(WorkArea, CentredPosition) {
     struct Case {
-        const char* name;
-        QRect area;
-        QSize form;
-        QPoint at;
+        const char* Name;
+        QRect Area;
+        QSize Form;
+        QPoint At;
     };
     const Case Cases[] = {
         {"plain", QRect(0, 0, 1024, 738), QSize(400, 300), QPoint(312, 219)},
@@ -19,8 +19,8 @@ TEST(WorkArea, CentredPosition) {
         {"wider than the area sticks to its left", QRect(-1024, 0, 1024, 768), QSize(1200, 100), QPoint(-1024, 334)},
     };
     for (const Case& C : Cases) {
-        SCOPED_TRACE(C.name);
-        EXPECT_EQ(CenteredFormPosition(C.area, C.form), C.at);
+        SCOPED_TRACE(C.Name);
+        EXPECT_EQ(CenteredFormPosition(C.Area, C.Form), C.At);
     }
 }
 

@@ -23,8 +23,8 @@ std::optional<int> ReadPart(const std::string& Digits) {
 }
 
 struct Ratio {
-    int n = 1;
-    int d = 1;
+    int N = 1;
+    int D = 1;
 };
 
 Ratio ParseRatio(const QByteArray& FirstLine) {
@@ -96,8 +96,8 @@ void TLargeFontScaler::LoadFontScale() {
         else
             Chosen = Ratio{};
     }
-    N_ = Chosen->n;
-    D_ = Chosen->d;
+    N_ = Chosen->N;
+    D_ = Chosen->D;
 }
 
 int TLargeFontScaler::ScaleSize(int Size) {

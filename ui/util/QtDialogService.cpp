@@ -108,9 +108,9 @@ private:
 };
 
 struct ButtonMap {
-    TMessageButton ours;
-    QMessageBox::StandardButton qt;
-    TModalResult result;
+    TMessageButton Ours;
+    QMessageBox::StandardButton Qt;
+    TModalResult Result;
 };
 
 constexpr ButtonMap kButtons[] = {
@@ -200,13 +200,13 @@ int TQtDialogService::Show(const std::string* Caption, const std::string& Text, 
     Box.setText(QString::fromStdString(Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QMessageBox::StandardButtons Standard;
     for (const ButtonMap& B : kButtons)
-        if (Buttons & B.ours)
-            Standard |= B.qt;
+        if (Buttons & B.Ours)
+            Standard |= B.Qt;
     Box.setStandardButtons(Standard == QMessageBox::NoButton ? QMessageBox::Ok : Standard);
     const auto Chosen = static_cast<QMessageBox::StandardButton>(Box.exec());
     for (const ButtonMap& B : kButtons)
-        if (B.qt == Chosen)
-            return B.result;
+        if (B.Qt == Chosen)
+            return B.Result;
     return ResultCancel;
 }
 

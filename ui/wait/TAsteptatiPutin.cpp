@@ -38,8 +38,8 @@ void TAsteptatiPutin::Porneste(const std::string& Mesaj) {
     ++CursorsSet_;
     Timer1_.start();
     struct StopTimer {
-        QTimer& timer;
-        ~StopTimer() { timer.stop(); }
+        QTimer& Timer;
+        ~StopTimer() { Timer.stop(); }
     } stopTimer{Timer1_};
 
     Label2_->setText(QString::fromStdString(Mesaj));

@@ -454,8 +454,8 @@ void TVokCustomGrid::PaintCells(QPainter& Painter, const QRect& Area) {
                 Canvas_ = &Painter;
                 {
                     struct Restore {
-                        QPainter& p;
-                        ~Restore() { p.restore(); }
+                        QPainter& P;
+                        ~Restore() { P.restore(); }
                     } restore{Painter};
                     Painter.save();
                     DrawCell(C, R, Rect, State);
