@@ -106,16 +106,16 @@ void TVokVirtualGrid::ColumnsChanged() {
     QCoreApplication::postEvent(this, new QEvent(kWmVokUpdateLayout));
 }
 
-bool TVokVirtualGrid::event(QEvent* event) {
-    if (event->type() == kWmVokUpdateLayout) {
+bool TVokVirtualGrid::event(QEvent* Event) {
+    if (Event->type() == kWmVokUpdateLayout) {
         VokRunGuarded([&] { UpdateLayout(); });
         return true;
     }
-    if (event->type() == kWmVokTickTack) {
+    if (Event->type() == kWmVokTickTack) {
         VokRunGuarded([&] { WMTickTack(); });
         return true;
     }
-    return TVokCustomDrawGrid::event(event);
+    return TVokCustomDrawGrid::event(Event);
 }
 
 bool TVokVirtualGrid::viewportEvent(QEvent* Event) {

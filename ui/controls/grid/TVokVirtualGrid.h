@@ -136,7 +136,7 @@ protected:
     void DrawCell(int ACol, int ARow, const QRect& ARect, TVokGridDrawState AState) override;
     void KeyDown(int& Key, Qt::KeyboardModifiers Shift, const QString& Text) override;
     void MouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Shift, int X, int Y) override;
-    bool event(QEvent* event) override;
+    bool event(QEvent* Event) override;
     // The tooltip of a body cell whose text does not fit (an amount shown as '#'): its whole text.
     bool viewportEvent(QEvent* Event) override;
     // The hover tick: fades every hovered cell the mouse is no longer on.
