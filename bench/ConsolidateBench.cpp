@@ -5,6 +5,7 @@
 
 #include "centralizer/consolidate/TCentralizare.h"
 #include "config/budget/FormuleBuget.h"
+#include "apps/common/Configuratoare.h"
 #include "config/framework/ListaConfiguratoare.h"
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
@@ -28,7 +29,7 @@ struct TMediu {
     std::vector<std::string> Fisiere;
 
     TMediu() {
-        InstaleazaConfiguratoarele();
+        kpv::CableazaConfiguratoarele();
         TBancaDeDate Banca;
         auto Noua = std::make_unique<TUnitate>(&Banca);
         Noua->SetCod("0001");

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "bench/support/ActivitatiBuget.h"
-#include "config/budget/TConfiguratorBuget.h"
+#include "apps/common/Configuratoare.h"
 #include "config/framework/ListaConfiguratoare.h"
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
@@ -29,7 +29,7 @@ double Milisecunde(TBancaDeDate& Banca, const std::string& Cale) {
 int main(int Argc, char** Argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication App(Argc, Argv);
-    InstaleazaConfiguratoarele();
+    kpv::CableazaConfiguratoarele();
     QTemporaryDir Dosar;
 
     TBancaDeDate Banca;

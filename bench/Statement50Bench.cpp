@@ -20,6 +20,7 @@
 
 #include "config/budget/FormuleBuget.h"
 #include "config/budget/TConfiguratorBuget.h"
+#include "apps/common/Configuratoare.h"
 #include "config/framework/ListaConfiguratoare.h"
 #include "core/bank/ISablonTabelDate.h"
 #include "core/bank/SursaConfiguratoare.h"
@@ -104,7 +105,7 @@ TNumarare Numara(const TBancaDeDate& Banca) {
 
 struct TMediu {
     TMediu() {
-        InstaleazaConfiguratoarele();
+        kpv::CableazaConfiguratoarele();
         Valori = kpv::bench::PrimeleActivitatiPeSursa(ActivitatiPeSursa);
         TBancaDeDate Banca;
         for (int U = 1; U <= NumarUnitati; ++U)
@@ -263,7 +264,7 @@ void BM_ScriereSiScanare50(benchmark::State& State) {
 // "incarca": "loaded" once the file is in memory, then "<resident MB> <cells>".
 // "salveaza": "<resident MB after the load> <peak resident MB during the save>".
 int Copil(const std::string& Lucru, const std::string& Fisier) {
-    InstaleazaConfiguratoarele();
+    kpv::CableazaConfiguratoarele();
     TBancaDeDate Banca;
     Banca.IncarcaDinFisier(Fisier);
     if (Lucru == "incarca") {

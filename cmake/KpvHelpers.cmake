@@ -241,6 +241,8 @@ function(kpv_add_test_program program gui labels wanted)
     target_link_libraries(${program} PRIVATE Qt6::Core)
     kpv_use_pch(${program} kpv_pch_test_engine)
   endif()
+  # The test main makes the program's services (core/servicii).
+  target_link_libraries(${program} PRIVATE kpv_core)
   if(wanted)
     gtest_discover_tests(${program}
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${labels}"

@@ -1,12 +1,15 @@
 #include "print/IPrintContinuous.h"
 
+#include "core/servicii/TServicii.h"
+
 namespace kpv {
 namespace {
 
-std::unique_ptr<IPrintContinuous>& Installed() {
-    static std::unique_ptr<IPrintContinuous> Implementation;
-    return Implementation;
-}
+struct TTiparireContinua final : TServicii::TParte {
+    std::unique_ptr<IPrintContinuous> Implementation;
+};
+
+std::unique_ptr<IPrintContinuous>& Installed() { return Servicii().Parte<TTiparireContinua>().Implementation; }
 
 } // namespace
 

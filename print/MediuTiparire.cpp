@@ -1,5 +1,6 @@
 #include "print/MediuTiparire.h"
 
+#include "core/servicii/TServicii.h"
 #include "print/preview/ITintaTiparire.h"
 #include "print/preview/TImprimareRaport.h"
 #include "print/report/IMasuratorText.h"
@@ -17,16 +18,19 @@ template <class T> T& Implicit(std::unique_ptr<T>& Cache, std::unique_ptr<T> (*C
 
 std::unique_ptr<IDialogService> CreeazaMesaje() { return std::make_unique<TQtDialogService>(); }
 
-std::unique_ptr<IDialogService> g_mesaje;
-std::unique_ptr<ITintaTiparire> g_tinta;
-std::unique_ptr<IMasuratorText> g_masurator;
+struct TMediuProgram final : TServicii::TParte {
+    TMediuTiparire Mediu;
+    // Made on first use when the environment names none.
+    std::unique_ptr<IDialogService> Mesaje;
+    std::unique_ptr<ITintaTiparire> Tinta;
+    std::unique_ptr<IMasuratorText> Masurator;
+};
+
+TMediuProgram& MediuProgram() { return Servicii().Parte<TMediuProgram>(); }
 
 } // namespace
 
-TMediuTiparire& MediuTiparire() {
-    static TMediuTiparire Mediu;
-    return Mediu;
-}
+TMediuTiparire& MediuTiparire() { return MediuProgram().Mediu; }
 
 void ReseteazaMediuTiparire() {
     MediuTiparire() = TMediuTiparire{};
@@ -34,17 +38,17 @@ void ReseteazaMediuTiparire() {
 }
 
 IDialogService& MesajeTiparire() {
-    return MediuTiparire().Mesaje ? *MediuTiparire().Mesaje : Implicit(g_mesaje, &CreeazaMesaje);
+    return MediuTiparire().Mesaje ? *MediuTiparire().Mesaje : Implicit(MediuProgram().Mesaje, &CreeazaMesaje);
 }
 
 QDate AziTiparire() { return MediuTiparire().Azi ? MediuTiparire().Azi() : QDate::currentDate(); }
 
 ITintaTiparire& TintaTiparire() {
-    return MediuTiparire().Tinta ? *MediuTiparire().Tinta : Implicit(g_tinta, &CreeazaTintaSistem);
+    return MediuTiparire().Tinta ? *MediuTiparire().Tinta : Implicit(MediuProgram().Tinta, &CreeazaTintaSistem);
 }
 
 IMasuratorText& MasuratorTiparire() {
-    return MediuTiparire().Masurator ? *MediuTiparire().Masurator : Implicit(g_masurator, &CreeazaMasuratorText);
+    return MediuTiparire().Masurator ? *MediuTiparire().Masurator : Implicit(MediuProgram().Masurator, &CreeazaMasuratorText);
 }
 
 } // namespace kpv

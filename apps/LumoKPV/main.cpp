@@ -5,21 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "apps/LumoKPV/Cablare.h"
 #include "apps/common/SmokeQuit.h"
-#include "config/framework/ListaConfiguratoare.h"
-#include "core/bank/TBancaDeDate.h"
-#include "print/continuous/TContinuousGridPrint.h"
-#include "print/export/ArataExportInLotDBF.h"
-#include "print/grid/TGenericGridPrint.h"
-#include "print/poza/TiparirePoza.h"
-#include "ui/main/CarligeLumoKPV.h"
+#include "core/servicii/TServicii.h"
 #include "ui/about/TLumoKPVSplashForm.h"
 #include "ui/main/TLumoKPVMain.h"
-#include "ui/profile/TResurseCoBrandTORVA.h"
+#include "ui/profile/TResurseCoBrand.h"
 #include "ui/transmit/Transmisii.h"
-#include "ui/util/QtDialogService.h"
-#include "ui/util/QtScreenMetrics.h"
-#include "ui/wait/TAsteptatiPutin.h"
 
 namespace {
 
@@ -44,15 +36,10 @@ int main(int Argc, char** Argv) {
                    stderr);
         return EXIT_FAILURE;
     }
-    kpv::InstallGridPrint();
-    kpv::InstallPicturePrint();
-    kpv::print::InstallContinuousPrint();
     QApplication App(Argc, Argv);
-    kpv::InstaleazaTexteleDialogurilor();
-    kpv::InstallQtScreenMetrics();
-    kpv::InstallAsteptatiPutin();
-    kpv::InregistreazaEditia(&kpv::CreeazaResurseCoBrandTORVA);
-    InstaleazaConfiguratoarele();
+    // Outlived by nothing of the program's: every window is made after it.
+    kpv::TServicii Servicii;
+    kpv::CableazaLumoKPV();
 
     kpv::ShowSplash();
     QApplication::setApplicationName(QStringLiteral("Dare De Seama T1 - 2006"));
@@ -65,11 +52,8 @@ int main(int Argc, char** Argv) {
         QMessageBox::critical(nullptr, QStringLiteral("Eroare"), QString::fromStdString(Eroare.what()));
         return EXIT_FAILURE;
     }
-    kpv::InstaleazaTransmisiile(*Profil);
     kpv::TLumoKPVMain Window(*Profil);
-    kpv::CarligeLumoKPV().ExportLOT = [&Window](QWidget* Parinte) {
-        kpv::ArataExportInLotDBF(Parinte, BancaDeDate(), Window.Mesaje());
-    };
+    kpv::CableazaFereastraLumoKPV(Window, *Profil);
     Window.FormCreate();
     kpv::reportFirstPaint(Window);
     Window.show();

@@ -1,18 +1,15 @@
 #include <QApplication>
 
+#include "apps/PreluareKPV/Cablare.h"
 #include "apps/common/SmokeQuit.h"
 #include "centralizer/window/TLumoKPVPreluare.h"
-#include "config/framework/ListaConfiguratoare.h"
-#include "ui/util/QtDialogService.h"
-#include "ui/util/QtScreenMetrics.h"
-#include "ui/wait/TAsteptatiPutin.h"
+#include "core/servicii/TServicii.h"
 
 int main(int Argc, char** Argv) {
     QApplication App(Argc, Argv);
-    kpv::InstaleazaTexteleDialogurilor();
-    kpv::InstallQtScreenMetrics();
-    kpv::InstallAsteptatiPutin();
-    InstaleazaConfiguratoarele();
+    // Outlived by nothing of the program's: every window is made after it.
+    kpv::TServicii Servicii;
+    kpv::CableazaPreluareKPV();
 
     kpv::TLumoKPVPreluare Window;
     Window.show();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/budget/TConfiguratorBuget.h"
+#include "apps/common/Configuratoare.h"
 #include "config/framework/ListaConfiguratoare.h"
 
 namespace kpv::bench {
@@ -13,6 +14,7 @@ namespace kpv::bench {
 // "<source>/<classification>" codes.
 inline std::vector<std::string> PrimeleActivitatiPeSursa(int PeSursa) {
     const TConfiguratorBuget* Buget = nullptr;
+    DefinesteConfiguratoarele(&CreeazaConfiguratoarele);
     TListaConfiguratoare& Lista = ListaConfiguratoare();
     for (int I = 0; I < Lista.Count(); ++I)
         if (const auto* B = dynamic_cast<const TConfiguratorBuget*>(&Lista.Configurator(I)))

@@ -8,6 +8,7 @@
 #include "centralizer/register/DosarCentralizare.h"
 #include "core/files/AppPaths.h"
 #include "core/files/FileSystem.h"
+#include "core/servicii/TServicii.h"
 
 namespace fs = std::filesystem;
 
@@ -78,9 +79,14 @@ void TInfoPreluari::Reincarca() {
     }
 }
 
-TInfoPreluari& InfoPreluari() {
-    static TInfoPreluari Registru;
-    return Registru;
-}
+namespace {
+
+struct TPreluariProgram final : TServicii::TParte {
+    TInfoPreluari Registru;
+};
+
+} // namespace
+
+TInfoPreluari& InfoPreluari() { return Servicii().Parte<TPreluariProgram>().Registru; }
 
 } // namespace kpv

@@ -1,8 +1,16 @@
 #include "config/framework/IFereastraPrincipala.h"
 
-namespace {
-IFereastraPrincipala* Curenta = nullptr;
-}
+#include "core/servicii/TServicii.h"
 
-IFereastraPrincipala* FereastraPrincipala() { return Curenta; }
-void SetFereastraPrincipala(IFereastraPrincipala* Fereastra) { Curenta = Fereastra; }
+namespace {
+
+struct TFereastraPrincipala final : kpv::TServicii::TParte {
+    IFereastraPrincipala* Curenta = nullptr;
+};
+
+IFereastraPrincipala*& Curenta() { return kpv::Servicii().Parte<TFereastraPrincipala>().Curenta; }
+
+} // namespace
+
+IFereastraPrincipala* FereastraPrincipala() { return Curenta(); }
+void SetFereastraPrincipala(IFereastraPrincipala* Fereastra) { Curenta() = Fereastra; }

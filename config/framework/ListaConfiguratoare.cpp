@@ -1,27 +1,25 @@
 #include "config/framework/ListaConfiguratoare.h"
 
-#include "config/balance/TConfiguratorBalanta.h"
-#include "config/budget/TConfiguratorBuget.h"
-#include "config/framework/TRegistruConfiguratoare.h"
+#include "core/servicii/TServicii.h"
 
-#include <memory>
+#include <utility>
 
 namespace {
 
-TRegistruConfiguratoare& RegistrulProcesului() {
-    // Never freed: tables of the banks still alive at exit point into its templates.
-    static auto* Registru = new TRegistruConfiguratoare(&CreeazaConfiguratoarele);
-    return *Registru;
-}
+struct TConfiguratoareProgram final : kpv::TServicii::TParte {
+    TRegistruConfiguratoare::TCreare Creare;
+    TRegistruConfiguratoare Registru{[this](TListaConfiguratoare& Lista) {
+        if (Creare)
+            Creare(Lista);
+    }};
+};
+
+TConfiguratoareProgram& ConfiguratoareProgram() { return kpv::Servicii().Parte<TConfiguratoareProgram>(); }
 
 } // namespace
 
-void CreeazaConfiguratoarele(TListaConfiguratoare& Lista) {
-    // In this order, which is the order in which they configure units and add their menus.
-    Lista.Adauga(std::make_unique<TConfiguratorBalanta>());
-    Lista.Adauga(std::make_unique<TConfiguratorBuget>());
-}
+void DefinesteConfiguratoarele(TRegistruConfiguratoare::TCreare Creare) { ConfiguratoareProgram().Creare = std::move(Creare); }
 
-TListaConfiguratoare& ListaConfiguratoare() { return RegistrulProcesului().Lista(); }
+TListaConfiguratoare& ListaConfiguratoare() { return ConfiguratoareProgram().Registru.Lista(); }
 
-void InstaleazaConfiguratoarele() { ConecteazaLaBanca(RegistrulProcesului()); }
+void InstaleazaConfiguratoarele() { ConecteazaLaBanca(ConfiguratoareProgram().Registru); }

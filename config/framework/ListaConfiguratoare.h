@@ -1,13 +1,14 @@
 #pragma once
-// The process-wide configurator registry: created on first use, never freed (its
-// configurators hold the templates every table of every bank points to).
-#include "config/framework/TListaConfiguratoare.h"
+// The program's configurator registry, kept in its services (core/servicii). The program
+// says which configurators exist; until it does, the list is empty.
+#include "config/framework/TRegistruConfiguratoare.h"
 
-// Fills the registry, in order: the balance configurator, then the budget configurator.
-void CreeazaConfiguratoarele(TListaConfiguratoare& Lista);
+// Fills the registry's list, in order, when it is first asked for; each program says
+// this at start-up, before anything asks for the list.
+void DefinesteConfiguratoarele(TRegistruConfiguratoare::TCreare Creare);
 
-// The registry; the first call creates it by CreeazaConfiguratoarele (the expensive
-// call). A creation that throws leaves no registry, and the next call tries again.
+// The registry; the first call creates it by the program's creation (the expensive
+// call). A creation that throws leaves no list, and the next call tries again.
 TListaConfiguratoare& ListaConfiguratoare();
 
 // Connects the registry to the data bank, which then configures every unit it loads or

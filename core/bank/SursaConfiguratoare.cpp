@@ -1,17 +1,10 @@
 #include "core/bank/SursaConfiguratoare.h"
 
-namespace {
+#include "core/bank/StareBanca.h"
 
-TSursaConfiguratoare& Sursa() {
-    static TSursaConfiguratoare Instalata;
-    return Instalata;
-}
-
-} // namespace
-
-void SeteazaSursaConfiguratoare(TSursaConfiguratoare Noua) { Sursa() = std::move(Noua); }
+void SeteazaSursaConfiguratoare(TSursaConfiguratoare Noua) { SursaConfiguratoareInstalata() = std::move(Noua); }
 
 std::vector<IConfiguratorUnitate*> ConfiguratoareInregistrate() {
-    const TSursaConfiguratoare& Instalata = Sursa();
+    const TSursaConfiguratoare& Instalata = SursaConfiguratoareInstalata();
     return Instalata ? Instalata() : std::vector<IConfiguratorUnitate*>();
 }

@@ -2,20 +2,12 @@
 
 #include "core/bank/IOperatiiBanca.h"
 #include "core/bank/SursaConfiguratoare.h"
+#include "core/bank/StareBanca.h"
 
 #include <QDateTime>
 
 #include <memory>
 #include <utility>
-
-namespace {
-
-std::unique_ptr<TBancaDeDate>& BancaCurenta() {
-    static std::unique_ptr<TBancaDeDate> Banca;
-    return Banca;
-}
-
-} // namespace
 
 TBancaDeDate::TBancaDeDate() = default;
 

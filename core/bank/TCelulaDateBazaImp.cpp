@@ -46,14 +46,14 @@ Currency TCelulaDateBazaImp::Valoare() const { return ValoareLa(*Linie_, Coloana
 void TCelulaDateBazaImp::SetValoare(Currency Valoare) { SetValoareLa(*Linie_, Coloana_, Valoare); }
 
 void TCelulaDateBazaImp::SetValoareLa(TLinieDate& Linie, int Coloana, Currency Valoare) {
-    if (ModRotunjire)
+    if (ModRotunjire())
         return;
     Linie.SetValoareDirect(Coloana, Valoare);
     if (TBancaDeDate* Banca = Linie.Banca())
         Banca->SetModificat(true);
 }
 
-bool TCelulaDateBazaImp::EsteReadOnly() const { return ModRotunjire; }
+bool TCelulaDateBazaImp::EsteReadOnly() const { return ModRotunjire(); }
 
 std::string TCelulaDateBazaImp::TextReferinta() const { return TextReferintaLa(*Linie_, Coloana_); }
 

@@ -19,7 +19,7 @@ public:
     int Coloana() const { return Coloana_; }
     // What the stored cell at (Linie, Coloana) reads, without the cell object.
     static Currency ValoareLa(const TLinieDate& Linie, int Coloana) {
-        if (ModRotunjire)
+        if (ModRotunjire())
             return RotunjesteLaUnitati(Linie.Valoare(Coloana), Linie.Inversat(Coloana));
         return Linie.Valoare(Coloana);
     }

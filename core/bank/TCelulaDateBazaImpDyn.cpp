@@ -107,7 +107,7 @@ void TCelulaDateBazaImpDyn::SetValoare(Currency Valoare) {
 
 bool TCelulaDateBazaImpDyn::EsteReadOnly() const {
     if (Linie_->EsteStocata(Coloana_))
-        return ModRotunjire;
+        return ModRotunjire();
     const TGardaEvaluare Garda(*Linie_, Coloana_);
     return Linie_->EsteFormaSablon(Coloana_) || Garda.Tinta().EsteReadOnly();
 }

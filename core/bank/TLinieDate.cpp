@@ -5,6 +5,7 @@
 #include "core/bank/TFormaSuma.h"
 #include "core/bank/TTabelDate.h"
 #include "core/bank/TUnitate.h"
+#include "core/bank/StareBanca.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -38,8 +39,7 @@ TLocuriLinii& Locuri() {
 }
 
 std::uint64_t IdentitateNoua() {
-    static std::atomic<std::uint64_t> Urmatoarea{1};
-    return Urmatoarea.fetch_add(1, std::memory_order_relaxed);
+    return ContorIdentitatiLinii().fetch_add(1, std::memory_order_relaxed);
 }
 
 } // namespace

@@ -93,7 +93,7 @@ bool TSumaDeCelule::CaBoolean() const { throw std::runtime_error(MesajeCelule::S
 
 Currency TSumaDeCelule::Valoare() const {
     // The rounding mode does not change while a sum is read.
-    const bool Rotunjire = ModRotunjire;
+    const bool Rotunjire = ModRotunjire();
     Currency Suma = 0;
     if (DoarPozitii_ && !Rotunjire) {
         // The common case of every large sum: positions whose stored values are read as

@@ -1,7 +1,5 @@
 #include "core/cells/HelperRotunjiri.h"
 
-bool ModRotunjire = false;
-
 Currency RotunjesteLaUnitati(Currency Valoare, bool Inversat) {
     const std::int64_t Unitati = Bani::UnitatiIntregi(Valoare);
     const Currency Rest = Valoare - Unitati * Bani::Scala;

@@ -5,8 +5,8 @@
 
 // While true, every stored cell reads as RotunjesteLaUnitati(value, its flip flag),
 // reports itself read-only and ignores writes. Only the rounding pass switches it on,
-// for the length of one run. Main thread only.
-extern bool ModRotunjire;
+// for the length of one run. Main thread only. Kept in the program's services.
+bool& ModRotunjire();
 
 // The value in whole units, as money: the fraction rounds up from ,5 (a negative
 // fraction never rounds up, so -1,6 gives -1); Inversat takes the other direction

@@ -54,7 +54,7 @@ public:
             return;
         if (LinieDirecta_->EsteStocata(Pozitie)) {
             // What the stored cell's write does, the row's bank being this one.
-            if (!ModRotunjire) {
+            if (!ModRotunjire()) {
                 LinieDirecta_->SetValoareDirect(Pozitie, Valoare);
                 Banca_.SetModificat(true);
             }

@@ -1,5 +1,7 @@
 #include "core/files/AppPaths.h"
 
+#include "core/servicii/TServicii.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -9,20 +11,19 @@
 namespace kpv {
 
 namespace {
-std::string& ProgramDirOverride() {
-    static std::string Folder;
-    return Folder;
-}
+struct TDosareImpuse final : TServicii::TParte {
+    std::string Program;
+    std::string DateInstalate;
+};
+
+std::string& ProgramDirOverride() { return Servicii().Parte<TDosareImpuse>().Program; }
 
 std::string WithoutFinalSlash(std::string Folder) {
     while (Folder.size() > 1 && Folder.back() == '/')
         Folder.pop_back();
     return Folder;
 }
-std::string& InstalledDataDirOverride() {
-    static std::string Folder;
-    return Folder;
-}
+std::string& InstalledDataDirOverride() { return Servicii().Parte<TDosareImpuse>().DateInstalate; }
 } // namespace
 
 std::string InstalledDataDir() {

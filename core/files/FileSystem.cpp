@@ -2,6 +2,7 @@
 
 #include "core/files/AppPaths.h"
 #include "core/files/TDosarDeschis.h"
+#include "core/servicii/TServicii.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,10 +45,11 @@ std::string WithFinalSlash(std::string Folder) {
     return Folder;
 }
 
-std::optional<std::string>& KeptTempDir() {
-    static std::optional<std::string> Folder;
-    return Folder;
-}
+struct TDosarTemporarPastrat final : TServicii::TParte {
+    std::optional<std::string> Dosar;
+};
+
+std::optional<std::string>& KeptTempDir() { return Servicii().Parte<TDosarTemporarPastrat>().Dosar; }
 
 // Creates folder with owner-only rights, or accepts an existing one that is a real
 // folder of this user (never a link), narrowing its rights to the owner.

@@ -48,13 +48,9 @@ PCelulaDate TManagerFuncHook::CreeazaCelula(const std::string& Nume, const std::
     throw EFormula("NU pot identifica functia \"" + Nume + "\"");
 }
 
-TManagerFuncHook& ManagerFuncHook()
-{
-    // Never freed: cells and lists of other parts may outlive any static destruction order.
-    static TManagerFuncHook* const Registru = [] {
-        auto* R = new TManagerFuncHook;
-        R->AdaugaLista(std::make_unique<TListaImp_1_FuncHookPair>());
-        return R;
-    }();
-    return *Registru;
+std::unique_ptr<TManagerFuncHook> CreeazaManagerFuncHook() {
+    auto Registru = std::make_unique<TManagerFuncHook>();
+    Registru->AdaugaLista(std::make_unique<TListaImp_1_FuncHookPair>());
+    return Registru;
 }
+

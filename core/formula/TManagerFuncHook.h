@@ -40,6 +40,8 @@ private:
     std::vector<TIntrare> Liste_;
 };
 
-// The process-wide registry, made on first use with the built-in list
-// (TListaImp_1_FuncHookPair) added.
+// A registry holding the built-in list (TListaImp_1_FuncHookPair).
+std::unique_ptr<TManagerFuncHook> CreeazaManagerFuncHook();
+
+// The program's registry (TServicii::FunctiiFormule).
 TManagerFuncHook& ManagerFuncHook();

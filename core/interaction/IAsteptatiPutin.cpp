@@ -1,5 +1,7 @@
 #include "core/interaction/IAsteptatiPutin.h"
 
+#include "core/servicii/TServicii.h"
+
 namespace kpv {
 
 namespace {
@@ -11,13 +13,18 @@ public:
     void Opreste() override {}
 };
 
-TAsteptatiPutinNul g_nothing;
-IAsteptatiPutin* g_window = &g_nothing;
+TAsteptatiPutinNul g_nothing; // stateless
+
+struct TFereastraAsteptare final : TServicii::TParte {
+    IAsteptatiPutin* Fereastra = &g_nothing;
+};
+
+IAsteptatiPutin*& Instalata() { return Servicii().Parte<TFereastraAsteptare>().Fereastra; }
 
 } // namespace
 
-IAsteptatiPutin& AsteptatiPutin() { return *g_window; }
+IAsteptatiPutin& AsteptatiPutin() { return *Instalata(); }
 
-void SetAsteptatiPutin(IAsteptatiPutin* Window) { g_window = Window != nullptr ? Window : &g_nothing; }
+void SetAsteptatiPutin(IAsteptatiPutin* Window) { Instalata() = Window != nullptr ? Window : &g_nothing; }
 
 } // namespace kpv

@@ -12,8 +12,8 @@ namespace {
 // Keeps the rounding mode on for one scope, also when the scope is left by an exception.
 class TModRotunjireActiv {
 public:
-    TModRotunjireActiv() { ModRotunjire = true; }
-    ~TModRotunjireActiv() { ModRotunjire = false; }
+    TModRotunjireActiv() { ModRotunjire() = true; }
+    ~TModRotunjireActiv() { ModRotunjire() = false; }
     TModRotunjireActiv(const TModRotunjireActiv&) = delete;
     TModRotunjireActiv& operator=(const TModRotunjireActiv&) = delete;
 };

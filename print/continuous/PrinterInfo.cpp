@@ -1,6 +1,7 @@
 #include "print/continuous/PrinterInfo.h"
 
 #include "core/interaction/DialogService.h"
+#include "core/servicii/TServicii.h"
 #include "print/continuous/EPrintFail.h"
 #include "print/continuous/PrinterSettings.h"
 #include "print/continuous/TCustomFont.h"
@@ -21,10 +22,11 @@ constexpr std::array<int, 5> kPaperWidth{3400, 3400, 2100, 2100, 2100};
 constexpr std::array<int, 5> kThickPen{7, 7, 3, 3, 3};
 constexpr std::array<int, 5> kRowSlots{23, 30, 17, 20, 20};
 
-std::optional<int>& CachedResolution() {
-    static std::optional<int> Resolution;
-    return Resolution;
-}
+struct TRezolutieImprimanta final : TServicii::TParte {
+    std::optional<int> Rezolutie;
+};
+
+std::optional<int>& CachedResolution() { return Servicii().Parte<TRezolutieImprimanta>().Rezolutie; }
 
 } // namespace
 

@@ -166,6 +166,6 @@ void PrintVirtualGrid(TVokVirtualGrid& Grid) {
     Dialog.Execute(Grid);
 }
 
-void InstallGridPrint() { GridPrintHook = &PrintVirtualGrid; }
+void InstallGridPrint() { GridPrintHook() = &PrintVirtualGrid; }
 
 } // namespace kpv

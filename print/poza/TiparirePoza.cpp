@@ -79,6 +79,6 @@ void TiparestePoza(TEcranKPVDoc& Ecran) {
     Vizualizare.AfiseazaRaport(Fisier.Nume());
 }
 
-void InstallPicturePrint() { PicturePrintHook = &TiparestePoza; }
+void InstallPicturePrint() { PicturePrintHook() = &TiparestePoza; }
 
 } // namespace kpv

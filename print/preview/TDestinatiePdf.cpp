@@ -1,5 +1,7 @@
 #include "print/preview/TDestinatiePdf.h"
 
+#include "core/servicii/TServicii.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -10,10 +12,11 @@
 namespace kpv {
 namespace {
 
-QString& DosarulAlesUltima() {
-    static QString Dosar;
-    return Dosar;
-}
+struct TDosarPdf final : TServicii::TParte {
+    QString Dosar;
+};
+
+QString& DosarulAlesUltima() { return Servicii().Parte<TDosarPdf>().Dosar; }
 
 QString DosarPropus() {
     if (!DosarulAlesUltima().isEmpty() && QFileInfo(DosarulAlesUltima()).isDir())

@@ -1,6 +1,7 @@
 #include "print/preview/TImprimareRaport.h"
 
 #include "core/interaction/DialogService.h"
+#include "core/servicii/TServicii.h"
 #include "core/text/TextFormat.h"
 #include "print/MediuTiparire.h"
 #include "print/preview/ITintaTiparire.h"
@@ -29,10 +30,11 @@ namespace {
 
 QString Decodat(const char* Text) { return QString::fromStdString(DecodeDiacritics(Text)); }
 
-QPointer<TImprimareRaport>& Unica() {
-    static QPointer<TImprimareRaport> Dialog;
-    return Dialog;
-}
+struct TDialogImprimare final : TServicii::TParte {
+    QPointer<TImprimareRaport> Dialog;
+};
+
+QPointer<TImprimareRaport>& Unica() { return Servicii().Parte<TDialogImprimare>().Dialog; }
 
 // The picture at the dialog's left: a printer with a sheet coming out.
 QPixmap ImagineImprimanta() {

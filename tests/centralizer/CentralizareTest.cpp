@@ -6,8 +6,8 @@
 #include "centralizer/register/TInfoPreluari.h"
 #include "centralizer/window/TDeschideCentralizator.h"
 #include "config/budget/FormuleBuget.h"
-#include "config/framework/ListaConfiguratoare.h"
 #include "core/files/AppPaths.h"
+#include "tests/support/ConfiguratoareProgram.h"
 #include "core/params/TFisierParametri.h"
 #include "tests/centralizer/SituatiiDeTest.h"
 
@@ -283,8 +283,8 @@ TEST_F(Centralizare, AMismatchEndsTheBuildNamingTheFileAndWritesNothing) {
     static TConfiguratorExtra Extra;
     SeteazaSursaConfiguratoare([] {
         std::vector<IConfiguratorUnitate*> Lista;
-        for (int I = 0; I < ListaConfiguratoare().Count(); ++I)
-            Lista.push_back(&ListaConfiguratoare().Configurator(I));
+        for (int I = 0; I < kpv::test::ConfiguratoareleProgramelor().Count(); ++I)
+            Lista.push_back(&kpv::test::ConfiguratoareleProgramelor().Configurator(I));
         Lista.push_back(&Extra);
         return Lista;
     });

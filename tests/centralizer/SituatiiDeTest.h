@@ -1,7 +1,7 @@
 #pragma once
 // Statement files for the centre's tests, made with the program's own bank, configurators
 // and writer, and small helpers over folder trees.
-#include "config/framework/ListaConfiguratoare.h"
+#include "tests/support/ConfiguratoareProgram.h"
 #include "core/bank/SursaConfiguratoare.h"
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TLinieDate.h"
@@ -113,7 +113,7 @@ protected:
         QSettings().clear();
         Radacina_ = Dir_.path().toStdString();
         Baza_ = Radacina_ + "/DateCentralizare";
-        InstaleazaConfiguratoarele();
+        kpv::test::InstaleazaConfiguratoareleProgramelor();
     }
     void TearDown() override { SeteazaSursaConfiguratoare({}); }
 

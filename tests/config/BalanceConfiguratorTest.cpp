@@ -1,6 +1,6 @@
 // The balance configurator: its place in the registry, the tables it gives a unit, its
 // menu commands and what they ask of the main window, and the checks its tables feed.
-#include "config/framework/ListaConfiguratoare.h"
+#include "tests/support/ConfiguratoareProgram.h"
 #include "core/bank/SursaConfiguratoare.h"
 #include "core/checks/TValideazaFormule.h"
 #include "core/files/AppPaths.h"
@@ -72,7 +72,7 @@ const std::vector<std::string> ComenziTotal = {
 } // namespace
 
 TEST(RegistruBalanta, ConfiguratorulBalanteiEstePrimul) {
-    TListaConfiguratoare& Lista = ListaConfiguratoare();
+    TListaConfiguratoare& Lista = kpv::test::ConfiguratoareleProgramelor();
     ASSERT_GE(Lista.Count(), 1);
     EXPECT_NE(dynamic_cast<TConfiguratorBalanta*>(&Lista.Configurator(0)), nullptr);
     for (int I = 1; I < Lista.Count(); ++I)

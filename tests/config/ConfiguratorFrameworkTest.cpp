@@ -1,5 +1,6 @@
 #include "config/framework/ListaConfiguratoare.h"
 #include "config/framework/TRegistruConfiguratoare.h"
+#include "tests/support/ConfiguratoareProgram.h"
 #include "core/bank/SursaConfiguratoare.h"
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
@@ -204,7 +205,7 @@ TEST(ListaConfiguratoare, IndexInAfaraListei) {
 }
 
 TEST(ListaConfiguratoare, RegistrulProcesuluiEsteLegatLaBanca) {
-    TListaConfiguratoare& Lista = ListaConfiguratoare();
+    TListaConfiguratoare& Lista = kpv::test::ConfiguratoareleProgramelor();
     EXPECT_EQ(&ListaConfiguratoare(), &Lista);
     EXPECT_TRUE(ConfiguratoareInregistrate().empty());
     InstaleazaConfiguratoarele();

@@ -6,7 +6,7 @@
 #include "budget/BugetTestSupport.h"
 #include "../ui/MesajeDeTest.h"
 
-#include "config/framework/ListaConfiguratoare.h"
+#include "tests/support/ConfiguratoareProgram.h"
 #include "core/bank/SursaConfiguratoare.h"
 #include "core/files/Md5Hash.h"
 #include "support/Asteptari.h"
@@ -53,7 +53,7 @@ class ImportExport : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(Dir_.isValid());
-        InstaleazaConfiguratoarele();
+        kpv::test::InstaleazaConfiguratoareleProgramelor();
         Unitate_ = &AdaugaUnitate(Banca_, "0001", "Scoala", {});
         Banca_.AplicaConfiguratoarele();
         Banca_.SetUnitateCurenta(Unitate_);

@@ -2,7 +2,7 @@
 // both sides are rebuilt by the load and the stored values land in them.
 #include "budget/BugetTestSupport.h"
 
-#include "config/framework/ListaConfiguratoare.h"
+#include "tests/support/ConfiguratoareProgram.h"
 #include "core/bank/SursaConfiguratoare.h"
 
 #include <QTemporaryDir>
@@ -17,7 +17,7 @@ class StatementRoundTrip : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(Dir_.isValid());
-        InstaleazaConfiguratoarele();
+        kpv::test::InstaleazaConfiguratoareleProgramelor();
     }
     void TearDown() override { SeteazaSursaConfiguratoare({}); }
 

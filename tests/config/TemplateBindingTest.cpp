@@ -4,7 +4,7 @@
 // and its explanation are those of tables made the text way.
 #include "config/budget/FormuleBuget.h"
 #include "config/budget/TConfiguratorBuget.h"
-#include "config/framework/ListaConfiguratoare.h"
+#include "tests/support/ConfiguratoareProgram.h"
 #include "core/bank/SursaConfiguratoare.h"
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
@@ -24,8 +24,8 @@ namespace {
 // two expense tables per source.
 std::vector<std::string> ActivitatiDinToateSursele() {
     const TConfiguratorBuget* Buget = nullptr;
-    for (int I = 0; I < ListaConfiguratoare().Count(); ++I)
-        if (const auto* B = dynamic_cast<const TConfiguratorBuget*>(&ListaConfiguratoare().Configurator(I)))
+    for (int I = 0; I < kpv::test::ConfiguratoareleProgramelor().Count(); ++I)
+        if (const auto* B = dynamic_cast<const TConfiguratorBuget*>(&kpv::test::ConfiguratoareleProgramelor().Configurator(I)))
             Buget = B;
     std::vector<std::string> Valori;
     const TListaSurseDeFinantare& Surse = Buget->Clasificari.Surse();
@@ -57,7 +57,7 @@ std::string Unite(const std::vector<std::string>& Diferente) {
 
 class TemplateBinding : public ::testing::Test {
 protected:
-    void SetUp() override { InstaleazaConfiguratoarele(); }
+    void SetUp() override { kpv::test::InstaleazaConfiguratoareleProgramelor(); }
     void TearDown() override { SeteazaSursaConfiguratoare({}); }
 };
 

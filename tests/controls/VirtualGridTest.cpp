@@ -217,12 +217,12 @@ TEST(VirtualGridLayoutTest, Errors) {
 
 TEST(VirtualGridLayoutTest, PrintGoesThroughTheHookOnlyWhenSet) {
     TVokVirtualGrid Grid;
-    GridPrintHook = nullptr;
+    GridPrintHook() = nullptr;
     Grid.Print(); // nothing, no error
     TVokVirtualGrid* Printed = nullptr;
-    GridPrintHook = [&](TVokVirtualGrid& G) { Printed = &G; };
+    GridPrintHook() = [&](TVokVirtualGrid& G) { Printed = &G; };
     Grid.Print();
-    GridPrintHook = nullptr;
+    GridPrintHook() = nullptr;
     EXPECT_EQ(Printed, &Grid);
 }
 

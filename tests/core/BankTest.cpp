@@ -169,9 +169,9 @@ TEST(Unitate, GolesteValorileDirectInRanduri) {
 
     for (bool Modificat : {false, true}) {
         Banca.SetModificat(Modificat);
-        ModRotunjire = true;
+        ModRotunjire() = true;
         Unitate.GolesteValorile();
-        ModRotunjire = false;
+        ModRotunjire() = false;
         EXPECT_EQ(Banca.Modificat(), Modificat);
     }
     EXPECT_EQ(ValoriLinie(Linie), (std::vector<Currency>{0, 0}));

@@ -100,7 +100,7 @@ protected:
         return std::make_shared<TBaseFuncCellData>(std::move(Argumente), Tip);
     }
 
-    void TearDown() override { ModRotunjire = false; }
+    void TearDown() override { ModRotunjire() = false; }
 };
 
 // What every class answers to the questions that do not depend on its operands.
@@ -167,7 +167,7 @@ TEST_F(Celule, ModulDeRotunjireCitesteRotunjitSiRefuzaScrierea) {
     ASSERT_NE(Rotunjibila, nullptr);
     Valoare("01", "C1") = 125000;
 
-    ModRotunjire = true;
+    ModRotunjire() = true;
     EXPECT_EQ(C->Valoare(), 130000);
     Rotunjibila->SetInversat(true);
     EXPECT_TRUE(Linie("01").Inversat(0));
@@ -180,7 +180,7 @@ TEST_F(Celule, ModulDeRotunjireCitesteRotunjitSiRefuzaScrierea) {
     EXPECT_EQ(Ref("01", "C1")->Valoare(), 120000);
     EXPECT_TRUE(Ref("01", "C1")->EsteReadOnly());
 
-    ModRotunjire = false;
+    ModRotunjire() = false;
     EXPECT_EQ(C->Valoare(), 125000);
     EXPECT_TRUE(Rotunjibila->GetInversat());
 }
@@ -200,7 +200,7 @@ TEST_F(Celule, IdentitateaSiCostulInversarii) {
     for (const Caz& C : {Caz{7000, 7000}, Caz{3000, 7000}, Caz{4000, 6000}, Caz{5000, 5000}, Caz{20000, 10000}, Caz{-16000, 16000},
                          Caz{-4000, 14000}}) {
         Valoare("03", "C2") = C.Valoare;
-        ModRotunjire = C.Valoare < 0; // the cost reads the raw value in either mode
+        ModRotunjire() = C.Valoare < 0; // the cost reads the raw value in either mode
         EXPECT_EQ(Rotunjibila(Celula("03", "C2"))->CostInversare(), C.Cost) << C.Valoare;
     }
 }

@@ -95,9 +95,9 @@ TEST_F(FisierBanca, CeluleleCalculateSeScriuCuValoareaLor) {
     TTabelDate& Bilant = CreeazaTabel(Unitate, "BILANT", SablonBilant_);
     Bilant.Linii().Linie(2).InlocuiesteCelula(0, std::make_shared<TCellDataConst>(7));
     Bilant.Linii().Linie(0).SetValoareDirect(1, 12345);
-    ModRotunjire = true;
+    ModRotunjire() = true;
     const std::string Rotunjit = Scrie(Banca);
-    ModRotunjire = false;
+    ModRotunjire() = false;
     const std::string Normal = Scrie(Banca);
 
     TBancaDeDate Citita;
@@ -169,10 +169,10 @@ TEST_F(FisierBanca, CeluleleDoarCitireIgnoraValoarea) {
     Citeste(Banca, Octeti);
     EXPECT_EQ(ValoriNenule(Banca), (std::vector<std::string>{"0001/BILANT/01/C1=4"}));
 
-    ModRotunjire = true;
+    ModRotunjire() = true;
     TBancaDeDate Rotunjita;
     Citeste(Rotunjita, Octeti);
-    ModRotunjire = false;
+    ModRotunjire() = false;
     EXPECT_TRUE(ValoriNenule(Rotunjita).empty());
 }
 

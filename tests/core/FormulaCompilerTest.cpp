@@ -89,9 +89,9 @@ TEST_F(CompilatorFormule, AChainOfPlusAndMinusIsOneFlatSumNamedAfterTheFormula)
     Celula("0001", "BILANT", "03", "C1") = Compileaza("5");
     EXPECT_EQ(C->Valoare(), V("01") + Bani::DinUnitati(1000) - Bani::DinUnitati(5));
     Valoare("0001", "BILANT", "01", "C1") = 15000;
-    ModRotunjire = true;
+    ModRotunjire() = true;
     const Currency Rotunjita = C->Valoare();
-    ModRotunjire = false;
+    ModRotunjire() = false;
     EXPECT_EQ(Rotunjita, Bani::DinUnitati(2 + 1000 - 5));
 }
 

@@ -61,7 +61,7 @@ TEST_F(RotunjireUnitate, KeepsATotalThatPlainRoundingBreaks) {
     EXPECT_EQ(V("FB", "NI", "560"), 0);
     EXPECT_EQ(Rezultat.ValoriModificate, 4);
     EXPECT_TRUE(Banca_.Modificat());
-    EXPECT_FALSE(ModRotunjire);
+    EXPECT_FALSE(ModRotunjire());
 
     ASSERT_EQ(Corelatii.size(), 276u);
     EXPECT_EQ(Corelatii.front(), "Rotunjesc cu respectarea corelatiei 1/276");
@@ -133,7 +133,7 @@ public:
     std::string CaText() const override { return ""; }
     bool CaBoolean() const override { return false; }
     Currency Valoare() const override {
-        if (ModRotunjire)
+        if (ModRotunjire())
             throw std::runtime_error("Cade in rotunjire");
         return Zecimi(3);
     }
@@ -153,7 +153,7 @@ TEST_F(RotunjireUnitate, AnErrorDuringTheRunSwitchesTheModeOffAndWritesNothing) 
         0, std::make_shared<CelulaCareCade>());
 
     EXPECT_THROW_MESAJ(RotunjesteCuCorelatii(Banca_), std::runtime_error, "Cade in rotunjire");
-    EXPECT_FALSE(ModRotunjire);
+    EXPECT_FALSE(ModRotunjire());
     EXPECT_EQ(V("BILANT", "RPE1", "1"), Zecimi(17));
     EXPECT_FALSE(Banca_.Modificat());
 }
@@ -165,7 +165,7 @@ TEST_F(RotunjireUnitate, AFailedFinalWriteStillMarksWhatItWrote) {
     V("BALANTA", "510", "SIC") = std::numeric_limits<Currency>::max();
 
     EXPECT_THROW(RotunjesteCuCorelatii(Banca_), EDepasireBani);
-    EXPECT_FALSE(ModRotunjire);
+    EXPECT_FALSE(ModRotunjire());
     EXPECT_EQ(V("BILANT", "RPE1", "1"), Unitati(2));
     EXPECT_TRUE(Banca_.Modificat());
 }
@@ -256,7 +256,7 @@ protected:
         corelatii::AdaugaTabel(*Unitate_, "T", {"1"}, {"X", "Y", "Z"});
         Banca_.SetUnitateCurenta(Unitate_);
     }
-    void TearDown() override { ModRotunjire = false; }
+    void TearDown() override { ModRotunjire() = false; }
 
     TValoareLa V(const std::string& Linie) { return {*Unitate_->Tabele().Cauta("T")->Linii().Cauta(Linie), 0}; }
     bool Inversat(const std::string& Linie) {
@@ -328,7 +328,7 @@ TEST_F(EgalitatiMici, AFlipMovesNoSettledEqualityAndHelpsEveryUnsettledOne) {
         TEgalitateDePastrat& Prima = Toate.Adauga(std::make_unique<TEgalitateDePastrat>(C.Prima, Banca_));
         TEgalitateDePastrat& Suma = Toate.Adauga(std::make_unique<TEgalitateDePastrat>("{X/1@T@.}+{Y/1@T@.}", Banca_));
         Toate.Adauga(std::make_unique<TEgalitateDePastrat>(C.Ultima, Banca_));
-        ModRotunjire = true;
+        ModRotunjire() = true;
         Toate.RetineValorile();
         Stabilite.Adauga(Prima);
         EXPECT_TRUE(Stabilite.Contine(&Prima));
@@ -340,7 +340,7 @@ TEST_F(EgalitatiMici, AFlipMovesNoSettledEqualityAndHelpsEveryUnsettledOne) {
         EXPECT_EQ(Inversat("Y"), C.YInversat);
         EXPECT_EQ(Suma.ValoareCurenta() == Suma.Tinta(), C.XInversat || C.YInversat);
         EXPECT_EQ(Prima.ValoareCurenta(), Prima.UltimaValoare());
-        ModRotunjire = false;
+        ModRotunjire() = false;
     }
 }
 

@@ -9,7 +9,7 @@
 // the menus; the trial balance printed through the print dialog into a PDF file; closed
 // through the window manager; started again to find the values; the statement copied to the
 // diskette folder; the centre imports it from there and opens the unit in LumoKPV.
-#include "config/framework/ListaConfiguratoare.h"
+#include "tests/support/ConfiguratoareProgram.h"
 #include "core/bank/SursaConfiguratoare.h"
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
@@ -297,7 +297,7 @@ protected:
             ASSERT_TRUE(QFileInfo::exists(Program_ + QLatin1Char('/') + QString::fromLatin1(Necesar))) << Necesar;
         QDir(kPoze).removeRecursively();
         ASSERT_TRUE(Birou_.Porneste(Temp_.path())) << Birou_.Eroare.toStdString();
-        InstaleazaConfiguratoarele();
+        kpv::test::InstaleazaConfiguratoareleProgramelor();
     }
     void TearDown() override {
         Birou_.Opreste();

@@ -83,7 +83,7 @@ protected:
         LoadPrinterResolution();
     }
     void TearDown() override {
-        GridPrintHook = nullptr;
+        GridPrintHook() = nullptr;
         InstallPrintContinuous(nullptr);
         TMediuTest::TearDown();
     }

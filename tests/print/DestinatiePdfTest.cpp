@@ -79,8 +79,8 @@ protected:
     void TearDown() override {
         Ecran_.reset();
         ReseteazaBancaDeDate();
-        GridPrintHook = nullptr;
-        PicturePrintHook = nullptr;
+        GridPrintHook() = nullptr;
+        PicturePrintHook() = nullptr;
         InstallPrintContinuous(nullptr);
         TMediuTest::TearDown();
     }

@@ -125,7 +125,7 @@ TOverlayDocLumo Camp(std::string Text, int Stanga, int Sus, int Latime = 300, in
 // Grids handed to the grid's print hook: their titles and cell texts.
 struct TTiparireGrila {
     TTiparireGrila() {
-        GridPrintHook = [this](TVokVirtualGrid& G) {
+        GridPrintHook() = [this](TVokVirtualGrid& G) {
             Grile.push_back(&G);
             QStringList Randuri{G.AntetLinia1 + QLatin1Char('|') + G.InfoSemnaturi_nume1};
             for (int L = 0; L < G.Linii().Count(); ++L) {
@@ -137,7 +137,7 @@ struct TTiparireGrila {
             Texte.push_back(Randuri);
         };
     }
-    ~TTiparireGrila() { GridPrintHook = nullptr; }
+    ~TTiparireGrila() { GridPrintHook() = nullptr; }
     std::vector<TVokVirtualGrid*> Grile;
     std::vector<QStringList> Texte;
 };
@@ -161,7 +161,7 @@ protected:
         Ecran_.reset();
         ReseteazaBancaDeDate();
         SetInstalledDataDir("");
-        PicturePrintHook = nullptr;
+        PicturePrintHook() = nullptr;
         TMediuTest::TearDown();
     }
     static void Pune(const std::string& Referinta, Currency Valoare) {
@@ -303,7 +303,7 @@ TEST_F(EcranTiparire, ThePozaQuestionDecidesWhatPrints) {
     Incarca(std::make_unique<TDXBLink>(), Poza.toStdString());
     ASSERT_TRUE(Ecran_->RzBitBtn3M()->isEnabled());
     int Poze = 0;
-    PicturePrintHook = [&](TEcranKPVDoc&) { ++Poze; };
+    PicturePrintHook() = [&](TEcranKPVDoc&) { ++Poze; };
     TTiparireGrila Tiparire;
     for (const auto& [Raspuns, PozeAsteptate, GrileAsteptate] :
          std::vector<std::tuple<int, int, std::size_t>>{{ResultYes, 1, 0}, {ResultNo, 1, 1}, {ResultCancel, 1, 1}}) {
@@ -555,7 +555,7 @@ TEST_F(EcranTiparire, TheDeveloperMenuWritesIntoThePrivateTemporaryFolder) {
     const std::string Propriu = Ecran_->FisierPoza();
     EXPECT_FALSE(MesajulErorii([&] { Ecran_->iparestepozacupozadinCTempbin1Click(); }).empty());
     int Poze = 0;
-    PicturePrintHook = [&](TEcranKPVDoc& E) {
+    PicturePrintHook() = [&](TEcranKPVDoc& E) {
         ++Poze;
         EXPECT_EQ(E.FisierPoza(), JoinPath(GetTempDir(), "doc_lumo_test.bin"));
     };

@@ -45,7 +45,7 @@ protected:
     }
     void TearDown() override {
         ReseteazaBancaDeDate();
-        GridPrintHook = nullptr;
+        GridPrintHook() = nullptr;
         TMediuTest::TearDown();
     }
 

@@ -53,7 +53,7 @@ protected:
         InstallGridPrint();
     }
     void TearDown() override {
-        GridPrintHook = nullptr;
+        GridPrintHook() = nullptr;
         InstallPrintContinuous(nullptr);
         TMediuTest::TearDown();
     }

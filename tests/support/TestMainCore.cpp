@@ -1,8 +1,13 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include "core/servicii/TServicii.h"
+
 int main(int Argc, char** Argv) {
     QCoreApplication App(Argc, Argv);
+    // The process state every test starts from; the tests put it back through
+    // tests/support/StareProces.h.
+    kpv::TServicii Servicii;
     ::testing::InitGoogleTest(&Argc, Argv);
     return RUN_ALL_TESTS();
 }

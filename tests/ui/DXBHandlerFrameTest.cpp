@@ -77,11 +77,11 @@ QString Celula(TVokVirtualGrid& G, int Linie, int Coloana) {
 // Counts the grids handed to the print hook, with the texts they held.
 struct TTiparireInregistrata {
     TTiparireInregistrata() {
-        GridPrintHook = [this](TVokVirtualGrid& G) {
+        GridPrintHook() = [this](TVokVirtualGrid& G) {
             Texte.push_back(G.AntetLinia1 + QStringLiteral(" | ") + Celula(G, 0, 1));
         };
     }
-    ~TTiparireInregistrata() { GridPrintHook = nullptr; }
+    ~TTiparireInregistrata() { GridPrintHook() = nullptr; }
     std::vector<QString> Texte;
 };
 

@@ -465,9 +465,9 @@ TEST_F(EcranTest, ACrossReferenceIsNeverWrittenFromTheScreen) {
     EXPECT_EQ(Fundal, TColor(0xDCFAF3));
 
     // While the rounding pass holds the stored cells, nothing takes a value either.
-    ModRotunjire = true;
+    ModRotunjire() = true;
     const bool InRotunjire = Ecran_.CelulaEditabila(Linie(0), 1) != nullptr;
-    ModRotunjire = false;
+    ModRotunjire() = false;
     EXPECT_FALSE(InRotunjire);
     EXPECT_NE(Ecran_.CelulaEditabila(Linie(0), 1), nullptr);
 

@@ -3,7 +3,7 @@
 // fresh statement, the configurators installed, message boxes answered by a script and
 // file dialogs answered by the test. Modal Qt dialogs are filled through
 // QApplication::activeModalWidget (CandApareModal).
-#include "config/framework/ListaConfiguratoare.h"
+#include "tests/support/ConfiguratoareProgram.h"
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
 #include "core/files/AppPaths.h"
@@ -69,7 +69,7 @@ protected:
         QDir().mkpath(Dosar_.filePath("program"));
         kpv::SetProgramDir(Dosar_.filePath("program").toStdString());
         static const bool Instalate = [] {
-            InstaleazaConfiguratoarele();
+            kpv::test::InstaleazaConfiguratoareleProgramelor();
             return true;
         }();
         (void)Instalate;

@@ -323,12 +323,12 @@ TEST_F(InfoFormulaTest, TheCodeListShowsCodesAndTextsAndPrintsItsGrid) {
     EXPECT_FALSE(PotEdita);
 
     int Tiparite = 0;
-    GridPrintHook = [&](TVokVirtualGrid& Tiparita) {
+    GridPrintHook() = [&](TVokVirtualGrid& Tiparita) {
         EXPECT_EQ(&Tiparita, &G);
         ++Tiparite;
     };
     Dialog.RzBitBtn2()->click();
-    GridPrintHook = nullptr;
+    GridPrintHook() = nullptr;
     EXPECT_EQ(Tiparite, 1);
 
     Dialog.show();

@@ -84,7 +84,7 @@ TEST_F(DialogRotunjire, AnErrorIsShownAndClosesWithAbort) {
     Dialog_.Timer1Timer();
 
     EXPECT_EQ(Dialog_.result(), TRotunjireCorelatii::RezultatAbort);
-    EXPECT_FALSE(ModRotunjire);
+    EXPECT_FALSE(ModRotunjire());
     ASSERT_EQ(Mesaje_.Primite.size(), 1u);
     EXPECT_EQ(Mesaje_.Primite[0].Text, "Depasire de capacitate in calculul valorilor");
     EXPECT_EQ(Mesaje_.Primite[0].Fel, TMessageKind::Error);

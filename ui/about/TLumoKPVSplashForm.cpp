@@ -10,16 +10,18 @@
 #include <QTimer>
 
 #include "core/files/CEVersionInfo.h"
+#include "core/servicii/TServicii.h"
 #include "ui/util/FormPlacement.h"
 
 namespace kpv {
 
 namespace {
 
-QPointer<TLumoKPVSplashForm>& Splash() {
-    static QPointer<TLumoKPVSplashForm> Fereastra;
-    return Fereastra;
-}
+struct TSplashProgram final : TServicii::TParte {
+    QPointer<TLumoKPVSplashForm> Fereastra;
+};
+
+QPointer<TLumoKPVSplashForm>& Splash() { return Servicii().Parte<TSplashProgram>().Fereastra; }
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "ui/controls/TVokHoverClock.h"
 
+#include "core/servicii/TServicii.h"
 #include "ui/controls/TVokMouseInWindowThread.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,11 @@ namespace kpv {
 
 namespace {
 
-QPointer<TVokHoverClock> g_clock;
+struct TCeasProgram final : TServicii::TParte {
+    QPointer<TVokHoverClock> Ceas;
+};
+
+QPointer<TVokHoverClock>& Ceas() { return Servicii().Parte<TCeasProgram>().Ceas; }
 
 }  // namespace
 
@@ -59,8 +64,8 @@ void TVokHoverClock::Arm() {
 }
 
 TVokHoverClock& VokHoverClock() {
-    if (!g_clock) g_clock = new TVokHoverClock(QCoreApplication::instance());
-    return *g_clock;
+    if (!Ceas()) Ceas() = new TVokHoverClock(QCoreApplication::instance());
+    return *Ceas();
 }
 
 }  // namespace kpv

@@ -1,5 +1,6 @@
 #include "ui/controls/TVokMouseInWindowThread.h"
 
+#include "core/servicii/TServicii.h"
 #include "ui/controls/TVokHoverClock.h"
 
 #include <QCoreApplication>
@@ -23,10 +24,11 @@ bool TVokWatchedWindow::Post(int EventType) const {
 
 namespace {
 
-TVokCursorProbe& Probe() {
-    static TVokCursorProbe P;
-    return P;
-}
+struct TSondaCursor final : TServicii::TParte {
+    TVokCursorProbe Probe;
+};
+
+TVokCursorProbe& Probe() { return Servicii().Parte<TSondaCursor>().Probe; }
 
 }  // namespace
 

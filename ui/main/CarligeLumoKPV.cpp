@@ -1,10 +1,17 @@
 #include "ui/main/CarligeLumoKPV.h"
 
+#include "core/servicii/TServicii.h"
+
 namespace kpv {
 
-TCarligeLumoKPV& CarligeLumoKPV() {
-    static TCarligeLumoKPV Carlige;
-    return Carlige;
-}
+namespace {
+
+struct TCarligeProgram final : TServicii::TParte {
+    TCarligeLumoKPV Carlige;
+};
+
+} // namespace
+
+TCarligeLumoKPV& CarligeLumoKPV() { return Servicii().Parte<TCarligeProgram>().Carlige; }
 
 } // namespace kpv

@@ -20,7 +20,7 @@ struct TCarligeLumoKPV {
     std::function<void(QWidget* Parinte)> ExportLOT;
 };
 
-// The process's hooks; empty until someone plugs them in.
+// The program's hooks, kept in its services; empty until the program plugs them in.
 TCarligeLumoKPV& CarligeLumoKPV();
 
 } // namespace kpv

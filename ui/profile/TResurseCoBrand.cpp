@@ -6,16 +6,21 @@
 #include <stdexcept>
 
 #include "core/params/ParametriPI.h"
+#include "core/servicii/TServicii.h"
 #include "ui/profile/TResurseCoBrandTORVA.h"
 
 namespace kpv {
 
 namespace {
 
-std::vector<FabricaEditie>& EditiileProgramului() {
-    static std::vector<FabricaEditie> Editii;
-    return Editii;
-}
+struct TProfilProgram final : TServicii::TParte {
+    std::vector<FabricaEditie> Editii;
+    std::unique_ptr<TResurseCoBrand> Profil;
+};
+
+TProfilProgram& ProfilProgram() { return Servicii().Parte<TProfilProgram>(); }
+
+std::vector<FabricaEditie>& EditiileProgramului() { return ProfilProgram().Editii; }
 
 } // namespace
 
@@ -63,7 +68,7 @@ std::unique_ptr<TResurseCoBrand> CreeazaResurseCoBrand(const std::vector<std::st
 }
 
 TResurseCoBrand& GetResurseCoBrand() {
-    static std::unique_ptr<TResurseCoBrand> Profil;
+    std::unique_ptr<TResurseCoBrand>& Profil = ProfilProgram().Profil;
     if (!Profil) {
         const QSettings Setari;
         Profil = CreeazaResurseCoBrand(ArgumenteleProgramului(), EditiileProgramului(), Setari);

@@ -1,9 +1,17 @@
 #include "ui/screens/ILumoKPVMain.h"
 
+#include "core/servicii/TServicii.h"
+
 namespace {
-ILumoKPVMain* Curenta = nullptr;
-}
 
-ILumoKPVMain* LumoKPVMain() { return Curenta; }
+struct TFereastraLumoKPV final : kpv::TServicii::TParte {
+    ILumoKPVMain* Curenta = nullptr;
+};
 
-void SetLumoKPVMain(ILumoKPVMain* Fereastra) { Curenta = Fereastra; }
+ILumoKPVMain*& Curenta() { return kpv::Servicii().Parte<TFereastraLumoKPV>().Curenta; }
+
+} // namespace
+
+ILumoKPVMain* LumoKPVMain() { return Curenta(); }
+
+void SetLumoKPVMain(ILumoKPVMain* Fereastra) { Curenta() = Fereastra; }

@@ -43,10 +43,10 @@ class TVokVirtualGridLine;
 }
 
 class TEcranKPVDoc;
-// The picture print ("Tipareste \"poza\""): the printing subsystem stores its procedure here
-// at start (it builds the report from FisierPoza() and TextOverlay and shows the preview);
-// empty until then, and the command then does nothing.
-extern std::function<void(TEcranKPVDoc& Ecran)> PicturePrintHook;
+// The picture print ("Tipareste \"poza\""): the printing subsystem stores its procedure in
+// the program's services at start (it builds the report from FisierPoza() and TextOverlay
+// and shows the preview); empty until then, and the command then does nothing.
+std::function<void(TEcranKPVDoc& Ecran)>& PicturePrintHook();
 
 class TEcranKPVDoc : public TEcranKPV {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include "core/files/TDosarDeschis.h"
 #include "core/formula/TextFormula.h"
 #include "core/interaction/DialogService.h"
+#include "core/servicii/TServicii.h"
 #include "core/text/TextFormat.h"
 #include "ui/controls/grid/ActualizareGrila.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
@@ -31,7 +32,15 @@
 using namespace kpv;
 using namespace kpv::controls;
 
-std::function<void(TEcranKPVDoc& Ecran)> PicturePrintHook;
+namespace {
+
+struct TTiparirePoza final : TServicii::TParte {
+    std::function<void(TEcranKPVDoc& Ecran)> Tipareste;
+};
+
+} // namespace
+
+std::function<void(TEcranKPVDoc& Ecran)>& PicturePrintHook() { return Servicii().Parte<TTiparirePoza>().Tipareste; }
 
 namespace {
 
@@ -267,8 +276,8 @@ void TEcranKPVDoc::RzBitBtn3Click() {
         throw std::runtime_error("Nu am ce tipari");
     if (!VerificaCeluleleDeTiparit())
         return;
-    if (PicturePrintHook)
-        PicturePrintHook(*this);
+    if (PicturePrintHook())
+        PicturePrintHook()(*this);
 }
 
 void TEcranKPVDoc::TiparesteVariantaDXB(int Index) {

@@ -17,6 +17,7 @@
 #include "core/files/CEVersionInfo.h"
 #include "core/files/FileSystem.h"
 #include "core/interaction/DialogService.h"
+#include "core/servicii/TServicii.h"
 #include "core/text/TextFormat.h"
 #include "net/DescarcareHttp.h"
 #include "net/ProgresDescarcare.h"
@@ -29,8 +30,15 @@ namespace {
 
 constexpr const char* FisierVersiune = "versiune_kpv_2006_1.txt";
 
+struct TVerificareProgram final : TServicii::TParte {
+    QElapsedTimer Ceas;
+    std::function<void(const QUrl&)> Lansator = [](const QUrl& Adresa) { QDesktopServices::openUrl(Adresa); };
+};
+
+TVerificareProgram& Verificare() { return Servicii().Parte<TVerificareProgram>(); }
+
 QElapsedTimer& Ceas() {
-    static QElapsedTimer C;
+    QElapsedTimer& C = Verificare().Ceas;
     if (!C.isValid())
         C.start();
     return C;
@@ -47,10 +55,7 @@ std::string TextCurat(const QString& Text) { return Text.trimmed().toStdString()
 
 } // namespace
 
-std::function<void(const QUrl&)>& TVerificaVersiune::Lansator() {
-    static std::function<void(const QUrl&)> L = [](const QUrl& Adresa) { QDesktopServices::openUrl(Adresa); };
-    return L;
-}
+std::function<void(const QUrl&)>& TVerificaVersiune::Lansator() { return Verificare().Lansator; }
 
 std::string TVerificaVersiune::DosarInstalator() {
     std::string Dosar = GetTempDir();

@@ -1,5 +1,7 @@
 #include "ui/util/LargeFontScaler.h"
 
+#include "core/servicii/TServicii.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -109,10 +111,15 @@ int TLargeFontScaler::ScaleSize(int Size) {
     return static_cast<int>(Clamp(RatioScaled * Ppi / 96));
 }
 
-TLargeFontScaler& LargeFontScaler() {
-    static TLargeFontScaler Scaler;
-    return Scaler;
-}
+namespace {
+
+struct TScalareProgram final : TServicii::TParte {
+    TLargeFontScaler Scaler;
+};
+
+} // namespace
+
+TLargeFontScaler& LargeFontScaler() { return Servicii().Parte<TScalareProgram>().Scaler; }
 
 void LoadFontScale() { LargeFontScaler().LoadFontScale(); }
 

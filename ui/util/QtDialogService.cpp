@@ -1,8 +1,11 @@
 #include "ui/util/QtDialogService.h"
 
+#include "core/servicii/TServicii.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTranslator>
@@ -153,13 +156,17 @@ protected:
     }
 };
 
+struct TTexteInstalate final : TServicii::TParte {
+    QPointer<TTexteRomanesti> Texte; // owned by the application
+};
+
 } // namespace
 
 void InstaleazaTexteleDialogurilor() {
-    static TTexteRomanesti* Instalate = nullptr;
+    QPointer<TTexteRomanesti>& Instalate = Servicii().Parte<TTexteInstalate>().Texte;
     if (Instalate || !QCoreApplication::instance())
         return;
-    Instalate = new TTexteRomanesti; // owned by the application
+    Instalate = new TTexteRomanesti;
     QCoreApplication::installTranslator(Instalate);
 }
 

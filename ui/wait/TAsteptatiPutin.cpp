@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/servicii/TServicii.h"
 #include "ui/util/FormPlacement.h"
 
 namespace kpv {
@@ -84,10 +85,7 @@ void TAsteptatiPutin::Opreste() {
 
 namespace {
 
-QPointer<TAsteptatiPutin>& Window() {
-    static QPointer<TAsteptatiPutin> Instanta;
-    return Instanta;
-}
+QPointer<TAsteptatiPutin>& Window();
 
 // Forwards to the program's window, creating it when first used.
 class TAsteptatiPutinLazy final : public IAsteptatiPutin {
@@ -100,6 +98,13 @@ public:
     }
 };
 
+struct TAsteptareProgram final : TServicii::TParte {
+    QPointer<TAsteptatiPutin> Fereastra;
+    TAsteptatiPutinLazy Lazy;
+};
+
+QPointer<TAsteptatiPutin>& Window() { return Servicii().Parte<TAsteptareProgram>().Fereastra; }
+
 } // namespace
 
 TAsteptatiPutin& AsteptatiPutinWindow() {
@@ -110,9 +115,6 @@ TAsteptatiPutin& AsteptatiPutinWindow() {
     return *Window();
 }
 
-void InstallAsteptatiPutin() {
-    static TAsteptatiPutinLazy Lazy;
-    SetAsteptatiPutin(&Lazy);
-}
+void InstallAsteptatiPutin() { SetAsteptatiPutin(&Servicii().Parte<TAsteptareProgram>().Lazy); }
 
 } // namespace kpv

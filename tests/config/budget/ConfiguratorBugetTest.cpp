@@ -2,7 +2,7 @@
 #include "../support/FereastraPrincipalaFalsa.h"
 
 #include "config/budget/FormuleBuget.h"
-#include "config/framework/ListaConfiguratoare.h"
+#include "tests/support/ConfiguratoareProgram.h"
 #include "core/bank/SursaConfiguratoare.h"
 #include "core/text/TextFormat.h"
 
@@ -331,11 +331,11 @@ TEST(FormateazaCod, PerechiDeCifreSiConturi) {
 }
 
 TEST(RegistruConfiguratoare, ConfiguratorulDeBugetEsteAlDoilea) {
-    TListaConfiguratoare& Lista = ListaConfiguratoare();
+    TListaConfiguratoare& Lista = kpv::test::ConfiguratoareleProgramelor();
     ASSERT_EQ(Lista.Count(), 2);
     EXPECT_EQ(dynamic_cast<TConfiguratorBuget*>(&Lista.Configurator(0)), nullptr);
     auto* Buget = dynamic_cast<TConfiguratorBuget*>(&Lista.Configurator(1));
     ASSERT_NE(Buget, nullptr);
     EXPECT_EQ(Buget->Clasificari.Surse().Count(), 8u);
-    EXPECT_EQ(&ListaConfiguratoare().Configurator(1), Buget);
+    EXPECT_EQ(&kpv::test::ConfiguratoareleProgramelor().Configurator(1), Buget);
 }

@@ -1,5 +1,6 @@
 #include "ui/controls/grid/TVokTickTackThread.h"
 
+#include "core/servicii/TServicii.h"
 #include "ui/controls/grid/VokMessages.h"
 
 #include <QCoreApplication>
@@ -36,10 +37,11 @@ TVokTickPacerFactory DefaultPacerFactory() {
     return [] { return std::make_unique<SleepPacer>(); };
 }
 
-TVokTickPacerFactory& PacerFactory() {
-    static TVokTickPacerFactory Factory = DefaultPacerFactory();
-    return Factory;
-}
+struct TRitmProgram final : TServicii::TParte {
+    TVokTickPacerFactory Factory = DefaultPacerFactory();
+};
+
+TVokTickPacerFactory& PacerFactory() { return Servicii().Parte<TRitmProgram>().Factory; }
 
 } // namespace
 

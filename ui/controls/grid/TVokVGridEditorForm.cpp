@@ -1,5 +1,6 @@
 #include "ui/controls/grid/TVokVGridEditorForm.h"
 
+#include "core/servicii/TServicii.h"
 #include "ui/controls/TVokNumEdit.h"
 
 #include <QDateEdit>
@@ -44,10 +45,11 @@ TVokGridNumEditorFactory DefaultFactory() {
     return [](QWidget* Parent) { return std::make_unique<NumEditAdapter>(Parent); };
 }
 
-TVokGridNumEditorFactory& Factory() {
-    static TVokGridNumEditorFactory F = DefaultFactory();
-    return F;
-}
+struct TEditorProgram final : TServicii::TParte {
+    TVokGridNumEditorFactory Factory = DefaultFactory();
+};
+
+TVokGridNumEditorFactory& Factory() { return Servicii().Parte<TEditorProgram>().Factory; }
 
 } // namespace
 

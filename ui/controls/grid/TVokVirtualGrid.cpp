@@ -1,7 +1,6 @@
 #include "ui/controls/grid/TVokVirtualGrid.h"
-
 #include "core/cells/Currency.h"
-
+#include "core/servicii/TServicii.h"
 #include "ui/controls/grid/TVokTickTackThread.h"
 #include "ui/controls/grid/TVokVGridEditorForm.h"
 #include "ui/controls/grid/VokEventGuard.h"
@@ -21,7 +20,15 @@
 
 namespace kpv::controls {
 
-std::function<void(TVokVirtualGrid& Grid)> GridPrintHook;
+namespace {
+
+struct TTiparireGrila final : TServicii::TParte {
+    std::function<void(TVokVirtualGrid& Grid)> Tipareste;
+};
+
+} // namespace
+
+std::function<void(TVokVirtualGrid& Grid)>& GridPrintHook() { return Servicii().Parte<TTiparireGrila>().Tipareste; }
 
 namespace {
 constexpr int kDefaultHeaderHeight = 48;
@@ -156,7 +163,7 @@ void TVokVirtualGrid::SetCellValue(TVokVirtualGridLine* Line, int Coloana, const
 }
 
 void TVokVirtualGrid::Print() {
-    if (GridPrintHook) GridPrintHook(*this);
+    if (GridPrintHook()) GridPrintHook()(*this);
 }
 
 // ---- focus, keys and hover --------------------------------------------------------------

@@ -51,8 +51,9 @@ struct TVokCelulaGrid {
 using TVokListaCeluleGrid = std::vector<TVokCelulaGrid>;
 
 class TVokVirtualGrid;
-// The printing subsystem stores its print procedure here at start; empty until then.
-extern std::function<void(TVokVirtualGrid& Grid)> GridPrintHook;
+// The program's grid print procedure (in its services), stored by the printing subsystem
+// at start; empty until then.
+std::function<void(TVokVirtualGrid& Grid)>& GridPrintHook();
 
 class TVokVirtualGrid : public TVokCustomDrawGrid {
     Q_OBJECT
@@ -107,7 +108,7 @@ public:
     bool GetCellValue(TVokVirtualGridLine* Line, int Coloana, TVokValoareDate& V);
     void SetCellValue(TVokVirtualGridLine* Line, int Coloana, const TVokValoareDate& V);
 
-    // Prints through GridPrintHook; nothing when it is not set.
+    // Prints through GridPrintHook(); nothing when it is not set.
     void Print();
 
     // The look of a body cell: style (the line's Stil down to 2, the first active; else

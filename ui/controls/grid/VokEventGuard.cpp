@@ -1,5 +1,7 @@
 #include "ui/controls/grid/VokEventGuard.h"
 
+#include "core/servicii/TServicii.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QtGlobal>
@@ -9,10 +11,11 @@
 namespace kpv::controls {
 namespace {
 
-VokExceptionHandler& Handler() {
-    static VokExceptionHandler H;
-    return H;
-}
+struct TTratareErori final : TServicii::TParte {
+    VokExceptionHandler Handler;
+};
+
+VokExceptionHandler& Handler() { return Servicii().Parte<TTratareErori>().Handler; }
 
 void DefaultHandler(std::exception_ptr Error) {
     try {

@@ -1,0 +1,17 @@
+#include "apps/PreluareKPV/Cablare.h"
+
+#include "apps/common/Configuratoare.h"
+#include "ui/util/QtDialogService.h"
+#include "ui/util/QtScreenMetrics.h"
+#include "ui/wait/TAsteptatiPutin.h"
+
+namespace kpv {
+
+void CableazaPreluareKPV() {
+    InstaleazaTexteleDialogurilor();
+    InstallQtScreenMetrics();
+    InstallAsteptatiPutin();
+    CableazaConfiguratoarele();
+}
+
+} // namespace kpv
