@@ -30,7 +30,7 @@ double Valoare(const std::map<std::string, const TLinieActiveDatorii*>& Linii,
     return Suma;
 }
 
-class Anexa40bTest : public ::testing::Test {
+class Anexa40b : public ::testing::Test {
 protected:
     void SetUp() override {
         for (int I = 0; I < Lista_.Count(); ++I) PeCod_[Lista_.Linie(I).CodRand] = &Lista_.Linie(I);
@@ -42,7 +42,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Anexa40bTest, HasTheRowCodes01To158InOrder) {
+TEST_F(Anexa40b, HasTheRowCodes01To158InOrder) {
     ASSERT_EQ(Lista_.Count(), 158);
     for (int I = 0; I < Lista_.Count(); ++I) {
         std::string Cod = std::to_string(I + 1);
@@ -54,7 +54,7 @@ TEST_F(Anexa40bTest, HasTheRowCodes01To158InOrder) {
     EXPECT_THROW(Lista_.Linie(158), std::out_of_range);
 }
 
-TEST_F(Anexa40bTest, TellingLinesAndTheyAloneCarryFormulas) {
+TEST_F(Anexa40b, TellingLinesAndTheyAloneCarryFormulas) {
     struct Caz {
         const char* Cod;
         const char* NrCrt;
@@ -141,7 +141,7 @@ TEST_F(Anexa40bTest, TellingLinesAndTheyAloneCarryFormulas) {
     EXPECT_EQ(TotalCuFormula, CuFormula);
 }
 
-TEST_F(Anexa40bTest, NamesGivenExactly) {
+TEST_F(Anexa40b, NamesGivenExactly) {
     const std::map<std::string, std::string> Denumiri = {
         {"04", "Numerar in casieria institutiilor publice locale si de subordonare locala"},
         {"07", "Excedentele cumulate ale bugetelor locale (ct 5212+5222)"},
@@ -158,7 +158,7 @@ TEST_F(Anexa40bTest, NamesGivenExactly) {
     for (int I = 0; I < Lista_.Count(); ++I) EXPECT_FALSE(Lista_.Linie(I).Denumire.empty()) << I;
 }
 
-TEST_F(Anexa40bTest, FormulasNameOnlyLaterRowsOfTheSameSection) {
+TEST_F(Anexa40b, FormulasNameOnlyLaterRowsOfTheSameSection) {
     for (int I = 0; I < Lista_.Count(); ++I) {
         const TLinieActiveDatorii& Linie = Lista_.Linie(I);
         for (const std::string& Rand : RanduriDin(Linie.Formula)) {
@@ -170,7 +170,7 @@ TEST_F(Anexa40bTest, FormulasNameOnlyLaterRowsOfTheSameSection) {
     }
 }
 
-TEST_F(Anexa40bTest, TotalsAddTheirRowsWhileTheGrandTotalsStayTyped) {
+TEST_F(Anexa40b, TotalsAddTheirRowsWhileTheGrandTotalsStayTyped) {
     const std::map<std::string, double> Tastat = {
         {"01", 100}, {"13", 5}, {"14", 7}, {"15", 1}, {"29", 4}, {"155", 2}, {"156", 3}, {"158", 10}};
     EXPECT_EQ(Valoare(PeCod_, Tastat, "12"), 13);
@@ -179,7 +179,7 @@ TEST_F(Anexa40bTest, TotalsAddTheirRowsWhileTheGrandTotalsStayTyped) {
     EXPECT_EQ(Valoare(PeCod_, Tastat, "152"), 15);  // {153}+{158}, 153 = {154}..{157}
 }
 
-TEST(Anexa40bLines, BangTakesTheNextNumberOfAtLeastTwoDigits) {
+TEST(ListaLiniiActiveDatorii, BangTakesTheNextNumberOfAtLeastTwoDigits) {
     TListaLiniiActiveDatorii Lista;  // already holds 158 lines
     EXPECT_EQ(Lista.AdaugaLinie("", "Alta", "", "!").CodRand, "159");
     EXPECT_EQ(Lista.AdaugaLinie("", "Cu cod", "{01}", "X7").CodRand, "X7");
@@ -193,7 +193,7 @@ TEST(Anexa40bLines, BangTakesTheNextNumberOfAtLeastTwoDigits) {
     EXPECT_EQ(Lista.Linie(99).CodRand, "100");
 }
 
-TEST(Anexa14bRows, ElevenRowsInOrderWithTheTotalFirst) {
+TEST(LiniiAnexa14b, ElevenRowsInOrderWithTheTotalFirst) {
     struct Rand {
         std::string Cod, Titlu, Formula;
     };

@@ -71,7 +71,7 @@ const std::vector<std::string> ComenziTotal = {
 
 } // namespace
 
-TEST(RegistruBalanta, ConfiguratorulBalanteiEstePrimul) {
+TEST(RegistruBalanta, TheBalanceConfiguratorComesFirst) {
     TListaConfiguratoare& Lista = kpv::test::ConfiguratoareleProgramelor();
     ASSERT_GE(Lista.Count(), 1);
     EXPECT_NE(dynamic_cast<TConfiguratorBalanta*>(&Lista.Configurator(0)), nullptr);
@@ -79,12 +79,12 @@ TEST(RegistruBalanta, ConfiguratorulBalanteiEstePrimul) {
         EXPECT_EQ(dynamic_cast<TConfiguratorBalanta*>(&Lista.Configurator(I)), nullptr);
 }
 
-class ConfiguratorBalantaTest : public BalantaDeTest {
+class ConfiguratorBalanta : public BalantaDeTest {
 protected:
     void TearDown() override { SeteazaSursaConfiguratoare({}); }
 };
 
-TEST_F(ConfiguratorBalantaTest, UnitateaPrimesteTabeleleInOrdineCuRanduriSiColoaneSortate) {
+TEST_F(ConfiguratorBalanta, AUnitGetsItsTablesInOrderWithSortedRowsAndColumns) {
     TUnitate& U = AdaugaUnitate("0001", "Scoala");
     std::vector<std::string> Iduri;
     for (const TTabelDate& T : U.Tabele())
@@ -119,7 +119,7 @@ TEST_F(ConfiguratorBalantaTest, UnitateaPrimesteTabeleleInOrdineCuRanduriSiColoa
     EXPECT_THAT(It->Texte, ElementsAre("531 - Casa", "{531/R@AMRULAJ@.}"));
 }
 
-TEST_F(ConfiguratorBalantaTest, ReconstruireaPrinBancaNuSchimbaTabeleleExistente) {
+TEST_F(ConfiguratorBalanta, RebuildingThroughTheBankLeavesTheExistingTablesAlone) {
     TUnitate& U = AdaugaUnitate("0001", "Scoala", false);
     SeteazaSursaConfiguratoare([] { return std::vector<IConfiguratorUnitate*>{&ConfiguratorDeTest()}; });
     Banca_.AplicaConfiguratoarele();
@@ -143,7 +143,7 @@ TEST_F(ConfiguratorBalantaTest, ReconstruireaPrinBancaNuSchimbaTabeleleExistente
     EXPECT_EQ(U.Tabele().Count(), 7);
 }
 
-TEST_F(ConfiguratorBalantaTest, ComenzileMeniuluiPentruDouaUnitatiSiPentruNiciuna) {
+TEST_F(ConfiguratorBalanta, MenuCommandsForTwoUnitsAndForNone) {
     EXPECT_THAT([&] {
         std::vector<std::string> Cai;
         for (const TComanda& C : Comenzi(Configurator_, Banca_))
@@ -180,7 +180,7 @@ TEST_F(ConfiguratorBalantaTest, ComenzileMeniuluiPentruDouaUnitatiSiPentruNiciun
 }
 
 // Two units with their tables, a recording main window and the menu commands.
-class ComenziBalanta : public ConfiguratorBalantaTest {
+class ComenziBalanta : public ConfiguratorBalanta {
 protected:
     void SetUp() override {
         U1_ = &AdaugaUnitate("0001", "Scoala");
@@ -203,7 +203,7 @@ protected:
     FereastraPrincipalaFalsa Fereastra_;
 };
 
-TEST_F(ComenziBalanta, FiecareComandaDeschideEcranulSauDialogulEi) {
+TEST_F(ComenziBalanta, EachCommandOpensItsScreenOrDialog) {
     struct Caz {
         std::string Cale;
         std::string Procedura;
@@ -256,7 +256,7 @@ TEST_F(ComenziBalanta, FiecareComandaDeschideEcranulSauDialogulEi) {
     }
 }
 
-TEST_F(ComenziBalanta, ComenzileTotalArataToateUnitatileSiPunInapoiUnitateaCurenta) {
+TEST_F(ComenziBalanta, TheTotalCommandsShowEveryUnitAndPutTheCurrentUnitBack) {
     const std::vector<const TTabelGUI*> Ecrane = {&Configurator_.GuiBalanta(), &Configurator_.GuiBilant(), nullptr,
                                                   nullptr, &Configurator_.GuiAnexa40b(), &Configurator_.GuiAnexa14b()};
     Banca_.SetUnitateCurenta(U2_);
@@ -285,7 +285,7 @@ TEST_F(ComenziBalanta, ComenzileTotalArataToateUnitatileSiPunInapoiUnitateaCuren
     EXPECT_EQ(Banca_.UnitateCurenta(), U2_);
 }
 
-TEST_F(ComenziBalanta, PreluareaCereConfirmare) {
+TEST_F(ComenziBalanta, TheImportAsksForConfirmation) {
     for (const int Raspuns : {int(kpv::ResultNo), int(kpv::ResultYes)}) {
         Fereastra_.Apeluri.clear();
         Fereastra_.MesajeFalse.Primite.clear();
@@ -304,7 +304,7 @@ TEST_F(ComenziBalanta, PreluareaCereConfirmare) {
     }
 }
 
-TEST_F(ComenziBalanta, AntetulModificatMarcheazaBancaModificata) {
+TEST_F(ComenziBalanta, AChangedHeaderMarksTheBankModified) {
     struct Caz {
         const char* Nume;
         bool Ok;
@@ -336,7 +336,7 @@ TEST_F(ComenziBalanta, AntetulModificatMarcheazaBancaModificata) {
     EXPECT_TRUE(Fereastra_.Apeluri.empty());
 }
 
-TEST_F(ConfiguratorBalantaTest, FaraFereastraPrincipalaComenzileNuFacNimic) {
+TEST_F(ConfiguratorBalanta, WithoutAMainWindowTheCommandsDoNothing) {
     TUnitate& U = AdaugaUnitate("0001", "Scoala");
     Scrie(U, "AMRULAJ", "5121", "R", 1);
     ASSERT_EQ(FereastraPrincipala(), nullptr);
@@ -401,7 +401,7 @@ const std::vector<std::string> CorelatiiBilantSiNumerar = {
     "Anexa 14b: S.F. ct.550 = S.F. ct.550 Balanta",
 };
 
-TEST_F(DareDeSeamaConsecventa, TotaluriSiLiniiCalculate) {
+TEST_F(DareDeSeamaConsecventa, TotalsAndComputedLines) {
     EXPECT_EQ(Citeste(*U_, "FT", "NS", "5121"), 1000);
     EXPECT_EQ(Citeste(*U_, "FT", "NS", "TOTAL"), 1060);
     EXPECT_EQ(Citeste(*U_, "BILANT", "AC7", "1"), 850);
@@ -415,12 +415,12 @@ TEST_F(DareDeSeamaConsecventa, TotaluriSiLiniiCalculate) {
     EXPECT_EQ(Evalueaza(Configurator_.GuiBalanta().Linii.Linie(579).Texte[5]), 1060);
 }
 
-TEST_F(DareDeSeamaConsecventa, CorelatiileBilantuluiSiNumeraruluiSuntRespectate) {
+TEST_F(DareDeSeamaConsecventa, TheBalanceSheetAndCashCorrelationsHold) {
     for (const std::string& Mesaj : CorelatiiBilantSiNumerar)
         EXPECT_EQ(Verifica(Mesaj), kpv::TStareCorelatie::Respectata) << Mesaj;
 }
 
-TEST_F(DareDeSeamaConsecventa, DateleNeconcordanteIncalcaCorelatiile) {
+TEST_F(DareDeSeamaConsecventa, InconsistentDataBreaksTheCorrelations) {
     struct Caz {
         const char* Tabel;
         const char* Rand;
@@ -447,7 +447,7 @@ TEST_F(DareDeSeamaConsecventa, DateleNeconcordanteIncalcaCorelatiile) {
     }
 }
 
-TEST_F(DareDeSeamaConsecventa, AnexeleAdunaRandurileLor) {
+TEST_F(DareDeSeamaConsecventa, TheAnnexesAddTheirRows) {
     Scrie(*U_, "SVP", "13", "S", 5);
     Scrie(*U_, "SVP", "14", "S", 7);
     Scrie(*U_, "SVP", "15", "S", 1);
@@ -467,7 +467,7 @@ TEST_F(DareDeSeamaConsecventa, AnexeleAdunaRandurileLor) {
     EXPECT_EQ(Evalueaza(Configurator_.GuiAnexa14b().Linii.Linie(0).Texte[5]), 56);
 }
 
-TEST(EcraneAnexe, AntetColoaneSiRanduri) {
+TEST(EcraneAnexe, HeaderColumnsAndRows) {
     const TConfiguratorBalanta& C = ConfiguratorDeTest();
     const TTabelGUI& A40 = C.GuiAnexa40b();
     EXPECT_EQ(A40.FisierPoza, kpv::JoinPath(kpv::ProgramDir(), "poza_40b.bin"));

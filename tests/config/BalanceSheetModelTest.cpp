@@ -40,7 +40,7 @@ const TLinieBilant& LiniaCuCheia(const TListaLiniiBilant& Linii, const std::stri
 
 }  // namespace
 
-TEST(BalanceSheetModel, TheFiftyLinesInOrderWithZoneLabelsCodesKeysNamesAndTerms) {
+TEST(ListaLiniiBilant, TheFiftyLinesInOrderWithZoneLabelsCodesKeysNamesAndTerms) {
     struct Rand {
         const char* Zona;
         const char* NrCrt;
@@ -170,7 +170,7 @@ TEST(BalanceSheetModel, TheFiftyLinesInOrderWithZoneLabelsCodesKeysNamesAndTerms
     EXPECT_THROW(Linii.Linie(50), std::out_of_range);
 }
 
-TEST(BalanceSheetModel, GeneratedFormulasOfTellingLines) {
+TEST(ListaLiniiBilant, GeneratedFormulasOfTellingLines) {
     struct Caz {
         const char* Cheie;
         const char* Coloana1;
@@ -204,7 +204,7 @@ TEST(BalanceSheetModel, GeneratedFormulasOfTellingLines) {
     }
 }
 
-TEST(BalanceSheetModel, DecoratedAndBifunctionalTermsInsideTheBuiltInLines) {
+TEST(ListaLiniiBilant, DecoratedAndBifunctionalTermsInsideTheBuiltInLines) {
     const TListaLiniiBilant Linii;
     const std::string Ac1 = Genereaza(LiniaCuCheia(Linii, "AC1").Coloana1, 1);
     EXPECT_NE(Ac1.find("+sold_plusminus({348/SID@BALANTA@},{348/SIC@BALANTA@})+"), std::string::npos);
@@ -218,7 +218,7 @@ TEST(BalanceSheetModel, DecoratedAndBifunctionalTermsInsideTheBuiltInLines) {
     EXPECT_NE(D6.find("+{481/SFC@BALANTA@}+"), std::string::npos);  // zone P: credit
 }
 
-TEST(BalanceSheetModel, EveryBuiltInTermIsAChartAccountOrALineOfTheSheet) {
+TEST(ListaLiniiBilant, EveryBuiltInTermIsAChartAccountOrALineOfTheSheet) {
     const TListaLiniiBilant Linii;
     for (int I = 0; I < Linii.Count(); ++I) {
         const TLinieBilant& Linie = Linii.Linie(I);
@@ -241,7 +241,7 @@ TEST(BalanceSheetModel, EveryBuiltInTermIsAChartAccountOrALineOfTheSheet) {
     }
 }
 
-TEST(BalanceSheetFormula, TermsOutsideTheBuiltInDefinition) {
+TEST(FormulaBilant, TermsOutsideTheBuiltInDefinition) {
     struct Caz {
         const char* Nume;
         const char* Zona;
@@ -280,7 +280,7 @@ TEST(BalanceSheetFormula, TermsOutsideTheBuiltInDefinition) {
     }
 }
 
-TEST(BalanceSheetFormula, FailuresCarryTheUsersMessage) {
+TEST(FormulaBilant, FailuresCarryTheUsersMessage) {
     struct Caz {
         const char* Nume;
         const char* Zona;
@@ -310,7 +310,7 @@ TEST(BalanceSheetFormula, FailuresCarryTheUsersMessage) {
     }
 }
 
-TEST(BalanceSheetFormula, ChainsAndPrefixesOnlyTheTermsAlreadyHeld) {
+TEST(FormulaBilant, ChainsAndPrefixesOnlyTheTermsAlreadyHeld) {
     TFormulaBilant Formula("P");
     EXPECT_EQ(&Formula.Aduna("000").Scade("505"), &Formula);
     Formula.Prefixeaza("T");
@@ -324,7 +324,7 @@ TEST(BalanceSheetFormula, ChainsAndPrefixesOnlyTheTermsAlreadyHeld) {
     EXPECT_THROW(Formula.Element(3), std::out_of_range);
 }
 
-TEST(BalanceSheetLines, BlankKeysAreNumberedFromTheListsOwnCounter) {
+TEST(ListaLiniiBilant, BlankKeysAreNumberedFromTheListsOwnCounter) {
     TListaLiniiBilant Linii;
     EXPECT_EQ(Linii.AdaugaLinie("", "Prima", "", "   ").Cheie, "98761");
     EXPECT_EQ(Linii.AdaugaLinie("", "A doua", "", "").Cheie, "98762");

@@ -42,7 +42,7 @@ std::vector<std::string> Titluri(const TTabelGUI& Gui) {
 
 } // namespace
 
-TEST(SablonBalanta, ColoaneRanduriSiFormule) {
+TEST(SablonBalanta, ColumnsRowsAndFormulas) {
     const TSablonDateBalanta& S = ConfiguratorDeTest().SablonBalanta();
     std::vector<std::string> Coloane;
     for (const TColoanaSablonTabelDate& C : S.Coloane)
@@ -75,7 +75,7 @@ TEST(SablonBalanta, ColoaneRanduriSiFormule) {
     EXPECT_EQ(ReferintaIncrucisata(S, "4111", "SID"), "<lipsa>");
 }
 
-TEST(EcranBalanta, AntetColoaneSiRanduri) {
+TEST(EcranBalanta, HeaderColumnsAndRows) {
     const TTabelBalantaGUI& G = ConfiguratorDeTest().GuiBalanta();
     EXPECT_EQ(G.FisierPoza, "");
     EXPECT_EQ(G.AntetLinia1 + G.AntetLinia2 + G.AntetLinia3 + G.TitluMic, "");
@@ -103,7 +103,7 @@ TEST(EcranBalanta, AntetColoaneSiRanduri) {
     EXPECT_EQ(Total.Texte[2].substr(0, 20), "{100/SID@BALANTA@.}+");
 }
 
-TEST(SablonBilant, RanduriSiFormuleGenerate) {
+TEST(SablonBilant, RowsAndGeneratedFormulas) {
     const TSablonDateBilant& S = ConfiguratorDeTest().SablonBilant();
     ASSERT_EQ(S.Coloane.Count(), 2);
     EXPECT_EQ(S.Coloane.Coloana(0).Cod + S.Coloane.Coloana(0).Titlu + S.Coloane.Coloana(0).Formula,
@@ -123,7 +123,7 @@ TEST(SablonBilant, RanduriSiFormuleGenerate) {
     EXPECT_EQ(ReferintaIncrucisata(S, "ACTN", "2"), "{T_ACTIVE/2@BILANT@}-{TD/2@BILANT@}");
 }
 
-TEST(EcranBilant, AntetColoaneSiRanduri) {
+TEST(EcranBilant, HeaderColumnsAndRows) {
     const TTabelBilantGUI& G = ConfiguratorDeTest().GuiBilant();
     EXPECT_EQ(G.FisierPoza, kpv::JoinPath(kpv::ProgramDir(), "poza_01.bin"));
     EXPECT_EQ(G.TitluMare, "BILANT");
@@ -154,7 +154,7 @@ protected:
     TUnitate* Unitate_ = nullptr;
 };
 
-TEST_F(TabeleBalanta, SumeleUrcaPeSubconturiSiTotalulNuNumaraDeDouaOri) {
+TEST_F(TabeleBalanta, SumsClimbThroughTheSubAccountsAndTheTotalCountsNothingTwice) {
     ASSERT_EQ(Unitate_->Tabele().Cauta("BALANTA")->Linii().Count(), 579);
     Scrie(*Unitate_, "BALANTA", "4111", "SFD", 40);
     Scrie(*Unitate_, "BALANTA", "4118", "SFD", 2);
@@ -176,7 +176,7 @@ TEST_F(TabeleBalanta, SumeleUrcaPeSubconturiSiTotalulNuNumaraDeDouaOri) {
     EXPECT_EQ(Evalueaza(Configurator_.GuiBalanta().Linii.Linie(ConturiBalanta().IndexOf("411")).Texte[4]), 42);
 }
 
-TEST_F(TabeleBalanta, SoldulInitialAlSinteticuluiEsteCompensat) {
+TEST_F(TabeleBalanta, TheSyntheticAccountsOpeningBalanceIsNetted) {
     struct Caz {
         std::int64_t Debit, Credit, Sid, Sic;
     };
@@ -191,7 +191,7 @@ TEST_F(TabeleBalanta, SoldulInitialAlSinteticuluiEsteCompensat) {
     EXPECT_TRUE(Celula(*Unitate_, "BALANTA", "4111", "SID").EsteCelulaStocata());
 }
 
-TEST_F(TabeleBalanta, BilantulEsteCalculatIntegralDinConturi) {
+TEST_F(TabeleBalanta, TheBalanceSheetIsComputedWhollyFromTheAccounts) {
     TTabelDate* Bilant = Unitate_->Tabele().Cauta("BILANT");
     ASSERT_NE(Bilant, nullptr);
     ASSERT_EQ(Bilant->Linii().Count(), 50);
@@ -236,7 +236,7 @@ TEST_F(TabeleBalanta, BilantulEsteCalculatIntegralDinConturi) {
     EXPECT_EQ(Citeste(*Unitate_, "BILANT", "AC6", "1"), 308);
 }
 
-TEST_F(TabeleBalanta, EcranulFaraUnitateCurentaAdunaToateUnitatile) {
+TEST_F(TabeleBalanta, TheScreenWithoutACurrentUnitAddsEveryUnit) {
     TUnitate& Alta = AdaugaUnitate("0002", "Gradinita");
     Scrie(*Unitate_, "BALANTA", "5121", "SFD", 10);
     Scrie(Alta, "BALANTA", "5121", "SFD", 5);

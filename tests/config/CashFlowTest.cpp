@@ -45,7 +45,7 @@ const std::string MesajFaraConturi =
 
 } // namespace
 
-TEST(SablonFlux, ColoaneleUrmeazaListaDeConturi) {
+TEST(SablonFlux, TheColumnsFollowTheListOfAccounts) {
     const TConfiguratorBalanta& C = ConfiguratorDeTest();
     std::vector<std::string> Ft;
     IncarcaConturiTrezorerie([&](const std::string& S) { Ft.push_back(S); });
@@ -101,7 +101,7 @@ protected:
     FereastraPrincipalaFalsa Fereastra_;
 };
 
-TEST_F(FluxuriUnitate, TabelulCalculeazaNetulTotalulSiSoldulFinal) {
+TEST_F(FluxuriUnitate, TheTableComputesTheNetTheTotalAndTheClosingBalance) {
     Scrie(*Unitate_, "FT", "NI", "5121", 100);
     Scrie(*Unitate_, "FT", "OP1", "5121", 50);
     Scrie(*Unitate_, "FT", "OP2", "5121", 20);
@@ -121,7 +121,7 @@ TEST_F(FluxuriUnitate, TabelulCalculeazaNetulTotalulSiSoldulFinal) {
     EXPECT_EQ(Citeste(*Unitate_, "FT", "OP2", "TOTAL"), 20);
 }
 
-TEST_F(FluxuriUnitate, FaraContActivAvertizeazaSiNuDeschideNimic) {
+TEST_F(FluxuriUnitate, WithoutAnActiveAccountItWarnsAndOpensNothing) {
     for (const auto& [Cod, DeRaportat] : std::vector<std::pair<std::string, bool>>{
              {"FT", false}, {"FT", true}, {"FB", false}, {"FB", true}}) {
         Fereastra_.MesajeFalse.Primite.clear();
@@ -134,7 +134,7 @@ TEST_F(FluxuriUnitate, FaraContActivAvertizeazaSiNuDeschideNimic) {
     EXPECT_TRUE(Fereastra_.Apeluri.empty());
 }
 
-TEST_F(FluxuriUnitate, BifaUnuiContIiDaColoanaInEcranulAnalitic) {
+TEST_F(FluxuriUnitate, TickingAnAccountGivesItAColumnInTheDetailedScreen) {
     Scrie(*Unitate_, "AMRULAJ", "5121", "R", 1);
     Configurator_.ArataFlux(Banca_, "FT", false);
     ASSERT_EQ(Fereastra_.Proceduri(), std::vector<std::string>{"OpenTableScreen"});
@@ -167,7 +167,7 @@ TEST_F(FluxuriUnitate, BifaUnuiContIiDaColoanaInEcranulAnalitic) {
     EXPECT_EQ(Citeste(*Unitate_, "FT", "OP1", "TOTAL"), 14);
 }
 
-TEST_F(FluxuriUnitate, SoldulSauSumaDePeFluxAlegContul) {
+TEST_F(FluxuriUnitate, TheBalanceOrTheFlowAmountChoosesTheAccount) {
     Scrie(*Unitate_, "BALANTA", "5311", "SFD", 3); // 531 carries a balance through its sub-account
     Scrie(*Unitate_, "FB", "OP2", "5412", 8);      // a bank account used only in FB
     Configurator_.ArataFlux(Banca_, "FT", false);
@@ -178,7 +178,7 @@ TEST_F(FluxuriUnitate, SoldulSauSumaDePeFluxAlegContul) {
     EXPECT_EQ(UltimulEcran().Linii.Linie(1).Texte[2], "{OP1/TOTAL@FB@.}-{OP1/5125@FB@.}-{OP1/5112@FB@.}");
 }
 
-TEST_F(FluxuriUnitate, VariantaEsteImpartitaDeUnitatileCuAceleasiConturi) {
+TEST_F(FluxuriUnitate, TheVariantIsSharedByUnitsWithTheSameAccounts) {
     TUnitate& Alta = AdaugaUnitate("0002", "Gradinita");
     Scrie(*Unitate_, "AMRULAJ", "5121", "R", 1);
     Scrie(Alta, "FT", "NI", "5121", 9);
@@ -192,7 +192,7 @@ TEST_F(FluxuriUnitate, VariantaEsteImpartitaDeUnitatileCuAceleasiConturi) {
     EXPECT_EQ(Fereastra_.Apeluri[1].Unitate, &Alta);
 }
 
-TEST_F(FluxuriUnitate, VarianteleDeRaportatAuColoaneFixe) {
+TEST_F(FluxuriUnitate, TheReportingVariantsHaveFixedColumns) {
     Scrie(*Unitate_, "AMRULAJ", "5121", "R", 1);
     Configurator_.ArataFlux(Banca_, "FT", true);
     const TTabelGUI& Ft = UltimulEcran();
@@ -215,7 +215,7 @@ TEST_F(FluxuriUnitate, VarianteleDeRaportatAuColoaneFixe) {
     EXPECT_EQ(&UltimulEcran(), &Fb);
 }
 
-TEST_F(FluxuriUnitate, FaraUnitateCurentaToateConturileAuColoana) {
+TEST_F(FluxuriUnitate, WithoutACurrentUnitEveryAccountHasAColumn) {
     Banca_.SetUnitateCurenta(nullptr);
     Configurator_.ArataFlux(Banca_, "FT", false);
     const TTabelGUI& G = UltimulEcran();
@@ -227,7 +227,7 @@ TEST_F(FluxuriUnitate, FaraUnitateCurentaToateConturileAuColoana) {
     EXPECT_FALSE(G.PrintPortrait);
 }
 
-TEST_F(FluxuriUnitate, UnCodNecunoscutEsteRefuzatSiNuIntraInCache) {
+TEST_F(FluxuriUnitate, AnUnknownCodeIsRefusedAndNeverCached) {
     Banca_.SetUnitateCurenta(nullptr);
     const int Inainte = Configurator_.VarianteFlux().Count();
     EXPECT_THROW_MESAJ(Configurator_.ArataFlux(Banca_, "FX", false), std::runtime_error, "Nu cunosc codul FX=FX");

@@ -37,7 +37,7 @@ bool IncepeCu(const std::string& Text, const std::string& Prefix) {
 
 }  // namespace
 
-TEST(ChartOfAccounts, HandsOver579AccountsWithTheirTypeAndLengthCounts) {
+TEST(CatalogConturi, HandsOver579AccountsWithTheirTypeAndLengthCounts) {
     const auto Conturi = CitesteCatalogul();
     ASSERT_EQ(Conturi.size(), 579u);
     std::map<std::string, int> PeTip;
@@ -50,7 +50,7 @@ TEST(ChartOfAccounts, HandsOver579AccountsWithTheirTypeAndLengthCounts) {
     EXPECT_EQ(PeLungime, (std::map<size_t, int>{{3, 272}, {4, 275}, {5, 16}, {6, 6}, {7, 10}}));
 }
 
-TEST(ChartOfAccounts, IsInTextOrderWithoutRepeatsAndEverySubAccountHasItsParent) {
+TEST(CatalogConturi, IsInTextOrderWithoutRepeatsAndEverySubAccountHasItsParent) {
     const auto Conturi = CitesteCatalogul();
     std::vector<std::string> Simboluri;
     for (const auto& C : Conturi) Simboluri.push_back(C.Simbol);
@@ -66,7 +66,7 @@ TEST(ChartOfAccounts, IsInTextOrderWithoutRepeatsAndEverySubAccountHasItsParent)
     }
 }
 
-TEST(ChartOfAccounts, NamesAreOneNonEmptyLineOfAtMost154Characters) {
+TEST(CatalogConturi, NamesAreOneNonEmptyLineOfAtMost154Characters) {
     for (const auto& C : CitesteCatalogul()) {
         EXPECT_FALSE(C.Denumire.empty()) << C.Simbol;
         EXPECT_LE(C.Denumire.size(), 154u) << C.Simbol;
@@ -74,7 +74,7 @@ TEST(ChartOfAccounts, NamesAreOneNonEmptyLineOfAtMost154Characters) {
     }
 }
 
-TEST(ChartOfAccounts, TheBifunctionalAccountsAreExactlyThese) {
+TEST(CatalogConturi, TheBifunctionalAccountsAreExactlyThese) {
     std::vector<std::string> Bifunctionale;
     for (const auto& C : CitesteCatalogul())
         if (C.Tip == "B") Bifunctionale.push_back(C.Simbol);
@@ -89,7 +89,7 @@ TEST(ChartOfAccounts, TheBifunctionalAccountsAreExactlyThese) {
                                         "521",     "5211",  "5212",  "581"}));
 }
 
-TEST(ChartOfAccounts, TellingRowsCarryTheirExactTypeAndName) {
+TEST(CatalogConturi, TellingRowsCarryTheirExactTypeAndName) {
     struct Caz {
         const char* Simbol;
         const char* Tip;
@@ -146,7 +146,7 @@ TEST(ChartOfAccounts, TellingRowsCarryTheirExactTypeAndName) {
     EXPECT_EQ(Conturi.Cont(578).Simbol, "791");
 }
 
-TEST(ChartOfAccounts, TreasuryAndBankListsInTheirOrder) {
+TEST(CatalogConturi, TreasuryAndBankListsInTheirOrder) {
     const auto Trezorerie = Simboluri(IncarcaConturiTrezorerie);
     const auto Banci = Simboluri(IncarcaConturiBanci);
     EXPECT_EQ(Trezorerie,
@@ -175,7 +175,7 @@ TEST(ChartOfAccounts, TreasuryAndBankListsInTheirOrder) {
                                                 "550", "558"}));
 }
 
-TEST(ChartOfAccountsList, IsBuiltOnceAndMatchesTheCatalogue) {
+TEST(ListaConturiBalanta, IsBuiltOnceAndMatchesTheCatalogue) {
     const TListaConturiBalanta& Conturi = ConturiBalanta();
     EXPECT_EQ(&Conturi, &ConturiBalanta());
     const auto Catalog = CitesteCatalogul();
@@ -192,7 +192,7 @@ TEST(ChartOfAccountsList, IsBuiltOnceAndMatchesTheCatalogue) {
     EXPECT_EQ(Conturi.Cauta("79"), nullptr);
 }
 
-TEST(ChartOfAccountsList, TypeOfAnAccountIsThatOfItsLongestPrefixInTheChart) {
+TEST(ListaConturiBalanta, TypeOfAnAccountIsThatOfItsLongestPrefixInTheChart) {
     struct Caz {
         const char* Cont;
         const char* Tip;
@@ -206,7 +206,7 @@ TEST(ChartOfAccountsList, TypeOfAnAccountIsThatOfItsLongestPrefixInTheChart) {
     for (const Caz& C : Cazuri) EXPECT_EQ(ConturiBalanta().TipCont(C.Cont), C.Tip) << C.Cont;
 }
 
-TEST(ChartOfAccountsList, NearestSubAccountsLeavesAndPrefixLists) {
+TEST(ListaConturiBalanta, NearestSubAccountsLeavesAndPrefixLists) {
     const TListaConturiBalanta& Conturi = ConturiBalanta();
     EXPECT_EQ(SimboluriDin(Conturi.SubconturiApropiate(Conturi.IndexOf("117"))),
               (std::vector<std::string>{"11701", "11702", "11703", "11704", "11705", "11708",

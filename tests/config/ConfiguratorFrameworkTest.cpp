@@ -87,7 +87,7 @@ protected:
     TBancaDeDate Banca_;
 };
 
-TEST_F(CadruConfiguratoare, BancaConfigureazaUnitateCuUnitate) {
+TEST_F(CadruConfiguratoare, TheBankConfiguresUnitByUnit) {
     EXPECT_FALSE(Registru_.Creat());
     Banca_.AplicaConfiguratoarele();
     EXPECT_TRUE(Registru_.Creat());
@@ -98,7 +98,7 @@ TEST_F(CadruConfiguratoare, BancaConfigureazaUnitateCuUnitate) {
     EXPECT_EQ(Creari_, 1);
 }
 
-TEST_F(CadruConfiguratoare, ConfigurareRepetataLasaAceleasiTabele) {
+TEST_F(CadruConfiguratoare, ARepeatedConfigurationLeavesTheSameTables) {
     Banca_.AplicaConfiguratoarele();
     TUnitate& Prima = Banca_.Unitati().Unitate(0);
     const TTabelDate* Sumar = Prima.Tabele().Cauta("ASUMAR");
@@ -121,7 +121,7 @@ TEST_F(CadruConfiguratoare, ConfigurareRepetataLasaAceleasiTabele) {
     EXPECT_FALSE(Banca_.Modificat());
 }
 
-TEST_F(CadruConfiguratoare, ComenzileMeniuluiInOrdineaConfiguratoarelor) {
+TEST_F(CadruConfiguratoare, MenuCommandsInTheConfiguratorsOrder) {
     struct TComanda {
         std::string Cale;
         std::int32_t Imagine;
@@ -161,7 +161,7 @@ TEST_F(CadruConfiguratoare, ComenzileMeniuluiInOrdineaConfiguratoarelor) {
     EXPECT_THAT(Jurnal_, ElementsAre("A total", "B click"));
 }
 
-TEST_F(CadruConfiguratoare, CreareaEsuataEsteReluata) {
+TEST_F(CadruConfiguratoare, AFailedCreationIsRetried) {
     TJurnal JurnalEsuat;
     int Incercari = 0;
     TRegistruConfiguratoare Fragil([&](TListaConfiguratoare& Lista) {
@@ -186,7 +186,7 @@ TEST_F(CadruConfiguratoare, CreareaEsuataEsteReluata) {
     EXPECT_EQ(Incercari, 2);
 }
 
-TEST(RegistruConfiguratoare, CerereaDinTimpulCrearii) {
+TEST(RegistruConfiguratoare, ARequestWhileCreatingIsRefused) {
     TRegistruConfiguratoare* Registru = nullptr;
     TRegistruConfiguratoare Circular([&](TListaConfiguratoare&) { Registru->Lista(); });
     Registru = &Circular;
@@ -194,7 +194,7 @@ TEST(RegistruConfiguratoare, CerereaDinTimpulCrearii) {
     EXPECT_FALSE(Circular.Creat());
 }
 
-TEST(ListaConfiguratoare, IndexInAfaraListei) {
+TEST(ListaConfiguratoare, AnIndexOutsideTheListIsRefused) {
     TJurnal Jurnal; // outlives the configurator, which writes to it when freed
     TListaConfiguratoare Lista;
     Lista.Adauga(std::make_unique<TConfiguratorDeTest>("A", Jurnal));
@@ -204,7 +204,7 @@ TEST(ListaConfiguratoare, IndexInAfaraListei) {
     EXPECT_THROW(Lista.Configurator(-1), std::out_of_range);
 }
 
-TEST(ListaConfiguratoare, RegistrulProcesuluiEsteLegatLaBanca) {
+TEST(ListaConfiguratoare, TheProcessRegistryIsBoundToTheBank) {
     TListaConfiguratoare& Lista = kpv::test::ConfiguratoareleProgramelor();
     EXPECT_EQ(&ListaConfiguratoare(), &Lista);
     EXPECT_TRUE(ConfiguratoareInregistrate().empty());

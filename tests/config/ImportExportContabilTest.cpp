@@ -49,7 +49,7 @@ TEST(SumaExport, ProgressCaption) {
     EXPECT_EQ(TextProgresImport({3, 3, 2, 2}), "3/3 (din care 2 repere non-zero, 2 efectiv preluate)");
 }
 
-class ImportExport : public ::testing::Test {
+class ImportExportContabil : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(Dir_.isValid());
@@ -85,7 +85,7 @@ protected:
     TUnitate* Unitate_ = nullptr;
 };
 
-TEST_F(ImportExport, ConfigurationThenValuesLandInTheBudgetTables) {
+TEST_F(ImportExportContabil, ConfigurationThenValuesLandInTheBudgetTables) {
     Scrie(*Unitate_, "BALANTA", "5121", "SFD", 77);
     std::vector<std::string> Titluri;
     const TProgresImport Final = Importa("CFG:CONFIG_CF:02/65.02.03.01\r\n"
@@ -117,7 +117,7 @@ TEST_F(ImportExport, ConfigurationThenValuesLandInTheBudgetTables) {
     EXPECT_TRUE(Banca_.Modificat());
 }
 
-TEST_F(ImportExport, ComputedPositionsArePassedOver) {
+TEST_F(ImportExportContabil, ComputedPositionsArePassedOver) {
     // The balance sheet's AN4 reads a trial-balance account: writing it would change BALANTA.
     const Currency Inainte = Celula(*Unitate_, "BILANT", "AN4", "1").Valoare();
     const TProgresImport Final = Importa("AN4/1@BILANT@:5\nT_ACTIVE/2@BILANT@:7\n");
@@ -126,7 +126,7 @@ TEST_F(ImportExport, ComputedPositionsArePassedOver) {
     EXPECT_EQ(Celula(*Unitate_, "BILANT", "AN4", "1").Valoare(), Inainte);
 }
 
-TEST_F(ImportExport, AnEmptyFileClearsTheUnitAndCountsAsAChange) {
+TEST_F(ImportExportContabil, AnEmptyFileClearsTheUnitAndCountsAsAChange) {
     Scrie(*Unitate_, "BALANTA", "5121", "SFD", 10);
     Banca_.SetModificat(false);
     const TProgresImport Final = Importa("");
@@ -135,7 +135,7 @@ TEST_F(ImportExport, AnEmptyFileClearsTheUnitAndCountsAsAChange) {
     EXPECT_TRUE(Banca_.Modificat());
 }
 
-TEST_F(ImportExport, RefusalsChangeNothing) {
+TEST_F(ImportExportContabil, RefusalsChangeNothing) {
     Scrie(*Unitate_, "BALANTA", "5121", "SFD", 10);
     ExpectRefuzatFaraSchimbari("5121/SFD@BALANTA@:1\n5121/SFD@BALANTA@:1,234567", "Linia 2 \"5121/SFD@BALANTA@:1,234567\": suma invalida");
     ExpectRefuzatFaraSchimbari("CFG:CONFIG_CF:99/65.02.03.01\n", "sursa de finantare necunoscuta \"99\"");
@@ -147,7 +147,7 @@ TEST_F(ImportExport, RefusalsChangeNothing) {
     ExpectRefuzatFaraSchimbari("CFG:Nota:x\n5121/SFD@BALANTA@:1\n5121/NUEXISTA@BALANTA@:1", "Coloana NUEXISTA nu exista");
 }
 
-TEST_F(ImportExport, AReferenceCannotReachAnotherUnit) {
+TEST_F(ImportExportContabil, AReferenceCannotReachAnotherUnit) {
     TUnitate& Alta = AdaugaUnitate(Banca_, "0002", "Alta", {});
     Banca_.AplicaConfiguratoarele();
     Scrie(Alta, "BALANTA", "5121", "SFD", 4);
@@ -156,7 +156,7 @@ TEST_F(ImportExport, AReferenceCannotReachAnotherUnit) {
     EXPECT_EQ(Citeste(Alta, "BALANTA", "5121", "SFD"), 4);
 }
 
-TEST_F(ImportExport, AFailureWhileApplyingPutsTheUnitBack) {
+TEST_F(ImportExportContabil, AFailureWhileApplyingPutsTheUnitBack) {
     Scrie(*Unitate_, "BALANTA", "5121", "SFD", 10);
     Unitate_->Configuratii().GasesteSauCreeaza("Nota").Valori = {"veche"};
     EXPECT_THROW(Importa("CFG:Nota:noua\n"
@@ -172,7 +172,7 @@ TEST_F(ImportExport, AFailureWhileApplyingPutsTheUnitBack) {
     EXPECT_TRUE(Unitate_->Configuratii().GasesteSauCreeaza("CONFIG_CF").Valori.empty());
 }
 
-TEST_F(ImportExport, TheFileIsReadInCodePage1250) {
+TEST_F(ImportExportContabil, TheFileIsReadInCodePage1250) {
     const QString Cale = Dir_.filePath("lumo_out.txt");
     QFile F(Cale);
     ASSERT_TRUE(F.open(QIODevice::WriteOnly));
@@ -184,7 +184,7 @@ TEST_F(ImportExport, TheFileIsReadInCodePage1250) {
     EXPECT_EQ(Celula(*Unitate_, "BALANTA", "5121", "SFD").Valoare(), 25000);
 }
 
-TEST_F(ImportExport, AMissingFileNamesThePathAndChangesNothing) {
+TEST_F(ImportExportContabil, AMissingFileNamesThePathAndChangesNothing) {
     Scrie(*Unitate_, "BALANTA", "5121", "SFD", 10);
     const std::string Cale = Dir_.filePath("lipsa.txt").toStdString();
     TImportExportContabil Import(SursaCunoscutaDinConfiguratoare());
@@ -192,7 +192,7 @@ TEST_F(ImportExport, AMissingFileNamesThePathAndChangesNothing) {
     EXPECT_EQ(Citeste(*Unitate_, "BALANTA", "5121", "SFD"), 10);
 }
 
-TEST_F(ImportExport, TheWindowCommandReadsTheSettingRefreshesAndReports) {
+TEST_F(ImportExportContabil, TheWindowCommandReadsTheSettingRefreshesAndReports) {
     QCoreApplication::setOrganizationName("kpv-test-import");
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Dir_.filePath("setari"));
     const QString Cale = Dir_.filePath("export.txt");

@@ -11,7 +11,7 @@ namespace {
 
 // The tick list of accounts with turnover: 7701, 7702, then the treasury and bank
 // accounts, each once, sorted, named from the chart.
-class TickListTest : public ::testing::Test {
+class SortedMyStringList : public ::testing::Test {
 protected:
     void SetUp() override {
         Lista_.InsertSymbolOnce("7701");
@@ -27,7 +27,7 @@ protected:
 
 }  // namespace
 
-TEST_F(TickListTest, HoldsTheUnionOfBothListsSortedAsText) {
+TEST_F(SortedMyStringList, HoldsTheUnionOfBothListsSortedAsText) {
     ASSERT_EQ(Lista_.Count(), 61);
     EXPECT_TRUE(std::is_sorted(Lista_.Simboluri().begin(), Lista_.Simboluri().end()));
     EXPECT_EQ(Lista_[0], "510");
@@ -35,7 +35,7 @@ TEST_F(TickListTest, HoldsTheUnionOfBothListsSortedAsText) {
     EXPECT_EQ(Lista_.Denumiri().size(), 61u);
 }
 
-TEST_F(TickListTest, SetNameThroughTheChartReplacesEveryPlaceholderName) {
+TEST_F(SortedMyStringList, SetNameThroughTheChartReplacesEveryPlaceholderName) {
     IncarcaConturiBalanta([this](const std::string& S, const std::string& D, const std::string& T) {
         Lista_.SetName(S, D, T);
     });
@@ -46,7 +46,7 @@ TEST_F(TickListTest, SetNameThroughTheChartReplacesEveryPlaceholderName) {
         EXPECT_NE(Denumire.rfind("Contul ", 0), 0u) << Denumire;
 }
 
-TEST_F(TickListTest, SetNameOfAnAbsentSymbolAndInsertOnceOfAPresentOneChangeNothing) {
+TEST_F(SortedMyStringList, SetNameOfAnAbsentSymbolAndInsertOnceOfAPresentOneChangeNothing) {
     const std::vector<std::string> Simboluri = Lista_.Simboluri();
     const std::vector<std::string> Denumiri = Lista_.Denumiri();
     Lista_.SetName("999", "Nimic", "A");

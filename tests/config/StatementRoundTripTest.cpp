@@ -13,7 +13,7 @@ using namespace testbuget;
 
 namespace {
 
-class StatementRoundTrip : public ::testing::Test {
+class FisierBanca : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(Dir_.isValid());
@@ -26,7 +26,7 @@ protected:
     QTemporaryDir Dir_;
 };
 
-TEST_F(StatementRoundTrip, ValuesOfBothSidesLandInTheRebuiltTables) {
+TEST_F(FisierBanca, ValuesOfBothSidesLandInTheRebuiltTables) {
     const std::string Fisier = Cale("dare.kpv106");
     {
         TBancaDeDate Banca;
@@ -47,7 +47,7 @@ TEST_F(StatementRoundTrip, ValuesOfBothSidesLandInTheRebuiltTables) {
 }
 
 // One budget activity with an unknown source used to make the file impossible to open.
-TEST_F(StatementRoundTrip, AnUnknownBudgetActivityDoesNotStopTheLoad) {
+TEST_F(FisierBanca, AnUnknownBudgetActivityDoesNotStopTheLoad) {
     const std::string Fisier = Cale("necunoscut.kpv106");
     const std::vector<std::string> Activitati{"99/65.02.03.01", "fara bara", "02/65.02.03.01"};
     {

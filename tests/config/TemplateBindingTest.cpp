@@ -55,13 +55,13 @@ std::string Unite(const std::vector<std::string>& Diferente) {
     return Text;
 }
 
-class TemplateBinding : public ::testing::Test {
+class LegareSablon : public ::testing::Test {
 protected:
     void SetUp() override { kpv::test::InstaleazaConfiguratoareleProgramelor(); }
     void TearDown() override { SeteazaSursaConfiguratoare({}); }
 };
 
-TEST_F(TemplateBinding, UnitsOfBothConfiguratorsHoldTheCellsOfTheCompiledTexts) {
+TEST_F(LegareSablon, UnitsOfBothConfiguratorsHoldTheCellsOfTheCompiledTexts) {
     const std::vector<std::string> Activitati = ActivitatiDinToateSursele();
     ASSERT_EQ(Activitati.size(), 16u);
     TBancaDeDate Legata, PrinText;
@@ -88,7 +88,7 @@ TEST_F(TemplateBinding, UnitsOfBothConfiguratorsHoldTheCellsOfTheCompiledTexts) 
 
 // Configuring the same units again, in another bank, binds the same parsed forms: nothing
 // of one bank's tables stays in them.
-TEST_F(TemplateBinding, ASecondBankGetsCellsOfItsOwn) {
+TEST_F(LegareSablon, ASecondBankGetsCellsOfItsOwn) {
     const std::vector<std::string> Activitati = {"02/65.02.03.01"};
     auto Prima = std::make_unique<TBancaDeDate>();
     AdaugaUnitate(*Prima, "0001", Activitati);

@@ -22,7 +22,7 @@ public:
     }
 };
 
-class EditHoverTest : public ControlHost {
+class EditHover : public ControlHost {
 protected:
     void SetUp() override {
         ControlHost::SetUp();
@@ -47,7 +47,7 @@ protected:
     QPoint Inside_, Outside_;
 };
 
-TEST_F(EditHoverTest, MouseOverMakesTheFieldHoverAndTheTickAfterLeavingMakesItCold) {
+TEST_F(EditHover, MouseOverMakesTheFieldHoverAndTheTickAfterLeavingMakesItCold) {
     HoverIn();
     EXPECT_EQ(Edit_->State(), S::StateHover);
     EXPECT_EQ(Edit_->WatcherCount(), 1);
@@ -64,7 +64,7 @@ TEST_F(EditHoverTest, MouseOverMakesTheFieldHoverAndTheTickAfterLeavingMakesItCo
     EXPECT_EQ(Clock_.Waiting(), 0);
 }
 
-TEST_F(EditHoverTest, CursorLeftMessageOnlyEndsAHoverState) {
+TEST_F(EditHover, CursorLeftMessageOnlyEndsAHoverState) {
     struct Case {
         int From;
         int To;
@@ -80,20 +80,20 @@ TEST_F(EditHoverTest, CursorLeftMessageOnlyEndsAHoverState) {
     }
 }
 
-TEST_F(EditHoverTest, FocusedFieldIgnoresTheMouse) {
+TEST_F(EditHover, FocusedFieldIgnoresTheMouse) {
     ASSERT_TRUE(Focus(Edit_));
     HoverIn();
     EXPECT_EQ(Edit_->State(), S::StateFocused);
     EXPECT_EQ(Edit_->WatcherCount(), 0);
 }
 
-TEST_F(EditHoverTest, MovingOutWhileTheButtonIsHeldEndsTheHover) {
+TEST_F(EditHover, MovingOutWhileTheButtonIsHeldEndsTheHover) {
     HoverIn();
     Move(Edit_, QPoint(-5, 10), Qt::LeftButton);
     EXPECT_EQ(Edit_->State(), S::StateCold);
 }
 
-TEST_F(EditHoverTest, EachHoverEpisodeStartsAWatcherThatPostsOnce) {
+TEST_F(EditHover, EachHoverEpisodeStartsAWatcherThatPostsOnce) {
     // In and out quickly three times: the field goes cold on each exit it is told of,
     // and at the next tick each of the three watchers posts exactly once.
     for (int I = 0; I < 3; ++I) {
@@ -114,7 +114,7 @@ TEST_F(EditHoverTest, EachHoverEpisodeStartsAWatcherThatPostsOnce) {
     EXPECT_EQ(Edit_->WatcherCount(), 1);
 }
 
-TEST_F(EditHoverTest, NothingReachesAHoveredFieldOnceItIsDestroyed) {
+TEST_F(EditHover, NothingReachesAHoveredFieldOnceItIsDestroyed) {
     for (bool postedBeforeDelete : {false, true}) {
         auto* Field = new TVokNumEdit(&Window_);
         Field->setGeometry(20, 70, 150, 24);

@@ -37,7 +37,7 @@ int CountPixels(const QImage& Image, const QRect& Area, const std::function<bool
 bool Reddish(QColor C) { return C.red() > 150 && C.green() < 100 && C.blue() < 100; }
 bool Bluish(QColor C) { return C.blue() > 150 && C.red() < 100 && C.green() < 100; }
 
-class EditPicturesTest : public ControlHost {
+class EditPictures : public ControlHost {
 protected:
     void SetUp() override {
         ControlHost::SetUp();
@@ -52,7 +52,7 @@ protected:
     TVokTextEdit* Edit_ = nullptr;
 };
 
-TEST_F(EditPicturesTest, EachStateHasItsBackgroundAndBorder) {
+TEST_F(EditPictures, EachStateHasItsBackgroundAndBorder) {
     struct Case {
         int State;
         const char* Name;
@@ -84,7 +84,7 @@ TEST_F(EditPicturesTest, EachStateHasItsBackgroundAndBorder) {
     }
 }
 
-TEST_F(EditPicturesTest, FocusedSelectionCaretAndKeptSelection) {
+TEST_F(EditPictures, FocusedSelectionCaretAndKeptSelection) {
     ASSERT_TRUE(Focus(Edit_));  // the whole text is selected
     QImage Image = Picture(Edit_, QStringLiteral("textedit-focused-selection"));
     const auto Highlight = [](QColor C) { return C.rgb() == Rgb(clHighlight); };
@@ -116,7 +116,7 @@ TEST_F(EditPicturesTest, FocusedSelectionCaretAndKeptSelection) {
     EXPECT_GT(CountPixels(Image, QRect(4, 3, 30, 18), Kept), 20);
 }
 
-TEST_F(EditPicturesTest, DisabledFieldInButtonFaceColour) {
+TEST_F(EditPictures, DisabledFieldInButtonFaceColour) {
     Edit_->SetColor(clBtnFace);
     Edit_->setEnabled(false);
     const QImage Image = Picture(Edit_, QStringLiteral("textedit-disabled"));
@@ -124,7 +124,7 @@ TEST_F(EditPicturesTest, DisabledFieldInButtonFaceColour) {
     EXPECT_TRUE(PixelIs(Image, QPoint(0, 0), clBtnShadow));
 }
 
-TEST_F(EditPicturesTest, NumEditDrawsTicksCommaAndNegativeInRed) {
+TEST_F(EditPictures, NumEditDrawsTicksCommaAndNegativeInRed) {
     auto* Num = new TVokNumEdit(&Window_);
     Num->setGeometry(10, 50, 160, 24);
     Num->show();
@@ -159,7 +159,7 @@ TEST_F(EditPicturesTest, NumEditDrawsTicksCommaAndNegativeInRed) {
     EXPECT_EQ(CountPixels(Image, QRect(4, 2, Num->width() - 8, H - 4), Bluish), 0);
 }
 
-TEST_F(EditPicturesTest, ThemedPanelKinds) {
+TEST_F(EditPictures, ThemedPanelKinds) {
     auto* Panel = new TVokThemedPanel(&Window_);
     Panel->setGeometry(10, 80, 120, 40);
     Panel->show();
@@ -182,7 +182,7 @@ TEST_F(EditPicturesTest, ThemedPanelKinds) {
     EXPECT_EQ(Panel->Kind(), tkStatus_StatusRoot);
 }
 
-TEST_F(EditPicturesTest, NiceButtonFaces) {
+TEST_F(EditPictures, NiceButtonFaces) {
     auto* Button = new TNiceButton(&Window_);
     Button->setGeometry(150, 10, 60, 40);
     Button->show();
@@ -228,7 +228,7 @@ TEST_F(EditPicturesTest, NiceButtonFaces) {
     EXPECT_TRUE(PixelIs(Image, QPoint(4, 0), clBtnFace));
 }
 
-TEST_F(EditPicturesTest, NiceButtonPictureAndCaptionAreCentredTogether) {
+TEST_F(EditPictures, NiceButtonPictureAndCaptionAreCentredTogether) {
     auto* Button = new TNiceButton(&Window_);
     Button->setGeometry(150, 60, 100, 40);
     // Without an alpha channel, the bottom-left pixel's colour is the transparent one.
@@ -258,7 +258,7 @@ TEST_F(EditPicturesTest, NiceButtonPictureAndCaptionAreCentredTogether) {
     EXPECT_EQ(CountPixels(Image, QRect(1 + (98 - 16) / 2, Y0, 16, 16), Green), 254);
 }
 
-TEST_F(EditPicturesTest, VOKEditTicksBetweenDigitGroups) {
+TEST_F(EditPictures, VOKEditTicksBetweenDigitGroups) {
     auto* Box = new TVOKEdit(&Window_);
     Box->setGeometry(10, 130, 240, 24);
     Box->show();

@@ -27,7 +27,7 @@ public:
     }
 };
 
-class GridCoreTest : public ::testing::Test {
+class CustomGrid : public ::testing::Test {
 protected:
     void SetUp() override {
         Grid_.SetColCount(10);
@@ -57,7 +57,7 @@ protected:
     RecordingGrid Grid_;
 };
 
-TEST_F(GridCoreTest, StartsOnTheFirstScrollingCell) {
+TEST_F(CustomGrid, StartsOnTheFirstScrollingCell) {
     EXPECT_EQ(Grid_.Col(), 1);
     EXPECT_EQ(Grid_.Row(), 1);
     EXPECT_EQ(Grid_.LeftCol(), 1);
@@ -66,7 +66,7 @@ TEST_F(GridCoreTest, StartsOnTheFirstScrollingCell) {
     EXPECT_EQ(Grid_.DefaultColWidth(), 64);
 }
 
-TEST_F(GridCoreTest, KeyboardNavigation) {
+TEST_F(CustomGrid, KeyboardNavigation) {
     struct Case {
         const char* Name;
         int Key;
@@ -101,7 +101,7 @@ TEST_F(GridCoreTest, KeyboardNavigation) {
     }
 }
 
-TEST_F(GridCoreTest, CtrlUpDownScrollWithoutMovingTheFocus) {
+TEST_F(CustomGrid, CtrlUpDownScrollWithoutMovingTheFocus) {
     Grid_.MoveCurrent(2, 3, true, true);
     Key(Qt::Key_Down, Qt::ControlModifier);
     EXPECT_EQ(Grid_.TopRow(), 2);
@@ -111,7 +111,7 @@ TEST_F(GridCoreTest, CtrlUpDownScrollWithoutMovingTheFocus) {
     EXPECT_EQ(Grid_.TopRow(), 1);
 }
 
-TEST_F(GridCoreTest, FocusMovesScrollTheCellIntoView) {
+TEST_F(CustomGrid, FocusMovesScrollTheCellIntoView) {
     Key(Qt::Key_End, Qt::ControlModifier);
     EXPECT_GT(Grid_.TopRow(), 1);
     EXPECT_GT(Grid_.LeftCol(), 1);
@@ -121,7 +121,7 @@ TEST_F(GridCoreTest, FocusMovesScrollTheCellIntoView) {
     EXPECT_LE(R.y() + R.height(), Grid_.viewport()->height());
 }
 
-TEST_F(GridCoreTest, OnKeyDownComesFirstAndCanSwallowTheKey) {
+TEST_F(CustomGrid, OnKeyDownComesFirstAndCanSwallowTheKey) {
     int Seen = 0;
     Grid_.OnKeyDown = [&](int& Key, Qt::KeyboardModifiers) {
         Seen = Key;
@@ -132,7 +132,7 @@ TEST_F(GridCoreTest, OnKeyDownComesFirstAndCanSwallowTheKey) {
     EXPECT_EQ(Grid_.Row(), 1);
 }
 
-TEST_F(GridCoreTest, ClickArrowAndWheelReachMoveCurrent) {
+TEST_F(CustomGrid, ClickArrowAndWheelReachMoveCurrent) {
     const QRect Cell = Grid_.CellRect(2, 3);
     QTest::mouseClick(Grid_.viewport(), Qt::LeftButton, Qt::NoModifier, Cell.center());
     ASSERT_FALSE(Grid_.Moves.empty());
@@ -151,7 +151,7 @@ TEST_F(GridCoreTest, ClickArrowAndWheelReachMoveCurrent) {
     EXPECT_EQ(Grid_.Row(), 4);
 }
 
-TEST_F(GridCoreTest, WheelDownOnTheLastRowStaysAndIsConsumed) {
+TEST_F(CustomGrid, WheelDownOnTheLastRowStaysAndIsConsumed) {
     Grid_.MoveCurrent(1, 29, true, true);
     Grid_.Moves.clear();
     EXPECT_TRUE(SendWheel(-120));
@@ -159,13 +159,13 @@ TEST_F(GridCoreTest, WheelDownOnTheLastRowStaysAndIsConsumed) {
     EXPECT_TRUE(Grid_.Moves.empty());
 }
 
-TEST_F(GridCoreTest, ClickOnAFixedCellDoesNotMoveTheFocus) {
+TEST_F(CustomGrid, ClickOnAFixedCellDoesNotMoveTheFocus) {
     QTest::mouseClick(Grid_.viewport(), Qt::LeftButton, Qt::NoModifier, Grid_.CellRect(0, 4).center());
     QTest::mouseClick(Grid_.viewport(), Qt::LeftButton, Qt::NoModifier, Grid_.CellRect(3, 0).center());
     EXPECT_TRUE(Grid_.Moves.empty());
 }
 
-TEST_F(GridCoreTest, ShrinkingTheCountsMovesTheFocusThroughMoveCurrent) {
+TEST_F(CustomGrid, ShrinkingTheCountsMovesTheFocusThroughMoveCurrent) {
     Grid_.MoveCurrent(9, 29, true, true);
     Grid_.Moves.clear();
     Grid_.SetRowCount(10);
@@ -175,7 +175,7 @@ TEST_F(GridCoreTest, ShrinkingTheCountsMovesTheFocusThroughMoveCurrent) {
     EXPECT_EQ(std::make_pair(Grid_.Col(), Grid_.Row()), std::make_pair(3, 9));
 }
 
-TEST_F(GridCoreTest, RefusedSelectionLeavesTheFocus) {
+TEST_F(CustomGrid, RefusedSelectionLeavesTheFocus) {
     Grid_.OnSelectCell = [](TVokCustomGrid*, int, int Row, bool& Can) { Can = Row != 2; };
     Key(Qt::Key_Down);
     EXPECT_EQ(Grid_.Row(), 1);
@@ -188,7 +188,7 @@ TEST_F(GridCoreTest, RefusedSelectionLeavesTheFocus) {
     EXPECT_EQ(Grid_.Row(), 4);
 }
 
-TEST_F(GridCoreTest, Errors) {
+TEST_F(CustomGrid, Errors) {
     struct Case {
         const char* Name;
         std::function<void()> Call;
@@ -207,7 +207,7 @@ TEST_F(GridCoreTest, Errors) {
     }
 }
 
-TEST_F(GridCoreTest, CellGeometry) {
+TEST_F(CustomGrid, CellGeometry) {
     EXPECT_EQ(Grid_.CellRect(0, 0), QRect(0, 0, 64, 24));
     EXPECT_EQ(Grid_.CellRect(2, 1), QRect(128, 24, 64, 24));
     int C = 0, R = 0;
@@ -234,7 +234,7 @@ TEST_F(GridCoreTest, CellGeometry) {
     }
 }
 
-TEST_F(GridCoreTest, DraggingAHeaderBorderSizesThatColumnOnly) {
+TEST_F(CustomGrid, DraggingAHeaderBorderSizesThatColumnOnly) {
     Grid_.SetOptions(goColSizing);
     SendMouse(QEvent::MouseButtonPress, QPoint(128, 10), Qt::LeftButton, Qt::LeftButton);
     SendMouse(QEvent::MouseMove, QPoint(150, 10), Qt::NoButton, Qt::LeftButton);
@@ -251,7 +251,7 @@ TEST_F(GridCoreTest, DraggingAHeaderBorderSizesThatColumnOnly) {
     EXPECT_EQ(Grid_.ColWidths(1), 86) << "no sizing without the option";
 }
 
-TEST_F(GridCoreTest, EveryVisibleCellIsDrawnOnceWithItsState) {
+TEST_F(CustomGrid, EveryVisibleCellIsDrawnOnceWithItsState) {
     std::vector<std::tuple<int, int, TVokGridDrawState>> Drawn;
     Grid_.OnDrawCell = [&](TVokCustomGrid*, int C, int R, const QRect&, TVokGridDrawState S) {
         Drawn.emplace_back(C, R, S);

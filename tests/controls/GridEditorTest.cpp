@@ -58,7 +58,7 @@ struct Linie : TVokVirtualGridLine {
     QDate Data{2006, 3, 5};
 };
 
-class GridEditorTest : public ::testing::Test {
+class VGridEditorForm : public ::testing::Test {
 protected:
     void SetUp() override {
         SetVokGridNumEditorFactory([](QWidget* Parent) { return std::make_unique<FakeNum>(Parent); });
@@ -121,7 +121,7 @@ protected:
     bool Opened_ = false;
 };
 
-TEST_F(GridEditorTest, TypingADigitOnAnAmountReplacesItAndOkWritesIt) {
+TEST_F(VGridEditorForm, TypingADigitOnAnAmountReplacesItAndOkWritesIt) {
     WhenOpen([](TVokVGridEditorForm& Form) {
         FakeNum& Num = *FakeNum::Last;
         EXPECT_TRUE(Num.Widget()->isVisible());
@@ -142,7 +142,7 @@ TEST_F(GridEditorTest, TypingADigitOnAnAmountReplacesItAndOkWritesIt) {
 }
 
 // The form with the program's own numeric edit: what is typed into it goes back on OK.
-TEST_F(GridEditorTest, TheRealNumericEditWritesBackWhatIsTyped) {
+TEST_F(VGridEditorForm, TheRealNumericEditWritesBackWhatIsTyped) {
     SetVokGridNumEditorFactory(nullptr);
     const auto NumEdit = [](TVokVGridEditorForm& Form) {
         auto* Num = Form.findChild<TVokNumEdit*>();
@@ -222,7 +222,7 @@ TEST_F(GridEditorTest, TheRealNumericEditWritesBackWhatIsTyped) {
     EXPECT_EQ(Written_[5].Value.GetInteger(), -7);
 }
 
-TEST_F(GridEditorTest, TypingALetterOnAnAmountKeepsItSelected) {
+TEST_F(VGridEditorForm, TypingALetterOnAnAmountKeepsItSelected) {
     WhenOpen([](TVokVGridEditorForm&) {
         FakeNum& Num = *FakeNum::Last;
         EXPECT_EQ(Num.Currencies, std::vector<int64_t>{12345600});
@@ -234,7 +234,7 @@ TEST_F(GridEditorTest, TypingALetterOnAnAmountKeepsItSelected) {
     EXPECT_TRUE(Written_.empty()) << "closed with Cancel";
 }
 
-TEST_F(GridEditorTest, TypingALetterOnATextStartsTheTextWithIt) {
+TEST_F(VGridEditorForm, TypingALetterOnATextStartsTheTextWithIt) {
     WhenOpen([](TVokVGridEditorForm& Form) {
         EXPECT_TRUE(Form.Ed()->isVisible());
         EXPECT_EQ(Form.Ed()->text(), "q");
@@ -248,7 +248,7 @@ TEST_F(GridEditorTest, TypingALetterOnATextStartsTheTextWithIt) {
     EXPECT_EQ(Written_[0].Value.GetString(), "quit");
 }
 
-TEST_F(GridEditorTest, EnterOpensWithTheContentSelectedAndEscWritesNothing) {
+TEST_F(VGridEditorForm, EnterOpensWithTheContentSelectedAndEscWritesNothing) {
     WhenOpen([](TVokVGridEditorForm& Form) {
         EXPECT_EQ(Form.Ed()->text(), "Casa");
         EXPECT_EQ(Form.Ed()->selectedText(), "Casa");
@@ -260,7 +260,7 @@ TEST_F(GridEditorTest, EnterOpensWithTheContentSelectedAndEscWritesNothing) {
     EXPECT_EQ(Grid_.window()->focusWidget(), &Grid_) << "the focus comes back also after Cancel";
 }
 
-TEST_F(GridEditorTest, TheButtonsCloseWithOkAndCancel) {
+TEST_F(VGridEditorForm, TheButtonsCloseWithOkAndCancel) {
     WhenOpen([](TVokVGridEditorForm& Form) { Form.SpeedButton2()->click(); });
     TypeOn(2, Qt::Key_Return, "\r");
     EXPECT_TRUE(Written_.empty());
@@ -280,7 +280,7 @@ TEST_F(GridEditorTest, TheButtonsCloseWithOkAndCancel) {
     EXPECT_EQ(Written_.size(), 2u) << "Enter on the Cancel button is still OK";
 }
 
-TEST_F(GridEditorTest, DatesKeepTheirKind) {
+TEST_F(VGridEditorForm, DatesKeepTheirKind) {
     WhenOpen([](TVokVGridEditorForm& Form) {
         EXPECT_TRUE(Form.Date()->isVisible());
         EXPECT_EQ(Form.Date()->date(), QDate(2006, 3, 5));
@@ -293,7 +293,7 @@ TEST_F(GridEditorTest, DatesKeepTheirKind) {
     EXPECT_EQ(Written_[0].Value.GetDataLung(), QDate(2006, 3, 31));
 }
 
-TEST_F(GridEditorTest, TheFormStandsOnTheCellAndIsAtLeastAsWideAsTheDesign) {
+TEST_F(VGridEditorForm, TheFormStandsOnTheCellAndIsAtLeastAsWideAsTheDesign) {
     QRect Seen;
     int OkLeft = 0, CancelLeft = 0, EdWidth = 0;
     auto Measure = [&](TVokVGridEditorForm& Form) {
@@ -321,7 +321,7 @@ TEST_F(GridEditorTest, TheFormStandsOnTheCellAndIsAtLeastAsWideAsTheDesign) {
     EXPECT_EQ(EdWidth, Width - 48);
 }
 
-TEST_F(GridEditorTest, TheColumnCanKeepTheEditorClosed) {
+TEST_F(VGridEditorForm, TheColumnCanKeepTheEditorClosed) {
     int Asked = 0;
     Grid_.Coloane().Items(0)->OnApeleazaEditor = [&](TVokVirtualGridLine*, bool& Standard) {
         ++Asked;
@@ -337,7 +337,7 @@ TEST_F(GridEditorTest, TheColumnCanKeepTheEditorClosed) {
     EXPECT_TRUE(Opened_);
 }
 
-TEST_F(GridEditorTest, Failures) {
+TEST_F(VGridEditorForm, Failures) {
     TVokValoareDate None;
     EXPECT_THROW_MESAJ(Grid_.EditCell(0, 1, "", Grid_.Linii().Items(0), None), std::runtime_error, "Nu cunosc tipul");
 

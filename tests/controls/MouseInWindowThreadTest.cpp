@@ -40,7 +40,17 @@ const QRect kWindow(100, 50, 40, 20);  // left 100, top 50, right edge 140, bott
 const QPoint kInside(120, 60);
 const QPoint kOutside(300, 60);
 
-TEST(MouseInWindowThread, OutsideTestCountsRightAndBottomEdgesAsInside) {
+class MouseInWindowThread : public ::testing::Test {
+protected:
+    void SetUp() override { Window_->SetRect(kWindow); }
+
+    ManualHoverClock Clock_;
+    FakeCursor Cursor_;
+    Receiver Receiver_;
+    std::shared_ptr<TVokWatchedWindow> Window_ = std::make_shared<TVokWatchedWindow>(&Receiver_);
+};
+
+TEST_F(MouseInWindowThread, OutsideTestCountsRightAndBottomEdgesAsInside) {
     struct Case {
         const char* Name;
         QPoint Cursor;
@@ -60,17 +70,7 @@ TEST(MouseInWindowThread, OutsideTestCountsRightAndBottomEdgesAsInside) {
         EXPECT_EQ(TVokMouseInWindowThread::IsOutside(kWindow, C.Cursor), C.Outside) << C.Name;
 }
 
-class MouseInWindowThreadTest : public ::testing::Test {
-protected:
-    void SetUp() override { Window_->SetRect(kWindow); }
-
-    ManualHoverClock Clock_;
-    FakeCursor Cursor_;
-    Receiver Receiver_;
-    std::shared_ptr<TVokWatchedWindow> Window_ = std::make_shared<TVokWatchedWindow>(&Receiver_);
-};
-
-TEST_F(MouseInWindowThreadTest, LooksOncePerTickAndPostsOnceAtTheTickAfterTheCursorLeft) {
+TEST_F(MouseInWindowThread, LooksOncePerTickAndPostsOnceAtTheTickAfterTheCursorLeft) {
     Cursor_.MoveTo(kInside);
     TVokMouseInWindowThread Watcher(Window_, kCursorLeft);
     EXPECT_EQ(Clock_.Waiting(), 1);
@@ -99,7 +99,7 @@ TEST_F(MouseInWindowThreadTest, LooksOncePerTickAndPostsOnceAtTheTickAfterTheCur
     EXPECT_TRUE(Receiver_.ServedOnMainThread);
 }
 
-TEST_F(MouseInWindowThreadTest, SeveralWatchersOfOneWindowEachPostOnce) {
+TEST_F(MouseInWindowThread, SeveralWatchersOfOneWindowEachPostOnce) {
     Cursor_.MoveTo(kInside);
     TVokMouseInWindowThread First(Window_, kCursorLeft);
     Clock_.Tick();
@@ -115,7 +115,7 @@ TEST_F(MouseInWindowThreadTest, SeveralWatchersOfOneWindowEachPostOnce) {
     EXPECT_EQ(Receiver_.Count, 3);
 }
 
-TEST_F(MouseInWindowThreadTest, EndsWithoutLookingOrPostingOnceTheWindowIsClosed) {
+TEST_F(MouseInWindowThread, EndsWithoutLookingOrPostingOnceTheWindowIsClosed) {
     Cursor_.MoveTo(kInside);
     TVokMouseInWindowThread Watcher(Window_, kCursorLeft);
     Clock_.Tick();
@@ -129,7 +129,7 @@ TEST_F(MouseInWindowThreadTest, EndsWithoutLookingOrPostingOnceTheWindowIsClosed
     EXPECT_EQ(Clock_.Waiting(), 0);
 }
 
-TEST_F(MouseInWindowThreadTest, ATerminatedOrDestroyedWatcherStopsWaiting) {
+TEST_F(MouseInWindowThread, ATerminatedOrDestroyedWatcherStopsWaiting) {
     Cursor_.MoveTo(kInside);
     TVokMouseInWindowThread Terminated(Window_, kCursorLeft);
     auto Destroyed = std::make_unique<TVokMouseInWindowThread>(Window_, kCursorLeft);
@@ -148,7 +148,7 @@ TEST_F(MouseInWindowThreadTest, ATerminatedOrDestroyedWatcherStopsWaiting) {
 
 // The target goes away while its watchers wait, with or without closing the window first:
 // nothing reaches it, nothing is left waiting.
-TEST_F(MouseInWindowThreadTest, NothingReachesADestroyedTarget) {
+TEST_F(MouseInWindowThread, NothingReachesADestroyedTarget) {
     int Delivered = 0;
     std::vector<std::unique_ptr<TVokMouseInWindowThread>> Watchers;
     for (bool closeFirst : {true, false}) {

@@ -5,7 +5,7 @@
 namespace {
 using namespace kpv;
 
-class NiceButtonTest : public ControlHost {
+class NiceButton : public ControlHost {
 protected:
     void SetUp() override {
         ControlHost::SetUp();
@@ -19,7 +19,7 @@ protected:
     const QPoint Centre_{40, 15};
 };
 
-TEST_F(NiceButtonTest, Defaults) {
+TEST_F(NiceButton, Defaults) {
     TNiceButton B;
     EXPECT_EQ(B.CornerW(), 4);
     EXPECT_EQ(B.BkColor(), clInfoBk);
@@ -28,7 +28,7 @@ TEST_F(NiceButtonTest, Defaults) {
     EXPECT_FALSE(B.BgColorTransform().EnableMix());
 }
 
-TEST_F(NiceButtonTest, ClickOnReleaseOverTheButton) {
+TEST_F(NiceButton, ClickOnReleaseOverTheButton) {
     Move(Button_, Centre_);
     EXPECT_TRUE(Button_->IsHot());
     Press(Button_, Centre_);
@@ -40,7 +40,7 @@ TEST_F(NiceButtonTest, ClickOnReleaseOverTheButton) {
     EXPECT_FALSE(Button_->IsHot());
 }
 
-TEST_F(NiceButtonTest, ReleasingOutsideAfterPressingRaisesNoClick) {
+TEST_F(NiceButton, ReleasingOutsideAfterPressingRaisesNoClick) {
     Move(Button_, Centre_);
     Press(Button_, Centre_);
     Move(Button_, QPoint(200, 15), Qt::LeftButton);  // held: the moves still come here
@@ -58,7 +58,7 @@ TEST_F(NiceButtonTest, ReleasingOutsideAfterPressingRaisesNoClick) {
     EXPECT_EQ(Clicks_, 1);
 }
 
-TEST_F(NiceButtonTest, CutCornersAreNotPartOfTheButton) {
+TEST_F(NiceButton, CutCornersAreNotPartOfTheButton) {
     EXPECT_FALSE(Button_->mask().contains(QPoint(1, 1)));
     EXPECT_FALSE(Button_->mask().contains(QPoint(78, 28)));
     EXPECT_TRUE(Button_->mask().contains(QPoint(4, 1)));
@@ -68,7 +68,7 @@ TEST_F(NiceButtonTest, CutCornersAreNotPartOfTheButton) {
     EXPECT_FALSE(Button_->mask().contains(QPoint(3, 3)));
 }
 
-TEST_F(NiceButtonTest, EnterAndSpaceClickOnRelease) {
+TEST_F(NiceButton, EnterAndSpaceClickOnRelease) {
     ASSERT_TRUE(Focus(Button_));
     EXPECT_TRUE(Button_->IsFocused());
     for (int key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter}) {
@@ -92,7 +92,7 @@ TEST_F(NiceButtonTest, EnterAndSpaceClickOnRelease) {
     EXPECT_EQ(Clicks_, 3);
 }
 
-TEST_F(NiceButtonTest, FocusChangesClearPressed) {
+TEST_F(NiceButton, FocusChangesClearPressed) {
     ASSERT_TRUE(Focus(Button_));
     QKeyEvent Press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
     QApplication::sendEvent(Button_, &Press);

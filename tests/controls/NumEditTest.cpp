@@ -10,7 +10,7 @@
 namespace {
 using namespace kpv;
 
-class NumEditTest : public ControlHost {
+class NumEdit : public ControlHost {
 protected:
     void SetUp() override {
         ControlHost::SetUp();
@@ -21,13 +21,13 @@ protected:
     TVokNumEdit* Num_ = nullptr;
 };
 
-TEST_F(NumEditTest, Defaults) {
+TEST_F(NumEdit, Defaults) {
     EXPECT_FALSE(Num_->NoDots());
     EXPECT_EQ(Num_->NrCifreDupaVirgula(), 2);
     EXPECT_TRUE(Num_->RightAlignNonEdit());
 }
 
-TEST_F(NumEditTest, AcceptedTexts) {
+TEST_F(NumEdit, AcceptedTexts) {
     struct Case {
         const char* Text;
         const char* Taken;  // nullptr: refused
@@ -63,7 +63,7 @@ TEST_F(NumEditTest, AcceptedTexts) {
     }
 }
 
-TEST_F(NumEditTest, DecimalsFollowNrCifreDupaVirgula) {
+TEST_F(NumEdit, DecimalsFollowNrCifreDupaVirgula) {
     Num_->SetNrCifreDupaVirgula(4);
     Num_->SetText(QStringLiteral("1,2345"));
     EXPECT_EQ(Num_->Text(), QStringLiteral("1,2345"));
@@ -74,7 +74,7 @@ TEST_F(NumEditTest, DecimalsFollowNrCifreDupaVirgula) {
     EXPECT_EQ(Num_->Text(), QStringLiteral("7,"));
 }
 
-TEST_F(NumEditTest, TypingAmounts) {
+TEST_F(NumEdit, TypingAmounts) {
     ASSERT_TRUE(Focus(Num_));
     Type(Num_, QStringLiteral("12.3"));
     EXPECT_EQ(Num_->Text(), QStringLiteral("12,3"));
@@ -87,7 +87,7 @@ TEST_F(NumEditTest, TypingAmounts) {
     EXPECT_EQ(Num_->Text(), QStringLiteral("-12,34"));
 }
 
-TEST_F(NumEditTest, NarrowFieldRefusesWhatDoesNotFit) {
+TEST_F(NumEdit, NarrowFieldRefusesWhatDoesNotFit) {
     Num_->resize(40, 24);
     Num_->SetText(QStringLiteral("123456789012"));
     EXPECT_TRUE(Num_->Text().isEmpty());
@@ -95,7 +95,7 @@ TEST_F(NumEditTest, NarrowFieldRefusesWhatDoesNotFit) {
     EXPECT_TRUE(Num_->Text().isEmpty());
 }
 
-TEST_F(NumEditTest, ReadingValueViews) {
+TEST_F(NumEdit, ReadingValueViews) {
     struct Case {
         const char* Text;
         std::int64_t Currency, Two, Four, TwoFour, Whole;
@@ -130,7 +130,7 @@ TEST_F(NumEditTest, ReadingValueViews) {
     EXPECT_EQ(Num_->CuPatruZecimale(), 12345);
 }
 
-TEST_F(NumEditTest, WritingValueViews) {
+TEST_F(NumEdit, WritingValueViews) {
     struct Case {
         const char* Name;
         std::function<void(TVokNumEdit&, std::int64_t)> Set;
@@ -170,7 +170,7 @@ TEST_F(NumEditTest, WritingValueViews) {
     EXPECT_EQ(Num_->Text(), QStringLiteral("2"));
 }
 
-TEST_F(NumEditTest, ValuesBeyondSixtyFourBitsRaiseInsteadOfWrapping) {
+TEST_F(NumEdit, ValuesBeyondSixtyFourBitsRaiseInsteadOfWrapping) {
     Num_->SetText(QStringLiteral("99999999999999999"));  // 17 digits: x 10000 overflows
     ASSERT_EQ(Num_->Text(), QStringLiteral("99999999999999999"));
     EXPECT_THROW_MESAJ(Num_->AsCurrency(), std::overflow_error, "Integer overflow");

@@ -45,7 +45,7 @@ struct Linie : TVokVirtualGridLine {
     int64_t Suma;
 };
 
-class GrilaIngusta : public ::testing::Test {
+class VirtualGridSumaIncadrata : public ::testing::Test {
 protected:
     void SetUp() override {
         Grid_.BeginUpdate();
@@ -80,7 +80,7 @@ protected:
     TVokVirtualGrid Grid_;
 };
 
-TEST_F(GrilaIngusta, ACellTooNarrowShowsHashesAndItsTooltipTheWholeAmount) {
+TEST_F(VirtualGridSumaIncadrata, ACellTooNarrowShowsHashesAndItsTooltipTheWholeAmount) {
     QDir().mkpath(QStringLiteral(KPV_TEST_OUTPUT_DIR "/controls"));
     const QImage Poza = Grid_.grab().toImage();
     Poza.save(QStringLiteral(KPV_TEST_OUTPUT_DIR "/controls/grid_suma_diez.png"));

@@ -12,7 +12,7 @@
 namespace {
 using namespace kpv;
 
-class TextEditTest : public ControlHost {
+class TextEdit : public ControlHost {
 protected:
     void SetUp() override {
         ControlHost::SetUp();
@@ -38,7 +38,7 @@ protected:
     std::string Events_;
 };
 
-TEST_F(TextEditTest, StartsColdWithDefaults) {
+TEST_F(TextEdit, StartsColdWithDefaults) {
     TVokTextEdit Fresh;
     EXPECT_EQ(Fresh.State(), TVokFieldBasedControl::StateCold);
     EXPECT_EQ(Fresh.size(), QSize(100, 24));
@@ -50,7 +50,7 @@ TEST_F(TextEditTest, StartsColdWithDefaults) {
     EXPECT_FALSE(Fresh.Version().isEmpty());
 }
 
-TEST_F(TextEditTest, FocusSelectsAllAndLosingItGoesCold) {
+TEST_F(TextEdit, FocusSelectsAllAndLosingItGoesCold) {
     Edit_->SetText(QStringLiteral("abc"));
     ASSERT_TRUE(Focus(Edit_));
     EXPECT_EQ(Edit_->State(), TVokFieldBasedControl::StateFocused);
@@ -68,7 +68,7 @@ TEST_F(TextEditTest, FocusSelectsAllAndLosingItGoesCold) {
     EXPECT_EQ(Edit_->SelLength(), 0);
 }
 
-TEST_F(TextEditTest, ReadOnlyHalfFollowsFocusWithinItself) {
+TEST_F(TextEdit, ReadOnlyHalfFollowsFocusWithinItself) {
     Edit_->SetText(QStringLiteral("abc"));
     Edit_->SetState(TVokFieldBasedControl::StateReadOnlyCold);
     ASSERT_TRUE(Focus(Edit_));
@@ -79,14 +79,14 @@ TEST_F(TextEditTest, ReadOnlyHalfFollowsFocusWithinItself) {
     EXPECT_EQ(Edit_->State(), TVokFieldBasedControl::StateReadOnlyCold);
 }
 
-TEST_F(TextEditTest, UnknownStateIsRefused) {
+TEST_F(TextEdit, UnknownStateIsRefused) {
     for (int bad : {-1, 6, 42}) {
         EXPECT_THROW_MESAJ(Edit_->SetState(bad), std::runtime_error, "Don't know state");
     }
     EXPECT_EQ(Edit_->State(), TVokFieldBasedControl::StateCold);
 }
 
-TEST_F(TextEditTest, TypingReplacesTheSelectionAndRaisesOnChange) {
+TEST_F(TextEdit, TypingReplacesTheSelectionAndRaisesOnChange) {
     Edit_->SetText(QStringLiteral("abc"));
     Changes_ = 0;
     ASSERT_TRUE(Focus(Edit_));
@@ -101,7 +101,7 @@ TEST_F(TextEditTest, TypingReplacesTheSelectionAndRaisesOnChange) {
     EXPECT_EQ(Edit_->Text(), QStringLiteral("xy"));
 }
 
-TEST_F(TextEditTest, TextThatDoesNotFitIsRefused) {
+TEST_F(TextEdit, TextThatDoesNotFitIsRefused) {
     const QString Wide(200, u'W');
     Edit_->SetText(Wide);
     EXPECT_TRUE(Edit_->Text().isEmpty());
@@ -120,7 +120,7 @@ TEST_F(TextEditTest, TextThatDoesNotFitIsRefused) {
     EXPECT_EQ(Changes_, 0);
 }
 
-TEST_F(TextEditTest, SetTextTakesOnlyAChange) {
+TEST_F(TextEdit, SetTextTakesOnlyAChange) {
     Edit_->SetText(QStringLiteral("abc"));
     EXPECT_EQ(Edit_->CaretPos(), 4);
     EXPECT_EQ(Changes_, 1);
@@ -143,7 +143,7 @@ struct KeyCase {
     const char* ExpectEvents;
 };
 
-TEST_F(TextEditTest, KeyTable) {
+TEST_F(TextEdit, KeyTable) {
     const auto S = Qt::ShiftModifier;
     const auto C = Qt::ControlModifier;
     const auto N = Qt::NoModifier;
@@ -197,7 +197,7 @@ TEST_F(TextEditTest, KeyTable) {
     }
 }
 
-TEST_F(TextEditTest, ClipboardKeys) {
+TEST_F(TextEdit, ClipboardKeys) {
     QClipboard* Clipboard = QGuiApplication::clipboard();
     ASSERT_TRUE(Focus(Edit_));
 
@@ -237,7 +237,7 @@ TEST_F(TextEditTest, ClipboardKeys) {
     EXPECT_EQ(Changes_, 0);
 }
 
-TEST_F(TextEditTest, OnKeyDownSeesOnlyKeysWithoutShiftOrCtrlAndMaySwallowThem) {
+TEST_F(TextEdit, OnKeyDownSeesOnlyKeysWithoutShiftOrCtrlAndMaySwallowThem) {
     std::vector<int> Seen;
     Edit_->SetOnKeyDown([&](QObject* Sender, int& Key, Qt::KeyboardModifiers) {
         EXPECT_EQ(Sender, Edit_);
@@ -257,7 +257,7 @@ TEST_F(TextEditTest, OnKeyDownSeesOnlyKeysWithoutShiftOrCtrlAndMaySwallowThem) {
     EXPECT_TRUE(Edit_->hasFocus());
 }
 
-TEST_F(TextEditTest, EnterMovesTheFocusForwardWithoutWrapping) {
+TEST_F(TextEdit, EnterMovesTheFocusForwardWithoutWrapping) {
     auto* Second = new TVokTextEdit(&Window_);
     Second->setGeometry(10, 40, 200, 24);
     Second->show();
@@ -270,7 +270,7 @@ TEST_F(TextEditTest, EnterMovesTheFocusForwardWithoutWrapping) {
     EXPECT_TRUE(Second->Text().isEmpty());
 }
 
-TEST_F(TextEditTest, FirstClickOnlyFocusesThenClicksPlaceTheCaret) {
+TEST_F(TextEdit, FirstClickOnlyFocusesThenClicksPlaceTheCaret) {
     Edit_->SetText(QStringLiteral("abcdef"));
     const int X3 = 4 + QFontMetrics(Edit_->StyleOfState(5).Font()).horizontalAdvance(QStringLiteral("abc"));
     Press(Edit_, QPoint(X3, 12));
@@ -289,7 +289,7 @@ TEST_F(TextEditTest, FirstClickOnlyFocusesThenClicksPlaceTheCaret) {
     Release(Edit_, QPoint(2, 12));
 }
 
-TEST_F(TextEditTest, CaretFromPointerGoesToTheNearestBoundary) {
+TEST_F(TextEdit, CaretFromPointerGoesToTheNearestBoundary) {
     Edit_->SetText(QStringLiteral("WiW"));
     const QFontMetrics Fm(Edit_->StyleOfState(Edit_->State()).Font());
     const int W1 = Fm.horizontalAdvance(QStringLiteral("W"));

@@ -44,12 +44,12 @@ public:
 
 void Serve() { QCoreApplication::sendPostedEvents(); }
 
-class TickTackThreadTest : public ::testing::Test {
+class TickTackThread : public ::testing::Test {
 protected:
     StepPacer::Scope Pacers_;
 };
 
-TEST_F(TickTackThreadTest, PostsOncePerTurnOnlyWhileActive) {
+TEST_F(TickTackThread, PostsOncePerTurnOnlyWhileActive) {
     TickCounter Counter;
     TVokTickTackThread Thread(&Counter);
     StepPacer& Pacer = *Pacers_.Last;
@@ -75,7 +75,7 @@ TEST_F(TickTackThreadTest, PostsOncePerTurnOnlyWhileActive) {
     EXPECT_EQ(Counter.Ticks, 4) << "nothing once the flag is down";
 }
 
-TEST_F(TickTackThreadTest, NoTickReachesATargetDestroyedOnceTheFlagIsDown) {
+TEST_F(TickTackThread, NoTickReachesATargetDestroyedOnceTheFlagIsDown) {
     DeliveredTicks Delivered;
     auto Counter = std::make_unique<TickCounter>();
     TVokTickTackThread Thread(Counter.get());
@@ -92,7 +92,7 @@ TEST_F(TickTackThreadTest, NoTickReachesATargetDestroyedOnceTheFlagIsDown) {
     EXPECT_EQ(Delivered.Count, 0);
 }
 
-TEST_F(TickTackThreadTest, DestroyingAnActiveThreadStopsItsTicks) {
+TEST_F(TickTackThread, DestroyingAnActiveThreadStopsItsTicks) {
     DeliveredTicks Delivered;
     TickCounter Counter;
     {

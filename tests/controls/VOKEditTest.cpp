@@ -9,7 +9,7 @@
 namespace {
 using namespace kpv;
 
-class VOKEditTest : public ControlHost {
+class VOKEdit : public ControlHost {
 protected:
     void SetUp() override {
         ControlHost::SetUp();
@@ -21,7 +21,7 @@ protected:
     TVOKEdit* Box_ = nullptr;
 };
 
-TEST_F(VOKEditTest, NumberTexts) {
+TEST_F(VOKEdit, NumberTexts) {
     struct Case {
         const char* Text;
         bool Ok;
@@ -35,7 +35,7 @@ TEST_F(VOKEditTest, NumberTexts) {
     for (const Case& C : Cases) EXPECT_EQ(TVOKEdit::IsNumberText(QString::fromUtf8(C.Text)), C.Ok) << C.Text;
 }
 
-TEST_F(VOKEditTest, RefusedEditsLeaveTheText) {
+TEST_F(VOKEdit, RefusedEditsLeaveTheText) {
     Type(Box_, QStringLiteral("12.5"));
     EXPECT_EQ(Box_->text(), QStringLiteral("12,5"));  // the typed "." becomes ","
     Type(Box_, QStringLiteral(",x-"));
@@ -58,7 +58,7 @@ TEST_F(VOKEditTest, RefusedEditsLeaveTheText) {
     EXPECT_EQ(Box_->text(), QStringLiteral("123,4"));
 }
 
-TEST_F(VOKEditTest, IntValueWithoutDecimals) {
+TEST_F(VOKEdit, IntValueWithoutDecimals) {
     struct Case {
         const char* Text;
         std::int64_t Value;
@@ -72,7 +72,7 @@ TEST_F(VOKEditTest, IntValueWithoutDecimals) {
     EXPECT_EQ(Box_->text(), QStringLiteral("-1234"));
 }
 
-TEST_F(VOKEditTest, IntValueWithDecimals) {
+TEST_F(VOKEdit, IntValueWithDecimals) {
     Box_->SetZecimale(100);
     struct Case {
         const char* Text;
@@ -99,7 +99,7 @@ TEST_F(VOKEditTest, IntValueWithDecimals) {
     EXPECT_THROW(Box_->IntValue(), std::overflow_error);
 }
 
-TEST_F(VOKEditTest, TicksGroupDigitsAndStopAtFifteen) {
+TEST_F(VOKEdit, TicksGroupDigitsAndStopAtFifteen) {
     auto TicksOf = [&](const char* Text) {
         Box_->setText(QString::fromUtf8(Text));
         return Box_->ComputeTicks().size();
@@ -122,7 +122,7 @@ TEST_F(VOKEditTest, TicksGroupDigitsAndStopAtFifteen) {
     EXPECT_TRUE(Box_->TickPositions().empty());
 }
 
-TEST_F(VOKEditTest, ClickRaisesOnClick) {
+TEST_F(VOKEdit, ClickRaisesOnClick) {
     int Clicks = 0;
     Box_->SetOnClick([&](QObject* Sender) {
         EXPECT_EQ(Sender, Box_);

@@ -39,7 +39,7 @@ public:
     }
 };
 
-class HoverTest : public ::testing::Test {
+class VirtualGridHover : public ::testing::Test {
 protected:
     void SetUp() override {
         Grid_ = std::make_unique<TVokVirtualGrid>();
@@ -79,7 +79,7 @@ protected:
     std::unique_ptr<TVokVirtualGrid> Grid_;
 };
 
-TEST_F(HoverTest, ALeftCellFadesInFiveTicksThroughTheGradient) {
+TEST_F(VirtualGridHover, ALeftCellFadesInFiveTicksThroughTheGradient) {
     const std::vector<TColor> K = ColorGradient(clWindow, DarkenRG10(DarkenRG10(clWindow)), 9);
     EXPECT_FALSE(Grid_->TickActiv());
     MoveMouseTo(2, 3);
@@ -100,7 +100,7 @@ TEST_F(HoverTest, ALeftCellFadesInFiveTicksThroughTheGradient) {
     EXPECT_TRUE(Grid_->TickActiv()) << "the thread stays active for the window's life";
 }
 
-TEST_F(HoverTest, MovingBackWhileItFadesRestoresFullIntensity) {
+TEST_F(VirtualGridHover, MovingBackWhileItFadesRestoresFullIntensity) {
     MoveMouseTo(1, 2);
     MoveMouseTo(3, 5);
     Tick();
@@ -117,14 +117,14 @@ TEST_F(HoverTest, MovingBackWhileItFadesRestoresFullIntensity) {
     EXPECT_EQ(Grid_->CeluleHover()[0].Coloana, 1);
 }
 
-TEST_F(HoverTest, NoRecordsForTheHeaderOrFixedColumns) {
+TEST_F(VirtualGridHover, NoRecordsForTheHeaderOrFixedColumns) {
     MoveMouseTo(0, 3); // the fixed column
     MoveMouseTo(2, 0); // the header
     EXPECT_TRUE(Grid_->CeluleHover().empty());
     EXPECT_FALSE(Grid_->TickActiv());
 }
 
-TEST_F(HoverTest, WholeLineHoverWithLineSelection) {
+TEST_F(VirtualGridHover, WholeLineHoverWithLineSelection) {
     Grid_->SetOptiuni(goSelectezLinia);
     MoveMouseTo(2, 4);
     ASSERT_EQ(Grid_->CeluleHover().size(), 3u) << "every scrollable column of the row";
@@ -136,7 +136,7 @@ TEST_F(HoverTest, WholeLineHoverWithLineSelection) {
     for (int C = 1; C < 4; ++C) EXPECT_EQ(Intensity(C, 4), 8) << C;
 }
 
-TEST_F(HoverTest, TheThreadFadesEverythingInFiveTurnsAndKeepsTicking) {
+TEST_F(VirtualGridHover, TheThreadFadesEverythingInFiveTurnsAndKeepsTicking) {
     MoveMouseTo(1, 1);
     MoveMouseTo(2, 2);
     StepPacer& Pacer = *Pacers_.Last;
@@ -155,7 +155,7 @@ TEST_F(HoverTest, TheThreadFadesEverythingInFiveTurnsAndKeepsTicking) {
     EXPECT_EQ(Spy_.Ticks, 9) << "ticks go on after everything faded";
 }
 
-TEST_F(HoverTest, NoTickReachesADestroyedGrid) {
+TEST_F(VirtualGridHover, NoTickReachesADestroyedGrid) {
     MoveMouseTo(1, 1);
     StepPacer& Pacer = *Pacers_.Last;
     Pacer.Step();
@@ -168,7 +168,7 @@ TEST_F(HoverTest, NoTickReachesADestroyedGrid) {
     EXPECT_EQ(Spy_.Ticks, 1);
 }
 
-TEST_F(HoverTest, ChangingTheFocusedLineRepaintsBothLinesWhole) {
+TEST_F(VirtualGridHover, ChangingTheFocusedLineRepaintsBothLinesWhole) {
     Grid_->SetOptiuni(goSelectezLinia);
     Grid_->MoveCurrent(2, 3, true, false);
     QApplication::processEvents();

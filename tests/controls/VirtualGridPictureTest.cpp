@@ -27,7 +27,7 @@ struct Rand : TVokVirtualGridLine {
     bool Verificat;
 };
 
-class PictureTest : public ::testing::Test {
+class VirtualGridPicture : public ::testing::Test {
 protected:
     void SetUp() override {
         Grid_.BeginUpdate();
@@ -108,7 +108,7 @@ protected:
     TVokVirtualGrid Grid_;
 };
 
-TEST_F(PictureTest, TableWithBandsFocusedLineHoverAndTotal) {
+TEST_F(VirtualGridPicture, TableWithBandsFocusedLineHoverAndTotal) {
     Grid_.SetOptiuni(goSelectezLinia);
     Grid_.MoveCurrent(3, 4, true, true);
     const QPoint Hover = Grid_.CellRect(4, 6).center();
@@ -167,7 +167,7 @@ TEST_F(PictureTest, TableWithBandsFocusedLineHoverAndTotal) {
     EXPECT_GT(Red, 10);
 }
 
-TEST_F(PictureTest, FocusedCellWithoutLineSelectionAndWithoutVerticalLines) {
+TEST_F(VirtualGridPicture, FocusedCellWithoutLineSelectionAndWithoutVerticalLines) {
     Grid_.SetOptiuni(goNuAfisezLiniiVerticale);
     Grid_.Coloane().Items(1)->SetNumeColoana("Denumirea indicatorului economic conform planului de conturi");
     Grid_.MoveCurrent(2, 5, true, true);
@@ -202,7 +202,7 @@ TEST_F(PictureTest, FocusedCellWithoutLineSelectionAndWithoutVerticalLines) {
     EXPECT_GT(DarkRows, 14) << "more than one line of text";
 }
 
-TEST_F(PictureTest, BandCaptionIsCentredOverItsRun) {
+TEST_F(VirtualGridPicture, BandCaptionIsCentredOverItsRun) {
     const QImage Image = Shoot("grid_bands.png");
     // The dark pixels of the band caption "Solduri initiale" spread over both columns of its
     // run, centred on the border between them.

@@ -60,7 +60,7 @@ public:
     }
 };
 
-class VirtualGridTest : public ::testing::Test {
+class VirtualGrid : public ::testing::Test {
 protected:
     void SetUp() override {
         Grid_.BeginUpdate();
@@ -111,7 +111,7 @@ protected:
 
 // ---- layout -----------------------------------------------------------------------------
 
-TEST(VirtualGridLayoutTest, CountsAndFixedCounts) {
+TEST(VirtualGridLayout, CountsAndFixedCounts) {
     struct Case {
         const char* Name;
         int Columns, Lines, WantedFixed;
@@ -138,7 +138,7 @@ TEST(VirtualGridLayoutTest, CountsAndFixedCounts) {
     }
 }
 
-TEST(VirtualGridLayoutTest, SizesScaleByTheLargeFontRatioButNotTheHeader) {
+TEST(VirtualGridLayout, SizesScaleByTheLargeFontRatioButNotTheHeader) {
     TVokVirtualGrid Grid;
     Grid.BeginUpdate();
     Grid.Coloane().Add()->SetWidth(100);
@@ -161,7 +161,7 @@ TEST(VirtualGridLayoutTest, SizesScaleByTheLargeFontRatioButNotTheHeader) {
     EXPECT_EQ(Grid.ColWidths(1), 160) << "a layout sets every width from its column again";
 }
 
-TEST(VirtualGridLayoutTest, AddingAColumnLaysOutNowAndAgainWhenTheMessageIsServed) {
+TEST(VirtualGridLayout, AddingAColumnLaysOutNowAndAgainWhenTheMessageIsServed) {
     TVokVirtualGrid Grid;
     Grid.Coloane().Add();
     Grid.Coloane().Add();
@@ -182,7 +182,7 @@ TEST(VirtualGridLayoutTest, AddingAColumnLaysOutNowAndAgainWhenTheMessageIsServe
     EXPECT_EQ(Grid.ColCount(), 1);
 }
 
-TEST(VirtualGridLayoutTest, CopiedColumnsKeepTheirProperties) {
+TEST(VirtualGridLayout, CopiedColumnsKeepTheirProperties) {
     TVokVirtualGridColumns Source;
     TVokVirtualGridColumn* C = Source.Add();
     C->SetNumeColoana("Suma");
@@ -202,7 +202,7 @@ TEST(VirtualGridLayoutTest, CopiedColumnsKeepTheirProperties) {
     EXPECT_EQ(Grid.ColWidths(0), 112);
 }
 
-TEST(VirtualGridLayoutTest, Errors) {
+TEST(VirtualGridLayout, Errors) {
     TVokVirtualGrid Grid;
     TVokVirtualGridLine* Line = Grid.Linii().AddNew();
     TVokVirtualGridColumn* Column = Grid.Coloane().Add();
@@ -215,7 +215,7 @@ TEST(VirtualGridLayoutTest, Errors) {
     EXPECT_EQ(Line->Stil(), 10);
 }
 
-TEST(VirtualGridLayoutTest, PrintGoesThroughTheHookOnlyWhenSet) {
+TEST(VirtualGridLayout, PrintGoesThroughTheHookOnlyWhenSet) {
     TVokVirtualGrid Grid;
     GridPrintHook() = nullptr;
     Grid.Print(); // nothing, no error
@@ -228,7 +228,7 @@ TEST(VirtualGridLayoutTest, PrintGoesThroughTheHookOnlyWhenSet) {
 
 // ---- values and texts -------------------------------------------------------------------
 
-TEST(ValueHolderTest, GettersCheckTheKind) {
+TEST(ValoareDate, GettersCheckTheKind) {
     TVokValoareDate V;
     EXPECT_EQ(V.Tip(), atAuto);
     EXPECT_EQ(MesajulErorii([&] { V.GetString(); }), "Tip incorect");
@@ -242,7 +242,7 @@ TEST(ValueHolderTest, GettersCheckTheKind) {
     EXPECT_EQ(MesajulErorii([&] { V.GetDataScurtCuAn(); }), "Tip incorect");
 }
 
-TEST_F(VirtualGridTest, CellTextByKind) {
+TEST_F(VirtualGrid, CellTextByKind) {
     struct Case {
         const char* Name;
         TVokTipDeDateColoana ColumnKind;
@@ -280,7 +280,7 @@ TEST_F(VirtualGridTest, CellTextByKind) {
     }
 }
 
-TEST_F(VirtualGridTest, CellTextAsksTheOwnerEveryTimeAndLetsItReplaceTheText) {
+TEST_F(VirtualGrid, CellTextAsksTheOwnerEveryTimeAndLetsItReplaceTheText) {
     TVokVirtualGridColumn* Suma = Grid_.Coloane().Items(1);
     EXPECT_EQ(Suma->CellText(LineAt(0)), "1.234,56");
     LineAt(0)->Suma = 10000;
@@ -304,7 +304,7 @@ TEST_F(VirtualGridTest, CellTextAsksTheOwnerEveryTimeAndLetsItReplaceTheText) {
     EXPECT_EQ(Grid_.Coloane().Items(0)->CellText(LineAt(0)), "!NoData!");
 }
 
-TEST_F(VirtualGridTest, MaxTextLength) {
+TEST_F(VirtualGrid, MaxTextLength) {
     EXPECT_EQ(Grid_.Coloane().Items(0)->MaxTextLength(), 7); // "Datorii"
     EXPECT_EQ(Grid_.Coloane().Items(1)->MaxTextLength(), 8); // "1.234,56"
     Grid_.Linii().Clear();
@@ -313,7 +313,7 @@ TEST_F(VirtualGridTest, MaxTextLength) {
 
 // ---- the look of a cell -----------------------------------------------------------------
 
-TEST_F(VirtualGridTest, CellAppearanceResolvesStyleSelectionAndLineOverrides) {
+TEST_F(VirtualGrid, CellAppearanceResolvesStyleSelectionAndLineOverrides) {
     TVokVirtualGridColumn* Column = Grid_.Coloane().Items(1);
     TFontVokCuloriColoana B;
     B.Bold = true;
@@ -369,7 +369,7 @@ TEST_F(VirtualGridTest, CellAppearanceResolvesStyleSelectionAndLineOverrides) {
     }
 }
 
-TEST_F(VirtualGridTest, CellAppearanceRaisesTheFormatEventOnlyWhenAskedWithTheResolvedColumn) {
+TEST_F(VirtualGrid, CellAppearanceRaisesTheFormatEventOnlyWhenAskedWithTheResolvedColumn) {
     std::vector<int> Columns;
     Grid_.OnFormatCell = [&](TVokVirtualGridLine*, int C, TColor& Bk, TFontVokCuloriColoana& Font) {
         Columns.push_back(C);
@@ -390,7 +390,7 @@ TEST_F(VirtualGridTest, CellAppearanceRaisesTheFormatEventOnlyWhenAskedWithTheRe
     EXPECT_TRUE(Font.Bold);
 }
 
-TEST_F(VirtualGridTest, AnExceptionWhilePaintingGoesToTheHandlerAndTheGridPaintsAgainLater) {
+TEST_F(VirtualGrid, AnExceptionWhilePaintingGoesToTheHandlerAndTheGridPaintsAgainLater) {
     std::vector<std::string> Reported;
     SetVokExceptionHandler([&](std::exception_ptr E) {
         try {
@@ -418,7 +418,7 @@ TEST_F(VirtualGridTest, AnExceptionWhilePaintingGoesToTheHandlerAndTheGridPaints
 
 // ---- keys -------------------------------------------------------------------------------
 
-TEST_F(VirtualGridTest, KeysThatOpenTheEditor) {
+TEST_F(VirtualGrid, KeysThatOpenTheEditor) {
     Grid_.SetNrColoaneFixe(1);
     Show();
     struct Case {
@@ -458,7 +458,7 @@ TEST_F(VirtualGridTest, KeysThatOpenTheEditor) {
     }
 }
 
-TEST_F(VirtualGridTest, EditorKeysAskTheValueAndTheOwnerFirstAndNeverReachTheCore) {
+TEST_F(VirtualGrid, EditorKeysAskTheValueAndTheOwnerFirstAndNeverReachTheCore) {
     Grid_.SetNrColoaneFixe(0);
     Show();
     std::vector<int> KeyDowns, KeyUps;

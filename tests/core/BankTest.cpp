@@ -14,7 +14,7 @@ namespace {
 
 // A duplicate code is refused with the list's message; the list keeps its items and the
 // caller keeps the rejected one, its code upper-cased.
-TEST(ListeIndexate, DuplicatulEsteRefuzatCuMesajulListei) {
+TEST(ListeIndexate, ADuplicateIsRefusedWithTheListsMessage) {
     TBancaDeDate Banca;
     TUnitate& Prima = AdaugaUnitate(Banca, "abc");
     EXPECT_EQ(Prima.Cod(), "ABC");
@@ -43,7 +43,7 @@ TEST(ListeIndexate, DuplicatulEsteRefuzatCuMesajulListei) {
     EXPECT_EQ(Bilant.Linii().Count(), 2);
 }
 
-TEST(ListeIndexate, CautareFaraMajusculeSiOrdineaAdaugarii) {
+TEST(ListeIndexate, CaseBlindLookUpAndTheOrderOfAddition) {
     TBancaDeDate Banca;
     TUnitate& Unitate = AdaugaUnitate(Banca, "0002");
     AdaugaUnitate(Banca, "0001");
@@ -66,7 +66,7 @@ TEST(ListeIndexate, CautareFaraMajusculeSiOrdineaAdaugarii) {
     EXPECT_THROW(Tabel.Linii().Linie(-1), std::out_of_range);
 }
 
-TEST(TabelDate, ColoaneleSuntSortateFaraMajusculeSiFaraRepetari) {
+TEST(TabelDate, ColumnsAreSortedCaseBlindWithoutRepeats) {
     TBancaDeDate Banca;
     TUnitate& Unitate = AdaugaUnitate(Banca, "0001");
     TSablonDeTest Sablon({{"c2", "Doi"}, {"C1", "Unu"}, {"b", "Be"}, {"c1", "Repetat"}}, {{"01", ""}, {"02", ""}});
@@ -92,7 +92,7 @@ TEST(TabelDate, ColoaneleSuntSortateFaraMajusculeSiFaraRepetari) {
 
 // A row's stored cells share one allocation, yet each is its own shared object: its own
 // count, shared_from_this, and a life that may outlast the row and its neighbours.
-TEST(TabelDate, CeluleleStocateAuFiecareViataLor) {
+TEST(TabelDate, EveryStoredCellHasALifeOfItsOwn) {
     TBancaDeDate Banca;
     TUnitate& Unitate = AdaugaUnitate(Banca, "0001");
     TSablonDeTest Sablon({{"A", ""}, {"B", ""}, {"C", ""}}, {});
@@ -111,7 +111,7 @@ TEST(TabelDate, CeluleleStocateAuFiecareViataLor) {
     EXPECT_TRUE(Prima->EsteCelulaStocata());
 }
 
-TEST(TabelDate, TitluriDeTabelSiDeColoana) {
+TEST(TabelDate, TableAndColumnTitles) {
     TBancaDeDate Banca;
     TUnitate& Unitate = AdaugaUnitate(Banca, "0001");
     TSablonDeTest Sablon({{" sold ", "Sold final"}, {"SOLD", "Al doilea"}, {"RD", "Rulaj"}}, {{"01", ""}});
@@ -131,7 +131,7 @@ TEST(TabelDate, TitluriDeTabelSiDeColoana) {
     EXPECT_THROW(FaraSablon.TitluColoana(1), std::out_of_range);
 }
 
-TEST(TabelDate, ListareaDefinitieiUneiTabeleComuneSeFaceODataPeBanca) {
+TEST(TabelDate, ASharedTableIsDefinedOncePerBank) {
     TBancaDeDate Banca;
     TSablonDeTest Bilant({{"C2", "Rulaj"}, {"C1", "Sold"}}, {{"01", "Active"}});
     TSablonDeTest Flux({{"NI", "Incasari"}}, {});
@@ -155,7 +155,7 @@ TEST(TabelDate, ListareaDefinitieiUneiTabeleComuneSeFaceODataPeBanca) {
     EXPECT_EQ(Vazute, (std::set<std::string>{"BILANT", "FT"}));
 }
 
-TEST(Unitate, GolesteValorileDirectInRanduri) {
+TEST(Unitate, ClearsTheValuesDirectlyInTheRows) {
     TBancaDeDate Banca;
     TUnitate& Unitate = AdaugaUnitate(Banca, "0001");
     TSablonDeTest Sablon({{"C1", ""}, {"C2", ""}}, {{"01", ""}, {"02", ""}});
@@ -179,7 +179,7 @@ TEST(Unitate, GolesteValorileDirectInRanduri) {
     EXPECT_EQ(Linie.Celula(1)->Valoare(), 30000);
 }
 
-TEST(Configuratii, GasesteSauCreeazaDupaNumeExact) {
+TEST(Configuratii, FindsOrCreatesByExactName) {
     TUnitate Unitate;
     TListaConfiguratieGUID& Lista = Unitate.Configuratii();
     TConfiguratieGUID& Prima = Lista.GasesteSauCreeaza("CONFIG_CF");
@@ -195,7 +195,7 @@ TEST(Configuratii, GasesteSauCreeazaDupaNumeExact) {
     EXPECT_EQ(Lista.Count(), 0);
 }
 
-TEST(Banca, StareaInitialaSiResetarea) {
+TEST(BancaDeDate, InitialStateAndReset) {
     TBancaDeDate& Curenta = BancaDeDate();
     EXPECT_EQ(&BancaDeDate(), &Curenta);
     TUnitate& Unitate = AdaugaUnitate(Curenta, "0001");
@@ -214,7 +214,7 @@ TEST(Banca, StareaInitialaSiResetarea) {
     EXPECT_FALSE(Noua.SalvareInCurs());
 }
 
-TEST(Banca, EtichetaUIDispareOdataCuObiectul) {
+TEST(BancaDeDate, EtichetaUIClearsWhenItsObjectGoes) {
     TUnitate Unitate;
     EXPECT_TRUE(Unitate.EtichetaUI.isNull());
     {
@@ -245,7 +245,7 @@ protected:
     void TearDown() override { SeteazaSursaConfiguratoare(nullptr); }
 };
 
-TEST_F(Configuratoare, FaraSursaNuSeIntamplaNimic) {
+TEST_F(Configuratoare, WithoutASourceNothingHappens) {
     TBancaDeDate Banca;
     AdaugaUnitate(Banca, "0001");
     EXPECT_TRUE(ConfiguratoareInregistrate().empty());
@@ -253,7 +253,7 @@ TEST_F(Configuratoare, FaraSursaNuSeIntamplaNimic) {
     EXPECT_FALSE(Banca.Modificat());
 }
 
-TEST_F(Configuratoare, UnitatePeUnitateInOrdineaRegistrului) {
+TEST_F(Configuratoare, UnitByUnitInTheRegistrysOrder) {
     std::vector<std::string> Jurnal;
     ConfiguratorDeTest Balanta("balanta", Jurnal);
     ConfiguratorDeTest Buget("buget", Jurnal);

@@ -104,7 +104,7 @@ protected:
 };
 
 // What every class answers to the questions that do not depend on its operands.
-TEST_F(Celule, ConversiiSiIdentitatePeClase) {
+TEST_F(Celule, ConversionsAndIdentityOfEachClass) {
     struct Caz {
         const char* Clasa;
         PCelulaDate Celula;
@@ -147,7 +147,7 @@ TEST_F(Celule, ConversiiSiIdentitatePeClase) {
     }
 }
 
-TEST_F(Celule, CelulaStocataScrieInRandSiMarcheazaBancaModificata) {
+TEST_F(Celule, AStoredCellWritesIntoItsRowAndMarksTheBankModified) {
     PCelulaDate C = Celula("02", "C2");
     EXPECT_FALSE(C->EsteReadOnly());
     C->SetValoare(12345);
@@ -161,7 +161,7 @@ TEST_F(Celule, CelulaStocataScrieInRandSiMarcheazaBancaModificata) {
     EXPECT_TRUE(C->EsteMarcata());
 }
 
-TEST_F(Celule, ModulDeRotunjireCitesteRotunjitSiRefuzaScrierea) {
+TEST_F(Celule, TheRoundingModeReadsRoundedAndRefusesWrites) {
     PCelulaDate C = Celula("01", "C1");
     auto Rotunjibila = std::dynamic_pointer_cast<ICelulaRotunjiri>(C);
     ASSERT_NE(Rotunjibila, nullptr);
@@ -185,7 +185,7 @@ TEST_F(Celule, ModulDeRotunjireCitesteRotunjitSiRefuzaScrierea) {
     EXPECT_TRUE(Rotunjibila->GetInversat());
 }
 
-TEST_F(Celule, IdentitateaSiCostulInversarii) {
+TEST_F(Celule, IdentityAndTheCostOfAFlip) {
     auto Rotunjibila = [&](const PCelulaDate& C) { return std::dynamic_pointer_cast<ICelulaRotunjiri>(C); };
     // A second cell object at the same position is the same cell for the rounding pass.
     auto Alta = std::make_shared<TCelulaDateBazaImp>(&Linie("01"), 0);
@@ -205,7 +205,7 @@ TEST_F(Celule, IdentitateaSiCostulInversarii) {
     }
 }
 
-TEST_F(Celule, ReferintaUrmeazaCelulaDePePozitie) {
+TEST_F(Celule, AReferenceFollowsTheCellAtItsPosition) {
     PCelulaDate R = Ref("03", "C1");
     Valoare("03", "C1") = 40000;
     EXPECT_EQ(R->Valoare(), 40000);
@@ -226,7 +226,7 @@ TEST_F(Celule, ReferintaUrmeazaCelulaDePePozitie) {
     EXPECT_TRUE(Linie("01").Marcat(0) && Linie("02").Marcat(0));
 }
 
-TEST_F(Celule, ReferintaCircularaLaFiecareCitire) {
+TEST_F(Celule, ACircularReferenceFailsOnEveryRead) {
     // Row 01 refers to itself; rows 02 and 03 refer to each other.
     Celula("01", "C1") = Compus(Ref("01", "C1"), "+", TCellDataConst::Create(1));
     Celula("02", "C2") = Ref("03", "C2");
@@ -248,7 +248,7 @@ TEST_F(Celule, ReferintaCircularaLaFiecareCitire) {
     EXPECT_EQ(Compus(Ref("02", "C1"), "+", Ref("02", "C1"))->Valoare(), 20000);
 }
 
-TEST_F(Celule, SetulDeCeluleAdunaMembrii) {
+TEST_F(Celule, ASetOfCellsAddsItsMembers) {
     Valoare("01", "C1") = 10000;
     Valoare("02", "C1") = 25000;
     Valoare("03", "C1") = -5000;
@@ -271,7 +271,7 @@ TEST_F(Celule, SetulDeCeluleAdunaMembrii) {
     EXPECT_NO_THROW(Gol->SetValoare(1));
 }
 
-TEST_F(Celule, ConstanteSiText) {
+TEST_F(Celule, ConstantsAndText) {
     PCelulaDate Cinci = TCellDataConst::Create(5);
     EXPECT_EQ(Cinci->Valoare(), 50000);
     EXPECT_TRUE(Cinci->EsteReadOnly());
@@ -290,7 +290,7 @@ TEST_F(Celule, ConstanteSiText) {
     EXPECT_EQ(MesajLaCitire([&] { Bi(Text, "*", Cinci)->Valoare(); }), "Nu stiu converti string la currency");
 }
 
-TEST_F(Celule, OperatorulUnarTransmiteScrierile) {
+TEST_F(Celule, TheUnaryOperatorPassesWritesOn) {
     Valoare("01", "C1") = 30000;
     struct Caz {
         const char* Operator;
@@ -316,7 +316,7 @@ TEST_F(Celule, OperatorulUnarTransmiteScrierile) {
     EXPECT_EQ(Valoare("02", "C2"), 0);
 }
 
-TEST_F(Celule, OperatoriiBinariCalculeazaLaCitire) {
+TEST_F(Celule, BinaryOperatorsComputeWhenRead) {
     struct Caz {
         Currency A;
         const char* Operator;
@@ -376,7 +376,7 @@ std::vector<std::string> Termeni(const PCelulaDate& Celula) {
     return Rezultat;
 }
 
-TEST_F(Celule, PlusSiMinusDevinOSumaPlata) {
+TEST_F(Celule, PlusAndMinusBecomeAFlatSum) {
     PCelulaDate A = Ref("01", "C1"), B = Ref("02", "C1"), C = Ref("03", "C1");
     struct Caz {
         const char* Formula;
@@ -415,7 +415,7 @@ TEST_F(Celule, PlusSiMinusDevinOSumaPlata) {
     EXPECT_TRUE(Suma->EsteMarcata() && Linie("03").Marcat(0));
 }
 
-TEST_F(Celule, FunctiileIncorporate) {
+TEST_F(Celule, BuiltInFunctions) {
     struct Caz {
         const char* Apel;
         int Tip;
@@ -456,7 +456,7 @@ TEST_F(Celule, FunctiileIncorporate) {
     EXPECT_THROW(Functie(5, {}), std::invalid_argument);
 }
 
-TEST_F(Celule, ExplicatiaFiecareiClase) {
+TEST_F(Celule, TheExplanationOfEachClass) {
     PCelulaDate A = Ref("01", "C1"), B = Ref("02", "C1"), C = Ref("03", "C1");
     struct Caz {
         const char* Formula;

@@ -54,7 +54,7 @@ const std::string kProtected = "Copierea pe discheta a esuat. Discheta este prot
 const std::string kDefective =
     "Copierea pe discheta a esuat. Discheta este defecta - inlocuiti discheta si incercati inca o data!";
 
-class DisketteTest : public testing::Test {
+class Diskette : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(QDir(Dir_.path()).mkdir("A"));
@@ -98,7 +98,7 @@ protected:
 
 } // namespace
 
-TEST_F(DisketteTest, CopiesAndVerifies) {
+TEST_F(Diskette, CopiesAndVerifies) {
     CopyFileToDiskette(Source(), Destination(), Dialogs_, States({}));
     EXPECT_EQ(Read(Destination()), Read(Source()));
     ASSERT_EQ(Dialogs_.Asked.size(), 2u);
@@ -110,7 +110,7 @@ TEST_F(DisketteTest, CopiesAndVerifies) {
     EXPECT_FALSE(ReadBackLeftBehind());
 }
 
-TEST_F(DisketteTest, ReplacesAnOldCopy) {
+TEST_F(Diskette, ReplacesAnOldCopy) {
     QFile Old(QString::fromStdString(Destination()));
     ASSERT_TRUE(Old.open(QIODevice::WriteOnly));
     Old.write("old statement, longer than nothing");
@@ -119,7 +119,7 @@ TEST_F(DisketteTest, ReplacesAnOldCopy) {
     EXPECT_EQ(Read(Destination()), Read(Source()));
 }
 
-TEST_F(DisketteTest, WaitsForAReadyDisketteOrStopsOnCancel) {
+TEST_F(Diskette, WaitsForAReadyDisketteOrStopsOnCancel) {
     struct Case {
         const char* Name;
         std::deque<int> States;
@@ -151,13 +151,13 @@ TEST_F(DisketteTest, WaitsForAReadyDisketteOrStopsOnCancel) {
     }
 }
 
-TEST_F(DisketteTest, MissingSource) {
+TEST_F(Diskette, MissingSource) {
     const std::string Lipsa = Dir_.filePath("none.kpv106").toStdString();
     EXPECT_THROW_MESAJ(CopyFileToDiskette(Lipsa, Destination(), Dialogs_, States({})), std::runtime_error,
                        "Fisierul " + Lipsa + " nu exista!");
 }
 
-TEST_F(DisketteTest, CopyThatReadsBackDifferentFailsAndLeavesNoTemporaryFile) {
+TEST_F(Diskette, CopyThatReadsBackDifferentFailsAndLeavesNoTemporaryFile) {
     TDisketteAccess Access = States({});
     Access.Copy = [this](const std::string& From, const std::string& To) {
         CopyFileRaw(From, To);
@@ -173,7 +173,7 @@ TEST_F(DisketteTest, CopyThatReadsBackDifferentFailsAndLeavesNoTemporaryFile) {
     EXPECT_FALSE(ReadBackLeftBehind());
 }
 
-TEST_F(DisketteTest, ShortCopyFails) {
+TEST_F(Diskette, ShortCopyFails) {
     TDisketteAccess Access = States({});
     Access.Copy = [this](const std::string& From, const std::string& To) {
         CopyFileRaw(From, To);
@@ -184,7 +184,7 @@ TEST_F(DisketteTest, ShortCopyFails) {
     EXPECT_FALSE(ReadBackLeftBehind());
 }
 
-TEST_F(DisketteTest, UnwritableDisketteIsReportedAsWriteProtected) {
+TEST_F(Diskette, UnwritableDisketteIsReportedAsWriteProtected) {
     for (const bool leaveNothing : {true, false}) {
         SCOPED_TRACE(leaveNothing ? "copy refused" : "copy left no file");
         TDisketteAccess Access = States({});
@@ -200,7 +200,7 @@ TEST_F(DisketteTest, UnwritableDisketteIsReportedAsWriteProtected) {
     }
 }
 
-TEST_F(DisketteTest, OldCopyThatCannotBeDeletedEndsWithAnErrorMessage) {
+TEST_F(Diskette, OldCopyThatCannotBeDeletedEndsWithAnErrorMessage) {
     // A folder of the statement's name cannot be deleted as a file.
     ASSERT_TRUE(QDir(Dir_.filePath("A")).mkdir("Stat.kpv106"));
     CopyFileToDiskette(Source(), Destination(), Dialogs_, States({}));
@@ -210,7 +210,7 @@ TEST_F(DisketteTest, OldCopyThatCannotBeDeletedEndsWithAnErrorMessage) {
     EXPECT_EQ(Dialogs_.Asked[1].Kind, TMessageKind::Error);
 }
 
-TEST_F(DisketteTest, StatementOpenedFromTheDisketteIsKept) {
+TEST_F(Diskette, StatementOpenedFromTheDisketteIsKept) {
     ASSERT_TRUE(QFile::copy(QString::fromStdString(Source()), QString::fromStdString(Destination())));
     const QByteArray Before = Read(Destination());
     CopyFileToDiskette(Destination(), Destination(), Dialogs_, States({}));
@@ -220,7 +220,7 @@ TEST_F(DisketteTest, StatementOpenedFromTheDisketteIsKept) {
 
 // The default diskette folder "A" in the data folder swapped for a link: the copy is
 // refused before anything is deleted or written, and the file in the link's target stays.
-TEST_F(DisketteTest, ALinkPlantedAtTheDefaultFolderLeavesItsTargetAlone) {
+TEST_F(Diskette, ALinkPlantedAtTheDefaultFolderLeavesItsTargetAlone) {
     QTemporaryDir Outside;
     QFile Victim(Outside.filePath("Stat.kpv106"));
     ASSERT_TRUE(Victim.open(QIODevice::WriteOnly));

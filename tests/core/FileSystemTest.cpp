@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // A scratch folder with helpers to make files, folders and links in it.
-class ScratchFolder : public testing::Test {
+class FileSystem : public testing::Test {
 protected:
     std::string Path(const QString& Relative) const { return Dir_.filePath(Relative).toStdString(); }
 
@@ -46,9 +46,7 @@ protected:
 
 } // namespace
 
-using FindFilesByExtTest = ScratchFolder;
-
-TEST_F(FindFilesByExtTest, MatchesExtensionsWithoutRegardToCaseInSortedOrder) {
+TEST_F(FileSystem, FindFilesByExtMatchesExtensionsWithoutRegardToCaseInSortedOrder) {
     MakeFile("b.KpV106");
     MakeFile("a.kpv106");
     MakeFile("C.txt");
@@ -71,7 +69,7 @@ TEST_F(FindFilesByExtTest, MatchesExtensionsWithoutRegardToCaseInSortedOrder) {
     EXPECT_TRUE(FindFilesByExt(Root + "/missing", {"*"}).empty());
 }
 
-TEST_F(FindFilesByExtTest, NeverFollowsLinks) {
+TEST_F(FileSystem, FindFilesByExtNeverFollowsLinks) {
     QTemporaryDir Outside;
     QFile F(Outside.filePath("secret.kpv106"));
     ASSERT_TRUE(F.open(QIODevice::WriteOnly));
@@ -84,9 +82,7 @@ TEST_F(FindFilesByExtTest, NeverFollowsLinks) {
     EXPECT_EQ(FindFilesByExt(Root, {"*"}), std::vector<std::string>{Root + "/own.kpv106"});
 }
 
-using CopyFileRawTest = ScratchFolder;
-
-TEST_F(CopyFileRawTest, CopiesEverySize) {
+TEST_F(FileSystem, CopyFileRawCopiesEverySize) {
     for (const int size : {0, 1, 2047, 2048, 2049, 4096, 10000}) {
         SCOPED_TRACE(size);
         QByteArray Content(size, '\0');
@@ -99,7 +95,7 @@ TEST_F(CopyFileRawTest, CopiesEverySize) {
     }
 }
 
-TEST_F(CopyFileRawTest, Errors) {
+TEST_F(FileSystem, CopyFileRawErrors) {
     MakeFile("src.bin", "abc");
     ASSERT_TRUE(QDir(Dir_.path()).mkdir("folder"));
     QFile Plain(Dir_.filePath("plain"));
@@ -134,7 +130,7 @@ TEST_F(CopyFileRawTest, Errors) {
     }
 }
 
-TEST_F(CopyFileRawTest, NeverWritesThroughALinkAtTheDestination) {
+TEST_F(FileSystem, CopyFileRawNeverWritesThroughALinkAtTheDestination) {
     QTemporaryDir Outside;
     QFile Victim(Outside.filePath("victim.txt"));
     ASSERT_TRUE(Victim.open(QIODevice::WriteOnly));
@@ -148,7 +144,7 @@ TEST_F(CopyFileRawTest, NeverWritesThroughALinkAtTheDestination) {
     EXPECT_EQ(Victim.readAll(), "keep me");
 }
 
-TEST_F(CopyFileRawTest, CopyOntoItselfKeepsTheFile) {
+TEST_F(FileSystem, CopyFileRawOntoItselfKeepsTheFile) {
     MakeFile("same.bin", "precious");
     CopyFileRaw(Path("same.bin"), Path("same.bin"));
     EXPECT_EQ(Read("same.bin"), "precious");
@@ -157,9 +153,7 @@ TEST_F(CopyFileRawTest, CopyOntoItselfKeepsTheFile) {
     EXPECT_EQ(Read("same.bin"), "precious");
 }
 
-using DeleteTest = ScratchFolder;
-
-TEST_F(DeleteTest, DeleteFileForced) {
+TEST_F(FileSystem, DeleteFileForced) {
     MakeFile("plain.txt");
     MakeFile("readonly.txt");
     QFile::setPermissions(Dir_.filePath("readonly.txt"), QFile::ReadOwner);
@@ -173,7 +167,7 @@ TEST_F(DeleteTest, DeleteFileForced) {
     EXPECT_TRUE(QFileInfo(Dir_.filePath("folder")).isDir());
 }
 
-TEST_F(DeleteTest, DeleteFileForcedRemovesTheLinkNotItsTarget) {
+TEST_F(FileSystem, DeleteFileForcedRemovesTheLinkNotItsTarget) {
     QTemporaryDir Outside;
     QFile Target(Outside.filePath("target.txt"));
     ASSERT_TRUE(Target.open(QIODevice::WriteOnly));
@@ -188,7 +182,7 @@ TEST_F(DeleteTest, DeleteFileForcedRemovesTheLinkNotItsTarget) {
     EXPECT_EQ(QFile::permissions(Outside.filePath("target.txt")) & QFile::WriteOwner, 0);
 }
 
-TEST_F(DeleteTest, DeleteFolderTreeKeepsWhatLinksPointTo) {
+TEST_F(FileSystem, DeleteFolderTreeKeepsWhatLinksPointTo) {
     QTemporaryDir Outside;
     QFile Keep(Outside.filePath("keep.txt"));
     ASSERT_TRUE(Keep.open(QIODevice::WriteOnly));
@@ -206,7 +200,7 @@ TEST_F(DeleteTest, DeleteFolderTreeKeepsWhatLinksPointTo) {
     EXPECT_TRUE(QFileInfo::exists(Outside.filePath("keep.txt")));
 }
 
-TEST_F(DeleteTest, DeleteFolderTreeGivenALinkRemovesOnlyTheLink) {
+TEST_F(FileSystem, DeleteFolderTreeGivenALinkRemovesOnlyTheLink) {
     QTemporaryDir Outside;
     QFile Keep(Outside.filePath("keep.txt"));
     ASSERT_TRUE(Keep.open(QIODevice::WriteOnly));
@@ -219,9 +213,7 @@ TEST_F(DeleteTest, DeleteFolderTreeGivenALinkRemovesOnlyTheLink) {
     DeleteFolderTree(Path("missing")); // silent
 }
 
-using TempFilesTest = ScratchFolder;
-
-TEST_F(TempFilesTest, UniqueTempFileNameCountsFromOne) {
+TEST_F(FileSystem, UniqueTempFileNameCountsFromOne) {
     SetTempDir(Path("tmp"));
     EXPECT_EQ(GetTempDir(), Path("tmp") + "/");
     EXPECT_TRUE(QFileInfo(Dir_.filePath("tmp")).isDir());
@@ -236,7 +228,7 @@ TEST_F(TempFilesTest, UniqueTempFileNameCountsFromOne) {
     SetTempDir("");
 }
 
-TEST_F(TempFilesTest, TemporaryFolderIsPrivate) {
+TEST_F(FileSystem, TemporaryFolderIsPrivate) {
     QCoreApplication::setOrganizationName("kpv-test");
     QCoreApplication::setApplicationName("FileSystemTest");
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Dir_.filePath("settings"));

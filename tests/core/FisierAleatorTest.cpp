@@ -68,11 +68,11 @@ std::string Strica(std::string Octeti, std::mt19937& Aleator) {
     return Octeti;
 }
 
-TEST(FisierAleator, FisierulValidSeCitesteSiSeRescrieLaFel) {
+TEST(FisierAleator, AValidFileIsReadAndRewrittenUnchanged) {
     EXPECT_EQ(IncarcareAleatoare::Verifica(FisierValid()), "");
 }
 
-TEST(FisierAleator, StricaturiAleatoare) {
+TEST(FisierAleator, RandomlyDamagedFilesPassTheLoadCheck) {
     const std::string Valid = FisierValid();
     std::mt19937 Aleator(20060415);
     for (int I = 0; I < 10000; ++I) {
@@ -82,7 +82,7 @@ TEST(FisierAleator, StricaturiAleatoare) {
     }
 }
 
-TEST(FisierAleator, IntrarileDeRegresie) {
+TEST(FisierAleator, TheRegressionInputsPassTheLoadCheck) {
     const QDir Dosar(QStringLiteral(KPV_TEST_DATA_DIR "/file/reader"));
     const QStringList Fisiere = Dosar.entryList(QDir::Files, QDir::Name);
     ASSERT_FALSE(Fisiere.isEmpty());

@@ -59,7 +59,7 @@ protected:
     TConfiguratoareInstalate Instalate_{{&Configurator_}};
 };
 
-TEST_F(FisierBanca, ScriitorulPuneFiecareOctetLaLoculLui) {
+TEST_F(FisierBanca, TheWriterPutsEveryByteInItsPlace) {
     TBancaDeDate Banca;
     TUnitate& Unitate = AdaugaUnitate(Banca, "0001", "\xC8\x98" "coala Nr. 1");
     Unitate.CodFiscal = "123";
@@ -89,7 +89,7 @@ TEST_F(FisierBanca, ScriitorulPuneFiecareOctetLaLoculLui) {
     EXPECT_EQ(Scrie(Banca), Asteptat.Date);
 }
 
-TEST_F(FisierBanca, CeluleleCalculateSeScriuCuValoareaLor) {
+TEST_F(FisierBanca, ComputedCellsAreWrittenWithTheirValue) {
     TBancaDeDate Banca;
     TUnitate& Unitate = AdaugaUnitate(Banca, "0001");
     TTabelDate& Bilant = CreeazaTabel(Unitate, "BILANT", SablonBilant_);
@@ -109,7 +109,7 @@ TEST_F(FisierBanca, CeluleleCalculateSeScriuCuValoareaLor) {
               (std::vector<std::string>{"0001/BILANT/01/C2=10000", "0001/BILANT/03/C1=70000"}));
 }
 
-TEST_F(FisierBanca, IncarcareaPuneValorileInCeluleleConfiguratorilor) {
+TEST_F(FisierBanca, LoadingPutsTheValuesIntoTheConfiguratorsCells) {
     const std::string Octeti = Fisier([](TOcteti& O) {
         O.Text("0002").Intreg(1).Tabel("BILANT", {"C1", "C2"}, {{"03", {15000, -1}}, {"01", {0, 20000}}});
         O.Text("0001").Intreg(2);
@@ -127,7 +127,7 @@ TEST_F(FisierBanca, IncarcareaPuneValorileInCeluleleConfiguratorilor) {
     EXPECT_EQ(Banca.NumeFisier(), "");
 }
 
-TEST_F(FisierBanca, ConfiguratoriiRuleazaDupaUnitatiSiInainteDeValori) {
+TEST_F(FisierBanca, ConfiguratorsRunAfterTheUnitsAndBeforeTheValues) {
     std::vector<std::string> Jurnal;
     TConfiguratorDeTest Primul("A", &Jurnal);
     TConfiguratorDeTest AlDoilea("B", &Jurnal);
@@ -142,7 +142,7 @@ TEST_F(FisierBanca, ConfiguratoriiRuleazaDupaUnitatiSiInainteDeValori) {
     EXPECT_EQ(ValoriNenule(Banca), (std::vector<std::string>{"0001/BILANT/01/C1=4"}));
 }
 
-TEST_F(FisierBanca, FaraConfiguratoriUnitatileRamanValorileNu) {
+TEST_F(FisierBanca, WithoutConfiguratorsTheUnitsStayButNotTheValues) {
     TConfiguratoareInstalate Niciunul({});
     const std::string Octeti =
         Fisier([](TOcteti& O) { O.Text("0001").Intreg(1).Tabel("BILANT", {"C1"}, {{"01", {4}}}); });
@@ -155,7 +155,7 @@ TEST_F(FisierBanca, FaraConfiguratoriUnitatileRamanValorileNu) {
 
 // Read-only cells keep their own value: a constant at a position, and every stored cell
 // while the rounding mode is on.
-TEST_F(FisierBanca, CeluleleDoarCitireIgnoraValoarea) {
+TEST_F(FisierBanca, ReadOnlyCellsIgnoreTheValue) {
     const std::string Octeti =
         Fisier([](TOcteti& O) { O.Text("0001").Intreg(1).Tabel("BILANT", {"C1", "C2"}, {{"01", {4, 5}}}); });
     struct TConstanta : IConfiguratorUnitate {
@@ -179,7 +179,7 @@ TEST_F(FisierBanca, CeluleleDoarCitireIgnoraValoarea) {
 // Only the engine's own errors of one value are passed over: a position whose formula
 // refers to itself drops its value and the load goes on; running out of memory while
 // placing a value ends the load with that error.
-TEST_F(FisierBanca, DoarEroareaMotoruluiLasaIncarcareaSaContinue) {
+TEST_F(FisierBanca, OnlyAnEngineErrorLetsTheLoadGoOn) {
     struct TFaraMemorie : TCellDataConst {
         TFaraMemorie() : TCellDataConst(0) {}
         bool EsteReadOnly() const override { return false; }
@@ -215,7 +215,7 @@ TEST_F(FisierBanca, DoarEroareaMotoruluiLasaIncarcareaSaContinue) {
 // Codes with wildcards, many of them repeated, as a file from outside may carry: each
 // value lands where its one cell is, or drops where the code matches several, and a
 // repeated code places every value it carries (the last one stays).
-TEST_F(FisierBanca, CoduriCuMascaRepetate) {
+TEST_F(FisierBanca, WildcardCodesFillTheirOneCellOrDropAndARepeatKeepsTheLastValue) {
     const std::string Octeti = Fisier([](TOcteti& O) {
         O.Text("000?").Intreg(200);
         for (int I = 0; I < 200; ++I) {
@@ -304,7 +304,7 @@ const TCazCod CazuriCod[] = {
     {"masca de linie mai lunga decat codurile", "011*", "C1", "BILANT", "0001", ""},
 };
 
-TEST_F(FisierBanca, ValoareaMergeUndeDuceReferinta) {
+TEST_F(FisierBanca, TheValueGoesWhereTheReferenceLeads) {
     for (const TCazCod& Caz : CazuriCod) {
         const std::string Octeti = Fisier([&](TOcteti& O) {
             O.Text(Caz.Unitate).Intreg(1).Tabel(Caz.Tabel, {Caz.Coloana}, {{Caz.Linie, {70000}}});
@@ -319,7 +319,7 @@ TEST_F(FisierBanca, ValoareaMergeUndeDuceReferinta) {
 }
 
 // "." is the bank's current unit at the time of the load.
-TEST_F(FisierBanca, PunctulEsteUnitateaCurenta) {
+TEST_F(FisierBanca, TheDotIsTheCurrentUnit) {
     TBancaDeDate Banca;
     TUnitate& Curenta = AdaugaUnitate(Banca, "0003");
     Banca.SetUnitateCurenta(&Curenta);
@@ -332,7 +332,7 @@ TEST_F(FisierBanca, PunctulEsteUnitateaCurenta) {
 // {row/column@table@unit} tolerantly and setting the cell it gives would, or drops it as
 // that would. Each file also carries a plain row before and after, so that the two ways
 // alternate within one table.
-TEST_F(FisierBanca, CaleaDirectaSiReferintaCompilataPunAceleasiValori) {
+TEST_F(FisierBanca, TheDirectPathAndTheCompiledReferencePutTheSameValues) {
     // Besides 0001 and 0002, units whose codes a reference cannot carry: they exist, but no
     // value reaches them.
     const auto CuUnitatiNeobisnuite = [](const std::string& Valori) {
@@ -380,7 +380,7 @@ TEST_F(FisierBanca, CaleaDirectaSiReferintaCompilataPunAceleasiValori) {
 }
 
 // Rows in another order than the table's and a row listed twice: each value finds its row.
-TEST_F(FisierBanca, LiniileInAltaOrdine) {
+TEST_F(FisierBanca, RowsInAnotherOrderEachFindTheirRow) {
     TBancaDeDate Banca;
     Citeste(Banca, Fisier([](TOcteti& O) {
                 O.Text("0001").Intreg(1).Tabel("BILANT", {"C1"}, {{"03", {3}}, {"01", {1}}, {"02", {2}}, {"03", {4}}});
@@ -389,7 +389,7 @@ TEST_F(FisierBanca, LiniileInAltaOrdine) {
               (std::vector<std::string>{"0001/BILANT/01/C1=1", "0001/BILANT/02/C1=2", "0001/BILANT/03/C1=4"}));
 }
 
-TEST_F(FisierBanca, InregistrariVechiDeUnitate) {
+TEST_F(FisierBanca, OldUnitRecordsAreReadAndRewrittenInTheCurrentForm) {
     const std::string Octeti = TOcteti()
                                    .Inceput(3)
                                    .Text("TUnitate")
@@ -419,7 +419,7 @@ TEST_F(FisierBanca, InregistrariVechiDeUnitate) {
     EXPECT_EQ(Rescris.find(TOcteti().Text("TUnitate/2").Date), std::string::npos);
 }
 
-TEST_F(FisierBanca, ConfiguratiileSeCitescInOrdine) {
+TEST_F(FisierBanca, ConfigurationsAreReadInOrder) {
     TBancaDeDate Banca;
     TUnitate& Unitate = AdaugaUnitate(Banca, "0001", "Scoala");
     Unitate.Configuratii().GasesteSauCreeaza("B").Valori = {"1", "", "\xC4\x83"};
@@ -440,7 +440,7 @@ struct TCazFisierRau {
     const char* Mesaj;
 };
 
-TEST_F(FisierBanca, FisiereRefuzateCuMesajulLor) {
+TEST_F(FisierBanca, FilesAreRefusedWithTheirMessages) {
     const auto Config = [](std::string_view Antet, int Versiune) {
         return TOcteti().Inceput(1).Text("TUnitate/3").Text("1").Text("").Text("").Text("").Text("").Text("").Text("").Text(
             "").Text("").Text(Antet).Intreg(Versiune);
@@ -494,7 +494,7 @@ TEST_F(FisierBanca, FisiereRefuzateCuMesajulLor) {
 }
 
 // Every file cut short, wherever the cut falls, fails with the read error.
-TEST_F(FisierBanca, FisierTrunchiat) {
+TEST_F(FisierBanca, ATruncatedFileFailsWithTheReadError) {
     const std::string Octeti = Fisier([](TOcteti& O) {
         O.Text("0001").Intreg(1).Tabel("BILANT", {"C1", "C2"}, {{"01", {1, 2}}, {"03", {3, 4}}});
     });
@@ -505,14 +505,14 @@ TEST_F(FisierBanca, FisierTrunchiat) {
 }
 
 // Units read before a failure stay in the bank.
-TEST_F(FisierBanca, UnitatileCititeRamanDupaEroare) {
+TEST_F(FisierBanca, TheUnitsReadStayAfterAnError) {
     const std::string Octeti = TOcteti().Inceput(2).Unitate("0001").Text("TUnitate/9").Date;
     TBancaDeDate Banca;
     EXPECT_EQ(MesajulLui([&] { Citeste(Banca, Octeti); }), "Invalid stream");
     EXPECT_EQ(Banca.Unitati().Count(), 1);
 }
 
-TEST_F(FisierBanca, IncarcareDinFisierCuNumeleInMesaj) {
+TEST_F(FisierBanca, LoadingFromAFileNamesItInTheMessage) {
     QTemporaryDir Dosar;
     const std::string Cale = Dosar.filePath("Stat.kpv106").toStdString();
     ScrieFisier(Cale, TOcteti().Text("altceva").Date);

@@ -35,7 +35,7 @@ struct TCazIntreg {
     const char* Octeti;
 };
 
-TEST(ScriitorFlux, IntregulIaCelMaiScurtTag) {
+TEST(ScriitorFlux, AnIntegerTakesTheShortestTag) {
     const TCazIntreg Cazuri[] = {
         {0, "02 00"},
         {127, "02 7F"},
@@ -58,7 +58,7 @@ TEST(ScriitorFlux, IntregulIaCelMaiScurtTag) {
     }
 }
 
-TEST(ScriitorFlux, TexteleSiBanii) {
+TEST(ScriitorFlux, WritesTextsAndAmounts) {
     EXPECT_EQ(Hex(Scris([](TScriitorFlux& F) { F.ScrieText(""); })), "06 00");
     EXPECT_EQ(Hex(Scris([](TScriitorFlux& F) { F.ScrieText("Ab"); })), "06 02 41 62");
     // "ă" is C4 83 in UTF-8: any non-ASCII text goes as UTF-8 with a 4-byte length.
@@ -79,7 +79,7 @@ struct TCazText {
 };
 
 // The reader takes every text kind; single-byte texts are code page 1250.
-TEST(CititorFlux, TexteDinToateFelurile) {
+TEST(CititorFlux, ReadsTextsOfEveryKind) {
     const TCazText Cazuri[] = {
         {"ascii 06", TOcteti().Text("Scoala").Date, "Scoala"},
         {"1250 in 06", TOcteti().Brut({0x06, 3, 0xAA, 'c', 0xE2}).Date, "\xC5\x9E" "c\xC3\xA2"},
@@ -98,7 +98,7 @@ TEST(CititorFlux, TexteDinToateFelurile) {
     }
 }
 
-TEST(CititorFlux, BaniiPrimescSiIntregiInUnitatiIntregi) {
+TEST(CititorFlux, AmountsAlsoTakeIntegersInWholeUnits) {
     const std::string Octeti = TOcteti()
                                    .Bani(15000)
                                    .Brut({0x02, 0xFE})
@@ -126,7 +126,7 @@ struct TCazEroare {
     const char* Mesaj;
 };
 
-TEST(CititorFlux, EroriCuMesajeleLor) {
+TEST(CititorFlux, ErrorsCarryTheirMessages) {
     const auto Text = [](TCititorFlux& F) { F.CitesteText(); };
     const auto Intreg = [](TCititorFlux& F) { F.CitesteIntreg(); };
     const auto Numar = [](TCititorFlux& F) { F.CitesteNumar(); };
@@ -160,7 +160,7 @@ TEST(CititorFlux, EroriCuMesajeleLor) {
 
 // A file larger than the reader's buffer reads the same as the same bytes in memory, and
 // values that straddle the buffer's edge come out whole.
-TEST(CititorFlux, FisierMaiMareDecatTamponul) {
+TEST(CititorFlux, AFileLargerThanTheBufferIsReadWhole) {
     QTemporaryDir Dosar;
     const std::string Cale = Dosar.filePath("mare.bin").toStdString();
     std::string Octeti;
@@ -185,7 +185,7 @@ TEST(CititorFlux, FisierMaiMareDecatTamponul) {
     EXPECT_EQ(MesajulLui([&] { Cititor.SariValoare(); }), "Stream read error");
 }
 
-TEST(FisierFlux, MesajeleDeDeschidere) {
+TEST(FisierFlux, FailuresToOpenNameTheFile) {
     QTemporaryDir Dosar;
     const std::string Lipsa = Dosar.filePath("lipsa.kpv106").toStdString();
     EXPECT_EQ(MesajulLui([&] { TCititorFlux F(Lipsa); }).rfind("Cannot open file \"" + Lipsa + "\". ", 0), 0u);

@@ -98,7 +98,7 @@ private:
     std::mt19937 Aleator_;
 };
 
-TEST(FormulaFuzz, RandomAndMutatedFormulasNeverBreakTheParser)
+TEST(ParserExp, RandomAndMutatedFormulasNeverBreakTheParser)
 {
     TGeneratorFormule Generator(20060331);
     int Arbori = 0;
@@ -124,7 +124,7 @@ TEST(FormulaFuzz, RandomAndMutatedFormulasNeverBreakTheParser)
     EXPECT_GT(Erori, 1000);
 }
 
-TEST(FormulaFuzz, TextsAtTheNestingBoundKeepTheProperties)
+TEST(ParserExp, TextsAtTheNestingBoundKeepTheProperties)
 {
     TGeneratorFormule Generator(7);
     const char* Piese[] = {"(", "-", "f(", "{a}+", "1+1*", "(1", "'"};

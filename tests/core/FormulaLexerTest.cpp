@@ -27,7 +27,7 @@ struct CazLexer {
     std::string Tokeni;
 };
 
-TEST(FormulaLexer, SplitsTextIntoTokens)
+TEST(Lexer, SplitsTextIntoTokens)
 {
     const CazLexer Cazuri[] = {
         {"", ""},
@@ -60,7 +60,7 @@ struct CazTextGresit {
     std::string Mesaj;
 };
 
-TEST(FormulaLexer, RefusesMalformedText)
+TEST(Lexer, RefusesMalformedText)
 {
     const CazTextGresit Cazuri[] = {
         {"1.5", "Caracter necunoscut in textul de analizat: Text=\"1.5\", caracterul=\".\""},
@@ -91,7 +91,7 @@ TEST(FormulaLexer, RefusesMalformedText)
     }
 }
 
-TEST(FormulaLexer, KeepsTheFormulaText)
+TEST(Lexer, KeepsTheFormulaText)
 {
     const TLexer Lexer(" {A} ");
     EXPECT_EQ(Lexer.Text(), " {A} ");

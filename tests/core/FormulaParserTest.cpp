@@ -33,7 +33,7 @@ struct Caz {
     std::string Rezultat;
 };
 
-TEST(FormulaParser, BuildsTreesWithPrecedenceAndGrouping)
+TEST(ParserExp, BuildsTreesWithPrecedenceAndGrouping)
 {
     const Caz Cazuri[] = {
         {"{a}", "{a}"},
@@ -82,7 +82,7 @@ TEST(FormulaParser, BuildsTreesWithPrecedenceAndGrouping)
     }
 }
 
-TEST(FormulaParser, RefusesMalformedFormulas)
+TEST(ParserExp, RefusesMalformedFormulas)
 {
     const Caz Cazuri[] = {
         {"", "EOF"},
@@ -125,7 +125,7 @@ TEST(FormulaParser, RefusesMalformedFormulas)
     }
 }
 
-TEST(FormulaParser, GivesTheNodesThePartsOfTheFormula)
+TEST(ParserExp, GivesTheNodesThePartsOfTheFormula)
 {
     const auto Arbore = TParserExp::Analizeaza("SOLD_debitor({A}, -3 Div 'Xy')");
     ASSERT_EQ(Arbore->Tip(), TTipExpresie::ApelFunc);
@@ -146,7 +146,7 @@ TEST(FormulaParser, GivesTheNodesThePartsOfTheFormula)
     EXPECT_EQ(Arbore->Adancime(), 4);
 }
 
-TEST(FormulaParser, CollectsReferencesLeftToRightAndLetsThemBeRewritten)
+TEST(ParserExp, CollectsReferencesLeftToRightAndLetsThemBeRewritten)
 {
     auto Arbore = TParserExp::Analizeaza("f({01}, -{02} * 3) + ({03} - 'x') + {01}");
     TListaExpresiiRef Referinte;
@@ -166,7 +166,7 @@ TEST(FormulaParser, CollectsReferencesLeftToRightAndLetsThemBeRewritten)
     EXPECT_TRUE(Niciuna.empty());
 }
 
-TEST(FormulaParser, PrintedTreeParsesToTheSameTree)
+TEST(ParserExp, PrintedTreeParsesToTheSameTree)
 {
     const char* Formule[] = {
         "(-{a})*{b}+{c}", "f(not {a},'its')", "\"it's\"+1", "{a}-({b}-{c})", "neg f(-1,(-2)*3)",
@@ -193,7 +193,7 @@ std::string Repetat(const std::string& Text, int Ori)
     return Rezultat;
 }
 
-TEST(FormulaParser, BoundsTheNesting)
+TEST(ParserExp, BoundsTheNesting)
 {
     const int N = TParserExp::NivelMaxim;
     const std::string Mesaj = "Expresia are prea multe niveluri (cel mult " + std::to_string(N) + ")";

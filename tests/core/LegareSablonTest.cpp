@@ -83,7 +83,7 @@ struct TCaz {
 };
 
 // Each case made both ways: the same error (or none) and the same cells after it.
-TEST(LegareSablon, AceleasiCeluleCaTextulCompilat) {
+TEST(LegareSablon, TheSameCellsAsTheCompiledText) {
     const std::vector<TCaz> Cazuri = {
         {"sume, constante, operatori si functii",
          {{{"C1", ""}, {"C2", ""}, {"TOT", "{C1}+{C2}"}, {"DIF", "{C1}-({C2}-{TOT})*2"}},
@@ -136,7 +136,7 @@ TEST(LegareSablon, AceleasiCeluleCaTextulCompilat) {
 
 // A template's text changed after tables were made from it: the next table follows the
 // new text.
-TEST(LegareSablon, TextulSchimbatEsteAnalizatDinNou) {
+TEST(LegareSablon, AChangedTextIsParsedAgain) {
     TSablonTabelDate Sablon;
     Sablon.AdaugaColoana("C1", "Unu");
     Sablon.AdaugaLinie("01", "Prima");
@@ -161,7 +161,7 @@ namespace {
 // A line formula that is a sum of single rows keeps no cell in its positions: their values
 // are read from the template's sum, and asking for a position's cell makes the sum the
 // formula compiles to, which the position keeps from then on.
-TEST(LegareSablon, SumeleSablonuluiNuTinCelulePanaNuSuntCerute) {
+TEST(LegareSablon, TheTemplatesSumsHoldNoCellsUntilAskedFor) {
     TSablonTabelDate Sablon;
     Sablon.AdaugaColoana("C1", "Unu");
     Sablon.AdaugaColoana("C2", "Doi");
@@ -203,7 +203,7 @@ TEST(LegareSablon, SumeleSablonuluiNuTinCelulePanaNuSuntCerute) {
 }
 
 // A row made from a template line shares the line's title; a title of its own is kept.
-TEST(LegareSablon, TitlulRanduluiEsteAlLinieiDinSablon) {
+TEST(LegareSablon, TheRowTitleIsTheTemplateLines) {
     TSablonTabelDate Sablon;
     Sablon.AdaugaColoana("C1", "Unu");
     Sablon.AdaugaLinie("01", "Prima");

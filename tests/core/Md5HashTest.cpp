@@ -13,7 +13,7 @@ using namespace kpv;
 
 namespace {
 
-class Md5FileTest : public testing::Test {
+class Md5Hash : public testing::Test {
 protected:
     std::string Write(const QString& Name, const QByteArray& Content) {
         QFile F(Dir_.filePath(Name));
@@ -34,7 +34,7 @@ protected:
 
 } // namespace
 
-TEST_F(Md5FileTest, KnownDigests) {
+TEST_F(Md5Hash, KnownDigests) {
     struct Case {
         const char* Name;
         QByteArray Content;
@@ -68,7 +68,7 @@ TEST_F(Md5FileTest, KnownDigests) {
     }
 }
 
-TEST_F(Md5FileTest, UnreadableFilesRaiseAnErrorAndNeverCompareEqual) {
+TEST_F(Md5Hash, UnreadableFilesRaiseAnErrorAndNeverCompareEqual) {
     ASSERT_TRUE(QDir(Dir_.path()).mkdir("folder"));
     const std::string Missing = Dir_.filePath("missing.kpv106").toStdString();
     const std::string Folder = Dir_.filePath("folder").toStdString();
@@ -78,7 +78,7 @@ TEST_F(Md5FileTest, UnreadableFilesRaiseAnErrorAndNeverCompareEqual) {
     }
 }
 
-TEST_F(Md5FileTest, FailedHashLeavesTheBufferAsItWas) {
+TEST_F(Md5Hash, FailedHashLeavesTheBufferAsItWas) {
     THashAlgMD5 Md5;
     TDigestBuffer Buffer{};
     Buffer.fill(0xAB);

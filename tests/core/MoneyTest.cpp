@@ -21,7 +21,7 @@ struct CazOperatie {
     Currency Asteptat;
 };
 
-TEST(Money, OperatiiPeValoriScalate) {
+TEST(Bani, OperationsOnScaledValuesRoundHalfToEven) {
     const CazOperatie Cazuri[] = {
         {"1,5 x 1,5", Bani::Inmulteste, 15000, 15000, 22500},
         {"2 x 1,25", Bani::Inmulteste, 20000, 12500, 25000},
@@ -68,7 +68,7 @@ void VerificaEroare(const CazEroare& Caz) {
     }
 }
 
-TEST(Money, ImpartiriLaZero) {
+TEST(Bani, DivisionsByZeroRaiseTheirOwnErrors) {
     VerificaEroare<EImpartireLaZero>({"5 / 0", [] { Bani::Imparte(50000, 0); }, "Floating point division by zero"});
     VerificaEroare<EImpartireLaZero>({"-5 / 0", [] { Bani::Imparte(-50000, 0); }, "Floating point division by zero"});
     VerificaEroare<EOperatieInvalida>({"0 / 0", [] { Bani::Imparte(0, 0); }, "Invalid floating point operation"});
@@ -76,7 +76,7 @@ TEST(Money, ImpartiriLaZero) {
     VerificaEroare<EImpartireIntregLaZero>({"7 mod -0,9", [] { Bani::Mod(70000, -9000); }, "Division by zero"});
 }
 
-TEST(Money, DepasirileSuntRefuzateNuIntoarse) {
+TEST(Bani, OverflowsAreRefusedNotWrapped) {
     const std::string Mesaj = "Depasire de capacitate in calculul valorilor";
     const CazEroare Cazuri[] = {
         {"suma", [] { Bani::Aduna(Max, 1); }, Mesaj},
@@ -95,7 +95,7 @@ TEST(Money, DepasirileSuntRefuzateNuIntoarse) {
     EXPECT_THROW(Bani::Aduna(Max, 1), EroareAritmetica);
 }
 
-TEST(Money, RezultateMariDarReprezentabile) {
+TEST(Bani, LargeButRepresentableResultsAreKept) {
     EXPECT_EQ(Bani::Inmulteste(Min, 10000), Min);
     EXPECT_EQ(Bani::Imparte(10000000000, 20000), 5000000000);
     EXPECT_EQ(Bani::DinUnitati(Max / 10000), Max / 10000 * 10000);
@@ -108,7 +108,7 @@ struct CazRotunjire {
     Currency Asteptat;
 };
 
-TEST(RotunjireLaUnitati, RotunjesteSiInverseaza) {
+TEST(RotunjireLaUnitati, RoundsAndFlips) {
     const CazRotunjire Cazuri[] = {
         {25000, false, 30000}, {24999, false, 20000}, {25000, true, 20000},  {24999, true, 30000},
         {70000, false, 70000}, {70000, true, 80000},  {-16000, false, -10000}, {-16000, true, 0},
@@ -120,12 +120,12 @@ TEST(RotunjireLaUnitati, RotunjesteSiInverseaza) {
             << Caz.Valoare << (Caz.Inversat ? " inversat" : "");
 }
 
-TEST(RotunjireLaUnitati, LaMargineaIntervaluluiRidicaDepasire) {
+TEST(RotunjireLaUnitati, AtTheEdgeOfTheRangeRaisesAnOverflow) {
     EXPECT_THROW(RotunjesteLaUnitati(Max, false), EDepasireBani);
     EXPECT_EQ(RotunjesteLaUnitati(Min, false), Min / 10000 * 10000);
 }
 
-TEST(RotunjireLaUnitati, MaiAproapeDeTinta) {
+TEST(RotunjireLaUnitati, MaiAproapeDeTintaOnlyWhenStrictlyCloser) {
     struct Caz {
         Currency Tinta, Vechi, Nou;
         bool Asteptat;

@@ -74,7 +74,7 @@ std::vector<std::string> NumeInDosar(const std::string& Dosar) {
 }
 
 // Three units with a configuration record each; the configurator gives every unit BILANT.
-class Salvare : public ::testing::Test {
+class SalvareVerificata : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(Dosar_.isValid());
@@ -110,7 +110,7 @@ protected:
     std::string Cale;
 };
 
-TEST_F(Salvare, ScrieCeleDouaFisiereLaFelSiRaporteazaPasii) {
+TEST_F(SalvareVerificata, WritesBothFilesAlikeAndReportsTheSteps) {
     Banca_.SetModificat(true);
     Banca_.SalveazaInFisier(Cale);
     EXPECT_FALSE(Banca_.Modificat());
@@ -139,7 +139,7 @@ TEST_F(Salvare, ScrieCeleDouaFisiereLaFelSiRaporteazaPasii) {
 }
 
 // Save, load, save again: the same bytes.
-TEST_F(Salvare, DusIntorsAceiasiOcteti) {
+TEST_F(SalvareVerificata, ARoundTripGivesTheSameBytes) {
     Banca_.Unitati().Unitate(0).Denumire = "\xC8\x98" "coala";
     Banca_.Unitati().Unitate(2).Antet2 = std::string(400, 'a');
     Banca_.SalveazaInFisier(Cale);
@@ -153,7 +153,7 @@ TEST_F(Salvare, DusIntorsAceiasiOcteti) {
 
 // The statement is replaced by a new file, never rewritten in place: a second name of the
 // old file keeps the old bytes whole.
-TEST_F(Salvare, FisierulVechiEsteInlocuitNuRescris) {
+TEST_F(SalvareVerificata, TheOldFileIsReplacedNotRewritten) {
     ScrieFisier(Cale, "continut vechi");
     const std::string Vechi = Cale_("vechi.kpv106");
     fs::create_hard_link(Cale, Vechi);
@@ -162,7 +162,7 @@ TEST_F(Salvare, FisierulVechiEsteInlocuitNuRescris) {
     EXPECT_EQ(CitesteFisier(Cale), InMemorie());
 }
 
-TEST_F(Salvare, DoarUnitateaDeSalvat) {
+TEST_F(SalvareVerificata, OnlyTheUnitToSaveIsWritten) {
     Banca_.SetUnitateDeSalvat(&Banca_.Unitati().Unitate(1));
     Banca_.SalveazaInFisier(Cale);
     EXPECT_FALSE(Banca_.Modificat());
@@ -177,7 +177,7 @@ TEST_F(Salvare, DoarUnitateaDeSalvat) {
     EXPECT_EQ(CitesteFisier(Cale).find(TOcteti().Text("0001").Date), std::string::npos);
 }
 
-TEST_F(Salvare, OSalvareInCursIgnoraAltaCerere) {
+TEST_F(SalvareVerificata, ASaveInProgressIgnoresAnotherRequest) {
     Banca_.SetSalvareInCurs(true);
     Banca_.SetModificat(true);
     Banca_.SalveazaInFisier(Cale);
@@ -195,7 +195,7 @@ struct TCazEsec {
 
 // A failed save leaves the statement and the modified flag as they were, and closes the
 // wait window.
-TEST_F(Salvare, EsecurileLasaFisierulNeatins) {
+TEST_F(SalvareVerificata, FailuresLeaveTheFileUntouched) {
     const TCazEsec Cazuri[] = {
         {"celula care esueaza",
          [](TBancaDeDate& B) {
@@ -226,7 +226,7 @@ TEST_F(Salvare, EsecurileLasaFisierulNeatins) {
 
 // The read-back check passes the file as written and refuses it after any change to what
 // it holds, wherever the change falls; a file cut short anywhere fails as well.
-TEST_F(Salvare, VerificareaRespingeFisierulSchimbat) {
+TEST_F(SalvareVerificata, TheCheckRejectsAChangedFile) {
     Celula(0, 0, 0).SetValoare(70000);
     Banca_.Unitati().Unitate(0).Tabele().Tabel(0).Linii().Linie(1).InlocuiesteCelula(
         1, Banca_.CompileazaExpresie("{01/c1@bilant@0001}*3", "Triplu", false));
@@ -271,7 +271,7 @@ TEST_F(Salvare, VerificareaRespingeFisierulSchimbat) {
 
 // A unit holding a table its configuration records do not call for would lose its values
 // at the next load: the save refuses it, and also a unit lacking a table they call for.
-TEST_F(Salvare, TabeleleTrebuieSaFieCeleCerute) {
+TEST_F(SalvareVerificata, TheTablesMustBeTheOnesCalledFor) {
     CreeazaTabel(Banca_.Unitati().Unitate(1), "ALT", Sablon_);
     EXPECT_EQ(MesajulLui([&] { Banca_.SalveazaInFisier(Cale); }), FisierBancaDeDate::MesajSalvareEsuata);
     TSablonDeTest Altul{{{"C1", ""}}, {{"01", ""}}};
@@ -286,7 +286,7 @@ TEST_F(Salvare, TabeleleTrebuieSaFieCeleCerute) {
 
 // The window that fails to open is still closed and its error reaches the caller; one
 // that fails to close neither hides the save's own error nor undoes a good save.
-TEST_F(Salvare, FereastraCareEsueaza) {
+TEST_F(SalvareVerificata, AWindowThatFailsNeitherHidesTheSavesErrorNorUndoesAGoodSave) {
     Banca_.SetModificat(true);
     Fereastra_.EsueazaLaPorneste = true;
     EXPECT_EQ(MesajulLui([&] { Banca_.SalveazaInFisier(Cale); }), "fereastra nu porneste");
@@ -312,7 +312,7 @@ TEST_F(Salvare, FereastraCareEsueaza) {
     EXPECT_FALSE(Banca_.SalvareInCurs());
 }
 
-TEST_F(Salvare, DosarulNuPoateFiScris) {
+TEST_F(SalvareVerificata, AFolderThatCannotBeWrittenNamesTheFileItCouldNotCreate) {
     const std::string CaleLipsa = Cale_("lipsa/Stat.kpv106");
     EXPECT_EQ(MesajulLui([&] { Banca_.SalveazaInFisier(CaleLipsa); }).rfind("Cannot create file \"" + CaleLipsa + "2\"", 0),
               0u);
@@ -320,7 +320,7 @@ TEST_F(Salvare, DosarulNuPoateFiScris) {
 }
 
 // A file size limit makes the system refuse the bytes past the first few hundred.
-TEST_F(Salvare, ScriereRefuzataDeSistem) {
+TEST_F(SalvareVerificata, AWriteTheSystemRefusesLeavesTheOldFileAndTheBankModified) {
     ScrieFisier(Cale, "vechi");
     Banca_.SetModificat(true);
     ASSERT_GT(InMemorie().size(), 512u);
@@ -340,7 +340,7 @@ TEST_F(Salvare, ScriereRefuzataDeSistem) {
 }
 
 // A small file system with no room left, where the test may mount one.
-TEST_F(Salvare, DisculPlin) {
+TEST_F(SalvareVerificata, AFullDiskLeavesTheOldFileAndTheBankModified) {
     const TDosarMic Mic(Cale_("mic"), "size=64k");
     if (!Mic.Montat())
         GTEST_SKIP() << Mic.Motiv();
@@ -361,7 +361,7 @@ TEST_F(Salvare, DisculPlin) {
 }
 
 // A link planted at the working copy's name is refused, not written through.
-TEST_F(Salvare, CopiaDeLucruNuUrmeazaLegaturi) {
+TEST_F(SalvareVerificata, TheWorkingCopyFollowsNoLinks) {
     const std::string Tinta = Cale_("altceva");
     ScrieFisier(Tinta, "al altcuiva");
     fs::create_symlink(Tinta, Cale + "2");
@@ -376,7 +376,7 @@ TEST_F(Salvare, CopiaDeLucruNuUrmeazaLegaturi) {
 // In the program's data folder the statement's name is the program's: a link planted there
 // is replaced, its target left alone. Elsewhere a link is the user's own, and the file it
 // names is the one saved.
-TEST_F(Salvare, InDosarulDeDateOLegaturaLaNumeNuEsteUrmata) {
+TEST_F(SalvareVerificata, ALinkAtTheNameInTheDataFolderIsNotFollowed) {
     const std::string Tinta = Cale_("altceva");
     for (const bool DosarDeDate : {true, false}) {
         SCOPED_TRACE(DosarDeDate ? "in the data folder" : "elsewhere");
@@ -399,7 +399,7 @@ TEST_F(Salvare, InDosarulDeDateOLegaturaLaNumeNuEsteUrmata) {
 
 // ---- Backups
 
-class CopiiDeSiguranta : public Salvare {
+class CopiiDeSiguranta : public SalvareVerificata {
 protected:
     static QDateTime La(int Ora, int Minut) { return QDateTime(QDate(2006, 4, 15), QTime(Ora, Minut)); }
     int Salvari() const {
@@ -407,7 +407,7 @@ protected:
     }
 };
 
-TEST_F(CopiiDeSiguranta, TreiSloturiCuNumeleLor) {
+TEST_F(CopiiDeSiguranta, ThreeSlotsKeepCopiesNamedByTheirTime) {
     Banca_.SetModificat(true);
     Banca_.SalveazaCopiiDeSiguranta(Cale, La(10, 5));
     EXPECT_TRUE(Banca_.Modificat());
@@ -432,7 +432,7 @@ TEST_F(CopiiDeSiguranta, TreiSloturiCuNumeleLor) {
 
 // The slot keeps the 20 newest backups of this statement, deleting the oldest with its
 // second file; nothing else in the folder or below it is touched.
-TEST_F(CopiiDeSiguranta, RotatiaStergeDoarCopiileAcesteiSituatii) {
+TEST_F(CopiiDeSiguranta, TheRotationDeletesOnlyThisStatementsCopies) {
     const std::string Slot = Dosar_.path().toStdString() + "/10minute";
     fs::create_directories(Slot + "/vechi");
     std::vector<std::string> Straine = {
@@ -470,7 +470,7 @@ TEST_F(CopiiDeSiguranta, RotatiaStergeDoarCopiileAcesteiSituatii) {
 // A slot folder that is a link to a folder full of old backups of this statement: the
 // slot fails before anything is written or deleted there, and the later slots are not
 // tried; the folder it leads to keeps every file.
-TEST_F(CopiiDeSiguranta, UnSlotCareEsteLegaturaNuStergeNimicAcolo) {
+TEST_F(CopiiDeSiguranta, ASlotThatIsALinkDeletesNothingThere) {
     QTemporaryDir Strain;
     std::vector<std::string> Vechi;
     for (int Zi = 1; Zi <= 25; ++Zi) {
@@ -485,7 +485,7 @@ TEST_F(CopiiDeSiguranta, UnSlotCareEsteLegaturaNuStergeNimicAcolo) {
 }
 
 // An error of one slot stops the later ones.
-TEST_F(CopiiDeSiguranta, EroareaUnuiSlotOpresteRestul) {
+TEST_F(CopiiDeSiguranta, AnErrorInOneSlotStopsTheRest) {
     ScrieFisier(Dosar_.filePath("10minute").toStdString(), "nu e dosar");
     EXPECT_NE(MesajulLui([&] { Banca_.SalveazaCopiiDeSiguranta(Cale, La(10, 5)); }), "<nimic>");
     EXPECT_FALSE(QFileInfo::exists(Dosar_.filePath("1ora")));

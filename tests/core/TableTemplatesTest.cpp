@@ -44,7 +44,7 @@ std::vector<std::string> TermeniSuma(const PCelulaDate& Celula) {
 
 } // namespace
 
-TEST(SablonTabelDate, ListeleSePastreazaInOrdineaAdaugarii) {
+TEST(SablonTabelDate, ListsKeepTheOrderOfAddition) {
     TSablonTabelDate Sablon;
     TColoanaSablonTabelDate& Prima = Sablon.AdaugaColoana("C2", "Sold", "{C1}");
     Sablon.AdaugaColoana("C1", "Rulaj");
@@ -69,7 +69,7 @@ TEST(SablonTabelDate, ListeleSePastreazaInOrdineaAdaugarii) {
     EXPECT_EQ(CaSablon.CodLinieSablon(1), "01");
 }
 
-TEST(SablonTabelDate, TitluLinieCautaCodulExact) {
+TEST(SablonTabelDate, TitluLinieLooksUpTheExactCode) {
     TSablonTabelDate Sablon;
     Sablon.AdaugaLinie("r1", "Primul");
     Sablon.AdaugaLinie("R1", "Al doilea");
@@ -87,7 +87,7 @@ TEST(SablonTabelDate, TitluLinieCautaCodulExact) {
         EXPECT_EQ(Sablon.TitluLinie(Caz.Cod), Caz.Titlu) << Caz.Cod;
 }
 
-TEST(TabelGUI, ColoaneleSuntAdaugateInainteaLiniilor) {
+TEST(TabelGUI, ColumnsAreAddedBeforeTheRows) {
     TTabelGUI Ecran;
     EXPECT_FALSE(Ecran.PrintPortrait);
     EXPECT_EQ(Ecran.AjustareFont, 0);
@@ -137,7 +137,7 @@ protected:
     TSablonTabelDate Sablon_;
 };
 
-TEST_F(CreareTabel, CeluleStocateInOrdineaSortataAColoanelor) {
+TEST_F(CreareTabel, StoredCellsInTheSortedOrderOfTheColumns) {
     Sablon_.AdaugaColoana("TOTAL", "Total");
     Sablon_.AdaugaColoana("c2", "Rulaj");
     Sablon_.AdaugaColoana("C1", "Sold");
@@ -174,7 +174,7 @@ TEST_F(CreareTabel, CeluleStocateInOrdineaSortataAColoanelor) {
     EXPECT_THAT(ValoriLinie(*Bilant.Linii().Cauta("01")), ElementsAre(0, Lei(7), 0));
 }
 
-TEST_F(CreareTabel, UnTabelExistentRamaneNeatins) {
+TEST_F(CreareTabel, AnExistingTableStaysUntouched) {
     Sablon_.AdaugaColoana("C1", "Sold");
     Sablon_.AdaugaLinie("01", "Active");
     Unitate_->AdaugaTabelDinSablon("BILANT", Sablon_, "Bilant");
@@ -195,7 +195,7 @@ TEST_F(CreareTabel, UnTabelExistentRamaneNeatins) {
     EXPECT_EQ(Celula(*Primul, "01", "C1")->Valoare(), Lei(5));
 }
 
-TEST_F(CreareTabel, LiniaRepetataNuLasaTabelul) {
+TEST_F(CreareTabel, ARepeatedRowLeavesNoTable) {
     Sablon_.AdaugaColoana("C1", "Sold");
     Sablon_.AdaugaLinie("01", "Active");
     Sablon_.AdaugaLinie("r1", "Pasive");
@@ -205,7 +205,7 @@ TEST_F(CreareTabel, LiniaRepetataNuLasaTabelul) {
     EXPECT_EQ(Unitate_->Tabele().Count(), 0);
 }
 
-TEST(CreareTabelFaraBanca, EsteRefuzata) {
+TEST(CreareTabelFaraBanca, IsRefused) {
     TUnitate Unitate;
     TSablonTabelDate Sablon;
     EXPECT_THROW(Unitate.AdaugaTabelDinSablon("T", Sablon, ""), std::logic_error);
@@ -226,7 +226,7 @@ protected:
     }
 };
 
-TEST_F(TabelCuFormule, FormulaDeLinieSiDeColoana) {
+TEST_F(TabelCuFormule, RowAndColumnFormulas) {
     Unitate_->AdaugaTabelDinSablon("BILANT", Sablon_, "Bilant");
     TTabelDate& Bilant = Tabel("BILANT");
 
@@ -244,7 +244,7 @@ TEST_F(TabelCuFormule, FormulaDeLinieSiDeColoana) {
     EXPECT_FALSE(Celula(Bilant, "03", "C1")->EsteCelulaStocata());
 }
 
-TEST_F(TabelCuFormule, TotaluriCitescUltimeleValori) {
+TEST_F(TabelCuFormule, TotalsReadTheLatestValues) {
     Unitate_->AdaugaTabelDinSablon("BILANT", Sablon_, "Bilant");
     TTabelDate& Bilant = Tabel("BILANT");
     Scrie(Bilant, "01", "C1", Lei(1));
@@ -274,7 +274,7 @@ TEST_F(TabelCuFormule, TotaluriCitescUltimeleValori) {
     EXPECT_EQ(Bilant.Linii().Cauta("03")->Valoare(Bilant.IndexColoana("C1")), Lei(999));
 }
 
-TEST_F(TabelCuFormule, LiniaCuStelutaAdunaLiniileGasite) {
+TEST_F(TabelCuFormule, AStarredRowAddsTheRowsFound) {
     Sablon_.AdaugaLinie("11", "Din care 1");
     Sablon_.AdaugaLinie("12", "Din care 2");
     Sablon_.AdaugaLinie("20", "Total 1", "{1*}");
@@ -288,7 +288,7 @@ TEST_F(TabelCuFormule, LiniaCuStelutaAdunaLiniileGasite) {
 
 // The template is shared by the tables of every unit; cross references are completed
 // with each unit's own code.
-TEST_F(TabelCuFormule, ReferintaIncrucisataCitesteTabelulUnitatiiSale) {
+TEST_F(TabelCuFormule, ACrossReferenceReadsTheTableOfItsUnit) {
     TSablonTabelDate SablonFT;
     SablonFT.AdaugaColoana("TOTAL", "Total");
     SablonFT.AdaugaLinie("NI", "Intrari");
@@ -317,7 +317,7 @@ TEST_F(TabelCuFormule, ReferintaIncrucisataCitesteTabelulUnitatiiSale) {
                 ElementsAre("NI/TOTAL@FT@0002", "01/TOTAL@BILANT@0002"));
 }
 
-TEST_F(TabelCuFormule, ReferintaCatreUnTabelLipsaLasaTabelulCuCeleCompilateDeja) {
+TEST_F(TabelCuFormule, AReferenceToAMissingTableLeavesTheTableWithWhatIsCompiledAlready) {
     Sablon_.AdaugaReferintaIncrucisata("01", "C1", "{NI/TOTAL@FT@}");
     Banca_.SetModificat(false);
     EXPECT_THAT([&] { Unitate_->AdaugaTabelDinSablon("BILANT", Sablon_, ""); },
@@ -331,7 +331,7 @@ TEST_F(TabelCuFormule, ReferintaCatreUnTabelLipsaLasaTabelulCuCeleCompilateDeja)
     EXPECT_NO_THROW(Unitate_->AdaugaTabelDinSablon("BILANT", Sablon_, ""));
 }
 
-TEST_F(TabelCuFormule, ErorileSablonului) {
+TEST_F(TabelCuFormule, TemplateErrorsLeaveNothingPlaced) {
     const struct {
         const char* Nume;
         const char* Linie;

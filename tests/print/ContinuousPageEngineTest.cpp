@@ -62,7 +62,7 @@ TEST(SmartBloc, SizesOnceClearsThenKeepsAndChecksOffsets) {
     }
 }
 
-class PageEngineTest : public TSettingsFixture {
+class PageEngine : public TSettingsFixture {
 protected:
     void Print(const TPrintTableData& Table) {
         TContinuousServices Services{Printers_, Chooser_, Messages_};
@@ -97,7 +97,7 @@ protected:
     TFakeMessages Messages_;
 };
 
-TEST_F(PageEngineTest, EveryPageIsAJobAndTotalsCarryOver) {
+TEST_F(PageEngine, EveryPageIsAJobAndTotalsCarryOver) {
     Printers_.HorzRes = 3000; // the last page's signature lines reach past 2000
     Print(Payroll(50));
     EXPECT_EQ(Chooser_.Asked, 3);
@@ -135,7 +135,7 @@ TEST_F(PageEngineTest, EveryPageIsAJobAndTotalsCarryOver) {
     EXPECT_EQ(Get("General/Tiparesc"), "0");
 }
 
-TEST_F(PageEngineTest, UntickedPagesStillCountTowardsTheTotals) {
+TEST_F(PageEngine, UntickedPagesStillCountTowardsTheTotals) {
     Chooser_.Answer = std::vector<bool>{false, true, false};
     Print(Payroll(50));
     const auto Jobs = Printers_.PrintJobs();
@@ -145,13 +145,13 @@ TEST_F(PageEngineTest, UntickedPagesStillCountTowardsTheTotals) {
     EXPECT_EQ(Texts(Jobs[0], "946.000"), 1);
 }
 
-TEST_F(PageEngineTest, GivingUpPrintsNothing) {
+TEST_F(PageEngine, GivingUpPrintsNothing) {
     Chooser_.Cancel = true;
     Print(Payroll(50));
     EXPECT_TRUE(Printers_.PrintJobs().empty());
 }
 
-TEST_F(PageEngineTest, RowsPerPageOutsideOneToSixtyEightAreRefusedBeforeAnythingPrints) {
+TEST_F(PageEngine, RowsPerPageOutsideOneToSixtyEightAreRefusedBeforeAnythingPrints) {
     for (const char* value : {"0", "69", "-3"}) {
         Set("General/NrLinii", value);
         ExpectError<std::runtime_error>([&] { Print(Payroll(50)); },
@@ -164,7 +164,7 @@ TEST_F(PageEngineTest, RowsPerPageOutsideOneToSixtyEightAreRefusedBeforeAnything
     EXPECT_EQ(Chooser_.Asked, -1);
 }
 
-TEST_F(PageEngineTest, SixtyEightRowsFillAColumnToItsSeventyCells) {
+TEST_F(PageEngine, SixtyEightRowsFillAColumnToItsSeventyCells) {
     Set("General/NrLinii", "68");
     Print(Payroll(200));
     const auto Jobs = Printers_.PrintJobs();
@@ -176,7 +176,7 @@ TEST_F(PageEngineTest, SixtyEightRowsFillAColumnToItsSeventyCells) {
     EXPECT_EQ(Texts(Jobs[1], "REPORT"), 2);
 }
 
-TEST_F(PageEngineTest, EmptyCellsPrintAsBoldMarksOnTheFirstPageOnly) {
+TEST_F(PageEngine, EmptyCellsPrintAsBoldMarksOnTheFirstPageOnly) {
     // A '*' cell gets thick separators: count them in the rotated column.
     TPrintTableData T = Payroll(30);
     for (int r : {3, 25})
@@ -194,7 +194,7 @@ TEST_F(PageEngineTest, EmptyCellsPrintAsBoldMarksOnTheFirstPageOnly) {
     EXPECT_EQ(ThickSeparators(Jobs[1]), 0);
 }
 
-class UmbrellaTest : public PageEngineTest {
+class Umbrella : public PageEngine {
 protected:
     static TPrintTableData Groups() {
         TPrintTableData T;
@@ -216,7 +216,7 @@ protected:
     }
 };
 
-TEST_F(UmbrellaTest, BoxesSpanTheirColumnsAndWidenTheLastOne) {
+TEST_F(Umbrella, BoxesSpanTheirColumnsAndWidenTheLastOne) {
     Print(Groups());
     const auto Jobs = Printers_.PrintJobs();
     ASSERT_EQ(Jobs.size(), 1u);
@@ -234,7 +234,7 @@ TEST_F(UmbrellaTest, BoxesSpanTheirColumnsAndWidenTheLastOne) {
     EXPECT_EQ(Job.FindText("Grupa A")->X, 60 + (200 - 140) / 2);
 }
 
-TEST_F(UmbrellaTest, SecondLevelBoxesAndStarredCaptions) {
+TEST_F(Umbrella, SecondLevelBoxesAndStarredCaptions) {
     TPrintTableData T;
     T.Headers = {{"Ana|*Grupa|Sub"}, {"Bob|*Grupa|"}};
     T.Matrix = {{"1"}, {"2"}};
@@ -263,7 +263,7 @@ TEST_F(UmbrellaTest, SecondLevelBoxesAndStarredCaptions) {
     EXPECT_EQ(Pen(210, 500, 210, 900), 0); // Bob under one: header from 50
 }
 
-TEST_F(PageEngineTest, PrinterFailuresStopBeforeThePageDialog) {
+TEST_F(PageEngine, PrinterFailuresStopBeforeThePageDialog) {
     Printers_.Local.clear();
     ExpectError<EPrintFail>([&] { Print(Payroll(5)); },
                             "PrinterInfo::Logica de imprimanta specifica Windows 2000/NT a esuat. Exista vreo "
@@ -276,7 +276,7 @@ TEST_F(PageEngineTest, PrinterFailuresStopBeforeThePageDialog) {
     EXPECT_TRUE(Printers_.PrintJobs().empty());
 }
 
-TEST_F(UmbrellaTest, LabelsSitAtTheirUnitsAroundTheTable) {
+TEST_F(Umbrella, LabelsSitAtTheirUnitsAroundTheTable) {
     Print(Groups()); // table right edge 460
     const TRecording Job = Printers_.PrintJobs().at(0);
     auto At = [&](const QString& Text, int X, int Y, int Height) {
@@ -305,7 +305,7 @@ TEST_F(UmbrellaTest, LabelsSitAtTheirUnitsAroundTheTable) {
     EXPECT_EQ(Dots, (std::vector<int>{650 + 390, -10 + 330, -430 + 240}));
 }
 
-TEST_F(UmbrellaTest, TitleFontFollowsTitluMic) {
+TEST_F(Umbrella, TitleFontFollowsTitluMic) {
     Set("General/TitluMic", "2");
     Print(Groups());
     EXPECT_EQ(Printers_.PrintJobs().at(0).FindText("TITLU")->Font->Height, 120);
@@ -314,7 +314,7 @@ TEST_F(UmbrellaTest, TitleFontFollowsTitluMic) {
     EXPECT_FALSE(Printers_.PrintJobs().at(1).FindText("TITLU"));
 }
 
-TEST_F(UmbrellaTest, SignaturesOnlyOnTheLastPage) {
+TEST_F(Umbrella, SignaturesOnlyOnTheLastPage) {
     TPrintTableData T = Groups();
     for (auto& Column : T.Matrix)
         Column.resize(30, "5");
@@ -325,7 +325,7 @@ TEST_F(UmbrellaTest, SignaturesOnlyOnTheLastPage) {
     EXPECT_TRUE(Jobs[1].FindText("Director, Ion"));
 }
 
-class SheetTest : public PageEngineTest {
+class Sheet : public PageEngine {
 protected:
     // Ten upward columns 290 pixels wide; the right signature's dotted line ends at
     // 2900 - 650 + 780 = 3030, so w = 3030 + ScaleH(60) = 3630.
@@ -339,18 +339,18 @@ protected:
     }
 };
 
-TEST_F(SheetTest, AWidePageGoesOnSheetsSideBySide) {
+TEST_F(Sheet, AWidePageGoesOnSheetsSideBySide) {
     Print(Wide());
     const auto Jobs = Printers_.PrintJobs();
     ASSERT_EQ(Jobs.size(), 1u);
     ASSERT_EQ(Jobs[0].Count(TCall::StartPage), 2);
     std::vector<std::vector<const TCall*>> Sheets(2);
-    int Sheet = -1;
+    int S = -1;
     for (const TCall& C : Jobs[0].Calls) {
         if (C.Kind == TCall::StartPage)
-            ++Sheet;
+            ++S;
         if (C.Kind == TCall::ClippedText && C.Text == "1.000.000.000")
-            Sheets[static_cast<size_t>(Sheet)].push_back(&C);
+            Sheets[static_cast<size_t>(S)].push_back(&C);
     }
     EXPECT_EQ(Sheets[0].size(), 20u);
     // Columns 0..5 end left of 2000 and are skipped; column 6 (1740..2030) shifts left by 2000.
@@ -358,7 +358,7 @@ TEST_F(SheetTest, AWidePageGoesOnSheetsSideBySide) {
     EXPECT_EQ(Sheets[1][0]->X, 1740 + (290 - 260) / 2 - 2000);
 }
 
-TEST_F(SheetTest, OneSheetAsWideAsThePageWithTiparesc) {
+TEST_F(Sheet, OneSheetAsWideAsThePageWithTiparesc) {
     Set("General/Tiparesc", "1");
     Printers_.HorzResFor = [](const TDeviceMode& M) { return M.PaperLength ? M.PaperLength : 2000; };
     Print(Wide());

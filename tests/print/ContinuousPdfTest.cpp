@@ -76,7 +76,7 @@ struct Payroll {
     TVokVirtualGrid Grid;
 };
 
-class ContinuousPdfTest : public TMediuTest {
+class ContinuousPdf : public TMediuTest {
 protected:
     void SetUp() override {
         TMediuTest::SetUp();
@@ -104,7 +104,7 @@ protected:
     }
 };
 
-TEST_F(ContinuousPdfTest, AWideTableOfThreePagesPrintsTwoSheetsAPage) {
+TEST_F(ContinuousPdf, AWideTableOfThreePagesPrintsTwoSheetsAPage) {
     Payroll P(50);
     PrintAll(P.Grid);
     const QStringList Files = Written();
@@ -123,7 +123,7 @@ TEST_F(ContinuousPdfTest, AWideTableOfThreePagesPrintsTwoSheetsAPage) {
     PdfInImagini(Files[2], "continuous_page3", 50);
 }
 
-TEST_F(ContinuousPdfTest, TiparescPrintsEachPageOnOneSheetAsLongAsTheTable) {
+TEST_F(ContinuousPdf, TiparescPrintsEachPageOnOneSheetAsLongAsTheTable) {
     // The sheet's length counts a page unit (1/328 of the printable height) as a millimetre:
     // on 210 mm paper that is more than the table needs.
     Set("General/Tiparesc", "1");
@@ -141,7 +141,7 @@ TEST_F(ContinuousPdfTest, TiparescPrintsEachPageOnOneSheetAsLongAsTheTable) {
     PdfInImagini(Files[0], "continuous_one_sheet", 40);
 }
 
-TEST_F(ContinuousPdfTest, LaserSheetsAreA4InTheChosenOrientation) {
+TEST_F(ContinuousPdf, LaserSheetsAreA4InTheChosenOrientation) {
     Set("General/Laser", "1");
     Set("TipDocument", "2");
     Set("General/Landscape", "Nu");
@@ -155,7 +155,7 @@ TEST_F(ContinuousPdfTest, LaserSheetsAreA4InTheChosenOrientation) {
     EXPECT_GE(Info.Pagini, 1);
 }
 
-TEST_F(ContinuousPdfTest, ThePageDialogTicksInvertsAndGivesUp) {
+TEST_F(ContinuousPdf, ThePageDialogTicksInvertsAndGivesUp) {
     TSelectPageToPrint Dialog;
     Dialog.SetPages(5);
     EXPECT_EQ(Dialog.windowTitle(), "Tiparire state de plata");
@@ -188,7 +188,7 @@ TEST_F(ContinuousPdfTest, ThePageDialogTicksInvertsAndGivesUp) {
     EXPECT_TRUE(Another.Cancelled());
 }
 
-TEST_F(ContinuousPdfTest, ChoosingInTheDialogPrintsOnlyTheTickedPages) {
+TEST_F(ContinuousPdf, ChoosingInTheDialogPrintsOnlyTheTickedPages) {
     Payroll P(50);
     CandApare<TSelectPageToPrint>([](TSelectPageToPrint& D) {
         D.CheckListBox1->item(0)->setCheckState(Qt::Unchecked);
@@ -206,7 +206,7 @@ TEST_F(ContinuousPdfTest, ChoosingInTheDialogPrintsOnlyTheTickedPages) {
     EXPECT_EQ(Written().size(), 1);
 }
 
-TEST_F(ContinuousPdfTest, TheGridPrintDialogsContinuousFormatsPrintHere) {
+TEST_F(ContinuousPdf, TheGridPrintDialogsContinuousFormatsPrintHere) {
     InstallGridPrint();
     InstallContinuousPrint();
     Payroll P(10);

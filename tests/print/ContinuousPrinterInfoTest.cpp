@@ -14,7 +14,7 @@ using namespace kpv::print::test;
 
 namespace {
 
-class PrinterInfoTest : public TSettingsFixture {
+class ContinuousPrinterInfo : public TSettingsFixture {
 protected:
     std::unique_ptr<PrinterInfo> Make() { return std::make_unique<PrinterInfo>(Printers_, Messages_); }
 
@@ -22,7 +22,7 @@ protected:
     TFakeMessages Messages_;
 };
 
-TEST_F(PrinterInfoTest, FirstUseWritesEveryDefault) {
+TEST_F(ContinuousPrinterInfo, FirstUseWritesEveryDefault) {
     auto Info = Make();
     EXPECT_EQ(Get("General/CustomFont"), "Nu");
     EXPECT_EQ(Get("General/Landscape"), "Da");
@@ -49,7 +49,7 @@ TEST_F(PrinterInfoTest, FirstUseWritesEveryDefault) {
     EXPECT_TRUE(Mode.Monochrome);
 }
 
-TEST_F(PrinterInfoTest, ResolutionIsReadOnceAndRepairedWhenNotANumber) {
+TEST_F(ContinuousPrinterInfo, ResolutionIsReadOnceAndRepairedWhenNotANumber) {
     Set("General/Resolution", "300");
     LoadPrinterResolution();
     Set("General/Resolution", "600"); // a later change waits for the next start
@@ -71,7 +71,7 @@ struct TypeCase {
     int DocumentType;
 };
 
-class DocumentTypes : public PrinterInfoTest, public ::testing::WithParamInterface<TypeCase> {};
+class DocumentTypes : public ContinuousPrinterInfo, public ::testing::WithParamInterface<TypeCase> {};
 
 TEST_P(DocumentTypes, DecidePaperPenAndRowSlots) {
     const TypeCase& C = GetParam();
@@ -97,13 +97,13 @@ INSTANTIATE_TEST_SUITE_P(Table, DocumentTypes,
                                            TypeCase{"empty_is_0", "", 0, 3400, 7, 23, 0}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
-TEST_F(PrinterInfoTest, UnknownTypeIsRefusedBeforeAnyPrinterIsLookedFor) {
+TEST_F(ContinuousPrinterInfo, UnknownTypeIsRefusedBeforeAnyPrinterIsLookedFor) {
     Set("TipDocument", "9");
     ExpectError<std::runtime_error>([&] { Make(); }, "Nu cunosc tipul documentului");
     EXPECT_TRUE(Printers_.InformationModes.empty());
 }
 
-TEST_F(PrinterInfoTest, SettingsThatAreNotNumbersStopWithTheConversionError) {
+TEST_F(ContinuousPrinterInfo, SettingsThatAreNotNumbersStopWithTheConversionError) {
     for (const auto& [Key, Text] : {std::pair<QString, QString>{"General/Laser", "x1"},
                                     {"General/Delta la stanga", "1,5"},
                                     {"TipDocument", "doi"}}) {
@@ -115,7 +115,7 @@ TEST_F(PrinterInfoTest, SettingsThatAreNotNumbersStopWithTheConversionError) {
     }
 }
 
-TEST_F(PrinterInfoTest, YesIsOnlyDaWithItsCase) {
+TEST_F(ContinuousPrinterInfo, YesIsOnlyDaWithItsCase) {
     Set("General/Landscape", "da");
     Set("General/CustomFont", "DA");
     auto Info = Make();
@@ -132,7 +132,7 @@ struct LaserCase {
     bool ExpectLandscape;
 };
 
-class LaserSheets : public PrinterInfoTest, public ::testing::WithParamInterface<LaserCase> {};
+class LaserSheets : public ContinuousPrinterInfo, public ::testing::WithParamInterface<LaserCase> {};
 
 TEST_P(LaserSheets, TakeTheirSizeAndOrientation) {
     const LaserCase& C = GetParam();
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LaserSheets,
                                            LaserCase{"t1_A3_landscape", "1", "A4", "Nu", TDeviceMode::PaperA3, true}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
-TEST_F(PrinterInfoTest, LaserWithTypeThreeOrFourIsRefused) {
+TEST_F(ContinuousPrinterInfo, LaserWithTypeThreeOrFourIsRefused) {
     Set("General/Laser", "1");
     for (const char* type : {"3", "4"}) {
         Set("TipDocument", type);
@@ -168,7 +168,7 @@ TEST_F(PrinterInfoTest, LaserWithTypeThreeOrFourIsRefused) {
     }
 }
 
-TEST_F(PrinterInfoTest, SheetContextsThatCannotBeMadeSayWhich) {
+TEST_F(ContinuousPrinterInfo, SheetContextsThatCannotBeMadeSayWhich) {
     Set("General/Laser", "1");
     Printers_.Accept = [](const TDeviceMode&) { return false; };
     Set("TipDocument", "2");
@@ -227,12 +227,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "Imprimarea nu poate continua!"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
-TEST_F(PrinterInfoTest, InformationContextThatCannotBeMadeStopsThePrint) {
+TEST_F(ContinuousPrinterInfo, InformationContextThatCannotBeMadeStopsThePrint) {
     Printers_.RefuseInformationContext = true;
     ExpectError<EPrintFail>([&] { Make(); }, "PrinterInfo::Create Could not create Information Context");
 }
 
-TEST_F(PrinterInfoTest, ScalesInPageUnits) {
+TEST_F(ContinuousPrinterInfo, ScalesInPageUnits) {
     Printers_.VertRes = 3281;
     auto Info = Make();
     // 1000 * 3281 * 48109 overflows 32 bits: the vertical scale works in 64.
@@ -245,7 +245,7 @@ TEST_F(PrinterInfoTest, ScalesInPageUnits) {
     EXPECT_THROW(Info->ScaleH(300000), std::overflow_error);
 }
 
-TEST_F(PrinterInfoTest, DeltaCutsTheHeightAfterFontsAndScaleAreTaken) {
+TEST_F(ContinuousPrinterInfo, DeltaCutsTheHeightAfterFontsAndScaleAreTaken) {
     Set("General/Delta la stanga", "100");
     Printers_.VertRes = 3281;
     auto Info = Make();
@@ -264,7 +264,7 @@ struct FontCase {
     int HeaderWeight;
 };
 
-class Fonts : public PrinterInfoTest, public ::testing::WithParamInterface<FontCase> {};
+class Fonts : public ContinuousPrinterInfo, public ::testing::WithParamInterface<FontCase> {};
 
 TEST_P(Fonts, FollowTheDocumentType) {
     const FontCase& C = GetParam();
@@ -299,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FontCase{"t4", "4", {200, 110, 120, 60, 52, 62, 58, 52}, "Tahoma", 0}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
-TEST_F(PrinterInfoTest, CustomFontIsAnnouncedAndLeavesTheTextFontUnmade) {
+TEST_F(ContinuousPrinterInfo, CustomFontIsAnnouncedAndLeavesTheTextFontUnmade) {
     Set("General/CustomFont", "Da");
     Set("Custom Font/Font Text/TypeFace", "Courier");
     Set("Custom Font/Font Text/Bold", "Da");
@@ -317,7 +317,7 @@ TEST_F(PrinterInfoTest, CustomFontIsAnnouncedAndLeavesTheTextFontUnmade) {
     EXPECT_EQ(Get("General/CustomFont"), "Da");
 }
 
-TEST_F(PrinterInfoTest, CustomFontRecordReadsOnlyWhatExists) {
+TEST_F(ContinuousPrinterInfo, CustomFontRecordReadsOnlyWhatExists) {
     Set("Custom Font/Titlu/Size", "14");
     Set("Custom Font/Titlu/Italic", "Da");
     {
@@ -331,7 +331,7 @@ TEST_F(PrinterInfoTest, CustomFontRecordReadsOnlyWhatExists) {
     EXPECT_EQ(Get("Custom Font/Titlu/Bold"), "Nu");
 }
 
-TEST_F(PrinterInfoTest, LengthContextRetriesLongerAndRemeasures) {
+TEST_F(ContinuousPrinterInfo, LengthContextRetriesLongerAndRemeasures) {
     Printers_.Accept = [](const TDeviceMode& M) { return M.PaperLength >= 5; };
     auto Info = Make();
     Printers_.HorzRes = 4321;
@@ -349,14 +349,14 @@ TEST_F(PrinterInfoTest, LengthContextRetriesLongerAndRemeasures) {
     EXPECT_EQ(Info->TitleFont()->Height, 200); // fonts keep their first heights
 }
 
-TEST_F(PrinterInfoTest, LengthContextGivesUpAfterABoundedNumberOfLengths) {
+TEST_F(ContinuousPrinterInfo, LengthContextGivesUpAfterABoundedNumberOfLengths) {
     Printers_.Accept = [](const TDeviceMode&) { return false; };
     auto Info = Make();
     ExpectError<EPrintFail>([&] { Info->CreateLengthDC(0, true); }, "Nu pot genera DC cu lungimea " + std::to_string(PrinterInfo::MaxLengthRetries - 1));
     EXPECT_EQ(Printers_.DeviceModes.size(), size_t(PrinterInfo::MaxLengthRetries));
 }
 
-TEST_F(PrinterInfoTest, LengthWithoutRetryIsInMillimetres) {
+TEST_F(ContinuousPrinterInfo, LengthWithoutRetryIsInMillimetres) {
     Printers_.Accept = [](const TDeviceMode& M) { return M.PaperLength != 2500; };
     auto Info = Make();
     EXPECT_TRUE(Info->CreateLengthDC(120, false));

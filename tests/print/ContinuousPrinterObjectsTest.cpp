@@ -16,7 +16,7 @@ using namespace kpv::print::test;
 
 namespace {
 
-class PrinterObjectsTest : public TSettingsFixture {
+class PrinterObjects : public TSettingsFixture {
 protected:
     void SetUp() override {
         TSettingsFixture::SetUp();
@@ -48,7 +48,7 @@ protected:
     TRecordingCanvas Canvas_;
 };
 
-TEST_F(PrinterObjectsTest, LabelIsMeasuredInItsFontAndSkippedLeftOfTheOffset) {
+TEST_F(PrinterObjects, LabelIsMeasuredInItsFontAndSkippedLeftOfTheOffset) {
     PrinterLabel Label("Pagina nr. 2", Info_->SmallBoldFont(), 500, 16, *Info_, Canvas_);
     EXPECT_EQ(Label.Width(), 12 * 30);
     EXPECT_EQ(Label.Y(), 160);
@@ -65,22 +65,22 @@ TEST_F(PrinterObjectsTest, LabelIsMeasuredInItsFontAndSkippedLeftOfTheOffset) {
     EXPECT_EQ(Label.Y(), 167);
 }
 
-TEST_F(PrinterObjectsTest, ColumnIsAsWideAsItsWidestTextPlusTwoUnits) {
-    auto C = Column();
-    C->SetHeader("Nr");
-    Fill(*C, {"1", "*123456", "12"}, 5); // '*' measured as stored, in the text font
-    C->Measure(Canvas_, *Info_);
-    EXPECT_EQ(C->Right(), 100 + 7 * 20 + 20);
-    EXPECT_EQ(C->Width(), 160);
+TEST_F(PrinterObjects, ColumnIsAsWideAsItsWidestTextPlusTwoUnits) {
+    auto Col = Column();
+    Col->SetHeader("Nr");
+    Fill(*Col, {"1", "*123456", "12"}, 5); // '*' measured as stored, in the text font
+    Col->Measure(Canvas_, *Info_);
+    EXPECT_EQ(Col->Right(), 100 + 7 * 20 + 20);
+    EXPECT_EQ(Col->Width(), 160);
 
-    C->SetHeader("Denumirea");
-    C->Measure(Canvas_, *Info_);
-    EXPECT_EQ(C->Right(), 100 + 9 * 20 + 20);
+    Col->SetHeader("Denumirea");
+    Col->Measure(Canvas_, *Info_);
+    EXPECT_EQ(Col->Right(), 100 + 9 * 20 + 20);
 }
 
 // A printer whose bold letters are twice as wide: a bold total wider than its plain text
 // widens the column, so that its amount prints whole.
-TEST_F(PrinterObjectsTest, ABoldTotalWiderThanItsPlainTextWidensTheColumn) {
+TEST_F(PrinterObjects, ABoldTotalWiderThanItsPlainTextWidensTheColumn) {
     class TCanvasBoldLat : public TRecordingCanvas {
     public:
         TTextExtent Measure(const QString& Text) override {
@@ -90,24 +90,24 @@ TEST_F(PrinterObjectsTest, ABoldTotalWiderThanItsPlainTextWidensTheColumn) {
             return E;
         }
     } Lat;
-    auto C = Column();
-    Fill(*C, {"1", "*1.234,00"}, 2);
-    C->Measure(Lat, *Info_);
-    EXPECT_EQ(C->Right(), 100 + 8 * 20 * 2 + 20);
-    C->Draw(Lat, 0);
+    auto Col = Column();
+    Fill(*Col, {"1", "*1.234,00"}, 2);
+    Col->Measure(Lat, *Info_);
+    EXPECT_EQ(Col->Right(), 100 + 8 * 20 * 2 + 20);
+    Col->Draw(Lat, 0);
     const TCall* Total = Lat.Recording->FindText("1.234,00");
     ASSERT_TRUE(Total);
     EXPECT_GE(Total->X, 100) << "starts inside the column";
     EXPECT_EQ(Lat.Recording->Count(TCall::ClippedText), 2);
 }
 
-TEST_F(PrinterObjectsTest, CellPrefixesSteerFontPlaceAndSeparators) {
-    auto C = Column();
+TEST_F(PrinterObjects, CellPrefixesSteerFontPlaceAndSeparators) {
+    auto Col = Column();
     // Rows of m = (3070 - 900) div 7 = 310 pixels.
-    Fill(*C, {"a", "*Total", "Plata", ">", "!x", "?q", "b"}, 7);
-    C->Measure(Canvas_, *Info_); // right = 100 + 6*20 + 20 = 240 ("*Total" as stored)
-    ASSERT_EQ(C->Right(), 240);
-    C->Draw(Canvas_, 0);
+    Fill(*Col, {"a", "*Total", "Plata", ">", "!x", "?q", "b"}, 7);
+    Col->Measure(Canvas_, *Info_); // right = 100 + 6*20 + 20 = 240 ("*Total" as stored)
+    ASSERT_EQ(Col->Right(), 240);
+    Col->Draw(Canvas_, 0);
     const int M = 310;
     const TRecording& Rec = *Canvas_.Recording;
 
@@ -147,7 +147,7 @@ TEST_F(PrinterObjectsTest, CellPrefixesSteerFontPlaceAndSeparators) {
     EXPECT_EQ(Canvas_.SelectedPen(), Canvas_.DevicePen());
 }
 
-TEST_F(PrinterObjectsTest, BorderBitsChooseTheLinesAndFlagsTheirPens) {
+TEST_F(PrinterObjects, BorderBitsChooseTheLinesAndFlagsTheirPens) {
     struct Case {
         int Bits;
         bool LeftThick, RightThick;
@@ -185,28 +185,28 @@ TEST_F(PrinterObjectsTest, BorderBitsChooseTheLinesAndFlagsTheirPens) {
     }
 }
 
-TEST_F(PrinterObjectsTest, ColumnsLeftOfTheOffsetDrawNothing) {
-    auto C = Column();
-    Fill(*C, {"1"}, 3);
-    C->Measure(Canvas_, *Info_); // right 140
-    C->Draw(Canvas_, 141);
+TEST_F(PrinterObjects, ColumnsLeftOfTheOffsetDrawNothing) {
+    auto Col = Column();
+    Fill(*Col, {"1"}, 3);
+    Col->Measure(Canvas_, *Info_); // right 140
+    Col->Draw(Canvas_, 141);
     EXPECT_TRUE(Canvas_.Recording->Calls.empty());
-    C->Draw(Canvas_, 140);
+    Col->Draw(Canvas_, 140);
     const TCall* One = Canvas_.Recording->FindText("1");
     ASSERT_TRUE(One);
     EXPECT_EQ(One->X, 100 + (40 - 20) / 2 - 140);
 }
 
-TEST_F(PrinterObjectsTest, ColumnKeepsAtMostSeventyCells) {
-    auto C = Column();
-    C->SetCellCount(90);
-    EXPECT_EQ(C->CellCount(), 70);
-    C->SetCell(71, "dincolo");
-    EXPECT_EQ(C->Cell(71), "");
-    C->MoveDown(5);
-    EXPECT_EQ(C->Top(), 405);
-    EXPECT_EQ(C->HeaderBottom(), 905);
-    EXPECT_EQ(C->BodyBottom(), 3075);
+TEST_F(PrinterObjects, ColumnKeepsAtMostSeventyCells) {
+    auto Col = Column();
+    Col->SetCellCount(90);
+    EXPECT_EQ(Col->CellCount(), 70);
+    Col->SetCell(71, "dincolo");
+    EXPECT_EQ(Col->Cell(71), "");
+    Col->MoveDown(5);
+    EXPECT_EQ(Col->Top(), 405);
+    EXPECT_EQ(Col->HeaderBottom(), 905);
+    EXPECT_EQ(Col->BodyBottom(), 3075);
 }
 
 TEST(VerticalHeaderSplit, BreaksAfterBlanksHyphensAndTabsOutsideQuotes) {
@@ -225,7 +225,7 @@ TEST(VerticalHeaderSplit, BreaksAfterBlanksHyphensAndTabsOutsideQuotes) {
         EXPECT_EQ(VerticalPrinterColumn::SplitHeader(Header), Pieces) << Header.toStdString();
 }
 
-class VerticalColumnTest : public PrinterObjectsTest {
+class VerticalColumn : public PrinterObjects {
 protected:
     std::unique_ptr<VerticalPrinterColumn> Vertical(int Top, const QString& Header, const std::vector<QString>& Cells) {
         auto Column = std::make_unique<VerticalPrinterColumn>(127, false, false, Info_->ThickPen(), Info_->ThinPen(), Top,
@@ -243,7 +243,7 @@ protected:
     }
 };
 
-TEST_F(VerticalColumnTest, JoinsPiecesGreedilyBelowTheLimit) {
+TEST_F(VerticalColumn, JoinsPiecesGreedilyBelowTheLimit) {
     // Limit 900 - 500 - 60 = 340: "Total " + "general " = 280 fits, adding "de " (340) does not.
     auto Column = Vertical(50, "Total general de plata", {"1"});
     EXPECT_EQ(Texts(*Column), (QStringList{"Total general ", "de plata"}));
@@ -252,19 +252,19 @@ TEST_F(VerticalColumnTest, JoinsPiecesGreedilyBelowTheLimit) {
     EXPECT_EQ(Column->Right(), 100 + 30 + 120);
 }
 
-TEST_F(VerticalColumnTest, AWordReachingTheLimitStopsAllJoining) {
+TEST_F(VerticalColumn, AWordReachingTheLimitStopsAllJoining) {
     // Limit 900 - 800 - 60 = 40; "Sume " alone is 100 wide.
     auto Column = Vertical(80, "Sume de plata in lei", {"1"});
     EXPECT_EQ(Texts(*Column), (QStringList{"Sume ", "de ", "plata ", "in ", "lei"}));
 }
 
-TEST_F(VerticalColumnTest, EmptyHeaderIsAsWideAsTheWidestCell) {
+TEST_F(VerticalColumn, EmptyHeaderIsAsWideAsTheWidestCell) {
     auto Column = Vertical(40, "", {"12.345.678", "1"});
     EXPECT_TRUE(Column->HeaderLines().empty());
     EXPECT_EQ(Column->Right(), 100 + 30 + 10 * 20);
 }
 
-TEST_F(VerticalColumnTest, HeaderLinesRunUpwardFromTheHeaderBottom) {
+TEST_F(VerticalColumn, HeaderLinesRunUpwardFromTheHeaderBottom) {
     auto Column = Vertical(50, "Total general de plata", {"1"});
     Column->Draw(Canvas_, 30);
     const TCall* First = Canvas_.Recording->FindText("Total general ");
@@ -278,7 +278,7 @@ TEST_F(VerticalColumnTest, HeaderLinesRunUpwardFromTheHeaderBottom) {
     EXPECT_EQ(Second->Y, First->Y);
 }
 
-TEST_F(PrinterObjectsTest, BoxIsItsCaptionWideWithSixVerticalUnitsAndDrawsItsBits) {
+TEST_F(PrinterObjects, BoxIsItsCaptionWideWithSixVerticalUnitsAndDrawsItsBits) {
     CasetaSimpla Box(40, 50, 300, false, true, true, Info_->ThickPen(), Info_->ThinPen(), Info_->ColumnHeaderFont(),
                      "Venituri", 15, *Info_, Canvas_);
     EXPECT_EQ(Box.Width(), 8 * 20 + Info_->ScaleV(6));
@@ -299,7 +299,7 @@ TEST_F(PrinterObjectsTest, BoxIsItsCaptionWideWithSixVerticalUnitsAndDrawsItsBit
     EXPECT_EQ(Box.Bottom(), 503);
 }
 
-TEST_F(PrinterObjectsTest, WithoutATextFontCellsUseTheContextsFont) {
+TEST_F(PrinterObjects, WithoutATextFontCellsUseTheContextsFont) {
     QSettings(QSettings::UserScope, "Brevok", "Pondix 2000").setValue("General/CustomFont", "Da");
     PrinterInfo Custom(Printers_, Messages_);
     ASSERT_EQ(Custom.TextFont(), nullptr);

@@ -289,7 +289,7 @@ TEST_F(ExportLOT, WithoutACurrentUnitOrAFileOnlyWarns) {
 // Every failure: the message, the original byte for byte, and no file left beside it.
 struct TCazEsec;
 
-class ExportFailure : public ExportLOT, public ::testing::WithParamInterface<TCazEsec> {
+class ExportLOTEsuat : public ExportLOT, public ::testing::WithParamInterface<TCazEsec> {
 public:
     using ExportLOT::Banca_;
     using ExportLOT::Scrie;
@@ -305,44 +305,44 @@ public:
 
 struct TCazEsec {
     const char* Nume;
-    std::function<void(ExportFailure&, const std::string&)> Pregateste;
+    std::function<void(ExportLOTEsuat&, const std::string&)> Pregateste;
     const char* Mesaj;
 };
 
 const TCazEsec CazuriEsec[] = {
     {"missing_val15",
-     [](ExportFailure& T, const std::string& Fisier) {
+     [](ExportLOTEsuat& T, const std::string& Fisier) {
          T.Unitate("0001", {"02/65.02.03.01"});
          std::vector<TCamp> Campuri = CampuriLOT({15, 2});
          std::erase_if(Campuri, [](const TCamp& C) { return C.Nume == "VAL15"; });
-         CreeazaLOT(Fisier, Campuri, {ExportFailure::Veche("3", "01", "01001")});
+         CreeazaLOT(Fisier, Campuri, {ExportLOTEsuat::Veche("3", "01", "01001")});
      },
      "Fisierul LOT nu are campul VAL15"},
     {"value_too_wide",
-     [](ExportFailure& T, const std::string& Fisier) {
-         T.CuUnitate(Fisier, {8, 2}, {ExportFailure::Veche("3", "01", "01001")});
+     [](ExportLOTEsuat& T, const std::string& Fisier) {
+         T.CuUnitate(Fisier, {8, 2}, {ExportLOTEsuat::Veche("3", "01", "01001")});
          T.Scrie("{02/AN@DSP@.}", 1000000000);
      },
      "Valoarea 100.000,0000 nu incape in campul VAL01 (8,2) la inregistrarea 05.25.05001"},
     {"second_tipunt",
-     [](ExportFailure& T, const std::string& Fisier) {
+     [](ExportLOTEsuat& T, const std::string& Fisier) {
          T.CuUnitate(Fisier, {15, 2},
-                  {ExportFailure::Veche("", "01", "01001"), ExportFailure::Veche("3", "01", "01002"),
-                   ExportFailure::Veche("4", "01", "01003")});
+                  {ExportLOTEsuat::Veche("", "01", "01001"), ExportLOTEsuat::Veche("3", "01", "01002"),
+                   ExportLOTEsuat::Veche("4", "01", "01003")});
      },
      "In fisierul LOT destinatie apar cel putin 2 coduri distincte pentru TIPUNT: 3 si 4"},
     {"empty_file",
-     [](ExportFailure& T, const std::string& Fisier) { T.CuUnitate(Fisier, {15, 2}, {}); },
+     [](ExportLOTEsuat& T, const std::string& Fisier) { T.CuUnitate(Fisier, {15, 2}, {}); },
      "NU pot determina TIPUNT; Fisierul LOT nu a fost initializat?"},
     {"no_codord",
-     [](ExportFailure& T, const std::string& Fisier) {
-         TInregistrare I = ExportFailure::Veche("3", "01", "01001");
+     [](ExportLOTEsuat& T, const std::string& Fisier) {
+         TInregistrare I = ExportLOTEsuat::Veche("3", "01", "01001");
          I.erase("CODORD");
          T.CuUnitate(Fisier, {15, 2}, {I});
      },
      "NU pot determina CODORD; Fisierul LOT nu a fost initializat?"},
     {"missing_balance_sheet_row",
-     [](ExportFailure& T, const std::string& Fisier) {
+     [](ExportLOTEsuat& T, const std::string& Fisier) {
          // A unit whose balance sheet has one line only: the others cannot be read.
          static TSablonTabelDate Sablon;
          if (Sablon.NumarColoaneSablon() == 0) {
@@ -355,12 +355,12 @@ const TCazEsec CazuriEsec[] = {
          TUnitate& Unitate = T.Banca_.Unitati().Adauga(std::move(U));
          Unitate.AdaugaTabelDinSablon("BILANT", Sablon, "Bilant");
          T.Banca_.SetUnitateCurenta(&Unitate);
-         CreeazaLOT(Fisier, {15, 2}, {ExportFailure::Veche("3", "01", "01001")});
+         CreeazaLOT(Fisier, {15, 2}, {ExportLOTEsuat::Veche("3", "01", "01001")});
      },
      "Nu exista linia active_necurente"},
 };
 
-TEST_P(ExportFailure, LeavesTheFileAsItWas) {
+TEST_P(ExportLOTEsuat, LeavesTheFileAsItWas) {
     const std::string Fisier = Cale("LOT.DBF");
     GetParam().Pregateste(*this, Fisier);
     const QByteArray Inainte = Md5(Fisier);
@@ -371,7 +371,7 @@ TEST_P(ExportFailure, LeavesTheFileAsItWas) {
     EXPECT_EQ(Fisiere(), std::vector<std::string>{"LOT.DBF"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ExportFailure, ::testing::ValuesIn(CazuriEsec),
+INSTANTIATE_TEST_SUITE_P(Cases, ExportLOTEsuat, ::testing::ValuesIn(CazuriEsec),
                          [](const auto& Info) { return std::string(Info.param.Nume); });
 
 // Arrears of sources without a form of their own still get the all-sources block, once,

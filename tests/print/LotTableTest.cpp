@@ -49,9 +49,9 @@ const TCazNumeric CazuriNumerice[] = {
     {"smallest_value", std::numeric_limits<Currency>::min(), 30, 2, "           -922337203685477.58"},
 };
 
-class NumericText : public ::testing::TestWithParam<TCazNumeric> {};
+class ValoareDBF : public ::testing::TestWithParam<TCazNumeric> {};
 
-TEST_P(NumericText, IsExactAndRightAligned) {
+TEST_P(ValoareDBF, IsExactAndRightAligned) {
     const TCazNumeric& Caz = GetParam();
     const std::optional<std::string> Text = kpv::TextNumeric(Caz.Valoare, Caz.Latime, Caz.Zecimale);
     if (!Caz.Text) {
@@ -65,10 +65,10 @@ TEST_P(NumericText, IsExactAndRightAligned) {
         EXPECT_EQ(kpv::CitesteNumeric(*Text), kpv::RotunjesteLaZecimale(Caz.Valoare, Caz.Zecimale));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NumericText, ::testing::ValuesIn(CazuriNumerice),
+INSTANTIATE_TEST_SUITE_P(Cases, ValoareDBF, ::testing::ValuesIn(CazuriNumerice),
                          [](const auto& Info) { return std::string(Info.param.Nume); });
 
-TEST(NumericField, ReadsBackWhatDBaseWrites) {
+TEST(CitesteNumeric, ReadsBackWhatDBaseWrites) {
     EXPECT_EQ(kpv::CitesteNumeric("   12.5"), 125000);
     EXPECT_EQ(kpv::CitesteNumeric("-0.00001"), 0);
     EXPECT_EQ(kpv::CitesteNumeric("  "), 0);
@@ -78,7 +78,7 @@ TEST(NumericField, ReadsBackWhatDBaseWrites) {
     EXPECT_FALSE(kpv::CitesteNumeric("99999999999999999999").has_value());
 }
 
-class LotTable : public ::testing::Test {
+class TabelLOT : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(Dir_.isValid()); }
     std::string Cale(const char* Nume) const { return Dir_.filePath(Nume).toStdString(); }
@@ -104,7 +104,7 @@ protected:
     QTemporaryDir Dir_;
 };
 
-TEST_F(LotTable, OpensExactlyTheChosenFileAndReplacesOnlyIt) {
+TEST_F(TabelLOT, OpensExactlyTheChosenFileAndReplacesOnlyIt) {
     // shapelib's own open would take "LOT.dbf" for "LOT.DBF".
     const std::string Ales = Cale("LOT.DBF");
     const std::string Vecin = Cale("LOT.dbf");
@@ -128,7 +128,7 @@ TEST_F(LotTable, OpensExactlyTheChosenFileAndReplacesOnlyIt) {
     EXPECT_EQ(Fisiere(Dir_.path().toStdString()), (std::vector<std::string>{"LOT.DBF", "LOT.dbf"}));
 }
 
-TEST_F(LotTable, IgnoresDeletedRecords) {
+TEST_F(TabelLOT, IgnoresDeletedRecords) {
     CreeazaLOT(Cale("lot.dbf"), {15, 2}, {Cod("01", "01001"), Cod("02", "02001", "9"), Cod("03", "03001")}, {1});
     const TTabelLOT Tabel(Cale("lot.dbf"));
     ASSERT_EQ(Tabel.NumarInregistrari(), 2);
@@ -137,7 +137,7 @@ TEST_F(LotTable, IgnoresDeletedRecords) {
     EXPECT_EQ(Tabel.Text(1, TTabelLOT::NRVAL), "2");
 }
 
-TEST_F(LotTable, NamesTheFirstMissingField) {
+TEST_F(TabelLOT, NamesTheFirstMissingField) {
     std::vector<TCamp> Campuri = CampuriLOT({15, 2});
     std::erase_if(Campuri, [](const TCamp& C) { return C.Nume == "VAL15" || C.Nume == "OCTBL"; });
     CreeazaLOT(Cale("lot.dbf"), Campuri, {});
@@ -152,9 +152,9 @@ struct TCazAntet {
     std::vector<unsigned char> Octeti;
 };
 
-class LotHeader : public LotTable, public ::testing::WithParamInterface<TCazAntet> {};
+class AntetDBF : public TabelLOT, public ::testing::WithParamInterface<TCazAntet> {};
 
-TEST_P(LotHeader, IsRefusedBeforeAnythingIsRead) {
+TEST_P(AntetDBF, IsRefusedBeforeAnythingIsRead) {
     const std::string Fisier = Cale("lot.dbf");
     CreeazaLOT(Fisier, {15, 2}, {Cod("01", "01001")});
     {
@@ -168,7 +168,7 @@ TEST_P(LotHeader, IsRefusedBeforeAnythingIsRead) {
     EXPECT_EQ(Md5(Fisier), Inainte);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LotHeader,
+INSTANTIATE_TEST_SUITE_P(Cases, AntetDBF,
                          ::testing::Values(TCazAntet{"record_count_past_the_end", 4, {0xFF, 0xFF, 0xFF, 0x7F}},
                                            TCazAntet{"header_length_past_the_end", 8, {0xFF, 0xFF}},
                                            TCazAntet{"header_too_short", 8, {0x10, 0x00}},
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LotHeader,
                                            TCazAntet{"field_wider_than_the_record", 32 + 16, {0xFF}}),
                          [](const auto& Info) { return std::string(Info.param.Nume); });
 
-TEST_F(LotTable, RefusesATableWithAProductionIndex) {
+TEST_F(TabelLOT, RefusesATableWithAProductionIndex) {
     const std::string Fisier = Cale("lot.dbf");
     CreeazaLOT(Fisier, {15, 2}, {Cod("01", "01001")});
     {
@@ -187,7 +187,7 @@ TEST_F(LotTable, RefusesATableWithAProductionIndex) {
     EXPECT_THROW_MESAJ(TTabelLOT Tabel(Fisier), EroareLOT, ::testing::HasSubstr("index de productie (.mdx)"));
 }
 
-TEST_F(LotTable, RewriteKeepsTheHeaderAndThePermissions) {
+TEST_F(TabelLOT, RewriteKeepsTheHeaderAndThePermissions) {
     const std::string Fisier = Cale("lot.dbf");
     CreeazaLOT(Fisier, {18, 4}, {Cod("01", "01001"), Cod("01", "01002")});
     ASSERT_EQ(chmod(Fisier.c_str(), 0640), 0);
@@ -232,7 +232,7 @@ TEST_F(LotTable, RewriteKeepsTheHeaderAndThePermissions) {
     EXPECT_EQ(Fisiere(Dir_.path().toStdString()), std::vector<std::string>{"lot.dbf"});
 }
 
-TEST_F(LotTable, AnAbandonedRewriteLeavesTheOriginalAndNoNewFile) {
+TEST_F(TabelLOT, AnAbandonedRewriteLeavesTheOriginalAndNoNewFile) {
     const std::string Fisier = Cale("lot.dbf");
     CreeazaLOT(Fisier, {8, 2}, {Cod("01", "01001")});
     const QByteArray Inainte = Md5(Fisier);
@@ -256,7 +256,7 @@ TEST_F(LotTable, AnAbandonedRewriteLeavesTheOriginalAndNoNewFile) {
 // Copies a killed rewrite left beside the file are removed at the next rewrite of that
 // file: exactly the ".<name>.XXXXXX" pattern, regular files that no running rewrite holds.
 // The file is replaced: a new inode with the old rights.
-TEST_F(LotTable, TheNextRewriteRemovesTheCopiesAKilledOneLeft) {
+TEST_F(TabelLOT, TheNextRewriteRemovesTheCopiesAKilledOneLeft) {
     const std::string Fisier = Cale("LOT.DBF");
     CreeazaLOT(Fisier, {15, 2}, {Cod("01", "01001")});
     ASSERT_EQ(chmod(Fisier.c_str(), 0640), 0);
@@ -298,7 +298,7 @@ TEST_F(LotTable, TheNextRewriteRemovesTheCopiesAKilledOneLeft) {
     EXPECT_EQ(Dupa.st_mode & 07777, 0640u);
 }
 
-TEST_F(LotTable, FollowsASymbolicLinkToTheFileItNames) {
+TEST_F(TabelLOT, FollowsASymbolicLinkToTheFileItNames) {
     const std::string Fisier = Cale("real.dbf");
     CreeazaLOT(Fisier, {15, 2}, {Cod("01", "01001")});
     std::filesystem::create_symlink(Fisier, Cale("LOT.DBF"));

@@ -142,7 +142,7 @@ TEST(ArhivaZ, OneLevel9StreamOfTheWholeFile) {
 
 // ---- SMTP
 
-class Smtp : public CuSetari {
+class MailMessage : public CuSetari {
 protected:
     void SetUp() override {
         CuSetari::SetUp();
@@ -185,7 +185,7 @@ protected:
     TServer Server_;
 };
 
-TEST_F(Smtp, AuthLoginEnvelopeHeadersAndTheZAttachment) {
+TEST_F(MailMessage, AuthLoginEnvelopeHeadersAndTheZAttachment) {
     PornesteInClar();
     TVokMailMessage M;
     EXPECT_EQ(M.Expeditor.Nume, "Client Anonim Brevok SOFT");
@@ -226,7 +226,7 @@ TEST_F(Smtp, AuthLoginEnvelopeHeadersAndTheZAttachment) {
     EXPECT_FALSE(Jurnal(Inregistrari()).contains(Parola));
 }
 
-TEST_F(Smtp, EmptyFileTravelsAsAValidEmptyStream) {
+TEST_F(MailMessage, EmptyFileTravelsAsAValidEmptyStream) {
     PornesteInClar();
     Scrie(Cale("gol.kpv106"), {});
     TVokMailMessage M;
@@ -240,7 +240,7 @@ TEST_F(Smtp, EmptyFileTravelsAsAValidEmptyStream) {
     EXPECT_TRUE(Dezarhiveaza(Z).isEmpty());
 }
 
-TEST_F(Smtp, WrongPasswordAndRefusedRecipientAreErrorsWithoutThePassword) {
+TEST_F(MailMessage, WrongPasswordAndRefusedRecipientAreErrorsWithoutThePassword) {
     PornesteInClar("refuzat@centru.test");
     {
         TVokMailMessage M;
@@ -257,7 +257,7 @@ TEST_F(Smtp, WrongPasswordAndRefusedRecipientAreErrorsWithoutThePassword) {
     EXPECT_EQ(NumarMesaje(Inregistrari()), 0);
 }
 
-TEST_F(Smtp, SilentPeerTimesOut) {
+TEST_F(MailMessage, SilentPeerTimesOut) {
     ASSERT_EQ(PornesteTacut(Server_, Inregistrari()), "");
     Configureaza(Server_.Port());
     QSettings().setValue("mail/timeoutSeconds", 2);
@@ -267,7 +267,7 @@ TEST_F(Smtp, SilentPeerTimesOut) {
     EXPECT_TRUE(Jurnal(Inregistrari()).contains("CONECTARE"));
 }
 
-TEST_F(Smtp, NothingIsSentWithoutFileHostUserOrPassword) {
+TEST_F(MailMessage, NothingIsSentWithoutFileHostUserOrPassword) {
     PornesteInClar();
     {
         TVokMailMessage M;
@@ -296,7 +296,7 @@ TEST_F(Smtp, NothingIsSentWithoutFileHostUserOrPassword) {
 
 // A server that offers no STARTTLS: the exchange ends after EHLO, before AUTH, with an
 // error naming the setting; with the setting the login goes in clear.
-TEST_F(Smtp, NoStartTlsNoLoginUnlessTheSettingAllowsIt) {
+TEST_F(MailMessage, NoStartTlsNoLoginUnlessTheSettingAllowsIt) {
     PornesteSiConfigureaza();
     {
         TVokMailMessage M;
@@ -319,7 +319,7 @@ TEST_F(Smtp, NoStartTlsNoLoginUnlessTheSettingAllowsIt) {
     EXPECT_TRUE(Jurnal(Inregistrari()).contains("AUTH LOGIN ok tls=False"));
 }
 
-TEST_F(Smtp, StartTlsWhenOfferedAndAnUnverifiedCertificateIsAnError) {
+TEST_F(MailMessage, StartTlsWhenOfferedAndAnUnverifiedCertificateIsAnError) {
     FaCertificat(Dosar_.path());
     PornesteSiConfigureaza(Dosar_.path());
     for (const bool InClar : {false, true}) {
@@ -347,7 +347,7 @@ TEST_F(Smtp, StartTlsWhenOfferedAndAnUnverifiedCertificateIsAnError) {
 }
 
 // The smtps port speaks TLS from the first byte; the certificate is checked there too.
-TEST_F(Smtp, SmtpsFromTheFirstByteOnItsPort) {
+TEST_F(MailMessage, SmtpsFromTheFirstByteOnItsPort) {
     QSettings().setValue("mail/port", TVokMailMessage::PortSmtps);
     EXPECT_TRUE(TVokMailMessage().TlsImplicit);
     QSettings().setValue("mail/port", 587);
@@ -372,7 +372,7 @@ TEST_F(Smtp, SmtpsFromTheFirstByteOnItsPort) {
 
 // ---- Downloads
 
-class Http : public CuSetari {
+class DescarcareHttp : public CuSetari {
 protected:
     void SetUp() override {
         CuSetari::SetUp();
@@ -385,7 +385,7 @@ protected:
     TServer Server_;
 };
 
-TEST_F(Http, BodyIntoMemoryWithProgressAndErrors) {
+TEST_F(DescarcareHttp, BodyIntoMemoryWithProgressAndErrors) {
     const QByteArray Date = QByteArray("0123456789").repeated(50000);
     Scrie(Cale("www/setup.exe"), Date);
     TOptiuniDescarcare O;
@@ -422,7 +422,7 @@ TEST_F(Http, BodyIntoMemoryWithProgressAndErrors) {
     }
 }
 
-TEST_F(Http, RedirectsStayOnHttp) {
+TEST_F(DescarcareHttp, RedirectsStayOnHttp) {
     TServer Redirect;
     ASSERT_EQ(PornesteTacut(Redirect, Cale("redirect"),
                             "HTTP/1.0 302 Found\\r\\nLocation: file:///etc/passwd\\r\\nContent-Length: 0\\r\\n\\r\\n"),
@@ -433,7 +433,7 @@ TEST_F(Http, RedirectsStayOnHttp) {
                        std::exception, ::testing::HasSubstr("Protocol \"file\""));
 }
 
-TEST_F(Http, StalledPeerEndsTheTransfer) {
+TEST_F(DescarcareHttp, StalledPeerEndsTheTransfer) {
     TServer Tacut;
     ASSERT_EQ(PornesteTacut(Tacut, Cale("tacut"), "HTTP/1.0 200 OK\\r\\nContent-Length: 100000\\r\\n\\r\\nabc"), "");
     TOptiuniDescarcare O;

@@ -62,7 +62,7 @@ protected:
     TAddClassFunc Dialog_;
 };
 
-TEST_F(AddClassFunc, SeDeschideFaraSursaSiOkNuFaceNimic) {
+TEST_F(AddClassFunc, OpensWithoutASourceAndOkDoesNothing) {
     EXPECT_EQ(Dialog_.windowTitle(), "Adauga clasificatie functionala");
     bool Verificat = false;
     const int Rezultat = Ruleaza(Dialog_, [&] {
@@ -88,7 +88,7 @@ TEST_F(AddClassFunc, SeDeschideFaraSursaSiOkNuFaceNimic) {
     EXPECT_EQ(Dialog_.SursaAleasa, "");
 }
 
-TEST_F(AddClassFunc, SursaCrediteInterneListeazaToateLiniileSiMarcheazaFrunzele) {
+TEST_F(AddClassFunc, TheDomesticCreditSourceListsEveryLineAndMarksTheLeaves) {
     const int Rezultat = Ruleaza(Dialog_, [&] {
         const int Index = IndexSursa(Dialog_, "07");
         ASSERT_GE(Index, 0);
@@ -118,7 +118,7 @@ TEST_F(AddClassFunc, SursaCrediteInterneListeazaToateLiniileSiMarcheazaFrunzele)
     EXPECT_EQ(Rezultat, ResultCancel);
 }
 
-TEST_F(AddClassFunc, OFrunzaAlegaInchideCuOk) {
+TEST_F(AddClassFunc, AChosenLeafClosesWithOk) {
     const int Rezultat = Ruleaza(Dialog_, [&] {
         Dialog_.sf_list()->setCurrentIndex(IndexSursa(Dialog_, "02"));
         QTreeWidgetItem* Nod = Linie(Dialog_, "65.02.03.01: ");
@@ -132,7 +132,7 @@ TEST_F(AddClassFunc, OFrunzaAlegaInchideCuOk) {
     EXPECT_EQ(Dialog_.CodAles, "65.02.03.01");
 }
 
-TEST_F(AddClassFunc, AltaSursaInlocuiesteLiniile) {
+TEST_F(AddClassFunc, AnotherSourceReplacesTheLines) {
     Ruleaza(Dialog_, [&] {
         Dialog_.sf_list()->setCurrentIndex(IndexSursa(Dialog_, "02"));
         const int Locale = Dialog_.VT()->topLevelItemCount();
@@ -153,7 +153,7 @@ TEST_F(AddClassFunc, AltaSursaInlocuiesteLiniile) {
 }
 
 // A chapter heading chosen and Ok: the dialog says why it stays open, in one sentence.
-TEST_F(AddClassFunc, UnCapitolAlesSpuneDeCeNuEsteAcceptat) {
+TEST_F(AddClassFunc, AChosenChapterSaysWhyItIsNotAccepted) {
     std::string Spus;
     Mesaje_.LaIntrebare = [&](const TMesajPrimit& M) {
         Spus = M.Text;

@@ -22,7 +22,7 @@ QString LabelText(const QWidget& W, const char* Name) {
 
 } // namespace
 
-TEST(TAsteptatiPutin, ShowsMessageAndProgressAndTakesItsTime) {
+TEST(AsteptatiPutin, ShowsMessageAndProgressAndTakesItsTime) {
     TAsteptatiPutin Wait;
     EXPECT_EQ(Wait.windowTitle(), "AsteptatiPutin");
     EXPECT_EQ(LabelText(Wait, "Label1"), "Va rugam asteptati putin,");
@@ -65,7 +65,7 @@ protected:
 
 // A save reports one text per table: sixty texts in quick succession must each be painted
 // and must not hold the save. The clock stands still, so any wait for time would never end.
-TEST(TAsteptatiPutin, QuickTextsArePaintedWithoutWaiting) {
+TEST(AsteptatiPutin, QuickTextsArePaintedWithoutWaiting) {
     TAsteptatiPutin Wait;
     qint64 Acum = 1000;
     Wait.SetCeas([&Acum] { return Acum; });
@@ -90,7 +90,7 @@ TEST(TAsteptatiPutin, QuickTextsArePaintedWithoutWaiting) {
     Wait.Opreste();
 }
 
-TEST(TAsteptatiPutin, GivesBackExactlyTheWindowsItTook) {
+TEST(AsteptatiPutin, GivesBackExactlyTheWindowsItTook) {
     QWidget Enabled;
     QWidget Disabled;
     QWidget Hidden;
@@ -108,7 +108,7 @@ TEST(TAsteptatiPutin, GivesBackExactlyTheWindowsItTook) {
     EXPECT_TRUE(Hidden.isEnabled());
 }
 
-TEST(TAsteptatiPutin, EngineReachesTheProgramWindowOnceInstalled) {
+TEST(AsteptatiPutin, EngineReachesTheProgramWindowOnceInstalled) {
     InstallAsteptatiPutin();
     {
         TAsteptatiPutinScope Scope("Salvez datele");

@@ -121,7 +121,7 @@ const std::vector<std::vector<std::string>> LiniiMici = {
     {"05", "Preluat", "{10/S@X@.}", "{01/B@T@.}", "0"},
 };
 
-class EcranTest : public ::testing::Test {
+class EcranKPVDoc : public ::testing::Test {
 protected:
     void SetUp() override {
         TBancaDeDate& Banca = ReseteazaBancaDeDate();
@@ -196,7 +196,7 @@ void Salveaza(QWidget& W, const QString& Nume) { SalveazaPoza(W, QStringLiteral(
 
 // ---- building the screen ----------------------------------------------------------------
 
-TEST_F(EcranTest, BuildsColumnsLinesAndTextsFromTheLayoutAndTheCurrentUnit) {
+TEST_F(EcranKPVDoc, BuildsColumnsLinesAndTextsFromTheLayoutAndTheCurrentUnit) {
     const int Liste = ManagerFuncHook().NumarListe();
     Incarca();
     EXPECT_EQ(ManagerFuncHook().NumarListe(), Liste) << "the \"in_doc\" list lives only while the screen loads";
@@ -249,7 +249,7 @@ TEST_F(EcranTest, BuildsColumnsLinesAndTextsFromTheLayoutAndTheCurrentUnit) {
                                     "Sterge datele din tabel", "Operatiuni \"DXB\""}));
 }
 
-TEST_F(EcranTest, WithoutACurrentUnitTheLayoutsHeaderStays) {
+TEST_F(EcranKPVDoc, WithoutACurrentUnitTheLayoutsHeaderStays) {
     BancaDeDate().SetUnitateCurenta(nullptr);
     Incarca({{"01", "Primul", "{01/S@T@.}", "{01/B@T@.}", "0"}});
     EXPECT_EQ(Ecran_.G()->AntetLinia1, "Antetul definitiei");
@@ -257,7 +257,7 @@ TEST_F(EcranTest, WithoutACurrentUnitTheLayoutsHeaderStays) {
     EXPECT_EQ(TextCelula(0, 1), "1.234") << "\".\" stands for every unit";
 }
 
-TEST_F(EcranTest, LoadFailuresNameTheirCauseAndLeaveNoFunctionListBehind) {
+TEST_F(EcranKPVDoc, LoadFailuresNameTheirCauseAndLeaveNoFunctionListBehind) {
     const int Liste = ManagerFuncHook().NumarListe();
     struct Caz {
         const char* Nume;
@@ -298,7 +298,7 @@ TEST_F(EcranTest, LoadFailuresNameTheirCauseAndLeaveNoFunctionListBehind) {
 
 // ---- values, texts and looks ------------------------------------------------------------
 
-TEST_F(EcranTest, WholeAmountsDropTheirDecimalsUntilOneIsNot) {
+TEST_F(EcranKPVDoc, WholeAmountsDropTheirDecimalsUntilOneIsNot) {
     TFereastraFalsa Fereastra;
     Incarca();
     EXPECT_TRUE(Ecran_.UnitatiIntregi());
@@ -321,7 +321,7 @@ TEST_F(EcranTest, WholeAmountsDropTheirDecimalsUntilOneIsNot) {
     EXPECT_EQ(Fereastra.Tickuri, 2);
 }
 
-TEST_F(EcranTest, AFractionShownBeforeTheNextCheckClearsTheFlagAsItIsPainted) {
+TEST_F(EcranKPVDoc, AFractionShownBeforeTheNextCheckClearsTheFlagAsItIsPainted) {
     Incarca();
     Pune("{02/S@T@0001}", 1); // behind the screen's back
     EXPECT_TRUE(Ecran_.UnitatiIntregi());
@@ -330,7 +330,7 @@ TEST_F(EcranTest, AFractionShownBeforeTheNextCheckClearsTheFlagAsItIsPainted) {
     EXPECT_EQ(TextCelula(0, 1), "1.234,00");
 }
 
-TEST_F(EcranTest, CheckMarksShowXAndToggleWithoutEditorOrAutosave) {
+TEST_F(EcranKPVDoc, CheckMarksShowXAndToggleWithoutEditorOrAutosave) {
     TFereastraFalsa Fereastra;
     Incarca();
     struct Caz {
@@ -371,7 +371,7 @@ TEST_F(EcranTest, CheckMarksShowXAndToggleWithoutEditorOrAutosave) {
     EXPECT_FALSE(DeschideEditorul(0, 0));
 }
 
-TEST_F(EcranTest, ComputedCellsHaveTheReadOnlyBackgroundAndNegativeOnesAreRedAndBold) {
+TEST_F(EcranKPVDoc, ComputedCellsHaveTheReadOnlyBackgroundAndNegativeOnesAreRedAndBold) {
     Incarca();
     TColor Fundal;
     TFontVokCuloriColoana Font;
@@ -399,7 +399,7 @@ TEST_F(EcranTest, ComputedCellsHaveTheReadOnlyBackgroundAndNegativeOnesAreRedAnd
     EXPECT_EQ(Stocat.Color, clRed);
 }
 
-TEST_F(EcranTest, AnUnreadableCellShowsAnErrorInsteadOfAnAmount) {
+TEST_F(EcranKPVDoc, AnUnreadableCellShowsAnErrorInsteadOfAnAmount) {
     Incarca({{"01", "Primul", "{01/S@T@.}", "{01/B@T@.}", "0"},
              {"02", "Impartire", "{01/S@T@.}/0", "1/0", "in_doc('02',1)"},
              {"03", "Lipsa", "0", "{01/B@T@.}", "in_doc('99',1)"},
@@ -432,7 +432,7 @@ TEST_F(EcranTest, AnUnreadableCellShowsAnErrorInsteadOfAnAmount) {
     EXPECT_EQ(TextCelula(3, 3), "#EROARE") << "and the next read starts clean";
 }
 
-TEST_F(EcranTest, InDocFollowsTheLastLineOfTheCodeAndExplainsThroughIt) {
+TEST_F(EcranKPVDoc, InDocFollowsTheLastLineOfTheCodeAndExplainsThroughIt) {
     Incarca({{"01", "Primul", "{01/S@T@.}", "{01/B@T@.}", "in_doc('02',1)+in_doc('03',1)"},
              {"02", "Al doilea", "{02/S@T@.}", "{02/B@T@.}", "0"},
              {"2", "Acelasi cod", "7", "{02/B@T@.}", "in_doc('02',1)"},
@@ -450,7 +450,7 @@ TEST_F(EcranTest, InDocFollowsTheLastLineOfTheCodeAndExplainsThroughIt) {
 
 // ---- writing only into a position's own stored value ------------------------------------
 
-TEST_F(EcranTest, ACrossReferenceIsNeverWrittenFromTheScreen) {
+TEST_F(EcranKPVDoc, ACrossReferenceIsNeverWrittenFromTheScreen) {
     TFereastraFalsa Fereastra;
     Incarca();
     EXPECT_EQ(TextCelula(4, 1), "1.234") << "the cross reference shows T 01";
@@ -484,15 +484,15 @@ TEST_F(EcranTest, ACrossReferenceIsNeverWrittenFromTheScreen) {
     EXPECT_EQ(Citeste("{01/S@T@0001}"), Lei(1234));
 }
 
-class EcranBalantaTest : public EcranTest {
+class EcranBalanta : public EcranKPVDoc {
 protected:
     void SetUp() override {
-        EcranTest::SetUp();
+        EcranKPVDoc::SetUp();
         ConfiguratorBalanta().ConfigureazaUnitate(BancaDeDate(), *Unitate_);
     }
 };
 
-TEST_F(EcranBalantaTest, NoCellOfTheBalanceSheetTakesAValue) {
+TEST_F(EcranBalanta, NoCellOfTheBalanceSheetTakesAValue) {
     TFereastraFalsa Fereastra;
     PuneLei("{215/SID@BALANTA@0001}", 300);
     PuneLei("{2111/SID@BALANTA@0001}", 40);
@@ -527,7 +527,7 @@ TEST_F(EcranBalantaTest, NoCellOfTheBalanceSheetTakesAValue) {
     EXPECT_EQ(Fereastra.Tickuri, 0);
 }
 
-TEST_F(EcranBalantaTest, TheTrialBalanceTakesValuesOnItsLeafAccountsOnly) {
+TEST_F(EcranBalanta, TheTrialBalanceTakesValuesOnItsLeafAccountsOnly) {
     TFereastraFalsa Fereastra;
     Ecran_.IncarcaTabel(ConfiguratorBalanta().GuiBalanta(), std::make_unique<TDXBLink>());
     const TListaConturiBalanta& Conturi = ConturiBalanta();
@@ -553,7 +553,7 @@ TEST_F(EcranBalantaTest, TheTrialBalanceTakesValuesOnItsLeafAccountsOnly) {
     EXPECT_EQ(Fereastra.Tickuri, 1);
 }
 
-TEST_F(EcranBalantaTest, TypedAmountsReachTheAccountAndTheBalanceSheetFollows) {
+TEST_F(EcranBalanta, TypedAmountsReachTheAccountAndTheBalanceSheetFollows) {
     TFereastraFalsa Fereastra;
     Ecran_.IncarcaTabel(ConfiguratorBalanta().GuiBalanta(), std::make_unique<TDXBLink>());
     Ecran_.show();
@@ -611,7 +611,7 @@ TEST_F(EcranBalantaTest, TypedAmountsReachTheAccountAndTheBalanceSheetFollows) {
 
 // ---- clipboard and clearing -------------------------------------------------------------
 
-TEST_F(EcranTest, CopyGivesOneFieldPerColumnAndPastingItBackChangesNothing) {
+TEST_F(EcranKPVDoc, CopyGivesOneFieldPerColumnAndPastingItBackChangesNothing) {
     Incarca();
     Pune("{02/S@T@0001}", 12345678);
     Pune("{01/B@T@0001}", Lei(1));
@@ -648,7 +648,7 @@ TEST_F(EcranTest, CopyGivesOneFieldPerColumnAndPastingItBackChangesNothing) {
     EXPECT_EQ(TextCelula(0, 1), "1,50");
 }
 
-TEST_F(EcranTest, CumulativePasteAddsToStoredValuesOnly) {
+TEST_F(EcranKPVDoc, CumulativePasteAddsToStoredValuesOnly) {
     Incarca();
     Ecran_.CopiazaInClipboard();
     Mesaje_.Raspuns = ResultYes;
@@ -666,7 +666,7 @@ TEST_F(EcranTest, CumulativePasteAddsToStoredValuesOnly) {
     EXPECT_EQ(Citeste("{01/S@T@0001}"), Lei(3702));
 }
 
-TEST_F(EcranTest, AMismatchedPasteIsRefusedBeforeAnyWriteOrQuestion) {
+TEST_F(EcranKPVDoc, AMismatchedPasteIsRefusedBeforeAnyWriteOrQuestion) {
     Incarca();
     Ecran_.CopiazaInClipboard();
     const QString Bun = QApplication::clipboard()->text();
@@ -714,7 +714,7 @@ TEST_F(EcranTest, AMismatchedPasteIsRefusedBeforeAnyWriteOrQuestion) {
     (void)Bun;
 }
 
-TEST_F(EcranTest, WithoutItsOwnDialogServiceThePasteAsksTheMainWindow) {
+TEST_F(EcranKPVDoc, WithoutItsOwnDialogServiceThePasteAsksTheMainWindow) {
     FereastraPrincipalaFalsa Fereastra;
     Fereastra.MesajeFalse.Raspuns = ResultNo;
     TEcranKPVDoc Altul;
@@ -727,7 +727,7 @@ TEST_F(EcranTest, WithoutItsOwnDialogServiceThePasteAsksTheMainWindow) {
     Altul.DezlegaCelulele();
 }
 
-TEST_F(EcranTest, ClearingZeroesStoredValuesAndLeavesFormulas) {
+TEST_F(EcranKPVDoc, ClearingZeroesStoredValuesAndLeavesFormulas) {
     Incarca();
     Pune("{01/S@T@0001}", 5000);
     Pune("{02/B@T@0001}", Lei(1));
@@ -742,7 +742,7 @@ TEST_F(EcranTest, ClearingZeroesStoredValuesAndLeavesFormulas) {
 
 // ---- unbinding --------------------------------------------------------------------------
 
-TEST_F(EcranTest, UnboundCellsReadZeroAndPointNowhereIntoTheBank) {
+TEST_F(EcranKPVDoc, UnboundCellsReadZeroAndPointNowhereIntoTheBank) {
     Incarca();
     std::weak_ptr<ICelulaDate> Legata = Linie(0)->Celule[1];
     Ecran_.DezlegaCelulele();
@@ -759,7 +759,7 @@ TEST_F(EcranTest, UnboundCellsReadZeroAndPointNowhereIntoTheBank) {
 
 // ---- the formula explanation ------------------------------------------------------------
 
-TEST_F(EcranTest, TheExplanationButtonFollowsTheFocusedComputedCell) {
+TEST_F(EcranKPVDoc, TheExplanationButtonFollowsTheFocusedComputedCell) {
     Incarca();
     Ecran_.show();
     TVokVirtualGrid& G = *Ecran_.G();
@@ -801,7 +801,7 @@ TEST_F(EcranTest, TheExplanationButtonFollowsTheFocusedComputedCell) {
 
 // ---- pictures ---------------------------------------------------------------------------
 
-TEST_F(EcranBalantaTest, PicturesOfATableWithDecimalsAndOneInWholeUnitsWithARedNegativeTotal) {
+TEST_F(EcranBalanta, PicturesOfATableWithDecimalsAndOneInWholeUnitsWithARedNegativeTotal) {
     PuneLei("{2111/SID@BALANTA@0001}", 125000);
     Pune("{212/SID@BALANTA@0001}", 3456789012);
     Pune("{2131/SID@BALANTA@0001}", 78912345);
@@ -860,7 +860,7 @@ TEST_F(EcranBalantaTest, PicturesOfATableWithDecimalsAndOneInWholeUnitsWithARedN
     Bilant.DezlegaCelulele();
 }
 
-TEST_F(EcranTest, ThePicturePrintIsOfferedOnlyWhenTheFormPictureExists) {
+TEST_F(EcranKPVDoc, ThePicturePrintIsOfferedOnlyWhenTheFormPictureExists) {
     QTemporaryDir Dosar;
     auto D = Definitie(LiniiMici);
     D->FisierPoza = Dosar.filePath("lipsa.bin").toStdString();

@@ -21,7 +21,7 @@ public:
 
 } // namespace
 
-TEST(EcranKPV, StareaInitialaSiDezlegarea) {
+TEST(EcranKPV, InitialStateAndUnbinding) {
     TEcranCuCelule Ecran;
     EXPECT_EQ(Ecran.size(), QSize(320, 240));
     EXPECT_EQ(Ecran.Unitate, nullptr);
@@ -34,7 +34,7 @@ TEST(EcranKPV, StareaInitialaSiDezlegarea) {
     EXPECT_EQ(Ecran.Dezlegari, 1);
 }
 
-TEST(ListaEcrane, NuDetineEcranele) {
+TEST(ListaEcrane, DoesNotOwnTheScreens) {
     auto Primul = std::make_unique<TEcranKPV>();
     auto AlDoilea = std::make_unique<TEcranKPV>();
     QPointer<TEcranKPV> Urmarit(Primul.get());

@@ -65,7 +65,7 @@ void CandApare(std::function<void(TInfoFormula1&)> Pas) {
 
 } // namespace
 
-class InfoFormulaTest : public ::testing::Test {
+class InfoFormula : public ::testing::Test {
 protected:
     void SetUp() override {
         TBancaDeDate& Banca = ReseteazaBancaDeDate();
@@ -96,7 +96,7 @@ protected:
     static void Selecteaza(TInfoFormula1& Dialog, int Index) { Dialog.F1()->G()->MoveCurrent(1, Index + 1, true, true); }
 };
 
-TEST_F(InfoFormulaTest, TheFrameListsTheTermsAndAChangedStoredTermUpdatesTheResult) {
+TEST_F(InfoFormula, TheFrameListsTheTermsAndAChangedStoredTermUpdatesTheResult) {
     TFrameInfoFormula Frame;
     Frame.AfiseazaFormula(Celula("{D/S@T@.}"));
     EXPECT_EQ(Frame.Label2()->text(), "850,00");
@@ -143,7 +143,7 @@ TEST_F(InfoFormulaTest, TheFrameListsTheTermsAndAChangedStoredTermUpdatesTheResu
     EXPECT_EQ(Fundal, TColor(0xDCFAF3));
 }
 
-TEST_F(InfoFormulaTest, SignsHaveNoCellAndAnUnreadableTermShowsAnError) {
+TEST_F(InfoFormula, SignsHaveNoCellAndAnUnreadableTermShowsAnError) {
     TFrameInfoFormula Frame;
     Frame.AfiseazaFormula(Celula("2*({A/S@T@.}+{B/S@T@.})"));
     EXPECT_EQ(Texte(Frame), (QStringList{"(", "2", "*", "+ Contul de rezultat, linia A, coloana Suma",
@@ -164,7 +164,7 @@ TEST_F(InfoFormulaTest, SignsHaveNoCellAndAnUnreadableTermShowsAnError) {
     EXPECT_EQ(Valori, (QStringList{"1.000,00", "#EROARE"}));
 }
 
-TEST_F(InfoFormulaTest, ExplicatiiWithoutATermAsksForOne) {
+TEST_F(InfoFormula, ExplicatiiWithoutATermAsksForOne) {
     TMesajeDeTest Mesaje;
     TInfoFormula1 Dialog;
     Dialog.SetMesaje(&Mesaje);
@@ -183,7 +183,7 @@ TEST_F(InfoFormulaTest, ExplicatiiWithoutATermAsksForOne) {
     EXPECT_EQ(Dialog.Afiseaza(Celula("2*{A/S@T@.}")), ResultOk);
 }
 
-TEST_F(InfoFormulaTest, OkAtAnyDepthClosesTheChainAndInapoiGoesBackOneLevel) {
+TEST_F(InfoFormula, OkAtAnyDepthClosesTheChainAndInapoiGoesBackOneLevel) {
     TInfoFormula1 Dialog;
     std::vector<QString> Pasi;
     CandApare([&](TInfoFormula1& Primul) {
@@ -249,7 +249,7 @@ TEST_F(InfoFormulaTest, OkAtAnyDepthClosesTheChainAndInapoiGoesBackOneLevel) {
     EXPECT_EQ(Dialog.Afiseaza(Celula("{E/S@T@.}")), ResultOk);
 }
 
-TEST_F(InfoFormulaTest, FormatPozaAnswersYesNoOrCancel) {
+TEST_F(InfoFormula, FormatPozaAnswersYesNoOrCancel) {
     struct Caz {
         std::function<QPushButton*(TFormatPoza&)> Buton;
         int Rezultat;
@@ -280,7 +280,7 @@ TEST_F(InfoFormulaTest, FormatPozaAnswersYesNoOrCancel) {
     Salveaza(Dialog, QStringLiteral("format_poza.png"));
 }
 
-TEST_F(InfoFormulaTest, TheFunctionListShowsTheHelpOfTheSelectedFunction) {
+TEST_F(InfoFormula, TheFunctionListShowsTheHelpOfTheSelectedFunction) {
     TDXBLink Link;
     Link.Functii().Adauga("ln_cod", "Codul liniei curente", {});
     Link.Functii().Adauga("Zero", "Valoarea 0 daca argumentul este zero", {});
@@ -304,7 +304,7 @@ TEST_F(InfoFormulaTest, TheFunctionListShowsTheHelpOfTheSelectedFunction) {
     EXPECT_EQ(Dialog.exec(), ResultOk);
 }
 
-TEST_F(InfoFormulaTest, TheCodeListShowsCodesAndTextsAndPrintsItsGrid) {
+TEST_F(InfoFormula, TheCodeListShowsCodesAndTextsAndPrintsItsGrid) {
     TListaCoduriDoc Dialog;
     Dialog.G()->BeginUpdate();
     Dialog.AdaugaLinie("01", "Venituri din activitatea de baza");

@@ -12,7 +12,7 @@ using namespace kpv;
 
 namespace {
 
-class LargeFontScalerTest : public testing::Test {
+class LargeFontScaler : public testing::Test {
 protected:
     void WriteRatio(const QByteArray& Content) {
         QFile File(Dir_.filePath("LargeFonts.txt"));
@@ -31,7 +31,7 @@ protected:
 
 } // namespace
 
-TEST_F(LargeFontScalerTest, MissingFileIsCreatedWithOneToOne) {
+TEST_F(LargeFontScaler, MissingFileIsCreatedWithOneToOne) {
     TLargeFontScaler S = Scaler(120);
     EXPECT_EQ(S.ScaleSize(100), 125);
     EXPECT_EQ(S.Numerator(), 1);
@@ -41,7 +41,7 @@ TEST_F(LargeFontScalerTest, MissingFileIsCreatedWithOneToOne) {
     EXPECT_EQ(File.readLine().trimmed(), "1:1");
 }
 
-TEST_F(LargeFontScalerTest, RatioFromTheFile) {
+TEST_F(LargeFontScaler, RatioFromTheFile) {
     struct Case {
         const char* Name;
         QByteArray Content;
@@ -71,7 +71,7 @@ TEST_F(LargeFontScalerTest, RatioFromTheFile) {
     }
 }
 
-TEST_F(LargeFontScalerTest, RatioIsKeptOnceLoaded) {
+TEST_F(LargeFontScaler, RatioIsKeptOnceLoaded) {
     WriteRatio("3:2");
     TLargeFontScaler S = Scaler();
     EXPECT_EQ(S.ScaleSize(10), 15);
@@ -79,7 +79,7 @@ TEST_F(LargeFontScalerTest, RatioIsKeptOnceLoaded) {
     EXPECT_EQ(S.ScaleSize(10), 15);
 }
 
-TEST_F(LargeFontScalerTest, ResolutionAndRatioTogether) {
+TEST_F(LargeFontScaler, ResolutionAndRatioTogether) {
     WriteRatio("5:4");
     TLargeFontScaler S = Scaler(144);
     EXPECT_EQ(S.ScaleSize(100), 187); // (100*5 div 4) * 144 div 96
@@ -87,7 +87,7 @@ TEST_F(LargeFontScalerTest, ResolutionAndRatioTogether) {
     EXPECT_EQ(S.ScaleSize(INT_MAX), INT_MAX);
 }
 
-TEST_F(LargeFontScalerTest, UnwritableFolderFallsBackToTheMessageFont) {
+TEST_F(LargeFontScaler, UnwritableFolderFallsBackToTheMessageFont) {
     // A "folder" below a plain file: nothing can be created there, whatever the rights.
     QFile Plain(Dir_.filePath("plain"));
     ASSERT_TRUE(Plain.open(QIODevice::WriteOnly));

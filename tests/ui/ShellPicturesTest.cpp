@@ -41,7 +41,7 @@ public slots:
     void Deschide(const QUrl& Adresa) { Adrese << Adresa; }
 };
 
-TEST(Splash, ShowsForItsTimeWithEventsServedAndTheMainWindowFreesIt) {
+TEST(LumoKPVSplashForm, ShowsForItsTimeWithEventsServedAndTheMainWindowFreesIt) {
     bool Servit = false;
     QTimer::singleShot(0, [&Servit] { Servit = true; });
     kpv::ShowSplash(std::chrono::milliseconds(30));

@@ -57,7 +57,7 @@ struct Lista {
     bool operator<(const Lista& Alta) const { return std::tie(Tip, Sursa) < std::tie(Alta.Tip, Alta.Sursa); }
 };
 
-class CatalogBugetTest : public ::testing::Test {
+class CatalogBugetIncarcat : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ApeluriIncarcate = new std::vector<Apel>(IncarcaTot()); }
     static void TearDownTestSuite()
@@ -98,7 +98,7 @@ private:
     static inline std::vector<Apel>* ApeluriIncarcate = nullptr;
 };
 
-TEST_F(CatalogBugetTest, CountsTheCallsOfEachKind)
+TEST_F(CatalogBugetIncarcat, CountsTheCallsOfEachKind)
 {
     std::map<Fel, int> Numar;
     for (const Apel& A : Apeluri())
@@ -110,7 +110,7 @@ TEST_F(CatalogBugetTest, CountsTheCallsOfEachKind)
     EXPECT_EQ(Apeluri().size(), 1813u);
 }
 
-TEST_F(CatalogBugetTest, EveryLoadMakesTheSameCalls)
+TEST_F(CatalogBugetIncarcat, EveryLoadMakesTheSameCalls)
 {
     const std::vector<Apel> ADoua = IncarcaTot();
     ASSERT_EQ(ADoua.size(), Apeluri().size());
@@ -122,7 +122,7 @@ TEST_F(CatalogBugetTest, EveryLoadMakesTheSameCalls)
     }
 }
 
-TEST_F(CatalogBugetTest, EconomicEntriesComeFirstThenEachSourceWithItsLists)
+TEST_F(CatalogBugetIncarcat, EconomicEntriesComeFirstThenEachSourceWithItsLists)
 {
     const Apel& Primul = Apeluri().front();
     EXPECT_EQ(Primul.Tip, Fel::Economica);
@@ -159,7 +159,7 @@ TEST_F(CatalogBugetTest, EconomicEntriesComeFirstThenEachSourceWithItsLists)
     EXPECT_EQ(Ordine, (std::vector<std::string>{"02", "01", "11", "10", "07", "06", "15", "08"}));
 }
 
-TEST_F(CatalogBugetTest, SourcesWithoutRevenueMakeNoRevenueCall)
+TEST_F(CatalogBugetIncarcat, SourcesWithoutRevenueMakeNoRevenueCall)
 {
     EXPECT_TRUE(DinLista(Fel::Venit, "07").empty());
     EXPECT_TRUE(DinLista(Fel::Venit, "06").empty());
@@ -215,7 +215,7 @@ const CazLista kListe[] = {
     {"08 revenue", Fel::Venit, "08", 23, 10, "9876208", "44.08.03.02", 0x7c11dc9b7a8ae231ull},
 };
 
-TEST_F(CatalogBugetTest, EachListHasItsKeysInOrderAndItsLeaves)
+TEST_F(CatalogBugetIncarcat, EachListHasItsKeysInOrderAndItsLeaves)
 {
     for (const CazLista& C : kListe) {
         SCOPED_TRACE(C.Nume);
@@ -244,7 +244,7 @@ std::uint64_t AmprentaIntreaga(const std::vector<Apel>& Lista)
 
 // The names and formulas of every list as well as its keys: how the catalogue's tables are
 // written in the program may change, what it delivers may not.
-TEST_F(CatalogBugetTest, EveryListDeliversItsNamesAndFormulasAsPinned)
+TEST_F(CatalogBugetIncarcat, EveryListDeliversItsNamesAndFormulasAsPinned)
 {
     const struct {
         Fel Tip;
@@ -275,7 +275,7 @@ TEST_F(CatalogBugetTest, EveryListDeliversItsNamesAndFormulasAsPinned)
     EXPECT_EQ(AmprentaIntreaga(Surse), 0x17356d782ed670e7ull);
 }
 
-TEST_F(CatalogBugetTest, EveryListKeepsTheInvariantsOfTheClassification)
+TEST_F(CatalogBugetIncarcat, EveryListKeepsTheInvariantsOfTheClassification)
 {
     for (const auto& [Cheie, L] : Liste()) {
         SCOPED_TRACE(std::string(Cheie.Sursa) + " list of kind " + std::to_string(int(Cheie.Tip)));
@@ -360,7 +360,7 @@ const CazRand kRanduri[] = {
     {Fel::Venit, "08", "44.08", nullptr, "+440801+440802+440803"},
 };
 
-TEST_F(CatalogBugetTest, TellingRowsHaveTheirNamesAndFormulas)
+TEST_F(CatalogBugetIncarcat, TellingRowsHaveTheirNamesAndFormulas)
 {
     for (const CazRand& R : kRanduri) {
         SCOPED_TRACE(std::string(R.Sursa) + " " + R.Cod);
@@ -373,7 +373,7 @@ TEST_F(CatalogBugetTest, TellingRowsHaveTheirNamesAndFormulas)
     }
 }
 
-TEST_F(CatalogBugetTest, OnlyRevenueGroupVenituriPropriiSubtracts)
+TEST_F(CatalogBugetIncarcat, OnlyRevenueGroupVenituriPropriiSubtracts)
 {
     std::vector<std::string> CuMinus;
     for (const Apel& A : Apeluri())
@@ -460,7 +460,7 @@ const CazRand kGrupe[] = {
     {Fel::Venit, "08", "98761081", "IV. SUBVENTII", "+4408"},
 };
 
-TEST_F(CatalogBugetTest, RevenueGroupTotalsFollowTheGroupTables)
+TEST_F(CatalogBugetIncarcat, RevenueGroupTotalsFollowTheGroupTables)
 {
     std::size_t Grupe = 0;
     for (const Apel& A : Apeluri())
@@ -522,7 +522,7 @@ const CazRand kTotaluriEconomice[] = {
     {Fel::Economica, "", "90", "TITLUL XIV REZERVE, EXCEDENT, DEFICIT", "+9101+9201+9301"},
 };
 
-TEST_F(CatalogBugetTest, EconomicTotalsHaveTheirFormulasAndAllOthersAreLeaves)
+TEST_F(CatalogBugetIncarcat, EconomicTotalsHaveTheirFormulasAndAllOthersAreLeaves)
 {
     std::set<std::string> Totaluri;
     for (const CazRand& R : kTotaluriEconomice) {

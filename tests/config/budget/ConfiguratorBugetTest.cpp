@@ -63,7 +63,7 @@ protected:
     TBancaDeDate Banca_;
 };
 
-TEST_F(ConfiguratorBuget, CreeazaTabeleleInOrdineaInCareReferinteleIsiGasescTabelul) {
+TEST_F(ConfiguratorBuget, CreatesTheTablesInAnOrderWhereReferencesFindTheirTable) {
     TUnitate& U = AdaugaUnitate(Banca_, "0001", "Scoala", {"02/65.02.03.01", "02/54.02.05"});
     Conf_.ConfigureazaUnitate(Banca_, U);
 
@@ -84,7 +84,7 @@ TEST_F(ConfiguratorBuget, CreeazaTabeleleInOrdineaInCareReferinteleIsiGasescTabe
     EXPECT_EQ(A.Tabele().Cauta("V/02")->Sablon(), &Conf_.PerSurse.Cauta("02")->SablonV);
 }
 
-TEST_F(ConfiguratorBuget, SursaFaraVenituriPrimesteTabelDeVenituriGolSiNiciSVC) {
+TEST_F(ConfiguratorBuget, ASourceWithoutRevenueGetsAnEmptyRevenueTableAndNoSVC) {
     TUnitate& U = AdaugaUnitate(Banca_, "0001", "Scoala", {"07/65.07.04.01"});
     ASSERT_NE(Cauta(Conf_.Clasificari.Surse().Cauta("07")->Functionale, "65.07.04.01"), nullptr);
     Conf_.ConfigureazaUnitate(Banca_, U);
@@ -92,13 +92,13 @@ TEST_F(ConfiguratorBuget, SursaFaraVenituriPrimesteTabelDeVenituriGolSiNiciSVC) 
     EXPECT_EQ(U.Tabele().Cauta("V/07")->Linii().Count(), 0);
 }
 
-TEST_F(ConfiguratorBuget, UnitateFaraActivitatiNuPrimesteTabele) {
+TEST_F(ConfiguratorBuget, AUnitWithoutActivitiesGetsNoTables) {
     TUnitate& U = AdaugaUnitate(Banca_, "0001", "Scoala", {});
     Conf_.ConfigureazaUnitate(Banca_, U);
     EXPECT_THAT(IdTabele(U), IsEmpty());
 }
 
-TEST_F(ConfiguratorBuget, OADouaConfigurareNuCreeazaNimicSiPastreazaValorile) {
+TEST_F(ConfiguratorBuget, ASecondConfigurationCreatesNothingAndKeepsTheValues) {
     TUnitate& U = AdaugaUnitate(Banca_, "0001", "Scoala", {"02/65.02.03.01", "10/65.10.03.01"});
     Conf_.ConfigureazaUnitate(Banca_, U);
     Scrie(U, "CH/02/65020301", "100101", "CBI", 5);
@@ -120,7 +120,7 @@ TEST_F(ConfiguratorBuget, OADouaConfigurareNuCreeazaNimicSiPastreazaValorile) {
     EXPECT_NE(U.Tabele().Cauta("CH/02/540205"), nullptr);
 }
 
-TEST_F(ConfiguratorBuget, TabelulDeCheltuieliTineToataClasificatiaEconomica) {
+TEST_F(ConfiguratorBuget, TheExpenditureTableHoldsTheWholeEconomicClassification) {
     TUnitate& U = AdaugaUnitate(Banca_, "0001", "Scoala", {"02/65.02.03.01"});
     Conf_.ConfigureazaUnitate(Banca_, U);
     const TTabelDate& Tabel = *U.Tabele().Cauta("CH/02/65020301");
@@ -147,7 +147,7 @@ TEST_F(ConfiguratorBuget, TabelulDeCheltuieliTineToataClasificatiaEconomica) {
     EXPECT_TRUE(Celula(U, "CH/02/65020301", "100101", "ABDP").EsteReadOnly());
 }
 
-TEST_F(ConfiguratorBuget, TabelulDeVenituriAdunaGrupeleSiDrepturile) {
+TEST_F(ConfiguratorBuget, TheRevenueTableAddsTheGroupsAndTheEntitlements) {
     TUnitate& U = AdaugaUnitate(Banca_, "0001", "Scoala", {"02/65.02.03.01"});
     Conf_.ConfigureazaUnitate(Banca_, U);
     const TSursaDeFinantare& Sursa = *Conf_.Clasificari.Surse().Cauta("02");
@@ -172,7 +172,7 @@ TEST_F(ConfiguratorBuget, TabelulDeVenituriAdunaGrupeleSiDrepturile) {
     }
 }
 
-TEST(FormulaPlusMinus, UrmeazaRegulaTotalurilor) {
+TEST(FormulaPlusMinus, FollowsTheRuleOfTotals) {
     const auto Acolade = [](const std::string& Cod) { return "{" + Cod + "}"; };
     EXPECT_EQ(FormulaPlusMinus({"01", "70", "79"}, {}, Acolade), "{01}+{70}+{79}");
     EXPECT_EQ(FormulaPlusMinus({"98761003", "98761016"}, {"1102"}, Acolade), "{98761003}+{98761016}-{1102}");
@@ -181,7 +181,7 @@ TEST(FormulaPlusMinus, UrmeazaRegulaTotalurilor) {
     EXPECT_EQ(FormulaPlusMinus({}, {}, Acolade), "");
 }
 
-TEST(CitesteActivitate, SursaInainteaPrimeiBareCheiaDinCifre) {
+TEST(CitesteActivitate, SourceBeforeTheFirstSlashKeyFromTheDigits) {
     EXPECT_EQ(CitesteActivitate("02/65.02.03.01").Sursa, "02");
     EXPECT_EQ(CitesteActivitate("02/65.02.03.01").Cheie, "65020301");
     EXPECT_EQ(CitesteActivitate("02/65/02").Cheie, "6502");
@@ -209,7 +209,7 @@ protected:
     TPerSursaDeFinantare* Set_ = nullptr;
 };
 
-TEST_F(ConturiDeExecutie, EcranulDeVenituriCitesteTabelulDeVenituri) {
+TEST_F(ConturiDeExecutie, TheRevenueScreenReadsTheRevenueTable) {
     const TTabelGUI& Ecran = Set_->EcranVenituri;
     EXPECT_EQ(Ecran.TitluMare, "CONTUL DE EXECUTIE BUGETUL LOCAL - VENITURI");
     EXPECT_EQ(Ecran.TitluDreaptaSus, "Anexa 12");
@@ -233,7 +233,7 @@ TEST_F(ConturiDeExecutie, EcranulDeVenituriCitesteTabelulDeVenituri) {
     EXPECT_EQ(Evalueaza(Banca_, U_, Linie(Ecran, "9876202").Texte[5]), Citeste(*U_, "V/02", "9876202", "RAM"));
 }
 
-TEST_F(ConturiDeExecutie, EcranulDeCheltuieliAratTotalulActivitatilorAlese) {
+TEST_F(ConturiDeExecutie, TheExpenditureScreenShowsTheTotalOfTheChosenActivities) {
     const TTabelGUI& Ecran = Set_->EcranCheltuieli;
     EXPECT_EQ(Ecran.TitluMare, "CONTUL DE EXECUTIE BUGETUL LOCAL - CHELTUIELI");
     EXPECT_EQ(Ecran.TitluDreaptaSus, "Anexa 13");
@@ -252,14 +252,14 @@ TEST_F(ConturiDeExecutie, EcranulDeCheltuieliAratTotalulActivitatilorAlese) {
     EXPECT_EQ(Evalueaza(Banca_, U_, Linie(Ecran, "65.02.03.02").Texte[5]), 0);  // not chosen: no table
 }
 
-TEST_F(ConturiDeExecutie, SursaNecunoscutaLaClasificatieEsteEroare) {
+TEST_F(ConturiDeExecutie, AnUnknownSourceForAClassificationIsAnError) {
     EXPECT_THROW(Conf_.CreeazaPerSursa("99"), std::invalid_argument);
     EXPECT_EQ(Conf_.PerSurse.Cauta("99"), nullptr);
 }
 
 // A value of "CONFIG_CF" whose source is unknown, or that has no "/", is skipped and
 // reported once; it used to fail every load and rebuild of the statement.
-TEST(ConfiguratorBugetValoriNecunoscute, SuntOmiseRaportateOdataSiPastrateInInregistrare) {
+TEST(ConfiguratorBugetValoriNecunoscute, AreSkippedReportedOnceAndKeptInTheRecord) {
     FereastraPrincipalaFalsa Fereastra;
     TConfiguratorBuget Conf;
     TBancaDeDate Banca;
@@ -301,7 +301,7 @@ TEST(ConfiguratorBugetValoriNecunoscute, SuntOmiseRaportateOdataSiPastrateInInre
 }
 
 // A report still queued when its configurator goes is dropped.
-TEST(ConfiguratorBugetValoriNecunoscute, RaportulUnuiConfiguratorDistrusNuMaiEsteAratat) {
+TEST(ConfiguratorBugetValoriNecunoscute, TheReportOfADestroyedConfiguratorIsNoLongerShown) {
     FereastraPrincipalaFalsa Fereastra;
     {
         TConfiguratorBuget Conf;
@@ -312,7 +312,7 @@ TEST(ConfiguratorBugetValoriNecunoscute, RaportulUnuiConfiguratorDistrusNuMaiEst
     EXPECT_TRUE(Fereastra.MesajeFalse.Primite.empty());
 }
 
-TEST(ConfiguratorBugetValoriNecunoscute, FaraFereastraNuSeRaporteazaNimicSiNuEsteEroare) {
+TEST(ConfiguratorBugetValoriNecunoscute, WithoutAWindowNothingIsReportedAndItIsNoError) {
     TConfiguratorBuget& Conf = Configurator();
     TBancaDeDate Banca;
     TUnitate& U = AdaugaUnitate(Banca, "0001", "Scoala", {"/", "", "ab/cd"});
@@ -321,7 +321,7 @@ TEST(ConfiguratorBugetValoriNecunoscute, FaraFereastraNuSeRaporteazaNimicSiNuEst
     EXPECT_NO_THROW(QCoreApplication::processEvents());
 }
 
-TEST(FormateazaCod, PerechiDeCifreSiConturi) {
+TEST(FormateazaCod, PairsOfDigitsAndAccounts) {
     EXPECT_EQ(FormateazaCodCuPuncte("650203"), "65.02.03");
     EXPECT_EQ(FormateazaCodCuPuncte("12345"), "12.34.5");
     EXPECT_EQ(FormateazaCodCuPuncte(""), "");
@@ -330,7 +330,7 @@ TEST(FormateazaCod, PerechiDeCifreSiConturi) {
     EXPECT_EQ(FormateazaContCuPuncte("12101020"), "12101020");
 }
 
-TEST(RegistruConfiguratoare, ConfiguratorulDeBugetEsteAlDoilea) {
+TEST(RegistruConfiguratoare, TheBudgetConfiguratorComesSecond) {
     TListaConfiguratoare& Lista = kpv::test::ConfiguratoareleProgramelor();
     ASSERT_EQ(Lista.Count(), 2);
     EXPECT_EQ(dynamic_cast<TConfiguratorBuget*>(&Lista.Configurator(0)), nullptr);

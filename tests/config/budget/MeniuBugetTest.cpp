@@ -77,7 +77,7 @@ protected:
     std::vector<TComanda> Comenzi_;
 };
 
-TEST_F(MeniuBuget, UnitateFaraActivitatiPrimesteDoarComandaDeAdaugare) {
+TEST_F(MeniuBuget, AUnitWithoutActivitiesGetsOnlyTheAddCommand) {
     Unitate("0001", "Scoala", {});
     Construieste();
     EXPECT_THAT(Cai(), ElementsAre("Scoala/-", "Scoala/Adauga activitate buget"));
@@ -87,7 +87,7 @@ TEST_F(MeniuBuget, UnitateFaraActivitatiPrimesteDoarComandaDeAdaugare) {
     EXPECT_TRUE(Comenzi_[1].Handler);
 }
 
-TEST_F(MeniuBuget, ComenzileUneiUnitatiCuDouaSurseInOrdine) {
+TEST_F(MeniuBuget, TheCommandsOfAUnitWithTwoSourcesInOrder) {
     Unitate("0001", "Scoala", {"10/65.10.03.01", "02/65.02.03.01"});
     Construieste();
     const std::string L = "Buget local";
@@ -128,7 +128,7 @@ TEST_F(MeniuBuget, ComenzileUneiUnitatiCuDouaSurseInOrdine) {
         }
 }
 
-TEST_F(MeniuBuget, FiecareComandaDeschideEcranulEiPentruUnitateaCurenta) {
+TEST_F(MeniuBuget, EachCommandOpensItsScreenForTheCurrentUnit) {
     FereastraPrincipalaFalsa Fereastra;
     TUnitate& U = Unitate("0001", "Scoala", {"02/65.02.03.01"});
     Construieste();
@@ -165,7 +165,7 @@ TEST_F(MeniuBuget, FiecareComandaDeschideEcranulEiPentruUnitateaCurenta) {
     }
 }
 
-TEST_F(MeniuBuget, DouaUnitatiCuAceeasiActivitateFolosescAceleasiEcraneDeDetaliere) {
+TEST_F(MeniuBuget, TwoUnitsWithTheSameActivityUseTheSameDetailScreens) {
     FereastraPrincipalaFalsa Fereastra;
     TUnitate& A = Unitate("0001", "Scoala", {"02/65.02.03.01"});
     TUnitate& B = Unitate("0002", "Liceu", {"02/65.02.03.01"});
@@ -196,7 +196,7 @@ TEST_F(MeniuBuget, DouaUnitatiCuAceeasiActivitateFolosescAceleasiEcraneDeDetalie
     EXPECT_EQ(Numar, 8);
 }
 
-TEST_F(MeniuBuget, NiveleDeDetaliereDupaLungimeaCodului) {
+TEST_F(MeniuBuget, DetailLevelsByTheLengthOfTheCode) {
     Unitate("0001", "Scoala", {"02/55.02", "02/51.02.01.03"});
     Construieste();
     const std::string P = "Scoala" + Anexa7 + "Buget local/";
@@ -211,7 +211,7 @@ TEST_F(MeniuBuget, NiveleDeDetaliereDupaLungimeaCodului) {
     EXPECT_EQ(Conf_.ListaDetaliere.Comanda(0).CheieSablonGui, "D_02_");
 }
 
-TEST_F(MeniuBuget, SursaCreditExternFaraContDeVenituriSiFaraNotaDeInchidere) {
+TEST_F(MeniuBuget, TheForeignCreditSourceHasNoRevenueAccountAndNoClosingNote) {
     Unitate("0001", "Scoala", {"06/65.06.03.01"});
     Construieste();
     const std::vector<std::string> Texte = Cai();
@@ -226,13 +226,13 @@ TEST_F(MeniuBuget, SursaCreditExternFaraContDeVenituriSiFaraNotaDeInchidere) {
     }
 }
 
-TEST_F(MeniuBuget, ValorileCuSursaNecunoscutaNuAducComenzi) {
+TEST_F(MeniuBuget, ValuesWithAnUnknownSourceBringNoCommands) {
     TUnitate& U = AdaugaUnitate(*Banca_, "0001", "Scoala", {"99/65.02.03.01", "6502"});
     Construieste();
     EXPECT_THAT(Cai(&U), ElementsAre("Scoala/-", "Scoala/Adauga activitate buget"));
 }
 
-TEST_F(MeniuBuget, EcranulDeDetaliereAlUneiActivitatiPrimesteSumeleTastate) {
+TEST_F(MeniuBuget, AnActivitysDetailScreenTakesTheTypedAmounts) {
     TUnitate& U = Unitate("0001", "Scoala", {"02/65.02.03.01", "02/65.02.03.02"});
     Construieste();
     const TTabelGUI& Paragraf = Conf_.SabloaneDetaliere.Cauta("D_02_65020301")->Ecran;
@@ -275,7 +275,7 @@ TEST_F(MeniuBuget, EcranulDeDetaliereAlUneiActivitatiPrimesteSumeleTastate) {
     EXPECT_EQ(Gasite, 1);
 }
 
-TEST_F(MeniuBuget, AdaugaActivitateBuget) {
+TEST_F(MeniuBuget, AdaugaActivitateBugetAppendsOnlyANewActivity) {
     FereastraPrincipalaFalsa Fereastra;
     TUnitate& U = Unitate("0001", "Scoala", {"02/65.02.03.01"});
     Construieste();
@@ -309,7 +309,7 @@ TEST_F(MeniuBuget, AdaugaActivitateBuget) {
                 ElementsAre("02/65.02.03.01", "10/65.10.03.01"));
 }
 
-TEST_F(MeniuBuget, FaraFereastraPrincipalaComenzileNuFacNimic) {
+TEST_F(MeniuBuget, WithoutAMainWindowTheCommandsDoNothing) {
     TUnitate& U = Unitate("0001", "Scoala", {"02/65.02.03.01"});
     Construieste();
     for (const TComanda& C : Comenzi_) {

@@ -10,7 +10,7 @@ namespace {
 
 using Coduri = std::vector<std::string>;
 
-class TClasificatiiBugetTest : public ::testing::Test {
+class ClasificatiiBuget : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ClasificariIncarcate = new TClasificatiiBuget(); }
     static void TearDownTestSuite()
@@ -33,7 +33,7 @@ private:
     static inline TClasificatiiBuget* ClasificariIncarcate = nullptr;
 };
 
-TEST_F(TClasificatiiBugetTest, HoldsTheEightSourcesInOrderAndTheEconomicList)
+TEST_F(ClasificatiiBuget, HoldsTheEightSourcesInOrderAndTheEconomicList)
 {
     const TListaSurseDeFinantare& Surse = Clasificari().Surse();
     Coduri Ordine;
@@ -55,7 +55,7 @@ TEST_F(TClasificatiiBugetTest, HoldsTheEightSourcesInOrderAndTheEconomicList)
     EXPECT_EQ(Venituri, 495u);
 }
 
-TEST_F(TClasificatiiBugetTest, FindsASourceByItsExactCode)
+TEST_F(ClasificatiiBuget, FindsASourceByItsExactCode)
 {
     const TSursaDeFinantare* S07 = Clasificari().Surse().Cauta("07");
     ASSERT_NE(S07, nullptr);
@@ -66,7 +66,7 @@ TEST_F(TClasificatiiBugetTest, FindsASourceByItsExactCode)
         EXPECT_EQ(Clasificari().Surse().Cauta(Absent), nullptr) << Absent;
 }
 
-TEST_F(TClasificatiiBugetTest, SplitsEveryFormulaIntoPlusAndMinus)
+TEST_F(ClasificatiiBuget, SplitsEveryFormulaIntoPlusAndMinus)
 {
     const TClasificatieBuget* Total = Cauta(Clasificari().Economice(), "98763");
     ASSERT_NE(Total, nullptr);
@@ -87,7 +87,7 @@ TEST_F(TClasificatiiBugetTest, SplitsEveryFormulaIntoPlusAndMinus)
 
 // The picker offers only leaves; source "07" has 71 entries, 41 of them leaves, and its first
 // entry, the grand total, is not one.
-TEST_F(TClasificatiiBugetTest, TellsLeavesFromTotals)
+TEST_F(ClasificatiiBuget, TellsLeavesFromTotals)
 {
     const TListaClasificatiiFunctionale& F = Clasificari().Surse().Cauta("07")->Functionale;
     std::size_t Frunze = 0;
@@ -99,7 +99,7 @@ TEST_F(TClasificatiiBugetTest, TellsLeavesFromTotals)
     EXPECT_FALSE(F.Clasificatie(0).EsteFrunza());
 }
 
-TEST_F(TClasificatiiBugetTest, TwoInstancesAreIdentical)
+TEST_F(ClasificatiiBuget, TwoInstancesAreIdentical)
 {
     const TClasificatiiBuget Alta;
     ASSERT_EQ(Alta.Surse().Count(), Clasificari().Surse().Count());
@@ -146,7 +146,7 @@ TEST(DescompuneFormula, SplitsAsWritten)
 }
 
 // A loader of our own, to reach what the built-in catalogue never does.
-TEST(TClasificatiiBuget, RefusesAnEntryOfASourceNotYetDelivered)
+TEST_F(ClasificatiiBuget, RefusesAnEntryOfASourceNotYetDelivered)
 {
     const auto Incarcator = [](const TProcAdaugaSursa& S, const TProcAdaugaClasificatie& F,
                                const TProcAdaugaClasificatie&, const TProcAdaugaClasificatieEconomica&) {
@@ -161,7 +161,7 @@ TEST(TClasificatiiBuget, RefusesAnEntryOfASourceNotYetDelivered)
     EXPECT_THROW(TClasificatiiBuget{Venit}, std::invalid_argument);
 }
 
-TEST(TClasificatiiBuget, KeepsWhatAnotherLoaderDelivers)
+TEST_F(ClasificatiiBuget, KeepsWhatAnotherLoaderDelivers)
 {
     const auto Incarcator = [](const TProcAdaugaSursa& S, const TProcAdaugaClasificatie& F,
                                const TProcAdaugaClasificatie& V, const TProcAdaugaClasificatieEconomica& E) {
@@ -180,7 +180,7 @@ TEST(TClasificatiiBuget, KeepsWhatAnotherLoaderDelivers)
     EXPECT_EQ(S->Venituri.Clasificatie(0).Minus, Coduri{"0202"});
 }
 
-TEST(TListaSurseDeFinantare, RefusesASecondSourceOfTheSameCode)
+TEST(ListaSurseDeFinantare, RefusesASecondSourceOfTheSameCode)
 {
     TListaSurseDeFinantare Lista;
     auto Prima = std::make_unique<TSursaDeFinantare>();

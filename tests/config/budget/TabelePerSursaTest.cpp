@@ -49,7 +49,7 @@ protected:
     TBancaDeDate Banca_;
 };
 
-TEST_F(TabelePerSursa, RezultatulPatrimonialSiTotalizatorulCuOSursa) {
+TEST_F(TabelePerSursa, ThePatrimonialResultAndTheTotaliserWithOneSource) {
     TUnitate& U = Unitate("0001", {"02/65.02.03.01"});
     Scrie(U, "CRP/02", "02", "AC", 100); // 06 = 02 + 03 + 04 + 05
     Scrie(U, "CRP/02", "08", "AC", 130); // 13 = 08 + ... + 12
@@ -64,7 +64,7 @@ TEST_F(TabelePerSursa, RezultatulPatrimonialSiTotalizatorulCuOSursa) {
     EXPECT_EQ(Totalizator(U, "13"), 130);
 }
 
-TEST_F(TabelePerSursa, TotalizatorulCompenseazaExcedentulCuDeficitulIntreSurse) {
+TEST_F(TabelePerSursa, TheTotaliserNetsSurplusAgainstDeficitAcrossSources) {
     TUnitate& U = Unitate("0001", {"02/65.02.03.01", "10/65.10.03.01"});
     Scrie(U, "CRP/02", "02", "AC", 50); // 15 = 50
     Scrie(U, "CRP/10", "08", "AC", 20); // 16 = 20
@@ -80,7 +80,7 @@ TEST_F(TabelePerSursa, TotalizatorulCompenseazaExcedentulCuDeficitulIntreSurse) 
     EXPECT_EQ(Totalizator(U, "15"), 30);
 }
 
-TEST_F(TabelePerSursa, DupaInchidereRandul04AlBuguluiLocalEsteZero) {
+TEST_F(TabelePerSursa, AfterClosingRow04OfTheLocalBudgetIsZero) {
     TUnitate& U = Unitate("0001", {"02/65.02.03.01", "10/65.10.03.01"});
     for (const std::string S : {"02", "10"}) {
         Scrie(U, "CRP/" + S, "02", "AC", 10);
@@ -97,7 +97,7 @@ TEST_F(TabelePerSursa, DupaInchidereRandul04AlBuguluiLocalEsteZero) {
     EXPECT_TRUE(Celula(U, "ICRP/02", "02", "AC").EsteReadOnly());
 }
 
-TEST_F(TabelePerSursa, EcraneleRezultatuluiPatrimonial) {
+TEST_F(TabelePerSursa, ThePatrimonialResultScreens) {
     TUnitate& U = Unitate("0001", {"02/65.02.03.01"});
     const TPerSursaDeFinantare& Set = *Conf_.PerSurse.Cauta("02");
     for (const TTabelGUI* Ecran : std::vector<const TTabelGUI*>{&Set.EcranCRP, &Set.EcranICRP, &Conf_.TotalizatorCRP}) {
@@ -117,7 +117,7 @@ TEST_F(TabelePerSursa, EcraneleRezultatuluiPatrimonial) {
     EXPECT_EQ(Evalueaza(Banca_, &U, Linie(Set.EcranICRP, "04").Texte[4]), 0);
 }
 
-TEST_F(TabelePerSursa, SituatiaVeniturilorSiCheltuielilor) {
+TEST_F(TabelePerSursa, TheStatementOfRevenueAndExpenditure) {
     TUnitate& U = Unitate("0001", {"02/65.02.03.01"});
     const TPerSursaDeFinantare& Set = *Conf_.PerSurse.Cauta("02");
     EXPECT_EQ(Set.SablonSVC.Linii.Count(), 77);
@@ -136,7 +136,7 @@ TEST_F(TabelePerSursa, SituatiaVeniturilorSiCheltuielilor) {
     EXPECT_EQ(Evalueaza(Banca_, &U, Linie(Set.EcranSVC, "64").Texte[2]), 300);
 }
 
-TEST_F(TabelePerSursa, NotaDeInchidereCopiazaConturileSiArataRandurileNenule) {
+TEST_F(TabelePerSursa, TheClosingNoteCopiesTheAccountsAndShowsTheNonZeroRows) {
     FereastraPrincipalaFalsa Fereastra;
     TUnitate& U = Unitate("0001", {"02/65.02.03.01"});
     Unitate("0002", {"02/65.02.03.01"});
@@ -172,7 +172,7 @@ TEST_F(TabelePerSursa, NotaDeInchidereCopiazaConturileSiArataRandurileNenule) {
     EXPECT_EQ(Set.VarianteInchidere.Count(), VarianteInainte + 2);
 }
 
-TEST_F(TabelePerSursa, PlatiRestante) {
+TEST_F(TabelePerSursa, TheArrearsScreens) {
     TUnitate& U = Unitate("0001", {"10/65.10.03.01", "11/65.11.03.01", "02/65.02.03.01"});
     EXPECT_EQ(Conf_.PerSurse.Cauta("10")->EcranPR.TitluDreaptaSus, "Anexa 30 cod 491");
     EXPECT_EQ(Conf_.PerSurse.Cauta("11")->EcranPR.TitluDreaptaSus, "Anexa 30 cod ?11");

@@ -79,9 +79,9 @@ protected:
     TUnitate* U_ = nullptr;
 };
 
-TEST_F(VerificariBuget, DateConsecventeTrecToateVerificarile) { EXPECT_THAT(Incalcate(), IsEmpty()); }
+TEST_F(VerificariBuget, ConsistentDataPassesEveryCheck) { EXPECT_THAT(Incalcate(), IsEmpty()); }
 
-TEST_F(VerificariBuget, DateNeconsecventeCadLaVerificarileLor) {
+TEST_F(VerificariBuget, InconsistentDataFailsItsChecks) {
     const std::string Cheltuieli02 =
         "Buget local: Total cheltuieli din Contul de rezultat patrimonial = Total cheltuieli Anexa 7";
     const std::string Executie02 = "Buget local: Cheltuieli din cont executie = Suma cheltuieli din rez.patrimonial";
