@@ -5,7 +5,7 @@
 
 #include "centralizer/import/TPreluareFinala.h"
 #include "centralizer/register/DosarCentralizare.h"
-#include "centralizer/window/ArataDialog.h"
+#include "centralizer/dialogs/ArataDialog.h"
 #include "core/files/AppPaths.h"
 #include "core/files/Diskette.h"
 #include "core/files/FileSystem.h"

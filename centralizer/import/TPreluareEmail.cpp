@@ -7,8 +7,8 @@
 #include "centralizer/mail/SetariPosta.h"
 #include "centralizer/mail/TPostaCentru.h"
 #include "centralizer/register/DosarCentralizare.h"
-#include "centralizer/window/ArataDialog.h"
-#include "centralizer/window/TSetariPosta.h"
+#include "centralizer/dialogs/ArataDialog.h"
+#include "centralizer/dialogs/TSetariPosta.h"
 #include "ui/util/FormPlacement.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/util/TCursorAsteptare.h"
-#include "centralizer/window/ArataDialog.h"
+#include "centralizer/dialogs/ArataDialog.h"
 #include "ui/util/FormPlacement.h"
 
 namespace kpv {

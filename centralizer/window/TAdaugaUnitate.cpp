@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "centralizer/register/DosarCentralizare.h"
-#include "centralizer/window/ArataDialog.h"
+#include "centralizer/dialogs/ArataDialog.h"
 #include "core/files/AppPaths.h"
 #include "core/files/TDosarDeschis.h"
 #include "ui/util/FormPlacement.h"

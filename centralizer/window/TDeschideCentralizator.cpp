@@ -8,7 +8,7 @@
 #include "centralizer/consolidate/TCentralizare.h"
 #include "centralizer/register/TInfoPreluari.h"
 #include "centralizer/run/PornesteLumoKPV.h"
-#include "centralizer/window/ArataDialog.h"
+#include "centralizer/dialogs/ArataDialog.h"
 #include "core/bank/TBancaDeDate.h"
 #include "ui/util/FormPlacement.h"
 #include "ui/util/TCursorAsteptare.h"

@@ -2,7 +2,7 @@
 
 #include "core/interaction/DialogService.h"
 #include "core/text/TextFormat.h"
-#include "print/MediuTiparire.h"
+#include "print/preview/MediuTiparire.h"
 #include "print/continuous/PrinterInfo.h"
 #include "print/continuous/TQtPrinterSystem.h"
 #include "print/continuous/TSelectPageToPrint.h"

@@ -2,7 +2,7 @@
 
 #include "core/interaction/DialogService.h"
 #include "print/IPrintContinuous.h"
-#include "print/MediuTiparire.h"
+#include "print/preview/MediuTiparire.h"
 #include "print/grid/MachetaGrafica.h"
 #include "print/preview/TVizualizareRaport.h"
 #include "print/report/FisierRaport.h"

@@ -2,7 +2,7 @@
 
 #include "core/documents/TLumoDocFile.h"
 #include "core/formula/TextFormula.h"
-#include "print/MediuTiparire.h"
+#include "print/preview/MediuTiparire.h"
 #include "print/preview/TVizualizareRaport.h"
 #include "print/report/FisierRaport.h"
 #include "print/report/IMasuratorText.h"

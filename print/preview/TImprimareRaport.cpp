@@ -3,7 +3,7 @@
 #include "core/interaction/DialogService.h"
 #include "core/servicii/TServicii.h"
 #include "core/text/TextFormat.h"
-#include "print/MediuTiparire.h"
+#include "print/preview/MediuTiparire.h"
 #include "print/preview/ITintaTiparire.h"
 #include "ui/controls/TVOKEdit.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/interaction/DialogService.h"
 #include "core/text/TextFormat.h"
-#include "print/MediuTiparire.h"
+#include "print/preview/MediuTiparire.h"
 #include "print/preview/TImprimareRaport.h"
 #include "print/preview/TiparireRaport.h"
 #include "print/report/DesenatorRaport.h"

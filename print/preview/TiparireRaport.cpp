@@ -1,6 +1,6 @@
 #include "print/preview/TiparireRaport.h"
 
-#include "print/MediuTiparire.h"
+#include "print/preview/MediuTiparire.h"
 #include "print/preview/ITintaTiparire.h"
 #include "print/report/DesenatorRaport.h"
 

@@ -5,7 +5,7 @@
 #include "centralizer/import/TPreluareFinala.h"
 #include "centralizer/window/TAdaugaUnitate.h"
 #include "centralizer/window/TDeschideCentralizator.h"
-#include "centralizer/window/TSetariPosta.h"
+#include "centralizer/dialogs/TSetariPosta.h"
 #include "tests/ui/FocusDialoguri.h"
 #include "tests/ui/MesajeDeTest.h"
 

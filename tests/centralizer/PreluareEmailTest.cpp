@@ -6,7 +6,7 @@
 #include "centralizer/mail/SetariPosta.h"
 #include "centralizer/mail/TPostaCentru.h"
 #include "centralizer/register/DosarCentralizare.h"
-#include "centralizer/window/TSetariPosta.h"
+#include "centralizer/dialogs/TSetariPosta.h"
 #include "core/files/TFisierParola.h"
 #include "net/Zlib.h"
 #include "tests/centralizer/MesajeMIME.h"

@@ -4,7 +4,7 @@
 // waiting for a modal window to act on it.
 #include "core/files/AppPaths.h"
 #include "core/files/FileSystem.h"
-#include "print/MediuTiparire.h"
+#include "print/preview/MediuTiparire.h"
 #include "print/preview/ITintaTiparire.h"
 #include "print/report/IMasuratorText.h"
 #include "support/Asteptari.h"

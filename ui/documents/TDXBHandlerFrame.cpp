@@ -4,7 +4,7 @@
 #include "ui/controls/grid/TVokVirtualGrid.h"
 #include "ui/controls/grid/VokEventGuard.h"
 #include "ui/controls/grid/ActualizareGrila.h"
-#include "ui/screens/AntetGrila.h"
+#include "ui/controls/grid/AntetGrila.h"
 #include "ui/util/TextQt.h"
 
 #include <QDialog>

@@ -4,7 +4,7 @@
 #include "core/text/TextFormat.h"
 #include "ui/controls/grid/ActualizareGrila.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
-#include "ui/screens/CelulaEditabila.h"
+#include "ui/util/CelulaEditabila.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/screens/CelulaEditabila.h"
+#include "ui/util/CelulaEditabila.h"
 
 #include "core/bank/TCelulaDateBazaImp.h"
 #include "core/bank/TCelulaDateBazaImpDyn.h"

@@ -1,4 +1,4 @@
-#include "centralizer/window/TSetariPosta.h"
+#include "centralizer/dialogs/TSetariPosta.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "centralizer/mail/SetariPosta.h"
-#include "centralizer/window/ArataDialog.h"
+#include "centralizer/dialogs/ArataDialog.h"
 #include "core/files/TFisierParola.h"
 #include "ui/util/FormPlacement.h"
 

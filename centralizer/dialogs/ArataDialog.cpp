@@ -1,4 +1,4 @@
-#include "centralizer/window/ArataDialog.h"
+#include "centralizer/dialogs/ArataDialog.h"
 
 #include <QDialog>
 #include <QFont>

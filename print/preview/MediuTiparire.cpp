@@ -1,4 +1,4 @@
-#include "print/MediuTiparire.h"
+#include "print/preview/MediuTiparire.h"
 
 #include "core/servicii/TServicii.h"
 #include "print/preview/ITintaTiparire.h"
