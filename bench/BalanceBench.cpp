@@ -105,8 +105,8 @@ BENCHMARK(BM_CreeazaConfiguratorul)->Unit(benchmark::kMillisecond);
 
 } // namespace kpv
 
-int main(int argc, char** argv) {
-    return kpv::runPairs(argc, argv,
+int main(int Argc, char** Argv) {
+    return kpv::runPairs(Argc, Argv,
                                 {
                                     // Table creation parses every formula once and prints and compiles it
                                     // per cell, with sums and function calls over the references: about

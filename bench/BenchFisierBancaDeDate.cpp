@@ -116,7 +116,7 @@ std::size_t ScaneazaBrut(const std::string& Fisier, ScanareBruta& Rezultat) {
     const std::string Octeti = citesteFisier(Fisier);
     if (Octeti.size() < 2 || !scaneaza(Octeti, 2 + static_cast<unsigned char>(Octeti[1]) + 4, Rezultat))
         throw std::runtime_error("bare scan failed");
-    return Rezultat.numere.size();
+    return Rezultat.Numere.size();
 }
 
 // Loads the file once per iteration; freeing the bank is not timed.
@@ -293,12 +293,12 @@ BENCHMARK(BM_ScanareBrutaMasti)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace kpv
 
-int main(int argc, char** argv) {
-    QCoreApplication App(argc, argv);
-    if (argc == 4 && std::strcmp(argv[1], "--copil") == 0)
-        return kpv::Copil(argv[2], argv[3]);
+int main(int Argc, char** Argv) {
+    QCoreApplication App(Argc, Argv);
+    if (Argc == 4 && std::strcmp(Argv[1], "--copil") == 0)
+        return kpv::Copil(Argv[2], Argv[3]);
     return kpv::runPairs(
-        argc, argv,
+        Argc, Argv,
         {
             {"statement_load", "BM_Incarcare/iterations:3", "BM_ScanareBruta/iterations:3", 2.0},
             {"statement_verified_save", "BM_SalvareVerificata/iterations:3", "BM_ScriereSiScanare/iterations:3", 2.0},

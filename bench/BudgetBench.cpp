@@ -176,7 +176,7 @@ void BM_ScanareBruta50Unitati(benchmark::State& State) {
     for (auto _ : State) {
         const std::string Octeti = citesteFisier(Fisier);
         scaneaza(Octeti, 2 + static_cast<unsigned char>(Octeti[1]) + 4, Rezultat);
-        benchmark::DoNotOptimize(Rezultat.numere.data());
+        benchmark::DoNotOptimize(Rezultat.Numere.data());
     }
 }
 BENCHMARK(BM_ScanareBruta50Unitati)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -219,9 +219,9 @@ BENCHMARK(BM_ConstruiesteConfigurator)->Unit(benchmark::kMillisecond);
 
 } // namespace kpv
 
-int main(int argc, char** argv) {
+int main(int Argc, char** Argv) {
     return kpv::runPairs(
-        argc, argv,
+        Argc, Argv,
         {
             {"budget_configure_unit_vs_direct_tables", "BM_ConfigureazaUnitate", "BM_TabeleDirecte", 1.2, 1e3},
             {"budget_configure_unit_ms", "BM_ConfigureazaUnitate", "", 100.0, 1e3},

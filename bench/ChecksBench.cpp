@@ -129,9 +129,9 @@ BENCHMARK(BM_RotunjireCorelatii)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace kpv
 
-int main(int argc, char** argv) {
+int main(int Argc, char** Argv) {
     return kpv::runPairs(
-        argc, argv,
+        Argc, Argv,
         {{"checks_138_vs_direct_reads", "BM_Verificari138", "BM_CitireDirecta", 50.0},
          {"rounding_run_seconds", "BM_RotunjireCorelatii/iterations:3", "", 1.0, 1.0}});
 }

@@ -85,10 +85,10 @@ BENCHMARK(BM_IncarcaFisierele)->Unit(benchmark::kSecond);
 
 } // namespace kpv
 
-int main(int argc, char** argv) {
-    QCoreApplication App(argc, argv);
+int main(int Argc, char** Argv) {
+    QCoreApplication App(Argc, Argv);
     const int Rezultat =
-        kpv::runPairs(argc, argv, {{"consolidate_200", "BM_Genereaza", "BM_IncarcaFisierele", 1.3, 1.0}});
+        kpv::runPairs(Argc, Argv, {{"consolidate_200", "BM_Genereaza", "BM_IncarcaFisierele", 1.3, 1.0}});
     // The never-freed environment would otherwise leave its 200 files behind.
     kpv::Mediu().Dir.remove();
     return Rezultat;

@@ -34,9 +34,9 @@ public:
     int VertRes() const override { return 2409; } // 340 mm
     int LogPixelsX() const override { return 180; }
     int LogPixelsY() const override { return 180; }
-    TTextExtent Measure(const QString& text) override {
-        const QFontMetrics& m = Metrics(*SelectedFont());
-        return {m.horizontalAdvance(text), m.ascent() + m.descent()};
+    TTextExtent Measure(const QString& Text) override {
+        const QFontMetrics& M = Metrics(*SelectedFont());
+        return {M.horizontalAdvance(Text), M.ascent() + M.descent()};
     }
     void TextOut(int, int, const QString&) override {}
     void TextOutClipped(int, int, const TClipRect&, const QString&) override {}
@@ -46,20 +46,20 @@ public:
     void EndPage() override {}
     void EndDoc() override {}
 
-    const QFontMetrics& Metrics(const TPrinterFont& font) {
-        const auto key = std::make_pair(font.Face, font.Height * 1000 + font.Weight);
-        auto it = m_metrics.find(key);
-        if (it == m_metrics.end()) {
-            QFont f(font.Face);
-            f.setPixelSize(std::max(font.Height, 1));
-            f.setWeight(font.Weight ? static_cast<QFont::Weight>(font.Weight) : QFont::Normal);
-            it = m_metrics.emplace(key, QFontMetrics(f)).first;
+    const QFontMetrics& Metrics(const TPrinterFont& Font) {
+        const auto Key = std::make_pair(Font.Face, Font.Height * 1000 + Font.Weight);
+        auto It = Metrics_.find(Key);
+        if (It == Metrics_.end()) {
+            QFont F(Font.Face);
+            F.setPixelSize(std::max(Font.Height, 1));
+            F.setWeight(Font.Weight ? static_cast<QFont::Weight>(Font.Weight) : QFont::Normal);
+            It = Metrics_.emplace(Key, QFontMetrics(F)).first;
         }
-        return it->second;
+        return It->second;
     }
 
 private:
-    std::map<std::pair<QString, int>, QFontMetrics> m_metrics;
+    std::map<std::pair<QString, int>, QFontMetrics> Metrics_;
 };
 
 class NullPrinters : public IPrinterSystem {
@@ -87,52 +87,52 @@ public:
 
 // A payroll: number and name across, 23 amount columns upward, the first 20 with totals.
 const TPrintTableData& Table() {
-    static const TPrintTableData table = [] {
-        TPrintTableData t;
-        t.Headers = {{"*Nr.||"}, {"*Numele si prenumele||"}};
-        for (int c = 2; c < kColumns; ++c)
-            t.Headers.push_back({QStringLiteral("Coloana de sume numarul %1|%2|").arg(c).arg(c < 12 ? "Venituri" : "Retineri")});
-        t.Matrix.resize(kColumns);
-        t.FirstNumeric = 2;
-        t.Totals = TSmartBloc(20);
-        t.Totals.SetRowCount(kRows + 1);
-        for (int r = 0; r < kRows; ++r) {
-            t.Matrix[0].push_back(QString::number(r + 1));
-            t.Matrix[1].push_back(QStringLiteral("Angajatul numarul %1").arg(r + 1));
-            for (int c = 2; c < kColumns; ++c) {
-                const int64_t v = 100000 + 7919 * ((r * 31 + c * 17) % 97);
-                t.Matrix[static_cast<size_t>(c)].push_back(QLocale(QLocale::German).toString(qlonglong(v)));
-                if (c - 2 < 20)
-                    t.Totals.SetCell(c - 2, r + 1, v);
+    static const TPrintTableData Data = [] {
+        TPrintTableData T;
+        T.Headers = {{"*Nr.||"}, {"*Numele si prenumele||"}};
+        for (int C = 2; C < kColumns; ++C)
+            T.Headers.push_back({QStringLiteral("Coloana de sume numarul %1|%2|").arg(C).arg(C < 12 ? "Venituri" : "Retineri")});
+        T.Matrix.resize(kColumns);
+        T.FirstNumeric = 2;
+        T.Totals = TSmartBloc(20);
+        T.Totals.SetRowCount(kRows + 1);
+        for (int R = 0; R < kRows; ++R) {
+            T.Matrix[0].push_back(QString::number(R + 1));
+            T.Matrix[1].push_back(QStringLiteral("Angajatul numarul %1").arg(R + 1));
+            for (int C = 2; C < kColumns; ++C) {
+                const int64_t V = 100000 + 7919 * ((R * 31 + C * 17) % 97);
+                T.Matrix[static_cast<size_t>(C)].push_back(QLocale(QLocale::German).toString(qlonglong(V)));
+                if (C - 2 < 20)
+                    T.Totals.SetCell(C - 2, R + 1, V);
             }
         }
-        t.BigTitle = "STAT DE PLATA";
-        return t;
+        T.BigTitle = "STAT DE PLATA";
+        return T;
     }();
-    return table;
+    return Data;
 }
 
-void BM_ContinuousLayout(benchmark::State& state) {
-    NullPrinters printers;
-    AllPages pages;
-    Silent messages;
-    TContinuousServices services{printers, pages, messages};
-    const TPrintTableData& table = Table();
-    for (auto _ : state)
-        PrintTable(table, services);
+void BM_ContinuousLayout(benchmark::State& State) {
+    NullPrinters Printers;
+    AllPages Pages;
+    Silent Messages;
+    TContinuousServices Services{Printers, Pages, Messages};
+    const TPrintTableData& Data = Table();
+    for (auto _ : State)
+        PrintTable(Data, Services);
 }
 
-void BM_MeasureEveryCell(benchmark::State& state) {
-    NullCanvas canvas;
-    const TPrintTableData& table = Table();
-    const TPrinterFont text{"Times New Roman", 400, 29, 0};
-    canvas.SelectFont(&text);
-    for (auto _ : state) {
-        int64_t sum = 0;
-        for (const auto& column : table.Matrix)
-            for (const QString& cell : column)
-                sum += canvas.Measure(cell).Width;
-        benchmark::DoNotOptimize(sum);
+void BM_MeasureEveryCell(benchmark::State& State) {
+    NullCanvas Canvas;
+    const TPrintTableData& Data = Table();
+    const TPrinterFont Text{"Times New Roman", 400, 29, 0};
+    Canvas.SelectFont(&Text);
+    for (auto _ : State) {
+        int64_t Sum = 0;
+        for (const auto& Column : Data.Matrix)
+            for (const QString& Cell : Column)
+                Sum += Canvas.Measure(Cell).Width;
+        benchmark::DoNotOptimize(Sum);
     }
 }
 
@@ -143,11 +143,11 @@ BENCHMARK(BM_MeasureEveryCell)->Unit(benchmark::kMillisecond);
 
 } // namespace kpv
 
-int main(int argc, char** argv) {
+int main(int Argc, char** Argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    return kpv::runPairs(argc, argv,
+    QGuiApplication App(Argc, Argv);
+    QTemporaryDir Settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Settings.path());
+    return kpv::runPairs(Argc, Argv,
                                 {{"continuous_layout", "BM_ContinuousLayout", "BM_MeasureEveryCell", 3.0, 1e3}});
 }

@@ -28,25 +28,25 @@ std::string CodLinie(int I) { return "R" + std::to_string(I); }
 class TBancaMare {
 public:
     TBancaMare() {
-        auto unitate = std::make_unique<TUnitate>(&Banca);
-        unitate->SetCod("0001");
-        TUnitate& u = Banca.Unitati().Adauga(std::move(unitate));
-        auto tabel = std::make_unique<TTabelDate>(&u, "MARE", nullptr, "Mare");
-        tabel->AdaugaColoana("C1");
-        for (int i = 0; i < NumarTermeni; ++i) {
-            auto linie = std::make_unique<TLinieDate>(tabel.get(), CodLinie(i), "", 1);
-            linie->SetValoareDirect(0, 12345 + i);
-            Valori.push_back(linie->Valoare(0));
-            tabel->Linii().Adauga(std::move(linie));
+        auto Unitate = std::make_unique<TUnitate>(&Banca);
+        Unitate->SetCod("0001");
+        TUnitate& U = Banca.Unitati().Adauga(std::move(Unitate));
+        auto Tabel = std::make_unique<TTabelDate>(&U, "MARE", nullptr, "Mare");
+        Tabel->AdaugaColoana("C1");
+        for (int I = 0; I < NumarTermeni; ++I) {
+            auto Linie = std::make_unique<TLinieDate>(Tabel.get(), CodLinie(I), "", 1);
+            Linie->SetValoareDirect(0, 12345 + I);
+            Valori.push_back(Linie->Valoare(0));
+            Tabel->Linii().Adauga(std::move(Linie));
         }
-        u.Tabele().Adauga(std::move(tabel));
+        U.Tabele().Adauga(std::move(Tabel));
 
-        std::string formula;
-        for (int i = 0; i < NumarTermeni; ++i)
-            formula += (i ? "+{" : "{") + CodLinie(i) + "/c1@mare@0001}";
-        Suma = Banca.CompileazaExpresie(formula, "Suma mare", false);
-        const auto suma = std::dynamic_pointer_cast<TSumaDeCelule>(Suma);
-        if (!suma || suma->Numar() != NumarTermeni)
+        std::string Formula;
+        for (int I = 0; I < NumarTermeni; ++I)
+            Formula += (I ? "+{" : "{") + CodLinie(I) + "/c1@mare@0001}";
+        Suma = Banca.CompileazaExpresie(Formula, "Suma mare", false);
+        const auto S = std::dynamic_pointer_cast<TSumaDeCelule>(Suma);
+        if (!S || S->Numar() != NumarTermeni)
             throw std::logic_error("the formula did not compile into one flat sum");
     }
 
@@ -56,35 +56,35 @@ public:
 };
 
 TBancaMare& Banca() {
-    static TBancaMare banca;
-    return banca;
+    static TBancaMare B;
+    return B;
 }
 
 void BM_SumaCompilata(benchmark::State& State) {
-    const PCelulaDate& suma = Banca().Suma;
+    const PCelulaDate& Suma = Banca().Suma;
     for (auto _ : State)
-        benchmark::DoNotOptimize(suma->Valoare());
+        benchmark::DoNotOptimize(Suma->Valoare());
 }
 BENCHMARK(BM_SumaCompilata);
 
 void BM_BuclaSimpla(benchmark::State& State) {
-    const std::vector<std::int64_t>& valori = Banca().Valori;
+    const std::vector<std::int64_t>& Valori = Banca().Valori;
     for (auto _ : State) {
-        std::int64_t total = 0;
-        for (const std::int64_t v : valori)
-            total += v;
-        benchmark::DoNotOptimize(total);
+        std::int64_t Total = 0;
+        for (const std::int64_t V : Valori)
+            Total += V;
+        benchmark::DoNotOptimize(Total);
     }
 }
 BENCHMARK(BM_BuclaSimpla);
 
 void BM_Compilare(benchmark::State& State) {
-    TBancaMare& banca = Banca();
-    std::string formula;
-    for (int i = 0; i < TermeniPeLant; ++i)
-        formula += (i ? "+{" : "{") + CodLinie(i) + "/c1@mare@0001}";
+    TBancaMare& B = Banca();
+    std::string Formula;
+    for (int I = 0; I < TermeniPeLant; ++I)
+        Formula += (I ? "+{" : "{") + CodLinie(I) + "/c1@mare@0001}";
     for (auto _ : State)
-        benchmark::DoNotOptimize(banca.Banca.CompileazaExpresie(formula, "Suma", false));
+        benchmark::DoNotOptimize(B.Banca.CompileazaExpresie(Formula, "Suma", false));
 }
 BENCHMARK(BM_Compilare);
 
@@ -92,7 +92,7 @@ BENCHMARK(BM_Compilare);
 
 } // namespace kpv
 
-int main(int argc, char** argv) {
-    return kpv::runPairs(argc, argv,
+int main(int Argc, char** Argv) {
+    return kpv::runPairs(Argc, Argv,
                                 {{"formula_flat_sum_10000", "BM_SumaCompilata", "BM_BuclaSimpla", 3.0}});
 }

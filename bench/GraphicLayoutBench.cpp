@@ -19,32 +19,32 @@ namespace {
 TVokVirtualGrid* g_grid = nullptr;
 IMasuratorText* g_measurer = nullptr;
 
-void BM_GraphicLayout(benchmark::State& state) {
-    for (auto _ : state) {
-        TRaport report = MacheteazaGrila(*g_grid, THartie::A4, *g_measurer);
-        benchmark::DoNotOptimize(report.Pagini.data());
+void BM_GraphicLayout(benchmark::State& State) {
+    for (auto _ : State) {
+        TRaport Report = MacheteazaGrila(*g_grid, THartie::A4, *g_measurer);
+        benchmark::DoNotOptimize(Report.Pagini.data());
     }
 }
 BENCHMARK(BM_GraphicLayout)->Unit(benchmark::kMillisecond);
 
-void BM_MeasureEveryCell(benchmark::State& state) {
-    for (auto _ : state) {
-        int total = 0;
-        for (int c = 0; c < kColumns; ++c)
-            for (int l = 0; l < kLines; ++l) {
-                TFontVokCuloriColoana font;
-                TColor pen = clWindowText, background = clWindow;
-                QString text;
-                Qt::AlignmentFlag align = Qt::AlignLeft;
-                g_grid->CellAppearance(font, pen, background, g_grid->Linii().Items(l), g_grid->Coloane().Items(c),
-                                       text, align, TVokGridDrawState(), true);
-                TFontRaport f;
-                f.Nume = font.Name;
-                f.Marime = font.Size;
-                f.Bold = font.Bold;
-                total += g_measurer->Latime(f, QLatin1Char(' ') + text + QLatin1Char(' '));
+void BM_MeasureEveryCell(benchmark::State& State) {
+    for (auto _ : State) {
+        int Total = 0;
+        for (int C = 0; C < kColumns; ++C)
+            for (int L = 0; L < kLines; ++L) {
+                TFontVokCuloriColoana Font;
+                TColor Pen = clWindowText, Background = clWindow;
+                QString Text;
+                Qt::AlignmentFlag Align = Qt::AlignLeft;
+                g_grid->CellAppearance(Font, Pen, Background, g_grid->Linii().Items(L), g_grid->Coloane().Items(C),
+                                       Text, Align, TVokGridDrawState(), true);
+                TFontRaport F;
+                F.Nume = Font.Name;
+                F.Marime = Font.Size;
+                F.Bold = Font.Bold;
+                Total += g_measurer->Latime(F, QLatin1Char(' ') + Text + QLatin1Char(' '));
             }
-        benchmark::DoNotOptimize(total);
+        benchmark::DoNotOptimize(Total);
     }
 }
 BENCHMARK(BM_MeasureEveryCell)->Unit(benchmark::kMillisecond);
@@ -53,13 +53,13 @@ BENCHMARK(BM_MeasureEveryCell)->Unit(benchmark::kMillisecond);
 
 } // namespace kpv
 
-int main(int argc, char** argv) {
+int main(int Argc, char** Argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                     : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    auto grid = kpv::MakeTableScreenGrid();
-    auto measurer = kpv::CreeazaMasuratorText();
-    kpv::g_grid = grid.get();
-    kpv::g_measurer = measurer.get();
-    return kpv::runPairs(argc, argv, {{"graphic_layout", "BM_GraphicLayout", "BM_MeasureEveryCell", 3.0, 1e3}});
+    QApplication App(Argc, Argv);
+    auto Grid = kpv::MakeTableScreenGrid();
+    auto Measurer = kpv::CreeazaMasuratorText();
+    kpv::g_grid = Grid.get();
+    kpv::g_measurer = Measurer.get();
+    return kpv::runPairs(Argc, Argv, {{"graphic_layout", "BM_GraphicLayout", "BM_MeasureEveryCell", 3.0, 1e3}});
 }

@@ -129,6 +129,6 @@ BENCHMARK(BM_CompileazaReferintele)->Unit(benchmark::kMillisecond);
 
 } // namespace kpv
 
-int main(int argc, char** argv) {
-    return kpv::runPairs(argc, argv, {{"lot_export", "BM_ExportLOT", "BM_CompileazaReferintele", 2.0, 1e3}});
+int main(int Argc, char** Argv) {
+    return kpv::runPairs(Argc, Argv, {{"lot_export", "BM_ExportLOT", "BM_CompileazaReferintele", 2.0, 1e3}});
 }

@@ -40,8 +40,8 @@ double OctetiPeCelula() {
 
 } // namespace kpv
 
-int main(int argc, char** argv) {
-    return kpv::runPairs(argc, argv, {}, [](const kpv::Results&) {
+int main(int Argc, char** Argv) {
+    return kpv::runPairs(Argc, Argv, {}, [](const kpv::Results&) {
         kpv::printLine("bytes_per_stored_cell", kpv::OctetiPeCelula(), 8.0, 4.0);
     });
 }

@@ -30,9 +30,9 @@ double Milisecunde(TBancaDeDate& Banca, const std::string& Cale) {
 
 } // namespace kpv
 
-int main(int argc, char** argv) {
+int main(int Argc, char** Argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication App(argc, argv);
+    QApplication App(Argc, Argv);
     kpv::CableazaConfiguratoarele();
     QTemporaryDir Dosar;
 

@@ -221,7 +221,7 @@ std::size_t ScaneazaBrut(const std::string& Fisier, ScanareBruta& Rezultat) {
     const std::string Octeti = citesteFisier(Fisier);
     if (Octeti.size() < 2 || !scaneaza(Octeti, 2 + static_cast<unsigned char>(Octeti[1]) + 4, Rezultat))
         throw std::runtime_error("bare scan failed");
-    return Rezultat.numere.size();
+    return Rezultat.Numere.size();
 }
 
 void BM_ScanareBruta50(benchmark::State& State) {
@@ -356,12 +356,12 @@ BENCHMARK(BM_ScriereSiScanare50)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace kpv
 
-int main(int argc, char** argv) {
-    QCoreApplication App(argc, argv);
-    if (argc == 4 && std::strcmp(argv[1], "--copil") == 0)
-        return kpv::Copil(argv[2], argv[3]);
+int main(int Argc, char** Argv) {
+    QCoreApplication App(Argc, Argv);
+    if (Argc == 4 && std::strcmp(Argv[1], "--copil") == 0)
+        return kpv::Copil(Argv[2], Argv[3]);
     const int Rezultat = kpv::runPairs(
-        argc, argv,
+        Argc, Argv,
         {
             {"budget_unit_configure_vs_bind", "BM_ConfigureazaUnitatea/iterations:20",
              "BM_DoarTabeleleSiValorile/iterations:20", 3.0, 1e3},

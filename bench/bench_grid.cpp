@@ -25,36 +25,36 @@ namespace kpv {
 namespace {
 
 std::unique_ptr<TVokVirtualGrid> MakeGrid() {
-    auto grid = MakeTableScreenGrid();
-    grid->resize(1280, 820);
-    grid->show();
+    auto Grid = MakeTableScreenGrid();
+    Grid->resize(1280, 820);
+    Grid->show();
     QApplication::processEvents();
-    return grid;
+    return Grid;
 }
 
 TVokVirtualGrid* g_grid = nullptr;
 
-void Render(QImage& image) {
-    g_grid->viewport()->render(&image);
-    benchmark::DoNotOptimize(image.constBits());
+void Render(QImage& Image) {
+    g_grid->viewport()->render(&Image);
+    benchmark::DoNotOptimize(Image.constBits());
 }
 
-void BM_GridFullRepaint(benchmark::State& state) {
+void BM_GridFullRepaint(benchmark::State& State) {
     g_grid->SetTopRow(1);
-    QImage image(g_grid->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) Render(image);
+    QImage Image(g_grid->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : State) Render(Image);
 }
 BENCHMARK(BM_GridFullRepaint)->Unit(benchmark::kMillisecond);
 
-void BM_GridScrollStep(benchmark::State& state) {
-    QImage image(g_grid->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-    int top = 1;
-    g_grid->SetTopRow(top);
-    for (auto _ : state) {
-        top = g_grid->TopRow() + 1;
-        if (top > kLines - g_grid->VisibleRowCount() + 1) top = 1; // at the bottom: back to the top
-        g_grid->SetTopRow(top);
-        Render(image);
+void BM_GridScrollStep(benchmark::State& State) {
+    QImage Image(g_grid->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    int Top = 1;
+    g_grid->SetTopRow(Top);
+    for (auto _ : State) {
+        Top = g_grid->TopRow() + 1;
+        if (Top > kLines - g_grid->VisibleRowCount() + 1) Top = 1; // at the bottom: back to the top
+        g_grid->SetTopRow(Top);
+        Render(Image);
     }
 }
 BENCHMARK(BM_GridScrollStep)->Unit(benchmark::kMillisecond);
@@ -63,15 +63,15 @@ BENCHMARK(BM_GridScrollStep)->Unit(benchmark::kMillisecond);
 
 } // namespace kpv
 
-int main(int argc, char** argv) {
+int main(int Argc, char** Argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                     : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    auto grid = kpv::MakeGrid();
-    kpv::g_grid = grid.get();
-    const int status = kpv::runPairs(argc, argv,
+    QApplication App(Argc, Argv);
+    auto Grid = kpv::MakeGrid();
+    kpv::g_grid = Grid.get();
+    const int Status = kpv::runPairs(Argc, Argv,
                                             {{"grid_full_repaint_600x12", "BM_GridFullRepaint", "", 16.0, 1e3},
                                              {"grid_scroll_step_600x12", "BM_GridScrollStep", "", 16.0, 1e3}});
     kpv::g_grid = nullptr;
-    return status;
+    return Status;
 }

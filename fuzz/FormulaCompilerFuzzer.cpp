@@ -14,9 +14,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Date, std::size_t Marime)
 {
     const std::string text(reinterpret_cast<const char*>(Date), Marime);
-    const std::string problema = kpv::compilare_invariante::VerificaCompilare(text);
-    if (!problema.empty()) {
-        std::fprintf(stderr, "%s\n", problema.c_str());
+    const std::string Problema = kpv::compilare_invariante::VerificaCompilare(text);
+    if (!Problema.empty()) {
+        std::fprintf(stderr, "%s\n", Problema.c_str());
         std::abort();
     }
     return 0;

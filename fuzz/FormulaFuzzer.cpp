@@ -14,15 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Date, std::size_t Mari
 {
     const std::string text(reinterpret_cast<const char*>(Date), Marime);
 
-    std::string problema = kpv::formula_invariante::VerificaFormula(text);
+    std::string Problema = kpv::formula_invariante::VerificaFormula(text);
     // The same bytes as a reference text and as a name against a pattern.
-    if (problema.empty())
-        problema = kpv::formula_invariante::VerificaReferinta(kpv::formula_invariante::LitereMiciAscii(text));
-    const std::size_t mijloc = Marime / 2;
-    kpv::PotrivesteNume(text.substr(0, mijloc), text.substr(mijloc));
+    if (Problema.empty())
+        Problema = kpv::formula_invariante::VerificaReferinta(kpv::formula_invariante::LitereMiciAscii(text));
+    const std::size_t Mijloc = Marime / 2;
+    kpv::PotrivesteNume(text.substr(0, Mijloc), text.substr(Mijloc));
 
-    if (!problema.empty()) {
-        std::fprintf(stderr, "%s\n", problema.c_str());
+    if (!Problema.empty()) {
+        std::fprintf(stderr, "%s\n", Problema.c_str());
         std::abort();
     }
     return 0;

@@ -12,10 +12,10 @@
 #include <cstdlib>
 #include <stdexcept>
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv) {
     // Texts are drawn, which needs the font database of a GUI application.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QGuiApplication Aplicatie(*argc, *argv);
+    static QGuiApplication Aplicatie(*Argc, *Argv);
     return 0;
 }
 

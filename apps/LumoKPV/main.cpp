@@ -28,9 +28,9 @@ bool AreEcran() {
 
 } // namespace kpv
 
-int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--parola-mail") == 0) {
-        QCoreApplication app(argc, argv);
+int main(int Argc, char** Argv) {
+    if (Argc == 2 && std::strcmp(Argv[1], "--parola-mail") == 0) {
+        QCoreApplication App(Argc, Argv);
         QCoreApplication::setApplicationName(QStringLiteral("Dare De Seama T1 - 2006"));
         return kpv::SalveazaParolaMailDinIntrare();
     }
@@ -40,28 +40,28 @@ int main(int argc, char** argv) {
                    stderr);
         return EXIT_FAILURE;
     }
-    QApplication app(argc, argv);
+    QApplication App(Argc, Argv);
     // Outlived by nothing of the program's: every window is made after it.
-    kpv::TServicii servicii;
+    kpv::TServicii Servicii;
     kpv::CableazaLumoKPV();
 
     kpv::ShowSplash();
     QApplication::setApplicationName(QStringLiteral("Dare De Seama T1 - 2006"));
 
-    kpv::TResurseCoBrand* profil = nullptr;
+    kpv::TResurseCoBrand* Profil = nullptr;
     try {
-        profil = &kpv::GetResurseCoBrand();
-    } catch (const std::exception& eroare) {
+        Profil = &kpv::GetResurseCoBrand();
+    } catch (const std::exception& Eroare) {
         kpv::FreeSplash();
-        QMessageBox::critical(nullptr, QStringLiteral("Eroare"), QString::fromStdString(eroare.what()));
+        QMessageBox::critical(nullptr, QStringLiteral("Eroare"), QString::fromStdString(Eroare.what()));
         return EXIT_FAILURE;
     }
-    kpv::TLumoKPVMain window(*profil);
-    kpv::CableazaFereastraLumoKPV(window, *profil);
-    window.FormCreate();
-    kpv::reportFirstPaint(window);
-    window.show();
+    kpv::TLumoKPVMain Window(*Profil);
+    kpv::CableazaFereastraLumoKPV(Window, *Profil);
+    Window.FormCreate();
+    kpv::reportFirstPaint(Window);
+    Window.show();
 
     kpv::scheduleSmokeQuit();
-    return app.exec();
+    return App.exec();
 }

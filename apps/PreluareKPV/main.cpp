@@ -5,15 +5,15 @@
 #include "centralizer/window/TLumoKPVPreluare.h"
 #include "core/servicii/TServicii.h"
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+int main(int Argc, char** Argv) {
+    QApplication App(Argc, Argv);
     // Outlived by nothing of the program's: every window is made after it.
-    kpv::TServicii servicii;
+    kpv::TServicii Servicii;
     kpv::CableazaPreluareKPV();
 
-    kpv::TLumoKPVPreluare window;
-    window.show();
+    kpv::TLumoKPVPreluare Window;
+    Window.show();
 
     kpv::scheduleSmokeQuit();
-    return app.exec();
+    return App.exec();
 }

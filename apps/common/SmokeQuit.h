@@ -13,20 +13,20 @@
 namespace kpv {
 
 inline void scheduleSmokeQuit() {
-    bool ok = false;
-    const int ms = qEnvironmentVariableIntValue("KPV_QUIT_AFTER_MS", &ok);
-    if (ok && ms >= 0)
-        QTimer::singleShot(ms, qApp, &QCoreApplication::quit);
+    bool Ok = false;
+    const int Ms = qEnvironmentVariableIntValue("KPV_QUIT_AFTER_MS", &Ok);
+    if (Ok && Ms >= 0)
+        QTimer::singleShot(Ms, qApp, &QCoreApplication::quit);
 }
 
 class FirstPaintReporter : public QObject {
 public:
-    FirstPaintReporter(QWidget& window, QObject* parent) : QObject(parent), window_(window) {}
+    FirstPaintReporter(QWidget& Window, QObject* Parent) : QObject(Parent), Window_(Window) {}
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == &window_) {
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::Paint && Watched->isWidgetType() &&
+            static_cast<QWidget*>(Watched)->window() == &Window_) {
             qApp->removeEventFilter(this);
             std::fputs("painted\n", stdout);
             std::fflush(stdout);
@@ -36,13 +36,13 @@ protected:
     }
 
 private:
-    QWidget& window_;
+    QWidget& Window_;
 };
 
-inline void reportFirstPaint(QWidget& window) {
+inline void reportFirstPaint(QWidget& Window) {
     if (qEnvironmentVariableIsEmpty("KPV_REPORT_FIRST_PAINT"))
         return;
-    qApp->installEventFilter(new FirstPaintReporter(window, qApp));
+    qApp->installEventFilter(new FirstPaintReporter(Window, qApp));
 }
 
 } // namespace kpv

@@ -13,22 +13,22 @@ namespace {
 
 class Collector : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> seconds; // per iteration
+    std::map<std::string, double> Seconds; // per iteration
 
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.iterations > 0)
-                seconds[r.benchmark_name()] = r.real_accumulated_time / static_cast<double>(r.iterations);
+    void ReportRuns(const std::vector<Run>& Runs) override {
+        for (const Run& R : Runs) {
+            if (R.iterations > 0)
+                Seconds[R.benchmark_name()] = R.real_accumulated_time / static_cast<double>(R.iterations);
         }
-        ConsoleReporter::ReportRuns(runs);
+        ConsoleReporter::ReportRuns(Runs);
     }
 };
 
 } // namespace
 
-void printLine(const std::string& name, double value, double limit, double target) {
-    std::printf("BENCH %s value=%.6g limit=%.6g ratio=%.4g target=%g\n", name.c_str(), value, limit,
-                limit > 0 ? value / limit : 0.0, target);
+void printLine(const std::string& Name, double Value, double Limit, double Target) {
+    std::printf("BENCH %s value=%.6g limit=%.6g ratio=%.4g target=%g\n", Name.c_str(), Value, Limit,
+                Limit > 0 ? Value / Limit : 0.0, Target);
     std::fflush(stdout);
 }
 
@@ -39,17 +39,17 @@ double heapInUse() {
 namespace {
 
 // A "<field>: <n> kB" line of /proc/self/status, in megabytes.
-double statusMb(const char* format) {
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    if (!status)
+double statusMb(const char* Format) {
+    std::FILE* Status = std::fopen("/proc/self/status", "r");
+    if (!Status)
         return 0;
-    char line[256];
-    double kb = 0;
-    while (std::fgets(line, sizeof line, status))
-        if (std::sscanf(line, format, &kb) == 1)
+    char Line[256];
+    double Kb = 0;
+    while (std::fgets(Line, sizeof Line, Status))
+        if (std::sscanf(Line, Format, &Kb) == 1)
             break;
-    std::fclose(status);
-    return kb / 1024.0;
+    std::fclose(Status);
+    return Kb / 1024.0;
 }
 
 } // namespace
@@ -63,37 +63,37 @@ double peakRssMb() {
 double rssMb() { return statusMb("VmRSS: %lf kB"); }
 
 void resetPeakRss() {
-    if (std::FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
-        std::fputs("5", refs);
-        std::fclose(refs);
+    if (std::FILE* Refs = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", Refs);
+        std::fclose(Refs);
     }
 }
 
-int runPairs(int argc, char** argv, const std::vector<Pair>& pairs, const std::function<void(const Results&)>& extra) {
-    benchmark::Initialize(&argc, argv);
-    Collector collector;
-    collector.SetOutputStream(&std::cerr);
-    collector.SetErrorStream(&std::cerr);
-    benchmark::RunSpecifiedBenchmarks(&collector);
+int runPairs(int Argc, char** Argv, const std::vector<Pair>& Pairs, const std::function<void(const Results&)>& Extra) {
+    benchmark::Initialize(&Argc, Argv);
+    Collector C;
+    C.SetOutputStream(&std::cerr);
+    C.SetErrorStream(&std::cerr);
+    benchmark::RunSpecifiedBenchmarks(&C);
     benchmark::Shutdown();
 
-    int missing = 0;
-    for (const Pair& p : pairs) {
-        auto v = collector.seconds.find(p.subject);
-        if (v == collector.seconds.end()) { ++missing; continue; }
-        const double value = v->second * p.unitScale;
-        double limit = p.target;
-        if (!p.limit.empty()) {
-            auto l = collector.seconds.find(p.limit);
-            if (l == collector.seconds.end()) { ++missing; continue; }
-            limit = l->second * p.unitScale;
+    int Missing = 0;
+    for (const Pair& P : Pairs) {
+        auto V = C.Seconds.find(P.Subject);
+        if (V == C.Seconds.end()) { ++Missing; continue; }
+        const double Value = V->second * P.UnitScale;
+        double Limit = P.Target;
+        if (!P.Limit.empty()) {
+            auto L = C.Seconds.find(P.Limit);
+            if (L == C.Seconds.end()) { ++Missing; continue; }
+            Limit = L->second * P.UnitScale;
         }
-        printLine(p.name, value, limit, p.target);
+        printLine(P.Name, Value, Limit, P.Target);
     }
-    if (extra)
-        extra(collector.seconds);
+    if (Extra)
+        Extra(C.Seconds);
     std::fflush(stdout);
-    return missing == 0 ? 0 : 1;
+    return Missing == 0 ? 0 : 1;
 }
 
 } // namespace kpv

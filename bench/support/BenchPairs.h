@@ -12,23 +12,23 @@
 namespace kpv {
 
 struct Pair {
-    std::string name;     // name printed on the BENCH line
-    std::string subject;  // benchmark case measured
-    std::string limit;    // benchmark case doing the same work the plainest way ("" for none)
-    double target;        // target ratio (or target value, in the unit below, when limit is "")
-    double unitScale = 1e6; // seconds -> printed unit (default microseconds)
+    std::string Name;     // name printed on the BENCH line
+    std::string Subject;  // benchmark case measured
+    std::string Limit;    // benchmark case doing the same work the plainest way ("" for none)
+    double Target;        // target ratio (or target value, in the unit below, when limit is "")
+    double UnitScale = 1e6; // seconds -> printed unit (default microseconds)
 };
 
 // Seconds per iteration of every case run, by name.
 using Results = std::map<std::string, double>;
 
 // After the pairs, Extra (when given) prints lines of its own from the results.
-int runPairs(int argc, char** argv, const std::vector<Pair>& pairs,
-             const std::function<void(const Results&)>& extra = {});
+int runPairs(int Argc, char** Argv, const std::vector<Pair>& Pairs,
+             const std::function<void(const Results&)>& Extra = {});
 
 // One BENCH line for a quantity measured outside the benchmark cases (bytes, a time taken
 // in another process): ratio = value / limit.
-void printLine(const std::string& name, double value, double limit, double target);
+void printLine(const std::string& Name, double Value, double Limit, double Target);
 
 // Bytes the allocator has handed out and not taken back.
 double heapInUse();

@@ -12,46 +12,46 @@ constexpr int kLines = 600;
 constexpr int kColumns = 12;
 
 struct Row : TVokVirtualGridLine {
-    Row(TVokVirtualGridList* list, int i) : TVokVirtualGridLine(list), index(i) {}
-    int index;
+    Row(TVokVirtualGridList* List, int I) : TVokVirtualGridLine(List), Index(I) {}
+    int Index;
 };
 
 inline std::unique_ptr<TVokVirtualGrid> MakeTableScreenGrid() {
-    auto grid = std::make_unique<TVokVirtualGrid>();
-    grid->BeginUpdate();
-    grid->SetNrColoaneFixe(2);
-    for (int c = 0; c < kColumns; ++c) {
-        TVokVirtualGridColumn* column = grid->Coloane().Add();
-        column->SetNumeColoana(c == 0 ? "Cod" : c == 1 ? "Denumirea indicatorului" : "Suma coloana");
-        column->SetTipDeDate(c < 2 ? atString : atCurrency);
-        column->SetWidth(c == 1 ? 200 : c == 0 ? 50 : 95);
-        if (c >= 2) {
-            column->SetUmbrela1(c < 7 ? "Sold initial" : "Rulaje");
-            column->Stil(1).SetAliniere(Qt::AlignRight);
+    auto Grid = std::make_unique<TVokVirtualGrid>();
+    Grid->BeginUpdate();
+    Grid->SetNrColoaneFixe(2);
+    for (int C = 0; C < kColumns; ++C) {
+        TVokVirtualGridColumn* Column = Grid->Coloane().Add();
+        Column->SetNumeColoana(C == 0 ? "Cod" : C == 1 ? "Denumirea indicatorului" : "Suma coloana");
+        Column->SetTipDeDate(C < 2 ? atString : atCurrency);
+        Column->SetWidth(C == 1 ? 200 : C == 0 ? 50 : 95);
+        if (C >= 2) {
+            Column->SetUmbrela1(C < 7 ? "Sold initial" : "Rulaje");
+            Column->Stil(1).SetAliniere(Qt::AlignRight);
         }
     }
-    for (int i = 0; i < kLines; ++i) {
-        Row* row = grid->Linii().AddNew<Row>(i);
-        if (i % 25 == 24) {
-            row->FlagsFont = 0x01;
-            row->CuloareBackground = TColor(0xCCFFFF);
+    for (int I = 0; I < kLines; ++I) {
+        Row* R = Grid->Linii().AddNew<Row>(I);
+        if (I % 25 == 24) {
+            R->FlagsFont = 0x01;
+            R->CuloareBackground = TColor(0xCCFFFF);
         }
     }
-    grid->EndUpdate();
-    grid->OnGetCellValue = [](TVokVirtualGridLine* obj, int c, TVokValoareDate& v) {
-        const int i = static_cast<Row*>(obj)->index;
-        if (c == 0) v.SetString(QString::number(i + 1));
-        else if (c == 1) v.SetString(QStringLiteral("Indicatorul numarul %1").arg(i + 1));
-        else v.SetCurrency((i * 7919LL + c * 104729LL) % 2000000000LL - (i % 17 == 0 ? 500000000LL : 0));
+    Grid->EndUpdate();
+    Grid->OnGetCellValue = [](TVokVirtualGridLine* Obj, int C, TVokValoareDate& V) {
+        const int I = static_cast<Row*>(Obj)->Index;
+        if (C == 0) V.SetString(QString::number(I + 1));
+        else if (C == 1) V.SetString(QStringLiteral("Indicatorul numarul %1").arg(I + 1));
+        else V.SetCurrency((I * 7919LL + C * 104729LL) % 2000000000LL - (I % 17 == 0 ? 500000000LL : 0));
     };
-    grid->OnFormatCell = [](TVokVirtualGridLine* obj, int c, TColor& bk, TFontVokCuloriColoana& font) {
-        if (c >= 2 && static_cast<Row*>(obj)->index % 17 == 0) {
-            font.Color = clRed;
-            font.Bold = true;
-            bk = DarkenGB20(bk);
+    Grid->OnFormatCell = [](TVokVirtualGridLine* Obj, int C, TColor& Bk, TFontVokCuloriColoana& Font) {
+        if (C >= 2 && static_cast<Row*>(Obj)->Index % 17 == 0) {
+            Font.Color = clRed;
+            Font.Bold = true;
+            Bk = DarkenGB20(Bk);
         }
     };
-    return grid;
+    return Grid;
 }
 
 } // namespace kpv

@@ -20,10 +20,10 @@ bool scaneaza(const std::string& Octeti, std::size_t Inceput, ScanareBruta& Rezu
     const auto* P = reinterpret_cast<const unsigned char*>(Octeti.data());
     const std::size_t N = Octeti.size();
     std::size_t I = Inceput;
-    Rezultat.numere.clear();
-    Rezultat.texte.clear();
-    Rezultat.numere.reserve(N / 9);
-    Rezultat.texte.reserve(N / 16);
+    Rezultat.Numere.clear();
+    Rezultat.Texte.clear();
+    Rezultat.Numere.reserve(N / 9);
+    Rezultat.Texte.reserve(N / 16);
     while (I < N) {
         const unsigned char Tag = P[I++];
         std::size_t Lungime = 0;
@@ -31,26 +31,26 @@ bool scaneaza(const std::string& Octeti, std::size_t Inceput, ScanareBruta& Rezu
         case 0x02:
             if (N - I < 1)
                 return false;
-            Rezultat.numere.push_back(static_cast<std::int8_t>(P[I]));
+            Rezultat.Numere.push_back(static_cast<std::int8_t>(P[I]));
             I += 1;
             continue;
         case 0x03:
             if (N - I < 2)
                 return false;
-            Rezultat.numere.push_back(Citeste<std::int16_t>(P + I));
+            Rezultat.Numere.push_back(Citeste<std::int16_t>(P + I));
             I += 2;
             continue;
         case 0x04:
             if (N - I < 4)
                 return false;
-            Rezultat.numere.push_back(Citeste<std::int32_t>(P + I));
+            Rezultat.Numere.push_back(Citeste<std::int32_t>(P + I));
             I += 4;
             continue;
         case 0x10:
         case 0x13:
             if (N - I < 8)
                 return false;
-            Rezultat.numere.push_back(Citeste<std::int64_t>(P + I));
+            Rezultat.Numere.push_back(Citeste<std::int64_t>(P + I));
             I += 8;
             continue;
         case 0x06:
@@ -70,7 +70,7 @@ bool scaneaza(const std::string& Octeti, std::size_t Inceput, ScanareBruta& Rezu
         }
         if (N - I < Lungime)
             return false;
-        Rezultat.texte.push_back((static_cast<std::uint64_t>(I) << 24) | Lungime);
+        Rezultat.Texte.push_back((static_cast<std::uint64_t>(I) << 24) | Lungime);
         I += Lungime;
     }
     return true;

@@ -10,9 +10,9 @@
 namespace kpv {
 
 struct ScanareBruta {
-    std::vector<std::int64_t> numere;
+    std::vector<std::int64_t> Numere;
     // Offset and length of each text in the bytes.
-    std::vector<std::uint64_t> texte;
+    std::vector<std::uint64_t> Texte;
 };
 
 // Decodes every tagged value of Octeti from Inceput on; false at an unknown tag or a

@@ -765,17 +765,17 @@ constexpr const char* ConturiBanci[] = {
 
 }  // namespace
 
-void IncarcaConturiBalanta(const TProcAdaugaCont& callback) {
-    for (const TIntrareCont& cont : PlanDeConturi)
-        callback(cont.Simbol, cont.Denumire, cont.Tip);
+void IncarcaConturiBalanta(const TProcAdaugaCont& Callback) {
+    for (const TIntrareCont& Cont : PlanDeConturi)
+        Callback(Cont.Simbol, Cont.Denumire, Cont.Tip);
 }
 
-void IncarcaConturiTrezorerie(const TProcAdaugaSimbol& callback) {
-    for (const char* simbol : ConturiTrezorerie) callback(simbol);
+void IncarcaConturiTrezorerie(const TProcAdaugaSimbol& Callback) {
+    for (const char* Simbol : ConturiTrezorerie) Callback(Simbol);
 }
 
-void IncarcaConturiBanci(const TProcAdaugaSimbol& callback) {
-    for (const char* simbol : ConturiBanci) callback(simbol);
+void IncarcaConturiBanci(const TProcAdaugaSimbol& Callback) {
+    for (const char* Simbol : ConturiBanci) Callback(Simbol);
 }
 
 } // namespace kpv

@@ -16,12 +16,12 @@ using TProcAdaugaSimbol = std::function<void(const std::string& simbol)>;
 
 // The whole chart, 579 accounts (268 "A", 272 "P", 39 "B"), in ascending order of the
 // symbols compared as text: every sub-account follows its parent.
-void IncarcaConturiBalanta(const TProcAdaugaCont& callback);
+void IncarcaConturiBalanta(const TProcAdaugaCont& Callback);
 
 // The 48 accounts of the treasury cash-flow statement, in the statement's order.
-void IncarcaConturiTrezorerie(const TProcAdaugaSimbol& callback);
+void IncarcaConturiTrezorerie(const TProcAdaugaSimbol& Callback);
 
 // The 19 accounts of the bank cash-flow statement, in the statement's order.
-void IncarcaConturiBanci(const TProcAdaugaSimbol& callback);
+void IncarcaConturiBanci(const TProcAdaugaSimbol& Callback);
 
 } // namespace kpv

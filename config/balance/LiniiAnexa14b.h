@@ -10,6 +10,6 @@ using TProcAdaugaLinieSablon =
 
 // The eleven rows of Anexa 14b (special-purpose funds, table DSP), "01" to "11", in the
 // order the DSP template adds them: row 01 adds rows 02 to 11.
-void IncarcaLiniiAnexa14b(const TProcAdaugaLinieSablon& callback);
+void IncarcaLiniiAnexa14b(const TProcAdaugaLinieSablon& Callback);
 
 } // namespace kpv

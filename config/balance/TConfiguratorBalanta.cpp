@@ -221,13 +221,13 @@ void TConfiguratorBalanta::CreeazaAnexa40b() {
     Gui.TitluDreaptaSus = "Anexa 40b";
     Gui.AjustareFont = -1;
     Gui.PrintPortrait = true;
-    static constexpr TDescriereColoana kColoane[] = {
+    static constexpr TDescriereColoana KColoane[] = {
         {"Nr rand", 50, TipColoanaText},
         {"Denumirea indicaotrilor", 500, TipColoanaText},
         {"Cod rand", 50, TipColoanaText},
         {"Suma", 100, TipColoanaSuma},
     };
-    Gui.AdaugaColoane(kColoane);
+    Gui.AdaugaColoane(KColoane);
     for (int I = 0; I < Linii.Count(); ++I) {
         const TLinieActiveDatorii& Linie = Linii.Linie(I);
         TLinieTabelGui& Rand = Gui.AdaugaLinie();
@@ -254,7 +254,7 @@ void TConfiguratorBalanta::CreeazaAnexa14b() {
     Gui.TitluMic = "la data de ...";
     Gui.TitluDreaptaSus = "Anexa 14b";
     Gui.PrintPortrait = false;
-    static constexpr TDescriereColoana kColoane[] = {
+    static constexpr TDescriereColoana KColoane[] = {
         {"Denumirea indicatorilor", 400, TipColoanaText},
         {"Nr rand", 50, TipColoanaText},
         {"Disponibil la inceputul anului", 100, TipColoanaSuma},
@@ -262,7 +262,7 @@ void TConfiguratorBalanta::CreeazaAnexa14b() {
         {"Plati", 100, TipColoanaSuma},
         {"Disponibil la sfarsitul perioadei", 100, TipColoanaSuma},
     };
-    Gui.AdaugaColoane(kColoane);
+    Gui.AdaugaColoane(KColoane);
     for (const TLinieSablonTabelDate& Linie : Sablon.Linii) {
         TLinieTabelGui& Rand = Gui.AdaugaLinie();
         Rand.Cod = Linie.Cod;

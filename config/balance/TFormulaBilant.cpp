@@ -8,117 +8,117 @@ namespace kpv {
 
 namespace {
 
-bool EsteCifraInFormula(char c) {
-    return c >= '0' && c <= '9';
+bool EsteCifraInFormula(char C) {
+    return C >= '0' && C <= '9';
 }
 
 // "S", then "I" or "F" for the initial or final balance, then the side.
-std::string CodColoanaBalanta(int coloana, char parte) {
-    if (coloana != 1 && coloana != 2)
+std::string CodColoanaBalanta(int Coloana, char Parte) {
+    if (Coloana != 1 && Coloana != 2)
         throw std::runtime_error("Numarul coloanei trebuie sa fie \"1\" sau \"2\"");
-    return std::string("S") + (coloana == 1 ? 'I' : 'F') + parte;
+    return std::string("S") + (Coloana == 1 ? 'I' : 'F') + Parte;
 }
 
-std::string ReferintaBalanta(const std::string& cont, int coloana, char parte) {
-    return "{" + cont + "/" + CodColoanaBalanta(coloana, parte) + "@BALANTA@}";
+std::string ReferintaBalanta(const std::string& Cont, int Coloana, char Parte) {
+    return "{" + Cont + "/" + CodColoanaBalanta(Coloana, Parte) + "@BALANTA@}";
 }
 
-std::string ReferintaFlux(const std::string& rand, const std::string& tabel) {
-    return "{" + rand + "/TOTAL@" + tabel + "@}";
+std::string ReferintaFlux(const std::string& Rand, const std::string& Tabel) {
+    return "{" + Rand + "/TOTAL@" + Tabel + "@}";
 }
 
-void VerificaColoanaFlux(int coloana) {
-    if (coloana != 1 && coloana != 2) throw std::runtime_error("Nu cunosc coloanele");
+void VerificaColoanaFlux(int Coloana) {
+    if (Coloana != 1 && Coloana != 2) throw std::runtime_error("Nu cunosc coloanele");
 }
 
 }  // namespace
 
-const TElemFormulaBilant& TFormulaBilant::Element(int index) const {
-    if (index < 0 || index >= Count())
+const TElemFormulaBilant& TFormulaBilant::Element(int Index) const {
+    if (Index < 0 || Index >= Count())
         throw std::out_of_range("Indexul termenului este in afara formulei: " +
-                                std::to_string(index));
-    return m_elemente[static_cast<size_t>(index)];
+                                std::to_string(Index));
+    return Elemente_[static_cast<size_t>(Index)];
 }
 
-TFormulaBilant& TFormulaBilant::Aduna(const std::string& cont) {
-    m_elemente.push_back(TElemFormulaBilant{cont, 1, m_zona});
+TFormulaBilant& TFormulaBilant::Aduna(const std::string& Cont) {
+    Elemente_.push_back(TElemFormulaBilant{Cont, 1, Zona_});
     return *this;
 }
 
-TFormulaBilant& TFormulaBilant::Scade(const std::string& cont) {
-    m_elemente.push_back(TElemFormulaBilant{cont, -1, m_zona});
+TFormulaBilant& TFormulaBilant::Scade(const std::string& Cont) {
+    Elemente_.push_back(TElemFormulaBilant{Cont, -1, Zona_});
     return *this;
 }
 
-void TFormulaBilant::Prefixeaza(const std::string& text) {
-    for (TElemFormulaBilant& element : m_elemente) element.Cont = text + element.Cont;
+void TFormulaBilant::Prefixeaza(const std::string& Text) {
+    for (TElemFormulaBilant& element : Elemente_) element.Cont = Text + element.Cont;
 }
 
-std::string TFormulaBilant::GenereazaFormula(int coloana, const TListaConturiBalanta& conturi) const {
-    if (m_elemente.empty()) return "0";
-    std::string formula;
-    for (size_t i = 0; i < m_elemente.size(); ++i) {
-        const TElemFormulaBilant& element = m_elemente[i];
-        if (element.Semn < 0)
-            formula += i == 0 ? "0-" : "-";
-        else if (i > 0)
-            formula += "+";
-        formula += TextTermen(element, coloana, conturi);
+std::string TFormulaBilant::GenereazaFormula(int Coloana, const TListaConturiBalanta& Conturi) const {
+    if (Elemente_.empty()) return "0";
+    std::string Formula;
+    for (size_t I = 0; I < Elemente_.size(); ++I) {
+        const TElemFormulaBilant& Element = Elemente_[I];
+        if (Element.Semn < 0)
+            Formula += I == 0 ? "0-" : "-";
+        else if (I > 0)
+            Formula += "+";
+        Formula += TextTermen(Element, Coloana, Conturi);
     }
-    return formula;
+    return Formula;
 }
 
-std::string TFormulaBilant::TextTermen(const TElemFormulaBilant& element, int coloana,
-                                       const TListaConturiBalanta& conturi) {
-    const std::string& text = element.Cont;
-    if (text.empty()) throw std::runtime_error("Nu am cod!!!");
-    if (text[0] == '!')
-        return "{" + text.substr(1) + "/" + std::to_string(coloana) + "@BILANT@}";
+std::string TFormulaBilant::TextTermen(const TElemFormulaBilant& Element, int Coloana,
+                                       const TListaConturiBalanta& Conturi) {
+    const std::string& Text = Element.Cont;
+    if (Text.empty()) throw std::runtime_error("Nu am cod!!!");
+    if (Text[0] == '!')
+        return "{" + Text.substr(1) + "/" + std::to_string(Coloana) + "@BILANT@}";
 
-    std::string inainte, cont, dupa;
-    bool inCont = false;
-    for (char c : text) {
-        if (EsteCifraInFormula(c)) {
-            inCont = true;
-            cont += c;
-        } else if (inCont) {
-            dupa += c;
+    std::string Inainte, Cont, Dupa;
+    bool InCont = false;
+    for (char C : Text) {
+        if (EsteCifraInFormula(C)) {
+            InCont = true;
+            Cont += C;
+        } else if (InCont) {
+            Dupa += C;
         } else {
-            inainte += c;
+            Inainte += C;
         }
     }
 
-    const std::string tip = conturi.TipCont(cont);
+    const std::string Tip = Conturi.TipCont(Cont);
     // "000" stands for the cash-flow totals, which no chart account names.
-    if (tip.empty() && cont != "000") return "0";
+    if (Tip.empty() && Cont != "000") return "0";
 
-    const auto debit = [&] { return ReferintaBalanta(cont, coloana, 'D'); };
-    const auto credit = [&] { return ReferintaBalanta(cont, coloana, 'C'); };
+    const auto Debit = [&] { return ReferintaBalanta(Cont, Coloana, 'D'); };
+    const auto Credit = [&] { return ReferintaBalanta(Cont, Coloana, 'C'); };
 
-    if (!inainte.empty() || !dupa.empty()) {
-        if (inainte == "+/-" && dupa.empty())
-            return "sold_plusminus(" + debit() + "," + credit() + ")";
-        if (inainte.empty() && (dupa == "**" || dupa == "SD"))
-            return "sold_debitor(" + debit() + "," + credit() + ")";
-        if (inainte.empty() && dupa == "SC")
-            return "sold_creditor(" + debit() + "," + credit() + ")";
-        if (dupa.empty() && (inainte == "T" || inainte == "B")) {
-            VerificaColoanaFlux(coloana);
-            return ReferintaFlux(coloana == 1 ? "NI" : "NS", inainte == "T" ? "FT" : "FB");
+    if (!Inainte.empty() || !Dupa.empty()) {
+        if (Inainte == "+/-" && Dupa.empty())
+            return "sold_plusminus(" + Debit() + "," + Credit() + ")";
+        if (Inainte.empty() && (Dupa == "**" || Dupa == "SD"))
+            return "sold_debitor(" + Debit() + "," + Credit() + ")";
+        if (Inainte.empty() && Dupa == "SC")
+            return "sold_creditor(" + Debit() + "," + Credit() + ")";
+        if (Dupa.empty() && (Inainte == "T" || Inainte == "B")) {
+            VerificaColoanaFlux(Coloana);
+            return ReferintaFlux(Coloana == 1 ? "NI" : "NS", Inainte == "T" ? "FT" : "FB");
         }
-        if (dupa.empty() && (inainte == "DT" || inainte == "DB")) {
-            VerificaColoanaFlux(coloana);
-            return ReferintaFlux("D", inainte == "DT" ? "FT" : "FB");
+        if (Dupa.empty() && (Inainte == "DT" || Inainte == "DB")) {
+            VerificaColoanaFlux(Coloana);
+            return ReferintaFlux("D", Inainte == "DT" ? "FT" : "FB");
         }
-        throw std::runtime_error("Inainte=" + inainte + ", Dupa=" + dupa);
+        throw std::runtime_error("Inainte=" + Inainte + ", Dupa=" + Dupa);
     }
 
-    if (tip == "A") return debit();
-    if (tip == "P") return credit();
+    if (Tip == "A") return Debit();
+    if (Tip == "P") return Credit();
     // Bifunctional (and "000" alone, which has no type): the zone decides the side.
-    if (element.Zona == "A") return debit();
-    if (element.Zona == "P") return credit();
-    throw std::runtime_error("Contul " + cont + " este bifunctional si zona este " + element.Zona +
+    if (Element.Zona == "A") return Debit();
+    if (Element.Zona == "P") return Credit();
+    throw std::runtime_error("Contul " + Cont + " este bifunctional si zona este " + Element.Zona +
                              "; Nu stiu stabili coloana de pe care citesc soldul!");
 }
 

@@ -20,33 +20,33 @@ struct TElemFormulaBilant {
 // balance sheet itself (BILANT). The references name no unit: table creation adds it.
 class TFormulaBilant {
 public:
-    explicit TFormulaBilant(std::string zona = "A") : m_zona(std::move(zona)) {}
+    explicit TFormulaBilant(std::string Zona = "A") : Zona_(std::move(Zona)) {}
 
-    const std::string& Zona() const { return m_zona; }
-    int Count() const { return static_cast<int>(m_elemente.size()); }
+    const std::string& Zona() const { return Zona_; }
+    int Count() const { return static_cast<int>(Elemente_.size()); }
     // Throws std::out_of_range for an index outside 0..Count()-1.
-    const TElemFormulaBilant& Element(int index) const;
+    const TElemFormulaBilant& Element(int Index) const;
 
     // Append a term with Semn +1 / -1 and the formula's zone; return *this to chain.
-    TFormulaBilant& Aduna(const std::string& cont);
-    TFormulaBilant& Scade(const std::string& cont);
+    TFormulaBilant& Aduna(const std::string& Cont);
+    TFormulaBilant& Scade(const std::string& Cont);
     // Puts `text` in front of the Cont of every term held now.
-    void Prefixeaza(const std::string& text);
+    void Prefixeaza(const std::string& Text);
 
     // The cell's formula for column 1 (start of year) or 2 (end of period): "0" for no
     // terms, else the terms joined by "+" and "-" with "0-" before a subtracted first
     // term. Throws std::runtime_error with the user's message for a term it cannot
     // write (no account, a bad column, an unknown decoration, a bifunctional account
     // outside zones "A" and "P").
-    std::string GenereazaFormula(int coloana, const TListaConturiBalanta& conturi) const;
+    std::string GenereazaFormula(int Coloana, const TListaConturiBalanta& Conturi) const;
 
     // The text of one term in column `coloana`, as GenereazaFormula writes it.
-    static std::string TextTermen(const TElemFormulaBilant& element, int coloana,
-                                  const TListaConturiBalanta& conturi);
+    static std::string TextTermen(const TElemFormulaBilant& Element, int Coloana,
+                                  const TListaConturiBalanta& Conturi);
 
 private:
-    std::string m_zona;
-    std::vector<TElemFormulaBilant> m_elemente;
+    std::string Zona_;
+    std::vector<TElemFormulaBilant> Elemente_;
 };
 
 } // namespace kpv

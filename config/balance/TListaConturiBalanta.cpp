@@ -8,82 +8,82 @@ namespace kpv {
 
 namespace {
 
-bool IncepeCu(const std::string& text, const std::string& prefix) {
-    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
+bool IncepeCu(const std::string& Text, const std::string& Prefix) {
+    return Text.size() >= Prefix.size() && Text.compare(0, Prefix.size(), Prefix) == 0;
 }
 
 }  // namespace
 
 TListaConturiBalanta::TListaConturiBalanta() {
-    m_conturi.reserve(579);
-    IncarcaConturiBalanta([this](const std::string& simbol, const std::string& denumire,
-                                 const std::string& tip) { Adauga(simbol, denumire, tip); });
+    Conturi_.reserve(579);
+    IncarcaConturiBalanta([this](const std::string& Simbol, const std::string& Denumire,
+                                 const std::string& Tip) { Adauga(Simbol, Denumire, Tip); });
 }
 
-void TListaConturiBalanta::Adauga(const std::string& simbol, const std::string& denumire,
-                                  const std::string& tip) {
-    m_conturi.push_back(TContBalanta{simbol, denumire, tip});
+void TListaConturiBalanta::Adauga(const std::string& Simbol, const std::string& Denumire,
+                                  const std::string& Tip) {
+    Conturi_.push_back(TContBalanta{Simbol, Denumire, Tip});
 }
 
-const TContBalanta& TListaConturiBalanta::Cont(int index) const {
-    if (index < 0 || index >= Count())
-        throw std::out_of_range("Indexul contului este in afara listei: " + std::to_string(index));
-    return m_conturi[static_cast<size_t>(index)];
+const TContBalanta& TListaConturiBalanta::Cont(int Index) const {
+    if (Index < 0 || Index >= Count())
+        throw std::out_of_range("Indexul contului este in afara listei: " + std::to_string(Index));
+    return Conturi_[static_cast<size_t>(Index)];
 }
 
-int TListaConturiBalanta::IndexOf(const std::string& simbol) const {
-    for (int i = 0; i < Count(); ++i)
-        if (m_conturi[static_cast<size_t>(i)].Simbol == simbol) return i;
+int TListaConturiBalanta::IndexOf(const std::string& Simbol) const {
+    for (int I = 0; I < Count(); ++I)
+        if (Conturi_[static_cast<size_t>(I)].Simbol == Simbol) return I;
     return -1;
 }
 
-const TContBalanta* TListaConturiBalanta::Cauta(const std::string& simbol) const {
-    const int index = IndexOf(simbol);
-    return index < 0 ? nullptr : &m_conturi[static_cast<size_t>(index)];
+const TContBalanta* TListaConturiBalanta::Cauta(const std::string& Simbol) const {
+    const int Index = IndexOf(Simbol);
+    return Index < 0 ? nullptr : &Conturi_[static_cast<size_t>(Index)];
 }
 
-std::string TListaConturiBalanta::TipCont(const std::string& cont) const {
-    std::string tip;
-    for (const TContBalanta& c : m_conturi)
-        if (IncepeCu(cont, c.Simbol)) tip = c.Tip;
-    return tip;
+std::string TListaConturiBalanta::TipCont(const std::string& Cont) const {
+    std::string Tip;
+    for (const TContBalanta& C : Conturi_)
+        if (IncepeCu(Cont, C.Simbol)) Tip = C.Tip;
+    return Tip;
 }
 
-bool TListaConturiBalanta::EsteFrunza(int index) const {
-    const std::string& simbol = Cont(index).Simbol;
-    for (int i = 0; i < Count(); ++i)
-        if (i != index && IncepeCu(m_conturi[static_cast<size_t>(i)].Simbol, simbol)) return false;
+bool TListaConturiBalanta::EsteFrunza(int Index) const {
+    const std::string& Simbol = Cont(Index).Simbol;
+    for (int I = 0; I < Count(); ++I)
+        if (I != Index && IncepeCu(Conturi_[static_cast<size_t>(I)].Simbol, Simbol)) return false;
     return true;
 }
 
 std::vector<const TContBalanta*> TListaConturiBalanta::ConturiCuPrefix(
-    const std::string& prefix) const {
-    std::vector<const TContBalanta*> rezultat;
-    for (const TContBalanta& c : m_conturi)
-        if (IncepeCu(c.Simbol, prefix)) rezultat.push_back(&c);
-    return rezultat;
+    const std::string& Prefix) const {
+    std::vector<const TContBalanta*> Rezultat;
+    for (const TContBalanta& C : Conturi_)
+        if (IncepeCu(C.Simbol, Prefix)) Rezultat.push_back(&C);
+    return Rezultat;
 }
 
-std::vector<const TContBalanta*> TListaConturiBalanta::SubconturiApropiate(int index) const {
-    const std::string& parinte = Cont(index).Simbol;
-    std::vector<const TContBalanta*> apropiate;
-    for (size_t i = static_cast<size_t>(index) + 1; i < m_conturi.size(); ++i) {
-        const TContBalanta& c = m_conturi[i];
-        if (!IncepeCu(c.Simbol, parinte)) break;
-        bool subDeAltul = false;
-        for (const TContBalanta* a : apropiate)
-            if (IncepeCu(c.Simbol, a->Simbol)) {
-                subDeAltul = true;
+std::vector<const TContBalanta*> TListaConturiBalanta::SubconturiApropiate(int Index) const {
+    const std::string& Parinte = Cont(Index).Simbol;
+    std::vector<const TContBalanta*> Apropiate;
+    for (size_t I = static_cast<size_t>(Index) + 1; I < Conturi_.size(); ++I) {
+        const TContBalanta& C = Conturi_[I];
+        if (!IncepeCu(C.Simbol, Parinte)) break;
+        bool SubDeAltul = false;
+        for (const TContBalanta* A : Apropiate)
+            if (IncepeCu(C.Simbol, A->Simbol)) {
+                SubDeAltul = true;
                 break;
             }
-        if (!subDeAltul) apropiate.push_back(&c);
+        if (!SubDeAltul) Apropiate.push_back(&C);
     }
-    return apropiate;
+    return Apropiate;
 }
 
 const TListaConturiBalanta& ConturiBalanta() {
-    static const TListaConturiBalanta conturi;
-    return conturi;
+    static const TListaConturiBalanta Conturi;
+    return Conturi;
 }
 
 } // namespace kpv

@@ -20,35 +20,35 @@ public:
     TListaConturiBalanta();
 
     // Appends an account; no check for order or repeats.
-    void Adauga(const std::string& simbol, const std::string& denumire, const std::string& tip);
+    void Adauga(const std::string& Simbol, const std::string& Denumire, const std::string& Tip);
 
-    int Count() const { return static_cast<int>(m_conturi.size()); }
+    int Count() const { return static_cast<int>(Conturi_.size()); }
     // Throws std::out_of_range for an index outside 0..Count()-1.
-    const TContBalanta& Cont(int index) const;
-    std::vector<TContBalanta>::const_iterator begin() const { return m_conturi.begin(); }
-    std::vector<TContBalanta>::const_iterator end() const { return m_conturi.end(); }
+    const TContBalanta& Cont(int Index) const;
+    std::vector<TContBalanta>::const_iterator begin() const { return Conturi_.begin(); }
+    std::vector<TContBalanta>::const_iterator end() const { return Conturi_.end(); }
 
     // Position of the account with exactly this symbol, or -1.
-    int IndexOf(const std::string& simbol) const;
+    int IndexOf(const std::string& Simbol) const;
     // The account with exactly this symbol, or nullptr.
-    const TContBalanta* Cauta(const std::string& simbol) const;
+    const TContBalanta* Cauta(const std::string& Simbol) const;
 
     // The type of the last account, in list order, whose symbol is a prefix of `cont`
     // (the longest such symbol); empty when none is.
-    std::string TipCont(const std::string& cont) const;
+    std::string TipCont(const std::string& Cont) const;
 
     // True when no other account's symbol begins with this account's symbol.
-    bool EsteFrunza(int index) const;
+    bool EsteFrunza(int Index) const;
     // The accounts whose symbol begins with `prefix`, in list order ("5": class 5,
     // "53": group 53, "531": 531 and its sub-accounts).
-    std::vector<const TContBalanta*> ConturiCuPrefix(const std::string& prefix) const;
+    std::vector<const TContBalanta*> ConturiCuPrefix(const std::string& Prefix) const;
     // The nearest sub-accounts of the account at `index`: those after it that extend its
     // symbol, leaving out any that extends a shorter one of them (117 gives 11701 but
     // not 1170101). Relies on the list being in text order. Empty for a leaf.
-    std::vector<const TContBalanta*> SubconturiApropiate(int index) const;
+    std::vector<const TContBalanta*> SubconturiApropiate(int Index) const;
 
 private:
-    std::vector<TContBalanta> m_conturi;
+    std::vector<TContBalanta> Conturi_;
 };
 
 // The chart, built once per process at first use (thread-safe) and never changed.

@@ -5,25 +5,25 @@
 
 namespace kpv {
 
-TLinieActiveDatorii& TListaLiniiActiveDatorii::AdaugaLinie(const std::string& nrCrt,
-                                                           const std::string& denumire,
-                                                           const std::string& formula,
-                                                           const std::string& codRand) {
-    std::string cod = codRand;
-    if (cod == "!") {
-        cod = std::to_string(Count() + 1);
-        if (cod.size() < 2) cod.insert(0, 2 - cod.size(), '0');
+TLinieActiveDatorii& TListaLiniiActiveDatorii::AdaugaLinie(const std::string& NrCrt,
+                                                           const std::string& Denumire,
+                                                           const std::string& Formula,
+                                                           const std::string& CodRand) {
+    std::string Cod = CodRand;
+    if (Cod == "!") {
+        Cod = std::to_string(Count() + 1);
+        if (Cod.size() < 2) Cod.insert(0, 2 - Cod.size(), '0');
     }
-    m_linii.push_back(std::make_unique<TLinieActiveDatorii>(
-        TLinieActiveDatorii{nrCrt, denumire, cod, formula}));
-    return *m_linii.back();
+    Linii_.push_back(std::make_unique<TLinieActiveDatorii>(
+        TLinieActiveDatorii{NrCrt, Denumire, Cod, Formula}));
+    return *Linii_.back();
 }
 
-const TLinieActiveDatorii& TListaLiniiActiveDatorii::Linie(int index) const {
-    if (index < 0 || index >= Count())
+const TLinieActiveDatorii& TListaLiniiActiveDatorii::Linie(int Index) const {
+    if (Index < 0 || Index >= Count())
         throw std::out_of_range("Indexul liniei din anexa 40b este in afara listei: " +
-                                std::to_string(index));
-    return *m_linii[static_cast<size_t>(index)];
+                                std::to_string(Index));
+    return *Linii_[static_cast<size_t>(Index)];
 }
 
 namespace {
@@ -215,7 +215,7 @@ static_assert(std::size(kLinii) == 158);
 } // namespace
 
 TListaLiniiActiveDatorii::TListaLiniiActiveDatorii() {
-    m_linii.reserve(std::size(kLinii));
+    Linii_.reserve(std::size(kLinii));
     for (const TRandAnexa40b& Rand : kLinii)
         AdaugaLinie(Rand.NrCrt, Rand.Denumire, Rand.Formula, "!");
 }

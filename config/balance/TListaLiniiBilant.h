@@ -12,10 +12,10 @@ namespace kpv {
 // "47", empty for the asset headings), key (the BILANT row code) and the terms of its
 // two cells.
 struct TLinieBilant {
-    TLinieBilant(std::string nrCrt, std::string denumire, std::string codRand, std::string cheie,
-                 const std::string& zona)
-        : NrCrt(std::move(nrCrt)), Denumire(std::move(denumire)), CodRand(std::move(codRand)),
-          Cheie(std::move(cheie)), Coloana1(zona), Coloana2(zona) {}
+    TLinieBilant(std::string NrCrt, std::string Denumire, std::string CodRand, std::string Cheie,
+                 const std::string& Zona)
+        : NrCrt(std::move(NrCrt)), Denumire(std::move(Denumire)), CodRand(std::move(CodRand)),
+          Cheie(std::move(Cheie)), Coloana1(Zona), Coloana2(Zona) {}
 
     std::string NrCrt;
     std::string Denumire;
@@ -33,25 +33,25 @@ public:
     TListaLiniiBilant();
 
     // Lines added from now on take this zone ("A" or "P").
-    const std::string& Zona() const { return m_zona; }
-    void SetZona(const std::string& zona) { m_zona = zona; }
+    const std::string& Zona() const { return Zona_; }
+    void SetZona(const std::string& Zona) { Zona_ = Zona; }
 
     // Appends a line with two empty formulas in the current zone. A key that is blank
     // after trimming becomes "9876" and the next number of the list's counter ("98761"
     // first).
-    TLinieBilant& AdaugaLinie(const std::string& nrCrt, const std::string& denumire,
-                              const std::string& codRand, const std::string& cheie);
+    TLinieBilant& AdaugaLinie(const std::string& NrCrt, const std::string& Denumire,
+                              const std::string& CodRand, const std::string& Cheie);
 
-    int Count() const { return static_cast<int>(m_linii.size()); }
+    int Count() const { return static_cast<int>(Linii_.size()); }
     // Throws std::out_of_range for an index outside 0..Count()-1.
-    const TLinieBilant& Linie(int index) const;
+    const TLinieBilant& Linie(int Index) const;
     // The line with that key, or nullptr.
-    const TLinieBilant* CautaCheie(const std::string& cheie) const;
+    const TLinieBilant* CautaCheie(const std::string& Cheie) const;
 
 private:
-    std::string m_zona = "A";
-    int32_t m_contorChei = 0;
-    std::vector<std::unique_ptr<TLinieBilant>> m_linii;
+    std::string Zona_ = "A";
+    int32_t ContorChei_ = 0;
+    std::vector<std::unique_ptr<TLinieBilant>> Linii_;
 };
 
 } // namespace kpv

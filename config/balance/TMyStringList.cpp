@@ -8,106 +8,106 @@ namespace kpv {
 
 namespace {
 
-unsigned char Mica(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+unsigned char Mica(unsigned char C) {
+    return (C >= 'A' && C <= 'Z') ? static_cast<unsigned char>(C - 'A' + 'a') : C;
 }
 
 }  // namespace
 
-int CompareTextFaraMajuscule(const std::string& a, const std::string& b) {
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        const int d = Mica(static_cast<unsigned char>(a[i])) - Mica(static_cast<unsigned char>(b[i]));
-        if (d != 0) return d;
+int CompareTextFaraMajuscule(const std::string& A, const std::string& B) {
+    const size_t N = std::min(A.size(), B.size());
+    for (size_t I = 0; I < N; ++I) {
+        const int D = Mica(static_cast<unsigned char>(A[I])) - Mica(static_cast<unsigned char>(B[I]));
+        if (D != 0) return D;
     }
-    if (a.size() == b.size()) return 0;
-    return a.size() < b.size() ? -1 : 1;
+    if (A.size() == B.size()) return 0;
+    return A.size() < B.size() ? -1 : 1;
 }
 
-TMyStringList::TMyStringList(bool sorted) : m_sorted(sorted) {}
+TMyStringList::TMyStringList(bool Sorted) : Sorted_(Sorted) {}
 
-void TMyStringList::SetSorted(bool sorted) {
-    if (sorted && !m_sorted) {
-        std::vector<size_t> ordine(m_simboluri.size());
-        std::iota(ordine.begin(), ordine.end(), size_t{0});
-        std::stable_sort(ordine.begin(), ordine.end(), [this](size_t a, size_t b) {
-            return CompareTextFaraMajuscule(m_simboluri[a], m_simboluri[b]) < 0;
+void TMyStringList::SetSorted(bool Sorted) {
+    if (Sorted && !Sorted_) {
+        std::vector<size_t> Ordine(Simboluri_.size());
+        std::iota(Ordine.begin(), Ordine.end(), size_t{0});
+        std::stable_sort(Ordine.begin(), Ordine.end(), [this](size_t A, size_t B) {
+            return CompareTextFaraMajuscule(Simboluri_[A], Simboluri_[B]) < 0;
         });
-        std::vector<std::string> simboluri;
-        std::vector<std::string> denumiri;
-        for (size_t i : ordine) {
-            simboluri.push_back(std::move(m_simboluri[i]));
-            if (m_areDenumiri) denumiri.push_back(std::move(m_denumiri[i]));
+        std::vector<std::string> Simboluri;
+        std::vector<std::string> Denumiri;
+        for (size_t I : Ordine) {
+            Simboluri.push_back(std::move(Simboluri_[I]));
+            if (AreDenumiri_) Denumiri.push_back(std::move(Denumiri_[I]));
         }
-        m_simboluri = std::move(simboluri);
-        m_denumiri = std::move(denumiri);
+        Simboluri_ = std::move(Simboluri);
+        Denumiri_ = std::move(Denumiri);
     }
-    m_sorted = sorted;
+    Sorted_ = Sorted;
 }
 
-const std::string& TMyStringList::Strings(int index) const {
-    if (index < 0 || index >= Count())
-        throw std::out_of_range("Indexul simbolului este in afara listei: " + std::to_string(index));
-    return m_simboluri[static_cast<size_t>(index)];
+const std::string& TMyStringList::Strings(int Index) const {
+    if (Index < 0 || Index >= Count())
+        throw std::out_of_range("Indexul simbolului este in afara listei: " + std::to_string(Index));
+    return Simboluri_[static_cast<size_t>(Index)];
 }
 
-bool TMyStringList::Find(const std::string& simbol, int& index) const {
-    const auto it = std::lower_bound(m_simboluri.begin(), m_simboluri.end(), simbol,
-                                     [](const std::string& a, const std::string& b) {
-                                         return CompareTextFaraMajuscule(a, b) < 0;
+bool TMyStringList::Find(const std::string& Simbol, int& Index) const {
+    const auto It = std::lower_bound(Simboluri_.begin(), Simboluri_.end(), Simbol,
+                                     [](const std::string& A, const std::string& B) {
+                                         return CompareTextFaraMajuscule(A, B) < 0;
                                      });
-    index = static_cast<int>(it - m_simboluri.begin());
-    return it != m_simboluri.end() && CompareTextFaraMajuscule(*it, simbol) == 0;
+    Index = static_cast<int>(It - Simboluri_.begin());
+    return It != Simboluri_.end() && CompareTextFaraMajuscule(*It, Simbol) == 0;
 }
 
-int TMyStringList::Add(const std::string& simbol) {
-    int index = Count();
-    if (m_sorted && Find(simbol, index)) return index;
-    m_simboluri.insert(m_simboluri.begin() + index, simbol);
-    if (m_areDenumiri) m_denumiri.insert(m_denumiri.begin() + index, std::string());
-    return index;
+int TMyStringList::Add(const std::string& Simbol) {
+    int Index = Count();
+    if (Sorted_ && Find(Simbol, Index)) return Index;
+    Simboluri_.insert(Simboluri_.begin() + Index, Simbol);
+    if (AreDenumiri_) Denumiri_.insert(Denumiri_.begin() + Index, std::string());
+    return Index;
 }
 
-int TMyStringList::IndexOf(const std::string& simbol) const {
-    if (m_sorted) {
-        int index = 0;
-        return Find(simbol, index) ? index : -1;
+int TMyStringList::IndexOf(const std::string& Simbol) const {
+    if (Sorted_) {
+        int Index = 0;
+        return Find(Simbol, Index) ? Index : -1;
     }
-    for (int i = 0; i < Count(); ++i)
-        if (CompareTextFaraMajuscule(m_simboluri[static_cast<size_t>(i)], simbol) == 0) return i;
+    for (int I = 0; I < Count(); ++I)
+        if (CompareTextFaraMajuscule(Simboluri_[static_cast<size_t>(I)], Simbol) == 0) return I;
     return -1;
 }
 
-void TMyStringList::Delete(int index) {
-    Strings(index);
-    m_simboluri.erase(m_simboluri.begin() + index);
-    if (m_areDenumiri) m_denumiri.erase(m_denumiri.begin() + index);
+void TMyStringList::Delete(int Index) {
+    Strings(Index);
+    Simboluri_.erase(Simboluri_.begin() + Index);
+    if (AreDenumiri_) Denumiri_.erase(Denumiri_.begin() + Index);
 }
 
-void TMyStringList::InsertSymbol(const std::string& simbol) {
-    Add(simbol);
+void TMyStringList::InsertSymbol(const std::string& Simbol) {
+    Add(Simbol);
 }
 
-void TMyStringList::InsertSymbolOnce(const std::string& simbol) {
-    if (IndexOf(simbol) < 0) Add(simbol);
+void TMyStringList::InsertSymbolOnce(const std::string& Simbol) {
+    if (IndexOf(Simbol) < 0) Add(Simbol);
 }
 
-void TMyStringList::SetName(const std::string& simbol, const std::string& denumire,
+void TMyStringList::SetName(const std::string& Simbol, const std::string& Denumire,
                             const std::string& /*tip*/) {
-    if (!m_areDenumiri) return;
-    const int index = IndexOf(simbol);
-    if (index >= 0) m_denumiri[static_cast<size_t>(index)] = denumire;
+    if (!AreDenumiri_) return;
+    const int Index = IndexOf(Simbol);
+    if (Index >= 0) Denumiri_[static_cast<size_t>(Index)] = Denumire;
 }
 
 void TMyStringList::CreeazaDenumiri() {
-    m_denumiri.assign(m_simboluri.size(), std::string());
-    m_areDenumiri = true;
+    Denumiri_.assign(Simboluri_.size(), std::string());
+    AreDenumiri_ = true;
 }
 
-void TMyStringList::SetDenumire(int index, const std::string& denumire) {
-    if (!m_areDenumiri) throw std::logic_error("Lista de simboluri nu are denumiri");
-    Strings(index);
-    m_denumiri[static_cast<size_t>(index)] = denumire;
+void TMyStringList::SetDenumire(int Index, const std::string& Denumire) {
+    if (!AreDenumiri_) throw std::logic_error("Lista de simboluri nu are denumiri");
+    Strings(Index);
+    Denumiri_[static_cast<size_t>(Index)] = Denumire;
 }
 
 } // namespace kpv

@@ -19,23 +19,23 @@ TSursaDeFinantare& TListaSurseDeFinantare::Adauga(std::unique_ptr<TSursaDeFinant
 {
     if (!Sursa)
         throw std::invalid_argument("TListaSurseDeFinantare::Adauga: no source");
-    const auto [It, Nou] = m_Index.emplace(Sursa->Cod, Sursa.get());
+    const auto [It, Nou] = Index_.emplace(Sursa->Cod, Sursa.get());
     if (!Nou)
         throw std::invalid_argument("Sursa de finantare " + Sursa->Cod + " exista deja");
-    m_Surse.push_back(std::move(Sursa));
+    Surse_.push_back(std::move(Sursa));
     return *It->second;
 }
 
 const TSursaDeFinantare* TListaSurseDeFinantare::Cauta(const std::string& Cod) const
 {
-    const auto It = m_Index.find(Cod);
-    return It == m_Index.end() ? nullptr : It->second;
+    const auto It = Index_.find(Cod);
+    return It == Index_.end() ? nullptr : It->second;
 }
 
 TSursaDeFinantare* TListaSurseDeFinantare::Cauta(const std::string& Cod)
 {
-    const auto It = m_Index.find(Cod);
-    return It == m_Index.end() ? nullptr : It->second;
+    const auto It = Index_.find(Cod);
+    return It == Index_.end() ? nullptr : It->second;
 }
 
 TClasificatiiBuget::TClasificatiiBuget() : TClasificatiiBuget(IncarcaClasificatiiBugetFiltrat) {}
@@ -79,14 +79,14 @@ void TClasificatiiBuget::AdaugaSursa(const std::string& Cod, const std::string& 
     auto Sursa = std::make_unique<TSursaDeFinantare>();
     Sursa->Cod = Cod;
     Sursa->Denumire = Denumire;
-    m_Surse.Adauga(std::move(Sursa));
+    Surse_.Adauga(std::move(Sursa));
 }
 
 // An entry cannot be kept without its source; the built-in catalogue always delivers the
 // source first, so this only guards other loaders.
 TSursaDeFinantare& TClasificatiiBuget::SursaExistenta(const std::string& Sursa, const std::string& Cod)
 {
-    TSursaDeFinantare* Gasita = m_Surse.Cauta(Sursa);
+    TSursaDeFinantare* Gasita = Surse_.Cauta(Sursa);
     if (!Gasita)
         throw std::invalid_argument("Clasificatia " + Cod + " apartine sursei de finantare " + Sursa +
                                     ", care nu exista");
@@ -108,7 +108,7 @@ void TClasificatiiBuget::AdaugaVenit(const std::string& Sursa, const std::string
 void TClasificatiiBuget::AdaugaEconomica(const std::string& Cod, const std::string& Denumire,
                                          const std::string& Formula)
 {
-    m_Economice.Adauga(Intrare(Cod, Denumire, Formula));
+    Economice_.Adauga(Intrare(Cod, Denumire, Formula));
 }
 
 } // namespace kpv

@@ -34,16 +34,16 @@ using TClasificatieFunctionala = TClasificatieBuget;
 // Entries in fill order. There is no lookup by code: walk the list.
 class TListaClasificatii {
 public:
-    std::size_t Count() const { return m_Clasificatii.size(); }
+    std::size_t Count() const { return Clasificatii_.size(); }
     // Throws std::out_of_range past the end.
-    const TClasificatieBuget& Clasificatie(std::size_t Index) const { return m_Clasificatii.at(Index); }
-    void Adauga(TClasificatieBuget Clasificatie) { m_Clasificatii.push_back(std::move(Clasificatie)); }
+    const TClasificatieBuget& Clasificatie(std::size_t Index) const { return Clasificatii_.at(Index); }
+    void Adauga(TClasificatieBuget Clasificatie) { Clasificatii_.push_back(std::move(Clasificatie)); }
 
-    auto begin() const { return m_Clasificatii.cbegin(); }
-    auto end() const { return m_Clasificatii.cend(); }
+    auto begin() const { return Clasificatii_.cbegin(); }
+    auto end() const { return Clasificatii_.cend(); }
 
 private:
-    std::vector<TClasificatieBuget> m_Clasificatii;
+    std::vector<TClasificatieBuget> Clasificatii_;
 };
 
 using TListaClasificatieEconomica = TListaClasificatii;
@@ -67,12 +67,12 @@ public:
     const TSursaDeFinantare* Cauta(const std::string& Cod) const;
     TSursaDeFinantare* Cauta(const std::string& Cod);
     // Throws std::out_of_range past the end.
-    const TSursaDeFinantare& Sursa(std::size_t Index) const { return *m_Surse.at(Index); }
-    std::size_t Count() const { return m_Surse.size(); }
+    const TSursaDeFinantare& Sursa(std::size_t Index) const { return *Surse_.at(Index); }
+    std::size_t Count() const { return Surse_.size(); }
 
 private:
-    std::vector<std::unique_ptr<TSursaDeFinantare>> m_Surse;
-    std::map<std::string, TSursaDeFinantare*> m_Index;
+    std::vector<std::unique_ptr<TSursaDeFinantare>> Surse_;
+    std::map<std::string, TSursaDeFinantare*> Index_;
 };
 
 class TClasificatiiBuget {
@@ -90,8 +90,8 @@ public:
     TClasificatiiBuget(const TClasificatiiBuget&) = delete;
     TClasificatiiBuget& operator=(const TClasificatiiBuget&) = delete;
 
-    const TListaClasificatieEconomica& Economice() const { return m_Economice; }
-    const TListaSurseDeFinantare& Surse() const { return m_Surse; }
+    const TListaClasificatieEconomica& Economice() const { return Economice_; }
+    const TListaSurseDeFinantare& Surse() const { return Surse_; }
 
     // Splits a formula into the codes it adds and the codes it subtracts, appending to both
     // lists in formula order. Text before the first sign is dropped, empty parts are
@@ -110,8 +110,8 @@ private:
 
     TSursaDeFinantare& SursaExistenta(const std::string& Sursa, const std::string& Cod);
 
-    TListaClasificatieEconomica m_Economice;
-    TListaSurseDeFinantare m_Surse;
+    TListaClasificatieEconomica Economice_;
+    TListaSurseDeFinantare Surse_;
 };
 
 } // namespace kpv

@@ -5,8 +5,8 @@
 
 namespace kpv {
 
-std::string NumeBuget(std::string_view cod) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> bugete{{
+std::string NumeBuget(std::string_view Cod) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> Bugete{{
         {"01", "Buget de stat"},
         {"02", "Buget local"},
         {"06", "Buget credit externe"},
@@ -16,10 +16,10 @@ std::string NumeBuget(std::string_view cod) {
         {"11", "Buget in afara bugetului local"},
         {"15", "Buget de venituri proprii"},
     }};
-    for (const auto& [c, nume] : bugete)
-        if (c == cod)
-            return std::string(nume);
-    return std::string(cod);
+    for (const auto& [C, Nume] : Bugete)
+        if (C == Cod)
+            return std::string(Nume);
+    return std::string(Cod);
 }
 
 } // namespace kpv

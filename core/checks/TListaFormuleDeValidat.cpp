@@ -18,8 +18,8 @@ namespace {
 enum class Tipar { Trezorerie, TrezorerieSiBanci, Banci };
 
 struct GrupConturi {
-    Tipar tipar;
-    std::vector<std::string_view> conturi;
+    Tipar Fel;
+    std::vector<std::string_view> Conturi;
 };
 
 // Funding-source patterns of the checks that hold "$", in the order the copies are made.
@@ -27,67 +27,67 @@ constexpr std::array<std::string_view, 8> kTiparBugete{"01*", "02*", "06*", "07*
                                                        "08*", "10*", "11*", "15*"};
 
 struct TexteVerificare {
-    std::string stanga, dreapta, mesajOk, mesajEroare;
+    std::string Stanga, Dreapta, MesajOk, MesajEroare;
 };
 
 // The initial-balance and final-balance checks of one account, by its pattern.
-std::array<TexteVerificare, 2> PerecheDeVerificari(Tipar tipar, std::string_view contText) {
-    const std::string c(contText);
-    const std::string si = "{" + c + "/SID@BALANTA@.}";
-    const std::string sf = "{" + c + "/SFD@BALANTA@.}";
-    switch (tipar) {
+std::array<TexteVerificare, 2> PerecheDeVerificari(Tipar Fel, std::string_view ContText) {
+    const std::string C(ContText);
+    const std::string Si = "{" + C + "/SID@BALANTA@.}";
+    const std::string Sf = "{" + C + "/SFD@BALANTA@.}";
+    switch (Fel) {
     case Tipar::Trezorerie:
-        return {{{si, "{NI/" + c + "@FT@.}",
-                  "Balanta: S.I. ct." + c + " = S.I. " + c + " Sit.fluxuri trez.",
-                  "UPS: Balanta: SI ct." + c + " = SI " + c + " Sit.fluxuri trez."},
-                 {sf, "{NS/" + c + "@FT@.}",
-                  "Balanta: S.F. ct." + c + " = S.F. " + c + " Sit.fluxuri trez.",
-                  "UPS: Balanta: S.F. ct." + c + " = S.F. " + c + " Sit.fluxuri trez."}}};
+        return {{{Si, "{NI/" + C + "@FT@.}",
+                  "Balanta: S.I. ct." + C + " = S.I. " + C + " Sit.fluxuri trez.",
+                  "UPS: Balanta: SI ct." + C + " = SI " + C + " Sit.fluxuri trez."},
+                 {Sf, "{NS/" + C + "@FT@.}",
+                  "Balanta: S.F. ct." + C + " = S.F. " + C + " Sit.fluxuri trez.",
+                  "UPS: Balanta: S.F. ct." + C + " = S.F. " + C + " Sit.fluxuri trez."}}};
     case Tipar::TrezorerieSiBanci:
-        return {{{si, "{NI/" + c + "@FT@.}+{NI/" + c + "@FB@.}",
-                  "Balanta: S.I. ct." + c + " = S.I. ct." + c + " Sit.fluxuri trez.+Sit.fluxuri banci",
-                  "UPS: Balanta: S.I. ct." + c + " = S.I.ct. " + c + " Sit.fluxuri trez.+sit.fluxuri banci"},
-                 {sf, "{NS/" + c + "@FT@.}+{NS/" + c + "@FB@.}",
-                  "Balanta: S.F. ct." + c + " = S.F. ct." + c + " Sit.fluxuri trez.+Sit.fluxuri banci",
-                  "UPS: Balanta: S.F. ct." + c + " = S.F.ct. " + c + " Sit.fluxuri trez.+sit.fluxuri banci"}}};
+        return {{{Si, "{NI/" + C + "@FT@.}+{NI/" + C + "@FB@.}",
+                  "Balanta: S.I. ct." + C + " = S.I. ct." + C + " Sit.fluxuri trez.+Sit.fluxuri banci",
+                  "UPS: Balanta: S.I. ct." + C + " = S.I.ct. " + C + " Sit.fluxuri trez.+sit.fluxuri banci"},
+                 {Sf, "{NS/" + C + "@FT@.}+{NS/" + C + "@FB@.}",
+                  "Balanta: S.F. ct." + C + " = S.F. ct." + C + " Sit.fluxuri trez.+Sit.fluxuri banci",
+                  "UPS: Balanta: S.F. ct." + C + " = S.F.ct. " + C + " Sit.fluxuri trez.+sit.fluxuri banci"}}};
     case Tipar::Banci:
         break;
     }
-    return {{{si, "{NI/" + c + "@FB@.}",
-              "Balanta: S.I. ct." + c + " = S.I. " + c + " Sit.fluxuri banci.",
-              "UPS: Balanta: S.I. ct." + c + " = S.I. " + c + " Sit.fluxuri banci."},
-             {sf, "{NS/" + c + "@FB@.}",
-              "Balanta: S.F. ct." + c + " = S.F. " + c + " Sit.fluxuri banci.",
-              "UPS: Balanta: S.F. ct." + c + " = S.F. " + c + " Sit.fluxuri banci."}}};
+    return {{{Si, "{NI/" + C + "@FB@.}",
+              "Balanta: S.I. ct." + C + " = S.I. " + C + " Sit.fluxuri banci.",
+              "UPS: Balanta: S.I. ct." + C + " = S.I. " + C + " Sit.fluxuri banci."},
+             {Sf, "{NS/" + C + "@FB@.}",
+              "Balanta: S.F. ct." + C + " = S.F. " + C + " Sit.fluxuri banci.",
+              "UPS: Balanta: S.F. ct." + C + " = S.F. " + C + " Sit.fluxuri banci."}}};
 }
 
-std::string InlocuiesteDolar(std::string_view text, std::string_view cu) {
-    std::string rezultat;
-    for (char c : text) {
-        if (c == '$')
-            rezultat += cu;
+std::string InlocuiesteDolar(std::string_view Text, std::string_view Cu) {
+    std::string Rezultat;
+    for (char C : Text) {
+        if (C == '$')
+            Rezultat += Cu;
         else
-            rezultat += c;
+            Rezultat += C;
     }
-    return rezultat;
+    return Rezultat;
 }
 
-std::string Litere(std::string_view text) {
-    std::string rezultat(text);
-    std::transform(rezultat.begin(), rezultat.end(), rezultat.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return rezultat;
+std::string Litere(std::string_view Text) {
+    std::string Rezultat(Text);
+    std::transform(Rezultat.begin(), Rezultat.end(), Rezultat.begin(),
+                   [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
+    return Rezultat;
 }
 
-bool EsteIntregZecimal(std::string_view text) {
-    const auto inceput = text.find_first_not_of(' ');
-    if (inceput == std::string_view::npos)
+bool EsteIntregZecimal(std::string_view Text) {
+    const auto Inceput = Text.find_first_not_of(' ');
+    if (Inceput == std::string_view::npos)
         return false;
-    text = text.substr(inceput, text.find_last_not_of(' ') - inceput + 1);
-    if (text.front() == '+' || text.front() == '-')
-        text.remove_prefix(1);
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
-        return std::isdigit(c) != 0;
+    Text = Text.substr(Inceput, Text.find_last_not_of(' ') - Inceput + 1);
+    if (Text.front() == '+' || Text.front() == '-')
+        Text.remove_prefix(1);
+    return !Text.empty() && std::all_of(Text.begin(), Text.end(), [](unsigned char C) {
+        return std::isdigit(C) != 0;
     });
 }
 
@@ -99,27 +99,27 @@ TListaFormuleDeValidat::TListaFormuleDeValidat() {
     ExpandeazaPeBugete();
 }
 
-const TFormulaDeValidat& TListaFormuleDeValidat::Item(int index) const {
-    if (index < 0 || index >= Count())
-        throw std::out_of_range("Index in afara listei de corelatii: " + std::to_string(index));
-    return *formule_[static_cast<size_t>(index)];
+const TFormulaDeValidat& TListaFormuleDeValidat::Item(int Index) const {
+    if (Index < 0 || Index >= Count())
+        throw std::out_of_range("Index in afara listei de corelatii: " + std::to_string(Index));
+    return *Formule_[static_cast<size_t>(Index)];
 }
 
 TFormulaDeValidat& TListaFormuleDeValidat::Adauga() {
-    formule_.push_back(std::make_unique<TFormulaDeValidat>());
-    return *formule_.back();
+    Formule_.push_back(std::make_unique<TFormulaDeValidat>());
+    return *Formule_.back();
 }
 
-void TListaFormuleDeValidat::AdaugaVerificare(const std::string& stanga, const std::string& dreapta,
-                                              const std::string& mesajOk,
-                                              const std::string& mesajEroare) {
-    TFormulaDeValidat& f = Adauga();
-    f.Stanga = stanga;
-    f.Dreapta = dreapta;
-    f.Operator = "=";
-    f.MesajOk = mesajOk;
-    f.MesajEroare = mesajEroare;
-    f.Nume = "Nume " + std::to_string(formule_.size());
+void TListaFormuleDeValidat::AdaugaVerificare(const std::string& Stanga, const std::string& Dreapta,
+                                              const std::string& MesajOk,
+                                              const std::string& MesajEroare) {
+    TFormulaDeValidat& F = Adauga();
+    F.Stanga = Stanga;
+    F.Dreapta = Dreapta;
+    F.Operator = "=";
+    F.MesajOk = MesajOk;
+    F.MesajEroare = MesajEroare;
+    F.Nume = "Nume " + std::to_string(Formule_.size());
 }
 
 void TListaFormuleDeValidat::AdaugaVerificari() {
@@ -142,14 +142,14 @@ void TListaFormuleDeValidat::AdaugaVerificari() {
                      "UPS: Bilant: Rd 46 col 2 = Cont rez.patrim.Rd.32 col 2");
 
     // 7 - 24: trial balance against the cash-flow situations, one pair per account.
-    const std::vector<GrupConturi> inainteDe560{
+    const std::vector<GrupConturi> InainteDe560{
         {Tipar::Trezorerie, {"510"}},
         {Tipar::TrezorerieSiBanci, {"5121", "5125", "5131", "5141", "5151", "5161", "550", "558"}},
     };
-    for (const auto& grup : inainteDe560)
-        for (auto cont : grup.conturi)
-            for (const auto& t : PerecheDeVerificari(grup.tipar, cont))
-                AdaugaVerificare(t.stanga, t.dreapta, t.mesajOk, t.mesajEroare);
+    for (const auto& Grup : InainteDe560)
+        for (auto Cont : Grup.Conturi)
+            for (const auto& T : PerecheDeVerificari(Grup.Fel, Cont))
+                AdaugaVerificare(T.Stanga, T.Dreapta, T.MesajOk, T.MesajEroare);
 
     // 25 - 26: account 560 is split over two treasury accounts and the banks.
     AdaugaVerificare("{560/SID@BALANTA@.}", "{NI/5601@FT@.}+{NI/5602@FT@.}+{NI/560@FB@.}",
@@ -160,7 +160,7 @@ void TListaFormuleDeValidat::AdaugaVerificari() {
                      "UPS: Balanta: S.F. ct.560 = S.F. ct. 5601+5602 Sit.fluxuri trez.+560 sit.fluxuri banci");
 
     // 27 - 114.
-    const std::vector<GrupConturi> dupa560{
+    const std::vector<GrupConturi> Dupa560{
         {Tipar::Trezorerie,
          {"5171", "520",  "5211", "5212", "5221", "5222", "523",  "524",  "5251",
           "5252", "5253", "526",  "527",  "528",  "5291", "5292", "5299", "531",
@@ -168,10 +168,10 @@ void TListaFormuleDeValidat::AdaugaVerificari() {
           "5711", "5712", "5713", "5714", "5741", "5742", "5743", "5744"}},
         {Tipar::Banci, {"5112", "5124", "5132", "5142", "5153", "5162", "5172", "5411", "5412"}},
     };
-    for (const auto& grup : dupa560)
-        for (auto cont : grup.conturi)
-            for (const auto& t : PerecheDeVerificari(grup.tipar, cont))
-                AdaugaVerificare(t.stanga, t.dreapta, t.mesajOk, t.mesajEroare);
+    for (const auto& Grup : Dupa560)
+        for (auto Cont : Grup.Conturi)
+            for (const auto& T : PerecheDeVerificari(Grup.Fel, Cont))
+                AdaugaVerificare(T.Stanga, T.Dreapta, T.MesajOk, T.MesajEroare);
 
     // 115: expenses of the patrimonial result against the budget execution, per budget.
     AdaugaVerificare("{13/AC@CRP/$*@.}+{18/AC@CRP/$*@.}+{26/AC@CRP/$*@.}", "{98763/CE@CH/$*/*@.}",
@@ -215,36 +215,36 @@ void TListaFormuleDeValidat::AdaugaVerificari() {
 
 // A check still under its placeholder name "Nume <n>" is listed under its ok message.
 void TListaFormuleDeValidat::DenumesteDupaMesaj() {
-    for (auto& f : formule_) {
-        const std::string nume = Litere(f->Nume);
-        if (nume.rfind("nume ", 0) == 0 && EsteIntregZecimal(std::string_view(nume).substr(4)))
-            f->Nume = f->MesajOk;
+    for (auto& F : Formule_) {
+        const std::string Nume = Litere(F->Nume);
+        if (Nume.rfind("nume ", 0) == 0 && EsteIntregZecimal(std::string_view(Nume).substr(4)))
+            F->Nume = F->MesajOk;
     }
 }
 
 // A check that holds "$" stands for one check per budget: it is replaced in place by eight
 // copies, each inserted where it stood, so the last pattern's copy comes first.
 void TListaFormuleDeValidat::ExpandeazaPeBugete() {
-    size_t i = 0;
-    while (i < formule_.size()) {
-        const TFormulaDeValidat& sursa = *formule_[i];
-        if (sursa.Stanga.find('$') == std::string::npos &&
-            sursa.Dreapta.find('$') == std::string::npos) {
-            ++i;
+    size_t I = 0;
+    while (I < Formule_.size()) {
+        const TFormulaDeValidat& Sursa = *Formule_[I];
+        if (Sursa.Stanga.find('$') == std::string::npos &&
+            Sursa.Dreapta.find('$') == std::string::npos) {
+            ++I;
             continue;
         }
-        std::unique_ptr<TFormulaDeValidat> inlocuita = std::move(formule_[i]);
-        formule_.erase(formule_.begin() + static_cast<std::ptrdiff_t>(i));
-        for (std::string_view tipar : kTiparBugete) {
-            const std::string buget = NumeBuget(tipar.substr(0, 2)) + ": ";
-            auto copie = std::make_unique<TFormulaDeValidat>();
-            copie->Stanga = InlocuiesteDolar(inlocuita->Stanga, tipar);
-            copie->Dreapta = InlocuiesteDolar(inlocuita->Dreapta, tipar);
-            copie->Operator = inlocuita->Operator;
-            copie->MesajOk = buget + inlocuita->MesajOk;
-            copie->MesajEroare = buget + inlocuita->MesajEroare;
-            copie->Nume = buget + inlocuita->Nume;
-            formule_.insert(formule_.begin() + static_cast<std::ptrdiff_t>(i), std::move(copie));
+        std::unique_ptr<TFormulaDeValidat> Inlocuita = std::move(Formule_[I]);
+        Formule_.erase(Formule_.begin() + static_cast<std::ptrdiff_t>(I));
+        for (std::string_view Tipar : kTiparBugete) {
+            const std::string Buget = NumeBuget(Tipar.substr(0, 2)) + ": ";
+            auto Copie = std::make_unique<TFormulaDeValidat>();
+            Copie->Stanga = InlocuiesteDolar(Inlocuita->Stanga, Tipar);
+            Copie->Dreapta = InlocuiesteDolar(Inlocuita->Dreapta, Tipar);
+            Copie->Operator = Inlocuita->Operator;
+            Copie->MesajOk = Buget + Inlocuita->MesajOk;
+            Copie->MesajEroare = Buget + Inlocuita->MesajEroare;
+            Copie->Nume = Buget + Inlocuita->Nume;
+            Formule_.insert(Formule_.begin() + static_cast<std::ptrdiff_t>(I), std::move(Copie));
         }
     }
 }

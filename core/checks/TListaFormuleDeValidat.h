@@ -17,22 +17,22 @@ public:
     TListaFormuleDeValidat(const TListaFormuleDeValidat&) = delete;
     TListaFormuleDeValidat& operator=(const TListaFormuleDeValidat&) = delete;
 
-    int Count() const { return static_cast<int>(formule_.size()); }
+    int Count() const { return static_cast<int>(Formule_.size()); }
 
     // The list keeps ownership. Throws std::out_of_range outside 0..Count()-1.
-    const TFormulaDeValidat& Item(int index) const;
+    const TFormulaDeValidat& Item(int Index) const;
 
     // Appends an empty check and returns it (used while the catalogue is built).
     TFormulaDeValidat& Adauga();
 
 private:
-    void AdaugaVerificare(const std::string& stanga, const std::string& dreapta,
-                          const std::string& mesajOk, const std::string& mesajEroare);
+    void AdaugaVerificare(const std::string& Stanga, const std::string& Dreapta,
+                          const std::string& MesajOk, const std::string& MesajEroare);
     void AdaugaVerificari();
     void DenumesteDupaMesaj();
     void ExpandeazaPeBugete();
 
-    std::vector<std::unique_ptr<TFormulaDeValidat>> formule_;
+    std::vector<std::unique_ptr<TFormulaDeValidat>> Formule_;
 };
 
 } // namespace kpv

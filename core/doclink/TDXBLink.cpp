@@ -25,9 +25,9 @@ void TDXBLink::FunctiaDataReff(const std::vector<TValoareDXB>& Argumente, Curren
 {
     if (Argumente.empty())
         throw std::runtime_error("Functia \"data_reff\" are nevoie de 1 argument");
-    const std::string formula = ValoareDXBCaText(Argumente.front());
-    const PCelulaDate celula = BancaDeDate().CompileazaExpresie(formula, formula, true);
-    Rezultat = celula ? celula->Valoare() : 0;
+    const std::string Formula = ValoareDXBCaText(Argumente.front());
+    const PCelulaDate Celula = BancaDeDate().CompileazaExpresie(Formula, Formula, true);
+    Rezultat = Celula ? Celula->Valoare() : 0;
 }
 
 } // namespace kpv

@@ -14,10 +14,10 @@ TFunctieDisponibila& TListaFunctiiDisponibile::Adauga(std::string_view Nume, std
 
 const TFunctieDisponibila* TListaFunctiiDisponibile::Cauta(std::string_view Nume) const
 {
-    const std::string cheie = LitereMici(Taie(Nume));
-    for (const auto& functie : Functii_) {
-        if (functie->Nume == cheie)
-            return functie.get();
+    const std::string Cheie = LitereMici(Taie(Nume));
+    for (const auto& Functie : Functii_) {
+        if (Functie->Nume == Cheie)
+            return Functie.get();
     }
     return nullptr;
 }

@@ -45,108 +45,108 @@ constexpr std::array<TColor, 31> kClassicScheme = {
     TColor::FromRGB(212, 208, 200), // menu bar
 };
 
-int RoundPart(double x) { return static_cast<int>(std::nearbyint(x)); }
+int RoundPart(double X) { return static_cast<int>(std::nearbyint(X)); }
 
 } // namespace
 
 TColor TColor::ToRGB() const {
     if (!IsSystemColor())
         return *this;
-    const std::size_t index = static_cast<uint32_t>(value_) & 0xFF;
-    return index < kClassicScheme.size() ? kClassicScheme[index] : TColor(0);
+    const std::size_t Index = static_cast<uint32_t>(Value_) & 0xFF;
+    return Index < kClassicScheme.size() ? kClassicScheme[Index] : TColor(0);
 }
 
-TRGBParts ColorToRGBParts(TColor color) {
-    return {color.Red(), color.Green(), color.Blue()};
+TRGBParts ColorToRGBParts(TColor Color) {
+    return {Color.Red(), Color.Green(), Color.Blue()};
 }
 
-TColor ColorAdjust(int redOffset, int greenOffset, int blueOffset, TColor color) {
-    const TRGBParts p = ColorToRGBParts(color);
-    return TColor::FromRGB(p.Red + redOffset, p.Green + greenOffset, p.Blue + blueOffset);
+TColor ColorAdjust(int RedOffset, int GreenOffset, int BlueOffset, TColor Color) {
+    const TRGBParts P = ColorToRGBParts(Color);
+    return TColor::FromRGB(P.Red + RedOffset, P.Green + GreenOffset, P.Blue + BlueOffset);
 }
 
-TColor DarkenRG20(TColor color) { return ColorAdjust(-20, -20, 0, color); }
-TColor DarkenGB10(TColor color) { return ColorAdjust(0, -10, -10, color); }
-TColor Lighten20(TColor color) { return ColorAdjust(20, 20, 20, color); }
-TColor Lighten10(TColor color) { return ColorAdjust(10, 10, 10, color); }
-TColor DarkenRB10(TColor color) { return ColorAdjust(-10, 0, -10, color); }
-TColor DarkenRG10(TColor color) { return ColorAdjust(-10, -10, 0, color); }
-TColor DarkenGB20(TColor color) { return ColorAdjust(0, -20, -20, color); }
-TColor DarkenRB20(TColor color) { return ColorAdjust(-20, 0, -20, color); }
+TColor DarkenRG20(TColor Color) { return ColorAdjust(-20, -20, 0, Color); }
+TColor DarkenGB10(TColor Color) { return ColorAdjust(0, -10, -10, Color); }
+TColor Lighten20(TColor Color) { return ColorAdjust(20, 20, 20, Color); }
+TColor Lighten10(TColor Color) { return ColorAdjust(10, 10, 10, Color); }
+TColor DarkenRB10(TColor Color) { return ColorAdjust(-10, 0, -10, Color); }
+TColor DarkenRG10(TColor Color) { return ColorAdjust(-10, -10, 0, Color); }
+TColor DarkenGB20(TColor Color) { return ColorAdjust(0, -20, -20, Color); }
+TColor DarkenRB20(TColor Color) { return ColorAdjust(-20, 0, -20, Color); }
 
-THSV RGBToHSV(int red, int green, int blue) {
-    const double r = red / 255.0;
-    const double g = green / 255.0;
-    const double b = blue / 255.0;
-    const double max = std::max({r, g, b});
-    const double min = std::min({r, g, b});
-    const double delta = max - min;
-    THSV hsv;
-    hsv.Value = max;
-    if (delta == 0)
-        return hsv;
-    hsv.Saturation = delta / max;
-    const double dr = ((max - r) / 6 + delta / 2) / delta;
-    const double dg = ((max - g) / 6 + delta / 2) / delta;
-    const double db = ((max - b) / 6 + delta / 2) / delta;
-    if (SameFloat(r, max))
-        hsv.Hue = db - dg;
-    else if (SameFloat(g, max))
-        hsv.Hue = 1.0 / 3 + dr - db;
+THSV RGBToHSV(int Red, int Green, int Blue) {
+    const double R = Red / 255.0;
+    const double G = Green / 255.0;
+    const double B = Blue / 255.0;
+    const double Max = std::max({R, G, B});
+    const double Min = std::min({R, G, B});
+    const double Delta = Max - Min;
+    THSV Hsv;
+    Hsv.Value = Max;
+    if (Delta == 0)
+        return Hsv;
+    Hsv.Saturation = Delta / Max;
+    const double Dr = ((Max - R) / 6 + Delta / 2) / Delta;
+    const double Dg = ((Max - G) / 6 + Delta / 2) / Delta;
+    const double Db = ((Max - B) / 6 + Delta / 2) / Delta;
+    if (SameFloat(R, Max))
+        Hsv.Hue = Db - Dg;
+    else if (SameFloat(G, Max))
+        Hsv.Hue = 1.0 / 3 + Dr - Db;
     else
-        hsv.Hue = 2.0 / 3 + dg - dr;
-    if (hsv.Hue < 0)
-        hsv.Hue += 1;
-    if (hsv.Hue > 1)
-        hsv.Hue -= 1;
-    return hsv;
+        Hsv.Hue = 2.0 / 3 + Dg - Dr;
+    if (Hsv.Hue < 0)
+        Hsv.Hue += 1;
+    if (Hsv.Hue > 1)
+        Hsv.Hue -= 1;
+    return Hsv;
 }
 
-TRGBParts HSVToRGB(double hue, double saturation, double value) {
-    if (saturation == 0) {
-        const int v = RoundPart(value * 255);
-        return {v, v, v};
+TRGBParts HSVToRGB(double Hue, double Saturation, double Value) {
+    if (Saturation == 0) {
+        const int V = RoundPart(Value * 255);
+        return {V, V, V};
     }
-    const double h = hue * 6;
-    const double i = std::floor(h);
-    const double f = h - i;
-    const double p = value * (1 - saturation);
-    const double q = value * (1 - saturation * f);
-    const double t = value * (1 - saturation * (1 - f));
-    double r = value;
-    double g = p;
-    double b = q;
-    const int sector = std::isfinite(i) && i >= 0 && i <= 5 ? static_cast<int>(i) : 6;
-    switch (sector) {
-    case 0: r = value; g = t; b = p; break;
-    case 1: r = q; g = value; b = p; break;
-    case 2: r = p; g = value; b = t; break;
-    case 3: r = p; g = q; b = value; break;
-    case 4: r = t; g = p; b = value; break;
+    const double H = Hue * 6;
+    const double I = std::floor(H);
+    const double F = H - I;
+    const double P = Value * (1 - Saturation);
+    const double Q = Value * (1 - Saturation * F);
+    const double T = Value * (1 - Saturation * (1 - F));
+    double R = Value;
+    double G = P;
+    double B = Q;
+    const int Sector = std::isfinite(I) && I >= 0 && I <= 5 ? static_cast<int>(I) : 6;
+    switch (Sector) {
+    case 0: R = Value; G = T; B = P; break;
+    case 1: R = Q; G = Value; B = P; break;
+    case 2: R = P; G = Value; B = T; break;
+    case 3: R = P; G = Q; B = Value; break;
+    case 4: R = T; G = P; B = Value; break;
     default: break;
     }
-    return {RoundPart(r * 255), RoundPart(g * 255), RoundPart(b * 255)};
+    return {RoundPart(R * 255), RoundPart(G * 255), RoundPart(B * 255)};
 }
 
-std::vector<TColor> ColorGradient(TColor start, TColor end, int n) {
-    std::vector<TColor> colours;
-    if (n < 0)
-        return colours;
-    const TRGBParts a = ColorToRGBParts(start);
-    const TRGBParts b = ColorToRGBParts(end);
-    const THSV from = RGBToHSV(a.Red, a.Green, a.Blue);
-    const THSV to = RGBToHSV(b.Red, b.Green, b.Blue);
-    colours.reserve(static_cast<std::size_t>(n) + 1);
-    const double steps = n + 1.0;
-    for (int k = 0; k <= n; ++k) {
-        const double wa = steps - k;
-        const double wb = k;
-        const TRGBParts c = HSVToRGB((wa * from.Hue + wb * to.Hue) / steps,
-                                     (wa * from.Saturation + wb * to.Saturation) / steps,
-                                     (wa * from.Value + wb * to.Value) / steps);
-        colours.push_back(TColor::FromRGB(c.Red, c.Green, c.Blue));
+std::vector<TColor> ColorGradient(TColor Start, TColor End, int N) {
+    std::vector<TColor> Colours;
+    if (N < 0)
+        return Colours;
+    const TRGBParts A = ColorToRGBParts(Start);
+    const TRGBParts B = ColorToRGBParts(End);
+    const THSV From = RGBToHSV(A.Red, A.Green, A.Blue);
+    const THSV To = RGBToHSV(B.Red, B.Green, B.Blue);
+    Colours.reserve(static_cast<std::size_t>(N) + 1);
+    const double Steps = N + 1.0;
+    for (int K = 0; K <= N; ++K) {
+        const double Wa = Steps - K;
+        const double Wb = K;
+        const TRGBParts C = HSVToRGB((Wa * From.Hue + Wb * To.Hue) / Steps,
+                                     (Wa * From.Saturation + Wb * To.Saturation) / Steps,
+                                     (Wa * From.Value + Wb * To.Value) / Steps);
+        Colours.push_back(TColor::FromRGB(C.Red, C.Green, C.Blue));
     }
-    return colours;
+    return Colours;
 }
 
 } // namespace kpv

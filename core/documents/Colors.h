@@ -10,32 +10,32 @@ namespace kpv {
 class TColor {
 public:
     constexpr TColor() = default;
-    constexpr explicit TColor(int32_t value) : value_(value) {}
+    constexpr explicit TColor(int32_t Value) : Value_(Value) {}
     // Parts outside 0 to 255 are kept within it.
-    static constexpr TColor FromRGB(int red, int green, int blue) {
-        return TColor(static_cast<int32_t>(Clip(red) | (Clip(green) << 8) | (Clip(blue) << 16)));
+    static constexpr TColor FromRGB(int Red, int Green, int Blue) {
+        return TColor(static_cast<int32_t>(Clip(Red) | (Clip(Green) << 8) | (Clip(Blue) << 16)));
     }
-    static constexpr TColor System(int index) {
-        return TColor(static_cast<int32_t>(0x80000000u | static_cast<uint32_t>(index & 0xFF)));
+    static constexpr TColor System(int Index) {
+        return TColor(static_cast<int32_t>(0x80000000u | static_cast<uint32_t>(Index & 0xFF)));
     }
 
-    constexpr int32_t Value() const { return value_; }
-    constexpr bool IsSystemColor() const { return value_ < 0; }
+    constexpr int32_t Value() const { return Value_; }
+    constexpr bool IsSystemColor() const { return Value_ < 0; }
     // A system colour as its RGB value in the classic scheme (0 for an unknown index);
     // any other value as it is.
     TColor ToRGB() const;
     // The parts of ToRGB().
-    int Red() const { return ToRGB().value_ & 0xFF; }
-    int Green() const { return (ToRGB().value_ >> 8) & 0xFF; }
-    int Blue() const { return (ToRGB().value_ >> 16) & 0xFF; }
+    int Red() const { return ToRGB().Value_ & 0xFF; }
+    int Green() const { return (ToRGB().Value_ >> 8) & 0xFF; }
+    int Blue() const { return (ToRGB().Value_ >> 16) & 0xFF; }
 
-    friend constexpr bool operator==(TColor a, TColor b) { return a.value_ == b.value_; }
+    friend constexpr bool operator==(TColor A, TColor B) { return A.Value_ == B.Value_; }
 
 private:
-    static constexpr uint32_t Clip(int part) {
-        return static_cast<uint32_t>(part < 0 ? 0 : part > 255 ? 255 : part);
+    static constexpr uint32_t Clip(int Part) {
+        return static_cast<uint32_t>(Part < 0 ? 0 : Part > 255 ? 255 : Part);
     }
-    int32_t value_ = 0;
+    int32_t Value_ = 0;
 };
 
 // Named colours.
@@ -102,23 +102,23 @@ struct THSV {
     double Value = 0;      // 0 to 1
 };
 
-TRGBParts ColorToRGBParts(TColor color);
+TRGBParts ColorToRGBParts(TColor Color);
 // Each part plus its offset, kept within 0 to 255.
-TColor ColorAdjust(int redOffset, int greenOffset, int blueOffset, TColor color);
-TColor DarkenRG20(TColor color); // (-20, -20, 0)
-TColor DarkenGB10(TColor color); // (0, -10, -10)
-TColor Lighten20(TColor color);  // (+20, +20, +20)
-TColor Lighten10(TColor color);  // (+10, +10, +10)
-TColor DarkenRB10(TColor color); // (-10, 0, -10)
-TColor DarkenRG10(TColor color); // (-10, -10, 0)
-TColor DarkenGB20(TColor color); // (0, -20, -20)
-TColor DarkenRB20(TColor color); // (-20, 0, -20)
+TColor ColorAdjust(int RedOffset, int GreenOffset, int BlueOffset, TColor Color);
+TColor DarkenRG20(TColor Color); // (-20, -20, 0)
+TColor DarkenGB10(TColor Color); // (0, -10, -10)
+TColor Lighten20(TColor Color);  // (+20, +20, +20)
+TColor Lighten10(TColor Color);  // (+10, +10, +10)
+TColor DarkenRB10(TColor Color); // (-10, 0, -10)
+TColor DarkenRG10(TColor Color); // (-10, -10, 0)
+TColor DarkenGB20(TColor Color); // (0, -20, -20)
+TColor DarkenRB20(TColor Color); // (-20, 0, -20)
 
-THSV RGBToHSV(int red, int green, int blue);
+THSV RGBToHSV(int Red, int Green, int Blue);
 // Parts rounded half to even, as the screens always computed them.
-TRGBParts HSVToRGB(double hue, double saturation, double value);
+TRGBParts HSVToRGB(double Hue, double Saturation, double Value);
 // n + 1 colours from start towards end through HSV: colour k is the mean weighted
 // (n + 1 - k) : k, so the last is not quite end. Empty for n below 0.
-std::vector<TColor> ColorGradient(TColor start, TColor end, int n);
+std::vector<TColor> ColorGradient(TColor Start, TColor End, int N);
 
 } // namespace kpv

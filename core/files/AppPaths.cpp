@@ -18,10 +18,10 @@ struct TDosareImpuse final : TServicii::TParte {
 
 std::string& ProgramDirOverride() { return Servicii().Parte<TDosareImpuse>().Program; }
 
-std::string WithoutFinalSlash(std::string folder) {
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
-    return folder;
+std::string WithoutFinalSlash(std::string Folder) {
+    while (Folder.size() > 1 && Folder.back() == '/')
+        Folder.pop_back();
+    return Folder;
 }
 std::string& InstalledDataDirOverride() { return Servicii().Parte<TDosareImpuse>().DateInstalate; }
 } // namespace
@@ -36,32 +36,32 @@ std::string InstalledDataDir() {
 #endif
 }
 
-void SetInstalledDataDir(const std::string& folder) {
-    InstalledDataDirOverride() = folder.empty() ? std::string() : WithoutFinalSlash(folder);
+void SetInstalledDataDir(const std::string& Folder) {
+    InstalledDataDirOverride() = Folder.empty() ? std::string() : WithoutFinalSlash(Folder);
 }
 
 std::vector<std::string> ShippedDirs() {
-    std::vector<std::string> folders;
+    std::vector<std::string> Folders;
     for (const std::string& folder : {ProgramDir(), InstalledDataDir()}) {
         if (folder.empty() || !QFileInfo(QString::fromStdString(folder)).isDir())
             continue;
-        const QString canonical = QFileInfo(QString::fromStdString(folder)).canonicalFilePath();
-        bool seen = false;
-        for (const std::string& other : folders)
-            seen = seen || QFileInfo(QString::fromStdString(other)).canonicalFilePath() == canonical;
-        if (!seen)
-            folders.push_back(folder);
+        const QString Canonical = QFileInfo(QString::fromStdString(folder)).canonicalFilePath();
+        bool Seen = false;
+        for (const std::string& Other : Folders)
+            Seen = Seen || QFileInfo(QString::fromStdString(Other)).canonicalFilePath() == Canonical;
+        if (!Seen)
+            Folders.push_back(folder);
     }
-    return folders;
+    return Folders;
 }
 
-std::string ShippedFile(const std::string& name) {
-    for (const std::string& folder : ShippedDirs()) {
-        const std::string path = JoinPath(folder, name);
-        if (QFileInfo(QString::fromStdString(path)).isFile())
-            return path;
+std::string ShippedFile(const std::string& Name) {
+    for (const std::string& Folder : ShippedDirs()) {
+        const std::string Path = JoinPath(Folder, Name);
+        if (QFileInfo(QString::fromStdString(Path)).isFile())
+            return Path;
     }
-    return JoinPath(ProgramDir(), name);
+    return JoinPath(ProgramDir(), Name);
 }
 
 std::string ProgramDir() {
@@ -72,32 +72,32 @@ std::string ProgramDir() {
     return WithoutFinalSlash(QCoreApplication::applicationDirPath().toStdString());
 }
 
-void SetProgramDir(const std::string& folder) {
-    ProgramDirOverride() = folder.empty() ? std::string() : WithoutFinalSlash(folder);
+void SetProgramDir(const std::string& Folder) {
+    ProgramDirOverride() = Folder.empty() ? std::string() : WithoutFinalSlash(Folder);
 }
 
 std::string DataDir() {
-    const std::string program = ProgramDir();
-    const QFileInfo info(QString::fromStdString(program));
-    if (info.isDir() && info.isWritable())
-        return program;
-    const std::string folder =
+    const std::string Program = ProgramDir();
+    const QFileInfo Info(QString::fromStdString(Program));
+    if (Info.isDir() && Info.isWritable())
+        return Program;
+    const std::string Folder =
         PathSetting("paths/data", QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
-    QDir().mkpath(QString::fromStdString(folder));
-    return folder;
+    QDir().mkpath(QString::fromStdString(Folder));
+    return Folder;
 }
 
-std::string JoinPath(const std::string& folder, const std::string& name) {
-    if (folder.empty())
-        return name;
-    if (folder.back() == '/')
-        return folder + name;
-    return folder + "/" + name;
+std::string JoinPath(const std::string& Folder, const std::string& Name) {
+    if (Folder.empty())
+        return Name;
+    if (Folder.back() == '/')
+        return Folder + Name;
+    return Folder + "/" + Name;
 }
 
-std::string PathSetting(const char* key, const std::string& fallback) {
-    const QString value = QSettings().value(QLatin1String(key), QString::fromStdString(fallback)).toString();
-    return QDir::cleanPath(value).toStdString();
+std::string PathSetting(const char* Key, const std::string& Fallback) {
+    const QString Value = QSettings().value(QLatin1String(Key), QString::fromStdString(Fallback)).toString();
+    return QDir::cleanPath(Value).toStdString();
 }
 
 } // namespace kpv

@@ -11,7 +11,7 @@
 namespace kpv {
 
 std::string ProgramDir();
-void SetProgramDir(const std::string& folder); // empty: back to the executable's folder
+void SetProgramDir(const std::string& Folder); // empty: back to the executable's folder
 
 std::string DataDir();
 
@@ -22,15 +22,15 @@ std::vector<std::string> ShippedDirs();
 // The installed data folder: the one given to SetInstalledDataDir, else the one fixed at
 // build time (KPV_INSTALL_DATADIR).
 std::string InstalledDataDir();
-void SetInstalledDataDir(const std::string& folder); // empty: back to the build's
+void SetInstalledDataDir(const std::string& Folder); // empty: back to the build's
 // The first of ShippedDirs() holding the file name; ProgramDir()/name when none does.
-std::string ShippedFile(const std::string& name);
+std::string ShippedFile(const std::string& Name);
 
 // Paths are UTF-8 texts; joins folder and name with exactly one "/".
-std::string JoinPath(const std::string& folder, const std::string& name);
+std::string JoinPath(const std::string& Folder, const std::string& Name);
 
 // The path held by the setting key (fallback when unset), cleaned with QDir::cleanPath:
 // "//", "/./" and "x/.." collapsed, no final "/". Empty when both are empty.
-std::string PathSetting(const char* key, const std::string& fallback = {});
+std::string PathSetting(const char* Key, const std::string& Fallback = {});
 
 } // namespace kpv

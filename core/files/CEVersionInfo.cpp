@@ -15,89 +15,89 @@ std::string RunningProgramPath() {
     return QCoreApplication::applicationFilePath().toStdString();
 }
 
-std::string ValueOf(const TVersionResource& resource, const std::string& key) {
-    const auto it = resource.Strings.find(key);
-    return it == resource.Strings.end() ? std::string() : it->second;
+std::string ValueOf(const TVersionResource& Resource, const std::string& Key) {
+    const auto It = Resource.Strings.find(Key);
+    return It == Resource.Strings.end() ? std::string() : It->second;
 }
 
 } // namespace
 
 TVersionResource TVersionResource::ProgramResource() {
-    TVersionResource resource;
-    const std::string fileName =
+    TVersionResource Resource;
+    const std::string FileName =
         QFileInfo(QString::fromStdString(RunningProgramPath())).fileName().toStdString();
-    const std::string programName = QFileInfo(QString::fromStdString(fileName)).baseName().toStdString();
-    resource.Strings = {
-        {"FileDescription", programName},
+    const std::string ProgramName = QFileInfo(QString::fromStdString(FileName)).baseName().toStdString();
+    Resource.Strings = {
+        {"FileDescription", ProgramName},
         {"FileVersion", KPV_VERSION_TEXT},
-        {"InternalName", programName},
-        {"OriginalFilename", fileName},
-        {"ProductName", programName},
+        {"InternalName", ProgramName},
+        {"OriginalFilename", FileName},
+        {"ProductName", ProgramName},
         {"ProductVersion", KPV_VERSION_TEXT},
     };
-    return resource;
+    return Resource;
 }
 
 TCEVersionInfo::TCEVersionInfo() {
     GetInfo(RunningProgramPath());
 }
 
-void TCEVersionInfo::GetInfo(const std::string& fileName) {
-    const std::string running = RunningProgramPath();
-    if (!fileName.empty() && fileName == running) {
-        const TVersionResource resource = TVersionResource::ProgramResource();
-        GetInfo(&resource);
+void TCEVersionInfo::GetInfo(const std::string& FileName) {
+    const std::string Running = RunningProgramPath();
+    if (!FileName.empty() && FileName == Running) {
+        const TVersionResource Resource = TVersionResource::ProgramResource();
+        GetInfo(&Resource);
     } else {
         GetInfo(nullptr);
     }
 }
 
-void TCEVersionInfo::GetInfo(const TVersionResource* resource) {
-    std::string* const strings[] = {&CompanyName,      &FileDescription, &FileVersion, &Internalname,
+void TCEVersionInfo::GetInfo(const TVersionResource* Resource) {
+    std::string* const Strings[] = {&CompanyName,      &FileDescription, &FileVersion, &Internalname,
                                     &LegalCopyright,   &LegalTrademarks, &OriginalFilename,
                                     &ProductName,      &ProductVersion,  &Comments};
-    std::string* const parts[] = {&MajorVersion, &MinorVersion, &Release, &Build};
+    std::string* const Parts[] = {&MajorVersion, &MinorVersion, &Release, &Build};
 
-    if (resource == nullptr) {
-        for (std::string* s : strings)
+    if (Resource == nullptr) {
+        for (std::string* s : Strings)
             *s = kInfoNotAvailable;
-        for (std::string* s : parts)
+        for (std::string* s : Parts)
             *s = kInfoNotAvailable;
         return;
     }
 
-    static const char* const keys[] = {"CompanyName",      "FileDescription", "FileVersion",
+    static const char* const Keys[] = {"CompanyName",      "FileDescription", "FileVersion",
                                        "InternalName",     "LegalCopyright",  "LegalTrademarks",
                                        "OriginalFilename", "ProductName",     "ProductVersion",
                                        "Comments"};
-    for (std::size_t i = 0; i < std::size(keys); ++i)
-        *strings[i] = ValueOf(*resource, keys[i]);
+    for (std::size_t I = 0; I < std::size(Keys); ++I)
+        *Strings[I] = ValueOf(*Resource, Keys[I]);
 
-    const char separator = FileVersion.find('.') != std::string::npos   ? '.'
+    const char Separator = FileVersion.find('.') != std::string::npos   ? '.'
                            : FileVersion.find(',') != std::string::npos ? ','
                                                                         : '\0';
-    if (separator == '\0') {
-        for (std::string* s : parts)
+    if (Separator == '\0') {
+        for (std::string* s : Parts)
             *s = kInfoNotAvailable;
         return;
     }
-    std::string rest = FileVersion;
-    for (int i = 0; i < 3; ++i) {
-        const std::size_t at = rest.find(separator);
-        if (at == std::string::npos) {
-            *parts[i] = rest;
-            rest.clear();
+    std::string Rest = FileVersion;
+    for (int I = 0; I < 3; ++I) {
+        const std::size_t At = Rest.find(Separator);
+        if (At == std::string::npos) {
+            *Parts[I] = Rest;
+            Rest.clear();
         } else {
-            *parts[i] = rest.substr(0, at);
-            rest.erase(0, at + 1);
+            *Parts[I] = Rest.substr(0, At);
+            Rest.erase(0, At + 1);
         }
     }
-    Build = rest;
+    Build = Rest;
 }
 
 std::string GetProgramVersion() {
-    const TCEVersionInfo info;
-    return info.MajorVersion + "." + info.MinorVersion + "." + info.Release + "." + info.Build;
+    const TCEVersionInfo Info;
+    return Info.MajorVersion + "." + Info.MinorVersion + "." + Info.Release + "." + Info.Build;
 }
 
 } // namespace kpv

@@ -25,9 +25,9 @@ public:
     TCEVersionInfo();
 
     // Fills the properties from the version information of fileName.
-    void GetInfo(const std::string& fileName);
+    void GetInfo(const std::string& FileName);
     // Fills the properties from a version record; nullptr means the file has none.
-    void GetInfo(const TVersionResource* resource);
+    void GetInfo(const TVersionResource* Resource);
 
     std::string CompanyName;
     std::string FileDescription;

@@ -28,120 +28,120 @@ constexpr const char* kReadsBackDifferent =
     "Copierea pe discheta a esuat. Discheta este defecta - inlocuiti discheta si incercati inca o data!";
 constexpr const char* kSuccess = "Copierea pe discheta s-a finalizat cu succes.";
 
-bool Exists(const std::string& path) {
+bool Exists(const std::string& Path) {
     // A link counts as present, even when it leads nowhere.
-    const QFileInfo info(QString::fromStdString(path));
-    return info.exists() || info.isSymLink();
+    const QFileInfo Info(QString::fromStdString(Path));
+    return Info.exists() || Info.isSymLink();
 }
 
-bool SameContents(const std::string& a, const std::string& b) {
-    QFile fa(QString::fromStdString(a));
-    QFile fb(QString::fromStdString(b));
-    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
+bool SameContents(const std::string& A, const std::string& B) {
+    QFile Fa(QString::fromStdString(A));
+    QFile Fb(QString::fromStdString(B));
+    if (!Fa.open(QIODevice::ReadOnly) || !Fb.open(QIODevice::ReadOnly) || Fa.size() != Fb.size())
         return false;
-    qint64 remaining = fa.size();
-    while (remaining > 0) {
-        const qint64 block = std::min<qint64>(remaining, 64 * 1024);
-        const QByteArray ba = fa.read(block);
-        const QByteArray bb = fb.read(block);
-        if (ba.size() != block || ba != bb)
+    qint64 Remaining = Fa.size();
+    while (Remaining > 0) {
+        const qint64 Block = std::min<qint64>(Remaining, 64 * 1024);
+        const QByteArray Ba = Fa.read(Block);
+        const QByteArray Bb = Fb.read(Block);
+        if (Ba.size() != Block || Ba != Bb)
             return false;
-        remaining -= block;
+        Remaining -= Block;
     }
     return true;
 }
 
 class TTempFileGuard {
 public:
-    explicit TTempFileGuard(std::string path) : path_(std::move(path)) {}
+    explicit TTempFileGuard(std::string Path) : Path_(std::move(Path)) {}
     TTempFileGuard(const TTempFileGuard&) = delete;
     TTempFileGuard& operator=(const TTempFileGuard&) = delete;
-    ~TTempFileGuard() { DeleteFileForced(path_); }
+    ~TTempFileGuard() { DeleteFileForced(Path_); }
 
 private:
-    std::string path_;
+    std::string Path_;
 };
 
 } // namespace
 
 std::string DisketteFolder() { return PathSetting("diskette/path", JoinPath(DataDir(), "A")); }
 
-std::string DisketteFolderLine(const std::string& folder) { return "Discheta este dosarul \"" + folder + "\"."; }
+std::string DisketteFolderLine(const std::string& Folder) { return "Discheta este dosarul \"" + Folder + "\"."; }
 
-int DisketteState(const std::string& folder) {
-    const QString path = QString::fromStdString(folder);
-    const QFileInfo info(path);
-    if (!info.exists())
+int DisketteState(const std::string& Folder) {
+    const QString Path = QString::fromStdString(Folder);
+    const QFileInfo Info(Path);
+    if (!Info.exists())
         return DisketteAbsent;
-    if (!info.isDir())
+    if (!Info.isDir())
         return DisketteDamaged;
-    const QStorageInfo volume(path);
-    if (!volume.isValid() || !volume.isReady())
+    const QStorageInfo Volume(Path);
+    if (!Volume.isValid() || !Volume.isReady())
         return DisketteAbsent;
-    if (!info.isReadable() || !info.isExecutable())
+    if (!Info.isReadable() || !Info.isExecutable())
         return DisketteDamaged;
     return DisketteReady;
 }
 
 int DisketteState() { return DisketteState(DisketteFolder()); }
 
-void CopyFileToDiskette(const std::string& source, const std::string& destination, IDialogService& dialogs,
-                        const TDisketteAccess& access) {
-    const auto state = access.State ? access.State : [] { return DisketteState(); };
-    const auto copy = access.Copy ? access.Copy : CopyFileRaw;
-    const std::string folderLine =
-        "\r\n" + DisketteFolderLine(QFileInfo(QString::fromStdString(destination)).absolutePath().toStdString());
-    const auto withFolder = [&folderLine](const std::string& text) { return text + folderLine; };
+void CopyFileToDiskette(const std::string& Source, const std::string& Destination, IDialogService& Dialogs,
+                        const TDisketteAccess& Access) {
+    const auto State = Access.State ? Access.State : [] { return DisketteState(); };
+    const auto Copy = Access.Copy ? Access.Copy : CopyFileRaw;
+    const std::string FolderLine =
+        "\r\n" + DisketteFolderLine(QFileInfo(QString::fromStdString(Destination)).absolutePath().toStdString());
+    const auto WithFolder = [&FolderLine](const std::string& Text) { return Text + FolderLine; };
 
-    if (dialogs.Ask(withFolder(kInsertDiskette), TMessageKind::Information, ButtonOk | ButtonCancel) != ResultOk)
+    if (Dialogs.Ask(WithFolder(kInsertDiskette), TMessageKind::Information, ButtonOk | ButtonCancel) != ResultOk)
         return;
-    if (!QFileInfo(QString::fromStdString(source)).isFile())
-        throw std::runtime_error("Fisierul " + source + " nu exista!");
+    if (!QFileInfo(QString::fromStdString(Source)).isFile())
+        throw std::runtime_error("Fisierul " + Source + " nu exista!");
 
     for (;;) {
-        const int s = state();
-        if (s == DisketteReady)
+        const int S = State();
+        if (S == DisketteReady)
             break;
-        const char* question = s == DisketteDamaged ? kDamagedDiskette : kNoDiskette;
-        if (dialogs.Ask(withFolder(question), TMessageKind::Warning, ButtonOk | ButtonCancel) != ResultOk)
+        const char* Question = S == DisketteDamaged ? kDamagedDiskette : kNoDiskette;
+        if (Dialogs.Ask(WithFolder(Question), TMessageKind::Warning, ButtonOk | ButtonCancel) != ResultOk)
             return;
     }
 
     // A statement opened from the diskette itself is already there: deleting the old copy
     // would delete the statement.
-    const bool sameFile = QFileInfo(QString::fromStdString(source)).canonicalFilePath() ==
-                          QFileInfo(QString::fromStdString(destination)).canonicalFilePath();
-    if (!sameFile) {
+    const bool SameFile = QFileInfo(QString::fromStdString(Source)).canonicalFilePath() ==
+                          QFileInfo(QString::fromStdString(Destination)).canonicalFilePath();
+    if (!SameFile) {
         // The folder is opened before anything in it is deleted or written: a link planted
         // at "A" in the data folder is refused, and the old copy is deleted through it.
-        const QFileInfo where(QString::fromStdString(destination));
-        const TDosarDeschis folder = DeschideDosar(where.path().toStdString());
-        const std::string name = where.fileName().toStdString();
-        if (folder.Tip(name) != TDosarDeschis::TTip::Lipsa) {
-            folder.StergeFisier(name);
-            if (folder.Tip(name) != TDosarDeschis::TTip::Lipsa) {
-                dialogs.Ask(withFolder("Nu pot sterge fisierul " + destination + ". Discheta este protejata la scriere."),
+        const QFileInfo Where(QString::fromStdString(Destination));
+        const TDosarDeschis Folder = DeschideDosar(Where.path().toStdString());
+        const std::string Name = Where.fileName().toStdString();
+        if (Folder.Tip(Name) != TDosarDeschis::TTip::Lipsa) {
+            Folder.StergeFisier(Name);
+            if (Folder.Tip(Name) != TDosarDeschis::TTip::Lipsa) {
+                Dialogs.Ask(WithFolder("Nu pot sterge fisierul " + Destination + ". Discheta este protejata la scriere."),
                             TMessageKind::Error, ButtonOk);
                 return;
             }
         }
         try {
-            copy(source, destination);
+            Copy(Source, Destination);
         } catch (const TDestinationError&) {
-            throw std::runtime_error(withFolder(kWriteProtected));
+            throw std::runtime_error(WithFolder(kWriteProtected));
         }
     }
 
-    const std::string readBack = UniqueTempFileName("test", "bin");
-    const TTempFileGuard removeReadBack(readBack);
-    if (!Exists(destination))
-        throw std::runtime_error(withFolder(kWriteProtected));
-    copy(destination, readBack);
-    if (!Exists(readBack))
-        throw std::runtime_error(withFolder(kWriteProtected));
-    if (!SameContents(source, readBack))
-        throw std::runtime_error(withFolder(kReadsBackDifferent));
-    dialogs.Ask(withFolder(kSuccess), TMessageKind::Information, ButtonOk);
+    const std::string ReadBack = UniqueTempFileName("test", "bin");
+    const TTempFileGuard RemoveReadBack(ReadBack);
+    if (!Exists(Destination))
+        throw std::runtime_error(WithFolder(kWriteProtected));
+    Copy(Destination, ReadBack);
+    if (!Exists(ReadBack))
+        throw std::runtime_error(WithFolder(kWriteProtected));
+    if (!SameContents(Source, ReadBack))
+        throw std::runtime_error(WithFolder(kReadsBackDifferent));
+    Dialogs.Ask(WithFolder(kSuccess), TMessageKind::Information, ButtonOk);
 }
 
 } // namespace kpv

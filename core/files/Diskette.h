@@ -18,11 +18,11 @@ enum TDisketteState : int {
 std::string DisketteFolder();
 // The line that names the diskette folder, put under every diskette message:
 // Discheta este dosarul "<folder>".
-std::string DisketteFolderLine(const std::string& folder);
+std::string DisketteFolderLine(const std::string& Folder);
 // Absent when the folder does not exist or its volume is not ready; damaged when the
 // path is not a folder or the folder cannot be listed; ready otherwise (also read-only:
 // writing then fails at the copy).
-int DisketteState(const std::string& folder);
+int DisketteState(const std::string& Folder);
 int DisketteState(); // of DisketteFolder()
 
 // What CopyFileToDiskette uses to reach the diskette; an empty member means the real one
@@ -46,7 +46,7 @@ struct TDisketteAccess {
 // discheta si incercati inca o data!" (it reads back different); the errors of CopyFileRaw
 // at the source. An old destination that cannot be deleted is reported as an error
 // message and ends the command without an exception.
-void CopyFileToDiskette(const std::string& source, const std::string& destination,
-                        IDialogService& dialogs, const TDisketteAccess& access = {});
+void CopyFileToDiskette(const std::string& Source, const std::string& Destination,
+                        IDialogService& Dialogs, const TDisketteAccess& Access = {});
 
 } // namespace kpv

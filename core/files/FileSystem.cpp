@@ -30,19 +30,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path FsPath(const std::string& utf8) {
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+fs::path FsPath(const std::string& Utf8) {
+    return fs::path(std::u8string(Utf8.begin(), Utf8.end()));
 }
 
-std::string Utf8Of(const fs::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
+std::string Utf8Of(const fs::path& Path) {
+    const std::u8string Text = Path.u8string();
+    return std::string(Text.begin(), Text.end());
 }
 
-std::string WithFinalSlash(std::string folder) {
-    if (folder.empty() || folder.back() != '/')
-        folder += '/';
-    return folder;
+std::string WithFinalSlash(std::string Folder) {
+    if (Folder.empty() || Folder.back() != '/')
+        Folder += '/';
+    return Folder;
 }
 
 struct TDosarTemporarPastrat final : TServicii::TParte {
@@ -53,199 +53,199 @@ std::optional<std::string>& KeptTempDir() { return Servicii().Parte<TDosarTempor
 
 // Creates folder with owner-only rights, or accepts an existing one that is a real
 // folder of this user (never a link), narrowing its rights to the owner.
-bool EnsurePrivateFolder(const QString& folder) {
+bool EnsurePrivateFolder(const QString& Folder) {
 #ifdef Q_OS_UNIX
-    const QByteArray path = QFile::encodeName(folder);
-    if (::mkdir(path.constData(), 0700) == 0)
+    const QByteArray Path = QFile::encodeName(Folder);
+    if (::mkdir(Path.constData(), 0700) == 0)
         return true;
     if (errno != EEXIST)
         return false;
     struct stat st {};
-    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+    if (::lstat(Path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
         return false;
-    return (st.st_mode & 0777) == 0700 || ::chmod(path.constData(), 0700) == 0;
+    return (st.st_mode & 0777) == 0700 || ::chmod(Path.constData(), 0700) == 0;
 #else
-    return QDir().mkpath(folder);
+    return QDir().mkpath(Folder);
 #endif
 }
 
 // A real folder (not a link) that belongs to this user.
-bool OwnFolder(const QString& folder) {
+bool OwnFolder(const QString& Folder) {
 #ifdef Q_OS_UNIX
     struct stat st {};
-    return ::lstat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+    return ::lstat(QFile::encodeName(Folder).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
 #else
-    const QFileInfo info(folder);
+    const QFileInfo info(Folder);
     return info.isDir() && !info.isSymLink();
 #endif
 }
 
-void CreateOwnerOnly(const QString& folder) {
-    if (QFileInfo::exists(folder))
+void CreateOwnerOnly(const QString& Folder) {
+    if (QFileInfo::exists(Folder))
         return;
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir().mkpath(Folder);
+    QFile::setPermissions(Folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-std::string LowerCase(const std::string& text) {
-    return QString::fromStdString(text).toLower().toStdString();
+std::string LowerCase(const std::string& Text) {
+    return QString::fromStdString(Text).toLower().toStdString();
 }
 
 struct Entry {
-    QString name;
-    fs::path path;
-    fs::file_type type;
+    QString Name;
+    fs::path Path;
+    fs::file_type Type;
 };
 
-void ListInto(const fs::path& folder, const std::string& folderText,
-              const std::vector<std::string>& extensions, bool every, std::vector<std::string>& out) {
-    std::error_code ec;
-    fs::directory_iterator it(folder, ec);
-    if (ec)
+void ListInto(const fs::path& Folder, const std::string& FolderText,
+              const std::vector<std::string>& Extensions, bool Every, std::vector<std::string>& Out) {
+    std::error_code Ec;
+    fs::directory_iterator It(Folder, Ec);
+    if (Ec)
         return;
-    std::vector<Entry> entries;
-    for (const fs::directory_entry& e : it) {
-        std::error_code typeError;
-        const fs::file_type type = e.symlink_status(typeError).type();
-        if (typeError)
+    std::vector<Entry> Entries;
+    for (const fs::directory_entry& E : It) {
+        std::error_code TypeError;
+        const fs::file_type Type = E.symlink_status(TypeError).type();
+        if (TypeError)
             continue;
-        entries.push_back({QString::fromStdString(Utf8Of(e.path().filename())), e.path(), type});
+        Entries.push_back({QString::fromStdString(Utf8Of(E.path().filename())), E.path(), Type});
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        const int c = QString::compare(a.name, b.name, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a.name < b.name;
+    std::sort(Entries.begin(), Entries.end(), [](const Entry& A, const Entry& B) {
+        const int C = QString::compare(A.Name, B.Name, Qt::CaseInsensitive);
+        return C != 0 ? C < 0 : A.Name < B.Name;
     });
-    for (const Entry& e : entries) {
-        const std::string name = e.name.toStdString();
-        if (e.type == fs::file_type::directory) {
-            ListInto(e.path, folderText + name + "/", extensions, every, out);
-        } else if (e.type == fs::file_type::regular) {
-            const std::size_t dot = name.rfind('.');
-            const std::string extension = dot == std::string::npos ? std::string() : LowerCase(name.substr(dot + 1));
-            const bool wanted = every || std::find(extensions.begin(), extensions.end(), extension) != extensions.end();
-            if (wanted)
-                out.push_back(folderText + name);
+    for (const Entry& E : Entries) {
+        const std::string Name = E.Name.toStdString();
+        if (E.Type == fs::file_type::directory) {
+            ListInto(E.Path, FolderText + Name + "/", Extensions, Every, Out);
+        } else if (E.Type == fs::file_type::regular) {
+            const std::size_t Dot = Name.rfind('.');
+            const std::string Extension = Dot == std::string::npos ? std::string() : LowerCase(Name.substr(Dot + 1));
+            const bool Wanted = Every || std::find(Extensions.begin(), Extensions.end(), Extension) != Extensions.end();
+            if (Wanted)
+                Out.push_back(FolderText + Name);
         }
     }
 }
 
-std::string ReadFailure(long long asked, long long got) {
-    return "Am incercat sa citesc " + std::to_string(asked) + " bytes; Am reusit sa citesc numai " +
-           std::to_string(got) + " bytes";
+std::string ReadFailure(long long Asked, long long Got) {
+    return "Am incercat sa citesc " + std::to_string(Asked) + " bytes; Am reusit sa citesc numai " +
+           std::to_string(Got) + " bytes";
 }
 
 // The destination side of CopyFileRaw: a new or truncated file, never reached through a link.
 class TDestinationFile {
 public:
-    explicit TDestinationFile(const std::string& path) : path_(path) {
+    explicit TDestinationFile(const std::string& Path) : Path_(Path) {
 #ifdef Q_OS_UNIX
         // Opened through its folder: no link is followed at its name, nor in a folder the
         // program made under its data or temporary folder.
-        const QFileInfo where(QString::fromStdString(path));
+        const QFileInfo Where(QString::fromStdString(Path));
         try {
-            const TDosarDeschis folder = DeschideDosar(where.path().toStdString());
-            fd_ = ::openat(folder.Descriptor(), QFile::encodeName(where.fileName()).constData(),
+            const TDosarDeschis Folder = DeschideDosar(Where.path().toStdString());
+            Fd_ = ::openat(Folder.Descriptor(), QFile::encodeName(Where.fileName()).constData(),
                            O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
         } catch (const EroareDosar&) {
-            fd_ = -1;
+            Fd_ = -1;
         }
-        if (fd_ < 0)
-            throw TDestinationError("Nu pot crea " + path_);
+        if (Fd_ < 0)
+            throw TDestinationError("Nu pot crea " + Path_);
 #else
         std::error_code ec;
-        if (fs::is_symlink(FsPath(path), ec))
-            throw TDestinationError("Nu pot crea " + path_);
-        file_.setFileName(QString::fromStdString(path));
-        if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw TDestinationError("Nu pot crea " + path_);
+        if (fs::is_symlink(FsPath(Path), ec))
+            throw TDestinationError("Nu pot crea " + Path_);
+        File_.setFileName(QString::fromStdString(Path));
+        if (!File_.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw TDestinationError("Nu pot crea " + Path_);
 #endif
     }
     TDestinationFile(const TDestinationFile&) = delete;
     TDestinationFile& operator=(const TDestinationFile&) = delete;
     ~TDestinationFile() {
 #ifdef Q_OS_UNIX
-        if (fd_ >= 0)
-            ::close(fd_);
+        if (Fd_ >= 0)
+            ::close(Fd_);
 #endif
     }
 
-    void Write(const char* data, long long size) {
+    void Write(const char* Data, long long Size) {
 #ifdef Q_OS_UNIX
-        while (size > 0) {
-            const ssize_t written = ::write(fd_, data, static_cast<std::size_t>(size));
-            if (written < 0 && errno == EINTR)
+        while (Size > 0) {
+            const ssize_t Written = ::write(Fd_, Data, static_cast<std::size_t>(Size));
+            if (Written < 0 && errno == EINTR)
                 continue;
-            if (written <= 0)
-                throw TDestinationError("Nu pot scrie in " + path_);
-            data += written;
-            size -= written;
+            if (Written <= 0)
+                throw TDestinationError("Nu pot scrie in " + Path_);
+            Data += Written;
+            Size -= Written;
         }
 #else
-        if (file_.write(data, size) != size)
-            throw TDestinationError("Nu pot scrie in " + path_);
+        if (File_.write(Data, Size) != Size)
+            throw TDestinationError("Nu pot scrie in " + Path_);
 #endif
     }
 
     void Close() {
 #ifdef Q_OS_UNIX
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0)
-            throw TDestinationError("Nu pot scrie in " + path_);
+        const int Fd = Fd_;
+        Fd_ = -1;
+        if (::close(Fd) != 0)
+            throw TDestinationError("Nu pot scrie in " + Path_);
 #else
-        if (!file_.flush())
-            throw TDestinationError("Nu pot scrie in " + path_);
-        file_.close();
+        if (!File_.flush())
+            throw TDestinationError("Nu pot scrie in " + Path_);
+        File_.close();
 #endif
     }
 
 private:
-    std::string path_;
+    std::string Path_;
 #ifdef Q_OS_UNIX
-    int fd_ = -1;
+    int Fd_ = -1;
 #else
-    QFile file_;
+    QFile File_;
 #endif
 };
 
 } // namespace
 
 std::string ResolveTempDir() {
-    const QString chosen = QString::fromStdString(PathSetting("paths/temp"));
-    if (!chosen.isEmpty()) {
+    const QString Chosen = QString::fromStdString(PathSetting("paths/temp"));
+    if (!Chosen.isEmpty()) {
         // A folder that is a link or someone else's could be swapped or read under us.
-        if (!QFileInfo::exists(chosen) && !QFileInfo(chosen).isSymLink())
-            CreateOwnerOnly(chosen);
-        if (OwnFolder(chosen))
-            return WithFinalSlash(chosen.toStdString());
+        if (!QFileInfo::exists(Chosen) && !QFileInfo(Chosen).isSymLink())
+            CreateOwnerOnly(Chosen);
+        if (OwnFolder(Chosen))
+            return WithFinalSlash(Chosen.toStdString());
     }
-    const QString base = QDir::tempPath();
+    const QString Base = QDir::tempPath();
 #ifdef Q_OS_UNIX
-    const QString own = base + QStringLiteral("/kpv-") + QString::number(::geteuid());
+    const QString Own = Base + QStringLiteral("/kpv-") + QString::number(::geteuid());
 #else
-    const QString own = base + QStringLiteral("/kpv");
+    const QString Own = Base + QStringLiteral("/kpv");
 #endif
-    if (EnsurePrivateFolder(own))
-        return WithFinalSlash(own.toStdString());
+    if (EnsurePrivateFolder(Own))
+        return WithFinalSlash(Own.toStdString());
     // Someone else holds the usual name: take a fresh folder that only we can use.
-    QTemporaryDir fresh(base + QStringLiteral("/kpv-XXXXXX"));
-    fresh.setAutoRemove(false);
-    if (!fresh.isValid())
-        throw std::runtime_error("Nu pot crea un dosar temporar in " + base.toStdString() + ": " +
-                                 fresh.errorString().toStdString());
-    return WithFinalSlash(fresh.path().toStdString());
+    QTemporaryDir Fresh(Base + QStringLiteral("/kpv-XXXXXX"));
+    Fresh.setAutoRemove(false);
+    if (!Fresh.isValid())
+        throw std::runtime_error("Nu pot crea un dosar temporar in " + Base.toStdString() + ": " +
+                                 Fresh.errorString().toStdString());
+    return WithFinalSlash(Fresh.path().toStdString());
 }
 
-bool MakePrivateFolder(const std::string& folder) { return EnsurePrivateFolder(QString::fromStdString(folder)); }
+bool MakePrivateFolder(const std::string& Folder) { return EnsurePrivateFolder(QString::fromStdString(Folder)); }
 
 std::string GetTempDir() {
     // Looked at again on every use, before anything is written or deleted in it: a kept
     // folder that has since become a link or someone else's is given up for a fresh one.
     if (KeptTempDir()) {
-        std::string folder = *KeptTempDir();
-        while (folder.size() > 1 && folder.back() == '/')
-            folder.pop_back();
-        if (!OwnFolder(QString::fromStdString(folder)))
+        std::string Folder = *KeptTempDir();
+        while (Folder.size() > 1 && Folder.back() == '/')
+            Folder.pop_back();
+        if (!OwnFolder(QString::fromStdString(Folder)))
             KeptTempDir().reset();
     }
     if (!KeptTempDir())
@@ -253,80 +253,80 @@ std::string GetTempDir() {
     return *KeptTempDir();
 }
 
-void SetTempDir(const std::string& folder) {
-    if (folder.empty()) {
+void SetTempDir(const std::string& Folder) {
+    if (Folder.empty()) {
         KeptTempDir().reset();
         return;
     }
-    CreateOwnerOnly(QString::fromStdString(folder));
-    KeptTempDir() = WithFinalSlash(folder);
+    CreateOwnerOnly(QString::fromStdString(Folder));
+    KeptTempDir() = WithFinalSlash(Folder);
 }
 
-std::string UniqueTempFileName(const std::string& name, const std::string& extension) {
-    std::string folder = GetTempDir();
-    while (!folder.empty() && (folder.back() == '/' || folder.back() == '\\'))
-        folder.pop_back();
-    for (long long n = 1;; ++n) {
-        const std::string candidate = folder + "/" + name + "_" + std::to_string(n) + "." + extension;
-        std::error_code ec;
-        const fs::file_status status = fs::symlink_status(FsPath(candidate), ec);
+std::string UniqueTempFileName(const std::string& Name, const std::string& Extension) {
+    std::string Folder = GetTempDir();
+    while (!Folder.empty() && (Folder.back() == '/' || Folder.back() == '\\'))
+        Folder.pop_back();
+    for (long long N = 1;; ++N) {
+        const std::string Candidate = Folder + "/" + Name + "_" + std::to_string(N) + "." + Extension;
+        std::error_code Ec;
+        const fs::file_status Status = fs::symlink_status(FsPath(Candidate), Ec);
         // An unreadable folder answers nothing for every name: take the name, and let
         // whoever writes it meet the real error.
-        if (status.type() == fs::file_type::not_found || status.type() == fs::file_type::none)
-            return candidate;
+        if (Status.type() == fs::file_type::not_found || Status.type() == fs::file_type::none)
+            return Candidate;
     }
 }
 
-std::vector<std::string> FindFilesByExt(const std::string& folder, const std::vector<std::string>& extensions) {
-    std::vector<std::string> out;
-    if (folder.empty())
-        return out;
-    std::vector<std::string> lowered;
-    bool every = false;
-    for (const std::string& e : extensions) {
-        lowered.push_back(LowerCase(e));
-        every = every || e == "*";
+std::vector<std::string> FindFilesByExt(const std::string& Folder, const std::vector<std::string>& Extensions) {
+    std::vector<std::string> Out;
+    if (Folder.empty())
+        return Out;
+    std::vector<std::string> Lowered;
+    bool Every = false;
+    for (const std::string& E : Extensions) {
+        Lowered.push_back(LowerCase(E));
+        Every = Every || E == "*";
     }
-    ListInto(FsPath(folder), WithFinalSlash(folder), lowered, every, out);
-    return out;
+    ListInto(FsPath(Folder), WithFinalSlash(Folder), Lowered, Every, Out);
+    return Out;
 }
 
-void CopyFileRaw(const std::string& source, const std::string& destination) {
-    QFile in(QString::fromStdString(source));
-    if (!in.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Nu pot deschide " + source);
+void CopyFileRaw(const std::string& Source, const std::string& Destination) {
+    QFile In(QString::fromStdString(Source));
+    if (!In.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Nu pot deschide " + Source);
 
     // Truncating the destination would otherwise empty the very file being read.
-    std::error_code ec;
-    if (fs::equivalent(FsPath(source), FsPath(destination), ec))
+    std::error_code Ec;
+    if (fs::equivalent(FsPath(Source), FsPath(Destination), Ec))
         return;
 
-    TDestinationFile out(destination);
-    constexpr long long kBlock = 2048;
-    std::array<char, kBlock> buffer{};
-    long long remaining = in.size();
-    while (remaining > 0) {
-        const long long asked = std::min(kBlock, remaining);
-        const long long got = in.read(buffer.data(), asked);
-        if (got != asked)
-            throw std::runtime_error(ReadFailure(asked, std::max(got, 0LL)));
-        out.Write(buffer.data(), got);
-        remaining -= got;
+    TDestinationFile Out(Destination);
+    constexpr long long KBlock = 2048;
+    std::array<char, KBlock> Buffer{};
+    long long Remaining = In.size();
+    while (Remaining > 0) {
+        const long long Asked = std::min(KBlock, Remaining);
+        const long long Got = In.read(Buffer.data(), Asked);
+        if (Got != Asked)
+            throw std::runtime_error(ReadFailure(Asked, std::max(Got, 0LL)));
+        Out.Write(Buffer.data(), Got);
+        Remaining -= Got;
     }
-    out.Close();
+    Out.Close();
 }
 
 namespace {
 
 // The folder holding path, opened as DeschideDosar does, and the name in it; nothing when
 // the folder cannot be opened that way.
-std::optional<std::pair<TDosarDeschis, std::string>> FolderAndName(const std::string& path) {
-    const QFileInfo where(QDir::cleanPath(QString::fromStdString(path)));
-    const std::string name = where.fileName().toStdString();
-    if (name.empty() || name == "." || name == "..")
+std::optional<std::pair<TDosarDeschis, std::string>> FolderAndName(const std::string& Path) {
+    const QFileInfo Where(QDir::cleanPath(QString::fromStdString(Path)));
+    const std::string Name = Where.fileName().toStdString();
+    if (Name.empty() || Name == "." || Name == "..")
         return std::nullopt;
     try {
-        return std::make_pair(DeschideDosar(where.path().toStdString()), name);
+        return std::make_pair(DeschideDosar(Where.path().toStdString()), Name);
     } catch (const EroareDosar&) {
         return std::nullopt;
     }
@@ -334,35 +334,35 @@ std::optional<std::pair<TDosarDeschis, std::string>> FolderAndName(const std::st
 
 } // namespace
 
-bool DeleteFileForced(const std::string& path) {
-    const auto found = FolderAndName(path);
-    if (!found)
+bool DeleteFileForced(const std::string& Path) {
+    const auto Found = FolderAndName(Path);
+    if (!Found)
         return false;
-    const auto& [folder, name] = *found;
-    const TDosarDeschis::TTip type = folder.Tip(name);
-    return type != TDosarDeschis::TTip::Lipsa && type != TDosarDeschis::TTip::Dosar && folder.StergeFisier(name);
+    const auto& [Folder, Name] = *Found;
+    const TDosarDeschis::TTip Type = Folder.Tip(Name);
+    return Type != TDosarDeschis::TTip::Lipsa && Type != TDosarDeschis::TTip::Dosar && Folder.StergeFisier(Name);
 }
 
-void DeleteFolderTree(const std::string& folder) {
-    if (const auto found = FolderAndName(folder))
-        found->first.StergeArbore(found->second);
+void DeleteFolderTree(const std::string& Folder) {
+    if (const auto Found = FolderAndName(Folder))
+        Found->first.StergeArbore(Found->second);
 }
 
-int64_t RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
-    QProcess process;
-    const QString path = QString::fromStdString(program);
-    QStringList args;
-    for (const std::string& a : arguments)
-        args << QString::fromStdString(a);
-    process.setProgram(path);
-    process.setArguments(args);
-    process.setWorkingDirectory(QFileInfo(path).absolutePath());
-    qint64 pid = 0;
-    if (!process.startDetached(&pid)) {
-        const QString reason = process.errorString();
-        throw std::runtime_error(reason.isEmpty() ? "Nu pot porni " + program : reason.toStdString());
+int64_t RunProgram(const std::string& Program, const std::vector<std::string>& Arguments) {
+    QProcess Process;
+    const QString Path = QString::fromStdString(Program);
+    QStringList Args;
+    for (const std::string& A : Arguments)
+        Args << QString::fromStdString(A);
+    Process.setProgram(Path);
+    Process.setArguments(Args);
+    Process.setWorkingDirectory(QFileInfo(Path).absolutePath());
+    qint64 Pid = 0;
+    if (!Process.startDetached(&Pid)) {
+        const QString Reason = Process.errorString();
+        throw std::runtime_error(Reason.isEmpty() ? "Nu pot porni " + Program : Reason.toStdString());
     }
-    return pid;
+    return Pid;
 }
 
 } // namespace kpv

@@ -22,7 +22,7 @@ namespace kpv {
 std::string GetTempDir();
 // Replaces the kept temporary folder (tests, or start-up code); it is created when
 // missing, owner-only. An empty folder resolves it again at the next GetTempDir.
-void SetTempDir(const std::string& folder);
+void SetTempDir(const std::string& Folder);
 // Resolves the folder without keeping it: the setting "paths/temp" when given (created
 // owner-only when missing; passed over when it is a link or belongs to someone else),
 // else "kpv-<user id>" under the system's temporary folder, owner-only, refused when it is
@@ -32,10 +32,10 @@ void SetTempDir(const std::string& folder);
 std::string ResolveTempDir();
 // Creates folder owner-only, or accepts an existing real folder of this user (never a
 // link), narrowing its rights to the owner. False when neither can be done.
-bool MakePrivateFolder(const std::string& folder);
+bool MakePrivateFolder(const std::string& Folder);
 // "<temporary folder>/<name>_<n>.<extension>" for the first n from 1 for which nothing
 // of that name exists (no file, folder or link).
-std::string UniqueTempFileName(const std::string& name, const std::string& extension);
+std::string UniqueTempFileName(const std::string& Name, const std::string& Extension);
 
 // ---- Listing
 
@@ -43,8 +43,8 @@ std::string UniqueTempFileName(const std::string& name, const std::string& exten
 // sorted listing), whose extension, lower-cased, equals one of extensions lower-cased,
 // or every file when one of them is "*". Full paths (folder + "/" + name). An empty or
 // unreadable folder gives an empty list. Links are neither listed nor followed.
-std::vector<std::string> FindFilesByExt(const std::string& folder,
-                                        const std::vector<std::string>& extensions);
+std::vector<std::string> FindFilesByExt(const std::string& Folder,
+                                        const std::vector<std::string>& Extensions);
 
 // ---- Copy and delete
 
@@ -60,21 +60,21 @@ public:
 // "Am incercat sa citesc <n> bytes; Am reusit sa citesc numai <m> bytes".
 // TDestinationError: "Nu pot crea <destination>" (also when it is a symbolic link),
 // "Nu pot scrie in <destination>".
-void CopyFileRaw(const std::string& source, const std::string& destination);
+void CopyFileRaw(const std::string& Source, const std::string& Destination);
 
 // Deletes the file; a link is deleted itself, never its target. True when it was deleted;
 // never throws.
-bool DeleteFileForced(const std::string& path);
+bool DeleteFileForced(const std::string& Path);
 // Deletes every file of folder and every sub-folder, depth first, then folder itself. A
 // link inside is deleted as a link; a link given as folder is deleted, its target left.
 // Failures are silent: whatever cannot be deleted stays.
-void DeleteFolderTree(const std::string& folder);
+void DeleteFolderTree(const std::string& Folder);
 
 // ---- Processes
 
 // Starts program with the given arguments (no shell, no quoting), in the program's
 // folder, without waiting. Returns the process id.
 // Errors: std::runtime_error with the system's message when it cannot be started.
-int64_t RunProgram(const std::string& program, const std::vector<std::string>& arguments);
+int64_t RunProgram(const std::string& Program, const std::vector<std::string>& Arguments);
 
 } // namespace kpv

@@ -8,59 +8,59 @@
 
 namespace kpv {
 
-std::string THashAlg::DigestToText(const TDigestBuffer& digest) const {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string text;
-    const std::size_t bytes = std::min<std::size_t>(digestSize_ < 8 ? 0 : digestSize_ / 8, digest.size());
-    for (std::size_t i = 0; i < bytes; ++i) {
-        text += kHex[digest[i] >> 4];
-        text += kHex[digest[i] & 0x0F];
+std::string THashAlg::DigestToText(const TDigestBuffer& Digest) const {
+    static constexpr char KHex[] = "0123456789ABCDEF";
+    std::string Text;
+    const std::size_t Bytes = std::min<std::size_t>(DigestSize_ < 8 ? 0 : DigestSize_ / 8, Digest.size());
+    for (std::size_t I = 0; I < Bytes; ++I) {
+        Text += KHex[Digest[I] >> 4];
+        Text += KHex[Digest[I] & 0x0F];
     }
-    return text;
+    return Text;
 }
 
-void THashAlgMD5Engine::Init() { hash_.reset(); }
+void THashAlgMD5Engine::Init() { Hash_.reset(); }
 
-void THashAlgMD5Engine::Update(const char* data, std::size_t size) {
-    hash_.addData(QByteArrayView(data, static_cast<qsizetype>(size)));
+void THashAlgMD5Engine::Update(const char* Data, std::size_t Size) {
+    Hash_.addData(QByteArrayView(Data, static_cast<qsizetype>(Size)));
 }
 
-void THashAlgMD5Engine::Final(uint8_t* out) {
-    const QByteArray result = hash_.result();
-    std::copy(result.begin(), result.end(), out);
-    hash_.reset();
+void THashAlgMD5Engine::Final(uint8_t* Out) {
+    const QByteArray Result = Hash_.result();
+    std::copy(Result.begin(), Result.end(), Out);
+    Hash_.reset();
 }
 
-void THashAlgMD5::HashString(std::string_view text, TDigestBuffer& digest) {
-    engine_.Init();
-    engine_.Update(text.data(), text.size());
-    engine_.Final(digest.data());
+void THashAlgMD5::HashString(std::string_view Text, TDigestBuffer& Digest) {
+    Engine_.Init();
+    Engine_.Update(Text.data(), Text.size());
+    Engine_.Final(Digest.data());
 }
 
-bool THashAlgMD5::HashFile(const std::string& fileName, TDigestBuffer& digest) {
-    QFile file(QString::fromStdString(fileName));
-    if (!file.open(QIODevice::ReadOnly))
+bool THashAlgMD5::HashFile(const std::string& FileName, TDigestBuffer& Digest) {
+    QFile File(QString::fromStdString(FileName));
+    if (!File.open(QIODevice::ReadOnly))
         return false;
-    engine_.Init();
-    char block[1024];
+    Engine_.Init();
+    char Block[1024];
     for (;;) {
-        const qint64 got = file.read(block, sizeof block);
-        if (got < 0)
+        const qint64 Got = File.read(Block, sizeof Block);
+        if (Got < 0)
             return false;
-        if (got == 0)
+        if (Got == 0)
             break;
-        engine_.Update(block, static_cast<std::size_t>(got));
+        Engine_.Update(Block, static_cast<std::size_t>(Got));
     }
-    engine_.Final(digest.data());
+    Engine_.Final(Digest.data());
     return true;
 }
 
-std::string MD5OfFile(const std::string& fileName) {
-    THashAlgMD5 md5;
-    TDigestBuffer digest{};
-    if (!md5.HashFile(fileName, digest))
-        throw std::runtime_error("Nu pot calcula MD5 pentru fisierul " + fileName);
-    return md5.DigestToText(digest);
+std::string MD5OfFile(const std::string& FileName) {
+    THashAlgMD5 Md5;
+    TDigestBuffer Digest{};
+    if (!Md5.HashFile(FileName, Digest))
+        throw std::runtime_error("Nu pot calcula MD5 pentru fisierul " + FileName);
+    return Md5.DigestToText(Digest);
 }
 
 } // namespace kpv

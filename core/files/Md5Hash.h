@@ -18,50 +18,50 @@ public:
     virtual ~THashAlg() = default;
 
     // The digest's length in bits.
-    int DigestSize() const { return digestSize_; }
+    int DigestSize() const { return DigestSize_; }
 
-    virtual void HashString(std::string_view text, TDigestBuffer& digest) = 0;
+    virtual void HashString(std::string_view Text, TDigestBuffer& Digest) = 0;
     // True when the whole file was read and the digest written; otherwise false and
     // digest is left as it was.
-    virtual bool HashFile(const std::string& fileName, TDigestBuffer& digest) = 0;
+    virtual bool HashFile(const std::string& FileName, TDigestBuffer& Digest) = 0;
     // DigestSize / 8 bytes from the start of digest, each as two upper-case hexadecimal
     // digits; empty when DigestSize is below 8.
-    virtual std::string DigestToText(const TDigestBuffer& digest) const;
+    virtual std::string DigestToText(const TDigestBuffer& Digest) const;
 
 protected:
-    explicit THashAlg(int digestSize) : digestSize_(digestSize) {}
+    explicit THashAlg(int DigestSize) : DigestSize_(DigestSize) {}
 
 private:
-    int digestSize_;
+    int DigestSize_;
 };
 
 // The MD5 state operations.
 class THashAlgMD5Engine {
 public:
     void Init();
-    void Update(const char* data, std::size_t size);
+    void Update(const char* Data, std::size_t Size);
     // Writes the 16-byte digest to out and leaves the state to be started again.
-    void Final(uint8_t* out);
+    void Final(uint8_t* Out);
 
 private:
-    QCryptographicHash hash_{QCryptographicHash::Md5};
+    QCryptographicHash Hash_{QCryptographicHash::Md5};
 };
 
 class THashAlgMD5 : public THashAlg {
 public:
     THashAlgMD5() : THashAlg(128) {}
 
-    void HashString(std::string_view text, TDigestBuffer& digest) override;
+    void HashString(std::string_view Text, TDigestBuffer& Digest) override;
     // Reads the file in blocks of 1024 bytes until a read returns nothing.
-    bool HashFile(const std::string& fileName, TDigestBuffer& digest) override;
+    bool HashFile(const std::string& FileName, TDigestBuffer& Digest) override;
 
 private:
-    THashAlgMD5Engine engine_;
+    THashAlgMD5Engine Engine_;
 };
 
 // The file's MD5 digest as 32 upper-case hexadecimal digits.
 // Errors: std::runtime_error "Nu pot calcula MD5 pentru fisierul <fileName>" when the file
 // cannot be opened or read (two unreadable files must never look equal).
-std::string MD5OfFile(const std::string& fileName);
+std::string MD5OfFile(const std::string& FileName);
 
 } // namespace kpv

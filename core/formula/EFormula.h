@@ -10,12 +10,12 @@ namespace kpv {
 // (what() gives the same text, cut at a NUL character the formula may hold).
 class EFormula : public std::runtime_error {
 public:
-    explicit EFormula(const std::string& Mesaj) : std::runtime_error(Mesaj), m_Mesaj(Mesaj) {}
+    explicit EFormula(const std::string& Mesaj) : std::runtime_error(Mesaj), Mesaj_(Mesaj) {}
 
-    const std::string& Mesaj() const { return m_Mesaj; }
+    const std::string& Mesaj() const { return Mesaj_; }
 
 private:
-    std::string m_Mesaj;
+    std::string Mesaj_;
 };
 
 } // namespace kpv

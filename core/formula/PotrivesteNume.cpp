@@ -21,20 +21,20 @@ std::string_view FaraSpatii(std::string_view Text)
 // Both texts already lower-cased; the walk stops at the pattern's first '*'.
 bool PotrivireCaractere(std::string_view NumeMici, std::string_view SablonMic)
 {
-    const std::string_view nume = FaraSpatii(NumeMici);
-    const std::string_view sablon = FaraSpatii(SablonMic);
-    std::size_t n = 0;
-    for (std::size_t p = 0; p < sablon.size();) {
-        if (sablon[p] == '*')
+    const std::string_view Nume = FaraSpatii(NumeMici);
+    const std::string_view Sablon = FaraSpatii(SablonMic);
+    std::size_t N = 0;
+    for (std::size_t P = 0; P < Sablon.size();) {
+        if (Sablon[P] == '*')
             return true;
-        if (n >= nume.size())
+        if (N >= Nume.size())
             return false;
-        const std::size_t lp = LungimeCaracterUtf8(sablon, p);
-        const std::size_t ln = LungimeCaracterUtf8(nume, n);
-        if (!(sablon[p] == '?' && lp == 1) && sablon.substr(p, lp) != nume.substr(n, ln))
+        const std::size_t Lp = LungimeCaracterUtf8(Sablon, P);
+        const std::size_t Ln = LungimeCaracterUtf8(Nume, N);
+        if (!(Sablon[P] == '?' && Lp == 1) && Sablon.substr(P, Lp) != Nume.substr(N, Ln))
             return false;
-        p += lp;
-        n += ln;
+        P += Lp;
+        N += Ln;
     }
     return true;
 }
@@ -50,19 +50,19 @@ bool PotrivesteNume(std::string_view Nume, std::string_view Sablon)
 {
     if (Sablon == "*")
         return true;
-    const std::string nume = LitereMici(Nume);
-    const std::string sablon = LitereMici(Sablon);
-    if (!ContineWildcard(sablon))
-        return nume == sablon;
-    if (nume.find('/') == std::string::npos)
-        return PotrivireCaractere(nume, sablon);
+    const std::string NumeMic = LitereMici(Nume);
+    const std::string SablonMic = LitereMici(Sablon);
+    if (!ContineWildcard(SablonMic))
+        return NumeMic == SablonMic;
+    if (NumeMic.find('/') == std::string::npos)
+        return PotrivireCaractere(NumeMic, SablonMic);
 
-    const auto bucatiNume = ImparteDupaCaracter(nume, '/');
-    const auto bucatiSablon = ImparteDupaCaracter(sablon, '/');
-    if (bucatiNume.size() != bucatiSablon.size())
+    const auto BucatiNume = ImparteDupaCaracter(NumeMic, '/');
+    const auto BucatiSablon = ImparteDupaCaracter(SablonMic, '/');
+    if (BucatiNume.size() != BucatiSablon.size())
         return false;
-    for (std::size_t i = 0; i < bucatiNume.size(); ++i) {
-        if (!PotrivireCaractere(bucatiNume[i], bucatiSablon[i]))
+    for (std::size_t I = 0; I < BucatiNume.size(); ++I) {
+        if (!PotrivireCaractere(BucatiNume[I], BucatiSablon[I]))
             return false;
     }
     return true;

@@ -26,12 +26,12 @@ namespace {
 
 std::int64_t NumarIntreg(const std::string& Text)
 {
-    std::int64_t n = 0;
-    const char* sfarsit = Text.data() + Text.size();
-    const auto [unde, eroare] = std::from_chars(Text.data(), sfarsit, n);
-    if (Text.empty() || eroare != std::errc() || unde != sfarsit)
+    std::int64_t N = 0;
+    const char* Sfarsit = Text.data() + Text.size();
+    const auto [Unde, Eroare] = std::from_chars(Text.data(), Sfarsit, N);
+    if (Text.empty() || Eroare != std::errc() || Unde != Sfarsit)
         throw EFormula("'" + Text + "' is not a valid integer value");
-    return n;
+    return N;
 }
 
 } // namespace
@@ -56,26 +56,26 @@ PCelulaDate TCompilatorFormule::Compileaza(const TExpresie& Nod) const
     case TTipExpresie::ConstantaText:
         return std::make_shared<TCellDataConstText>(static_cast<const TExpresieConstantaText&>(Nod).Text());
     case TTipExpresie::UniOp: {
-        const auto& uni = static_cast<const TExpresieUniOp&>(Nod);
-        return std::make_shared<TCellDataUni>(Compileaza(uni.Operand()), uni.Operator());
+        const auto& Uni = static_cast<const TExpresieUniOp&>(Nod);
+        return std::make_shared<TCellDataUni>(Compileaza(Uni.Operand()), Uni.Operator());
     }
     case TTipExpresie::BiOp: {
-        const auto& bi = static_cast<const TExpresieBiOp&>(Nod);
-        if (TExpresieBiOp::EsteAditiv(bi))
-            return CompileazaSuma(bi);
-        PCelulaDate dreapta = Compileaza(bi.Dreapta());
-        PCelulaDate stanga = Compileaza(bi.Stanga());
-        return std::make_shared<TCellDataBi>(std::move(stanga), *Nume_, bi.Operator(), std::move(dreapta));
+        const auto& Bi = static_cast<const TExpresieBiOp&>(Nod);
+        if (TExpresieBiOp::EsteAditiv(Bi))
+            return CompileazaSuma(Bi);
+        PCelulaDate Dreapta = Compileaza(Bi.Dreapta());
+        PCelulaDate Stanga = Compileaza(Bi.Stanga());
+        return std::make_shared<TCellDataBi>(std::move(Stanga), *Nume_, Bi.Operator(), std::move(Dreapta));
     }
     case TTipExpresie::DataRef:
         return Referinta(static_cast<const TExpresieDataRef&>(Nod));
     case TTipExpresie::ApelFunc: {
-        const auto& apel = static_cast<const TExpresieApelFunc&>(Nod);
-        std::vector<PCelulaDate> argumente;
-        argumente.reserve(apel.Argumente().size());
-        for (const auto& argument : apel.Argumente())
-            argumente.push_back(Compileaza(*argument));
-        return Functii_.CreeazaCelula(apel.Nume(), argumente);
+        const auto& Apel = static_cast<const TExpresieApelFunc&>(Nod);
+        std::vector<PCelulaDate> Argumente;
+        Argumente.reserve(Apel.Argumente().size());
+        for (const auto& Argument : Apel.Argumente())
+            Argumente.push_back(Compileaza(*Argument));
+        return Functii_.CreeazaCelula(Apel.Nume(), Argumente);
     }
     }
     throw EFormula("Nod de expresie necunoscut");
@@ -93,24 +93,24 @@ PCelulaDate TCompilatorFormule::CompileazaSuma(const TExpresieBiOp& Nod) const
         TLinieDate* Linie = nullptr;
         int Coloana = 0;
     };
-    std::vector<TTermen> termeni; // right to left
+    std::vector<TTermen> Termeni; // right to left
     TExpresieBiOp::ParcurgeLantul(Nod, [&](const TExpresie& Operand, bool Plus) {
-        TTermen termen{Plus, nullptr};
+        TTermen Termen{Plus, nullptr};
         if (Operand.Tip() != TTipExpresie::DataRef ||
-            !Pozitie(static_cast<const TExpresieDataRef&>(Operand), termen.Linie, termen.Coloana))
-            termen.Celula = Compileaza(Operand);
-        termeni.push_back(std::move(termen));
+            !Pozitie(static_cast<const TExpresieDataRef&>(Operand), Termen.Linie, Termen.Coloana))
+            Termen.Celula = Compileaza(Operand);
+        Termeni.push_back(std::move(Termen));
         return true;
     });
-    auto suma = std::make_shared<TSumaDeCelule>(Nume_);
-    suma->Rezerva(static_cast<int>(termeni.size()));
-    for (auto termen = termeni.rbegin(); termen != termeni.rend(); ++termen) {
-        if (termen->Linie)
-            suma->AdaugaPozitie(termen->Plus, *termen->Linie, termen->Coloana);
+    auto Suma = std::make_shared<TSumaDeCelule>(Nume_);
+    Suma->Rezerva(static_cast<int>(Termeni.size()));
+    for (auto Termen = Termeni.rbegin(); Termen != Termeni.rend(); ++Termen) {
+        if (Termen->Linie)
+            Suma->AdaugaPozitie(Termen->Plus, *Termen->Linie, Termen->Coloana);
         else
-            suma->Adauga(termen->Plus, std::move(termen->Celula));
+            Suma->Adauga(Termen->Plus, std::move(Termen->Celula));
     }
-    return suma;
+    return Suma;
 }
 
 PCelulaDate TCompilatorFormule::Referinta(const TExpresieDataRef& Nod) const
@@ -126,8 +126,8 @@ bool TCompilatorFormule::Pozitie(const TExpresieDataRef&, TLinieDate*&, int&) co
 PCelulaDate TCompilatorFormule::CompileazaText(const TBancaDeDate& Banca, const std::string& Text,
                                                std::shared_ptr<const std::string> Nume, bool Tolerant)
 {
-    const std::unique_ptr<TExpresie> arbore = TParserExp::Analizeaza(Text);
-    return TCompilatorFormule(Banca, std::move(Nume), Tolerant, ManagerFuncHook()).Compileaza(*arbore);
+    const std::unique_ptr<TExpresie> Arbore = TParserExp::Analizeaza(Text);
+    return TCompilatorFormule(Banca, std::move(Nume), Tolerant, ManagerFuncHook()).Compileaza(*Arbore);
 }
 
 } // namespace kpv

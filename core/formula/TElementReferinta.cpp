@@ -28,10 +28,10 @@ TPointerCelula& TSerieSuma::Adauga(std::unique_ptr<TPointerCelula> Termen)
 
 std::unique_ptr<TPointerCelula> TSerieSuma::Extrage(int Index)
 {
-    auto& loc = Termeni_.at(static_cast<std::size_t>(Index));
-    std::unique_ptr<TPointerCelula> termen = std::move(loc);
+    auto& Loc = Termeni_.at(static_cast<std::size_t>(Index));
+    std::unique_ptr<TPointerCelula> Termen = std::move(Loc);
     Termeni_.erase(Termeni_.begin() + Index);
-    return termen;
+    return Termen;
 }
 
 } // namespace kpv

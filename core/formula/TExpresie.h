@@ -42,13 +42,13 @@ public:
 
     // Number of nesting levels of this subtree: 1 for a leaf; a chain of "+" and "-"
     // takes one level however many terms it has.
-    int Adancime() const { return m_Adancime; }
+    int Adancime() const { return Adancime_; }
 
 protected:
-    explicit TExpresie(int Adancime) : m_Adancime(Adancime) {}
+    explicit TExpresie(int Adancime) : Adancime_(Adancime) {}
 
 private:
-    int m_Adancime;
+    int Adancime_;
 };
 
 } // namespace kpv

@@ -9,36 +9,36 @@ namespace kpv {
 namespace {
 int AdancimeArgumente(const TListaExpresii& Argumente)
 {
-    int adancime = 0;
-    for (const auto& argument : Argumente) {
-        if (!argument)
+    int Adancime = 0;
+    for (const auto& Argument : Argumente) {
+        if (!Argument)
             throw std::invalid_argument("TExpresieApelFunc: argument lipsa");
-        adancime = std::max(adancime, argument->Adancime());
+        Adancime = std::max(Adancime, Argument->Adancime());
     }
-    return adancime + 1;
+    return Adancime + 1;
 }
 } // namespace
 
 TExpresieApelFunc::TExpresieApelFunc(std::string Nume, TListaExpresii Argumente)
-    : TExpresie(AdancimeArgumente(Argumente)), m_Nume(std::move(Nume)), m_Argumente(std::move(Argumente))
+    : TExpresie(AdancimeArgumente(Argumente)), Nume_(std::move(Nume)), Argumente_(std::move(Argumente))
 {
 }
 
 std::string TExpresieApelFunc::Tipareste() const
 {
-    std::string argumente;
-    for (std::size_t i = 0; i < m_Argumente.size(); ++i) {
-        if (i > 0)
-            argumente += ',';
-        argumente += m_Argumente[i]->Tipareste();
+    std::string Argumente;
+    for (std::size_t I = 0; I < Argumente_.size(); ++I) {
+        if (I > 0)
+            Argumente += ',';
+        Argumente += Argumente_[I]->Tipareste();
     }
-    return m_Nume + "(" + argumente + ")";
+    return Nume_ + "(" + Argumente + ")";
 }
 
 void TExpresieApelFunc::ColecteazaReferinte(TListaExpresiiRef& Lista)
 {
-    for (auto& argument : m_Argumente)
-        argument->ColecteazaReferinte(Lista);
+    for (auto& Argument : Argumente_)
+        Argument->ColecteazaReferinte(Lista);
 }
 
 } // namespace kpv

@@ -10,8 +10,8 @@ public:
     // No argument may be null.
     TExpresieApelFunc(std::string Nume, TListaExpresii Argumente);
 
-    const std::string& Nume() const { return m_Nume; }
-    const TListaExpresii& Argumente() const { return m_Argumente; }
+    const std::string& Nume() const { return Nume_; }
+    const TListaExpresii& Argumente() const { return Argumente_; }
 
     TTipExpresie Tip() const override { return TTipExpresie::ApelFunc; }
     // name(arg1,arg2,...)
@@ -19,8 +19,8 @@ public:
     void ColecteazaReferinte(TListaExpresiiRef& Lista) override;
 
 private:
-    std::string m_Nume;
-    TListaExpresii m_Argumente;
+    std::string Nume_;
+    TListaExpresii Argumente_;
 };
 
 } // namespace kpv

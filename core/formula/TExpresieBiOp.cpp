@@ -36,9 +36,9 @@ bool TExpresieBiOp::EsteAditiv(const TExpresie& Nod)
 TExpresieBiOp::TExpresieBiOp(std::string Operator, std::unique_ptr<TExpresie> Stanga,
                              std::unique_ptr<TExpresie> Dreapta)
     : TExpresie(AdancimeOperanzi(Operator, Stanga, Dreapta)),
-      m_Operator(std::move(Operator)),
-      m_Stanga(std::move(Stanga)),
-      m_Dreapta(std::move(Dreapta))
+      Operator_(std::move(Operator)),
+      Stanga_(std::move(Stanga)),
+      Dreapta_(std::move(Dreapta))
 {
 }
 
@@ -46,50 +46,50 @@ TExpresieBiOp::TExpresieBiOp(std::string Operator, std::unique_ptr<TExpresie> St
 // above it: a chain of any length must not exhaust the stack.
 TExpresieBiOp::~TExpresieBiOp()
 {
-    while (m_Stanga && m_Stanga->Tip() == TTipExpresie::BiOp) {
-        std::unique_ptr<TExpresie> stanga = std::move(m_Stanga);
-        m_Stanga = std::move(static_cast<TExpresieBiOp&>(*stanga).m_Stanga);
+    while (Stanga_ && Stanga_->Tip() == TTipExpresie::BiOp) {
+        std::unique_ptr<TExpresie> Stanga = std::move(Stanga_);
+        Stanga_ = std::move(static_cast<TExpresieBiOp&>(*Stanga).Stanga_);
     }
 }
 
 std::vector<const TExpresieBiOp*> TExpresieBiOp::LantStang(bool DoarAditiv) const
 {
     // From this node down to the deepest binary node of the left spine.
-    std::vector<const TExpresieBiOp*> lant{this};
+    std::vector<const TExpresieBiOp*> Lant{this};
     for (;;) {
-        const TExpresie& stanga = *lant.back()->m_Stanga;
-        if (stanga.Tip() != TTipExpresie::BiOp)
+        const TExpresie& Stanga = *Lant.back()->Stanga_;
+        if (Stanga.Tip() != TTipExpresie::BiOp)
             break;
-        const auto& nod = static_cast<const TExpresieBiOp&>(stanga);
-        if (DoarAditiv && !(EsteOperatorAditiv(lant.back()->m_Operator) && EsteOperatorAditiv(nod.m_Operator)))
+        const auto& Nod = static_cast<const TExpresieBiOp&>(Stanga);
+        if (DoarAditiv && !(EsteOperatorAditiv(Lant.back()->Operator_) && EsteOperatorAditiv(Nod.Operator_)))
             break;
-        lant.push_back(&nod);
+        Lant.push_back(&Nod);
     }
-    return lant;
+    return Lant;
 }
 
 std::string TExpresieBiOp::Tipareste() const
 {
     // A chain of "+" and "-" prints in one pair of parentheses, which parses back to the
     // same left-grouped tree without nesting.
-    const std::vector<const TExpresieBiOp*> lant = LantStang(true);
-    const TExpresie& primul = *lant.back()->m_Stanga;
-    std::string text = "(";
-    if (primul.Tip() == TTipExpresie::UniOp)
-        text += "(" + primul.Tipareste() + ")";
+    const std::vector<const TExpresieBiOp*> Lant = LantStang(true);
+    const TExpresie& Primul = *Lant.back()->Stanga_;
+    std::string Text = "(";
+    if (Primul.Tip() == TTipExpresie::UniOp)
+        Text += "(" + Primul.Tipareste() + ")";
     else
-        text += primul.Tipareste();
-    for (auto nod = lant.rbegin(); nod != lant.rend(); ++nod)
-        text += " " + (*nod)->m_Operator + " " + (*nod)->m_Dreapta->Tipareste();
-    return text + ")";
+        Text += Primul.Tipareste();
+    for (auto Nod = Lant.rbegin(); Nod != Lant.rend(); ++Nod)
+        Text += " " + (*Nod)->Operator_ + " " + (*Nod)->Dreapta_->Tipareste();
+    return Text + ")";
 }
 
 void TExpresieBiOp::ColecteazaReferinte(TListaExpresiiRef& Lista)
 {
-    const std::vector<const TExpresieBiOp*> lant = LantStang(false);
-    lant.back()->m_Stanga->ColecteazaReferinte(Lista);
-    for (auto nod = lant.rbegin(); nod != lant.rend(); ++nod)
-        (*nod)->m_Dreapta->ColecteazaReferinte(Lista);
+    const std::vector<const TExpresieBiOp*> Lant = LantStang(false);
+    Lant.back()->Stanga_->ColecteazaReferinte(Lista);
+    for (auto Nod = Lant.rbegin(); Nod != Lant.rend(); ++Nod)
+        (*Nod)->Dreapta_->ColecteazaReferinte(Lista);
 }
 
 } // namespace kpv

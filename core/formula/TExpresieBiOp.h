@@ -16,11 +16,11 @@ public:
     TExpresieBiOp(std::string Operator, std::unique_ptr<TExpresie> Stanga, std::unique_ptr<TExpresie> Dreapta);
     ~TExpresieBiOp() override;
 
-    const std::string& Operator() const { return m_Operator; }
-    const TExpresie& Stanga() const { return *m_Stanga; }
-    TExpresie& Stanga() { return *m_Stanga; }
-    const TExpresie& Dreapta() const { return *m_Dreapta; }
-    TExpresie& Dreapta() { return *m_Dreapta; }
+    const std::string& Operator() const { return Operator_; }
+    const TExpresie& Stanga() const { return *Stanga_; }
+    TExpresie& Stanga() { return *Stanga_; }
+    const TExpresie& Dreapta() const { return *Dreapta_; }
+    TExpresie& Dreapta() { return *Dreapta_; }
 
     // Whether Nod is a "+" or "-" node.
     static bool EsteAditiv(const TExpresie& Nod);
@@ -43,9 +43,9 @@ private:
     // under "+" and "-" when DoarAditiv.
     std::vector<const TExpresieBiOp*> LantStang(bool DoarAditiv) const;
 
-    std::string m_Operator;
-    std::unique_ptr<TExpresie> m_Stanga;
-    std::unique_ptr<TExpresie> m_Dreapta;
+    std::string Operator_;
+    std::unique_ptr<TExpresie> Stanga_;
+    std::unique_ptr<TExpresie> Dreapta_;
 };
 
 template <class TViziteaza>

@@ -4,11 +4,11 @@
 
 namespace kpv {
 
-TExpresieConstanta::TExpresieConstanta(std::string Text) : TExpresie(1), m_Text(std::move(Text)) {}
+TExpresieConstanta::TExpresieConstanta(std::string Text) : TExpresie(1), Text_(std::move(Text)) {}
 
 std::string TExpresieConstanta::Tipareste() const
 {
-    return m_Text;
+    return Text_;
 }
 
 void TExpresieConstanta::ColecteazaReferinte(TListaExpresiiRef&) {}

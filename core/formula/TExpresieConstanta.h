@@ -9,14 +9,14 @@ class TExpresieConstanta final : public TExpresie {
 public:
     explicit TExpresieConstanta(std::string Text);
 
-    const std::string& Text() const { return m_Text; }
+    const std::string& Text() const { return Text_; }
 
     TTipExpresie Tip() const override { return TTipExpresie::Constanta; }
     std::string Tipareste() const override;
     void ColecteazaReferinte(TListaExpresiiRef& Lista) override;
 
 private:
-    std::string m_Text;
+    std::string Text_;
 };
 
 } // namespace kpv

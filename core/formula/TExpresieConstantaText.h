@@ -9,7 +9,7 @@ class TExpresieConstantaText final : public TExpresie {
 public:
     explicit TExpresieConstantaText(std::string Text);
 
-    const std::string& Text() const { return m_Text; }
+    const std::string& Text() const { return Text_; }
 
     TTipExpresie Tip() const override { return TTipExpresie::ConstantaText; }
     // 'text'; a text holding an apostrophe is written between double quotes.
@@ -17,7 +17,7 @@ public:
     void ColecteazaReferinte(TListaExpresiiRef& Lista) override;
 
 private:
-    std::string m_Text;
+    std::string Text_;
 };
 
 } // namespace kpv

@@ -4,11 +4,11 @@
 
 namespace kpv {
 
-TExpresieDataRef::TExpresieDataRef(std::string Referinta) : TExpresie(1), m_Referinta(std::move(Referinta)) {}
+TExpresieDataRef::TExpresieDataRef(std::string Referinta) : TExpresie(1), Referinta_(std::move(Referinta)) {}
 
 std::string TExpresieDataRef::Tipareste() const
 {
-    return "{" + m_Referinta + "}";
+    return "{" + Referinta_ + "}";
 }
 
 void TExpresieDataRef::ColecteazaReferinte(TListaExpresiiRef& Lista)

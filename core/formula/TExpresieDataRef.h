@@ -10,9 +10,9 @@ class TExpresieDataRef final : public TExpresie {
 public:
     explicit TExpresieDataRef(std::string Referinta);
 
-    const std::string& Referinta() const { return m_Referinta; }
+    const std::string& Referinta() const { return Referinta_; }
     // The table creation completes a short reference ({01}) before compiling it.
-    void SetReferinta(std::string Referinta) { m_Referinta = std::move(Referinta); }
+    void SetReferinta(std::string Referinta) { Referinta_ = std::move(Referinta); }
 
     TTipExpresie Tip() const override { return TTipExpresie::DataRef; }
     // {reference}
@@ -20,7 +20,7 @@ public:
     void ColecteazaReferinte(TListaExpresiiRef& Lista) override;
 
 private:
-    std::string m_Referinta;
+    std::string Referinta_;
 };
 
 } // namespace kpv

@@ -15,18 +15,18 @@ int AdancimeOperand(const std::unique_ptr<TExpresie>& Operand)
 } // namespace
 
 TExpresieUniOp::TExpresieUniOp(std::string Operator, std::unique_ptr<TExpresie> Operand)
-    : TExpresie(AdancimeOperand(Operand)), m_Operator(std::move(Operator)), m_Operand(std::move(Operand))
+    : TExpresie(AdancimeOperand(Operand)), Operator_(std::move(Operator)), Operand_(std::move(Operand))
 {
 }
 
 std::string TExpresieUniOp::Tipareste() const
 {
-    return m_Operator + " " + m_Operand->Tipareste();
+    return Operator_ + " " + Operand_->Tipareste();
 }
 
 void TExpresieUniOp::ColecteazaReferinte(TListaExpresiiRef& Lista)
 {
-    m_Operand->ColecteazaReferinte(Lista);
+    Operand_->ColecteazaReferinte(Lista);
 }
 
 } // namespace kpv

@@ -10,9 +10,9 @@ public:
     // Operand must not be null.
     TExpresieUniOp(std::string Operator, std::unique_ptr<TExpresie> Operand);
 
-    const std::string& Operator() const { return m_Operator; }
-    const TExpresie& Operand() const { return *m_Operand; }
-    TExpresie& Operand() { return *m_Operand; }
+    const std::string& Operator() const { return Operator_; }
+    const TExpresie& Operand() const { return *Operand_; }
+    TExpresie& Operand() { return *Operand_; }
 
     TTipExpresie Tip() const override { return TTipExpresie::UniOp; }
     // operator, a blank, operand
@@ -20,8 +20,8 @@ public:
     void ColecteazaReferinte(TListaExpresiiRef& Lista) override;
 
 private:
-    std::string m_Operator;
-    std::unique_ptr<TExpresie> m_Operand;
+    std::string Operator_;
+    std::unique_ptr<TExpresie> Operand_;
 };
 
 } // namespace kpv

@@ -11,24 +11,24 @@ namespace {
 
 enum class Stare { IntreTokeni, Identificator, Numar, Referinta, TextApostrof, TextGhilimele };
 
-bool EsteCifra(char c) { return c >= '0' && c <= '9'; }
-bool EsteLitera(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool EsteOperator(char c)
+bool EsteCifra(char C) { return C >= '0' && C <= '9'; }
+bool EsteLitera(char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_'; }
+bool EsteOperator(char C)
 {
-    switch (c) {
+    switch (C) {
     case '%': case '(': case ')': case '*': case '+': case ',': case '-': case '/':
         return true;
     default:
         return false;
     }
 }
-bool EsteInReferinta(char c)
+bool EsteInReferinta(char C)
 {
-    switch (c) {
+    switch (C) {
     case '*': case '.': case '/': case '?': case '@':
         return true;
     default:
-        return EsteLitera(c) || EsteCifra(c);
+        return EsteLitera(C) || EsteCifra(C);
     }
 }
 
@@ -40,97 +40,97 @@ std::string CaracterLa(const std::string& Text, std::size_t Poz)
 
 } // namespace
 
-TLexer::TLexer(std::string Text) : m_Text(std::move(Text))
+TLexer::TLexer(std::string Text) : Text_(std::move(Text))
 {
     Analizeaza();
 }
 
 void TLexer::Analizeaza()
 {
-    Stare stare = Stare::IntreTokeni;
-    TLexerBase token;
-    auto emite = [&] {
-        m_Tokeni.push_back(std::move(token));
-        token = TLexerBase();
-        stare = Stare::IntreTokeni;
+    Stare StareCurenta = Stare::IntreTokeni;
+    TLexerBase Token;
+    auto Emite = [&] {
+        Tokeni_.push_back(std::move(Token));
+        Token = TLexerBase();
+        StareCurenta = Stare::IntreTokeni;
     };
-    auto incepe = [&](TTipToken Tip, Stare Noua) {
-        token.Tip = Tip;
-        token.Text.clear();
-        stare = Noua;
+    auto Incepe = [&](TTipToken Tip, Stare Noua) {
+        Token.Tip = Tip;
+        Token.Text.clear();
+        StareCurenta = Noua;
     };
 
-    std::size_t i = 0;
-    while (i < m_Text.size()) {
-        const char c = m_Text[i];
-        switch (stare) {
+    std::size_t I = 0;
+    while (I < Text_.size()) {
+        const char C = Text_[I];
+        switch (StareCurenta) {
         case Stare::IntreTokeni:
-            if (c == '\t' || c == '\n' || c == '\r' || c == ' ') {
+            if (C == '\t' || C == '\n' || C == '\r' || C == ' ') {
                 // skipped
-            } else if (EsteOperator(c)) {
-                token.Tip = TTipToken::Operator;
-                token.Text.assign(1, c);
-                emite();
-            } else if (EsteCifra(c)) {
-                incepe(TTipToken::Numar, Stare::Numar);
-                token.Text.push_back(c);
-            } else if (EsteLitera(c)) {
-                incepe(TTipToken::Identificator, Stare::Identificator);
-                token.Text.push_back(c);
-            } else if (c == '{') {
-                incepe(TTipToken::Referinta, Stare::Referinta);
-            } else if (c == '\'') {
-                incepe(TTipToken::Text, Stare::TextApostrof);
-            } else if (c == '"') {
-                incepe(TTipToken::Text, Stare::TextGhilimele);
+            } else if (EsteOperator(C)) {
+                Token.Tip = TTipToken::Operator;
+                Token.Text.assign(1, C);
+                Emite();
+            } else if (EsteCifra(C)) {
+                Incepe(TTipToken::Numar, Stare::Numar);
+                Token.Text.push_back(C);
+            } else if (EsteLitera(C)) {
+                Incepe(TTipToken::Identificator, Stare::Identificator);
+                Token.Text.push_back(C);
+            } else if (C == '{') {
+                Incepe(TTipToken::Referinta, Stare::Referinta);
+            } else if (C == '\'') {
+                Incepe(TTipToken::Text, Stare::TextApostrof);
+            } else if (C == '"') {
+                Incepe(TTipToken::Text, Stare::TextGhilimele);
             } else {
-                throw EFormula("Caracter necunoscut in textul de analizat: Text=\"" + m_Text
-                               + "\", caracterul=\"" + CaracterLa(m_Text, i) + "\"");
+                throw EFormula("Caracter necunoscut in textul de analizat: Text=\"" + Text_
+                               + "\", caracterul=\"" + CaracterLa(Text_, I) + "\"");
             }
-            ++i;
+            ++I;
             break;
         case Stare::Identificator:
         case Stare::Numar: {
-            const bool continua = stare == Stare::Numar ? EsteCifra(c) : (EsteLitera(c) || EsteCifra(c));
-            if (continua) {
-                token.Text.push_back(c);
-                ++i;
+            const bool Continua = StareCurenta == Stare::Numar ? EsteCifra(C) : (EsteLitera(C) || EsteCifra(C));
+            if (Continua) {
+                Token.Text.push_back(C);
+                ++I;
             } else {
-                emite(); // the character is looked at again between tokens
+                Emite(); // the character is looked at again between tokens
             }
             break;
         }
         case Stare::Referinta:
-            if (c == '}') {
-                emite();
-            } else if (EsteInReferinta(c)) {
-                token.Text.push_back(c);
+            if (C == '}') {
+                Emite();
+            } else if (EsteInReferinta(C)) {
+                Token.Text.push_back(C);
             } else {
-                throw EFormula("Caracter necunoscut in textul de referinta: Text=\"" + m_Text
-                               + "\", caracter=\"" + CaracterLa(m_Text, i) + "\"");
+                throw EFormula("Caracter necunoscut in textul de referinta: Text=\"" + Text_
+                               + "\", caracter=\"" + CaracterLa(Text_, I) + "\"");
             }
-            ++i;
+            ++I;
             break;
         case Stare::TextApostrof:
         case Stare::TextGhilimele:
-            if (c == '"' || (c == '\'' && stare == Stare::TextApostrof)) {
-                emite();
-            } else if (c == '\0' || c == '\n' || c == '\r') {
-                throw EFormula("EOF/EOL in constanta text; Text=\"" + m_Text + "\"");
+            if (C == '"' || (C == '\'' && StareCurenta == Stare::TextApostrof)) {
+                Emite();
+            } else if (C == '\0' || C == '\n' || C == '\r') {
+                throw EFormula("EOF/EOL in constanta text; Text=\"" + Text_ + "\"");
             } else {
-                token.Text.push_back(c);
+                Token.Text.push_back(C);
             }
-            ++i;
+            ++I;
             break;
         }
     }
 
-    switch (stare) {
+    switch (StareCurenta) {
     case Stare::IntreTokeni:
         break;
     case Stare::Identificator:
     case Stare::Numar:
-        emite();
+        Emite();
         break;
     default:
         throw EFormula("Textul se termina prea curand");

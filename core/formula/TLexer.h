@@ -16,16 +16,16 @@ class TLexer {
 public:
     explicit TLexer(std::string Text);
 
-    const std::string& Text() const { return m_Text; }
-    std::size_t Numar() const { return m_Tokeni.size(); }
+    const std::string& Text() const { return Text_; }
+    std::size_t Numar() const { return Tokeni_.size(); }
     // Throws std::out_of_range past the last token.
-    const TLexerBase& Token(std::size_t Index) const { return m_Tokeni.at(Index); }
+    const TLexerBase& Token(std::size_t Index) const { return Tokeni_.at(Index); }
 
 private:
     void Analizeaza();
 
-    std::string m_Text;
-    std::vector<TLexerBase> m_Tokeni;
+    std::string Text_;
+    std::vector<TLexerBase> Tokeni_;
 };
 
 } // namespace kpv

@@ -19,15 +19,15 @@ std::string Cheie(std::string_view Nume)
 
 void TListaFuncHookPair::Inregistreaza(std::string Nume, TFuncHook Hook)
 {
-    auto pereche = std::make_unique<TFuncHookPair>(TFuncHookPair{std::move(Nume), std::move(Hook)});
-    Index_.try_emplace(Cheie(pereche->Nume), pereche.get());
-    Perechi_.push_back(std::move(pereche));
+    auto Pereche = std::make_unique<TFuncHookPair>(TFuncHookPair{std::move(Nume), std::move(Hook)});
+    Index_.try_emplace(Cheie(Pereche->Nume), Pereche.get());
+    Perechi_.push_back(std::move(Pereche));
 }
 
 const TFuncHookPair* TListaFuncHookPair::Cauta(std::string_view Nume) const
 {
-    const auto gasit = Index_.find(Cheie(Nume));
-    return gasit == Index_.end() ? nullptr : gasit->second;
+    const auto Gasit = Index_.find(Cheie(Nume));
+    return Gasit == Index_.end() ? nullptr : Gasit->second;
 }
 
 } // namespace kpv

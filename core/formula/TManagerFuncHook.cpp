@@ -18,34 +18,34 @@ void TManagerFuncHook::AdaugaLista(std::unique_ptr<TListaFuncHookPair> Lista)
 {
     if (!Lista)
         return;
-    TListaFuncHookPair* lista = Lista.get();
-    Liste_.push_back({lista, std::move(Lista)});
+    TListaFuncHookPair* ListaBruta = Lista.get();
+    Liste_.push_back({ListaBruta, std::move(Lista)});
 }
 
 std::unique_ptr<TListaFuncHookPair> TManagerFuncHook::ScoateLista(const TListaFuncHookPair& Lista)
 {
-    const auto gasit =
+    const auto Gasit =
         std::find_if(Liste_.begin(), Liste_.end(), [&](const TIntrare& Intrare) { return Intrare.Lista == &Lista; });
-    if (gasit == Liste_.end())
+    if (Gasit == Liste_.end())
         return nullptr;
-    std::unique_ptr<TListaFuncHookPair> detinuta = std::move(gasit->Detinuta);
-    Liste_.erase(gasit);
-    return detinuta;
+    std::unique_ptr<TListaFuncHookPair> Detinuta = std::move(Gasit->Detinuta);
+    Liste_.erase(Gasit);
+    return Detinuta;
 }
 
 PCelulaDate TManagerFuncHook::CreeazaCelula(const std::string& Nume, const std::vector<PCelulaDate>& Argumente) const
 {
     // By index, so that a hook which adds or removes lists cannot invalidate the walk.
-    for (std::size_t i = Liste_.size(); i-- > 0;) {
-        if (i >= Liste_.size())
+    for (std::size_t I = Liste_.size(); I-- > 0;) {
+        if (I >= Liste_.size())
             continue;
-        const TFuncHookPair* pereche = Liste_[i].Lista->Cauta(Nume);
-        if (pereche == nullptr || !pereche->Hook)
+        const TFuncHookPair* Pereche = Liste_[I].Lista->Cauta(Nume);
+        if (Pereche == nullptr || !Pereche->Hook)
             continue;
-        PCelulaDate celula;
-        pereche->Hook(Argumente, celula);
-        if (celula)
-            return celula;
+        PCelulaDate Celula;
+        Pereche->Hook(Argumente, Celula);
+        if (Celula)
+            return Celula;
     }
     throw EFormula("NU pot identifica functia \"" + Nume + "\"");
 }

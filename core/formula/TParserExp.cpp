@@ -57,42 +57,42 @@ std::string MesajPreaAdanc()
 // Counts the nested expressions being parsed, so that no text can exhaust the stack.
 class TGardaNivel {
 public:
-    explicit TGardaNivel(int& Nivel) : m_Nivel(Nivel)
+    explicit TGardaNivel(int& Nivel) : Nivel_(Nivel)
     {
-        if (m_Nivel >= TParserExp::NivelMaxim)
+        if (Nivel_ >= TParserExp::NivelMaxim)
             throw EFormula(MesajPreaAdanc());
-        ++m_Nivel;
+        ++Nivel_;
     }
-    ~TGardaNivel() { --m_Nivel; }
+    ~TGardaNivel() { --Nivel_; }
     TGardaNivel(const TGardaNivel&) = delete;
     TGardaNivel& operator=(const TGardaNivel&) = delete;
 
 private:
-    int& m_Nivel;
+    int& Nivel_;
 };
 
 } // namespace
 
 std::unique_ptr<TExpresie> TParserExp::Analizeaza(const std::string& Text)
 {
-    const TLexer lexer(Text);
-    TParserExp parser(lexer);
-    return parser.Expresie();
+    const TLexer Lexer(Text);
+    TParserExp Parser(Lexer);
+    return Parser.Expresie();
 }
 
 bool TParserExp::MaiSuntTokeni() const
 {
-    return m_Pozitie < m_Lexer.Numar();
+    return Pozitie_ < Lexer_.Numar();
 }
 
 const TLexerBase& TParserExp::Curent() const
 {
-    return m_Lexer.Token(m_Pozitie);
+    return Lexer_.Token(Pozitie_);
 }
 
 void TParserExp::OperatorNecunoscut(const TLexerBase& Token) const
 {
-    throw EFormula("Operator necunoscut: " + LitereMici(Token.Text) + " :: " + m_Lexer.Text());
+    throw EFormula("Operator necunoscut: " + LitereMici(Token.Text) + " :: " + Lexer_.Text());
 }
 
 std::unique_ptr<TExpresie> TParserExp::Verifica(std::unique_ptr<TExpresie> Nod) const
@@ -104,49 +104,49 @@ std::unique_ptr<TExpresie> TParserExp::Verifica(std::unique_ptr<TExpresie> Nod) 
 
 std::unique_ptr<TExpresie> TParserExp::Expresie()
 {
-    const TGardaNivel garda(m_Nivel);
+    const TGardaNivel Garda(Nivel_);
     if (!MaiSuntTokeni())
         throw EFormula("EOF");
-    auto factor = Factor();
+    auto Stanga = Factor();
     if (!MaiSuntTokeni())
-        return factor;
-    const TLexerBase& token = Curent();
-    if (EsteOperatorBinar(token)) {
-        ++m_Pozitie;
-        return Lant(std::move(factor), LitereMici(token.Text));
+        return Stanga;
+    const TLexerBase& Token = Curent();
+    if (EsteOperatorBinar(Token)) {
+        ++Pozitie_;
+        return Lant(std::move(Stanga), LitereMici(Token.Text));
     }
-    if (IncheieNivelul(token))
-        return factor;
-    OperatorNecunoscut(token);
+    if (IncheieNivelul(Token))
+        return Stanga;
+    OperatorNecunoscut(Token);
 }
 
 std::unique_ptr<TExpresie> TParserExp::Lant(std::unique_ptr<TExpresie> Stanga, std::string Operator)
 {
     for (;;) {
-        auto dreapta = Factor();
+        auto Dreapta = Factor();
         if ((Operator == "+" || Operator == "-") && MaiSuntTokeni() && EsteMultiplicativ(Curent()))
-            dreapta = Produs(std::move(dreapta));
-        Stanga = Verifica(std::make_unique<TExpresieBiOp>(Operator, std::move(Stanga), std::move(dreapta)));
+            Dreapta = Produs(std::move(Dreapta));
+        Stanga = Verifica(std::make_unique<TExpresieBiOp>(Operator, std::move(Stanga), std::move(Dreapta)));
 
         if (!MaiSuntTokeni())
             return Stanga;
-        const TLexerBase& token = Curent();
-        if (IncheieNivelul(token))
+        const TLexerBase& Token = Curent();
+        if (IncheieNivelul(Token))
             return Stanga;
-        if (!EsteOperatorBinar(token))
-            OperatorNecunoscut(token);
-        Operator = LitereMici(token.Text);
-        ++m_Pozitie;
+        if (!EsteOperatorBinar(Token))
+            OperatorNecunoscut(Token);
+        Operator = LitereMici(Token.Text);
+        ++Pozitie_;
     }
 }
 
 std::unique_ptr<TExpresie> TParserExp::Produs(std::unique_ptr<TExpresie> Stanga)
 {
     while (MaiSuntTokeni() && EsteMultiplicativ(Curent())) {
-        std::string operatorul = LitereMici(Curent().Text);
-        ++m_Pozitie;
-        auto dreapta = Factor();
-        Stanga = Verifica(std::make_unique<TExpresieBiOp>(std::move(operatorul), std::move(Stanga), std::move(dreapta)));
+        std::string Operatorul = LitereMici(Curent().Text);
+        ++Pozitie_;
+        auto Dreapta = Factor();
+        Stanga = Verifica(std::make_unique<TExpresieBiOp>(std::move(Operatorul), std::move(Stanga), std::move(Dreapta)));
     }
     return Stanga;
 }
@@ -156,68 +156,68 @@ std::unique_ptr<TExpresie> TParserExp::Factor()
     // An operator at the very end ({a}+) leaves no operand.
     if (!MaiSuntTokeni())
         throw EFormula("EOF");
-    const TLexerBase& token = Curent();
-    const std::string text = LitereMici(token.Text);
+    const TLexerBase& Token = Curent();
+    const std::string Text = LitereMici(Token.Text);
 
-    if (token.Tip == TTipToken::Text) {
-        ++m_Pozitie;
-        return std::make_unique<TExpresieConstantaText>(token.Text);
+    if (Token.Tip == TTipToken::Text) {
+        ++Pozitie_;
+        return std::make_unique<TExpresieConstantaText>(Token.Text);
     }
-    if (EsteOperatorul(token, "-") || EsteIdentificatorul(token, "not") || EsteIdentificatorul(token, "neg")) {
-        ++m_Pozitie;
-        auto operand = Expresie();
-        return Verifica(std::make_unique<TExpresieUniOp>(text, std::move(operand)));
+    if (EsteOperatorul(Token, "-") || EsteIdentificatorul(Token, "not") || EsteIdentificatorul(Token, "neg")) {
+        ++Pozitie_;
+        auto Operand = Expresie();
+        return Verifica(std::make_unique<TExpresieUniOp>(Text, std::move(Operand)));
     }
-    if (EsteOperatorul(token, "(")) {
-        ++m_Pozitie;
-        auto interior = Expresie();
+    if (EsteOperatorul(Token, "(")) {
+        ++Pozitie_;
+        auto Interior = Expresie();
         if (!MaiSuntTokeni())
             throw EFormula("EOF in paranteza");
         if (!EsteOperatorul(Curent(), ")"))
             throw EFormula("Asteptam sa se inchida paranteza: (");
-        ++m_Pozitie;
-        return interior;
+        ++Pozitie_;
+        return Interior;
     }
-    if (token.Tip == TTipToken::Numar || EsteIdentificatorul(token, "true") || EsteIdentificatorul(token, "false")) {
-        ++m_Pozitie;
-        return std::make_unique<TExpresieConstanta>(text);
+    if (Token.Tip == TTipToken::Numar || EsteIdentificatorul(Token, "true") || EsteIdentificatorul(Token, "false")) {
+        ++Pozitie_;
+        return std::make_unique<TExpresieConstanta>(Text);
     }
-    if (token.Tip == TTipToken::Referinta) {
-        ++m_Pozitie;
-        return std::make_unique<TExpresieDataRef>(text);
+    if (Token.Tip == TTipToken::Referinta) {
+        ++Pozitie_;
+        return std::make_unique<TExpresieDataRef>(Text);
     }
-    if (token.Tip == TTipToken::Identificator) {
-        ++m_Pozitie;
-        return ApelFunctie(text);
+    if (Token.Tip == TTipToken::Identificator) {
+        ++Pozitie_;
+        return ApelFunctie(Text);
     }
-    throw EFormula("ups: Text=" + text);
+    throw EFormula("ups: Text=" + Text);
 }
 
 std::unique_ptr<TExpresie> TParserExp::ApelFunctie(const std::string& Nume)
 {
     if (!MaiSuntTokeni() || !EsteOperatorul(Curent(), "("))
         throw EFormula("Dupa numele functiei asteptam \"(\" sau \";\" in expresia \"" + Nume + "\"");
-    ++m_Pozitie;
+    ++Pozitie_;
 
-    const std::string mesajSfarsit = "EOF in lista de argumente a functiei \"" + Nume + "\"";
-    TListaExpresii argumente;
+    const std::string MesajSfarsit = "EOF in lista de argumente a functiei \"" + Nume + "\"";
+    TListaExpresii Argumente;
     for (;;) {
         if (!MaiSuntTokeni())
-            throw EFormula(mesajSfarsit);
+            throw EFormula(MesajSfarsit);
         if (EsteOperatorul(Curent(), ")"))
             break;
-        argumente.push_back(Expresie());
+        Argumente.push_back(Expresie());
         if (!MaiSuntTokeni())
-            throw EFormula(mesajSfarsit);
-        const TLexerBase& token = Curent();
-        if (EsteOperatorul(token, ","))
-            ++m_Pozitie;
-        else if (!EsteOperatorul(token, ")"))
-            throw EFormula("UPS: Astepstam \",\" sau \")\" - am gasit \"" + token.Text + "\" in mesajul \""
-                           + m_Lexer.Text() + "\"");
+            throw EFormula(MesajSfarsit);
+        const TLexerBase& Token = Curent();
+        if (EsteOperatorul(Token, ","))
+            ++Pozitie_;
+        else if (!EsteOperatorul(Token, ")"))
+            throw EFormula("UPS: Astepstam \",\" sau \")\" - am gasit \"" + Token.Text + "\" in mesajul \""
+                           + Lexer_.Text() + "\"");
     }
-    ++m_Pozitie;
-    return Verifica(std::make_unique<TExpresieApelFunc>(Nume, std::move(argumente)));
+    ++Pozitie_;
+    return Verifica(std::make_unique<TExpresieApelFunc>(Nume, std::move(Argumente)));
 }
 
 } // namespace kpv

@@ -28,7 +28,7 @@ public:
     static std::unique_ptr<TExpresie> Analizeaza(const std::string& Text);
 
 private:
-    explicit TParserExp(const TLexer& Lexer) : m_Lexer(Lexer) {}
+    explicit TParserExp(const TLexer& Lexer) : Lexer_(Lexer) {}
 
     std::unique_ptr<TExpresie> Expresie();
     std::unique_ptr<TExpresie> Lant(std::unique_ptr<TExpresie> Stanga, std::string Operator);
@@ -41,9 +41,9 @@ private:
     [[noreturn]] void OperatorNecunoscut(const TLexerBase& Token) const;
     std::unique_ptr<TExpresie> Verifica(std::unique_ptr<TExpresie> Nod) const;
 
-    const TLexer& m_Lexer;
-    std::size_t m_Pozitie = 0;
-    int m_Nivel = 0;
+    const TLexer& Lexer_;
+    std::size_t Pozitie_ = 0;
+    int Nivel_ = 0;
 };
 
 } // namespace kpv

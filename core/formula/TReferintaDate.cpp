@@ -6,53 +6,53 @@ namespace kpv {
 
 std::vector<std::string> ImparteDupaCaracter(std::string_view Text, char Separator)
 {
-    std::vector<std::string> bucati;
-    std::string bucata;
-    for (const char c : Text) {
-        if (c == Separator) {
-            bucati.push_back(std::move(bucata));
-            bucata.clear();
+    std::vector<std::string> Bucati;
+    std::string Bucata;
+    for (const char C : Text) {
+        if (C == Separator) {
+            Bucati.push_back(std::move(Bucata));
+            Bucata.clear();
         } else {
-            bucata.push_back(c);
+            Bucata.push_back(C);
         }
     }
-    if (!bucata.empty())
-        bucati.push_back(std::move(bucata));
-    return bucati;
+    if (!Bucata.empty())
+        Bucati.push_back(std::move(Bucata));
+    return Bucati;
 }
 
 TReferintaDate DescompuneReferinta(const std::string& Text)
 {
-    const auto segmente = ImparteDupaCaracter(Text, '@');
-    if (segmente.size() != 3) {
+    const auto Segmente = ImparteDupaCaracter(Text, '@');
+    if (Segmente.size() != 3) {
         throw EFormula("\"" + Text + "\" nu reprezinta o expresie valida deoarece contine "
-                       + std::to_string(segmente.size()) + " segmente delimitate de \"@\" in loc de 3");
+                       + std::to_string(Segmente.size()) + " segmente delimitate de \"@\" in loc de 3");
     }
-    const auto linieColoana = ImparteDupaCaracter(segmente[0], '/');
-    if (linieColoana.size() != 2) {
-        throw EFormula("\"" + segmente[0] + "\" (prima sectiune din \"" + Text
+    const auto LinieColoana = ImparteDupaCaracter(Segmente[0], '/');
+    if (LinieColoana.size() != 2) {
+        throw EFormula("\"" + Segmente[0] + "\" (prima sectiune din \"" + Text
                        + "\") nu reprezinta o referinta corecta de tipul linie/coloana");
     }
-    return TReferintaDate{linieColoana[0], linieColoana[1], segmente[1], segmente[2]};
+    return TReferintaDate{LinieColoana[0], LinieColoana[1], Segmente[1], Segmente[2]};
 }
 
 std::string NormalizeazaReferinta(std::string_view Text)
 {
-    std::string fara;
-    for (const char c : Text) {
-        if (c == '@' && !fara.empty() && fara.back() == '@')
+    std::string Fara;
+    for (const char C : Text) {
+        if (C == '@' && !Fara.empty() && Fara.back() == '@')
             continue;
-        fara.push_back(c);
+        Fara.push_back(C);
     }
-    std::string rezultat;
-    for (char c : fara) {
-        if (c == '\\')
-            c = '/';
-        if (c == '/' && !rezultat.empty() && rezultat.back() == '/')
+    std::string Rezultat;
+    for (char C : Fara) {
+        if (C == '\\')
+            C = '/';
+        if (C == '/' && !Rezultat.empty() && Rezultat.back() == '/')
             continue;
-        rezultat.push_back(c);
+        Rezultat.push_back(C);
     }
-    return rezultat;
+    return Rezultat;
 }
 
 std::string UnitateEfectiva(const std::string& Unitate, const std::optional<std::string>& CodUnitateCurenta)

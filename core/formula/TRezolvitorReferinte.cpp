@@ -18,38 +18,38 @@ namespace kpv {
 TRezolvitorReferinte::TRezolvitorReferinte(const TBancaDeDate& Banca, bool Tolerant, int MembriMaxim)
     : Banca_(Banca), Tolerant_(Tolerant), MembriMaxim_(MembriMaxim)
 {
-    const TUnitate* curenta = Banca.UnitateCurenta();
-    UnitateCurenta_ = UnitateEfectiva(".", curenta ? std::optional<std::string>(curenta->Cod()) : std::nullopt);
+    const TUnitate* Curenta = Banca.UnitateCurenta();
+    UnitateCurenta_ = UnitateEfectiva(".", Curenta ? std::optional<std::string>(Curenta->Cod()) : std::nullopt);
 }
 
 PCelulaDate TRezolvitorReferinte::Rezolva(const std::string& Referinta) const
 {
-    const TReferintaDate parti = DescompuneReferinta(Referinta);
-    const std::string unitate = parti.Unitate == "." ? UnitateCurenta_ : parti.Unitate;
+    const TReferintaDate Parti = DescompuneReferinta(Referinta);
+    const std::string Unitate = Parti.Unitate == "." ? UnitateCurenta_ : Parti.Unitate;
 
-    TMembri membri;
-    if (ContineWildcard(unitate)) {
-        for (const TUnitate& u : Banca_.Unitati()) {
-            if (Complet(membri))
+    TMembri Membri;
+    if (ContineWildcard(Unitate)) {
+        for (const TUnitate& U : Banca_.Unitati()) {
+            if (Complet(Membri))
                 break;
-            if (PotrivesteNume(u.Cod(), unitate))
-                CautaInUnitate(u, parti.Linie, parti.Coloana, parti.Tabel, membri);
+            if (PotrivesteNume(U.Cod(), Unitate))
+                CautaInUnitate(U, Parti.Linie, Parti.Coloana, Parti.Tabel, Membri);
         }
     } else {
-        const TUnitate* u = Banca_.Unitati().Cauta(unitate);
-        if (u == nullptr)
-            throw EFormula("Nu exista unitatea " + unitate);
-        CautaInUnitate(*u, parti.Linie, parti.Coloana, parti.Tabel, membri);
+        const TUnitate* U = Banca_.Unitati().Cauta(Unitate);
+        if (U == nullptr)
+            throw EFormula("Nu exista unitatea " + Unitate);
+        CautaInUnitate(*U, Parti.Linie, Parti.Coloana, Parti.Tabel, Membri);
     }
 
-    if (membri.empty())
+    if (Membri.empty())
         return TCellDataConst::Create(0);
-    if (membri.size() == 1)
-        return std::move(membri.front());
-    auto lista = std::make_shared<TListaCeluleDateBazaImp>();
-    for (auto& membru : membri)
-        lista->Adauga(std::move(membru));
-    return lista;
+    if (Membri.size() == 1)
+        return std::move(Membri.front());
+    auto Lista = std::make_shared<TListaCeluleDateBazaImp>();
+    for (auto& Membru : Membri)
+        Lista->Adauga(std::move(Membru));
+    return Lista;
 }
 
 void TRezolvitorReferinte::CautaInUnitate(const TUnitate& Unitate, const std::string& Linie,
@@ -57,59 +57,59 @@ void TRezolvitorReferinte::CautaInUnitate(const TUnitate& Unitate, const std::st
                                           TMembri& Membri) const
 {
     if (ContineWildcard(Tabel)) {
-        for (const TTabelDate& t : Unitate.Tabele()) {
+        for (const TTabelDate& T : Unitate.Tabele()) {
             if (Complet(Membri))
                 return;
-            if (PotrivesteNume(t.Id(), Tabel))
-                CautaInTabel(t, Linie, Coloana, Membri);
+            if (PotrivesteNume(T.Id(), Tabel))
+                CautaInTabel(T, Linie, Coloana, Membri);
         }
         return;
     }
-    const TTabelDate* t = Unitate.Tabele().Cauta(Tabel);
-    if (t == nullptr) {
+    const TTabelDate* T = Unitate.Tabele().Cauta(Tabel);
+    if (T == nullptr) {
         if (Tolerant_)
             return;
         throw EFormula("Nu exista tabelul: " + Tabel);
     }
-    CautaInTabel(*t, Linie, Coloana, Membri);
+    CautaInTabel(*T, Linie, Coloana, Membri);
 }
 
 void TRezolvitorReferinte::CautaInTabel(const TTabelDate& Tabel, const std::string& Linie,
                                         const std::string& Coloana, TMembri& Membri) const
 {
     if (ContineWildcard(Linie)) {
-        for (TLinieDate& l : Tabel.Linii()) {
+        for (TLinieDate& L : Tabel.Linii()) {
             if (Complet(Membri))
                 return;
-            if (PotrivesteNume(l.Cod(), Linie))
-                CautaInLinie(l, Coloana, Membri);
+            if (PotrivesteNume(L.Cod(), Linie))
+                CautaInLinie(L, Coloana, Membri);
         }
         return;
     }
-    TLinieDate* l = Tabel.Linii().Cauta(Linie);
-    if (l == nullptr) {
+    TLinieDate* L = Tabel.Linii().Cauta(Linie);
+    if (L == nullptr) {
         if (Tolerant_)
             return;
         throw EFormula("Nu exista linia " + Linie);
     }
-    CautaInLinie(*l, Coloana, Membri);
+    CautaInLinie(*L, Coloana, Membri);
 }
 
 void TRezolvitorReferinte::CautaInLinie(TLinieDate& Linie, const std::string& Coloana, TMembri& Membri) const
 {
-    const TTabelDate& tabel = *Linie.Tabel();
+    const TTabelDate& Tabel = *Linie.Tabel();
     if (ContineWildcard(Coloana)) {
-        for (int i = 0; i < tabel.NumarColoane() && !Complet(Membri); ++i) {
-            if (PotrivesteNume(tabel.Coloana(i), Coloana) && i < Linie.NumarSloturi())
-                Membri.push_back(std::make_shared<TCelulaDateBazaImpDyn>(&Linie, i));
+        for (int I = 0; I < Tabel.NumarColoane() && !Complet(Membri); ++I) {
+            if (PotrivesteNume(Tabel.Coloana(I), Coloana) && I < Linie.NumarSloturi())
+                Membri.push_back(std::make_shared<TCelulaDateBazaImpDyn>(&Linie, I));
         }
         return;
     }
-    const int index = tabel.IndexColoana(Coloana);
+    const int Index = Tabel.IndexColoana(Coloana);
     // A row with fewer slots than its table has columns has no cell there to follow.
-    if (index < 0 || index >= Linie.NumarSloturi())
+    if (Index < 0 || Index >= Linie.NumarSloturi())
         throw EFormula("Coloana " + Coloana + " nu exista");
-    Membri.push_back(std::make_shared<TCelulaDateBazaImpDyn>(&Linie, index));
+    Membri.push_back(std::make_shared<TCelulaDateBazaImpDyn>(&Linie, Index));
 }
 
 } // namespace kpv

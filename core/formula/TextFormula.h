@@ -12,12 +12,12 @@ namespace kpv {
 // the UTF-8 bytes of other letters pass through untouched.
 inline std::string LitereMici(std::string_view Text)
 {
-    std::string rezultat(Text);
-    for (char& c : rezultat) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+    std::string Rezultat(Text);
+    for (char& C : Rezultat) {
+        if (C >= 'A' && C <= 'Z')
+            C = static_cast<char>(C - 'A' + 'a');
     }
-    return rezultat;
+    return Rezultat;
 }
 
 // Text without its leading and trailing blanks and control characters.
@@ -34,21 +34,21 @@ inline std::string_view Taie(std::string_view Text)
 // that does not start a well-formed sequence counts alone.
 inline std::size_t LungimeCaracterUtf8(std::string_view Text, std::size_t Poz)
 {
-    const auto b = static_cast<unsigned char>(Text[Poz]);
-    std::size_t lungime = 1;
-    if (b >= 0xC2 && b <= 0xDF)
-        lungime = 2;
-    else if (b >= 0xE0 && b <= 0xEF)
-        lungime = 3;
-    else if (b >= 0xF0 && b <= 0xF4)
-        lungime = 4;
-    if (Poz + lungime > Text.size())
+    const auto B = static_cast<unsigned char>(Text[Poz]);
+    std::size_t Lungime = 1;
+    if (B >= 0xC2 && B <= 0xDF)
+        Lungime = 2;
+    else if (B >= 0xE0 && B <= 0xEF)
+        Lungime = 3;
+    else if (B >= 0xF0 && B <= 0xF4)
+        Lungime = 4;
+    if (Poz + Lungime > Text.size())
         return 1;
-    for (std::size_t i = 1; i < lungime; ++i) {
-        if ((static_cast<unsigned char>(Text[Poz + i]) & 0xC0) != 0x80)
+    for (std::size_t I = 1; I < Lungime; ++I) {
+        if ((static_cast<unsigned char>(Text[Poz + I]) & 0xC0) != 0x80)
             return 1;
     }
-    return lungime;
+    return Lungime;
 }
 
 } // namespace kpv

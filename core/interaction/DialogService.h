@@ -35,11 +35,11 @@ public:
     virtual ~IDialogService() = default;
     // Shows text with the kind's icon and the given buttons; returns the button chosen
     // (ResultCancel when the box is closed otherwise).
-    virtual int Ask(const std::string& text, TMessageKind kind, unsigned buttons) = 0;
+    virtual int Ask(const std::string& Text, TMessageKind Kind, unsigned Buttons) = 0;
     // The same under a caption of its own in place of the kind's.
-    virtual int AskWithCaption(const std::string& caption, const std::string& text, TMessageKind kind,
-                               unsigned buttons) {
-        return Ask(text, kind, buttons);
+    virtual int AskWithCaption(const std::string& Caption, const std::string& Text, TMessageKind Kind,
+                               unsigned Buttons) {
+        return Ask(Text, Kind, Buttons);
     }
 };
 

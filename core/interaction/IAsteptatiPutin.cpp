@@ -25,6 +25,6 @@ IAsteptatiPutin*& Instalata() { return Servicii().Parte<TFereastraAsteptare>().F
 
 IAsteptatiPutin& AsteptatiPutin() { return *Instalata(); }
 
-void SetAsteptatiPutin(IAsteptatiPutin* window) { Instalata() = window != nullptr ? window : &g_nothing; }
+void SetAsteptatiPutin(IAsteptatiPutin* Window) { Instalata() = Window != nullptr ? Window : &g_nothing; }
 
 } // namespace kpv

@@ -12,9 +12,9 @@ public:
     // Shows the wait window with the message; the user cannot reach other windows until
     // Opreste. Pair every Porneste with an Opreste, also when the work fails
     // (TAsteptatiPutinScope does).
-    virtual void Porneste(const std::string& mesaj) = 0;
+    virtual void Porneste(const std::string& Mesaj) = 0;
     // Shows a progress text and lets it be painted.
-    virtual void Progres(const std::string& text) = 0;
+    virtual void Progres(const std::string& Text) = 0;
     // Gives the other windows back and hides the wait window.
     virtual void Opreste() = 0;
 };
@@ -23,17 +23,17 @@ public:
 // does nothing.
 IAsteptatiPutin& AsteptatiPutin();
 // Installs window (not owned; it must outlive its use); nullptr goes back to nothing.
-void SetAsteptatiPutin(IAsteptatiPutin* window);
+void SetAsteptatiPutin(IAsteptatiPutin* Window);
 
 // Porneste on construction, Opreste on destruction.
 class TAsteptatiPutinScope {
 public:
     // Opreste also runs when Porneste fails half way (the window may already hold the
     // hourglass then).
-    explicit TAsteptatiPutinScope(const std::string& mesaj, IAsteptatiPutin& window = AsteptatiPutin())
-        : window_(window) {
+    explicit TAsteptatiPutinScope(const std::string& Mesaj, IAsteptatiPutin& Window = AsteptatiPutin())
+        : Window_(Window) {
         try {
-            window_.Porneste(mesaj);
+            Window_.Porneste(Mesaj);
         } catch (...) {
             Inchide();
             throw;
@@ -45,17 +45,17 @@ public:
     TAsteptatiPutinScope(const TAsteptatiPutinScope&) = delete;
     TAsteptatiPutinScope& operator=(const TAsteptatiPutinScope&) = delete;
 
-    void Progres(const std::string& text) { window_.Progres(text); }
+    void Progres(const std::string& Text) { Window_.Progres(Text); }
 
 private:
     void Inchide() noexcept {
         try {
-            window_.Opreste();
+            Window_.Opreste();
         } catch (...) {
         }
     }
 
-    IAsteptatiPutin& window_;
+    IAsteptatiPutin& Window_;
 };
 
 } // namespace kpv

@@ -8,13 +8,13 @@ namespace kpv {
 // the user; Detalii() holds the system's reason, for diagnostics.
 class EroareFisierParametri : public std::runtime_error {
 public:
-    EroareFisierParametri(const std::string& mesaj, std::string detalii)
-        : std::runtime_error(mesaj), detalii_(std::move(detalii)) {}
+    EroareFisierParametri(const std::string& Mesaj, std::string Detalii)
+        : std::runtime_error(Mesaj), Detalii_(std::move(Detalii)) {}
 
-    const std::string& Detalii() const { return detalii_; }
+    const std::string& Detalii() const { return Detalii_; }
 
 private:
-    std::string detalii_;
+    std::string Detalii_;
 };
 
 } // namespace kpv

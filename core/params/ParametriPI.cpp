@@ -14,40 +14,40 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ExtensieMica(const fs::path& cale) {
-    std::string extensie = cale.extension().string();
-    std::transform(extensie.begin(), extensie.end(), extensie.begin(),
-                   [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; });
-    return extensie;
+std::string ExtensieMica(const fs::path& Cale) {
+    std::string Extensie = Cale.extension().string();
+    std::transform(Extensie.begin(), Extensie.end(), Extensie.begin(),
+                   [](char C) { return (C >= 'A' && C <= 'Z') ? char(C - 'A' + 'a') : C; });
+    return Extensie;
 }
 
-bool EsteFisierCuExtensia(const fs::path& cale, const char* extensie) {
-    std::error_code ec;
-    return fs::is_regular_file(cale, ec) && ExtensieMica(cale) == extensie;
+bool EsteFisierCuExtensia(const fs::path& Cale, const char* Extensie) {
+    std::error_code Ec;
+    return fs::is_regular_file(Cale, Ec) && ExtensieMica(Cale) == Extensie;
 }
 
-std::string CaleAbsoluta(const fs::path& cale) {
-    std::error_code ec;
-    const fs::path absoluta = fs::absolute(cale, ec);
-    return ec ? cale.string() : absoluta.string();
+std::string CaleAbsoluta(const fs::path& Cale) {
+    std::error_code Ec;
+    const fs::path Absoluta = fs::absolute(Cale, Ec);
+    return Ec ? Cale.string() : Absoluta.string();
 }
 
 } // namespace
 
 std::vector<std::string> ArgumenteleProgramului() {
-    std::vector<std::string> argumente;
+    std::vector<std::string> Argumente;
     if (QCoreApplication::instance() == nullptr)
-        return argumente;
-    const QStringList toate = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < toate.size(); ++i)
-        argumente.push_back(toate[i].toStdString());
-    return argumente;
+        return Argumente;
+    const QStringList Toate = QCoreApplication::arguments();
+    for (qsizetype I = 1; I < Toate.size(); ++I)
+        Argumente.push_back(Toate[I].toStdString());
+    return Argumente;
 }
 
-std::string FisierParametriPI(const std::vector<std::string>& argumente) {
-    for (const auto& argument : argumente)
-        if (!argument.empty() && EsteFisierCuExtensia(fs::path(argument), ".pi"))
-            return argument;
+std::string FisierParametriPI(const std::vector<std::string>& Argumente) {
+    for (const auto& Argument : Argumente)
+        if (!Argument.empty() && EsteFisierCuExtensia(fs::path(Argument), ".pi"))
+            return Argument;
     return {};
 }
 
@@ -55,27 +55,27 @@ std::string FisierParametriPI() {
     return FisierParametriPI(ArgumenteleProgramului());
 }
 
-std::string FisierBazaDinPI(const std::vector<std::string>& argumente) {
-    const std::string fisierPI = FisierParametriPI(argumente);
-    if (fisierPI.empty())
+std::string FisierBazaDinPI(const std::vector<std::string>& Argumente) {
+    const std::string FisierPI = FisierParametriPI(Argumente);
+    if (FisierPI.empty())
         return {};
 
     // Files written on Windows name the statement with backslashes.
-    std::string valoare = TFisierParametri::Incarca(fisierPI).Valoare("fisier");
-    std::replace(valoare.begin(), valoare.end(), '\\', '/');
-    if (valoare.empty())
+    std::string Valoare = TFisierParametri::Incarca(FisierPI).Valoare("fisier");
+    std::replace(Valoare.begin(), Valoare.end(), '\\', '/');
+    if (Valoare.empty())
         return {};
 
-    const fs::path cale(valoare);
-    if (EsteFisierCuExtensia(cale, ".kpv106"))
-        return CaleAbsoluta(cale);
+    const fs::path Cale(Valoare);
+    if (EsteFisierCuExtensia(Cale, ".kpv106"))
+        return CaleAbsoluta(Cale);
 
-    const std::string numeFisier = valoare.substr(valoare.rfind('/') + 1);
-    if (numeFisier.empty())
+    const std::string NumeFisier = Valoare.substr(Valoare.rfind('/') + 1);
+    if (NumeFisier.empty())
         return {};
-    const fs::path alaturi = fs::path(CaleAbsoluta(fs::path(fisierPI))).parent_path() / numeFisier;
-    if (EsteFisierCuExtensia(alaturi, ".kpv106"))
-        return alaturi.string();
+    const fs::path Alaturi = fs::path(CaleAbsoluta(fs::path(FisierPI))).parent_path() / NumeFisier;
+    if (EsteFisierCuExtensia(Alaturi, ".kpv106"))
+        return Alaturi.string();
     return {};
 }
 
@@ -83,24 +83,24 @@ std::string FisierBazaDinPI() {
     return FisierBazaDinPI(ArgumenteleProgramului());
 }
 
-bool ScrieRezultatValidareInPI(int numarErori, const std::vector<std::string>& argumente) {
-    if (FisierBazaDinPI(argumente).empty())
+bool ScrieRezultatValidareInPI(int NumarErori, const std::vector<std::string>& Argumente) {
+    if (FisierBazaDinPI(Argumente).empty())
         return false;
-    const std::string fisierPI = FisierParametriPI(argumente);
-    TFisierParametri parametri = TFisierParametri::Incarca(fisierPI);
-    if (numarErori != 0) {
-        parametri.SeteazaValoare("img", "2");
-        parametri.SeteazaValoare("info", "Exista " + std::to_string(numarErori) + " corelatii cu eroare");
+    const std::string FisierPI = FisierParametriPI(Argumente);
+    TFisierParametri Parametri = TFisierParametri::Incarca(FisierPI);
+    if (NumarErori != 0) {
+        Parametri.SeteazaValoare("img", "2");
+        Parametri.SeteazaValoare("info", "Exista " + std::to_string(NumarErori) + " corelatii cu eroare");
     } else {
-        parametri.SeteazaValoare("img", "3");
-        parametri.SeteazaValoare("info", "Fara erori");
+        Parametri.SeteazaValoare("img", "3");
+        Parametri.SeteazaValoare("info", "Fara erori");
     }
-    parametri.Salveaza(fisierPI);
+    Parametri.Salveaza(FisierPI);
     return true;
 }
 
-bool ScrieRezultatValidareInPI(int numarErori) {
-    return ScrieRezultatValidareInPI(numarErori, ArgumenteleProgramului());
+bool ScrieRezultatValidareInPI(int NumarErori) {
+    return ScrieRezultatValidareInPI(NumarErori, ArgumenteleProgramului());
 }
 
 } // namespace kpv

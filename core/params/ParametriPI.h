@@ -17,7 +17,7 @@ namespace kpv {
 std::vector<std::string> ArgumenteleProgramului();
 
 // The path of the parameter file, or empty.
-std::string FisierParametriPI(const std::vector<std::string>& argumente);
+std::string FisierParametriPI(const std::vector<std::string>& Argumente);
 std::string FisierParametriPI();
 
 // The absolute path of the statement the parameter file names, or empty. It is the "fisier"
@@ -25,7 +25,7 @@ std::string FisierParametriPI();
 // last path component beside the parameter file, under the same condition (a statement tree
 // moved with its ".pi" files is still found).
 // Throws EroareFisierParametri when the parameter file cannot be read.
-std::string FisierBazaDinPI(const std::vector<std::string>& argumente);
+std::string FisierBazaDinPI(const std::vector<std::string>& Argumente);
 std::string FisierBazaDinPI();
 
 // After the correlation checks: when the program was started with a parameter file whose
@@ -33,7 +33,7 @@ std::string FisierBazaDinPI();
 // "Exista <n> corelatii cu eroare") into it, keeping every other line, and returns true.
 // Without such a file nothing is touched and the result is false.
 // Throws EroareFisierParametri when the file cannot be read or written.
-bool ScrieRezultatValidareInPI(int numarErori, const std::vector<std::string>& argumente);
-bool ScrieRezultatValidareInPI(int numarErori);
+bool ScrieRezultatValidareInPI(int NumarErori, const std::vector<std::string>& Argumente);
+bool ScrieRezultatValidareInPI(int NumarErori);
 
 } // namespace kpv

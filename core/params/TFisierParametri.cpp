@@ -15,108 +15,108 @@ namespace kpv {
 
 namespace {
 
-bool EgaleFaraMajuscule(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto mic = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-               return mic(x) == mic(y);
+bool EgaleFaraMajuscule(std::string_view A, std::string_view B) {
+    return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](char X, char Y) {
+               auto Mic = [](char C) { return (C >= 'A' && C <= 'Z') ? char(C - 'A' + 'a') : C; };
+               return Mic(X) == Mic(Y);
            });
 }
 
-std::string_view NumeDinLinie(std::string_view linie) {
-    const auto egal = linie.find('=');
-    return egal == std::string_view::npos ? std::string_view() : linie.substr(0, egal);
+std::string_view NumeDinLinie(std::string_view Linie) {
+    const auto Egal = Linie.find('=');
+    return Egal == std::string_view::npos ? std::string_view() : Linie.substr(0, Egal);
 }
 
 } // namespace
 
-TFisierParametri TFisierParametri::Incarca(const std::string& cale) {
-    const std::string mesaj = "Nu pot citi fisierul de parametri " + cale;
-    QFile fisier(QString::fromStdString(cale));
-    if (!fisier.open(QIODevice::ReadOnly))
-        throw EroareFisierParametri(mesaj, fisier.errorString().toStdString());
+TFisierParametri TFisierParametri::Incarca(const std::string& Cale) {
+    const std::string Mesaj = "Nu pot citi fisierul de parametri " + Cale;
+    QFile Fisier(QString::fromStdString(Cale));
+    if (!Fisier.open(QIODevice::ReadOnly))
+        throw EroareFisierParametri(Mesaj, Fisier.errorString().toStdString());
     // A parameter file holds a few lines; anything larger is not one.
-    const QByteArray continut = fisier.read(MarimeMaxima + 1);
-    if (fisier.error() != QFileDevice::NoError)
-        throw EroareFisierParametri(mesaj, fisier.errorString().toStdString());
-    if (continut.size() > MarimeMaxima)
-        throw EroareFisierParametri("Fisierul de parametri " + cale + " este prea mare",
+    const QByteArray Continut = Fisier.read(MarimeMaxima + 1);
+    if (Fisier.error() != QFileDevice::NoError)
+        throw EroareFisierParametri(Mesaj, Fisier.errorString().toStdString());
+    if (Continut.size() > MarimeMaxima)
+        throw EroareFisierParametri("Fisierul de parametri " + Cale + " este prea mare",
                                     "mai mult de " + std::to_string(MarimeMaxima) + " octeti");
 
-    TFisierParametri rezultat;
-    std::string linie;
-    for (qsizetype i = 0; i < continut.size(); ++i) {
-        const char c = continut[i];
-        if (c == '\r' || c == '\n') {
-            rezultat.linii_.push_back(std::move(linie));
-            linie.clear();
-            if (c == '\r' && i + 1 < continut.size() && continut[i + 1] == '\n')
-                ++i;
+    TFisierParametri Rezultat;
+    std::string Linie;
+    for (qsizetype I = 0; I < Continut.size(); ++I) {
+        const char C = Continut[I];
+        if (C == '\r' || C == '\n') {
+            Rezultat.Linii_.push_back(std::move(Linie));
+            Linie.clear();
+            if (C == '\r' && I + 1 < Continut.size() && Continut[I + 1] == '\n')
+                ++I;
         } else {
-            linie += c;
+            Linie += C;
         }
     }
-    if (!linie.empty())
-        rezultat.linii_.push_back(std::move(linie));
-    return rezultat;
+    if (!Linie.empty())
+        Rezultat.Linii_.push_back(std::move(Linie));
+    return Rezultat;
 }
 
-std::vector<std::string>::const_iterator TFisierParametri::GasesteNume(std::string_view nume) const {
-    return std::find_if(linii_.begin(), linii_.end(), [nume](const std::string& linie) {
-        return linie.find('=') != std::string::npos && EgaleFaraMajuscule(NumeDinLinie(linie), nume);
+std::vector<std::string>::const_iterator TFisierParametri::GasesteNume(std::string_view Nume) const {
+    return std::find_if(Linii_.begin(), Linii_.end(), [Nume](const std::string& Linie) {
+        return Linie.find('=') != std::string::npos && EgaleFaraMajuscule(NumeDinLinie(Linie), Nume);
     });
 }
 
-std::string TFisierParametri::Valoare(std::string_view nume) const {
-    const auto it = GasesteNume(nume);
-    if (it == linii_.end())
+std::string TFisierParametri::Valoare(std::string_view Nume) const {
+    const auto It = GasesteNume(Nume);
+    if (It == Linii_.end())
         return {};
-    std::string valoare = it->substr(it->find('=') + 1);
-    if (IsValidUtf8(valoare))
-        return valoare;
-    return AnsiToWideCP(valoare, kCodePage1250);
+    std::string Valoare = It->substr(It->find('=') + 1);
+    if (IsValidUtf8(Valoare))
+        return Valoare;
+    return AnsiToWideCP(Valoare, kCodePage1250);
 }
 
-void TFisierParametri::SeteazaValoare(std::string_view nume, std::string_view valoare) {
-    if (nume.empty() || nume.find_first_of("=\r\n") != std::string_view::npos)
-        throw std::invalid_argument("Nume de parametru nevalid: " + std::string(nume));
+void TFisierParametri::SeteazaValoare(std::string_view Nume, std::string_view Valoare) {
+    if (Nume.empty() || Nume.find_first_of("=\r\n") != std::string_view::npos)
+        throw std::invalid_argument("Nume de parametru nevalid: " + std::string(Nume));
 
-    std::string linie(nume);
-    linie += '=';
-    for (size_t i = 0; i < valoare.size(); ++i) {
-        const char c = valoare[i];
-        if (c == '\r' || c == '\n') {
-            linie += ' ';
-            if (c == '\r' && i + 1 < valoare.size() && valoare[i + 1] == '\n')
-                ++i;
+    std::string Linie(Nume);
+    Linie += '=';
+    for (size_t I = 0; I < Valoare.size(); ++I) {
+        const char C = Valoare[I];
+        if (C == '\r' || C == '\n') {
+            Linie += ' ';
+            if (C == '\r' && I + 1 < Valoare.size() && Valoare[I + 1] == '\n')
+                ++I;
         } else {
-            linie += c;
+            Linie += C;
         }
     }
 
-    const auto it = GasesteNume(nume);
-    if (it == linii_.end())
-        linii_.push_back(std::move(linie));
+    const auto It = GasesteNume(Nume);
+    if (It == Linii_.end())
+        Linii_.push_back(std::move(Linie));
     else
-        linii_[static_cast<size_t>(it - linii_.begin())] = std::move(linie);
+        Linii_[static_cast<size_t>(It - Linii_.begin())] = std::move(Linie);
 }
 
-void TFisierParametri::Salveaza(const std::string& cale) const {
-    QByteArray continut;
-    for (const auto& linie : linii_) {
-        continut.append(linie.data(), static_cast<qsizetype>(linie.size()));
-        continut.append("\r\n");
+void TFisierParametri::Salveaza(const std::string& Cale) const {
+    QByteArray Continut;
+    for (const auto& Linie : Linii_) {
+        Continut.append(Linie.data(), static_cast<qsizetype>(Linie.size()));
+        Continut.append("\r\n");
     }
 
     // The centre's program may read the file at any moment: it must never see half of it,
     // so there is no writing in place when the new file cannot be made beside it. The new
     // file goes through the opened folder: a link at the name is replaced, not followed.
-    const QFileInfo unde(QString::fromStdString(cale));
+    const QFileInfo Unde(QString::fromStdString(Cale));
     try {
-        DeschideDosar(unde.path().toStdString())
-            .ScrieFisier(unde.fileName().toStdString(),
-                         std::string_view(continut.constData(), static_cast<std::size_t>(continut.size())));
-    } catch (const EroareDosar& eroare) {
-        throw EroareFisierParametri("Nu pot salva fisierul de parametri " + cale, eroare.what());
+        DeschideDosar(Unde.path().toStdString())
+            .ScrieFisier(Unde.fileName().toStdString(),
+                         std::string_view(Continut.constData(), static_cast<std::size_t>(Continut.size())));
+    } catch (const EroareDosar& Eroare) {
+        throw EroareFisierParametri("Nu pot salva fisierul de parametri " + Cale, Eroare.what());
     }
 }
 

@@ -18,29 +18,29 @@ public:
     // Reads the file; lines may end in CR LF, LF or CR.
     // Throws EroareFisierParametri when the file cannot be read, and
     // "Fisierul de parametri <cale> este prea mare" when it holds more than MarimeMaxima bytes.
-    static TFisierParametri Incarca(const std::string& cale);
+    static TFisierParametri Incarca(const std::string& Cale);
 
     // The value of the first line whose name (the text before the first "=") equals nume
     // without regard to letter case, as UTF-8; empty when there is none. A value that is not
     // valid UTF-8 was written by an older program in code page 1250 and is decoded so.
-    std::string Valoare(std::string_view nume) const;
+    std::string Valoare(std::string_view Nume) const;
 
     // Replaces the first line of that name by nume=valoare (UTF-8), or appends it. Line
     // breaks in the value become blanks, so a value never spills into further entries.
     // Throws std::invalid_argument for an empty name or one holding "=" or a line break.
-    void SeteazaValoare(std::string_view nume, std::string_view valoare);
+    void SeteazaValoare(std::string_view Nume, std::string_view Valoare);
 
     // Writes every line ended by CR LF into a new file beside it that replaces the file only
     // once complete; never writes into the file in place.
     // Throws EroareFisierParametri when the file cannot be written.
-    void Salveaza(const std::string& cale) const;
+    void Salveaza(const std::string& Cale) const;
 
-    const std::vector<std::string>& Linii() const { return linii_; }
+    const std::vector<std::string>& Linii() const { return Linii_; }
 
 private:
-    std::vector<std::string>::const_iterator GasesteNume(std::string_view nume) const;
+    std::vector<std::string>::const_iterator GasesteNume(std::string_view Nume) const;
 
-    std::vector<std::string> linii_;
+    std::vector<std::string> Linii_;
 };
 
 } // namespace kpv

@@ -30,121 +30,121 @@ constexpr std::array<char16_t, 128> kCp1250High = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  // F8
 };
 
-int EncodeCp1250(char32_t c) {
-    if (c < 0x80)
-        return static_cast<int>(c);
-    switch (c) {
+int EncodeCp1250(char32_t C) {
+    if (C < 0x80)
+        return static_cast<int>(C);
+    switch (C) {
     case 0x0218: return 0xAA; // Ș
     case 0x0219: return 0xBA; // ș
     case 0x021A: return 0xDE; // Ț
     case 0x021B: return 0xFE; // ț
     default: break;
     }
-    for (std::size_t i = 0; i < kCp1250High.size(); ++i)
-        if (kCp1250High[i] == c)
-            return static_cast<int>(0x80 + i);
+    for (std::size_t I = 0; I < kCp1250High.size(); ++I)
+        if (kCp1250High[I] == C)
+            return static_cast<int>(0x80 + I);
     return -1;
 }
 
-[[noreturn]] void UnsupportedCodePage(int32_t codePage) {
-    throw std::invalid_argument("Pagina de cod " + std::to_string(codePage) + " nu este suportata");
+[[noreturn]] void UnsupportedCodePage(int32_t CodePage) {
+    throw std::invalid_argument("Pagina de cod " + std::to_string(CodePage) + " nu este suportata");
 }
 
-void AppendGrouped(std::string& out, uint64_t value) {
-    const std::string digits = std::to_string(value);
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            out += '.';
-        out += digits[i];
+void AppendGrouped(std::string& Out, uint64_t Value) {
+    const std::string Digits = std::to_string(Value);
+    for (std::size_t I = 0; I < Digits.size(); ++I) {
+        if (I > 0 && (Digits.size() - I) % 3 == 0)
+            Out += '.';
+        Out += Digits[I];
     }
 }
 
-void AppendDigits(std::string& out, uint64_t value, int width) {
-    const std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) < width)
-        out.append(width - digits.size(), '0');
-    out += digits;
+void AppendDigits(std::string& Out, uint64_t Value, int Width) {
+    const std::string Digits = std::to_string(Value);
+    if (static_cast<int>(Digits.size()) < Width)
+        Out.append(Width - Digits.size(), '0');
+    Out += Digits;
 }
 
 // The layouts of non-negative values; the sign is handled by the caller.
-std::string FormatMagnitude(int32_t code, uint64_t v) {
-    std::string out;
-    switch (code) {
+std::string FormatMagnitude(int32_t Code, uint64_t V) {
+    std::string Out;
+    switch (Code) {
     case 0:
-        AppendGrouped(out, v);
-        return out;
+        AppendGrouped(Out, V);
+        return Out;
     case 2:
-        out = std::to_string(v / 100) + ",";
-        AppendDigits(out, v % 100, 2);
-        return out;
+        Out = std::to_string(V / 100) + ",";
+        AppendDigits(Out, V % 100, 2);
+        return Out;
     case 22:
-        AppendGrouped(out, v / 100);
-        out += ',';
-        AppendDigits(out, v % 100, 2);
-        return out;
+        AppendGrouped(Out, V / 100);
+        Out += ',';
+        AppendDigits(Out, V % 100, 2);
+        return Out;
     case 3:
-        return "[" + std::to_string(v) + "]";
+        return "[" + std::to_string(V) + "]";
     case 4:
     case 422:
-        if (v % 100 == 0)
-            return FormatMagnitude(22, v / 100);
-        AppendGrouped(out, v / 10000);
-        out += ',';
-        AppendDigits(out, v % 10000, 4);
-        return out;
+        if (V % 100 == 0)
+            return FormatMagnitude(22, V / 100);
+        AppendGrouped(Out, V / 10000);
+        Out += ',';
+        AppendDigits(Out, V % 10000, 4);
+        return Out;
     case 42: {
-        const uint64_t t = v / 100 + (v % 100 > 49 ? 1 : 0);
-        AppendGrouped(out, t / 100);
-        out += ',';
-        AppendDigits(out, t % 100, 2);
-        return out;
+        const uint64_t T = V / 100 + (V % 100 > 49 ? 1 : 0);
+        AppendGrouped(Out, T / 100);
+        Out += ',';
+        AppendDigits(Out, T % 100, 2);
+        return Out;
     }
     default:
-        throw std::runtime_error("Nu cunosc tipul de date (" + std::to_string(code) + ")(" +
-                                 std::to_string(v) + ")");
+        throw std::runtime_error("Nu cunosc tipul de date (" + std::to_string(Code) + ")(" +
+                                 std::to_string(V) + ")");
     }
 }
 
 } // namespace
 
-std::string FormatNumberByCode(int32_t code, int64_t value) {
-    if (value < 0) {
+std::string FormatNumberByCode(int32_t Code, int64_t Value) {
+    if (Value < 0) {
         // Through unsigned arithmetic so that the lowest int64 has a magnitude too.
-        const uint64_t magnitude = 0 - static_cast<uint64_t>(value);
-        return "-" + FormatMagnitude(code, magnitude);
+        const uint64_t Magnitude = 0 - static_cast<uint64_t>(Value);
+        return "-" + FormatMagnitude(Code, Magnitude);
     }
-    return FormatMagnitude(code, static_cast<uint64_t>(value));
+    return FormatMagnitude(Code, static_cast<uint64_t>(Value));
 }
 
-std::string AnsiToWideCP(std::string_view ansi, int32_t codePage) {
-    std::string out;
-    if (codePage == kCodePageUtf8) {
-        for (std::size_t pos = 0; pos < ansi.size();)
-            AppendUtf8(out, DecodeUtf8(ansi, pos));
-        return out;
+std::string AnsiToWideCP(std::string_view Ansi, int32_t CodePage) {
+    std::string Out;
+    if (CodePage == kCodePageUtf8) {
+        for (std::size_t Pos = 0; Pos < Ansi.size();)
+            AppendUtf8(Out, DecodeUtf8(Ansi, Pos));
+        return Out;
     }
-    if (codePage != kCodePage1250)
-        UnsupportedCodePage(codePage);
-    out.reserve(ansi.size());
-    for (const char ch : ansi) {
-        const auto b = static_cast<unsigned char>(ch);
-        AppendUtf8(out, b < 0x80 ? char32_t(b) : char32_t(kCp1250High[b - 0x80]));
+    if (CodePage != kCodePage1250)
+        UnsupportedCodePage(CodePage);
+    Out.reserve(Ansi.size());
+    for (const char Ch : Ansi) {
+        const auto B = static_cast<unsigned char>(Ch);
+        AppendUtf8(Out, B < 0x80 ? char32_t(B) : char32_t(kCp1250High[B - 0x80]));
     }
-    return out;
+    return Out;
 }
 
-std::string WideToAnsiCP(std::string_view wide, int32_t codePage) {
-    if (codePage == kCodePageUtf8)
-        return AnsiToWideCP(wide, kCodePageUtf8);
-    if (codePage != kCodePage1250)
-        UnsupportedCodePage(codePage);
-    std::string out;
-    out.reserve(wide.size());
-    for (std::size_t pos = 0; pos < wide.size();) {
-        const int b = EncodeCp1250(DecodeUtf8(wide, pos));
-        out += b < 0 ? '?' : static_cast<char>(b);
+std::string WideToAnsiCP(std::string_view Wide, int32_t CodePage) {
+    if (CodePage == kCodePageUtf8)
+        return AnsiToWideCP(Wide, kCodePageUtf8);
+    if (CodePage != kCodePage1250)
+        UnsupportedCodePage(CodePage);
+    std::string Out;
+    Out.reserve(Wide.size());
+    for (std::size_t Pos = 0; Pos < Wide.size();) {
+        const int B = EncodeCp1250(DecodeUtf8(Wide, Pos));
+        Out += B < 0 ? '?' : static_cast<char>(B);
     }
-    return out;
+    return Out;
 }
 
 } // namespace kpv

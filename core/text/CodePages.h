@@ -16,7 +16,7 @@ namespace kpv {
 //   422  "123,4567"   (ten-thousandths, four decimals only when needed)
 // A negative value gets "-" in front of the text of its magnitude.
 // Errors: any other code throws std::runtime_error "Nu cunosc tipul de date (<code>)(<value>)".
-std::string FormatNumberByCode(int32_t code, int64_t value);
+std::string FormatNumberByCode(int32_t Code, int64_t Value);
 
 inline constexpr int32_t kCodePage1250 = 1250;
 inline constexpr int32_t kCodePageUtf8 = 65001;
@@ -25,12 +25,12 @@ inline constexpr int32_t kCodePageUtf8 = 65001;
 // table: every byte maps to one character, so any byte string survives a round trip.
 // Code page 65001 is UTF-8 already (malformed bytes become U+FFFD).
 // Errors: another code page throws std::invalid_argument.
-std::string AnsiToWideCP(std::string_view ansi, int32_t codePage);
+std::string AnsiToWideCP(std::string_view Ansi, int32_t CodePage);
 
 // UTF-8 text to single-byte text in codePage. A character that code page 1250 lacks
 // becomes "?"; the Romanian letters with comma below (ș, ț, Ș, Ț) become their
 // code-page-1250 cedilla forms.
 // Errors: another code page than 1250 or 65001 throws std::invalid_argument.
-std::string WideToAnsiCP(std::string_view wide, int32_t codePage);
+std::string WideToAnsiCP(std::string_view Wide, int32_t CodePage);
 
 } // namespace kpv

@@ -10,176 +10,176 @@
 
 namespace kpv {
 
-std::string CollapseBackslashes(std::string_view path) {
-    std::string out(path.substr(0, 2));
-    for (std::size_t i = out.size(); i < path.size(); ++i) {
-        const char c = path[i];
-        const bool separator = c == '\\' || c == '/';
-        if (separator && out.size() > 2 && out.back() == c)
+std::string CollapseBackslashes(std::string_view Path) {
+    std::string Out(Path.substr(0, 2));
+    for (std::size_t I = Out.size(); I < Path.size(); ++I) {
+        const char C = Path[I];
+        const bool Separator = C == '\\' || C == '/';
+        if (Separator && Out.size() > 2 && Out.back() == C)
             continue;
-        out += c;
+        Out += C;
     }
-    return out;
+    return Out;
 }
 
-std::string TrimBlanks(std::string_view text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ')
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ')
-        --end;
-    return std::string(text.substr(begin, end - begin));
+std::string TrimBlanks(std::string_view Text) {
+    std::size_t Begin = 0;
+    std::size_t End = Text.size();
+    while (Begin < End && static_cast<unsigned char>(Text[Begin]) <= ' ')
+        ++Begin;
+    while (End > Begin && static_cast<unsigned char>(Text[End - 1]) <= ' ')
+        --End;
+    return std::string(Text.substr(Begin, End - Begin));
 }
 
-std::string KeepDigits(std::string_view text) {
-    std::string out;
-    for (const char c : text)
-        if (c >= '0' && c <= '9')
-            out += c;
-    return out;
+std::string KeepDigits(std::string_view Text) {
+    std::string Out;
+    for (const char C : Text)
+        if (C >= '0' && C <= '9')
+            Out += C;
+    return Out;
 }
 
-std::string PadLeft(std::string_view text, int length, char fill) {
-    const auto have = static_cast<long long>(Utf8Length(text));
-    if (have >= length)
-        return std::string(text);
-    return std::string(static_cast<std::size_t>(length - have), fill) + std::string(text);
+std::string PadLeft(std::string_view Text, int Length, char Fill) {
+    const auto Have = static_cast<long long>(Utf8Length(Text));
+    if (Have >= Length)
+        return std::string(Text);
+    return std::string(static_cast<std::size_t>(Length - Have), Fill) + std::string(Text);
 }
 
-std::string PadRight(std::string_view text, int length, char fill) {
-    const auto have = static_cast<long long>(Utf8Length(text));
-    if (have >= length)
-        return std::string(text);
-    return std::string(text) + std::string(static_cast<std::size_t>(length - have), fill);
+std::string PadRight(std::string_view Text, int Length, char Fill) {
+    const auto Have = static_cast<long long>(Utf8Length(Text));
+    if (Have >= Length)
+        return std::string(Text);
+    return std::string(Text) + std::string(static_cast<std::size_t>(Length - Have), Fill);
 }
 
-std::string DecodeDiacritics(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t pos = 0; pos < text.size();) {
-        if (text[pos] != '@') {
-            const std::size_t start = pos;
-            DecodeUtf8(text, pos);
-            out.append(text.substr(start, pos - start));
+std::string DecodeDiacritics(std::string_view Text) {
+    std::string Out;
+    Out.reserve(Text.size());
+    for (std::size_t Pos = 0; Pos < Text.size();) {
+        if (Text[Pos] != '@') {
+            const std::size_t Start = Pos;
+            DecodeUtf8(Text, Pos);
+            Out.append(Text.substr(Start, Pos - Start));
             continue;
         }
-        ++pos;
-        if (pos >= text.size())
+        ++Pos;
+        if (Pos >= Text.size())
             break;
-        const std::size_t start = pos;
-        DecodeUtf8(text, pos); // the whole character after "@" is consumed
-        if (pos - start != 1)
+        const std::size_t Start = Pos;
+        DecodeUtf8(Text, Pos); // the whole character after "@" is consumed
+        if (Pos - Start != 1)
             continue;
-        char cp1250 = 0;
-        switch (text[start]) {
-        case 'a': cp1250 = '\xE3'; break;
-        case 'h': cp1250 = '\xE2'; break;
-        case 'i': cp1250 = '\xEE'; break;
-        case 's': cp1250 = '\xBA'; break;
-        case 't': cp1250 = '\xFE'; break;
-        case 'A': cp1250 = '\xC3'; break;
-        case 'H': cp1250 = '\xC2'; break;
-        case 'I': cp1250 = '\xCE'; break;
-        case 'S': cp1250 = '\xAA'; break;
-        case 'T': cp1250 = '\xDE'; break;
-        case '@': out += '@'; continue;
+        char Cp1250 = 0;
+        switch (Text[Start]) {
+        case 'a': Cp1250 = '\xE3'; break;
+        case 'h': Cp1250 = '\xE2'; break;
+        case 'i': Cp1250 = '\xEE'; break;
+        case 's': Cp1250 = '\xBA'; break;
+        case 't': Cp1250 = '\xFE'; break;
+        case 'A': Cp1250 = '\xC3'; break;
+        case 'H': Cp1250 = '\xC2'; break;
+        case 'I': Cp1250 = '\xCE'; break;
+        case 'S': Cp1250 = '\xAA'; break;
+        case 'T': Cp1250 = '\xDE'; break;
+        case '@': Out += '@'; continue;
         default: continue;
         }
-        out += AnsiToWideCP(std::string_view(&cp1250, 1), kCodePage1250);
+        Out += AnsiToWideCP(std::string_view(&Cp1250, 1), kCodePage1250);
     }
-    return out;
+    return Out;
 }
 
-int32_t MaxInteger(int32_t a, int32_t b) { return a > b ? a : b; }
+int32_t MaxInteger(int32_t A, int32_t B) { return A > B ? A : B; }
 
-int32_t MinInteger(int32_t a, int32_t b) { return a < b ? a : b; }
+int32_t MinInteger(int32_t A, int32_t B) { return A < B ? A : B; }
 
-bool SameFloat(double a, double b) { return std::fabs(a - b) < 0.001; }
+bool SameFloat(double A, double B) { return std::fabs(A - B) < 0.001; }
 
-std::string FormatCurrencyRo(int decimals, int64_t value) {
+std::string FormatCurrencyRo(int Decimals, int64_t Value) {
     // Unsigned, so that the lowest int64 has a magnitude too.
-    const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    std::string out = FormatNumberByCode(0, static_cast<int64_t>(magnitude / 10000));
-    if (decimals > 0) {
-        std::string fraction = std::to_string(magnitude % 10000);
-        fraction.insert(0, 4 - fraction.size(), '0');
-        if (decimals < 4)
-            fraction.resize(static_cast<std::size_t>(decimals));
-        out += ',' + fraction;
+    const uint64_t Magnitude = Value < 0 ? 0 - static_cast<uint64_t>(Value) : static_cast<uint64_t>(Value);
+    std::string Out = FormatNumberByCode(0, static_cast<int64_t>(Magnitude / 10000));
+    if (Decimals > 0) {
+        std::string Fraction = std::to_string(Magnitude % 10000);
+        Fraction.insert(0, 4 - Fraction.size(), '0');
+        if (Decimals < 4)
+            Fraction.resize(static_cast<std::size_t>(Decimals));
+        Out += ',' + Fraction;
     }
-    return value < 0 ? "-" + out : out;
+    return Value < 0 ? "-" + Out : Out;
 }
 
-std::string FormatCurrencyPlain(int64_t value, char separator) {
-    const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    std::string out = std::to_string(magnitude / 10000);
-    if (uint64_t fraction = magnitude % 10000; fraction != 0) {
-        std::string digits = std::to_string(fraction);
-        digits.insert(0, 4 - digits.size(), '0');
-        digits.erase(digits.find_last_not_of('0') + 1);
-        out += separator + digits;
+std::string FormatCurrencyPlain(int64_t Value, char Separator) {
+    const uint64_t Magnitude = Value < 0 ? 0 - static_cast<uint64_t>(Value) : static_cast<uint64_t>(Value);
+    std::string Out = std::to_string(Magnitude / 10000);
+    if (uint64_t Fraction = Magnitude % 10000; Fraction != 0) {
+        std::string Digits = std::to_string(Fraction);
+        Digits.insert(0, 4 - Digits.size(), '0');
+        Digits.erase(Digits.find_last_not_of('0') + 1);
+        Out += Separator + Digits;
     }
-    return value < 0 ? "-" + out : out;
+    return Value < 0 ? "-" + Out : Out;
 }
 
-bool ParseCurrency(std::string_view text, int64_t& value) {
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
+bool ParseCurrency(std::string_view Text, int64_t& Value) {
+    const auto IsBlank = [](char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n'; };
+    while (!Text.empty() && IsBlank(Text.front()))
+        Text.remove_prefix(1);
+    while (!Text.empty() && IsBlank(Text.back()))
+        Text.remove_suffix(1);
+    bool Negative = false;
+    if (!Text.empty() && (Text.front() == '-' || Text.front() == '+')) {
+        Negative = Text.front() == '-';
+        Text.remove_prefix(1);
     }
     // The magnitude is built negative, so that the lowest int64 is readable too.
-    int64_t amount = 0;
-    int decimals = -1; // -1 before the separator
-    bool anyDigit = false;
-    for (const char c : text) {
-        if (c == ',' || c == '.') {
-            if (decimals >= 0)
+    int64_t Amount = 0;
+    int Decimals = -1; // -1 before the separator
+    bool AnyDigit = false;
+    for (const char C : Text) {
+        if (C == ',' || C == '.') {
+            if (Decimals >= 0)
                 return false;
-            decimals = 0;
+            Decimals = 0;
             continue;
         }
-        if (c < '0' || c > '9')
+        if (C < '0' || C > '9')
             return false;
-        anyDigit = true;
-        if (decimals >= 4) {
-            if (c != '0')
+        AnyDigit = true;
+        if (Decimals >= 4) {
+            if (C != '0')
                 return false;
             continue;
         }
-        if (decimals >= 0)
-            ++decimals;
-        if (__builtin_mul_overflow(amount, int64_t{10}, &amount) || __builtin_sub_overflow(amount, c - '0', &amount))
+        if (Decimals >= 0)
+            ++Decimals;
+        if (__builtin_mul_overflow(Amount, int64_t{10}, &Amount) || __builtin_sub_overflow(Amount, C - '0', &Amount))
             return false;
     }
-    if (!anyDigit)
+    if (!AnyDigit)
         return false;
-    for (int d = std::max(decimals, 0); d < 4; ++d)
-        if (__builtin_mul_overflow(amount, int64_t{10}, &amount))
+    for (int D = std::max(Decimals, 0); D < 4; ++D)
+        if (__builtin_mul_overflow(Amount, int64_t{10}, &Amount))
             return false;
-    if (!negative && amount == std::numeric_limits<int64_t>::min())
+    if (!Negative && Amount == std::numeric_limits<int64_t>::min())
         return false;
-    value = negative ? amount : -amount;
+    Value = Negative ? Amount : -Amount;
     return true;
 }
 
-bool ParseVersion(std::string_view text, TVersionParts& parts) {
-    parts = {0, 0, 0, 0};
-    std::size_t part = 0;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            const int64_t next = int64_t{parts[part]} * 10 + (c - '0');
+bool ParseVersion(std::string_view Text, TVersionParts& Parts) {
+    Parts = {0, 0, 0, 0};
+    std::size_t Part = 0;
+    for (const char C : Text) {
+        if (C >= '0' && C <= '9') {
+            const int64_t next = int64_t{Parts[Part]} * 10 + (C - '0');
             if (next > std::numeric_limits<int32_t>::max())
                 return false;
-            parts[part] = static_cast<int32_t>(next);
-        } else if (c == '.') {
-            if (++part >= parts.size())
+            Parts[Part] = static_cast<int32_t>(next);
+        } else if (C == '.') {
+            if (++Part >= Parts.size())
                 return false;
         } else {
             return false;
@@ -188,52 +188,52 @@ bool ParseVersion(std::string_view text, TVersionParts& parts) {
     return true;
 }
 
-int32_t CompareVersions(std::string_view a, std::string_view b) {
-    TVersionParts pa{};
-    TVersionParts pb{};
-    if (!ParseVersion(a, pa))
-        throw std::runtime_error(std::string(a) + " nu este un numar de versiune valid");
-    if (!ParseVersion(b, pb))
-        throw std::runtime_error(std::string(b) + " nu este un numar de versiune valid");
-    for (std::size_t i = 0; i < pa.size(); ++i)
-        if (pa[i] != pb[i])
-            return pa[i] - pb[i];
+int32_t CompareVersions(std::string_view A, std::string_view B) {
+    TVersionParts Pa{};
+    TVersionParts Pb{};
+    if (!ParseVersion(A, Pa))
+        throw std::runtime_error(std::string(A) + " nu este un numar de versiune valid");
+    if (!ParseVersion(B, Pb))
+        throw std::runtime_error(std::string(B) + " nu este un numar de versiune valid");
+    for (std::size_t I = 0; I < Pa.size(); ++I)
+        if (Pa[I] != Pb[I])
+            return Pa[I] - Pb[I];
     return 0;
 }
 
 namespace {
 
-std::string TwoDigits(int n) { return PadLeft(std::to_string(n), 2, '0'); }
+std::string TwoDigits(int N) { return PadLeft(std::to_string(N), 2, '0'); }
 
 } // namespace
 
-std::string FormatDateLongRo(const QDate& date) {
-    static const char* const months[] = {"ianuarie", "februarie", "martie",     "aprilie",
+std::string FormatDateLongRo(const QDate& Date) {
+    static const char* const Months[] = {"ianuarie", "februarie", "martie",     "aprilie",
                                          "mai",      "iunie",     "iulie",      "august",
                                          "septembrie", "octombrie", "noiembrie", "decembrie"};
-    if (!date.isValid())
+    if (!Date.isValid())
         return {};
-    return std::to_string(date.day()) + " " + months[date.month() - 1] + " " + std::to_string(date.year());
+    return std::to_string(Date.day()) + " " + Months[Date.month() - 1] + " " + std::to_string(Date.year());
 }
 
-std::string FormatDateDayMonth(const QDate& date) {
-    if (!date.isValid())
+std::string FormatDateDayMonth(const QDate& Date) {
+    if (!Date.isValid())
         return {};
-    return TwoDigits(date.day()) + "/" + TwoDigits(date.month());
+    return TwoDigits(Date.day()) + "/" + TwoDigits(Date.month());
 }
 
-std::string FormatDateShort(const QDate& date) {
-    if (!date.isValid())
+std::string FormatDateShort(const QDate& Date) {
+    if (!Date.isValid())
         return {};
-    const std::string year = PadRight(std::to_string(date.year()), 4, '?');
-    return FormatDateDayMonth(date) + "/" + year.substr(2, 2);
+    const std::string Year = PadRight(std::to_string(Date.year()), 4, '?');
+    return FormatDateDayMonth(Date) + "/" + Year.substr(2, 2);
 }
 
-std::string FormatDateDotted(const QDate& date) {
-    if (!date.isValid())
+std::string FormatDateDotted(const QDate& Date) {
+    if (!Date.isValid())
         return {};
-    return TwoDigits(date.day()) + "." + TwoDigits(date.month()) + "." +
-           PadLeft(std::to_string(date.year()), 4, '0');
+    return TwoDigits(Date.day()) + "." + TwoDigits(Date.month()) + "." +
+           PadLeft(std::to_string(Date.year()), 4, '0');
 }
 
 } // namespace kpv

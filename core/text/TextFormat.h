@@ -17,38 +17,38 @@ namespace kpv {
 
 // Keeps the first two characters (so a network path keeps its leading pair); in the rest
 // a doubled separator ("\\" or "//") is reduced to one, as often as it occurs.
-std::string CollapseBackslashes(std::string_view path);
+std::string CollapseBackslashes(std::string_view Path);
 // Text without the blanks and control characters (bytes up to ' ') at both ends.
-std::string TrimBlanks(std::string_view text);
+std::string TrimBlanks(std::string_view Text);
 // Only the characters "0" to "9", in order: "10.01.01" gives "100101".
-std::string KeepDigits(std::string_view text);
+std::string KeepDigits(std::string_view Text);
 // Puts fill in front (PadLeft) or at the end (PadRight) until text is at least length
 // characters long; a longer text comes back unchanged.
-std::string PadLeft(std::string_view text, int length, char fill);
-std::string PadRight(std::string_view text, int length, char fill);
+std::string PadLeft(std::string_view Text, int Length, char Fill);
+std::string PadRight(std::string_view Text, int Length, char Fill);
 // Turns the "@" letter notation of the program's literals into Romanian letters:
 // "@a" ă, "@h" â, "@i" î, "@s" ş, "@t" ţ, "@A" Ă, "@H" Â, "@I" Î, "@S" Ş, "@T" Ţ;
 // "@@" gives "@"; "@" before any other character drops both, a final lone "@" is dropped.
-std::string DecodeDiacritics(std::string_view text);
+std::string DecodeDiacritics(std::string_view Text);
 
 // ---- Numbers
 
-int32_t MaxInteger(int32_t a, int32_t b);
-int32_t MinInteger(int32_t a, int32_t b);
+int32_t MaxInteger(int32_t A, int32_t B);
+int32_t MinInteger(int32_t A, int32_t B);
 // True when a and b differ by less than 0.001.
-bool SameFloat(double a, double b);
+bool SameFloat(double A, double B);
 // A money value in ten-thousandths as "1.234,56": "." between thousands, "," before the
 // decimals, which are cut (not rounded) to `decimals` digits (0 to 4; 0 gives no ","),
 // and "-" in front of a negative value ("-0,00" for -0,001 with two decimals).
-std::string FormatCurrencyRo(int decimals, int64_t value);
+std::string FormatCurrencyRo(int Decimals, int64_t Value);
 // A money value in ten-thousandths as plain decimal text for other programs: no thousands
 // separator, separator before the decimals, no trailing zeros ("1234,5", "-0,0001", "12").
-std::string FormatCurrencyPlain(int64_t value, char separator);
+std::string FormatCurrencyPlain(int64_t Value, char Separator);
 // Reads a plain decimal amount into ten-thousandths, exactly (no floating point): blanks
 // around it, an optional sign, digits, and at most one "," or "." followed by decimals;
 // digits past the fourth decimal must be zeros. False (value untouched) for anything else,
 // an empty text, or an amount outside the 64-bit range.
-bool ParseCurrency(std::string_view text, int64_t& value);
+bool ParseCurrency(std::string_view Text, int64_t& Value);
 
 // ---- Versions
 
@@ -56,23 +56,23 @@ using TVersionParts = std::array<int32_t, 4>;
 // Reads "a.b.c.d": digits build the current part, "." moves to the next one; missing parts
 // are 0 ("" gives 0.0.0.0). Any other character, a fourth "." or a part beyond the int32
 // range gives false (parts then undefined).
-bool ParseVersion(std::string_view text, TVersionParts& parts);
+bool ParseVersion(std::string_view Text, TVersionParts& Parts);
 // Negative, zero or positive as a is lower than, equal to or higher than b: the difference
 // of the first parts that differ.
 // Errors: std::runtime_error "<text> nu este un numar de versiune valid" for the first of
 // a, b that ParseVersion refuses.
-int32_t CompareVersions(std::string_view a, std::string_view b);
+int32_t CompareVersions(std::string_view A, std::string_view B);
 
 // ---- Dates (an invalid date gives "")
 
 // "5 martie 2006".
-std::string FormatDateLongRo(const QDate& date);
+std::string FormatDateLongRo(const QDate& Date);
 // "05/03".
-std::string FormatDateDayMonth(const QDate& date);
+std::string FormatDateDayMonth(const QDate& Date);
 // "05/03/06": the year's third and fourth digits (a year below 1000 is first filled with
 // "?" on the right to four characters).
-std::string FormatDateShort(const QDate& date);
+std::string FormatDateShort(const QDate& Date);
 // "05.03.2006".
-std::string FormatDateDotted(const QDate& date);
+std::string FormatDateDotted(const QDate& Date);
 
 } // namespace kpv

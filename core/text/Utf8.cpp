@@ -5,85 +5,85 @@ namespace kpv {
 namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char B) { return (B & 0xC0) == 0x80; }
 } // namespace
 
-char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
+char32_t DecodeUtf8(std::string_view Text, std::size_t& Pos) {
+    const auto Lead = static_cast<unsigned char>(Text[Pos]);
+    if (Lead < 0x80) {
+        ++Pos;
+        return Lead;
     }
-    int extra = 0;
-    char32_t c = 0;
-    char32_t min = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        extra = 1; c = lead & 0x1F; min = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2; c = lead & 0x0F; min = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3; c = lead & 0x07; min = 0x10000;
+    int Extra = 0;
+    char32_t C = 0;
+    char32_t Min = 0;
+    if ((Lead & 0xE0) == 0xC0) {
+        Extra = 1; C = Lead & 0x1F; Min = 0x80;
+    } else if ((Lead & 0xF0) == 0xE0) {
+        Extra = 2; C = Lead & 0x0F; Min = 0x800;
+    } else if ((Lead & 0xF8) == 0xF0) {
+        Extra = 3; C = Lead & 0x07; Min = 0x10000;
     } else {
-        ++pos;
+        ++Pos;
         return kReplacement;
     }
-    if (pos + extra >= text.size()) {
-        ++pos;
+    if (Pos + Extra >= Text.size()) {
+        ++Pos;
         return kReplacement;
     }
-    for (int i = 1; i <= extra; ++i) {
-        const auto b = static_cast<unsigned char>(text[pos + i]);
-        if (!IsContinuation(b)) {
-            ++pos;
+    for (int I = 1; I <= Extra; ++I) {
+        const auto B = static_cast<unsigned char>(Text[Pos + I]);
+        if (!IsContinuation(B)) {
+            ++Pos;
             return kReplacement;
         }
-        c = (c << 6) | (b & 0x3F);
+        C = (C << 6) | (B & 0x3F);
     }
     // Overlong forms, surrogates and values beyond Unicode are not text.
-    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        ++pos;
+    if (C < Min || C > 0x10FFFF || (C >= 0xD800 && C <= 0xDFFF)) {
+        ++Pos;
         return kReplacement;
     }
-    pos += extra + 1;
-    return c;
+    Pos += Extra + 1;
+    return C;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        c = kReplacement;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+void AppendUtf8(std::string& Out, char32_t C) {
+    if (C > 0x10FFFF || (C >= 0xD800 && C <= 0xDFFF))
+        C = kReplacement;
+    if (C < 0x80) {
+        Out += static_cast<char>(C);
+    } else if (C < 0x800) {
+        Out += static_cast<char>(0xC0 | (C >> 6));
+        Out += static_cast<char>(0x80 | (C & 0x3F));
+    } else if (C < 0x10000) {
+        Out += static_cast<char>(0xE0 | (C >> 12));
+        Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+        Out += static_cast<char>(0x80 | (C & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        Out += static_cast<char>(0xF0 | (C >> 18));
+        Out += static_cast<char>(0x80 | ((C >> 12) & 0x3F));
+        Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+        Out += static_cast<char>(0x80 | (C & 0x3F));
     }
 }
 
-bool IsValidUtf8(std::string_view text) {
-    for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t start = pos;
+bool IsValidUtf8(std::string_view Text) {
+    for (std::size_t Pos = 0; Pos < Text.size();) {
+        const std::size_t Start = Pos;
         // A malformed sequence gives the replacement character for one byte; a real
         // U+FFFD takes three.
-        if (DecodeUtf8(text, pos) == kReplacement && pos - start == 1)
+        if (DecodeUtf8(Text, Pos) == kReplacement && Pos - Start == 1)
             return false;
     }
     return true;
 }
 
-std::size_t Utf8Length(std::string_view text) {
-    std::size_t count = 0;
-    for (std::size_t pos = 0; pos < text.size(); ++count)
-        DecodeUtf8(text, pos);
-    return count;
+std::size_t Utf8Length(std::string_view Text) {
+    std::size_t Count = 0;
+    for (std::size_t Pos = 0; Pos < Text.size(); ++Count)
+        DecodeUtf8(Text, Pos);
+    return Count;
 }
 
 } // namespace kpv

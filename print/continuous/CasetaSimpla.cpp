@@ -4,42 +4,42 @@
 
 namespace kpv {
 
-CasetaSimpla::CasetaSimpla(int topUnits, int bottomUnits, int left, bool leftHeavy, bool rightHeavy, bool topHeavy,
-                           const TPrinterPen* heavyPen, const TPrinterPen* normalPen, const TPrinterFont* font,
-                           const QString& caption, int borderBits, const PrinterInfo& info, IPrinterCanvas& canvas)
-    : m_top(info.ScaleV(topUnits)), m_bottom(info.ScaleV(bottomUnits)), m_left(left), m_leftHeavy(leftHeavy),
-      m_rightHeavy(rightHeavy), m_topHeavy(topHeavy), m_normalPen(normalPen), m_heavyPen(heavyPen), m_font(font),
-      m_caption(caption), m_borderBits(borderBits) {
-    TFontScope scope(canvas, m_font);
-    m_extent = canvas.Measure(m_caption);
-    m_right = m_left + m_extent.Width + info.ScaleV(6);
+CasetaSimpla::CasetaSimpla(int TopUnits, int BottomUnits, int Left, bool LeftHeavy, bool RightHeavy, bool TopHeavy,
+                           const TPrinterPen* HeavyPen, const TPrinterPen* NormalPen, const TPrinterFont* Font,
+                           const QString& Caption, int BorderBits, const PrinterInfo& Info, IPrinterCanvas& Canvas)
+    : Top_(Info.ScaleV(TopUnits)), Bottom_(Info.ScaleV(BottomUnits)), Left_(Left), LeftHeavy_(LeftHeavy),
+      RightHeavy_(RightHeavy), TopHeavy_(TopHeavy), NormalPen_(NormalPen), HeavyPen_(HeavyPen), Font_(Font),
+      Caption_(Caption), BorderBits_(BorderBits) {
+    TFontScope Scope(Canvas, Font_);
+    Extent_ = Canvas.Measure(Caption_);
+    Right_ = Left_ + Extent_.Width + Info.ScaleV(6);
 }
 
-void CasetaSimpla::MoveDown(int d) {
-    m_top += d;
-    m_bottom += d;
+void CasetaSimpla::MoveDown(int D) {
+    Top_ += D;
+    Bottom_ += D;
 }
 
-void CasetaSimpla::Draw(IPrinterCanvas& canvas, int offset) {
+void CasetaSimpla::Draw(IPrinterCanvas& Canvas, int Offset) {
     {
-        TFontScope scope(canvas, m_font);
-        canvas.TextOut(m_left + (m_right - m_left - m_extent.Width) / 2 - offset,
-                       m_top + (m_bottom - m_top - m_extent.Height) / 2, m_caption);
+        TFontScope Scope(Canvas, Font_);
+        Canvas.TextOut(Left_ + (Right_ - Left_ - Extent_.Width) / 2 - Offset,
+                       Top_ + (Bottom_ - Top_ - Extent_.Height) / 2, Caption_);
     }
-    const int l = m_left - offset;
-    const int r = m_right - offset;
-    auto line = [&](bool heavy, int x1, int y1, int x2, int y2) {
-        TPenScope pen(canvas, heavy ? m_heavyPen : m_normalPen);
-        canvas.Line(x1, y1, x2, y2);
+    const int L = Left_ - Offset;
+    const int R = Right_ - Offset;
+    auto Line = [&](bool Heavy, int X1, int Y1, int X2, int Y2) {
+        TPenScope Pen(Canvas, Heavy ? HeavyPen_ : NormalPen_);
+        Canvas.Line(X1, Y1, X2, Y2);
     };
-    if (m_borderBits & 1)
-        line(m_topHeavy, l, m_top, r, m_top);
-    if (m_borderBits & 2)
-        line(false, l, m_bottom, r, m_bottom);
-    if (m_borderBits & 4)
-        line(m_leftHeavy, l, m_top, l, m_bottom);
-    if (m_borderBits & 8)
-        line(m_rightHeavy, r, m_top, r, m_bottom);
+    if (BorderBits_ & 1)
+        Line(TopHeavy_, L, Top_, R, Top_);
+    if (BorderBits_ & 2)
+        Line(false, L, Bottom_, R, Bottom_);
+    if (BorderBits_ & 4)
+        Line(LeftHeavy_, L, Top_, L, Bottom_);
+    if (BorderBits_ & 8)
+        Line(RightHeavy_, R, Top_, R, Bottom_);
 }
 
 } // namespace kpv

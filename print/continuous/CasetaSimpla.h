@@ -12,31 +12,31 @@ class PrinterInfo;
 
 class CasetaSimpla : public PrinterObject {
 public:
-    CasetaSimpla(int topUnits, int bottomUnits, int left, bool leftHeavy, bool rightHeavy, bool topHeavy,
-                 const TPrinterPen* heavyPen, const TPrinterPen* normalPen, const TPrinterFont* font,
-                 const QString& caption, int borderBits, const PrinterInfo& info, IPrinterCanvas& canvas);
+    CasetaSimpla(int TopUnits, int BottomUnits, int Left, bool LeftHeavy, bool RightHeavy, bool TopHeavy,
+                 const TPrinterPen* HeavyPen, const TPrinterPen* NormalPen, const TPrinterFont* Font,
+                 const QString& Caption, int BorderBits, const PrinterInfo& Info, IPrinterCanvas& Canvas);
 
-    void Draw(IPrinterCanvas& canvas, int offset) override;
-    int Left() const override { return m_left; }
-    int Width() const override { return m_right - m_left; }
-    void MoveDown(int d) override;
+    void Draw(IPrinterCanvas& Canvas, int Offset) override;
+    int Left() const override { return Left_; }
+    int Width() const override { return Right_ - Left_; }
+    void MoveDown(int D) override;
 
-    int Right() const { return m_right; }
-    void SetRight(int right) { m_right = right; }
-    int Top() const { return m_top; }
-    int Bottom() const { return m_bottom; }
-    const QString& Caption() const { return m_caption; }
+    int Right() const { return Right_; }
+    void SetRight(int Right) { Right_ = Right; }
+    int Top() const { return Top_; }
+    int Bottom() const { return Bottom_; }
+    const QString& Caption() const { return Caption_; }
 
 private:
-    int m_top, m_bottom, m_left;
-    bool m_leftHeavy, m_rightHeavy, m_topHeavy;
-    const TPrinterPen* m_normalPen;
-    const TPrinterPen* m_heavyPen;
-    const TPrinterFont* m_font;
-    QString m_caption;
-    int m_borderBits;
-    TTextExtent m_extent;
-    int m_right;
+    int Top_, Bottom_, Left_;
+    bool LeftHeavy_, RightHeavy_, TopHeavy_;
+    const TPrinterPen* NormalPen_;
+    const TPrinterPen* HeavyPen_;
+    const TPrinterFont* Font_;
+    QString Caption_;
+    int BorderBits_;
+    TTextExtent Extent_;
+    int Right_;
 };
 
 } // namespace kpv

@@ -19,7 +19,7 @@ public:
     // ticked holds one entry per page, all true on entry; destination.Printer comes in as
     // the printer the settings chose and goes out as the user's choice. False when the
     // user cancelled.
-    virtual bool ChoosePages(std::vector<bool>& ticked, TDestination& destination) = 0;
+    virtual bool ChoosePages(std::vector<bool>& Ticked, TDestination& Destination) = 0;
 };
 
 } // namespace kpv

@@ -49,16 +49,16 @@ public:
 
     // Selects font (nullptr: keeps the current one and returns nullptr); returns the font
     // selected before. The font must outlive its selection.
-    virtual const TPrinterFont* SelectFont(const TPrinterFont* font) = 0;
-    virtual const TPrinterPen* SelectPen(const TPrinterPen* pen) = 0;
+    virtual const TPrinterFont* SelectFont(const TPrinterFont* Font) = 0;
+    virtual const TPrinterPen* SelectPen(const TPrinterPen* Pen) = 0;
 
     // The extent of text in the selected font (unrotated).
-    virtual TTextExtent Measure(const QString& text) = 0;
-    virtual void TextOut(int x, int y, const QString& text) = 0;
-    virtual void TextOutClipped(int x, int y, const TClipRect& clip, const QString& text) = 0;
-    virtual void Line(int x1, int y1, int x2, int y2) = 0;
+    virtual TTextExtent Measure(const QString& Text) = 0;
+    virtual void TextOut(int X, int Y, const QString& Text) = 0;
+    virtual void TextOutClipped(int X, int Y, const TClipRect& Clip, const QString& Text) = 0;
+    virtual void Line(int X1, int Y1, int X2, int Y2) = 0;
 
-    virtual void StartDoc(const QString& name) = 0;
+    virtual void StartDoc(const QString& Name) = 0;
     virtual void StartPage() = 0;
     virtual void EndPage() = 0;
     virtual void EndDoc() = 0;
@@ -70,45 +70,45 @@ public:
     TPrinterCanvasBase(const TPrinterCanvasBase&) = delete;
     TPrinterCanvasBase& operator=(const TPrinterCanvasBase&) = delete;
 
-    const TPrinterFont* SelectFont(const TPrinterFont* font) override { return Exchange(m_font, font); }
-    const TPrinterPen* SelectPen(const TPrinterPen* pen) override { return Exchange(m_pen, pen); }
+    const TPrinterFont* SelectFont(const TPrinterFont* Font) override { return Exchange(Font_, Font); }
+    const TPrinterPen* SelectPen(const TPrinterPen* Pen) override { return Exchange(Pen_, Pen); }
 
-    const TPrinterFont* SelectedFont() const { return m_font; }
-    const TPrinterPen* SelectedPen() const { return m_pen; }
-    const TPrinterFont* DeviceFont() const { return &m_deviceFont; }
-    const TPrinterPen* DevicePen() const { return &m_devicePen; }
+    const TPrinterFont* SelectedFont() const { return Font_; }
+    const TPrinterPen* SelectedPen() const { return Pen_; }
+    const TPrinterFont* DeviceFont() const { return &DeviceFont_; }
+    const TPrinterPen* DevicePen() const { return &DevicePen_; }
 
 protected:
-    TPrinterCanvasBase(const TPrinterFont& deviceFont, const TPrinterPen& devicePen)
-        : m_deviceFont(deviceFont), m_devicePen(devicePen) {}
+    TPrinterCanvasBase(const TPrinterFont& DeviceFont, const TPrinterPen& DevicePen)
+        : DeviceFont_(DeviceFont), DevicePen_(DevicePen) {}
 
 private:
-    template <class T> static const T* Exchange(const T*& selected, const T* next) {
-        if (!next)
+    template <class T> static const T* Exchange(const T*& Selected, const T* Next) {
+        if (!Next)
             return nullptr;
-        const T* previous = selected;
-        selected = next;
-        return previous;
+        const T* Previous = Selected;
+        Selected = Next;
+        return Previous;
     }
 
-    TPrinterFont m_deviceFont;
-    TPrinterPen m_devicePen;
-    const TPrinterFont* m_font = &m_deviceFont;
-    const TPrinterPen* m_pen = &m_devicePen;
+    TPrinterFont DeviceFont_;
+    TPrinterPen DevicePen_;
+    const TPrinterFont* Font_ = &DeviceFont_;
+    const TPrinterPen* Pen_ = &DevicePen_;
 };
 
 // Selects a font or a pen for a scope and gives the previous one back when it ends.
 template <class T, const T* (IPrinterCanvas::*Select)(const T*)> class TSelectionScope {
 public:
-    TSelectionScope(IPrinterCanvas& canvas, const T* selected)
-        : m_canvas(canvas), m_previous((canvas.*Select)(selected)) {}
-    ~TSelectionScope() { (m_canvas.*Select)(m_previous); }
+    TSelectionScope(IPrinterCanvas& Canvas, const T* Selected)
+        : Canvas_(Canvas), Previous_((Canvas.*Select)(Selected)) {}
+    ~TSelectionScope() { (Canvas_.*Select)(Previous_); }
     TSelectionScope(const TSelectionScope&) = delete;
     TSelectionScope& operator=(const TSelectionScope&) = delete;
 
 private:
-    IPrinterCanvas& m_canvas;
-    const T* m_previous;
+    IPrinterCanvas& Canvas_;
+    const T* Previous_;
 };
 
 using TFontScope = TSelectionScope<TPrinterFont, &IPrinterCanvas::SelectFont>;

@@ -45,14 +45,14 @@ public:
     virtual std::optional<QString> SystemDefaultPrinter() = 0;
 
     // A context for measuring only (nullptr when it cannot be made).
-    virtual std::unique_ptr<IPrinterCanvas> CreateInformationContext(const TPrinterEntry& printer,
-                                                                     const TDeviceMode& mode) = 0;
+    virtual std::unique_ptr<IPrinterCanvas> CreateInformationContext(const TPrinterEntry& Printer,
+                                                                     const TDeviceMode& Mode) = 0;
     // A context to print on (nullptr when it cannot be made).
-    virtual std::unique_ptr<IPrinterCanvas> CreateDeviceContext(const TPrinterEntry& printer,
-                                                                const TDeviceMode& mode) = 0;
+    virtual std::unique_ptr<IPrinterCanvas> CreateDeviceContext(const TPrinterEntry& Printer,
+                                                                const TDeviceMode& Mode) = 0;
     // Called once before the jobs of one print on printer (title names them): a destination
     // that needs more (a file's name) asks for it. False when the user gives up.
-    virtual bool PrepareJobs(const TPrinterEntry& printer, const QString& title) { return true; }
+    virtual bool PrepareJobs(const TPrinterEntry& Printer, const QString& Title) { return true; }
 };
 
 } // namespace kpv

@@ -17,7 +17,7 @@ namespace kpv {
 namespace {
 
 // Two carried rows and the first page's extra row must fit a column.
-constexpr int kMaxRowsPerPage = PrinterColumnBase::kMaxCells - 2;
+constexpr int kMaxRowsPerPage = PrinterColumnBase::MaxCells - 2;
 
 const QString kJobName = QStringLiteral("Statul de plata");
 
@@ -28,279 +28,279 @@ struct TSettings {
 };
 
 TSettings ReadSettings() {
-    auto settings = OpenPrinterSettings();
-    settings->beginGroup(QStringLiteral("General"));
-    TSettings s;
-    s.RowsPerPage = ReadIntSetting(*settings, QStringLiteral("NrLinii"), 21);
-    s.TitleFont = ReadIntSetting(*settings, QStringLiteral("TitluMic"), 0);
-    s.OneSheet = ReadIntSetting(*settings, QStringLiteral("Tiparesc"), 0);
+    auto Settings = OpenPrinterSettings();
+    Settings->beginGroup(QStringLiteral("General"));
+    TSettings S;
+    S.RowsPerPage = ReadIntSetting(*Settings, QStringLiteral("NrLinii"), 21);
+    S.TitleFont = ReadIntSetting(*Settings, QStringLiteral("TitluMic"), 0);
+    S.OneSheet = ReadIntSetting(*Settings, QStringLiteral("Tiparesc"), 0);
     // Zero rows would never end a page, and too many overflow a column.
-    if (s.RowsPerPage < 1 || s.RowsPerPage > kMaxRowsPerPage)
-        throw std::runtime_error("Setarea \"NrLinii\" are valoarea " + std::to_string(s.RowsPerPage) +
+    if (S.RowsPerPage < 1 || S.RowsPerPage > kMaxRowsPerPage)
+        throw std::runtime_error("Setarea \"NrLinii\" are valoarea " + std::to_string(S.RowsPerPage) +
                                  "; sunt permise valori de la 1 la " + std::to_string(kMaxRowsPerPage) + ".");
-    return s;
+    return S;
 }
 
-QString FirstCell(const TTextMatrix& matrix, int row) {
-    return matrix.empty() ? QString() : matrix[0].at(static_cast<size_t>(row));
+QString FirstCell(const TTextMatrix& Matrix, int Row) {
+    return Matrix.empty() ? QString() : Matrix[0].at(static_cast<size_t>(Row));
 }
 
-QString TotalText(int64_t value) { return QString::fromStdString(FormatNumberByCode(0, value)); }
+QString TotalText(int64_t Value) { return QString::fromStdString(FormatNumberByCode(0, Value)); }
 
 // Lays the pages out one after the other; the running totals pass over every page.
 class TPageBuilder {
 public:
-    TPageBuilder(const TPrintTableData& table, const TSettings& settings, const std::vector<TPageRange>& pages,
-                 PrinterInfo& info)
-        : m_table(table), m_settings(settings), m_pages(pages), m_info(info),
-          m_running(static_cast<size_t>(std::max(table.Totals.ColCount(), 0)), 0) {}
+    TPageBuilder(const TPrintTableData& Table, const TSettings& Settings, const std::vector<TPageRange>& Pages,
+                 PrinterInfo& Info)
+        : Table_(Table), Settings_(Settings), Pages_(Pages), Info_(Info),
+          Running_(static_cast<size_t>(std::max(Table.Totals.ColCount(), 0)), 0) {}
 
-    void Build(int page, IPrinterCanvas& canvas, PrinterObjectList& objects) {
-        m_page = page;
-        m_canvas = &canvas;
-        m_objects = &objects;
-        m_x = 0;
-        m_box1.reset();
-        m_box2.reset();
-        m_previous1.clear();
-        m_previous2.clear();
-        m_previousColumn = nullptr;
-        for (size_t c = 0; c < m_table.Matrix.size(); ++c)
-            AddColumn(static_cast<int>(c));
-        if (m_box1)
-            CloseBox(m_box1);
-        if (m_box2)
-            CloseBox(m_box2);
+    void Build(int Page, IPrinterCanvas& Canvas, PrinterObjectList& Objects) {
+        Page_ = Page;
+        Canvas_ = &Canvas;
+        Objects_ = &Objects;
+        X_ = 0;
+        Box1_.reset();
+        Box2_.reset();
+        Previous1_.clear();
+        Previous2_.clear();
+        PreviousColumn_ = nullptr;
+        for (size_t C = 0; C < Table_.Matrix.size(); ++C)
+            AddColumn(static_cast<int>(C));
+        if (Box1_)
+            CloseBox(Box1_);
+        if (Box2_)
+            CloseBox(Box2_);
         AddLabels();
     }
 
 private:
-    bool First() const { return m_page == 0; }
-    bool Last() const { return m_page + 1 == static_cast<int>(m_pages.size()); }
+    bool First() const { return Page_ == 0; }
+    bool Last() const { return Page_ + 1 == static_cast<int>(Pages_.size()); }
 
-    void CloseBox(std::unique_ptr<CasetaSimpla>& box) {
-        if (box->Right() > m_x) {
-            m_x = box->Right();
-            if (m_previousColumn)
-                m_previousColumn->SetRight(m_x);
+    void CloseBox(std::unique_ptr<CasetaSimpla>& Box) {
+        if (Box->Right() > X_) {
+            X_ = Box->Right();
+            if (PreviousColumn_)
+                PreviousColumn_->SetRight(X_);
         } else {
-            box->SetRight(m_x);
+            Box->SetRight(X_);
         }
-        m_objects->Add(std::move(box));
+        Objects_->Add(std::move(Box));
     }
 
-    std::vector<QString> Cells(int c, bool horizontal) {
-        const TPageRange& range = m_pages[static_cast<size_t>(m_page)];
-        const int k = c - m_table.FirstNumeric;
-        const bool total = !horizontal && k >= 0 && k < m_table.Totals.ColCount();
-        const QString carried = horizontal && c == 1 ? QStringLiteral("REPORT") : QString();
-        std::vector<QString> cells;
+    std::vector<QString> Cells(int C, bool Horizontal) {
+        const TPageRange& Range = Pages_[static_cast<size_t>(Page_)];
+        const int K = C - Table_.FirstNumeric;
+        const bool Total = !Horizontal && K >= 0 && K < Table_.Totals.ColCount();
+        const QString Carried = Horizontal && C == 1 ? QStringLiteral("REPORT") : QString();
+        std::vector<QString> Texts;
         if (!First())
-            cells.push_back(total ? TotalText(m_running[static_cast<size_t>(k)]) : carried);
-        for (int r = range.First; r <= range.Last; ++r) {
-            QString text = m_table.Matrix[static_cast<size_t>(c)].at(static_cast<size_t>(r));
-            if (text.isEmpty() && (First() || FirstCell(m_table.Matrix, r).startsWith(QLatin1Char('*'))))
-                text = QStringLiteral("*");
-            cells.push_back(text);
-            if (total)
-                m_running[static_cast<size_t>(k)] += m_table.Totals.GetCell(k, r + 1);
+            Texts.push_back(Total ? TotalText(Running_[static_cast<size_t>(K)]) : Carried);
+        for (int R = Range.First; R <= Range.Last; ++R) {
+            QString Text = Table_.Matrix[static_cast<size_t>(C)].at(static_cast<size_t>(R));
+            if (Text.isEmpty() && (First() || FirstCell(Table_.Matrix, R).startsWith(QLatin1Char('*'))))
+                Text = QStringLiteral("*");
+            Texts.push_back(Text);
+            if (Total)
+                Running_[static_cast<size_t>(K)] += Table_.Totals.GetCell(K, R + 1);
         }
         if (!Last())
-            cells.push_back(total ? TotalText(m_running[static_cast<size_t>(k)]) : carried);
-        return cells;
+            Texts.push_back(Total ? TotalText(Running_[static_cast<size_t>(K)]) : Carried);
+        return Texts;
     }
 
-    void AddColumn(int c) {
-        const THeaderEntry& entry = m_table.Headers.at(static_cast<size_t>(c));
-        const QStringList parts = entry.Text.split(QLatin1Char('|'));
-        const QString caption = parts.value(0);
-        const QString umbrella1 = parts.value(1);
-        const QString umbrella2 = parts.value(2);
-        const bool flag1 = entry.Code % 10 == 1;
-        const bool flag2 = (entry.Code / 10) % 10 == 1;
-        const bool horizontal = entry.Text.startsWith(QLatin1Char('*'));
+    void AddColumn(int C) {
+        const THeaderEntry& Entry = Table_.Headers.at(static_cast<size_t>(C));
+        const QStringList Parts = Entry.Text.split(QLatin1Char('|'));
+        const QString Caption = Parts.value(0);
+        const QString Umbrella1 = Parts.value(1);
+        const QString Umbrella2 = Parts.value(2);
+        const bool Flag1 = Entry.Code % 10 == 1;
+        const bool Flag2 = (Entry.Code / 10) % 10 == 1;
+        const bool Horizontal = Entry.Text.startsWith(QLatin1Char('*'));
 
-        std::unique_ptr<PrinterColumnBase> column;
-        if (horizontal) {
-            auto across = std::make_unique<PrinterColumn>(127, flag1, flag2, m_info.ThickPen(), m_info.ThinPen(), 40,
-                                                          90, 307, m_x, m_x, m_info);
-            across->SetHeader(caption.mid(1));
-            column = std::move(across);
+        std::unique_ptr<PrinterColumnBase> Column;
+        if (Horizontal) {
+            auto Across = std::make_unique<PrinterColumn>(127, Flag1, Flag2, Info_.ThickPen(), Info_.ThinPen(), 40,
+                                                          90, 307, X_, X_, Info_);
+            Across->SetHeader(Caption.mid(1));
+            Column = std::move(Across);
         } else {
-            if (umbrella1 != m_previous1 && !m_previous1.isEmpty() && m_box1)
-                CloseBox(m_box1);
-            if (umbrella2 != m_previous2 && !m_previous2.isEmpty() && m_box2)
-                CloseBox(m_box2);
-            if (!umbrella1.isEmpty() && !m_box1) {
-                const bool heavy = umbrella1.startsWith(QLatin1Char('*'));
-                m_box1 = std::make_unique<CasetaSimpla>(
-                    40, 50, m_x, heavy, heavy, true, m_info.ThickPen(), heavy ? m_info.ThickPen() : m_info.ThinPen(),
-                    m_info.ColumnHeaderFont(), heavy ? umbrella1.mid(1) : umbrella1, 15, m_info, *m_canvas);
+            if (Umbrella1 != Previous1_ && !Previous1_.isEmpty() && Box1_)
+                CloseBox(Box1_);
+            if (Umbrella2 != Previous2_ && !Previous2_.isEmpty() && Box2_)
+                CloseBox(Box2_);
+            if (!Umbrella1.isEmpty() && !Box1_) {
+                const bool Heavy = Umbrella1.startsWith(QLatin1Char('*'));
+                Box1_ = std::make_unique<CasetaSimpla>(
+                    40, 50, X_, Heavy, Heavy, true, Info_.ThickPen(), Heavy ? Info_.ThickPen() : Info_.ThinPen(),
+                    Info_.ColumnHeaderFont(), Heavy ? Umbrella1.mid(1) : Umbrella1, 15, Info_, *Canvas_);
             }
-            if (!umbrella2.isEmpty() && !m_box2)
-                m_box2 = std::make_unique<CasetaSimpla>(50, 60, m_x, false, false, false, m_info.ThinPen(),
-                                                        m_info.ThinPen(), m_info.ColumnHeaderFont(), umbrella2, 15,
-                                                        m_info, *m_canvas);
-            m_previous1 = umbrella1;
-            m_previous2 = umbrella2;
-            const int boxes = (m_box1 ? 1 : 0) + (m_box2 ? 1 : 0);
-            auto upward = std::make_unique<VerticalPrinterColumn>(boxes ? 126 : 127, flag1, flag2, m_info.ThickPen(),
-                                                                  m_info.ThinPen(), 40 + 10 * boxes, 90, 307, m_x,
-                                                                  m_x, m_info);
-            upward->SetHeader(caption);
-            column = std::move(upward);
+            if (!Umbrella2.isEmpty() && !Box2_)
+                Box2_ = std::make_unique<CasetaSimpla>(50, 60, X_, false, false, false, Info_.ThinPen(),
+                                                        Info_.ThinPen(), Info_.ColumnHeaderFont(), Umbrella2, 15,
+                                                        Info_, *Canvas_);
+            Previous1_ = Umbrella1;
+            Previous2_ = Umbrella2;
+            const int Boxes = (Box1_ ? 1 : 0) + (Box2_ ? 1 : 0);
+            auto Upward = std::make_unique<VerticalPrinterColumn>(Boxes ? 126 : 127, Flag1, Flag2, Info_.ThickPen(),
+                                                                  Info_.ThinPen(), 40 + 10 * Boxes, 90, 307, X_,
+                                                                  X_, Info_);
+            Upward->SetHeader(Caption);
+            Column = std::move(Upward);
         }
-        const std::vector<QString> cells = Cells(c, horizontal);
-        for (size_t i = 0; i < cells.size(); ++i)
-            column->SetCell(static_cast<int>(i) + 1, cells[i]);
-        column->SetCellCount(static_cast<int>(cells.size()));
-        column->SetRowSlots(m_settings.RowsPerPage + 2);
-        column->Measure(*m_canvas, m_info);
-        m_x = column->Right();
-        m_previousColumn = m_objects->Add(std::move(column));
+        const std::vector<QString> Texts = Cells(C, Horizontal);
+        for (size_t I = 0; I < Texts.size(); ++I)
+            Column->SetCell(static_cast<int>(I) + 1, Texts[I]);
+        Column->SetCellCount(static_cast<int>(Texts.size()));
+        Column->SetRowSlots(Settings_.RowsPerPage + 2);
+        Column->Measure(*Canvas_, Info_);
+        X_ = Column->Right();
+        PreviousColumn_ = Objects_->Add(std::move(Column));
     }
 
-    PrinterLabel* Label(const QString& text, const TPrinterFont* font, int x, int y) {
-        return m_objects->Add(std::make_unique<PrinterLabel>(text, font, x, y, m_info, *m_canvas));
+    PrinterLabel* Label(const QString& Text, const TPrinterFont* Font, int X, int Y) {
+        return Objects_->Add(std::make_unique<PrinterLabel>(Text, Font, X, Y, Info_, *Canvas_));
     }
 
     void AddLabels() {
-        const int right = m_x;
-        const TPrinterFont* titleFont = m_settings.TitleFont == 0   ? m_info.TitleFont()
-                                        : m_settings.TitleFont == 1 ? m_info.SubtitleFont()
-                                        : m_settings.TitleFont == 2 ? m_info.HeadingFont()
+        const int Right = X_;
+        const TPrinterFont* TitleFont = Settings_.TitleFont == 0   ? Info_.TitleFont()
+                                        : Settings_.TitleFont == 1 ? Info_.SubtitleFont()
+                                        : Settings_.TitleFont == 2 ? Info_.HeadingFont()
                                                                     : nullptr;
-        if (m_settings.TitleFont >= 0 && m_settings.TitleFont <= 2) {
-            PrinterLabel* title = Label(m_table.BigTitle, titleFont, 0, 0);
-            title->X = (right - title->Width()) / 2;
+        if (Settings_.TitleFont >= 0 && Settings_.TitleFont <= 2) {
+            PrinterLabel* Title = Label(Table_.BigTitle, TitleFont, 0, 0);
+            Title->X = (Right - Title->Width()) / 2;
         }
-        PrinterLabel* small = Label(m_table.SmallTitle, m_info.SubtitleFont(), 0, 20);
-        small->X = (right - small->Width()) / 2;
-        PrinterLabel* line1 = Label(m_table.HeaderLine1, m_info.HeadingFont(), m_info.ScaleH(15), 2);
-        PrinterLabel* line2 = Label(m_table.HeaderLine2, m_info.HeadingFont(), 0, 14);
-        line2->X = (line1->Width() - line2->Width()) / 2 + m_info.ScaleH(15) / 2;
-        PrinterLabel* number =
-            Label(QStringLiteral("Pagina nr. ") + QString::number(m_page + 1), m_info.SmallBoldFont(), 0, 16);
-        number->X = right - number->Width();
+        PrinterLabel* Small = Label(Table_.SmallTitle, Info_.SubtitleFont(), 0, 20);
+        Small->X = (Right - Small->Width()) / 2;
+        PrinterLabel* Line1 = Label(Table_.HeaderLine1, Info_.HeadingFont(), Info_.ScaleH(15), 2);
+        PrinterLabel* Line2 = Label(Table_.HeaderLine2, Info_.HeadingFont(), 0, 14);
+        Line2->X = (Line1->Width() - Line2->Width()) / 2 + Info_.ScaleH(15) / 2;
+        PrinterLabel* Number =
+            Label(QStringLiteral("Pagina nr. ") + QString::number(Page_ + 1), Info_.SmallBoldFont(), 0, 16);
+        Number->X = Right - Number->Width();
         if (Last())
-            AddSignatures(right);
+            AddSignatures(Right);
     }
 
-    void AddSignatures(int right) {
-        auto text = [](const TSignature& s) {
-            return s.Name.isEmpty() ? s.Function : s.Function + QStringLiteral(", ") + s.Name;
+    void AddSignatures(int Right) {
+        auto Text = [](const TSignature& S) {
+            return S.Name.isEmpty() ? S.Function : S.Function + QStringLiteral(", ") + S.Name;
         };
-        const auto& sig = m_table.Signatures;
-        PrinterLabel* left = Label(text(sig[0]), m_info.SmallBoldFont(), m_info.ScaleH(65), 310);
-        PrinterLabel* middle = Label(text(sig[2]), m_info.SmallBoldFont(), 0, 310);
-        middle->X = (right - m_info.ScaleH(15) - middle->Width()) / 2;
-        PrinterLabel* end = Label(text(sig[1]), m_info.SmallBoldFont(), 0, 310);
-        end->X = right - m_info.ScaleH(65) - end->Width();
-        for (PrinterLabel* label : {left, middle, end})
-            Label(QStringLiteral(".........................."), m_info.SmallBoldFont(), label->X + label->Width(), 317);
+        const auto& Sig = Table_.Signatures;
+        PrinterLabel* Left = Label(Text(Sig[0]), Info_.SmallBoldFont(), Info_.ScaleH(65), 310);
+        PrinterLabel* Middle = Label(Text(Sig[2]), Info_.SmallBoldFont(), 0, 310);
+        Middle->X = (Right - Info_.ScaleH(15) - Middle->Width()) / 2;
+        PrinterLabel* End = Label(Text(Sig[1]), Info_.SmallBoldFont(), 0, 310);
+        End->X = Right - Info_.ScaleH(65) - End->Width();
+        for (PrinterLabel* label : {Left, Middle, End})
+            Label(QStringLiteral(".........................."), Info_.SmallBoldFont(), label->X + label->Width(), 317);
     }
 
-    const TPrintTableData& m_table;
-    const TSettings& m_settings;
-    const std::vector<TPageRange>& m_pages;
-    PrinterInfo& m_info;
-    std::vector<int64_t> m_running;
+    const TPrintTableData& Table_;
+    const TSettings& Settings_;
+    const std::vector<TPageRange>& Pages_;
+    PrinterInfo& Info_;
+    std::vector<int64_t> Running_;
 
-    int m_page = 0;
-    IPrinterCanvas* m_canvas = nullptr;
-    PrinterObjectList* m_objects = nullptr;
-    int m_x = 0;
-    std::unique_ptr<CasetaSimpla> m_box1, m_box2;
-    QString m_previous1, m_previous2;
-    PrinterColumnBase* m_previousColumn = nullptr;
+    int Page_ = 0;
+    IPrinterCanvas* Canvas_ = nullptr;
+    PrinterObjectList* Objects_ = nullptr;
+    int X_ = 0;
+    std::unique_ptr<CasetaSimpla> Box1_, Box2_;
+    QString Previous1_, Previous2_;
+    PrinterColumnBase* PreviousColumn_ = nullptr;
 };
 
 // Ends an open job when printing fails half-way.
 class TJob {
 public:
-    TJob(IPrinterCanvas& canvas, const QString& name) : m_canvas(canvas) { m_canvas.StartDoc(name); }
+    TJob(IPrinterCanvas& Canvas, const QString& Name) : Canvas_(Canvas) { Canvas_.StartDoc(Name); }
     ~TJob() {
-        if (m_open)
-            m_canvas.EndDoc();
+        if (Open_)
+            Canvas_.EndDoc();
     }
     void End() {
-        m_open = false;
-        m_canvas.EndDoc();
+        Open_ = false;
+        Canvas_.EndDoc();
     }
 
 private:
-    IPrinterCanvas& m_canvas;
-    bool m_open = true;
+    IPrinterCanvas& Canvas_;
+    bool Open_ = true;
 };
 
 } // namespace
 
-std::vector<TPageRange> Paginate(const TTextMatrix& matrix, int rowsPerPage) {
-    const int rows = matrix.empty() ? 0 : static_cast<int>(matrix[0].size());
-    std::vector<TPageRange> pages{TPageRange{0, -1}};
-    int onPage = 0;
-    for (int r = 0; r < rows; ++r) {
-        const int capacity = pages.size() == 1 ? rowsPerPage + 1 : rowsPerPage;
-        const bool opensNext =
-            onPage > 0 && onPage == rowsPerPage - 2 && FirstCell(matrix, r).startsWith(QLatin1Char('!'));
-        if (onPage >= capacity || opensNext) {
-            pages.push_back(TPageRange{r, r - 1});
-            onPage = 0;
+std::vector<TPageRange> Paginate(const TTextMatrix& Matrix, int RowsPerPage) {
+    const int Rows = Matrix.empty() ? 0 : static_cast<int>(Matrix[0].size());
+    std::vector<TPageRange> Pages{TPageRange{0, -1}};
+    int OnPage = 0;
+    for (int R = 0; R < Rows; ++R) {
+        const int Capacity = Pages.size() == 1 ? RowsPerPage + 1 : RowsPerPage;
+        const bool OpensNext =
+            OnPage > 0 && OnPage == RowsPerPage - 2 && FirstCell(Matrix, R).startsWith(QLatin1Char('!'));
+        if (OnPage >= Capacity || OpensNext) {
+            Pages.push_back(TPageRange{R, R - 1});
+            OnPage = 0;
         }
-        pages.back().Last = r;
-        ++onPage;
+        Pages.back().Last = R;
+        ++OnPage;
     }
-    return pages;
+    return Pages;
 }
 
-void PrintTable(const TPrintTableData& table, TContinuousServices& services) {
-    const TSettings settings = ReadSettings();
-    const std::vector<TPageRange> pages = Paginate(table.Matrix, settings.RowsPerPage);
+void PrintTable(const TPrintTableData& Table, TContinuousServices& Services) {
+    const TSettings Settings = ReadSettings();
+    const std::vector<TPageRange> Pages = Paginate(Table.Matrix, Settings.RowsPerPage);
 
-    PrinterInfo info(services.Printers, services.Messages);
-    std::unique_ptr<IPrinterCanvas> canvas = info.CreateLengthDC(0, true);
+    PrinterInfo Info(Services.Printers, Services.Messages);
+    std::unique_ptr<IPrinterCanvas> Canvas = Info.CreateLengthDC(0, true);
 
-    std::vector<bool> ticked(pages.size(), true);
-    const std::vector<TPrinterEntry> printers = services.Printers.LocalPrinters();
-    TDestination destination{{}, info.Printer().Name};
-    for (const TPrinterEntry& p : printers)
-        destination.Printers << p.Name;
-    if (!services.Pages.ChoosePages(ticked, destination))
+    std::vector<bool> Ticked(Pages.size(), true);
+    const std::vector<TPrinterEntry> Printers = Services.Printers.LocalPrinters();
+    TDestination Destination{{}, Info.Printer().Name};
+    for (const TPrinterEntry& P : Printers)
+        Destination.Printers << P.Name;
+    if (!Services.Pages.ChoosePages(Ticked, Destination))
         return;
-    if (destination.Printer != info.Printer().Name) {
-        const auto chosen = std::find_if(printers.begin(), printers.end(),
-                                         [&](const TPrinterEntry& p) { return p.Name == destination.Printer; });
-        if (chosen != printers.end()) {
-            info.SelectPrinter(*chosen);
-            canvas = info.CreateLengthDC(0, true);
+    if (Destination.Printer != Info.Printer().Name) {
+        const auto Chosen = std::find_if(Printers.begin(), Printers.end(),
+                                         [&](const TPrinterEntry& P) { return P.Name == Destination.Printer; });
+        if (Chosen != Printers.end()) {
+            Info.SelectPrinter(*Chosen);
+            Canvas = Info.CreateLengthDC(0, true);
         }
     }
-    if (!services.Printers.PrepareJobs(info.Printer(), kJobName))
+    if (!Services.Printers.PrepareJobs(Info.Printer(), kJobName))
         return;
 
-    TPageBuilder builder(table, settings, pages, info);
-    for (size_t p = 0; p < pages.size(); ++p) {
-        PrinterObjectList objects;
-        builder.Build(static_cast<int>(p), *canvas, objects);
+    TPageBuilder Builder(Table, Settings, Pages, Info);
+    for (size_t P = 0; P < Pages.size(); ++P) {
+        PrinterObjectList Objects;
+        Builder.Build(static_cast<int>(P), *Canvas, Objects);
 
-        int widest = 0;
-        for (int i = 0; i < objects.Count(); ++i)
-            widest = std::max(widest, objects.Items(i)->Left() + objects.Items(i)->Width());
-        const int w = widest + info.ScaleH(60);
-        if (settings.OneSheet == 1)
-            canvas = info.CreateLengthDC(w * 1000 / std::max(info.ScaleH(10), 1) / 100 + 1, false);
-        const int pageWidth = std::max(info.PageWidth(), 1);
-        const int sheets = std::max((w + pageWidth - 1) / pageWidth, 1);
+        int Widest = 0;
+        for (int I = 0; I < Objects.Count(); ++I)
+            Widest = std::max(Widest, Objects.Items(I)->Left() + Objects.Items(I)->Width());
+        const int W = Widest + Info.ScaleH(60);
+        if (Settings.OneSheet == 1)
+            Canvas = Info.CreateLengthDC(W * 1000 / std::max(Info.ScaleH(10), 1) / 100 + 1, false);
+        const int PageWidth = std::max(Info.PageWidth(), 1);
+        const int Sheets = std::max((W + PageWidth - 1) / PageWidth, 1);
 
-        if (p < ticked.size() && ticked[p]) {
-            TJob job(*canvas, kJobName);
-            for (int s = 0; s < sheets; ++s) {
-                canvas->StartPage();
-                for (int i = 0; i < objects.Count(); ++i)
-                    objects.Items(i)->Draw(*canvas, s * pageWidth);
-                canvas->EndPage();
+        if (P < Ticked.size() && Ticked[P]) {
+            TJob Job(*Canvas, kJobName);
+            for (int S = 0; S < Sheets; ++S) {
+                Canvas->StartPage();
+                for (int I = 0; I < Objects.Count(); ++I)
+                    Objects.Items(I)->Draw(*Canvas, S * PageWidth);
+                Canvas->EndPage();
             }
-            job.End();
+            Job.End();
         }
     }
 }

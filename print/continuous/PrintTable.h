@@ -68,8 +68,8 @@ struct TPageRange {
 
 // Pages of rowsPerPage rows, the first one more; a row whose first cell begins with '!' and
 // would come second to last on a page opens the next one. At least one page.
-std::vector<TPageRange> Paginate(const TTextMatrix& matrix, int rowsPerPage);
+std::vector<TPageRange> Paginate(const TTextMatrix& Matrix, int RowsPerPage);
 
-void PrintTable(const TPrintTableData& table, TContinuousServices& services);
+void PrintTable(const TPrintTableData& Table, TContinuousServices& Services);
 
 } // namespace kpv

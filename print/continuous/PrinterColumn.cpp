@@ -6,25 +6,25 @@
 
 namespace kpv {
 
-PrinterColumn::PrinterColumn(int borderBits, bool leftThick, bool rightThick, const TPrinterPen* thickPen,
-                             const TPrinterPen* thinPen, int top, int headerBottom, int bodyBottom, int left,
-                             int firstRight, const PrinterInfo& info)
-    : PrinterColumnBase(borderBits, leftThick, rightThick, thickPen, thinPen, top, headerBottom, bodyBottom, left,
-                        firstRight, info, info.ColumnHeaderFont()) {}
+PrinterColumn::PrinterColumn(int BorderBits, bool LeftThick, bool RightThick, const TPrinterPen* ThickPen,
+                             const TPrinterPen* ThinPen, int Top, int HeaderBottom, int BodyBottom, int Left,
+                             int FirstRight, const PrinterInfo& Info)
+    : PrinterColumnBase(BorderBits, LeftThick, RightThick, ThickPen, ThinPen, Top, HeaderBottom, BodyBottom, Left,
+                        FirstRight, Info, Info.ColumnHeaderFont()) {}
 
-void PrinterColumn::Measure(IPrinterCanvas& canvas, const PrinterInfo& info) {
+void PrinterColumn::Measure(IPrinterCanvas& Canvas, const PrinterInfo& Info) {
     {
-        TFontScope scope(canvas, m_headerFont);
-        m_headerExtent = canvas.Measure(Header());
+        TFontScope Scope(Canvas, HeaderFont_);
+        HeaderExtent_ = Canvas.Measure(Header());
     }
-    m_right = m_left + std::max(m_headerExtent.Width, MeasureCells(canvas)) + info.ScaleH(2);
+    Right_ = Left_ + std::max(HeaderExtent_.Width, MeasureCells(Canvas)) + Info.ScaleH(2);
 }
 
-void PrinterColumn::DrawHeader(IPrinterCanvas& canvas, int offset) {
-    TFontScope scope(canvas, m_headerFont);
-    const int x = m_left + (m_right - m_left - m_headerExtent.Width) / 2 - offset;
-    const int y = m_top + (m_headerBottom - m_top - m_headerExtent.Height) / 2;
-    canvas.TextOut(x, y, Header());
+void PrinterColumn::DrawHeader(IPrinterCanvas& Canvas, int Offset) {
+    TFontScope Scope(Canvas, HeaderFont_);
+    const int X = Left_ + (Right_ - Left_ - HeaderExtent_.Width) / 2 - Offset;
+    const int Y = Top_ + (HeaderBottom_ - Top_ - HeaderExtent_.Height) / 2;
+    Canvas.TextOut(X, Y, Header());
 }
 
 } // namespace kpv

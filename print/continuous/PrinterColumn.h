@@ -7,18 +7,18 @@ namespace kpv {
 class PrinterColumn : public PrinterColumnBase {
 public:
     // Positions top, header bottom and body bottom in page units; left and first right in pixels.
-    PrinterColumn(int borderBits, bool leftThick, bool rightThick, const TPrinterPen* thickPen,
-                  const TPrinterPen* thinPen, int top, int headerBottom, int bodyBottom, int left, int firstRight,
-                  const PrinterInfo& info);
+    PrinterColumn(int BorderBits, bool LeftThick, bool RightThick, const TPrinterPen* ThickPen,
+                  const TPrinterPen* ThinPen, int Top, int HeaderBottom, int BodyBottom, int Left, int FirstRight,
+                  const PrinterInfo& Info);
 
     // Right edge = left + the widest of header and cells + ScaleH(2).
-    void Measure(IPrinterCanvas& canvas, const PrinterInfo& info) override;
+    void Measure(IPrinterCanvas& Canvas, const PrinterInfo& Info) override;
 
 protected:
-    void DrawHeader(IPrinterCanvas& canvas, int offset) override;
+    void DrawHeader(IPrinterCanvas& Canvas, int Offset) override;
 
 private:
-    TTextExtent m_headerExtent;
+    TTextExtent HeaderExtent_;
 };
 
 } // namespace kpv

@@ -7,140 +7,140 @@
 
 namespace kpv {
 
-PrinterColumnBase::PrinterColumnBase(int borderBits, bool leftThick, bool rightThick, const TPrinterPen* thickPen,
-                                     const TPrinterPen* thinPen, int topUnits, int headerBottomUnits,
-                                     int bodyBottomUnits, int left, int firstRight, const PrinterInfo& info,
-                                     const TPrinterFont* headerFont)
-    : m_headerFont(headerFont), m_textFont(info.TextFont()), m_boldTextFont(info.BoldTextFont()),
-      m_top(info.ScaleV(topUnits)), m_headerBottom(info.ScaleV(headerBottomUnits)),
-      m_bodyBottom(info.ScaleV(bodyBottomUnits)), m_left(left), m_right(firstRight), m_borderBits(borderBits),
-      m_leftThick(leftThick), m_rightThick(rightThick), m_thickPen(thickPen), m_thinPen(thinPen),
-      m_rowSlots(info.RowSlots()) {}
+PrinterColumnBase::PrinterColumnBase(int BorderBits, bool LeftThick, bool RightThick, const TPrinterPen* ThickPen,
+                                     const TPrinterPen* ThinPen, int TopUnits, int HeaderBottomUnits,
+                                     int BodyBottomUnits, int Left, int FirstRight, const PrinterInfo& Info,
+                                     const TPrinterFont* HeaderFont)
+    : HeaderFont_(HeaderFont), TextFont_(Info.TextFont()), BoldTextFont_(Info.BoldTextFont()),
+      Top_(Info.ScaleV(TopUnits)), HeaderBottom_(Info.ScaleV(HeaderBottomUnits)),
+      BodyBottom_(Info.ScaleV(BodyBottomUnits)), Left_(Left), Right_(FirstRight), BorderBits_(BorderBits),
+      LeftThick_(LeftThick), RightThick_(RightThick), ThickPen_(ThickPen), ThinPen_(ThinPen),
+      RowSlots_(Info.RowSlots()) {}
 
-QString PrinterColumnBase::Cell(int i) const {
-    return i >= 1 && i <= kMaxCells ? m_cells[static_cast<size_t>(i)] : QString();
+QString PrinterColumnBase::Cell(int I) const {
+    return I >= 1 && I <= MaxCells ? Cells_[static_cast<size_t>(I)] : QString();
 }
 
-void PrinterColumnBase::SetCell(int i, const QString& text) {
-    if (i >= 1 && i <= kMaxCells)
-        m_cells[static_cast<size_t>(i)] = text;
+void PrinterColumnBase::SetCell(int I, const QString& Text) {
+    if (I >= 1 && I <= MaxCells)
+        Cells_[static_cast<size_t>(I)] = Text;
 }
 
-void PrinterColumnBase::SetCellCount(int count) { m_cellCount = std::clamp(count, 0, kMaxCells); }
+void PrinterColumnBase::SetCellCount(int Count) { CellCount_ = std::clamp(Count, 0, MaxCells); }
 
-void PrinterColumnBase::MoveDown(int d) {
-    m_top += d;
-    m_headerBottom += d;
-    m_bodyBottom += d;
+void PrinterColumnBase::MoveDown(int D) {
+    Top_ += D;
+    HeaderBottom_ += D;
+    BodyBottom_ += D;
 }
 
-int PrinterColumnBase::MeasureCells(IPrinterCanvas& canvas) {
-    int widest = 0;
+int PrinterColumnBase::MeasureCells(IPrinterCanvas& Canvas) {
+    int Widest = 0;
     {
-        TFontScope scope(canvas, m_textFont);
-        for (int i = 1; i <= m_cellCount; ++i) {
-            const size_t k = static_cast<size_t>(i);
-            m_drawnExtents[k] = canvas.Measure(m_cells[k]);
-            widest = std::max(widest, m_drawnExtents[k].Width);
+        TFontScope Scope(Canvas, TextFont_);
+        for (int I = 1; I <= CellCount_; ++I) {
+            const size_t K = static_cast<size_t>(I);
+            DrawnExtents_[K] = Canvas.Measure(Cells_[K]);
+            Widest = std::max(Widest, DrawnExtents_[K].Width);
         }
     }
-    TFontScope scope(canvas, m_boldTextFont);
-    for (int i = 1; i <= m_cellCount; ++i) {
-        const size_t k = static_cast<size_t>(i);
-        if (m_cells[k].startsWith(QLatin1Char('*'))) {
-            m_drawnExtents[k] = canvas.Measure(m_cells[k].mid(1));
+    TFontScope Scope(Canvas, BoldTextFont_);
+    for (int I = 1; I <= CellCount_; ++I) {
+        const size_t K = static_cast<size_t>(I);
+        if (Cells_[K].startsWith(QLatin1Char('*'))) {
+            DrawnExtents_[K] = Canvas.Measure(Cells_[K].mid(1));
             // A bold total is drawn wider than its plain text was measured.
-            widest = std::max(widest, m_drawnExtents[k].Width);
+            Widest = std::max(Widest, DrawnExtents_[K].Width);
         }
     }
-    return widest;
+    return Widest;
 }
 
-void PrinterColumnBase::Draw(IPrinterCanvas& canvas, int offset) {
-    if (m_right < offset)
+void PrinterColumnBase::Draw(IPrinterCanvas& Canvas, int Offset) {
+    if (Right_ < Offset)
         return;
-    DrawHeader(canvas, offset);
-    DrawCells(canvas, offset);
-    DrawSeparators(canvas, offset);
-    DrawBorders(canvas, offset);
+    DrawHeader(Canvas, Offset);
+    DrawCells(Canvas, Offset);
+    DrawSeparators(Canvas, Offset);
+    DrawBorders(Canvas, Offset);
 }
 
-void PrinterColumnBase::DrawCells(IPrinterCanvas& canvas, int offset) {
-    if (m_rowSlots <= 0)
+void PrinterColumnBase::DrawCells(IPrinterCanvas& Canvas, int Offset) {
+    if (RowSlots_ <= 0)
         return;
-    const int m = (m_bodyBottom - m_headerBottom) / m_rowSlots;
-    for (int i = 1; i <= m_cellCount; ++i) {
-        const int r = i - 1;
-        QString text = m_cells[static_cast<size_t>(i)];
-        const bool bold = text.startsWith(QLatin1Char('*'));
-        if (bold)
-            text.remove(0, 1);
-        TFontScope scope(canvas, bold ? m_boldTextFont : m_textFont);
-        const TTextExtent extent = m_drawnExtents[static_cast<size_t>(i)];
-        int x = m_left + (m_right - m_left - extent.Width) / 2 - offset;
-        int y = m_headerBottom + r * m + (m - extent.Height) / 2;
-        TClipRect clip{m_left - offset, m_headerBottom + r * m, m_right - offset, m_headerBottom + (r + 1) * m};
-        if (i < m_cellCount && m_cells[static_cast<size_t>(i + 1)] == QLatin1String(">")) {
+    const int M = (BodyBottom_ - HeaderBottom_) / RowSlots_;
+    for (int I = 1; I <= CellCount_; ++I) {
+        const int R = I - 1;
+        QString Text = Cells_[static_cast<size_t>(I)];
+        const bool Bold = Text.startsWith(QLatin1Char('*'));
+        if (Bold)
+            Text.remove(0, 1);
+        TFontScope Scope(Canvas, Bold ? BoldTextFont_ : TextFont_);
+        const TTextExtent Extent = DrawnExtents_[static_cast<size_t>(I)];
+        int X = Left_ + (Right_ - Left_ - Extent.Width) / 2 - Offset;
+        int Y = HeaderBottom_ + R * M + (M - Extent.Height) / 2;
+        TClipRect Clip{Left_ - Offset, HeaderBottom_ + R * M, Right_ - Offset, HeaderBottom_ + (R + 1) * M};
+        if (I < CellCount_ && Cells_[static_cast<size_t>(I + 1)] == QLatin1String(">")) {
             // The cell spreads over the row below, which stays empty.
-            const int v = (2 * m - extent.Height) / 2;
-            y += v - extent.Height / 3;
-            clip.Top += v;
-            clip.Bottom += v;
+            const int V = (2 * M - Extent.Height) / 2;
+            Y += V - Extent.Height / 3;
+            Clip.Top += V;
+            Clip.Bottom += V;
         }
-        if (text.startsWith(QLatin1Char('!')) || text.startsWith(QLatin1Char('>')) || text.startsWith(QLatin1Char('?')))
-            text.remove(0, 1);
-        const int width = m_right - m_left;
-        if (extent.Width > width && EsteSumaFormatata(text)) {
-            text = SumaIncadrata(text, width, [&canvas](const QString& t) { return canvas.Measure(t).Width; });
-            x = m_left + (width - canvas.Measure(text).Width) / 2 - offset;
+        if (Text.startsWith(QLatin1Char('!')) || Text.startsWith(QLatin1Char('>')) || Text.startsWith(QLatin1Char('?')))
+            Text.remove(0, 1);
+        const int Width = Right_ - Left_;
+        if (Extent.Width > Width && EsteSumaFormatata(Text)) {
+            Text = SumaIncadrata(Text, Width, [&Canvas](const QString& T) { return Canvas.Measure(T).Width; });
+            X = Left_ + (Width - Canvas.Measure(Text).Width) / 2 - Offset;
         }
-        if (!text.isEmpty())
-            canvas.TextOutClipped(x, y, clip, text);
+        if (!Text.isEmpty())
+            Canvas.TextOutClipped(X, Y, Clip, Text);
     }
 }
 
-void PrinterColumnBase::DrawSeparators(IPrinterCanvas& canvas, int offset) {
-    if (m_rowSlots <= 0)
+void PrinterColumnBase::DrawSeparators(IPrinterCanvas& Canvas, int Offset) {
+    if (RowSlots_ <= 0)
         return;
-    const int m = (m_bodyBottom - m_headerBottom) / m_rowSlots;
-    for (int i = 1; i <= m_cellCount; ++i) {
-        const QString& cell = m_cells[static_cast<size_t>(i)];
-        if (cell.startsWith(QLatin1Char('!')))
+    const int M = (BodyBottom_ - HeaderBottom_) / RowSlots_;
+    for (int I = 1; I <= CellCount_; ++I) {
+        const QString& Cell = Cells_[static_cast<size_t>(I)];
+        if (Cell.startsWith(QLatin1Char('!')))
             continue;
-        const QString next = i < m_cellCount ? m_cells[static_cast<size_t>(i + 1)] : QString();
-        const bool thick = cell.startsWith(QLatin1Char('*')) || next.startsWith(QLatin1Char('*'));
-        TPenScope pen(canvas, thick ? m_thickPen : m_thinPen);
-        const int y = m_headerBottom + i * m;
-        canvas.Line(m_left - offset, y, m_right - offset, y);
+        const QString Next = I < CellCount_ ? Cells_[static_cast<size_t>(I + 1)] : QString();
+        const bool Thick = Cell.startsWith(QLatin1Char('*')) || Next.startsWith(QLatin1Char('*'));
+        TPenScope Pen(Canvas, Thick ? ThickPen_ : ThinPen_);
+        const int Y = HeaderBottom_ + I * M;
+        Canvas.Line(Left_ - Offset, Y, Right_ - Offset, Y);
     }
 }
 
-void PrinterColumnBase::SideLine(IPrinterCanvas& canvas, bool thick, int x, int y1, int y2) {
-    TPenScope pen(canvas, thick ? m_thickPen : m_thinPen);
-    canvas.Line(x, y1, x, y2);
+void PrinterColumnBase::SideLine(IPrinterCanvas& Canvas, bool Thick, int X, int Y1, int Y2) {
+    TPenScope Pen(Canvas, Thick ? ThickPen_ : ThinPen_);
+    Canvas.Line(X, Y1, X, Y2);
 }
 
-void PrinterColumnBase::DrawBorders(IPrinterCanvas& canvas, int offset) {
-    const int l = m_left - offset;
-    const int r = m_right - offset;
-    auto across = [&](int y) {
-        TPenScope pen(canvas, m_thickPen);
-        canvas.Line(l, y, r, y);
+void PrinterColumnBase::DrawBorders(IPrinterCanvas& Canvas, int Offset) {
+    const int L = Left_ - Offset;
+    const int R = Right_ - Offset;
+    auto Across = [&](int Y) {
+        TPenScope Pen(Canvas, ThickPen_);
+        Canvas.Line(L, Y, R, Y);
     };
-    if (m_borderBits & 1)
-        across(m_top);
-    if (m_borderBits & 2)
-        SideLine(canvas, m_leftThick, l, m_top, m_headerBottom);
-    if (m_borderBits & 4)
-        SideLine(canvas, m_rightThick, r, m_top, m_headerBottom);
-    if (m_borderBits & 8)
-        across(m_headerBottom);
-    if (m_borderBits & 16)
-        SideLine(canvas, m_leftThick, l, m_headerBottom, m_bodyBottom);
-    if (m_borderBits & 32)
-        SideLine(canvas, m_rightThick, r, m_headerBottom, m_bodyBottom);
-    if (m_borderBits & 64)
-        across(m_bodyBottom);
+    if (BorderBits_ & 1)
+        Across(Top_);
+    if (BorderBits_ & 2)
+        SideLine(Canvas, LeftThick_, L, Top_, HeaderBottom_);
+    if (BorderBits_ & 4)
+        SideLine(Canvas, RightThick_, R, Top_, HeaderBottom_);
+    if (BorderBits_ & 8)
+        Across(HeaderBottom_);
+    if (BorderBits_ & 16)
+        SideLine(Canvas, LeftThick_, L, HeaderBottom_, BodyBottom_);
+    if (BorderBits_ & 32)
+        SideLine(Canvas, RightThick_, R, HeaderBottom_, BodyBottom_);
+    if (BorderBits_ & 64)
+        Across(BodyBottom_);
 }
 
 } // namespace kpv

@@ -6,7 +6,7 @@
 //   '!', '>' and '?' are centred with the prefix and drawn without it.
 // Border bits: 1 header top, 2 header left, 4 header right, 8 header bottom, 16 body left,
 // 32 body right, 64 body bottom; top and bottom lines thick, sides thick by their flags.
-// A column holds at most kMaxCells row cells; more are not kept.
+// A column holds at most MaxCells row cells; more are not kept.
 #include "print/continuous/PrinterObject.h"
 
 #include <QString>
@@ -19,60 +19,60 @@ class PrinterInfo;
 
 class PrinterColumnBase : public PrinterObject {
 public:
-    static constexpr int kMaxCells = 70;
+    static constexpr int MaxCells = 70;
 
-    void Draw(IPrinterCanvas& canvas, int offset) override;
+    void Draw(IPrinterCanvas& Canvas, int Offset) override;
     // Sets the right edge from the header and the cells.
-    virtual void Measure(IPrinterCanvas& canvas, const PrinterInfo& info) = 0;
-    int Left() const override { return m_left; }
-    int Width() const override { return m_right - m_left; }
-    void MoveDown(int d) override;
+    virtual void Measure(IPrinterCanvas& Canvas, const PrinterInfo& Info) = 0;
+    int Left() const override { return Left_; }
+    int Width() const override { return Right_ - Left_; }
+    void MoveDown(int D) override;
 
-    const QString& Header() const { return m_cells[0]; }
-    void SetHeader(const QString& text) { m_cells[0] = text; }
-    // Row cell i, 1 .. kMaxCells (other indexes are ignored, or read as empty).
-    QString Cell(int i) const;
-    void SetCell(int i, const QString& text);
-    int CellCount() const { return m_cellCount; }
-    void SetCellCount(int count);
-    int RowSlots() const { return m_rowSlots; }
-    void SetRowSlots(int count) { m_rowSlots = count; }
-    int Right() const { return m_right; }
-    void SetRight(int right) { m_right = right; }
-    int Top() const { return m_top; }
-    int HeaderBottom() const { return m_headerBottom; }
-    int BodyBottom() const { return m_bodyBottom; }
+    const QString& Header() const { return Cells_[0]; }
+    void SetHeader(const QString& Text) { Cells_[0] = Text; }
+    // Row cell i, 1 .. MaxCells (other indexes are ignored, or read as empty).
+    QString Cell(int I) const;
+    void SetCell(int I, const QString& Text);
+    int CellCount() const { return CellCount_; }
+    void SetCellCount(int Count);
+    int RowSlots() const { return RowSlots_; }
+    void SetRowSlots(int Count) { RowSlots_ = Count; }
+    int Right() const { return Right_; }
+    void SetRight(int Right) { Right_ = Right; }
+    int Top() const { return Top_; }
+    int HeaderBottom() const { return HeaderBottom_; }
+    int BodyBottom() const { return BodyBottom_; }
 
 protected:
-    PrinterColumnBase(int borderBits, bool leftThick, bool rightThick, const TPrinterPen* thickPen,
-                      const TPrinterPen* thinPen, int topUnits, int headerBottomUnits, int bodyBottomUnits, int left,
-                      int firstRight, const PrinterInfo& info, const TPrinterFont* headerFont);
+    PrinterColumnBase(int BorderBits, bool LeftThick, bool RightThick, const TPrinterPen* ThickPen,
+                      const TPrinterPen* ThinPen, int TopUnits, int HeaderBottomUnits, int BodyBottomUnits, int Left,
+                      int FirstRight, const PrinterInfo& Info, const TPrinterFont* HeaderFont);
 
-    virtual void DrawHeader(IPrinterCanvas& canvas, int offset) = 0;
+    virtual void DrawHeader(IPrinterCanvas& Canvas, int Offset) = 0;
     // Measures the row cells once for the sheets to come; returns the widest in the text font,
     // as stored (prefixes included).
-    int MeasureCells(IPrinterCanvas& canvas);
+    int MeasureCells(IPrinterCanvas& Canvas);
 
-    const TPrinterFont* m_headerFont;
-    const TPrinterFont* m_textFont;
-    const TPrinterFont* m_boldTextFont;
-    int m_top, m_headerBottom, m_bodyBottom;
-    int m_left, m_right;
+    const TPrinterFont* HeaderFont_;
+    const TPrinterFont* TextFont_;
+    const TPrinterFont* BoldTextFont_;
+    int Top_, HeaderBottom_, BodyBottom_;
+    int Left_, Right_;
 
 private:
-    void DrawCells(IPrinterCanvas& canvas, int offset);
-    void DrawSeparators(IPrinterCanvas& canvas, int offset);
-    void DrawBorders(IPrinterCanvas& canvas, int offset);
-    void SideLine(IPrinterCanvas& canvas, bool thick, int x, int y1, int y2);
+    void DrawCells(IPrinterCanvas& Canvas, int Offset);
+    void DrawSeparators(IPrinterCanvas& Canvas, int Offset);
+    void DrawBorders(IPrinterCanvas& Canvas, int Offset);
+    void SideLine(IPrinterCanvas& Canvas, bool Thick, int X, int Y1, int Y2);
 
-    int m_borderBits;
-    bool m_leftThick, m_rightThick;
-    const TPrinterPen* m_thickPen;
-    const TPrinterPen* m_thinPen;
-    std::array<QString, kMaxCells + 1> m_cells;
-    std::array<TTextExtent, kMaxCells + 1> m_drawnExtents; // as drawn: '*' cells bold, without it
-    int m_cellCount = 0;
-    int m_rowSlots;
+    int BorderBits_;
+    bool LeftThick_, RightThick_;
+    const TPrinterPen* ThickPen_;
+    const TPrinterPen* ThinPen_;
+    std::array<QString, MaxCells + 1> Cells_;
+    std::array<TTextExtent, MaxCells + 1> DrawnExtents_; // as drawn: '*' cells bold, without it
+    int CellCount_ = 0;
+    int RowSlots_;
 };
 
 } // namespace kpv

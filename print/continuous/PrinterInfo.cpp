@@ -31,16 +31,16 @@ std::optional<int>& CachedResolution() { return Servicii().Parte<TRezolutieImpri
 } // namespace
 
 void LoadPrinterResolution() {
-    auto settings = OpenPrinterSettings();
-    settings->beginGroup(kGeneral);
-    const QString text = settings->value(QStringLiteral("Resolution")).toString();
-    int value = -2;
+    auto Settings = OpenPrinterSettings();
+    Settings->beginGroup(kGeneral);
+    const QString Text = Settings->value(QStringLiteral("Resolution")).toString();
+    int Value = -2;
     try {
-        value = ParseDecimal(text);
+        Value = ParseDecimal(Text);
     } catch (const std::runtime_error&) {
-        settings->setValue(QStringLiteral("Resolution"), QStringLiteral("-2"));
+        Settings->setValue(QStringLiteral("Resolution"), QStringLiteral("-2"));
     }
-    CachedResolution() = value;
+    CachedResolution() = Value;
 }
 
 int PrinterResolution() {
@@ -49,199 +49,199 @@ int PrinterResolution() {
     return *CachedResolution();
 }
 
-TPrinterEntry ChooseDefaultPrinter(IPrinterSystem& printers) {
-    if (const auto records = printers.DefaultPrinterRecords()) {
-        if (records->empty())
+TPrinterEntry ChooseDefaultPrinter(IPrinterSystem& Printers) {
+    if (const auto Records = Printers.DefaultPrinterRecords()) {
+        if (Records->empty())
             throw EPrintFail("PrinterInfo::Create needs larger array");
-        if (records->size() > 1)
+        if (Records->size() > 1)
             throw EPrintFail("PrinterInfo::Create found more then one Default Printer !");
-        return records->front();
+        return Records->front();
     }
-    const std::vector<TPrinterEntry> local = printers.LocalPrinters();
-    if (local.empty())
+    const std::vector<TPrinterEntry> Local = Printers.LocalPrinters();
+    if (Local.empty())
         throw EPrintFail("PrinterInfo::Logica de imprimanta specifica Windows 2000/NT a esuat. Exista vreo imprimanta "
                          "configurata si accesibila utilizatorului curent?");
-    const std::optional<QString> systemDefault = printers.SystemDefaultPrinter();
-    if (!systemDefault)
+    const std::optional<QString> SystemDefault = Printers.SystemDefaultPrinter();
+    if (!SystemDefault)
         throw EPrintFail("Nu pot bloca memoria necesara acestui proces");
-    const TPrinterEntry* chosen = nullptr;
-    for (const TPrinterEntry& p : local) {
-        if (!p.DefaultAttribute && p.Name != *systemDefault)
+    const TPrinterEntry* Chosen = nullptr;
+    for (const TPrinterEntry& P : Local) {
+        if (!P.DefaultAttribute && P.Name != *SystemDefault)
             continue;
-        if (chosen)
+        if (Chosen)
             throw EPrintFail("PrinterInfo::Logica de imprimanta specifica Windows 2000 a gasit cel putin 2 imprimante "
                              "implicite. Imprimarea nu poate continua!");
-        chosen = &p;
+        Chosen = &P;
     }
-    if (chosen)
-        return *chosen;
-    if (local.size() == 1)
-        return local.front();
-    throw EPrintFail("PrinterInfo::Din " + std::to_string(local.size()) +
+    if (Chosen)
+        return *Chosen;
+    if (Local.size() == 1)
+        return Local.front();
+    throw EPrintFail("PrinterInfo::Din " + std::to_string(Local.size()) +
                      " imprimante identificate nici una nu pare a fi implicita.");
 }
 
-PrinterInfo::PrinterInfo(IPrinterSystem& printers, IDialogService& messages)
-    : m_printers(printers), m_messages(messages) {
+PrinterInfo::PrinterInfo(IPrinterSystem& Printers, IDialogService& Messages)
+    : Printers_(Printers), Messages_(Messages) {
     ReadSettings();
-    m_thickPen.Width = kThickPen[static_cast<size_t>(m_type)];
-    m_thinPen.Width = 0;
-    Use(ChooseDefaultPrinter(printers), true);
+    ThickPen_.Width = kThickPen[static_cast<size_t>(Type_)];
+    ThinPen_.Width = 0;
+    Use(ChooseDefaultPrinter(Printers), true);
 }
 
 PrinterInfo::~PrinterInfo() = default;
 
-void PrinterInfo::SelectPrinter(const TPrinterEntry& printer) { Use(printer, false); }
+void PrinterInfo::SelectPrinter(const TPrinterEntry& Printer) { Use(Printer, false); }
 
-void PrinterInfo::Use(const TPrinterEntry& printer, bool announce) {
-    m_printer = printer;
+void PrinterInfo::Use(const TPrinterEntry& Printer, bool Announce) {
+    Printer_ = Printer;
     PrepareDeviceMode();
-    const auto context = m_printers.CreateInformationContext(m_printer, m_mode);
-    if (!context)
+    const auto Context = Printers_.CreateInformationContext(Printer_, Mode_);
+    if (!Context)
         throw EPrintFail("PrinterInfo::Create Could not create Information Context");
-    m_c = 0; // fonts and scales start from the whole height
-    Measure(*context);
-    CreateFonts(announce);
-    m_k = ScaleV(1000) * m_logPixelsX / m_logPixelsY;
-    m_c = ScaleV(m_delta) / 10;
-    m_h -= m_c;
+    C_ = 0; // fonts and scales start from the whole height
+    Measure(*Context);
+    CreateFonts(Announce);
+    K_ = ScaleV(1000) * LogPixelsX_ / LogPixelsY_;
+    C_ = ScaleV(Delta_) / 10;
+    H_ -= C_;
 }
 
 void PrinterInfo::ReadSettings() {
-    auto settings = OpenPrinterSettings();
-    settings->beginGroup(kGeneral);
-    m_customFont = ReadYesNoSetting(*settings, QStringLiteral("CustomFont"), false);
-    m_landscape = ReadYesNoSetting(*settings, QStringLiteral("Landscape"), true);
-    m_printerSize = ReadTextSetting(*settings, QStringLiteral("PrinterSize"), QStringLiteral("A4"));
-    m_delta = ReadIntSetting(*settings, QStringLiteral("Delta la stanga"), 0);
-    m_laser = ReadIntSetting(*settings, QStringLiteral("Laser"), 0);
-    settings->endGroup();
+    auto Settings = OpenPrinterSettings();
+    Settings->beginGroup(kGeneral);
+    CustomFont_ = ReadYesNoSetting(*Settings, QStringLiteral("CustomFont"), false);
+    Landscape_ = ReadYesNoSetting(*Settings, QStringLiteral("Landscape"), true);
+    PrinterSize_ = ReadTextSetting(*Settings, QStringLiteral("PrinterSize"), QStringLiteral("A4"));
+    Delta_ = ReadIntSetting(*Settings, QStringLiteral("Delta la stanga"), 0);
+    Laser_ = ReadIntSetting(*Settings, QStringLiteral("Laser"), 0);
+    Settings->endGroup();
 
-    QString typeText = settings->value(QStringLiteral("TipDocument")).toString();
-    if (typeText.isEmpty())
-        typeText = QStringLiteral("0");
-    StoreSetting(*settings, QStringLiteral("TipDocument"), typeText);
-    StoreSetting(*settings, QStringLiteral("DefaultDocumwnt"), QStringLiteral("0"));
-    const int type = ParseDecimal(typeText);
-    if (type < 0 || type > 6)
+    QString TypeText = Settings->value(QStringLiteral("TipDocument")).toString();
+    if (TypeText.isEmpty())
+        TypeText = QStringLiteral("0");
+    StoreSetting(*Settings, QStringLiteral("TipDocument"), TypeText);
+    StoreSetting(*Settings, QStringLiteral("DefaultDocumwnt"), QStringLiteral("0"));
+    const int Type = ParseDecimal(TypeText);
+    if (Type < 0 || Type > 6)
         throw std::runtime_error("Nu cunosc tipul documentului");
-    m_paperWidth = (type >= 5 ? 2900 : kPaperWidth[static_cast<size_t>(type)]) + m_delta;
-    m_type = type >= 5 ? 0 : type;
+    PaperWidth_ = (Type >= 5 ? 2900 : kPaperWidth[static_cast<size_t>(Type)]) + Delta_;
+    Type_ = Type >= 5 ? 0 : Type;
 }
 
 void PrinterInfo::PrepareDeviceMode() {
-    if (m_laser == 1) {
-        m_mode.PaperSize = m_printerSize == QLatin1String("A3") ? TDeviceMode::PaperA3 : TDeviceMode::PaperA4;
-        m_mode.Landscape = m_landscape;
-        m_mode.PaperWidth = 0;
-        m_mode.PaperLength = 0;
-        m_mode.PrintQuality.reset();
-        m_mode.Monochrome = false;
+    if (Laser_ == 1) {
+        Mode_.PaperSize = PrinterSize_ == QLatin1String("A3") ? TDeviceMode::PaperA3 : TDeviceMode::PaperA4;
+        Mode_.Landscape = Landscape_;
+        Mode_.PaperWidth = 0;
+        Mode_.PaperLength = 0;
+        Mode_.PrintQuality.reset();
+        Mode_.Monochrome = false;
         return;
     }
-    m_mode.PaperSize = TDeviceMode::PaperUser;
-    m_mode.Landscape = true;
-    m_mode.PaperLength = 500;
-    m_mode.PaperWidth = m_paperWidth;
-    m_mode.PrintQuality = PrinterResolution();
-    m_mode.Monochrome = true;
+    Mode_.PaperSize = TDeviceMode::PaperUser;
+    Mode_.Landscape = true;
+    Mode_.PaperLength = 500;
+    Mode_.PaperWidth = PaperWidth_;
+    Mode_.PrintQuality = PrinterResolution();
+    Mode_.Monochrome = true;
 }
 
-void PrinterInfo::Measure(const IPrinterCanvas& context) {
-    m_pageWidth = context.HorzRes();
-    m_h = context.VertRes() - m_c;
-    m_logPixelsX = context.LogPixelsX();
-    m_logPixelsY = context.LogPixelsY();
+void PrinterInfo::Measure(const IPrinterCanvas& Context) {
+    PageWidth_ = Context.HorzRes();
+    H_ = Context.VertRes() - C_;
+    LogPixelsX_ = Context.LogPixelsX();
+    LogPixelsY_ = Context.LogPixelsY();
     // A context that reports no resolution would divide by zero below.
-    if (m_logPixelsY <= 0)
+    if (LogPixelsY_ <= 0)
         throw EPrintFail("PrinterInfo::Create Could not create Information Context");
 }
 
-int PrinterInfo::ScaleV(int n) const { return static_cast<int>(int64_t(n) * m_h * 48109 / 15780000); }
+int PrinterInfo::ScaleV(int N) const { return static_cast<int>(int64_t(N) * H_ * 48109 / 15780000); }
 
-int PrinterInfo::ScaleH(int n) const {
-    int product = 0;
-    if (__builtin_mul_overflow(n, m_k, &product))
+int PrinterInfo::ScaleH(int N) const {
+    int Product = 0;
+    if (__builtin_mul_overflow(N, K_, &Product))
         throw std::overflow_error("Integer overflow");
-    return product / 1000;
+    return Product / 1000;
 }
 
-int PrinterInfo::RowSlots() const { return kRowSlots[static_cast<size_t>(m_type)]; }
+int PrinterInfo::RowSlots() const { return kRowSlots[static_cast<size_t>(Type_)]; }
 
-void PrinterInfo::CreateFonts(bool announce) {
-    const int t = m_type;
-    auto pick = [t](std::array<int, 5> values) { return values[static_cast<size_t>(t)]; };
-    auto font = [](const QString& face, int weight, int height, int escapement = 0) {
-        return TPrinterFont{face, weight, height, escapement};
+void PrinterInfo::CreateFonts(bool Announce) {
+    const int T = Type_;
+    auto Pick = [T](std::array<int, 5> Values) { return Values[static_cast<size_t>(T)]; };
+    auto Font = [](const QString& Face, int Weight, int Height, int Escapement = 0) {
+        return TPrinterFont{Face, Weight, Height, Escapement};
     };
-    const int sv4 = ScaleV(4);
-    m_heading = font(kTimes, 700, ScaleV(pick({12, 10, 12, 12, 12})));
+    const int Sv4 = ScaleV(4);
+    Heading_ = Font(kTimes, 700, ScaleV(Pick({12, 10, 12, 12, 12})));
     {
-        TCustomFont record(QStringLiteral("Font Text"));
-        if (m_customFont) {
-            if (announce)
-                m_messages.AskWithCaption("Pondix 2001", "Ups! Custom-fonturile nu sunt disponibile inca!",
+        TCustomFont Record(QStringLiteral("Font Text"));
+        if (CustomFont_) {
+            if (Announce)
+                Messages_.AskWithCaption("Pondix 2001", "Ups! Custom-fonturile nu sunt disponibile inca!",
                                           TMessageKind::Error, ButtonOk);
         } else {
-            record.TypeFace = kTimes;
-            record.Size = 3;
-            record.Bold = false;
-            record.Italic = false;
-            m_text = font(t == 4 ? kTahoma : kTimes, 400,
-                          pick({sv4, ScaleV(3), ScaleV(52) / 10, ScaleV(36) / 10, ScaleV(58) / 10}));
+            Record.TypeFace = kTimes;
+            Record.Size = 3;
+            Record.Bold = false;
+            Record.Italic = false;
+            Text_ = Font(T == 4 ? kTahoma : kTimes, 400,
+                          Pick({Sv4, ScaleV(3), ScaleV(52) / 10, ScaleV(36) / 10, ScaleV(58) / 10}));
         }
     }
-    m_boldText = font(kTimes, 700, pick({sv4, ScaleV(3), ScaleV(52) / 10, ScaleV(36) / 10, ScaleV(52) / 10}));
-    m_columnHeader = font(kTimes, t == 4 ? 0 : 700,
-                          pick({sv4, ScaleV(7) / 2, ScaleV(52) / 10, ScaleV(42) / 10, ScaleV(52) / 10}));
-    m_rotatedHeader = font(t == 4 ? kTahoma : kTimes, t == 4 ? 0 : 700,
-                           pick({sv4, ScaleV(7) / 2, ScaleV(52) / 10, ScaleV(42) / 10, ScaleV(62) / 10}), 900);
-    m_smallBold = font(kTimes, 700, ScaleV(6));
-    m_title = font(kTimes, 700, ScaleV(pick({20, 18, 20, 20, 20})));
-    m_subtitle = font(kTimes, 400, ScaleV(11));
+    BoldText_ = Font(kTimes, 700, Pick({Sv4, ScaleV(3), ScaleV(52) / 10, ScaleV(36) / 10, ScaleV(52) / 10}));
+    ColumnHeader_ = Font(kTimes, T == 4 ? 0 : 700,
+                          Pick({Sv4, ScaleV(7) / 2, ScaleV(52) / 10, ScaleV(42) / 10, ScaleV(52) / 10}));
+    RotatedHeader_ = Font(T == 4 ? kTahoma : kTimes, T == 4 ? 0 : 700,
+                           Pick({Sv4, ScaleV(7) / 2, ScaleV(52) / 10, ScaleV(42) / 10, ScaleV(62) / 10}), 900);
+    SmallBold_ = Font(kTimes, 700, ScaleV(6));
+    Title_ = Font(kTimes, 700, ScaleV(Pick({20, 18, 20, 20, 20})));
+    Subtitle_ = Font(kTimes, 400, ScaleV(11));
 }
 
-std::unique_ptr<IPrinterCanvas> PrinterInfo::CreateSheetDC(const char* failure) {
-    auto context = m_printers.CreateDeviceContext(m_printer, m_mode);
-    if (!context)
-        throw EPrintFail(failure);
-    return context;
+std::unique_ptr<IPrinterCanvas> PrinterInfo::CreateSheetDC(const char* Failure) {
+    auto Context = Printers_.CreateDeviceContext(Printer_, Mode_);
+    if (!Context)
+        throw EPrintFail(Failure);
+    return Context;
 }
 
 std::unique_ptr<IPrinterCanvas> PrinterInfo::CreateA4DC() { return CreateSheetDC("PrinterInfo::Create Could not create A4DC"); }
 
 std::unique_ptr<IPrinterCanvas> PrinterInfo::CreateA3DC() {
-    m_mode.Landscape = true;
-    m_mode.PaperSize = TDeviceMode::PaperA3;
+    Mode_.Landscape = true;
+    Mode_.PaperSize = TDeviceMode::PaperA3;
     return CreateSheetDC("PrinterInfo::Create Could not create A3DC");
 }
 
-std::unique_ptr<IPrinterCanvas> PrinterInfo::CreateLengthDC(int length, bool retry) {
-    if (m_laser == 1) {
-        if (m_type == 2)
+std::unique_ptr<IPrinterCanvas> PrinterInfo::CreateLengthDC(int Length, bool Retry) {
+    if (Laser_ == 1) {
+        if (Type_ == 2)
             return CreateA4DC();
-        if (m_type == 0 || m_type == 1)
+        if (Type_ == 0 || Type_ == 1)
             return CreateA3DC();
-        throw std::runtime_error("Nu cunosc TipDocument " + std::to_string(m_type) + " (Laser)");
+        throw std::runtime_error("Nu cunosc TipDocument " + std::to_string(Type_) + " (Laser)");
     }
     // Every refused length is tried again a tenth of a millimetre longer, within a bound:
     // a driver that refuses every length must not hang the print.
-    const int attempts = retry ? kMaxLengthRetries : 1;
-    for (int i = 0; i < attempts; ++i, ++length) {
-        m_mode.PaperSize = TDeviceMode::PaperUser;
-        m_mode.PaperLength = retry ? length : length * 10;
-        m_mode.PaperWidth = m_paperWidth;
-        m_mode.Monochrome = true;
-        auto context = m_printers.CreateDeviceContext(m_printer, m_mode);
-        if (context) {
-            Measure(*context);
-            m_k = ScaleV(1000) * m_logPixelsX / m_logPixelsY;
-            return context;
+    const int Attempts = Retry ? MaxLengthRetries : 1;
+    for (int I = 0; I < Attempts; ++I, ++Length) {
+        Mode_.PaperSize = TDeviceMode::PaperUser;
+        Mode_.PaperLength = Retry ? Length : Length * 10;
+        Mode_.PaperWidth = PaperWidth_;
+        Mode_.Monochrome = true;
+        auto Context = Printers_.CreateDeviceContext(Printer_, Mode_);
+        if (Context) {
+            Measure(*Context);
+            K_ = ScaleV(1000) * LogPixelsX_ / LogPixelsY_;
+            return Context;
         }
-        if (!retry)
+        if (!Retry)
             break;
     }
-    throw EPrintFail("Nu pot genera DC cu lungimea " + std::to_string(retry ? length - 1 : length));
+    throw EPrintFail("Nu pot genera DC cu lungimea " + std::to_string(Retry ? Length - 1 : Length));
 }
 
 } // namespace kpv

@@ -31,85 +31,85 @@ int PrinterResolution();
 void LoadPrinterResolution();
 
 // The printer the spooler counts as the default one.
-TPrinterEntry ChooseDefaultPrinter(IPrinterSystem& printers);
+TPrinterEntry ChooseDefaultPrinter(IPrinterSystem& Printers);
 
 class PrinterInfo {
 public:
     // A CreateLengthDC with retry tries at most this many lengths.
-    static constexpr int kMaxLengthRetries = 1000;
+    static constexpr int MaxLengthRetries = 1000;
 
-    PrinterInfo(IPrinterSystem& printers, IDialogService& messages);
+    PrinterInfo(IPrinterSystem& Printers, IDialogService& Messages);
     ~PrinterInfo();
 
     // Prints on printer instead: prepares its device mode, measures it and makes the fonts
     // anew (the settings stay as read). Errors as at creation.
-    void SelectPrinter(const TPrinterEntry& printer);
+    void SelectPrinter(const TPrinterEntry& Printer);
     PrinterInfo(const PrinterInfo&) = delete;
     PrinterInfo& operator=(const PrinterInfo&) = delete;
 
     // n page units in vertical pixels: n * H * 48109 div 15780000 (64-bit products).
-    int ScaleV(int n) const;
+    int ScaleV(int N) const;
     // n page units in horizontal pixels: n * K div 1000 (32-bit; overflow throws).
-    int ScaleH(int n) const;
+    int ScaleH(int N) const;
 
     // A context on continuous paper of the given length (tenths of a millimetre with retry,
     // millimetres without; 0 the printer's own length), or on A4/A3 sheets with "Laser" 1.
     // With retry a refused length is tried again a tenth of a millimetre longer. Remeasures
     // the device; the fonts stay.
-    std::unique_ptr<IPrinterCanvas> CreateLengthDC(int length, bool retry);
+    std::unique_ptr<IPrinterCanvas> CreateLengthDC(int Length, bool Retry);
     std::unique_ptr<IPrinterCanvas> CreateA4DC();
     std::unique_ptr<IPrinterCanvas> CreateA3DC();
 
     // Fonts (nullptr for a font not made: the text font with "CustomFont" on) and pens.
-    const TPrinterFont* BoldTextFont() const { return Font(m_boldText); }
-    const TPrinterFont* HeadingFont() const { return Font(m_heading); }
-    const TPrinterFont* TitleFont() const { return Font(m_title); }
-    const TPrinterFont* SubtitleFont() const { return Font(m_subtitle); }
-    const TPrinterFont* ColumnHeaderFont() const { return Font(m_columnHeader); }
-    const TPrinterFont* RotatedHeaderFont() const { return Font(m_rotatedHeader); }
-    const TPrinterFont* TextFont() const { return Font(m_text); }
-    const TPrinterFont* SmallBoldFont() const { return Font(m_smallBold); }
-    const TPrinterPen* ThickPen() const { return &m_thickPen; }
-    const TPrinterPen* ThinPen() const { return &m_thinPen; }
+    const TPrinterFont* BoldTextFont() const { return Font(BoldText_); }
+    const TPrinterFont* HeadingFont() const { return Font(Heading_); }
+    const TPrinterFont* TitleFont() const { return Font(Title_); }
+    const TPrinterFont* SubtitleFont() const { return Font(Subtitle_); }
+    const TPrinterFont* ColumnHeaderFont() const { return Font(ColumnHeader_); }
+    const TPrinterFont* RotatedHeaderFont() const { return Font(RotatedHeader_); }
+    const TPrinterFont* TextFont() const { return Font(Text_); }
+    const TPrinterFont* SmallBoldFont() const { return Font(SmallBold_); }
+    const TPrinterPen* ThickPen() const { return &ThickPen_; }
+    const TPrinterPen* ThinPen() const { return &ThinPen_; }
 
-    const TPrinterEntry& Printer() const { return m_printer; }
-    const TDeviceMode& DeviceMode() const { return m_mode; }
-    int PageWidth() const { return m_pageWidth; }
-    int H() const { return m_h; }
-    int LogPixelsX() const { return m_logPixelsX; }
-    int LogPixelsY() const { return m_logPixelsY; }
-    int K() const { return m_k; }
-    int C() const { return m_c; }
-    int DocumentType() const { return m_type; }   // 5 and 6 read as 0
+    const TPrinterEntry& Printer() const { return Printer_; }
+    const TDeviceMode& DeviceMode() const { return Mode_; }
+    int PageWidth() const { return PageWidth_; }
+    int H() const { return H_; }
+    int LogPixelsX() const { return LogPixelsX_; }
+    int LogPixelsY() const { return LogPixelsY_; }
+    int K() const { return K_; }
+    int C() const { return C_; }
+    int DocumentType() const { return Type_; }   // 5 and 6 read as 0
     int RowSlots() const;                         // default row slots of a column
-    int PaperWidth() const { return m_paperWidth; }
-    int Delta() const { return m_delta; }
-    int Laser() const { return m_laser; }
-    bool Landscape() const { return m_landscape; }
-    const QString& PrinterSize() const { return m_printerSize; }
-    bool CustomFont() const { return m_customFont; }
+    int PaperWidth() const { return PaperWidth_; }
+    int Delta() const { return Delta_; }
+    int Laser() const { return Laser_; }
+    bool Landscape() const { return Landscape_; }
+    const QString& PrinterSize() const { return PrinterSize_; }
+    bool CustomFont() const { return CustomFont_; }
 
 private:
-    static const TPrinterFont* Font(const std::optional<TPrinterFont>& f) { return f ? &*f : nullptr; }
+    static const TPrinterFont* Font(const std::optional<TPrinterFont>& F) { return F ? &*F : nullptr; }
     void ReadSettings();
-    void Use(const TPrinterEntry& printer, bool announce);
+    void Use(const TPrinterEntry& Printer, bool Announce);
     void PrepareDeviceMode();
-    void Measure(const IPrinterCanvas& context);
-    void CreateFonts(bool announce);
-    std::unique_ptr<IPrinterCanvas> CreateSheetDC(const char* failure);
+    void Measure(const IPrinterCanvas& Context);
+    void CreateFonts(bool Announce);
+    std::unique_ptr<IPrinterCanvas> CreateSheetDC(const char* Failure);
 
-    IPrinterSystem& m_printers;
-    IDialogService& m_messages;
-    TPrinterEntry m_printer;
-    TDeviceMode m_mode;
-    int m_pageWidth = 0, m_h = 0, m_logPixelsX = 1, m_logPixelsY = 1;
-    std::optional<TPrinterFont> m_boldText, m_heading, m_title, m_subtitle, m_columnHeader, m_rotatedHeader, m_text,
-        m_smallBold;
-    TPrinterPen m_thickPen, m_thinPen;
-    int m_k = 0, m_type = 0, m_paperWidth = 0, m_delta = 0, m_c = 0, m_laser = 0;
-    QString m_printerSize;
-    bool m_landscape = true;
-    bool m_customFont = false;
+    IPrinterSystem& Printers_;
+    IDialogService& Messages_;
+    TPrinterEntry Printer_;
+    TDeviceMode Mode_;
+    int PageWidth_ = 0, H_ = 0, LogPixelsX_ = 1, LogPixelsY_ = 1;
+    std::optional<TPrinterFont> BoldText_, Heading_, Title_, Subtitle_, ColumnHeader_, RotatedHeader_, Text_,
+        SmallBold_;
+    TPrinterPen ThickPen_, ThinPen_;
+    int K_ = 0, Type_ = 0, PaperWidth_ = 0, Delta_ = 0, C_ = 0, Laser_ = 0;
+    QString PrinterSize_;
+    bool Landscape_ = true;
+    bool CustomFont_ = false;
 };
 
 } // namespace kpv

@@ -4,20 +4,20 @@
 
 namespace kpv {
 
-PrinterLabel::PrinterLabel(const QString& text, const TPrinterFont* font, int x, int yUnits, const PrinterInfo& info,
-                           IPrinterCanvas& canvas)
-    : X(x), m_font(font), m_y(info.ScaleV(yUnits)), m_text(text) {
-    TFontScope scope(canvas, m_font);
-    const TTextExtent extent = canvas.Measure(m_text);
-    m_width = extent.Width;
-    m_height = extent.Height;
+PrinterLabel::PrinterLabel(const QString& Text, const TPrinterFont* Font, int Left, int YUnits, const PrinterInfo& Info,
+                           IPrinterCanvas& Canvas)
+    : X(Left), Font_(Font), Y_(Info.ScaleV(YUnits)), Text_(Text) {
+    TFontScope Scope(Canvas, Font_);
+    const TTextExtent Extent = Canvas.Measure(Text_);
+    Width_ = Extent.Width;
+    Height_ = Extent.Height;
 }
 
-void PrinterLabel::Draw(IPrinterCanvas& canvas, int offset) {
-    if (X + m_width < offset)
+void PrinterLabel::Draw(IPrinterCanvas& Canvas, int Offset) {
+    if (X + Width_ < Offset)
         return;
-    TFontScope scope(canvas, m_font);
-    canvas.TextOut(X - offset, m_y, m_text);
+    TFontScope Scope(Canvas, Font_);
+    Canvas.TextOut(X - Offset, Y_, Text_);
 }
 
 } // namespace kpv

@@ -11,25 +11,25 @@ class PrinterInfo;
 
 class PrinterLabel : public PrinterObject {
 public:
-    PrinterLabel(const QString& text, const TPrinterFont* font, int x, int yUnits, const PrinterInfo& info,
-                 IPrinterCanvas& canvas);
+    PrinterLabel(const QString& Text, const TPrinterFont* Font, int X, int YUnits, const PrinterInfo& Info,
+                 IPrinterCanvas& Canvas);
 
-    void Draw(IPrinterCanvas& canvas, int offset) override;
+    void Draw(IPrinterCanvas& Canvas, int Offset) override;
     int Left() const override { return X; }
-    int Width() const override { return m_width; }
-    void MoveDown(int d) override { m_y += d; }
+    int Width() const override { return Width_; }
+    void MoveDown(int D) override { Y_ += D; }
 
     int X;
-    int Y() const { return m_y; }
-    int TextHeight() const { return m_height; }
-    const QString& Text() const { return m_text; }
+    int Y() const { return Y_; }
+    int TextHeight() const { return Height_; }
+    const QString& Text() const { return Text_; }
 
 private:
-    const TPrinterFont* m_font;
-    int m_y;
-    int m_width = 0;
-    int m_height = 0;
-    QString m_text;
+    const TPrinterFont* Font_;
+    int Y_;
+    int Width_ = 0;
+    int Height_ = 0;
+    QString Text_;
 };
 
 } // namespace kpv

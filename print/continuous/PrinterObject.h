@@ -12,25 +12,25 @@ namespace kpv {
 class PrinterObject {
 public:
     virtual ~PrinterObject() = default;
-    virtual void Draw(IPrinterCanvas& canvas, int offset) = 0;
+    virtual void Draw(IPrinterCanvas& Canvas, int Offset) = 0;
     virtual int Left() const = 0;
     virtual int Width() const = 0;
     // Moves every vertical position of the object down by d pixels.
-    virtual void MoveDown(int d) = 0;
+    virtual void MoveDown(int D) = 0;
 };
 
 class PrinterObjectList {
 public:
-    template <class T> T* Add(std::unique_ptr<T> object) {
-        T* raw = object.get();
-        m_items.push_back(std::move(object));
-        return raw;
+    template <class T> T* Add(std::unique_ptr<T> Object) {
+        T* Raw = Object.get();
+        Items_.push_back(std::move(Object));
+        return Raw;
     }
-    PrinterObject* Items(int index) const { return m_items.at(static_cast<size_t>(index)).get(); }
-    int Count() const { return static_cast<int>(m_items.size()); }
+    PrinterObject* Items(int Index) const { return Items_.at(static_cast<size_t>(Index)).get(); }
+    int Count() const { return static_cast<int>(Items_.size()); }
 
 private:
-    std::vector<std::unique_ptr<PrinterObject>> m_items;
+    std::vector<std::unique_ptr<PrinterObject>> Items_;
 };
 
 } // namespace kpv

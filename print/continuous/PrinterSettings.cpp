@@ -8,49 +8,49 @@ std::unique_ptr<QSettings> OpenPrinterSettings() {
     return std::make_unique<QSettings>(QSettings::UserScope, QStringLiteral("Brevok"), QStringLiteral("Pondix 2000"));
 }
 
-void StoreSetting(QSettings& settings, const QString& key, const QVariant& value) {
-    if (!settings.contains(key) || settings.value(key).toString() != value.toString())
-        settings.setValue(key, value);
+void StoreSetting(QSettings& Settings, const QString& Key, const QVariant& Value) {
+    if (!Settings.contains(Key) || Settings.value(Key).toString() != Value.toString())
+        Settings.setValue(Key, Value);
 }
 
-int ParseDecimal(const QString& text) {
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == QLatin1Char(' '))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
-        negative = text[i++] == QLatin1Char('-');
-    const qsizetype first = i;
-    int64_t value = 0;
-    for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i) {
-        value = value * 10 + (text[i].unicode() - '0');
-        if (value > int64_t(INT32_MAX) + 1)
+int ParseDecimal(const QString& Text) {
+    qsizetype I = 0;
+    while (I < Text.size() && Text[I] == QLatin1Char(' '))
+        ++I;
+    bool Negative = false;
+    if (I < Text.size() && (Text[I] == QLatin1Char('-') || Text[I] == QLatin1Char('+')))
+        Negative = Text[I++] == QLatin1Char('-');
+    const qsizetype First = I;
+    int64_t Value = 0;
+    for (; I < Text.size() && Text[I] >= QLatin1Char('0') && Text[I] <= QLatin1Char('9'); ++I) {
+        Value = Value * 10 + (Text[I].unicode() - '0');
+        if (Value > int64_t(INT32_MAX) + 1)
             break;
     }
-    const int64_t signedValue = negative ? -value : value;
-    if (i == first || i != text.size() || signedValue < INT32_MIN || signedValue > INT32_MAX)
-        throw std::runtime_error("'" + text.toStdString() + "' is not a valid integer value");
-    return static_cast<int>(signedValue);
+    const int64_t SignedValue = Negative ? -Value : Value;
+    if (I == First || I != Text.size() || SignedValue < INT32_MIN || SignedValue > INT32_MAX)
+        throw std::runtime_error("'" + Text.toStdString() + "' is not a valid integer value");
+    return static_cast<int>(SignedValue);
 }
 
-QString ReadTextSetting(QSettings& settings, const QString& key, const QString& absent) {
-    const QString text = settings.contains(key) ? settings.value(key).toString() : absent;
-    StoreSetting(settings, key, text);
-    return text;
+QString ReadTextSetting(QSettings& Settings, const QString& Key, const QString& Absent) {
+    const QString Text = Settings.contains(Key) ? Settings.value(Key).toString() : Absent;
+    StoreSetting(Settings, Key, Text);
+    return Text;
 }
 
-int ReadIntSetting(QSettings& settings, const QString& key, int absent) {
-    if (!settings.contains(key)) {
-        StoreSetting(settings, key, QString::number(absent));
-        return absent;
+int ReadIntSetting(QSettings& Settings, const QString& Key, int Absent) {
+    if (!Settings.contains(Key)) {
+        StoreSetting(Settings, Key, QString::number(Absent));
+        return Absent;
     }
-    return ParseDecimal(settings.value(key).toString());
+    return ParseDecimal(Settings.value(Key).toString());
 }
 
-bool ReadYesNoSetting(QSettings& settings, const QString& key, bool absent) {
-    const bool value = settings.contains(key) ? settings.value(key).toString() == QLatin1String("Da") : absent;
-    StoreSetting(settings, key, YesNo(value));
-    return value;
+bool ReadYesNoSetting(QSettings& Settings, const QString& Key, bool Absent) {
+    const bool Value = Settings.contains(Key) ? Settings.value(Key).toString() == QLatin1String("Da") : Absent;
+    StoreSetting(Settings, Key, YesNo(Value));
+    return Value;
 }
 
 } // namespace kpv

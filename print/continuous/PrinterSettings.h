@@ -17,18 +17,18 @@ namespace kpv {
 std::unique_ptr<QSettings> OpenPrinterSettings();
 
 // Writes value unless the entry already holds it (so repeated prints leave the file alone).
-void StoreSetting(QSettings& settings, const QString& key, const QVariant& value);
+void StoreSetting(QSettings& Settings, const QString& Key, const QVariant& Value);
 
 // A decimal integer as text: optional blanks, an optional sign, digits, within 32 bits.
-int ParseDecimal(const QString& text);
+int ParseDecimal(const QString& Text);
 
 // The value's text when present, else `absent` is written and returned.
-QString ReadTextSetting(QSettings& settings, const QString& key, const QString& absent);
+QString ReadTextSetting(QSettings& Settings, const QString& Key, const QString& Absent);
 // A decimal number stored as text, written back; `absent` is written when it is missing.
-int ReadIntSetting(QSettings& settings, const QString& key, int absent);
+int ReadIntSetting(QSettings& Settings, const QString& Key, int Absent);
 // "Da" (exactly) is on, any other text off; "Da" or "Nu" is written back.
-bool ReadYesNoSetting(QSettings& settings, const QString& key, bool absent);
+bool ReadYesNoSetting(QSettings& Settings, const QString& Key, bool Absent);
 
-inline QString YesNo(bool value) { return value ? QStringLiteral("Da") : QStringLiteral("Nu"); }
+inline QString YesNo(bool Value) { return Value ? QStringLiteral("Da") : QStringLiteral("Nu"); }
 
 } // namespace kpv

@@ -14,8 +14,8 @@ namespace kpv {
 
 namespace {
 
-std::unique_ptr<TFrontEndColumn> ColumnFor(TVokTipDeDateColoana kind) {
-    switch (kind) {
+std::unique_ptr<TFrontEndColumn> ColumnFor(TVokTipDeDateColoana Kind) {
+    switch (Kind) {
     case atCurrency:
         return std::make_unique<TFrontEndCurrencyColumn>();
     case atInteger:
@@ -33,71 +33,71 @@ std::unique_ptr<TFrontEndColumn> ColumnFor(TVokTipDeDateColoana kind) {
     throw std::runtime_error("Nu cunosc tipul coloanei!");
 }
 
-QVariant ValueFor(TVokTipDeDateColoana kind, const TVokValoareDate& v) {
-    switch (kind) {
+QVariant ValueFor(TVokTipDeDateColoana Kind, const TVokValoareDate& V) {
+    switch (Kind) {
     case atCurrency:
-        return QVariant::fromValue<qlonglong>(v.GetCurrency());
+        return QVariant::fromValue<qlonglong>(V.GetCurrency());
     case atInteger:
-        return QVariant::fromValue<qlonglong>(v.GetInteger());
+        return QVariant::fromValue<qlonglong>(V.GetInteger());
     case atIntegerDouaZecimale:
-        return QVariant::fromValue<qlonglong>(v.GetIntegerDouaZecimale());
+        return QVariant::fromValue<qlonglong>(V.GetIntegerDouaZecimale());
     case atDataScurtFaraAn:
-        return QString::fromStdString(FormatDateDayMonth(v.GetDataScurtFaraAn()));
+        return QString::fromStdString(FormatDateDayMonth(V.GetDataScurtFaraAn()));
     case atDataScurtCuAn:
-        return QString::fromStdString(FormatDateShort(v.GetDataScurtCuAn()));
+        return QString::fromStdString(FormatDateShort(V.GetDataScurtCuAn()));
     case atDataLung:
-        return QString::fromStdString(FormatDateLongRo(v.GetDataLung()));
+        return QString::fromStdString(FormatDateLongRo(V.GetDataLung()));
     default:
-        return v.GetString();
+        return V.GetString();
     }
 }
 
 } // namespace
 
-std::unique_ptr<TFrontEndTable> BuildFrontEndTable(TVokVirtualGrid& grid) {
-    auto table = std::make_unique<TFrontEndTable>();
-    table->BigTitle = grid.TitluMare;
-    table->SmallTitle = grid.TitluMic;
-    table->HeaderLine1 = (grid.AntetLinia1 + QLatin1Char(' ') + grid.AntetLinia2).trimmed();
-    table->HeaderLine2 = grid.AntetLinia3;
-    table->Signatures = {TSignature{grid.InfoSemnaturi_func1, grid.InfoSemnaturi_nume1},
-                         TSignature{grid.InfoSemnaturi_func2, grid.InfoSemnaturi_nume2},
-                         TSignature{grid.InfoSemnaturi_func3, grid.InfoSemnaturi_nume3}};
-    const TVokVirtualGridColumns& columns = grid.Coloane();
-    for (int c = 0; c < columns.Count(); ++c) {
-        const TVokVirtualGridColumn* source = columns.Items(c);
-        TFrontEndColumn* column = table->Columns().Add(ColumnFor(source->TipDeDate()));
-        column->Caption = source->NumeColoana();
-        column->Umbrella1 = source->Umbrela1();
-        column->Umbrella2 = source->Umbrela2();
+std::unique_ptr<TFrontEndTable> BuildFrontEndTable(TVokVirtualGrid& Grid) {
+    auto Table = std::make_unique<TFrontEndTable>();
+    Table->BigTitle = Grid.TitluMare;
+    Table->SmallTitle = Grid.TitluMic;
+    Table->HeaderLine1 = (Grid.AntetLinia1 + QLatin1Char(' ') + Grid.AntetLinia2).trimmed();
+    Table->HeaderLine2 = Grid.AntetLinia3;
+    Table->Signatures = {TSignature{Grid.InfoSemnaturi_func1, Grid.InfoSemnaturi_nume1},
+                         TSignature{Grid.InfoSemnaturi_func2, Grid.InfoSemnaturi_nume2},
+                         TSignature{Grid.InfoSemnaturi_func3, Grid.InfoSemnaturi_nume3}};
+    const TVokVirtualGridColumns& Columns = Grid.Coloane();
+    for (int C = 0; C < Columns.Count(); ++C) {
+        const TVokVirtualGridColumn* Source = Columns.Items(C);
+        TFrontEndColumn* Column = Table->Columns().Add(ColumnFor(Source->TipDeDate()));
+        Column->Caption = Source->NumeColoana();
+        Column->Umbrella1 = Source->Umbrela1();
+        Column->Umbrella2 = Source->Umbrela2();
     }
-    if (!grid.OnGetCellValue)
+    if (!Grid.OnGetCellValue)
         throw std::runtime_error("Nu stiu extrage datele din tabel");
-    for (int r = 0; r < grid.Linii().Count(); ++r) {
-        table->Columns().AppendRow();
-        for (int c = 0; c < columns.Count(); ++c) {
-            TVokValoareDate value;
-            grid.GetCellValue(grid.Linii().Items(r), c, value);
-            table->SetValue(c, r, ValueFor(columns.Items(c)->TipDeDate(), value));
+    for (int R = 0; R < Grid.Linii().Count(); ++R) {
+        Table->Columns().AppendRow();
+        for (int C = 0; C < Columns.Count(); ++C) {
+            TVokValoareDate Value;
+            Grid.GetCellValue(Grid.Linii().Items(R), C, Value);
+            Table->SetValue(C, R, ValueFor(Columns.Items(C)->TipDeDate(), Value));
         }
     }
-    return table;
+    return Table;
 }
 
 TContinuousGridPrint::TContinuousGridPrint() = default;
 
-TContinuousGridPrint::TContinuousGridPrint(IPrinterSystem& printers, IPageChooser& pages, IDialogService& messages)
-    : m_printers(&printers), m_pages(&pages), m_messages(&messages) {}
+TContinuousGridPrint::TContinuousGridPrint(IPrinterSystem& Printers, IPageChooser& Pages, IDialogService& Messages)
+    : Printers_(&Printers), Pages_(&Pages), Messages_(&Messages) {}
 
 TContinuousGridPrint::~TContinuousGridPrint() = default;
 
-void TContinuousGridPrint::PrintContinuous(TVokVirtualGrid& grid) {
-    std::unique_ptr<TFrontEndTable> table = BuildFrontEndTable(grid);
-    TQtPrinterSystem ownPrinters(TintaTiparire());
-    TSelectPageChooser ownPages;
-    TContinuousServices services{m_printers ? *m_printers : ownPrinters, m_pages ? *m_pages : ownPages,
-                                 m_messages ? *m_messages : MesajeTiparire()};
-    table->Print(services);
+void TContinuousGridPrint::PrintContinuous(TVokVirtualGrid& Grid) {
+    std::unique_ptr<TFrontEndTable> Table = BuildFrontEndTable(Grid);
+    TQtPrinterSystem OwnPrinters(TintaTiparire());
+    TSelectPageChooser OwnPages;
+    TContinuousServices Services{Printers_ ? *Printers_ : OwnPrinters, Pages_ ? *Pages_ : OwnPages,
+                                 Messages_ ? *Messages_ : MesajeTiparire()};
+    Table->Print(Services);
 }
 
 void InstallContinuousPrint() {

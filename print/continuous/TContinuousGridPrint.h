@@ -16,7 +16,7 @@ namespace kpv {
 class IPageChooser;
 class IPrinterSystem;
 
-std::unique_ptr<TFrontEndTable> BuildFrontEndTable(TVokVirtualGrid& grid);
+std::unique_ptr<TFrontEndTable> BuildFrontEndTable(TVokVirtualGrid& Grid);
 
 class TContinuousGridPrint : public IPrintContinuous {
 public:
@@ -24,15 +24,15 @@ public:
     // dialog and the printing messages (MesajeTiparire), taken at each print.
     TContinuousGridPrint();
     // Services of the caller's (not owned).
-    TContinuousGridPrint(IPrinterSystem& printers, IPageChooser& pages, IDialogService& messages);
+    TContinuousGridPrint(IPrinterSystem& Printers, IPageChooser& Pages, IDialogService& Messages);
     ~TContinuousGridPrint() override;
 
-    void PrintContinuous(TVokVirtualGrid& grid) override;
+    void PrintContinuous(TVokVirtualGrid& Grid) override;
 
 private:
-    IPrinterSystem* m_printers = nullptr;
-    IPageChooser* m_pages = nullptr;
-    IDialogService* m_messages = nullptr;
+    IPrinterSystem* Printers_ = nullptr;
+    IPageChooser* Pages_ = nullptr;
+    IDialogService* Messages_ = nullptr;
 };
 
 // At the statement program's start: reads the print quality setting and installs the

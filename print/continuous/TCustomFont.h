@@ -8,7 +8,7 @@ namespace kpv {
 
 class TCustomFont {
 public:
-    explicit TCustomFont(const QString& name);
+    explicit TCustomFont(const QString& Name);
     ~TCustomFont();
     TCustomFont(const TCustomFont&) = delete;
     TCustomFont& operator=(const TCustomFont&) = delete;

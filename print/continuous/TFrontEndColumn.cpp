@@ -5,22 +5,22 @@
 
 namespace kpv {
 
-QString TFrontEndInt64Column::DisplayText(int row) const {
-    return QString::fromStdString(FormatNumberByCode(FormatCode(), AsInt64(row)));
+QString TFrontEndInt64Column::DisplayText(int Row) const {
+    return QString::fromStdString(FormatNumberByCode(FormatCode(), AsInt64(Row)));
 }
 
-QString TFrontEndCurrencyColumn::DisplayText(int row) const {
-    return QString::fromStdString(FormatCurrencyRo(2, Number(row)));
+QString TFrontEndCurrencyColumn::DisplayText(int Row) const {
+    return QString::fromStdString(FormatCurrencyRo(2, Number(Row)));
 }
 
-TFrontEndColumn* TFrontEndColumnSet::Add(std::unique_ptr<TFrontEndColumn> column) {
-    m_columns.push_back(std::move(column));
-    return m_columns.back().get();
+TFrontEndColumn* TFrontEndColumnSet::Add(std::unique_ptr<TFrontEndColumn> Column) {
+    Columns_.push_back(std::move(Column));
+    return Columns_.back().get();
 }
 
 void TFrontEndColumnSet::AppendRow() {
-    for (auto& column : m_columns)
-        column->AppendRow();
+    for (auto& Column : Columns_)
+        Column->AppendRow();
 }
 
 } // namespace kpv

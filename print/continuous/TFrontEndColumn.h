@@ -26,29 +26,29 @@ public:
     bool Flag1 = false;
     bool Flag2 = false;
 
-    virtual int RowCount() const { return static_cast<int>(m_cells.size()); }
-    virtual QVariant GetValue(int row) const = 0;
-    virtual void SetValue(int row, const QVariant& value) = 0;
-    virtual void AppendRow() { m_cells.push_back(DefaultCell()); }
+    virtual int RowCount() const { return static_cast<int>(Cells_.size()); }
+    virtual QVariant GetValue(int Row) const = 0;
+    virtual void SetValue(int Row, const QVariant& Value) = 0;
+    virtual void AppendRow() { Cells_.push_back(DefaultCell()); }
     virtual bool IsNumeric() const = 0;
-    virtual QString DisplayText(int row) const = 0;
-    virtual int64_t AsInt64(int row) const = 0;
+    virtual QString DisplayText(int Row) const = 0;
+    virtual int64_t AsInt64(int Row) const = 0;
 
 protected:
     virtual QString DefaultCell() const = 0;
-    const QString& CellText(int row) const { return m_cells.at(static_cast<size_t>(row)); }
-    void SetCellText(int row, const QString& text) { m_cells.at(static_cast<size_t>(row)) = text; }
+    const QString& CellText(int Row) const { return Cells_.at(static_cast<size_t>(Row)); }
+    void SetCellText(int Row, const QString& Text) { Cells_.at(static_cast<size_t>(Row)) = Text; }
 
 private:
-    std::vector<QString> m_cells;
+    std::vector<QString> Cells_;
 };
 
 class TFrontEndStringColumn : public TFrontEndColumn {
 public:
-    QVariant GetValue(int row) const override { return CellText(row); }
-    void SetValue(int row, const QVariant& value) override { SetCellText(row, value.toString()); }
+    QVariant GetValue(int Row) const override { return CellText(Row); }
+    void SetValue(int Row, const QVariant& Value) override { SetCellText(Row, Value.toString()); }
     bool IsNumeric() const override { return false; }
-    QString DisplayText(int row) const override { return CellText(row); }
+    QString DisplayText(int Row) const override { return CellText(Row); }
     int64_t AsInt64(int) const override { return 0; }
 
 protected:
@@ -58,19 +58,19 @@ protected:
 // A 64-bit integer kept as its decimal text.
 class TFrontEndNumberColumn : public TFrontEndColumn {
 public:
-    QVariant GetValue(int row) const override { return Number(row); }
-    void SetValue(int row, const QVariant& value) override { SetCellText(row, QString::number(value.toLongLong())); }
+    QVariant GetValue(int Row) const override { return Number(Row); }
+    void SetValue(int Row, const QVariant& Value) override { SetCellText(Row, QString::number(Value.toLongLong())); }
     bool IsNumeric() const override { return true; }
 
 protected:
     QString DefaultCell() const override { return QStringLiteral("0"); }
-    qlonglong Number(int row) const { return CellText(row).toLongLong(); }
+    qlonglong Number(int Row) const { return CellText(Row).toLongLong(); }
 };
 
 class TFrontEndInt64Column : public TFrontEndNumberColumn {
 public:
-    QString DisplayText(int row) const override;
-    int64_t AsInt64(int row) const override { return Number(row); }
+    QString DisplayText(int Row) const override;
+    int64_t AsInt64(int Row) const override { return Number(Row); }
 
 protected:
     virtual int FormatCode() const { return 0; }
@@ -83,22 +83,22 @@ protected:
 
 class TFrontEndCurrencyColumn : public TFrontEndNumberColumn {
 public:
-    QString DisplayText(int row) const override;
+    QString DisplayText(int Row) const override;
     int64_t AsInt64(int) const override { return 0; }
 };
 
 // The columns in order; owns them.
 class TFrontEndColumnSet {
 public:
-    TFrontEndColumn* Add(std::unique_ptr<TFrontEndColumn> column);
-    int Count() const { return static_cast<int>(m_columns.size()); }
-    TFrontEndColumn* Items(int index) const { return m_columns.at(static_cast<size_t>(index)).get(); }
-    void Swap(int a, int b) { std::swap(m_columns.at(static_cast<size_t>(a)), m_columns.at(static_cast<size_t>(b))); }
+    TFrontEndColumn* Add(std::unique_ptr<TFrontEndColumn> Column);
+    int Count() const { return static_cast<int>(Columns_.size()); }
+    TFrontEndColumn* Items(int Index) const { return Columns_.at(static_cast<size_t>(Index)).get(); }
+    void Swap(int A, int B) { std::swap(Columns_.at(static_cast<size_t>(A)), Columns_.at(static_cast<size_t>(B))); }
     // One default cell more in every column.
     void AppendRow();
 
 private:
-    std::vector<std::unique_ptr<TFrontEndColumn>> m_columns;
+    std::vector<std::unique_ptr<TFrontEndColumn>> Columns_;
 };
 
 } // namespace kpv

@@ -3,61 +3,61 @@
 namespace kpv {
 
 void TFrontEndTable::OrderColumns() {
-    int last = -1;
-    for (int c = 0; c < m_columns.Count(); ++c)
-        if (m_columns.Items(c)->IsNumeric())
-            last = c;
-    if (last < 2)
+    int Last = -1;
+    for (int C = 0; C < Columns_.Count(); ++C)
+        if (Columns_.Items(C)->IsNumeric())
+            Last = C;
+    if (Last < 2)
         return;
-    for (bool swapped = true; swapped;) {
-        swapped = false;
-        for (int c = 1; c <= last; ++c)
-            if (!m_columns.Items(c)->IsNumeric() && m_columns.Items(c - 1)->IsNumeric()) {
-                m_columns.Swap(c - 1, c);
-                swapped = true;
+    for (bool Swapped = true; Swapped;) {
+        Swapped = false;
+        for (int C = 1; C <= Last; ++C)
+            if (!Columns_.Items(C)->IsNumeric() && Columns_.Items(C - 1)->IsNumeric()) {
+                Columns_.Swap(C - 1, C);
+                Swapped = true;
             }
     }
 }
 
-TPrintTableData TFrontEndTable::BuildPrintData(IDialogService* messages) {
+TPrintTableData TFrontEndTable::BuildPrintData(IDialogService* Messages) {
     OrderColumns();
-    const int count = m_columns.Count();
-    int firstNumeric = 0;
-    while (firstNumeric < count && !m_columns.Items(firstNumeric)->IsNumeric())
-        ++firstNumeric;
-    int totals = 0;
-    for (int c = firstNumeric; c < count && dynamic_cast<TFrontEndInt64Column*>(m_columns.Items(c)); ++c)
-        m_columns.Items(c)->TotalSlot = 100 + totals++;
+    const int Count = Columns_.Count();
+    int FirstNumeric = 0;
+    while (FirstNumeric < Count && !Columns_.Items(FirstNumeric)->IsNumeric())
+        ++FirstNumeric;
+    int Totals = 0;
+    for (int C = FirstNumeric; C < Count && dynamic_cast<TFrontEndInt64Column*>(Columns_.Items(C)); ++C)
+        Columns_.Items(C)->TotalSlot = 100 + Totals++;
 
-    TPrintTableData data;
-    data.FirstNumeric = firstNumeric;
-    const int rows = count > 0 ? m_columns.Items(0)->RowCount() : 0;
-    for (int c = 0; c < count; ++c) {
-        const TFrontEndColumn* column = m_columns.Items(c);
-        data.Headers.push_back({column->Caption + QLatin1Char('|') + column->Umbrella1 + QLatin1Char('|') +
-                                    column->Umbrella2,
-                                int(column->Flag1) + 10 * int(column->Flag2)});
-        std::vector<QString> texts;
-        texts.reserve(static_cast<size_t>(rows));
-        for (int r = 0; r < rows; ++r)
-            texts.push_back(column->DisplayText(r));
-        data.Matrix.push_back(std::move(texts));
+    TPrintTableData Data;
+    Data.FirstNumeric = FirstNumeric;
+    const int Rows = Count > 0 ? Columns_.Items(0)->RowCount() : 0;
+    for (int C = 0; C < Count; ++C) {
+        const TFrontEndColumn* Column = Columns_.Items(C);
+        Data.Headers.push_back({Column->Caption + QLatin1Char('|') + Column->Umbrella1 + QLatin1Char('|') +
+                                    Column->Umbrella2,
+                                int(Column->Flag1) + 10 * int(Column->Flag2)});
+        std::vector<QString> Texts;
+        Texts.reserve(static_cast<size_t>(Rows));
+        for (int R = 0; R < Rows; ++R)
+            Texts.push_back(Column->DisplayText(R));
+        Data.Matrix.push_back(std::move(Texts));
     }
-    data.Totals = TSmartBloc(totals, messages);
-    data.Totals.SetRowCount(rows + 1);
-    for (int k = 0; k < totals; ++k) {
-        data.Totals.SetCell(k, 0, 0); // value type: integers with thousands separators
-        for (int r = 0; r < rows; ++r)
-            data.Totals.SetCell(k, r + 1, m_columns.Items(firstNumeric + k)->AsInt64(r));
+    Data.Totals = TSmartBloc(Totals, Messages);
+    Data.Totals.SetRowCount(Rows + 1);
+    for (int K = 0; K < Totals; ++K) {
+        Data.Totals.SetCell(K, 0, 0); // value type: integers with thousands separators
+        for (int R = 0; R < Rows; ++R)
+            Data.Totals.SetCell(K, R + 1, Columns_.Items(FirstNumeric + K)->AsInt64(R));
     }
-    data.BigTitle = BigTitle;
-    data.SmallTitle = SmallTitle;
-    data.HeaderLine1 = HeaderLine1;
-    data.HeaderLine2 = HeaderLine2;
-    data.Signatures = Signatures;
-    return data;
+    Data.BigTitle = BigTitle;
+    Data.SmallTitle = SmallTitle;
+    Data.HeaderLine1 = HeaderLine1;
+    Data.HeaderLine2 = HeaderLine2;
+    Data.Signatures = Signatures;
+    return Data;
 }
 
-void TFrontEndTable::Print(TContinuousServices& services) { PrintTable(BuildPrintData(&services.Messages), services); }
+void TFrontEndTable::Print(TContinuousServices& Services) { PrintTable(BuildPrintData(&Services.Messages), Services); }
 
 } // namespace kpv

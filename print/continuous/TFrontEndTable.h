@@ -22,17 +22,17 @@ public:
     QString HeaderLine2;
     std::array<TSignature, 3> Signatures;
 
-    TFrontEndColumnSet& Columns() { return m_columns; }
-    void SetValue(int column, int row, const QVariant& value) { m_columns.Items(column)->SetValue(row, value); }
+    TFrontEndColumnSet& Columns() { return Columns_; }
+    void SetValue(int Column, int Row, const QVariant& Value) { Columns_.Items(Column)->SetValue(Row, Value); }
 
     // messages shows the totals block's misuse notice (nullptr: none).
-    TPrintTableData BuildPrintData(IDialogService* messages = nullptr);
-    void Print(TContinuousServices& services);
+    TPrintTableData BuildPrintData(IDialogService* Messages = nullptr);
+    void Print(TContinuousServices& Services);
 
 private:
     void OrderColumns();
 
-    TFrontEndColumnSet m_columns;
+    TFrontEndColumnSet Columns_;
 };
 
 } // namespace kpv

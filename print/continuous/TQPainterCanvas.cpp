@@ -10,169 +10,169 @@ namespace kpv {
 
 namespace {
 
-std::runtime_error CannotStart(const QString& name) {
-    return std::runtime_error("Imprimanta nu a putut incepe lucrarea \"" + name.toStdString() + "\"");
+std::runtime_error CannotStart(const QString& Name) {
+    return std::runtime_error("Imprimanta nu a putut incepe lucrarea \"" + Name.toStdString() + "\"");
 }
 
 } // namespace
 
-TSharedDocument::TSharedDocument(std::function<std::unique_ptr<QPrinter>()> factory) : m_factory(std::move(factory)) {}
+TSharedDocument::TSharedDocument(std::function<std::unique_ptr<QPrinter>()> Factory) : Factory_(std::move(Factory)) {}
 
 TSharedDocument::~TSharedDocument() { End(); }
 
 void TSharedDocument::End() {
-    if (m_painter.isActive())
-        m_painter.end();
+    if (Painter_.isActive())
+        Painter_.end();
 }
 
-QPainter& TSharedDocument::StartJob(const QPrinter& model, const QString& name) {
-    if (m_painter.isActive()) {
+QPainter& TSharedDocument::StartJob(const QPrinter& Model, const QString& Name) {
+    if (Painter_.isActive()) {
         // A file takes another paper size from the next page on.
-        m_printer->setPageLayout(model.pageLayout());
-        m_printer->newPage();
-        return m_painter;
+        Printer_->setPageLayout(Model.pageLayout());
+        Printer_->newPage();
+        return Painter_;
     }
-    m_printer = m_factory ? m_factory() : nullptr;
-    if (!m_printer)
-        throw CannotStart(name);
-    m_printer->setResolution(model.resolution());
-    m_printer->setColorMode(model.colorMode());
-    m_printer->setPageLayout(model.pageLayout());
-    m_printer->setDocName(name);
-    if (!m_painter.begin(m_printer.get()))
-        throw CannotStart(name);
-    return m_painter;
+    Printer_ = Factory_ ? Factory_() : nullptr;
+    if (!Printer_)
+        throw CannotStart(Name);
+    Printer_->setResolution(Model.resolution());
+    Printer_->setColorMode(Model.colorMode());
+    Printer_->setPageLayout(Model.pageLayout());
+    Printer_->setDocName(Name);
+    if (!Painter_.begin(Printer_.get()))
+        throw CannotStart(Name);
+    return Painter_;
 }
 
 void TSharedDocument::NewPage() {
-    if (m_painter.isActive())
-        m_printer->newPage();
+    if (Painter_.isActive())
+        Printer_->newPage();
 }
 
-TQPainterCanvas::TQPainterCanvas(std::unique_ptr<QPrinter> printer,
-                                 std::function<std::unique_ptr<QPrinter>()> nextJob,
-                                 std::shared_ptr<TSharedDocument> shared)
+TQPainterCanvas::TQPainterCanvas(std::unique_ptr<QPrinter> Printer,
+                                 std::function<std::unique_ptr<QPrinter>()> NextJob,
+                                 std::shared_ptr<TSharedDocument> Shared)
     // The context's own font until another is selected: a 12-point cell.
-    : TPrinterCanvasBase(TPrinterFont{QString(), 400, std::max(printer->logicalDpiY() / 6, 1), 0}, TPrinterPen{0}),
-      m_printer(std::move(printer)), m_nextJob(std::move(nextJob)), m_shared(std::move(shared)) {}
+    : TPrinterCanvasBase(TPrinterFont{QString(), 400, std::max(Printer->logicalDpiY() / 6, 1), 0}, TPrinterPen{0}),
+      Printer_(std::move(Printer)), NextJob_(std::move(NextJob)), Shared_(std::move(Shared)) {}
 
 TQPainterCanvas::~TQPainterCanvas() {
-    if (m_painter.isActive())
-        m_painter.end();
+    if (Painter_.isActive())
+        Painter_.end();
 }
 
-int TQPainterCanvas::HorzRes() const { return m_printer->width(); }
-int TQPainterCanvas::VertRes() const { return m_printer->height(); }
-int TQPainterCanvas::LogPixelsX() const { return m_printer->logicalDpiX(); }
-int TQPainterCanvas::LogPixelsY() const { return m_printer->logicalDpiY(); }
+int TQPainterCanvas::HorzRes() const { return Printer_->width(); }
+int TQPainterCanvas::VertRes() const { return Printer_->height(); }
+int TQPainterCanvas::LogPixelsX() const { return Printer_->logicalDpiX(); }
+int TQPainterCanvas::LogPixelsY() const { return Printer_->logicalDpiY(); }
 
-const QFont& TQPainterCanvas::QtFont(const TPrinterFont& font) {
-    const auto key = std::make_tuple(font.Face, font.Weight, font.Height);
-    if (auto it = m_fonts.find(key); it != m_fonts.end())
-        return it->second;
-    QFont qfont;
-    if (!font.Face.isEmpty())
-        qfont.setFamily(font.Face);
-    qfont.setWeight(font.Weight == 0 ? QFont::Normal : static_cast<QFont::Weight>(font.Weight));
-    qfont.setHintingPreference(QFont::PreferNoHinting);
+const QFont& TQPainterCanvas::QtFont(const TPrinterFont& Font) {
+    const auto Key = std::make_tuple(Font.Face, Font.Weight, Font.Height);
+    if (auto It = Fonts_.find(Key); It != Fonts_.end())
+        return It->second;
+    QFont Qfont;
+    if (!Font.Face.isEmpty())
+        Qfont.setFamily(Font.Face);
+    Qfont.setWeight(Font.Weight == 0 ? QFont::Normal : static_cast<QFont::Weight>(Font.Weight));
+    Qfont.setHintingPreference(QFont::PreferNoHinting);
     // The largest pixel size whose cell is not higher than asked.
-    auto cell = [&](int pixels) {
-        qfont.setPixelSize(pixels);
-        const QFontMetrics metrics(qfont, m_printer.get());
-        return metrics.ascent() + metrics.descent();
+    auto Cell = [&](int Pixels) {
+        Qfont.setPixelSize(Pixels);
+        const QFontMetrics Metrics(Qfont, Printer_.get());
+        return Metrics.ascent() + Metrics.descent();
     };
-    int low = 1, high = std::max(font.Height, 1);
-    while (low < high) {
-        const int mid = (low + high + 1) / 2;
-        if (cell(mid) <= font.Height)
-            low = mid;
+    int Low = 1, High = std::max(Font.Height, 1);
+    while (Low < High) {
+        const int Mid = (Low + High + 1) / 2;
+        if (Cell(Mid) <= Font.Height)
+            Low = Mid;
         else
-            high = mid - 1;
+            High = Mid - 1;
     }
-    qfont.setPixelSize(low);
-    return m_fonts.emplace(key, qfont).first->second;
+    Qfont.setPixelSize(Low);
+    return Fonts_.emplace(Key, Qfont).first->second;
 }
 
-TTextExtent TQPainterCanvas::Measure(const QString& text) {
-    const QFontMetrics metrics(QtFont(*SelectedFont()), m_printer.get());
-    return {metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent()};
+TTextExtent TQPainterCanvas::Measure(const QString& Text) {
+    const QFontMetrics Metrics(QtFont(*SelectedFont()), Printer_.get());
+    return {Metrics.horizontalAdvance(Text), Metrics.ascent() + Metrics.descent()};
 }
 
-void TQPainterCanvas::Text(int x, int y, const QString& text) {
-    const QFont& font = QtFont(*SelectedFont());
-    QPainter& painter = *m_active;
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    const int ascent = QFontMetrics(font, m_printer.get()).ascent();
-    const int escapement = SelectedFont()->Escapement;
-    if (escapement == 0) {
-        painter.drawText(x, y + ascent, text);
+void TQPainterCanvas::Text(int X, int Y, const QString& Text) {
+    const QFont& Font = QtFont(*SelectedFont());
+    QPainter& Painter = *Active_;
+    Painter.setFont(Font);
+    Painter.setPen(Qt::black);
+    const int Ascent = QFontMetrics(Font, Printer_.get()).ascent();
+    const int Escapement = SelectedFont()->Escapement;
+    if (Escapement == 0) {
+        Painter.drawText(X, Y + Ascent, Text);
         return;
     }
-    painter.save();
-    painter.translate(x, y);
-    painter.rotate(-escapement / 10.0);
-    painter.drawText(0, ascent, text);
-    painter.restore();
+    Painter.save();
+    Painter.translate(X, Y);
+    Painter.rotate(-Escapement / 10.0);
+    Painter.drawText(0, Ascent, Text);
+    Painter.restore();
 }
 
-void TQPainterCanvas::TextOut(int x, int y, const QString& text) {
+void TQPainterCanvas::TextOut(int X, int Y, const QString& Str) {
     if (Painting())
-        Text(x, y, text);
+        Text(X, Y, Str);
 }
 
-void TQPainterCanvas::TextOutClipped(int x, int y, const TClipRect& clip, const QString& text) {
+void TQPainterCanvas::TextOutClipped(int X, int Y, const TClipRect& Clip, const QString& Str) {
     if (!Painting())
         return;
-    m_active->save();
-    m_active->setClipRect(QRect(clip.Left, clip.Top, clip.Right - clip.Left, clip.Bottom - clip.Top));
-    Text(x, y, text);
-    m_active->restore();
+    Active_->save();
+    Active_->setClipRect(QRect(Clip.Left, Clip.Top, Clip.Right - Clip.Left, Clip.Bottom - Clip.Top));
+    Text(X, Y, Str);
+    Active_->restore();
 }
 
-void TQPainterCanvas::Line(int x1, int y1, int x2, int y2) {
+void TQPainterCanvas::Line(int X1, int Y1, int X2, int Y2) {
     if (!Painting())
         return;
-    QPen pen(Qt::black);
-    pen.setWidth(SelectedPen()->Width);
-    pen.setCapStyle(Qt::SquareCap);
-    m_active->setPen(pen);
-    m_active->drawLine(x1, y1, x2, y2);
+    QPen Pen(Qt::black);
+    Pen.setWidth(SelectedPen()->Width);
+    Pen.setCapStyle(Qt::SquareCap);
+    Active_->setPen(Pen);
+    Active_->drawLine(X1, Y1, X2, Y2);
 }
 
-void TQPainterCanvas::StartDoc(const QString& name) {
-    m_pages = 0;
-    if (m_shared) {
-        m_active = &m_shared->StartJob(*m_printer, name);
+void TQPainterCanvas::StartDoc(const QString& Name) {
+    Pages_ = 0;
+    if (Shared_) {
+        Active_ = &Shared_->StartJob(*Printer_, Name);
         return;
     }
-    if (m_jobs++ > 0) {
-        std::unique_ptr<QPrinter> next = m_nextJob ? m_nextJob() : nullptr;
-        if (!next)
-            throw CannotStart(name);
-        m_printer = std::move(next);
+    if (Jobs_++ > 0) {
+        std::unique_ptr<QPrinter> Next = NextJob_ ? NextJob_() : nullptr;
+        if (!Next)
+            throw CannotStart(Name);
+        Printer_ = std::move(Next);
     }
-    m_printer->setDocName(name);
-    if (!m_painter.begin(m_printer.get()))
-        throw CannotStart(name);
-    m_active = &m_painter;
+    Printer_->setDocName(Name);
+    if (!Painter_.begin(Printer_.get()))
+        throw CannotStart(Name);
+    Active_ = &Painter_;
 }
 
 void TQPainterCanvas::StartPage() {
-    if (m_pages++ == 0)
+    if (Pages_++ == 0)
         return;
-    if (m_shared)
-        m_shared->NewPage();
+    if (Shared_)
+        Shared_->NewPage();
     else
-        m_printer->newPage();
+        Printer_->newPage();
 }
 
 void TQPainterCanvas::EndPage() {}
 
 void TQPainterCanvas::EndDoc() {
-    if (!m_shared && m_painter.isActive())
-        m_painter.end();
-    m_active = nullptr;
+    if (!Shared_ && Painter_.isActive())
+        Painter_.end();
+    Active_ = nullptr;
 }
 
 } // namespace kpv

@@ -24,23 +24,23 @@ namespace kpv {
 // lets go; the next job after End begins a new one.
 class TSharedDocument {
 public:
-    explicit TSharedDocument(std::function<std::unique_ptr<QPrinter>()> factory);
+    explicit TSharedDocument(std::function<std::unique_ptr<QPrinter>()> Factory);
     ~TSharedDocument();
     // The painter for a new job on paper set up like model's; throws when it cannot begin.
-    QPainter& StartJob(const QPrinter& model, const QString& name);
+    QPainter& StartJob(const QPrinter& Model, const QString& Name);
     void NewPage();
     void End();
 
 private:
-    std::function<std::unique_ptr<QPrinter>()> m_factory;
-    std::unique_ptr<QPrinter> m_printer;
-    QPainter m_painter;
+    std::function<std::unique_ptr<QPrinter>()> Factory_;
+    std::unique_ptr<QPrinter> Printer_;
+    QPainter Painter_;
 };
 
 class TQPainterCanvas : public TPrinterCanvasBase {
 public:
-    TQPainterCanvas(std::unique_ptr<QPrinter> printer, std::function<std::unique_ptr<QPrinter>()> nextJob,
-                    std::shared_ptr<TSharedDocument> shared = nullptr);
+    TQPainterCanvas(std::unique_ptr<QPrinter> Printer, std::function<std::unique_ptr<QPrinter>()> NextJob,
+                    std::shared_ptr<TSharedDocument> Shared = nullptr);
     ~TQPainterCanvas() override;
 
     int HorzRes() const override;
@@ -48,32 +48,32 @@ public:
     int LogPixelsX() const override;
     int LogPixelsY() const override;
 
-    TTextExtent Measure(const QString& text) override;
-    void TextOut(int x, int y, const QString& text) override;
-    void TextOutClipped(int x, int y, const TClipRect& clip, const QString& text) override;
-    void Line(int x1, int y1, int x2, int y2) override;
+    TTextExtent Measure(const QString& Text) override;
+    void TextOut(int X, int Y, const QString& Text) override;
+    void TextOutClipped(int X, int Y, const TClipRect& Clip, const QString& Text) override;
+    void Line(int X1, int Y1, int X2, int Y2) override;
 
-    void StartDoc(const QString& name) override;
+    void StartDoc(const QString& Name) override;
     void StartPage() override;
     void EndPage() override;
     void EndDoc() override;
 
-    QPrinter& Printer() { return *m_printer; }
+    QPrinter& Printer() { return *Printer_; }
     // The Qt font that stands for font.
-    const QFont& QtFont(const TPrinterFont& font);
+    const QFont& QtFont(const TPrinterFont& Font);
 
 private:
-    void Text(int x, int y, const QString& text);
-    bool Painting() const { return m_active && m_active->isActive(); }
+    void Text(int X, int Y, const QString& Str);
+    bool Painting() const { return Active_ && Active_->isActive(); }
 
-    std::unique_ptr<QPrinter> m_printer;
-    std::function<std::unique_ptr<QPrinter>()> m_nextJob;
-    std::shared_ptr<TSharedDocument> m_shared;
-    int m_jobs = 0;
-    QPainter m_painter;
-    QPainter* m_active = nullptr; // the painter of the job in progress
-    int m_pages = 0;
-    std::map<std::tuple<QString, int, int>, QFont> m_fonts;
+    std::unique_ptr<QPrinter> Printer_;
+    std::function<std::unique_ptr<QPrinter>()> NextJob_;
+    std::shared_ptr<TSharedDocument> Shared_;
+    int Jobs_ = 0;
+    QPainter Painter_;
+    QPainter* Active_ = nullptr; // the painter of the job in progress
+    int Pages_ = 0;
+    std::map<std::tuple<QString, int, int>, QFont> Fonts_;
 };
 
 } // namespace kpv

@@ -10,8 +10,8 @@
 
 namespace kpv {
 
-int ResolutionForQuality(int quality) {
-    switch (quality) {
+int ResolutionForQuality(int Quality) {
+    switch (Quality) {
     case -1:
         return 120;
     case -3:
@@ -19,88 +19,88 @@ int ResolutionForQuality(int quality) {
     case -4:
         return 360;
     default:
-        return quality > 0 ? quality : 180;
+        return Quality > 0 ? Quality : 180;
     }
 }
 
-bool ApplyDeviceMode(QPrinter& printer, const TDeviceMode& mode) {
-    if (mode.PrintQuality)
-        printer.setResolution(ResolutionForQuality(*mode.PrintQuality));
-    QPageSize page;
-    if (mode.PaperSize == TDeviceMode::PaperA4) {
-        page = QPageSize(QPageSize::A4);
-    } else if (mode.PaperSize == TDeviceMode::PaperA3) {
-        page = QPageSize(QPageSize::A3);
+bool ApplyDeviceMode(QPrinter& Printer, const TDeviceMode& Mode) {
+    if (Mode.PrintQuality)
+        Printer.setResolution(ResolutionForQuality(*Mode.PrintQuality));
+    QPageSize Page;
+    if (Mode.PaperSize == TDeviceMode::PaperA4) {
+        Page = QPageSize(QPageSize::A4);
+    } else if (Mode.PaperSize == TDeviceMode::PaperA3) {
+        Page = QPageSize(QPageSize::A3);
     } else {
-        double length = mode.PaperLength / 10.0;
-        if (mode.PaperLength <= 0) {
-            const QPageSize own = QPrinterInfo::printerInfo(printer.printerName()).defaultPageSize();
-            length = own.isValid() ? own.size(QPageSize::Millimeter).height() : 297.0;
+        double Length = Mode.PaperLength / 10.0;
+        if (Mode.PaperLength <= 0) {
+            const QPageSize Own = QPrinterInfo::printerInfo(Printer.printerName()).defaultPageSize();
+            Length = Own.isValid() ? Own.size(QPageSize::Millimeter).height() : 297.0;
         }
-        page = QPageSize(QSizeF(mode.PaperWidth / 10.0, length), QPageSize::Millimeter, QString(),
+        Page = QPageSize(QSizeF(Mode.PaperWidth / 10.0, Length), QPageSize::Millimeter, QString(),
                          QPageSize::ExactMatch);
     }
-    if (!page.isValid())
+    if (!Page.isValid())
         return false;
-    const QPageLayout layout(page, mode.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
+    const QPageLayout Layout(Page, Mode.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
                              QPageLayout::Millimeter);
-    if (!printer.setPageLayout(layout))
+    if (!Printer.setPageLayout(Layout))
         return false;
-    if (mode.Monochrome)
-        printer.setColorMode(QPrinter::GrayScale);
+    if (Mode.Monochrome)
+        Printer.setColorMode(QPrinter::GrayScale);
     return true;
 }
 
-TQtPrinterSystem::TQtPrinterSystem(ITintaTiparire& target) : m_target(target) {}
+TQtPrinterSystem::TQtPrinterSystem(ITintaTiparire& Target) : Target_(Target) {}
 
 TQtPrinterSystem::~TQtPrinterSystem() = default;
 
 std::optional<std::vector<TPrinterEntry>> TQtPrinterSystem::DefaultPrinterRecords() { return std::nullopt; }
 
 std::vector<TPrinterEntry> TQtPrinterSystem::LocalPrinters() {
-    std::vector<TPrinterEntry> printers;
-    for (const QString& name : m_target.Imprimante())
-        printers.push_back({name, name, false});
-    return printers;
+    std::vector<TPrinterEntry> Printers;
+    for (const QString& Name : Target_.Imprimante())
+        Printers.push_back({Name, Name, false});
+    return Printers;
 }
 
 std::optional<QString> TQtPrinterSystem::SystemDefaultPrinter() {
-    const QStringList names = m_target.Imprimante();
-    const int current = m_target.ImprimantaCurenta();
-    if (current < 0 || current >= names.size())
+    const QStringList Names = Target_.Imprimante();
+    const int Current = Target_.ImprimantaCurenta();
+    if (Current < 0 || Current >= Names.size())
         return std::nullopt;
-    return names[current];
+    return Names[Current];
 }
 
-std::unique_ptr<IPrinterCanvas> TQtPrinterSystem::CreateInformationContext(const TPrinterEntry& printer,
-                                                                           const TDeviceMode& mode) {
-    return CreateDeviceContext(printer, mode);
+std::unique_ptr<IPrinterCanvas> TQtPrinterSystem::CreateInformationContext(const TPrinterEntry& Printer,
+                                                                           const TDeviceMode& Mode) {
+    return CreateDeviceContext(Printer, Mode);
 }
 
-std::unique_ptr<IPrinterCanvas> TQtPrinterSystem::CreateDeviceContext(const TPrinterEntry& printer,
-                                                                      const TDeviceMode& mode) {
-    auto make = [this, name = printer.Name, mode]() -> std::unique_ptr<QPrinter> {
-        std::unique_ptr<QPrinter> qprinter = m_target.Imprimanta(name);
-        if (!qprinter || !qprinter->isValid() || !ApplyDeviceMode(*qprinter, mode))
+std::unique_ptr<IPrinterCanvas> TQtPrinterSystem::CreateDeviceContext(const TPrinterEntry& Printer,
+                                                                      const TDeviceMode& Mode) {
+    auto Make = [this, name = Printer.Name, Mode]() -> std::unique_ptr<QPrinter> {
+        std::unique_ptr<QPrinter> Qprinter = Target_.Imprimanta(name);
+        if (!Qprinter || !Qprinter->isValid() || !ApplyDeviceMode(*Qprinter, Mode))
             return nullptr;
-        return qprinter;
+        return Qprinter;
     };
-    std::unique_ptr<QPrinter> first = make();
-    if (!first)
+    std::unique_ptr<QPrinter> First = Make();
+    if (!First)
         return nullptr;
-    std::shared_ptr<TSharedDocument> shared;
-    if (m_target.LucrariIntrUnDocument(printer.Name)) {
-        if (!m_document)
-            m_document = std::make_shared<TSharedDocument>([this, name = printer.Name] { return m_target.Imprimanta(name); });
-        shared = m_document;
+    std::shared_ptr<TSharedDocument> Shared;
+    if (Target_.LucrariIntrUnDocument(Printer.Name)) {
+        if (!Document_)
+            Document_ = std::make_shared<TSharedDocument>([this, name = Printer.Name] { return Target_.Imprimanta(name); });
+        Shared = Document_;
     }
-    return std::make_unique<TQPainterCanvas>(std::move(first), make, std::move(shared));
+    return std::make_unique<TQPainterCanvas>(std::move(First), Make, std::move(Shared));
 }
 
-bool TQtPrinterSystem::PrepareJobs(const TPrinterEntry& printer, const QString& title) {
-    if (m_document)
-        m_document->End();
-    return m_target.PregatesteTiparirea(printer.Name, title);
+bool TQtPrinterSystem::PrepareJobs(const TPrinterEntry& Printer, const QString& Title) {
+    if (Document_)
+        Document_->End();
+    return Target_.PregatesteTiparirea(Printer.Name, Title);
 }
 
 } // namespace kpv

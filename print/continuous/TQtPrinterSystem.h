@@ -24,28 +24,28 @@ class TSharedDocument;
 
 // Dots per inch for a print quality: a positive value as is; -1 draft 120, -2 low 180,
 // -3 medium 240, -4 high 360; any other 180.
-int ResolutionForQuality(int quality);
+int ResolutionForQuality(int Quality);
 
 // Sets printer up for mode; false when the printer refuses the page.
-bool ApplyDeviceMode(QPrinter& printer, const TDeviceMode& mode);
+bool ApplyDeviceMode(QPrinter& Printer, const TDeviceMode& Mode);
 
 class TQtPrinterSystem : public IPrinterSystem {
 public:
-    explicit TQtPrinterSystem(ITintaTiparire& target);
+    explicit TQtPrinterSystem(ITintaTiparire& Target);
     ~TQtPrinterSystem() override;
 
     std::optional<std::vector<TPrinterEntry>> DefaultPrinterRecords() override;
     std::vector<TPrinterEntry> LocalPrinters() override;
     std::optional<QString> SystemDefaultPrinter() override;
-    std::unique_ptr<IPrinterCanvas> CreateInformationContext(const TPrinterEntry& printer,
-                                                             const TDeviceMode& mode) override;
-    std::unique_ptr<IPrinterCanvas> CreateDeviceContext(const TPrinterEntry& printer,
-                                                        const TDeviceMode& mode) override;
-    bool PrepareJobs(const TPrinterEntry& printer, const QString& title) override;
+    std::unique_ptr<IPrinterCanvas> CreateInformationContext(const TPrinterEntry& Printer,
+                                                             const TDeviceMode& Mode) override;
+    std::unique_ptr<IPrinterCanvas> CreateDeviceContext(const TPrinterEntry& Printer,
+                                                        const TDeviceMode& Mode) override;
+    bool PrepareJobs(const TPrinterEntry& Printer, const QString& Title) override;
 
 private:
-    ITintaTiparire& m_target;
-    std::shared_ptr<TSharedDocument> m_document;
+    ITintaTiparire& Target_;
+    std::shared_ptr<TSharedDocument> Document_;
 };
 
 } // namespace kpv

@@ -15,11 +15,11 @@ namespace kpv {
 
 namespace {
 
-QString Decoded(const char* text) { return QString::fromStdString(DecodeDiacritics(text)); }
+QString Decoded(const char* Text) { return QString::fromStdString(DecodeDiacritics(Text)); }
 
 } // namespace
 
-TSelectPageToPrint::TSelectPageToPrint(QWidget* parent) : QDialog(parent) {
+TSelectPageToPrint::TSelectPageToPrint(QWidget* Parent) : QDialog(Parent) {
     setWindowTitle(QStringLiteral("Tiparire state de plata"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -34,87 +34,87 @@ TSelectPageToPrint::TSelectPageToPrint(QWidget* parent) : QDialog(parent) {
     Button4 = new QPushButton(Decoded("Renun@t"), this);
     Button3->setDefault(true);
 
-    auto* buttons = new QVBoxLayout;
+    auto* Buttons = new QVBoxLayout;
     for (QPushButton* b : {Button1, Button2})
-        buttons->addWidget(b);
-    buttons->addStretch();
+        Buttons->addWidget(b);
+    Buttons->addStretch();
     for (QPushButton* b : {Button3, Button4})
-        buttons->addWidget(b);
-    auto* body = new QHBoxLayout;
-    body->addWidget(CheckListBox1, 1);
-    body->addLayout(buttons);
-    auto* printer = new QHBoxLayout;
-    printer->addWidget(PrinterLabel);
-    printer->addWidget(PrinterBox, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
-    layout->addLayout(body);
-    layout->addLayout(printer);
+        Buttons->addWidget(b);
+    auto* Body = new QHBoxLayout;
+    Body->addWidget(CheckListBox1, 1);
+    Body->addLayout(Buttons);
+    auto* Printer = new QHBoxLayout;
+    Printer->addWidget(PrinterLabel);
+    Printer->addWidget(PrinterBox, 1);
+    auto* Layout = new QVBoxLayout(this);
+    Layout->addWidget(Label1);
+    Layout->addLayout(Body);
+    Layout->addLayout(Printer);
 
     connect(Button1, &QPushButton::clicked, this, &TSelectPageToPrint::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TSelectPageToPrint::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TSelectPageToPrint::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TSelectPageToPrint::Button4Click);
     resize(440, 300);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    if (const QScreen* Screen = QGuiApplication::primaryScreen())
+        move(Screen->availableGeometry().center() - rect().center());
 }
 
-void TSelectPageToPrint::SetPages(int count) {
+void TSelectPageToPrint::SetPages(int Count) {
     CheckListBox1->clear();
-    for (int i = 1; i <= count; ++i) {
-        auto* item = new QListWidgetItem(QStringLiteral("Pagina ") + QString::number(i), CheckListBox1);
-        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        item->setCheckState(Qt::Checked);
+    for (int I = 1; I <= Count; ++I) {
+        auto* Item = new QListWidgetItem(QStringLiteral("Pagina ") + QString::number(I), CheckListBox1);
+        Item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        Item->setCheckState(Qt::Checked);
     }
 }
 
 std::vector<bool> TSelectPageToPrint::Ticked() const {
-    std::vector<bool> ticked;
-    for (int i = 0; i < CheckListBox1->count(); ++i)
-        ticked.push_back(CheckListBox1->item(i)->checkState() == Qt::Checked);
-    return ticked;
+    std::vector<bool> Ticked;
+    for (int I = 0; I < CheckListBox1->count(); ++I)
+        Ticked.push_back(CheckListBox1->item(I)->checkState() == Qt::Checked);
+    return Ticked;
 }
 
-void TSelectPageToPrint::SetPrinters(const QStringList& printers, const QString& chosen) {
+void TSelectPageToPrint::SetPrinters(const QStringList& Printers, const QString& Chosen) {
     PrinterBox->clear();
-    PrinterBox->addItems(printers);
-    PrinterBox->setCurrentIndex(static_cast<int>(printers.indexOf(chosen)));
+    PrinterBox->addItems(Printers);
+    PrinterBox->setCurrentIndex(static_cast<int>(Printers.indexOf(Chosen)));
 }
 
 QString TSelectPageToPrint::Printer() const { return PrinterBox->currentText(); }
 
 void TSelectPageToPrint::Button1Click() {
-    for (int i = 0; i < CheckListBox1->count(); ++i)
-        CheckListBox1->item(i)->setCheckState(Qt::Checked);
+    for (int I = 0; I < CheckListBox1->count(); ++I)
+        CheckListBox1->item(I)->setCheckState(Qt::Checked);
 }
 
 void TSelectPageToPrint::Button2Click() {
-    for (int i = 0; i < CheckListBox1->count(); ++i) {
-        QListWidgetItem* item = CheckListBox1->item(i);
-        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    for (int I = 0; I < CheckListBox1->count(); ++I) {
+        QListWidgetItem* Item = CheckListBox1->item(I);
+        Item->setCheckState(Item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     }
 }
 
 void TSelectPageToPrint::Button3Click() {
-    m_cancelled = false;
+    Cancelled_ = false;
     close();
 }
 
 void TSelectPageToPrint::Button4Click() {
-    m_cancelled = true;
+    Cancelled_ = true;
     close();
 }
 
-bool TSelectPageChooser::ChoosePages(std::vector<bool>& ticked, TDestination& destination) {
-    TSelectPageToPrint dialog;
-    dialog.SetPages(static_cast<int>(ticked.size()));
-    dialog.SetPrinters(destination.Printers, destination.Printer);
-    dialog.exec();
-    if (dialog.Cancelled())
+bool TSelectPageChooser::ChoosePages(std::vector<bool>& Ticked, TDestination& Destination) {
+    TSelectPageToPrint Dialog;
+    Dialog.SetPages(static_cast<int>(Ticked.size()));
+    Dialog.SetPrinters(Destination.Printers, Destination.Printer);
+    Dialog.exec();
+    if (Dialog.Cancelled())
         return false;
-    ticked = dialog.Ticked();
-    destination.Printer = dialog.Printer();
+    Ticked = Dialog.Ticked();
+    Destination.Printer = Dialog.Printer();
     return true;
 }
 

@@ -17,14 +17,14 @@ namespace kpv {
 class TSelectPageToPrint : public QDialog {
     Q_OBJECT
 public:
-    explicit TSelectPageToPrint(QWidget* parent = nullptr);
+    explicit TSelectPageToPrint(QWidget* Parent = nullptr);
 
     // Lists "Pagina 1" .. "Pagina <count>", all ticked.
-    void SetPages(int count);
+    void SetPages(int Count);
     std::vector<bool> Ticked() const;
-    bool Cancelled() const { return m_cancelled; }
+    bool Cancelled() const { return Cancelled_; }
     // Lists the printers with chosen selected.
-    void SetPrinters(const QStringList& printers, const QString& chosen);
+    void SetPrinters(const QStringList& Printers, const QString& Chosen);
     QString Printer() const;
 
     QLabel* Label1;
@@ -42,13 +42,13 @@ private:
     void Button3Click();
     void Button4Click();
 
-    bool m_cancelled = true;
+    bool Cancelled_ = true;
 };
 
 // Asks through TSelectPageToPrint, shown modally.
 class TSelectPageChooser : public IPageChooser {
 public:
-    bool ChoosePages(std::vector<bool>& ticked, TDestination& destination) override;
+    bool ChoosePages(std::vector<bool>& Ticked, TDestination& Destination) override;
 };
 
 } // namespace kpv

@@ -6,34 +6,34 @@
 
 namespace kpv {
 
-TSmartBloc::TSmartBloc(int columns, IDialogService* messages)
-    : m_columns(columns < 0 ? 0 : columns), m_messages(messages), m_cells(static_cast<size_t>(m_columns), 0) {}
+TSmartBloc::TSmartBloc(int Columns, IDialogService* Messages)
+    : Columns_(Columns < 0 ? 0 : Columns), Messages_(Messages), Cells_(static_cast<size_t>(Columns_), 0) {}
 
-void TSmartBloc::SetRowCount(int rows) {
-    if (rows < 0)
-        rows = 0;
-    const size_t size = static_cast<size_t>(rows) * static_cast<size_t>(m_columns);
-    if (m_canResize) {
-        m_canResize = false;
-        m_cells.assign(size, 0);
+void TSmartBloc::SetRowCount(int Rows) {
+    if (Rows < 0)
+        Rows = 0;
+    const size_t Size = static_cast<size_t>(Rows) * static_cast<size_t>(Columns_);
+    if (CanResize_) {
+        CanResize_ = false;
+        Cells_.assign(Size, 0);
     } else {
-        m_cells.resize(size, 0);
-        if (m_messages)
-            m_messages->Ask("TSmartBloc.SetRowCount a fost apelata de cel putin 2 ori!", TMessageKind::Information,
+        Cells_.resize(Size, 0);
+        if (Messages_)
+            Messages_->Ask("TSmartBloc.SetRowCount a fost apelata de cel putin 2 ori!", TMessageKind::Information,
                             ButtonOk);
     }
-    m_rows = rows;
+    Rows_ = Rows;
 }
 
-size_t TSmartBloc::Offset(int column, int row) const {
-    const int64_t offset = int64_t(column) + int64_t(row) * m_columns;
-    if (offset < 0 || offset >= int64_t(m_rows) * m_columns)
+size_t TSmartBloc::Offset(int Column, int Row) const {
+    const int64_t Offset = int64_t(Column) + int64_t(Row) * Columns_;
+    if (Offset < 0 || Offset >= int64_t(Rows_) * Columns_)
         throw std::out_of_range("Offset in afara tabloului");
-    return static_cast<size_t>(offset);
+    return static_cast<size_t>(Offset);
 }
 
-int64_t TSmartBloc::GetCell(int column, int row) const { return m_cells[Offset(column, row)]; }
+int64_t TSmartBloc::GetCell(int Column, int Row) const { return Cells_[Offset(Column, Row)]; }
 
-void TSmartBloc::SetCell(int column, int row, int64_t value) { m_cells[Offset(column, row)] = value; }
+void TSmartBloc::SetCell(int Column, int Row, int64_t Value) { Cells_[Offset(Column, Row)] = Value; }
 
 } // namespace kpv

@@ -19,22 +19,22 @@ namespace kpv {
 class TSmartBloc {
 public:
     // messages shows the misuse notice (nullptr: none shown).
-    explicit TSmartBloc(int columns, IDialogService* messages = nullptr);
+    explicit TSmartBloc(int Columns, IDialogService* Messages = nullptr);
 
-    int ColCount() const { return m_columns; }
-    int RowCount() const { return m_rows; }
-    void SetRowCount(int rows);
-    int64_t GetCell(int column, int row) const;
-    void SetCell(int column, int row, int64_t value);
+    int ColCount() const { return Columns_; }
+    int RowCount() const { return Rows_; }
+    void SetRowCount(int Rows);
+    int64_t GetCell(int Column, int Row) const;
+    void SetCell(int Column, int Row, int64_t Value);
 
 private:
-    size_t Offset(int column, int row) const;
+    size_t Offset(int Column, int Row) const;
 
-    int m_columns;
-    int m_rows = 1;
-    bool m_canResize = true;
-    IDialogService* m_messages;
-    std::vector<int64_t> m_cells;
+    int Columns_;
+    int Rows_ = 1;
+    bool CanResize_ = true;
+    IDialogService* Messages_;
+    std::vector<int64_t> Cells_;
 };
 
 } // namespace kpv

@@ -6,77 +6,77 @@
 
 namespace kpv {
 
-VerticalPrinterColumn::VerticalPrinterColumn(int borderBits, bool leftThick, bool rightThick,
-                                             const TPrinterPen* thickPen, const TPrinterPen* thinPen, int top,
-                                             int headerBottom, int bodyBottom, int left, int firstRight,
-                                             const PrinterInfo& info)
-    : PrinterColumnBase(borderBits, leftThick, rightThick, thickPen, thinPen, top, headerBottom, bodyBottom, left,
-                        firstRight, info, info.RotatedHeaderFont()) {}
+VerticalPrinterColumn::VerticalPrinterColumn(int BorderBits, bool LeftThick, bool RightThick,
+                                             const TPrinterPen* ThickPen, const TPrinterPen* ThinPen, int Top,
+                                             int HeaderBottom, int BodyBottom, int Left, int FirstRight,
+                                             const PrinterInfo& Info)
+    : PrinterColumnBase(BorderBits, LeftThick, RightThick, ThickPen, ThinPen, Top, HeaderBottom, BodyBottom, Left,
+                        FirstRight, Info, Info.RotatedHeaderFont()) {}
 
-QStringList VerticalPrinterColumn::SplitHeader(const QString& header) {
-    QStringList pieces;
-    QString piece;
-    QChar quote;
-    for (const QChar c : header) {
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (!piece.isEmpty())
-                pieces << piece;
-            piece.clear();
+QStringList VerticalPrinterColumn::SplitHeader(const QString& Header) {
+    QStringList Pieces;
+    QString Piece;
+    QChar Quote;
+    for (const QChar C : Header) {
+        if (C == QLatin1Char('\r') || C == QLatin1Char('\n')) {
+            if (!Piece.isEmpty())
+                Pieces << Piece;
+            Piece.clear();
             continue;
         }
-        piece += c;
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            quote = c;
-        } else if ((c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('\t')) && piece.size() > 1) {
-            pieces << piece;
-            piece.clear();
+        Piece += C;
+        if (!Quote.isNull()) {
+            if (C == Quote)
+                Quote = QChar();
+        } else if (C == QLatin1Char('\'') || C == QLatin1Char('"')) {
+            Quote = C;
+        } else if ((C == QLatin1Char(' ') || C == QLatin1Char('-') || C == QLatin1Char('\t')) && Piece.size() > 1) {
+            Pieces << Piece;
+            Piece.clear();
         }
     }
-    if (!piece.isEmpty())
-        pieces << piece;
-    return pieces;
+    if (!Piece.isEmpty())
+        Pieces << Piece;
+    return Pieces;
 }
 
-void VerticalPrinterColumn::Measure(IPrinterCanvas& canvas, const PrinterInfo& info) {
-    m_lines.clear();
+void VerticalPrinterColumn::Measure(IPrinterCanvas& Canvas, const PrinterInfo& Info) {
+    Lines_.clear();
     {
-        TFontScope scope(canvas, m_headerFont);
-        for (const QString& piece : SplitHeader(Header())) {
-            const TTextExtent extent = canvas.Measure(piece);
-            m_lines.push_back({piece, extent.Width, extent.Height});
+        TFontScope Scope(Canvas, HeaderFont_);
+        for (const QString& Piece : SplitHeader(Header())) {
+            const TTextExtent Extent = Canvas.Measure(Piece);
+            Lines_.push_back({Piece, Extent.Width, Extent.Height});
         }
     }
-    const int limit = m_headerBottom - m_top - info.ScaleV(6);
-    for (size_t i = 0; i + 1 < m_lines.size();) {
-        if (m_lines[i].Width >= limit)
+    const int Limit = HeaderBottom_ - Top_ - Info.ScaleV(6);
+    for (size_t I = 0; I + 1 < Lines_.size();) {
+        if (Lines_[I].Width >= Limit)
             break;
-        if (m_lines[i].Width + m_lines[i + 1].Width < limit) {
-            m_lines[i].Text += m_lines[i + 1].Text;
-            m_lines[i].Width += m_lines[i + 1].Width;
-            m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        if (Lines_[I].Width + Lines_[I + 1].Width < Limit) {
+            Lines_[I].Text += Lines_[I + 1].Text;
+            Lines_[I].Width += Lines_[I + 1].Width;
+            Lines_.erase(Lines_.begin() + static_cast<std::ptrdiff_t>(I) + 1);
         } else {
-            ++i;
+            ++I;
         }
     }
-    m_spacing = info.ScaleH(2);
-    int band = 0;
-    for (THeaderLine& line : m_lines) {
-        line.Step += m_spacing;
-        band += line.Step;
+    Spacing_ = Info.ScaleH(2);
+    int Band = 0;
+    for (THeaderLine& line : Lines_) {
+        line.Step += Spacing_;
+        Band += line.Step;
     }
-    m_right = m_left + info.ScaleH(3) + std::max(band, MeasureCells(canvas));
+    Right_ = Left_ + Info.ScaleH(3) + std::max(Band, MeasureCells(Canvas));
 }
 
-void VerticalPrinterColumn::DrawHeader(IPrinterCanvas& canvas, int offset) {
-    TFontScope scope(canvas, m_headerFont);
-    int x = m_left + m_spacing - offset;
-    const int y = m_headerBottom - m_spacing;
-    for (const THeaderLine& line : m_lines) {
-        canvas.TextOut(x, y, line.Text);
-        x += line.Step;
+void VerticalPrinterColumn::DrawHeader(IPrinterCanvas& Canvas, int Offset) {
+    TFontScope Scope(Canvas, HeaderFont_);
+    int X = Left_ + Spacing_ - Offset;
+    const int Y = HeaderBottom_ - Spacing_;
+    for (const THeaderLine& Line : Lines_) {
+        Canvas.TextOut(X, Y, Line.Text);
+        X += Line.Step;
     }
 }
 

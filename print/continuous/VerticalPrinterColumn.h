@@ -17,25 +17,25 @@ public:
         int Step = 0;  // across: the line's height + the spacing
     };
 
-    VerticalPrinterColumn(int borderBits, bool leftThick, bool rightThick, const TPrinterPen* thickPen,
-                          const TPrinterPen* thinPen, int top, int headerBottom, int bodyBottom, int left,
-                          int firstRight, const PrinterInfo& info);
+    VerticalPrinterColumn(int BorderBits, bool LeftThick, bool RightThick, const TPrinterPen* ThickPen,
+                          const TPrinterPen* ThinPen, int Top, int HeaderBottom, int BodyBottom, int Left,
+                          int FirstRight, const PrinterInfo& Info);
 
     // Breaks the header into lines (after blanks, hyphens and tabs outside quotes, and at line
     // breaks; pieces joined greedily while they fit the band less ScaleV(6)); right edge =
     // left + ScaleH(3) + the larger of the lines' steps together and the widest cell.
-    void Measure(IPrinterCanvas& canvas, const PrinterInfo& info) override;
-    const std::vector<THeaderLine>& HeaderLines() const { return m_lines; }
+    void Measure(IPrinterCanvas& Canvas, const PrinterInfo& Info) override;
+    const std::vector<THeaderLine>& HeaderLines() const { return Lines_; }
 
     // The header's pieces before joining: each ends after its break character.
-    static QStringList SplitHeader(const QString& header);
+    static QStringList SplitHeader(const QString& Header);
 
 protected:
-    void DrawHeader(IPrinterCanvas& canvas, int offset) override;
+    void DrawHeader(IPrinterCanvas& Canvas, int Offset) override;
 
 private:
-    std::vector<THeaderLine> m_lines;
-    int m_spacing = 0;
+    std::vector<THeaderLine> Lines_;
+    int Spacing_ = 0;
 };
 
 } // namespace kpv

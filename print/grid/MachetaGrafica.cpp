@@ -94,9 +94,9 @@ public:
         Latimi();
         PotrivesteFontul();
         Masura_.Marime = Scalat(8);
-        h8_ = M_.Inaltime(Masura_);
+        H8_ = M_.Inaltime(Masura_);
         Masura_.Marime = Scalat(9);
-        h9_ = M_.Inaltime(Masura_);
+        H9_ = M_.Inaltime(Masura_);
         Anteturi();
         Pagineaza();
         return Termina();
@@ -179,8 +179,8 @@ private:
             const TVokVirtualGridColumn& Coloana = *Grid_.Coloane().Items(static_cast<int>(C));
             TInfoColoangaGrafic& I = *Info_[C];
             I.LiniiAntet = ImparteAntet(Coloana.NumeColoana(), I.Latime - 4, M_, Masura_);
-            const int Inaltime = (Coloana.Umbrela1().isEmpty() ? 0 : h8_) + (Coloana.Umbrela2().isEmpty() ? 0 : h8_) +
-                                 (static_cast<int>(I.LiniiAntet.size()) + 1) * h9_;
+            const int Inaltime = (Coloana.Umbrela1().isEmpty() ? 0 : H8_) + (Coloana.Umbrela2().isEmpty() ? 0 : H8_) +
+                                 (static_cast<int>(I.LiniiAntet.size()) + 1) * H9_;
             HH_ = std::max(HH_, Inaltime);
         }
     }
@@ -249,8 +249,8 @@ private:
     void Umbrele(int Y) {
         const TFontRaport Font = Arial(Scalat(8));
         for (int Nivel = 1; Nivel <= 2; ++Nivel) {
-            const int Sus = Nivel == 1 ? Y + 1 : Y + h8_ + 1;
-            const int Linia = Nivel == 1 ? Y + h8_ - 1 : Y + 2 * h8_ - 1;
+            const int Sus = Nivel == 1 ? Y + 1 : Y + H8_ + 1;
+            const int Linia = Nivel == 1 ? Y + H8_ - 1 : Y + 2 * H8_ - 1;
             const int NC = static_cast<int>(Info_.size());
             for (int C = 0; C < NC; ++C) {
                 const QString& Text = Grid_.Coloane().Items(C)->Umbrela(Nivel);
@@ -258,7 +258,7 @@ private:
                 int Ultima = C;
                 while (Ultima + 1 < NC && Grid_.Coloane().Items(Ultima + 1)->Umbrela(Nivel) == Text) ++Ultima;
                 const int Stanga = Info_[C]->Stanga, Dreapta = Info_[Ultima]->Dreapta;
-                Text_(QRect(Stanga, Sus, Dreapta - Stanga, h8_ + 1), Text, Font, 0xFF000000, Qt::AlignHCenter);
+                Text_(QRect(Stanga, Sus, Dreapta - Stanga, H8_ + 1), Text, Font, 0xFF000000, Qt::AlignHCenter);
                 Linie(Stanga, Linia, Dreapta, Linia);
             }
         }
@@ -268,10 +268,10 @@ private:
         const TFontRaport Font = Arial(Scalat(9));
         for (size_t C = 0; C < Info_.size(); ++C) {
             const TVokVirtualGridColumn& Coloana = *Grid_.Coloane().Items(static_cast<int>(C));
-            int Sus = Y + (Coloana.Umbrela1().isEmpty() ? 0 : h8_) + (Coloana.Umbrela2().isEmpty() ? 0 : h8_) + h9_ / 2;
+            int Sus = Y + (Coloana.Umbrela1().isEmpty() ? 0 : H8_) + (Coloana.Umbrela2().isEmpty() ? 0 : H8_) + H9_ / 2;
             for (const QString& Linia : Info_[C]->LiniiAntet) {
-                Text_(QRect(Info_[C]->Stanga, Sus, Info_[C]->Latime, h9_), Linia, Font, 0xFF000000, Qt::AlignHCenter);
-                Sus += h9_;
+                Text_(QRect(Info_[C]->Stanga, Sus, Info_[C]->Latime, H9_), Linia, Font, 0xFF000000, Qt::AlignHCenter);
+                Sus += H9_;
             }
         }
     }
@@ -324,8 +324,8 @@ private:
             const TVokVirtualGridColumn& B = *Grid_.Coloane().Items(C + 1);
             int Sus = T;
             if (!A.Umbrela1().isEmpty() && A.Umbrela1() == B.Umbrela1()) {
-                Sus += h8_;
-                if (!A.Umbrela2().isEmpty() && A.Umbrela2() == B.Umbrela2()) Sus += h8_;
+                Sus += H8_;
+                if (!A.Umbrela2().isEmpty() && A.Umbrela2() == B.Umbrela2()) Sus += H8_;
             }
             Linie(Info_[C]->Dreapta, Sus, Info_[C]->Dreapta, Y);
         }
@@ -409,7 +409,7 @@ private:
     std::vector<TInfoColoangaGrafic*> Info_;
     TFontRaport Masura_ = Arial(10);
     int Factor_ = 100; // hundredths
-    int H_ = 0, HH_ = 0, h8_ = 0, h9_ = 0;
+    int H_ = 0, HH_ = 0, H8_ = 0, H9_ = 0;
     std::vector<TPaginaRaport> Benzi_;
     std::vector<std::pair<size_t, size_t>> Subsoluri_;
     int NrPagini_ = 0;

@@ -8,20 +8,20 @@
 #include <fstream>
 #include <string>
 
-int main(int argc, char** argv) {
-    const char* record = std::getenv("KPV_STUB_RECORD");
-    if (record == nullptr)
+int main(int Argc, char** Argv) {
+    const char* Record = std::getenv("KPV_STUB_RECORD");
+    if (Record == nullptr)
         return 2;
-    std::string folder(4096, '\0');
-    if (::getcwd(folder.data(), folder.size()) == nullptr)
+    std::string Folder(4096, '\0');
+    if (::getcwd(Folder.data(), Folder.size()) == nullptr)
         return 3;
-    folder.resize(folder.find('\0'));
-    const std::string partial = std::string(record) + ".part";
+    Folder.resize(Folder.find('\0'));
+    const std::string Partial = std::string(Record) + ".part";
     {
-        std::ofstream out(partial, std::ios::binary);
-        out << folder << '\0';
-        for (int i = 1; i < argc; ++i)
-            out << argv[i] << '\0';
+        std::ofstream Out(Partial, std::ios::binary);
+        Out << Folder << '\0';
+        for (int I = 1; I < Argc; ++I)
+            Out << Argv[I] << '\0';
     }
-    return std::rename(partial.c_str(), record) == 0 ? 0 : 4;
+    return std::rename(Partial.c_str(), Record) == 0 ? 0 : 4;
 }

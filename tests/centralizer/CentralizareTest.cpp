@@ -43,11 +43,11 @@ class Centralizare : public TRadacina {
 protected:
     void SetUp() override {
         TRadacina::SetUp();
-        SetProgramDir(Radacina + "/program");
-        QDir().mkpath(QString::fromStdString(Radacina + "/program"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KPV_STUB_LUMOKPV), QString::fromStdString(Radacina + "/program/LumoKPV")));
-        Inregistrare = Radacina + "/inregistrare";
-        qputenv("KPV_STUB_RECORD", QByteArray::fromStdString(Inregistrare));
+        SetProgramDir(Radacina_ + "/program");
+        QDir().mkpath(QString::fromStdString(Radacina_ + "/program"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KPV_STUB_LUMOKPV), QString::fromStdString(Radacina_ + "/program/LumoKPV")));
+        Inregistrare_ = Radacina_ + "/inregistrare";
+        qputenv("KPV_STUB_RECORD", QByteArray::fromStdString(Inregistrare_));
     }
     void TearDown() override {
         SetProgramDir({});
@@ -98,13 +98,13 @@ protected:
 
     // Builds through the dialog, as "Genereaza" does; returns the messages shown.
     std::vector<std::string> Genereaza(int* Rezultat = nullptr) {
-        TInfoPreluari Registru(Baza);
+        TInfoPreluari Registru(Baza_);
         Registru.Reincarca();
-        TDeschideCentralizator Dialog(nullptr, &Registru, &Mesaje);
+        TDeschideCentralizator Dialog(nullptr, &Registru, &Mesaje_);
         Dialog.RzBitBtn1()->click();
         if (Rezultat)
             *Rezultat = Dialog.result();
-        return Texte(Mesaje);
+        return Texte(Mesaje_);
     }
 
     // The consolidated statement as saved, read back.
@@ -114,8 +114,8 @@ protected:
         return Banca;
     }
 
-    TMesajeDeTest Mesaje;
-    std::string Inregistrare;
+    TMesajeDeTest Mesaje_;
+    std::string Inregistrare_;
 };
 
 // Three units, each with both configurators' tables and a distinct value in every stored
@@ -133,7 +133,7 @@ TEST_F(Centralizare, EveryStoredCellIsTheSumOfTheUnitsNewestStatementsWithTheTri
     Fileaza("30", "0001", "01.02.2006", CuVenituriProprii, Distincte(700'000'000));
     Conteaza.push_back(Fileaza("30", "0002", "05.03.2006", CuVenituriProprii, Distincte(3'000'000)));
 
-    TInfoPreluari Registru(Baza);
+    TInfoPreluari Registru(Baza_);
     Registru.Reincarca();
     EXPECT_EQ(FisiereDeCentralizat(Registru), Conteaza);
 
@@ -195,8 +195,8 @@ TEST_F(Centralizare, EveryStoredCellIsTheSumOfTheUnitsNewestStatementsWithTheTri
         CuSursa10 = CuSursa10 || T.Id().find("/10/") != std::string::npos;
     EXPECT_TRUE(CuSursa10);
 
-    EXPECT_EQ(AsteaptaInregistrarea(Inregistrare),
-              (std::vector<std::string>{Radacina + "/program", InBaza("centralizat.pi")}));
+    EXPECT_EQ(AsteaptaInregistrarea(Inregistrare_),
+              (std::vector<std::string>{Radacina_ + "/program", InBaza("centralizat.pi")}));
     EXPECT_EQ(Citeste(InBaza("centralizat.pi")), "fisier=" + InBaza("centralizat.kpv106") + "\r\n");
 }
 
@@ -217,9 +217,9 @@ TEST_F(Centralizare, TrialBalanceFinalBalancesAreNetted) {
     };
     for (const TCazNetare& Caz : Cazuri) {
         SCOPED_TRACE(Caz.Nume);
-        QDir(QString::fromStdString(Baza)).removeRecursively();
-        Mesaje.Primite.clear();
-        QFile::remove(QString::fromStdString(Inregistrare));
+        QDir(QString::fromStdString(Baza_)).removeRecursively();
+        Mesaje_.Primite.clear();
+        QFile::remove(QString::fromStdString(Inregistrare_));
         int Cod = 1;
         for (const auto& [Debit, Credit] : Caz.Unitati)
             Fileaza(std::to_string(Cod++), "0001", "01.02.2006", {}, [=](TUnitate& U) {
@@ -236,8 +236,8 @@ TEST_F(Centralizare, TrialBalanceFinalBalancesAreNetted) {
         const TTabelDate& T = *Centru.Tabele().Cauta("BALANTA");
         EXPECT_EQ(Cont.Valoare(T.IndexColoana("SFD")), Bani::DinUnitati(Caz.Debit));
         EXPECT_EQ(Cont.Valoare(T.IndexColoana("SFC")), Bani::DinUnitati(Caz.Credit));
-        EXPECT_EQ(AsteaptaInregistrarea(Inregistrare),
-                  (std::vector<std::string>{Radacina + "/program", InBaza("centralizat.pi")}));
+        EXPECT_EQ(AsteaptaInregistrarea(Inregistrare_),
+                  (std::vector<std::string>{Radacina_ + "/program", InBaza("centralizat.pi")}));
     }
 }
 
@@ -296,8 +296,8 @@ TEST_F(Centralizare, AMismatchEndsTheBuildNamingTheFileAndWritesNothing) {
     };
     for (const auto& Caz : Cazuri) {
         SCOPED_TRACE(Caz.Denumire);
-        QDir(QString::fromStdString(Baza)).removeRecursively();
-        Mesaje.Primite.clear();
+        QDir(QString::fromStdString(Baza_)).removeRecursively();
+        Mesaje_.Primite.clear();
         Fileaza("1", "0001", "01.02.2006", {}, [](TUnitate& U) { ScrieValoare(U, "BALANTA", "5121", "SFD", 5); });
         const std::string Rau = Fileaza("2", "0001", "01.02.2006", {}, {}, Caz.Denumire);
         int Rezultat = -1;
@@ -306,17 +306,17 @@ TEST_F(Centralizare, AMismatchEndsTheBuildNamingTheFileAndWritesNothing) {
         EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(InBaza("centralizat.kpv106"))));
         EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(InBaza("centralizat.pi"))));
     }
-    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Inregistrare)));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Inregistrare_)));
 }
 
 // In the data folder, links planted at the consolidated statement's names are replaced,
 // their targets left as they were, and a link planted at the data folder's name is refused
 // before anything is written; "centralizat.pi" names the statement by its cleaned path.
 TEST_F(Centralizare, LinksPlantedInTheDataFolderLeadNowhereAndThePathWrittenIsClean) {
-    Baza = Radacina + "/program//DateCentralizare/";
+    Baza_ = Radacina_ + "/program//DateCentralizare/";
     Fileaza("1", "0001", "01.02.2006", {}, {});
-    const std::string Curata = Radacina + "/program/DateCentralizare";
-    const std::string Afara = Radacina + "/afara";
+    const std::string Curata = Radacina_ + "/program/DateCentralizare";
+    const std::string Afara = Radacina_ + "/afara";
     Scrie(Afara + "/victima.kpv106", "al altcuiva");
     Scrie(Afara + "/victima.pi", "al altcuiva");
     std::filesystem::create_symlink(Afara + "/victima.kpv106", Curata + "/centralizat.kpv106");
@@ -326,10 +326,10 @@ TEST_F(Centralizare, LinksPlantedInTheDataFolderLeadNowhereAndThePathWrittenIsCl
     EXPECT_EQ(Citeste(Afara + "/victima.pi"), "al altcuiva");
     EXPECT_FALSE(std::filesystem::is_symlink(Curata + "/centralizat.kpv106"));
     EXPECT_EQ(Citeste(Curata + "/centralizat.pi"), "fisier=" + Curata + "/centralizat.kpv106\r\n");
-    EXPECT_EQ(AsteaptaInregistrarea(Inregistrare), (std::vector<std::string>{Radacina + "/program", Curata + "/centralizat.pi"}));
+    EXPECT_EQ(AsteaptaInregistrarea(Inregistrare_), (std::vector<std::string>{Radacina_ + "/program", Curata + "/centralizat.pi"}));
 
     // The data folder's own name swapped for a link: nothing is written through it.
-    std::filesystem::rename(Curata, Radacina + "/program/vechi");
+    std::filesystem::rename(Curata, Radacina_ + "/program/vechi");
     std::filesystem::create_directory_symlink(Afara, Curata);
     TBancaDeDate Banca;
     EXPECT_THROW(SalveazaCentralizarea(Banca, Curata), std::runtime_error);
@@ -354,9 +354,9 @@ TEST_F(Centralizare, AnOverflowingSumRaisesAndWritesNothing) {
 TEST_F(Centralizare, GenereazaAndRenuntDoNothingWhileABuildRuns) {
     Fileaza("1", "0001", "01.02.2006", {}, {});
     Fileaza("2", "0001", "01.02.2006", {}, {});
-    TInfoPreluari Registru(Baza);
+    TInfoPreluari Registru(Baza_);
     Registru.Reincarca();
-    TDeschideCentralizator Dialog(nullptr, &Registru, &Mesaje);
+    TDeschideCentralizator Dialog(nullptr, &Registru, &Mesaje_);
     Dialog.show();
     SalveazaImagine(Dialog, QStringLiteral("deschide-centralizator"));
     int Apasari = 0;
@@ -379,7 +379,7 @@ TEST_F(Centralizare, GenereazaAndRenuntDoNothingWhileABuildRuns) {
     EXPECT_EQ(Inchideri, 1);
     EXPECT_EQ(Dialog.result(), QDialog::Accepted);
     EXPECT_EQ(Dialog.ProgressBar1()->maximum(), 2);
-    EXPECT_EQ(Texte(Mesaje), std::vector<std::string>{});
+    EXPECT_EQ(Texte(Mesaje_), std::vector<std::string>{});
     EXPECT_FALSE(Dialog.InLucru());
 }
 

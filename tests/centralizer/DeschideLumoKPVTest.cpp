@@ -28,8 +28,8 @@ class FereastraPrincipala : public TRadacina {
 protected:
     void SetUp() override {
         TRadacina::SetUp();
-        SetProgramDir(Radacina + "/program");
-        QDir().mkpath(QString::fromStdString(Radacina + "/program"));
+        SetProgramDir(Radacina_ + "/program");
+        QDir().mkpath(QString::fromStdString(Radacina_ + "/program"));
     }
     void TearDown() override {
         SetProgramDir({});
@@ -54,19 +54,19 @@ protected:
 
     // The stub copied to Folder (relative to the root) as "LumoKPV".
     std::string Stub(const std::string& Folder) {
-        const std::string Cale = Radacina + "/" + Folder + "/LumoKPV";
-        QDir().mkpath(QString::fromStdString(Radacina + "/" + Folder));
+        const std::string Cale = Radacina_ + "/" + Folder + "/LumoKPV";
+        QDir().mkpath(QString::fromStdString(Radacina_ + "/" + Folder));
         EXPECT_TRUE(QFile::copy(QStringLiteral(KPV_STUB_LUMOKPV), QString::fromStdString(Cale)));
         return Cale;
     }
 
-    std::unique_ptr<TLumoKPVPreluare> Fereastra() {
-        Registru = std::make_unique<TInfoPreluari>(Baza);
-        return std::make_unique<TLumoKPVPreluare>(nullptr, Registru.get(), &Mesaje);
+    std::unique_ptr<TLumoKPVPreluare> Fereastra_() {
+        Registru_ = std::make_unique<TInfoPreluari>(Baza_);
+        return std::make_unique<TLumoKPVPreluare>(nullptr, Registru_.get(), &Mesaje_);
     }
 
-    std::unique_ptr<TInfoPreluari> Registru;
-    TMesajeDeTest Mesaje;
+    std::unique_ptr<TInfoPreluari> Registru_;
+    TMesajeDeTest Mesaje_;
 };
 
 TEST_F(FereastraPrincipala, TheTreeShowsUnitsAndTheirImportsOldestFirst) {
@@ -75,7 +75,7 @@ TEST_F(FereastraPrincipala, TheTreeShowsUnitsAndTheirImportsOldestFirst) {
     Preluare("cf123/0002", "01.02.2006", "Cu 2 erori identificate", 2);
     Unitate("CF45", "45", "Gradinita cu program prelungit nr. 3");
 
-    auto F = Fereastra();
+    auto F = Fereastra_();
     EXPECT_EQ(F->windowTitle(), "Preluare situatii pentru KPV");
     EXPECT_TRUE(F->RzBitBtn2()->isEnabled());
     EXPECT_TRUE(F->RzBitBtn6()->isEnabled());
@@ -111,11 +111,11 @@ TEST_F(FereastraPrincipala, TheTreeShowsUnitsAndTheirImportsOldestFirst) {
     F->RzBitBtn3()->click();
     ASSERT_EQ(VT.topLevelItemCount(), 1);
     EXPECT_EQ(F->LiniiVT().size(), 1u);
-    EXPECT_TRUE(Mesaje.Primite.empty());
+    EXPECT_TRUE(Mesaje_.Primite.empty());
 }
 
 TEST_F(FereastraPrincipala, AddingAUnitReloadsTheTree) {
-    auto F = Fereastra();
+    auto F = Fereastra_();
     F->SetArataDialog([](QDialog& Dialog) {
         Dialog.findChildren<QLineEdit*>().at(0)->setText(QStringLiteral("77"));
         Dialog.findChildren<QLineEdit*>().at(1)->setText(QStringLiteral("Club"));
@@ -128,7 +128,7 @@ TEST_F(FereastraPrincipala, AddingAUnitReloadsTheTree) {
 }
 
 TEST_F(FereastraPrincipala, TheEmailAndConsolidationButtonsOpenTheirDialogs) {
-    auto F = Fereastra();
+    auto F = Fereastra_();
     std::vector<std::string> Deschise;
     F->SetArataDialog([&](QDialog& Dialog) {
         Deschise.push_back(Dialog.windowTitle().toStdString());
@@ -142,12 +142,12 @@ TEST_F(FereastraPrincipala, TheEmailAndConsolidationButtonsOpenTheirDialogs) {
 // The whole road of a diskette: the window's button, the diskette dialog, the final import
 // (modal, answered by a timer) and the reloaded tree.
 TEST_F(FereastraPrincipala, ADisketteImportEndsWithTheUnitInTheTree) {
-    const std::string Discheta = Radacina + "/A";
+    const std::string Discheta = Radacina_ + "/A";
     QSettings().setValue(QStringLiteral("diskette/path"), QString::fromStdString(Discheta));
     QDir().mkpath(QString::fromStdString(Discheta));
     ScrieSituatie(Discheta + "/dare.kpv106", {{"0001", "123", "Scoala"}});
 
-    auto F = Fereastra();
+    auto F = Fereastra_();
     F->SetArataDialog([](QDialog& Dialog) {
         QTimer::singleShot(0, [] {
             auto* Finala = qobject_cast<TPreluareFinala*>(QApplication::activeModalWidget());
@@ -160,7 +160,7 @@ TEST_F(FereastraPrincipala, ADisketteImportEndsWithTheUnitInTheTree) {
         return Dialog.result();
     });
     F->RzBitBtn1()->click();
-    EXPECT_TRUE(Mesaje.Primite.empty());
+    EXPECT_TRUE(Mesaje_.Primite.empty());
     ASSERT_EQ(F->VT()->topLevelItemCount(), 1);
     EXPECT_EQ(F->VT()->topLevelItem(0)->text(0), "123 - Scoala");
     EXPECT_EQ(F->VT()->topLevelItem(0)->text(1), "Fara erori");
@@ -170,28 +170,28 @@ TEST_F(FereastraPrincipala, ADisketteImportEndsWithTheUnitInTheTree) {
 // The data folder's path holds blanks and a double quote: LumoKPV still gets exactly the
 // ".pi" path, as one argument, and runs in its own folder.
 TEST_F(FereastraPrincipala, OpensTheNewestImportOfTheSelectedUnitInLumoKPV) {
-    Baza = Radacina + "/date cu \"ghilimele\" si blancuri/DateCentralizare";
+    Baza_ = Radacina_ + "/date cu \"ghilimele\" si blancuri/DateCentralizare";
     Unitate("cf123", "123", "Scoala");
     const std::string Veche = Preluare("cf123/0001", "01.02.2006", "Fara erori", 3);
     const std::string Noua = Preluare("cf123/0002", "05.03.2006", "Fara erori", 3);
     const std::string Program = Stub("programe/LumoKPV de lucru");
     QSettings().setValue(QStringLiteral("lumokpv/path"), QString::fromStdString(Program));
-    const std::string Inregistrare = Radacina + "/inregistrare";
+    const std::string Inregistrare = Radacina_ + "/inregistrare";
     qputenv("KPV_STUB_RECORD", QByteArray::fromStdString(Inregistrare));
 
-    auto F = Fereastra();
+    auto F = Fereastra_();
     F->VT()->topLevelItem(0)->setSelected(true);
     F->RzBitBtn5()->click();
     EXPECT_EQ(AsteaptaInregistrarea(Inregistrare),
-              (std::vector<std::string>{Radacina + "/programe/LumoKPV de lucru", Noua}));
+              (std::vector<std::string>{Radacina_ + "/programe/LumoKPV de lucru", Noua}));
 
     QFile::remove(QString::fromStdString(Inregistrare));
     F->VT()->topLevelItem(0)->setSelected(false);
     F->VT()->topLevelItem(0)->child(0)->setSelected(true);
     F->RzBitBtn5()->click();
     EXPECT_EQ(AsteaptaInregistrarea(Inregistrare),
-              (std::vector<std::string>{Radacina + "/programe/LumoKPV de lucru", Veche}));
-    EXPECT_TRUE(Mesaje.Primite.empty());
+              (std::vector<std::string>{Radacina_ + "/programe/LumoKPV de lucru", Veche}));
+    EXPECT_TRUE(Mesaje_.Primite.empty());
 }
 
 TEST_F(FereastraPrincipala, NothingSelectedOrNoImportSaysWhyAndAMissingStatementIsReported) {
@@ -201,44 +201,44 @@ TEST_F(FereastraPrincipala, NothingSelectedOrNoImportSaysWhyAndAMissingStatement
     QFile::remove(QString::fromStdString(InBaza("cf2/0001/1000.kpv106")));
     Stub("program");
 
-    auto F = Fereastra();
+    auto F = Fereastra_();
     F->RzBitBtn5()->click();
     F->VT()->topLevelItem(0)->setSelected(true);
     F->RzBitBtn5()->click();
-    EXPECT_EQ(Texte(Mesaje), (std::vector<std::string>{
+    EXPECT_EQ(Texte(Mesaje_), (std::vector<std::string>{
                                  "Selectati mai intai in lista unitatea sau preluarea de deschis.",
                                  "Unitatea Fara preluari nu are inca nicio situatie preluata de deschis."}));
-    Mesaje.Primite.clear();
+    Mesaje_.Primite.clear();
 
     F->VT()->topLevelItem(0)->setSelected(false);
     F->VT()->topLevelItem(1)->setSelected(true);
     F->RzBitBtn5()->click();
-    EXPECT_EQ(Texte(Mesaje),
+    EXPECT_EQ(Texte(Mesaje_),
               std::vector<std::string>{"Nu gasesc fisierele:\n\r" + InBaza("cf2/0001/1000.kpv106") + "\n\r" + Pi});
 }
 
 TEST_F(FereastraPrincipala, CandidatesAreTriedInOrderAndNoneGivesTheWarning) {
-    QSettings().setValue(QStringLiteral("lumokpv/path"), QString::fromStdString(Radacina + "/ales/LumoKPV"));
-    QSettings().setValue(QStringLiteral("lumokpv/installPath"), QString::fromStdString(Radacina + "/instalat/LumoKPV"));
-    EXPECT_EQ(CandidatiLumoKPV(), (std::vector<std::string>{Radacina + "/ales/LumoKPV", Radacina + "/program/LumoKPV",
-                                                            Radacina + "/instalat/LumoKPV"}));
+    QSettings().setValue(QStringLiteral("lumokpv/path"), QString::fromStdString(Radacina_ + "/ales/LumoKPV"));
+    QSettings().setValue(QStringLiteral("lumokpv/installPath"), QString::fromStdString(Radacina_ + "/instalat/LumoKPV"));
+    EXPECT_EQ(CandidatiLumoKPV(), (std::vector<std::string>{Radacina_ + "/ales/LumoKPV", Radacina_ + "/program/LumoKPV",
+                                                            Radacina_ + "/instalat/LumoKPV"}));
     EXPECT_EQ(CautaLumoKPV(), "");
-    EXPECT_FALSE(DeschideInLumoKPV(Radacina + "/x.pi", Mesaje));
-    ASSERT_EQ(Mesaje.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje.Primite[0].Text, "Nu gasesc fisierul LumoKPV.exe. A fost instalat programul pentru culegerea "
+    EXPECT_FALSE(DeschideInLumoKPV(Radacina_ + "/x.pi", Mesaje_));
+    ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje_.Primite[0].Text, "Nu gasesc fisierul LumoKPV.exe. A fost instalat programul pentru culegerea "
                                       "situatiilor financiare pentru trimestrul I anul 2006 pe acest calculator?");
-    EXPECT_EQ(Mesaje.Primite[0].Fel, TMessageKind::Warning);
+    EXPECT_EQ(Mesaje_.Primite[0].Fel, TMessageKind::Warning);
 
     Stub("instalat");
-    EXPECT_EQ(CautaLumoKPV(), Radacina + "/instalat/LumoKPV");
+    EXPECT_EQ(CautaLumoKPV(), Radacina_ + "/instalat/LumoKPV");
     Stub("program");
-    EXPECT_EQ(CautaLumoKPV(), Radacina + "/program/LumoKPV");
+    EXPECT_EQ(CautaLumoKPV(), Radacina_ + "/program/LumoKPV");
     Stub("ales");
-    EXPECT_EQ(CautaLumoKPV(), Radacina + "/ales/LumoKPV");
+    EXPECT_EQ(CautaLumoKPV(), Radacina_ + "/ales/LumoKPV");
     // A folder of that name is no program.
-    fs::remove(Radacina + "/ales/LumoKPV");
-    QDir().mkpath(QString::fromStdString(Radacina + "/ales/LumoKPV"));
-    EXPECT_EQ(CautaLumoKPV(), Radacina + "/program/LumoKPV");
+    fs::remove(Radacina_ + "/ales/LumoKPV");
+    QDir().mkpath(QString::fromStdString(Radacina_ + "/ales/LumoKPV"));
+    EXPECT_EQ(CautaLumoKPV(), Radacina_ + "/program/LumoKPV");
 }
 
 // A chosen file without the right to run it is named in the warning; the other
@@ -247,52 +247,52 @@ TEST_F(FereastraPrincipala, CandidatesAreTriedInOrderAndNoneGivesTheWarning) {
 TEST_F(FereastraPrincipala, AChosenFileThatCannotRunIsNamedAndTheOthersAreStillTried) {
     Unitate("cf1", "1", "Scoala");
     const std::string Pi = Preluare("cf1/0001", "01.02.2006", "Fara erori", 3);
-    const std::string Ales = Radacina + "/ales/LumoKPV";
+    const std::string Ales = Radacina_ + "/ales/LumoKPV";
     Scrie(Ales, "copie de lucru fara drept de executie");
-    QSettings().setValue(QStringLiteral("lumokpv/path"), QString::fromStdString(Radacina + "//ales/./LumoKPV"));
-    QSettings().setValue(QStringLiteral("lumokpv/installPath"), QString::fromStdString(Radacina + "/instalat//LumoKPV"));
-    EXPECT_EQ(CandidatiLumoKPV(), (std::vector<std::string>{Ales, Radacina + "/program/LumoKPV",
-                                                            Radacina + "/instalat/LumoKPV"}));
+    QSettings().setValue(QStringLiteral("lumokpv/path"), QString::fromStdString(Radacina_ + "//ales/./LumoKPV"));
+    QSettings().setValue(QStringLiteral("lumokpv/installPath"), QString::fromStdString(Radacina_ + "/instalat//LumoKPV"));
+    EXPECT_EQ(CandidatiLumoKPV(), (std::vector<std::string>{Ales, Radacina_ + "/program/LumoKPV",
+                                                            Radacina_ + "/instalat/LumoKPV"}));
 
-    auto F = Fereastra();
+    auto F = Fereastra_();
     F->VT()->topLevelItem(0)->setSelected(true);
     F->RzBitBtn5()->click();
-    ASSERT_EQ(Mesaje.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje.Primite[0].Text, "Fisierul \"" + Ales + "\" exista, dar nu poate fi rulat: nu are drept de executie.");
-    EXPECT_EQ(Mesaje.Primite[0].Fel, TMessageKind::Warning);
+    ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje_.Primite[0].Text, "Fisierul \"" + Ales + "\" exista, dar nu poate fi rulat: nu are drept de executie.");
+    EXPECT_EQ(Mesaje_.Primite[0].Fel, TMessageKind::Warning);
 
     // Two such files: both named, in order.
-    Scrie(Radacina + "/program/LumoKPV", "nici acesta");
-    Mesaje.Primite.clear();
+    Scrie(Radacina_ + "/program/LumoKPV", "nici acesta");
+    Mesaje_.Primite.clear();
     F->RzBitBtn5()->click();
-    ASSERT_EQ(Mesaje.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje.Primite[0].Text,
-              MesajLumoKPVNeexecutabil(Ales) + "\n" + MesajLumoKPVNeexecutabil(Radacina + "/program/LumoKPV"));
+    ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje_.Primite[0].Text,
+              MesajLumoKPVNeexecutabil(Ales) + "\n" + MesajLumoKPVNeexecutabil(Radacina_ + "/program/LumoKPV"));
 
     Stub("instalat");
-    const std::string Inregistrare = Radacina + "/inregistrare";
+    const std::string Inregistrare = Radacina_ + "/inregistrare";
     qputenv("KPV_STUB_RECORD", QByteArray::fromStdString(Inregistrare));
-    Mesaje.Primite.clear();
+    Mesaje_.Primite.clear();
     F->RzBitBtn5()->click();
-    EXPECT_EQ(AsteaptaInregistrarea(Inregistrare), (std::vector<std::string>{Radacina + "/instalat", Pi}));
-    EXPECT_TRUE(Mesaje.Primite.empty());
+    EXPECT_EQ(AsteaptaInregistrarea(Inregistrare), (std::vector<std::string>{Radacina_ + "/instalat", Pi}));
+    EXPECT_TRUE(Mesaje_.Primite.empty());
 }
 
 // A candidate the system refuses to start: its error is shown, nothing else happens.
 TEST_F(FereastraPrincipala, AProgramThatCannotStartIsReportedAsAnError) {
     Unitate("cf1", "1", "Scoala");
     Preluare("cf1/0001", "01.02.2006", "Fara erori", 3);
-    const std::string Program = Radacina + "/program/LumoKPV";
+    const std::string Program = Radacina_ + "/program/LumoKPV";
     Scrie(Program, "nu este un program");
     QFile::setPermissions(QString::fromStdString(Program), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_EQ(CautaLumoKPV(), Program);
 
-    auto F = Fereastra();
+    auto F = Fereastra_();
     F->VT()->topLevelItem(0)->setSelected(true);
     F->RzBitBtn5()->click();
-    ASSERT_EQ(Mesaje.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje.Primite[0].Fel, TMessageKind::Error);
-    EXPECT_FALSE(Mesaje.Primite[0].Text.empty());
+    ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje_.Primite[0].Fel, TMessageKind::Error);
+    EXPECT_FALSE(Mesaje_.Primite[0].Text.empty());
 }
 
 } // namespace

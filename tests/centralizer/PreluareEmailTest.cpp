@@ -53,25 +53,25 @@ class PreluareEmail : public TRadacina {
 protected:
     void SetUp() override {
         TRadacina::SetUp();
-        const std::string Eroare = Server.Porneste(Parola);
+        const std::string Eroare = Server_.Porneste(Parola);
         ASSERT_EQ(Eroare, "") << "serverul POP3 de test nu porneste";
-        Releu = std::make_unique<TReleu>(Server.Port());
+        Releu_ = std::make_unique<TReleu>(Server_.Port());
         QSettings S;
         S.setValue(QStringLiteral("pop3/host"), QStringLiteral("127.0.0.1"));
-        S.setValue(QStringLiteral("pop3/port"), Releu->Port());
+        S.setValue(QStringLiteral("pop3/port"), Releu_->Port());
         S.setValue(QStringLiteral("pop3/user"), QString::fromLatin1(TServerPOP3::Utilizator));
-        S.setValue(QStringLiteral("pop3/caFile"), QString::fromStdString(Server.FisierCA()));
+        S.setValue(QStringLiteral("pop3/caFile"), QString::fromStdString(Server_.FisierCA()));
         FisierParolaPOP3().Scrie(Parola);
     }
     void TearDown() override {
-        Releu.reset();
-        Server.Opreste();
+        Releu_.reset();
+        Server_.Opreste();
         TRadacina::TearDown();
     }
 
     // A statement of one unit, as its bytes.
     std::string Situatie(const std::string& CodFiscal, const std::string& Denumire) {
-        const std::string Cale = Radacina + "/situatie-" + CodFiscal + ".kpv106";
+        const std::string Cale = Radacina_ + "/situatie-" + CodFiscal + ".kpv106";
         ScrieSituatie(Cale, {{"0001", CodFiscal, Denumire}});
         return Citeste(Cale);
     }
@@ -81,7 +81,7 @@ protected:
 
     // A fresh dialog with the final import answered by Finala.
     std::unique_ptr<TPreluareEmail> Dialog(TPreluareEmail::TPreluareFinalaFn Finala) {
-        auto D = std::make_unique<TPreluareEmail>(nullptr, &Mesaje, Baza);
+        auto D = std::make_unique<TPreluareEmail>(nullptr, &Mesaje_, Baza_);
         D->SetPreluareFinala(std::move(Finala));
         return D;
     }
@@ -90,15 +90,15 @@ protected:
     // it was given.
     TPreluareEmail::TPreluareFinalaFn FinalaOk(const std::function<void()>& Inainte = {}) {
         return [this, Inainte](const std::string& Dosar, const TSurseFisiere& Surse) {
-            ++Finale;
-            Colectate = Arbore(Dosar);
-            for (const std::string& F : Colectate)
-                ContinutColectat[F] = Citeste(Dosar + "/" + F);
-            TPreluareFinala Finala(nullptr, &Mesaje, Baza);
+            ++Finale_;
+            Colectate_ = Arbore(Dosar);
+            for (const std::string& F : Colectate_)
+                ContinutColectat_[F] = Citeste(Dosar + "/" + F);
+            TPreluareFinala Finala(nullptr, &Mesaje_, Baza_);
             Finala.Analizeaza(Dosar, Surse);
-            Linii.clear();
+            Linii_.clear();
             for (int I = 0; I < Finala.CK()->count(); ++I)
-                Linii.emplace_back(Finala.CK()->item(I)->text().toStdString(),
+                Linii_.emplace_back(Finala.CK()->item(I)->text().toStdString(),
                                    Finala.CK()->item(I)->checkState() == Qt::Checked);
             if (Inainte)
                 Inainte();
@@ -108,8 +108,8 @@ protected:
     }
     TPreluareEmail::TPreluareFinalaFn FinalaRenunt() {
         return [this](const std::string& Dosar, const TSurseFisiere& Surse) {
-            ++Finale;
-            TPreluareFinala Finala(nullptr, &Mesaje, Baza);
+            ++Finale_;
+            TPreluareFinala Finala(nullptr, &Mesaje_, Baza_);
             Finala.Analizeaza(Dosar, Surse);
             Finala.RzBitBtn2()->click();
             return Finala.Raport();
@@ -123,19 +123,19 @@ protected:
 
     // Nothing of an import's temporary folders stays in the data folder.
     bool FaraDosareTemporare() const {
-        for (const std::string& E : Arbore(Baza))
+        for (const std::string& E : Arbore(Baza_))
             if (E.rfind("eMail_", 0) == 0)
                 return false;
         return true;
     }
 
-    TServerPOP3 Server;
-    std::unique_ptr<TReleu> Releu;
-    TMesajeDeTest Mesaje;
-    int Finale = 0;
-    std::set<std::string> Colectate;
-    std::map<std::string, std::string> ContinutColectat;
-    std::vector<std::pair<std::string, bool>> Linii;
+    TServerPOP3 Server_;
+    std::unique_ptr<TReleu> Releu_;
+    TMesajeDeTest Mesaje_;
+    int Finale_ = 0;
+    std::set<std::string> Colectate_;
+    std::map<std::string, std::string> ContinutColectat_;
+    std::vector<std::pair<std::string, bool>> Linii_;
 };
 
 // The mailbox of the import's edge cases. Only the transmissions with one sound attachment
@@ -153,17 +153,17 @@ TEST_F(PreluareEmail, CollectsTheTransmissionsFilesThemAndDeletesOnlyWhatWasFile
     for (char& C : Aleator)
         C = static_cast<char>(QRandomGenerator::global()->generate());
 
-    Server.Livreaza("m1", MesajMIME("altcineva@x.test", "Factura", {{"f.kpv106.z", Comprima(Buna)}}));
-    Server.Livreaza("m2", Transmisie("=?utf-8?q?Scoal=C4=83?= <scoala@unitate.test>",
+    Server_.Livreaza("m1", MesajMIME("altcineva@x.test", "Factura", {{"f.kpv106.z", Comprima(Buna)}}));
+    Server_.Livreaza("m2", Transmisie("=?utf-8?q?Scoal=C4=83?= <scoala@unitate.test>",
                                      "  lumokpv - TRANSMISIE baza de date catre centru ", Buna));
-    Server.Livreaza("m3", Transmisie("gradinita@unitate.test", "[Fwd: raport]", Inainte));
-    Server.Livreaza("m4", MesajMIME("doi@unitate.test", SubiectTransmisie,
+    Server_.Livreaza("m3", Transmisie("gradinita@unitate.test", "[Fwd: raport]", Inainte));
+    Server_.Livreaza("m4", MesajMIME("doi@unitate.test", SubiectTransmisie,
                                     {{"a.kpv106.z", Comprima(Buna)}, {"b.kpv106.z", Comprima(Buna)}}));
-    Server.Livreaza("m5", MesajMIME("niciunul@unitate.test", SubiectTransmisie, {}));
-    Server.Livreaza("m6", MesajMIME("stricat@unitate.test", SubiectTransmisie, {{"s.kpv106.z", Stricat}}));
-    Server.Livreaza("m7", MesajMIME("bomba@unitate.test", SubiectTransmisie,
+    Server_.Livreaza("m5", MesajMIME("niciunul@unitate.test", SubiectTransmisie, {}));
+    Server_.Livreaza("m6", MesajMIME("stricat@unitate.test", SubiectTransmisie, {{"s.kpv106.z", Stricat}}));
+    Server_.Livreaza("m7", MesajMIME("bomba@unitate.test", SubiectTransmisie,
                                     {{"b.kpv106.z", Comprima(std::string(100u << 20, '\0'))}}));
-    Server.Livreaza("m8", MesajMIME("mare@unitate.test", SubiectTransmisie, {{"m.kpv106.z", Aleator}}));
+    Server_.Livreaza("m8", MesajMIME("mare@unitate.test", SubiectTransmisie, {{"m.kpv106.z", Aleator}}));
     const std::set<std::string> Toate{"m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8"};
 
     auto D = Dialog({});
@@ -183,16 +183,16 @@ TEST_F(PreluareEmail, CollectsTheTransmissionsFilesThemAndDeletesOnlyWhatWasFile
 
     EXPECT_EQ(D->result(), QDialog::Accepted);
     EXPECT_EQ(Stare, "[ Citesc mesajul 8/8 ]");
-    EXPECT_EQ(Finale, 1);
-    EXPECT_EQ(Colectate, (std::set<std::string>{"1.kpv106", "2.kpv106", "entry.z"}));
-    EXPECT_EQ(ContinutColectat["1.kpv106"], Buna);
-    EXPECT_EQ(ContinutColectat["2.kpv106"], Inainte);
-    ASSERT_EQ(Linii.size(), 2u);
-    EXPECT_EQ(Linii[0], std::make_pair(std::string("111 - Scoala 1 - fara erori din corelatii - de la scoala@unitate.test"), true));
-    EXPECT_EQ(Linii[1], std::make_pair(std::string("222 - Gradinita - fara erori din corelatii - de la gradinita@unitate.test"), false));
+    EXPECT_EQ(Finale_, 1);
+    EXPECT_EQ(Colectate_, (std::set<std::string>{"1.kpv106", "2.kpv106", "entry.z"}));
+    EXPECT_EQ(ContinutColectat_["1.kpv106"], Buna);
+    EXPECT_EQ(ContinutColectat_["2.kpv106"], Inainte);
+    ASSERT_EQ(Linii_.size(), 2u);
+    EXPECT_EQ(Linii_[0], std::make_pair(std::string("111 - Scoala 1 - fara erori din corelatii - de la scoala@unitate.test"), true));
+    EXPECT_EQ(Linii_[1], std::make_pair(std::string("222 - Gradinita - fara erori din corelatii - de la gradinita@unitate.test"), false));
 
     // One error box each for the damaged stream, the bomb and the oversized message.
-    const std::vector<std::string> Erori = Texte(Mesaje);
+    const std::vector<std::string> Erori = Texte(Mesaje_);
     ASSERT_EQ(Erori.size(), 3u) << ::testing::PrintToString(Erori);
     EXPECT_EQ(Erori[0], "Atasamentul este deteriorat");
     EXPECT_EQ(Erori[1], "Atasamentul depaseste 1048576 octeti dupa dezarhivare");
@@ -202,11 +202,11 @@ TEST_F(PreluareEmail, CollectsTheTransmissionsFilesThemAndDeletesOnlyWhatWasFile
     // Filed: m2 only (m3's unit was left unticked). The rest stay.
     std::set<std::string> Raman = Toate;
     Raman.erase("m2");
-    EXPECT_EQ(Server.Mesaje(), Raman);
+    EXPECT_EQ(Server_.Mesaje(), Raman);
     EXPECT_TRUE(FaraDosareTemporare());
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(InBaza("cf111/0001/1000.kpv106"))));
 
-    const std::string Jurnal = Server.Jurnal();
+    const std::string Jurnal = Server_.Jurnal();
     EXPECT_EQ(Numara(Jurnal, "top"), 8);
     EXPECT_EQ(Numara(Jurnal, "retr"), 6) << Jurnal; // m2..m7: neither m1 (subject) nor m8 (size)
     EXPECT_EQ(Numara(Jurnal, "del"), 1) << Jurnal;
@@ -214,27 +214,27 @@ TEST_F(PreluareEmail, CollectsTheTransmissionsFilesThemAndDeletesOnlyWhatWasFile
     for (std::size_t P = Jurnal.find("Login: user="); P != std::string::npos; P = Jurnal.find("Login: user=", P + 1))
         EXPECT_NE(Jurnal.substr(P, Jurnal.find('\n', P) - P).find(", TLS"), std::string::npos)
             << Jurnal.substr(P, Jurnal.find('\n', P) - P);
-    EXPECT_EQ(Releu->Conexiuni(), 2); // the fetch, then the deletion
+    EXPECT_EQ(Releu_->Conexiuni(), 2); // the fetch, then the deletion
 }
 
 TEST_F(PreluareEmail, RenuntLeavesEveryMessageAndAnEmptyMailboxSaysSo) {
-    Server.Livreaza("m1", Transmisie("scoala@unitate.test", SubiectTransmisie, Situatie("111", "Scoala")));
+    Server_.Livreaza("m1", Transmisie("scoala@unitate.test", SubiectTransmisie, Situatie("111", "Scoala")));
     auto D = Dialog(FinalaRenunt());
     D->RzBitBtn1()->click();
-    EXPECT_EQ(Finale, 1);
+    EXPECT_EQ(Finale_, 1);
     EXPECT_EQ(D->result(), QDialog::Accepted);
-    EXPECT_EQ(Server.Mesaje(), std::set<std::string>{"m1"});
-    EXPECT_EQ(Numara(Server.Jurnal(), "del"), 0);
-    EXPECT_EQ(Releu->Conexiuni(), 1);
-    EXPECT_TRUE(Mesaje.Primite.empty());
+    EXPECT_EQ(Server_.Mesaje(), std::set<std::string>{"m1"});
+    EXPECT_EQ(Numara(Server_.Jurnal(), "del"), 0);
+    EXPECT_EQ(Releu_->Conexiuni(), 1);
+    EXPECT_TRUE(Mesaje_.Primite.empty());
 
-    Server.Sterge("m1");
+    Server_.Sterge("m1");
     auto Gol = Dialog(FinalaOk());
     Gol->show();
     Gol->RzBitBtn1()->click();
     SalveazaImagine(*Gol, QStringLiteral("preluare-email"));
-    EXPECT_EQ(Finale, 1);
-    EXPECT_EQ(Texte(Mesaje), std::vector<std::string>{"Nu am identificat nici o baza de date noua transmisa prin eMail!"});
+    EXPECT_EQ(Finale_, 1);
+    EXPECT_EQ(Texte(Mesaje_), std::vector<std::string>{"Nu am identificat nici o baza de date noua transmisa prin eMail!"});
     EXPECT_NE(Gol->result(), QDialog::Accepted);
     EXPECT_TRUE(FaraDosareTemporare());
 }
@@ -243,25 +243,25 @@ TEST_F(PreluareEmail, RenuntLeavesEveryMessageAndAnEmptyMailboxSaysSo) {
 // collected again, and the next import deletes it.
 TEST_F(PreluareEmail, AFailedDeletionIsMadeGoodByTheNextImport) {
     UnitateCuDosar("111", "Scoala");
-    Server.Livreaza("m1", Transmisie("scoala@unitate.test", SubiectTransmisie, Situatie("111", "Scoala")));
-    Releu->Seteaza(2, TReleu::TMod::Refuza);
+    Server_.Livreaza("m1", Transmisie("scoala@unitate.test", SubiectTransmisie, Situatie("111", "Scoala")));
+    Releu_->Seteaza(2, TReleu::TMod::Refuza);
     auto D = Dialog(FinalaOk());
     D->RzBitBtn1()->click();
     EXPECT_EQ(D->result(), QDialog::Accepted);
-    ASSERT_EQ(Mesaje.Primite.size(), 1u);
-    EXPECT_NE(Mesaje.Primite[0].Text.find("Mesajele preluate vor fi sterse la urmatoarea preluare prin eMail."),
+    ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+    EXPECT_NE(Mesaje_.Primite[0].Text.find("Mesajele preluate vor fi sterse la urmatoarea preluare prin eMail."),
               std::string::npos);
-    EXPECT_EQ(Server.Mesaje(), std::set<std::string>{"m1"});
-    const TListaDeSters Lista(Baza, SetariPOP3Salvate());
+    EXPECT_EQ(Server_.Mesaje(), std::set<std::string>{"m1"});
+    const TListaDeSters Lista(Baza_, SetariPOP3Salvate());
     EXPECT_EQ(Lista.Citeste().size(), 1u);
 
-    Mesaje.Primite.clear();
-    Server.Livreaza("m2", Transmisie("scoala@unitate.test", "Alt subiect", Situatie("111", "Scoala")));
+    Mesaje_.Primite.clear();
+    Server_.Livreaza("m2", Transmisie("scoala@unitate.test", "Alt subiect", Situatie("111", "Scoala")));
     auto Urmatorul = Dialog(FinalaOk());
     Urmatorul->RzBitBtn1()->click();
-    EXPECT_EQ(Finale, 1); // m1 is not collected again
-    EXPECT_EQ(Texte(Mesaje), std::vector<std::string>{"Nu am identificat nici o baza de date noua transmisa prin eMail!"});
-    EXPECT_EQ(Server.Mesaje(), std::set<std::string>{"m2"});
+    EXPECT_EQ(Finale_, 1); // m1 is not collected again
+    EXPECT_EQ(Texte(Mesaje_), std::vector<std::string>{"Nu am identificat nici o baza de date noua transmisa prin eMail!"});
+    EXPECT_EQ(Server_.Mesaje(), std::set<std::string>{"m2"});
     EXPECT_TRUE(Lista.Citeste().empty());
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Lista.Cale())));
 }
@@ -271,17 +271,17 @@ TEST_F(PreluareEmail, AFailedDeletionIsMadeGoodByTheNextImport) {
 TEST_F(PreluareEmail, DeletionFindsTheFiledMessagesByUidlAfterTheMailboxChanged) {
     UnitateCuDosar("111", "Scoala 1");
     UnitateCuDosar("333", "Liceu");
-    Server.Livreaza("m1", MesajMIME("x@x.test", "Altceva", {}));
-    Server.Livreaza("m2", Transmisie("scoala@unitate.test", SubiectTransmisie, Situatie("111", "Scoala 1")));
-    Server.Livreaza("m3", MesajMIME("y@x.test", "Altceva", {}));
-    Server.Livreaza("m4", Transmisie("liceu@unitate.test", SubiectTransmisie, Situatie("333", "Liceu")));
+    Server_.Livreaza("m1", MesajMIME("x@x.test", "Altceva", {}));
+    Server_.Livreaza("m2", Transmisie("scoala@unitate.test", SubiectTransmisie, Situatie("111", "Scoala 1")));
+    Server_.Livreaza("m3", MesajMIME("y@x.test", "Altceva", {}));
+    Server_.Livreaza("m4", Transmisie("liceu@unitate.test", SubiectTransmisie, Situatie("333", "Liceu")));
     auto D = Dialog(FinalaOk([this] {
-        Server.Sterge("m1");
-        Server.Livreaza("m5", Transmisie("nou@unitate.test", SubiectTransmisie, Situatie("111", "Scoala 1")));
+        Server_.Sterge("m1");
+        Server_.Livreaza("m5", Transmisie("nou@unitate.test", SubiectTransmisie, Situatie("111", "Scoala 1")));
     }));
     D->RzBitBtn1()->click();
-    EXPECT_TRUE(Mesaje.Primite.empty()) << ::testing::PrintToString(Texte(Mesaje));
-    EXPECT_EQ(Server.Mesaje(), (std::set<std::string>{"m3", "m5"}));
+    EXPECT_TRUE(Mesaje_.Primite.empty()) << ::testing::PrintToString(Texte(Mesaje_));
+    EXPECT_EQ(Server_.Mesaje(), (std::set<std::string>{"m3", "m5"}));
 }
 
 // The server stops sending in the middle of a RETR: the exchange ends with the time-out's
@@ -292,33 +292,33 @@ TEST_F(PreluareEmail, AStallMidRetrEndsTheExchangeWithinTheReadTimeOut) {
     std::string Mare(300 * 1024, '\0');
     for (char& C : Mare)
         C = static_cast<char>(QRandomGenerator::global()->generate());
-    Server.Livreaza("m1", MesajMIME("scoala@unitate.test", SubiectTransmisie, {{"m.kpv106.z", Mare}}));
-    Releu->Seteaza(1, TReleu::TMod::Blocheaza, 100 * 1024);
+    Server_.Livreaza("m1", MesajMIME("scoala@unitate.test", SubiectTransmisie, {{"m.kpv106.z", Mare}}));
+    Releu_->Seteaza(1, TReleu::TMod::Blocheaza, 100 * 1024);
     auto D = Dialog(FinalaOk());
     D->RzBitBtn1()->click();
-    EXPECT_EQ(Finale, 0);
+    EXPECT_EQ(Finale_, 0);
     EXPECT_NE(D->result(), QDialog::Accepted);
-    EXPECT_EQ(Texte(Mesaje), std::vector<std::string>{"Eroare POP3: Serverul POP3 nu a raspuns in 2 secunde"});
-    EXPECT_TRUE(Releu->BlocajAbandonat());
-    EXPECT_EQ(Server.Mesaje(), std::set<std::string>{"m1"});
+    EXPECT_EQ(Texte(Mesaje_), std::vector<std::string>{"Eroare POP3: Serverul POP3 nu a raspuns in 2 secunde"});
+    EXPECT_TRUE(Releu_->BlocajAbandonat());
+    EXPECT_EQ(Server_.Mesaje(), std::set<std::string>{"m1"});
     EXPECT_TRUE(FaraDosareTemporare());
 }
 
 TEST_F(PreluareEmail, ACutConnectionAndAWrongPasswordAreErrorsWithoutThePassword) {
-    Server.Livreaza("m1", Transmisie("scoala@unitate.test", SubiectTransmisie, Situatie("111", "Scoala")));
-    Releu->Seteaza(1, TReleu::TMod::Taie, 3000);
+    Server_.Livreaza("m1", Transmisie("scoala@unitate.test", SubiectTransmisie, Situatie("111", "Scoala")));
+    Releu_->Seteaza(1, TReleu::TMod::Taie, 3000);
     auto D = Dialog(FinalaOk());
     D->RzBitBtn1()->click();
     FisierParolaPOP3().Scrie("Gresita-" + Parola);
     D->RzBitBtn1()->click();
-    const std::vector<std::string> Erori = Texte(Mesaje);
+    const std::vector<std::string> Erori = Texte(Mesaje_);
     ASSERT_EQ(Erori.size(), 2u);
     for (const std::string& E : Erori) {
         EXPECT_EQ(E.rfind("Eroare POP3: ", 0), 0u) << E;
         EXPECT_EQ(E.find(Parola), std::string::npos) << E;
     }
-    EXPECT_EQ(Finale, 0);
-    EXPECT_EQ(Server.Mesaje(), std::set<std::string>{"m1"});
+    EXPECT_EQ(Finale_, 0);
+    EXPECT_EQ(Server_.Mesaje(), std::set<std::string>{"m1"});
     EXPECT_TRUE(FaraDosareTemporare());
 }
 
@@ -326,47 +326,47 @@ TEST_F(PreluareEmail, ACutConnectionAndAWrongPasswordAreErrorsWithoutThePassword
 // log-in happens, also where a server without STLS would get the password in clear.
 TEST_F(PreluareEmail, AnUntrustedCertificateEndsTheExchangeBeforeTheLogIn) {
     QSettings().setValue(QStringLiteral("pop3/caFile"), QStringLiteral("/etc/ssl/certs/ca-certificates.crt"));
-    Server.Livreaza("m1", Transmisie("scoala@unitate.test", SubiectTransmisie, Situatie("111", "Scoala")));
+    Server_.Livreaza("m1", Transmisie("scoala@unitate.test", SubiectTransmisie, Situatie("111", "Scoala")));
     for (const bool InClar : {false, true}) {
         QSettings().setValue(QStringLiteral("pop3/allowPlainLogin"), InClar);
-        Mesaje.Primite.clear();
+        Mesaje_.Primite.clear();
         auto D = Dialog(FinalaOk());
         D->RzBitBtn1()->click();
-        const std::vector<std::string> Erori = Texte(Mesaje);
+        const std::vector<std::string> Erori = Texte(Mesaje_);
         ASSERT_EQ(Erori.size(), 1u);
         EXPECT_EQ(Erori[0].rfind("Eroare POP3: ", 0), 0u) << Erori[0];
         EXPECT_EQ(Erori[0].find("allowPlainLogin"), std::string::npos) << Erori[0];
     }
-    EXPECT_EQ(Finale, 0);
-    EXPECT_EQ(Server.Jurnal().find("Login: user="), std::string::npos);
+    EXPECT_EQ(Finale_, 0);
+    EXPECT_EQ(Server_.Jurnal().find("Login: user="), std::string::npos);
     EXPECT_TRUE(FaraDosareTemporare());
 }
 
 // A server that offers no STLS: the session ends after CAPA, before USER, PASS or AUTH,
 // with an error that names the setting; with the setting ticked the import logs in.
 TEST_F(PreluareEmail, APlainServerGetsNoPasswordUnlessTheSettingAllowsIt) {
-    Releu->SetModToate(TReleu::TMod::FaraStls);
+    Releu_->SetModToate(TReleu::TMod::FaraStls);
     UnitateCuDosar("111", "Scoala");
-    Server.Livreaza("m1", Transmisie("scoala@unitate.test", SubiectTransmisie, Situatie("111", "Scoala")));
+    Server_.Livreaza("m1", Transmisie("scoala@unitate.test", SubiectTransmisie, Situatie("111", "Scoala")));
     auto D = Dialog(FinalaOk());
     D->RzBitBtn1()->click();
-    EXPECT_EQ(Texte(Mesaje), std::vector<std::string>{std::string("Eroare POP3: ") + MesajFaraTLS});
+    EXPECT_EQ(Texte(Mesaje_), std::vector<std::string>{std::string("Eroare POP3: ") + MesajFaraTLS});
     EXPECT_NE(std::string(MesajFaraTLS).find("pop3/allowPlainLogin"), std::string::npos);
-    EXPECT_EQ(Finale, 0);
-    const std::vector<std::string> Trimise = Releu->Comenzi();
+    EXPECT_EQ(Finale_, 0);
+    const std::vector<std::string> Trimise = Releu_->Comenzi();
     EXPECT_NE(std::find(Trimise.begin(), Trimise.end(), "CAPA"), Trimise.end());
     for (const char* Autentificare : {"USER", "PASS", "AUTH", "APOP"})
         EXPECT_EQ(std::find(Trimise.begin(), Trimise.end(), Autentificare), Trimise.end()) << Autentificare;
-    EXPECT_EQ(Server.Jurnal().find("Login: user="), std::string::npos) << Server.Jurnal();
-    EXPECT_EQ(Server.Mesaje(), std::set<std::string>{"m1"});
+    EXPECT_EQ(Server_.Jurnal().find("Login: user="), std::string::npos) << Server_.Jurnal();
+    EXPECT_EQ(Server_.Mesaje(), std::set<std::string>{"m1"});
     EXPECT_TRUE(FaraDosareTemporare());
 
     QSettings().setValue(QStringLiteral("pop3/allowPlainLogin"), true);
-    Mesaje.Primite.clear();
+    Mesaje_.Primite.clear();
     D->RzBitBtn1()->click();
-    EXPECT_TRUE(Mesaje.Primite.empty()) << Texte(Mesaje).front();
-    EXPECT_EQ(Finale, 1);
-    const std::string Jurnal = Server.Jurnal();
+    EXPECT_TRUE(Mesaje_.Primite.empty()) << Texte(Mesaje_).front();
+    EXPECT_EQ(Finale_, 1);
+    const std::string Jurnal = Server_.Jurnal();
     const std::size_t Login = Jurnal.find("Login: user=<centru>");
     ASSERT_NE(Login, std::string::npos) << Jurnal;
     EXPECT_EQ(Jurnal.substr(Login, Jurnal.find('\n', Login) - Login).find(", TLS"), std::string::npos);
@@ -376,13 +376,13 @@ TEST_F(PreluareEmail, APlainServerGetsNoPasswordUnlessTheSettingAllowsIt) {
 TEST_F(PreluareEmail, Pop3sSpeaksTlsFromTheFirstByte) {
     QSettings().setValue(QStringLiteral("pop3/port"), TSetariPOP3::PortPop3s);
     EXPECT_TRUE(SetariPOP3Salvate().TlsImplicit);
-    QSettings().setValue(QStringLiteral("pop3/port"), Server.PortPop3s());
+    QSettings().setValue(QStringLiteral("pop3/port"), Server_.PortPop3s());
     TSetariPOP3 Setari = SetariPOP3Salvate();
     EXPECT_FALSE(Setari.TlsImplicit);
     Setari.TlsImplicit = true; // the test's server listens on a free port, not on 995
-    Server.Livreaza("m1", MesajMIME("a@x.test", "Unu", {}));
+    Server_.Livreaza("m1", MesajMIME("a@x.test", "Unu", {}));
     EXPECT_EQ(TClientPOP3(Setari).Lista().size(), 1u);
-    const std::string Jurnal = Server.Jurnal();
+    const std::string Jurnal = Server_.Jurnal();
     const std::size_t Login = Jurnal.find("Login: user=<centru>");
     ASSERT_NE(Login, std::string::npos) << Jurnal;
     EXPECT_NE(Jurnal.substr(Login, Jurnal.find('\n', Login) - Login).find(", TLS"), std::string::npos);
@@ -393,25 +393,25 @@ TEST_F(PreluareEmail, Pop3sSpeaksTlsFromTheFirstByte) {
 
 // A server that hides STLS and refuses UIDL: the import works, deletes nothing and says so.
 TEST_F(PreluareEmail, WithoutUidlNothingIsDeletedAndTheDialogSaysSo) {
-    Releu->SetModToate(TReleu::TMod::FaraUidl);
+    Releu_->SetModToate(TReleu::TMod::FaraUidl);
     QSettings().setValue(QStringLiteral("pop3/allowPlainLogin"), true); // no STLS either
     UnitateCuDosar("111", "Scoala");
-    Server.Livreaza("m1", Transmisie("scoala@unitate.test", SubiectTransmisie, Situatie("111", "Scoala")));
+    Server_.Livreaza("m1", Transmisie("scoala@unitate.test", SubiectTransmisie, Situatie("111", "Scoala")));
     auto D = Dialog(FinalaOk());
     D->RzBitBtn1()->click();
-    EXPECT_EQ(Finale, 1);
-    EXPECT_EQ(Texte(Mesaje), std::vector<std::string>{MesajFaraUidl});
-    EXPECT_EQ(Server.Mesaje(), std::set<std::string>{"m1"});
+    EXPECT_EQ(Finale_, 1);
+    EXPECT_EQ(Texte(Mesaje_), std::vector<std::string>{MesajFaraUidl});
+    EXPECT_EQ(Server_.Mesaje(), std::set<std::string>{"m1"});
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(InBaza("cf111/0001/1000.kpv106"))));
-    EXPECT_EQ(Numara(Server.Jurnal(), "del"), 0);
-    EXPECT_EQ(Numara(Server.Jurnal(), "retr"), 1);
+    EXPECT_EQ(Numara(Server_.Jurnal(), "del"), 0);
+    EXPECT_EQ(Numara(Server_.Jurnal(), "retr"), 1);
 }
 
 // A message longer than its bound as it arrives (whatever LIST said) is refused alone: the
 // next command opens a new session by itself.
 TEST_F(PreluareEmail, AMessageBeyondItsBoundCostsOnlyThatMessage) {
-    Server.Livreaza("m1", MesajMIME("a@x.test", "Unu", {{"a.z", std::string(5000, 'a')}}));
-    Server.Livreaza("m2", MesajMIME("b@x.test", "Doi", {}));
+    Server_.Livreaza("m1", MesajMIME("a@x.test", "Unu", {{"a.z", std::string(5000, 'a')}}));
+    Server_.Livreaza("m2", MesajMIME("b@x.test", "Doi", {}));
     TClientPOP3 Client(SetariPOP3Salvate());
     ASSERT_EQ(Client.Lista().size(), 2u);
     EXPECT_THROW(Client.Mesaj(1, 1000), EroareMesajPreaMare);
@@ -421,7 +421,7 @@ TEST_F(PreluareEmail, AMessageBeyondItsBoundCostsOnlyThatMessage) {
 
 // The password is typed masked, kept in an owner-only file and never shown again.
 TEST_F(PreluareEmail, TheSettingsDialogKeepsThePasswordOwnerOnlyAndNeverShowsIt) {
-    TSetariPosta Setari(nullptr, &Mesaje);
+    TSetariPosta Setari(nullptr, &Mesaje_);
     EXPECT_EQ(Setari.Parola()->echoMode(), QLineEdit::Password);
     EXPECT_EQ(Setari.Parola()->text(), "");
     EXPECT_EQ(Setari.Server()->text(), "127.0.0.1");
@@ -437,13 +437,13 @@ TEST_F(PreluareEmail, TheSettingsDialogKeepsThePasswordOwnerOnlyAndNeverShowsIt)
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(Citeste(QSettings().fileName().toStdString()).find("Noua-Parola-1"), std::string::npos);
 
-    TSetariPosta Din_nou(nullptr, &Mesaje);
+    TSetariPosta Din_nou(nullptr, &Mesaje_);
     EXPECT_EQ(Din_nou.Parola()->text(), "");
     Din_nou.ParolaInClar()->setChecked(true);
     Din_nou.Ok()->click(); // an empty field keeps the stored password
     EXPECT_EQ(FisierParolaPOP3().Citeste(), "Noua-Parola-1");
     EXPECT_TRUE(SetariPOP3Salvate().PermiteParolaInClar);
-    EXPECT_TRUE(TSetariPosta(nullptr, &Mesaje).ParolaInClar()->isChecked());
+    EXPECT_TRUE(TSetariPosta(nullptr, &Mesaje_).ParolaInClar()->isChecked());
 }
 
 TEST(Dezarhivare, BoundsAndDamage) {

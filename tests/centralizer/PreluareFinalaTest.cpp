@@ -29,16 +29,16 @@ class PreluareFinala : public TRadacina {
 protected:
     void SetUp() override {
         TRadacina::SetUp();
-        Import = InBaza("4321");
-        QDir().mkpath(QString::fromStdString(Import));
+        Import_ = InBaza("4321");
+        QDir().mkpath(QString::fromStdString(Import_));
     }
 
-    std::string Colectat(const std::string& Nume) const { return Import + "/" + Nume; }
+    std::string Colectat(const std::string& Nume) const { return Import_ + "/" + Nume; }
 
     std::unique_ptr<TPreluareFinala> Analizeaza(const TSurseFisiere& Surse = {}) {
-        auto Dialog = std::make_unique<TPreluareFinala>(nullptr, &Mesaje, Baza);
+        auto Dialog = std::make_unique<TPreluareFinala>(nullptr, &Mesaje_, Baza_);
         Dialog->SetAzi([] { return Azi; });
-        Dialog->Analizeaza(Import, Surse);
+        Dialog->Analizeaza(Import_, Surse);
         return Dialog;
     }
 
@@ -55,8 +55,8 @@ protected:
         return (Dialog.CK()->item(K)->flags() & Qt::ItemIsUserCheckable) != 0;
     }
 
-    std::string Import;
-    TMesajeDeTest Mesaje;
+    std::string Import_;
+    TMesajeDeTest Mesaje_;
 };
 
 TEST_F(PreluareFinala, AFileOfTwoUnitsGivesTwoLinesAndTwoOneUnitFilesFiledOnOk) {
@@ -76,7 +76,7 @@ TEST_F(PreluareFinala, AFileOfTwoUnitsGivesTwoLinesAndTwoOneUnitFilesFiledOnOk) 
 
     Dialog->RzBitBtn1()->click();
     EXPECT_EQ(Dialog->result(), QDialog::Accepted);
-    EXPECT_TRUE(Mesaje.Primite.empty());
+    EXPECT_TRUE(Mesaje_.Primite.empty());
     EXPECT_EQ(Citeste(InBaza("cf111/info.ui")), "codfiscal=111\r\ndenumire=Scoala\r\n");
     EXPECT_EQ(Citeste(InBaza("cf111/0001/preluare.pi")),
               "data=05.04.2006\r\nfisier=" + InBaza("cf111/0001/1000.kpv106") + "\r\ninfo=Fara erori\r\nimg=3\r\n");
@@ -111,7 +111,7 @@ TEST_F(PreluareFinala, ARepeatedFileGivesOneLineAndAUnitWithoutFiscalCodeNone) {
 TEST_F(PreluareFinala, FiscalCodesThatAreNoFolderNamesCreateNothingAnywhere) {
     ScrieSituatie(Colectat("1.kpv106"),
                   {{"0001", "../x", "Sus"}, {"0002", "1/2", "Jos"}, {"0003", "12 3", "Blanc"}, {"0004", "RO7", "Litere"}});
-    const std::set<std::string> Inainte = Arbore(Radacina);
+    const std::set<std::string> Inainte = Arbore(Radacina_);
     auto Dialog = Analizeaza();
     EXPECT_EQ(Linii(*Dialog), (std::vector<std::string>{"../x - Sus - cod fiscal invalid", "1/2 - Jos - cod fiscal invalid",
                                                         "12 3 - Blanc - cod fiscal invalid",
@@ -123,14 +123,14 @@ TEST_F(PreluareFinala, FiscalCodesThatAreNoFolderNamesCreateNothingAnywhere) {
     // Even a line ticked behind the dialog's back files nothing.
     Dialog->CK()->item(0)->setCheckState(Qt::Checked);
     Dialog->RzBitBtn1()->click();
-    EXPECT_EQ(Arbore(Radacina), Inainte);
+    EXPECT_EQ(Arbore(Radacina_), Inainte);
     EXPECT_FALSE(Dialog->Raport().Fisiere.at(0).TotulPreluat);
 }
 
 TEST_F(PreluareFinala, ATruncatedFileIsReportedWhileTheGoodOnesAreFiled) {
     ScrieSituatie(Colectat("1.kpv106"), {{"0001", "111", "Scoala"}});
-    ScrieSituatie(Radacina + "/intreg.kpv106", {{"0001", "222", "Liceul"}});
-    const std::string Intreg = Citeste(Radacina + "/intreg.kpv106");
+    ScrieSituatie(Radacina_ + "/intreg.kpv106", {{"0001", "222", "Liceul"}});
+    const std::string Intreg = Citeste(Radacina_ + "/intreg.kpv106");
     Scrie(Colectat("2.kpv106"), Intreg.substr(0, Intreg.size() / 2));
     ScrieSituatie(Colectat("3.kpv106"), {{"0001", "333", "Gradinita"}});
 
@@ -195,14 +195,14 @@ TEST_F(PreluareFinala, AStatementAlreadyFiledIsFiledAgainOnlyOnYes) {
 
     for (const int Raspuns : {ResultNo, ResultYes}) {
         SCOPED_TRACE(Raspuns);
-        Mesaje.Primite.clear();
-        Mesaje.Raspuns = Raspuns;
+        Mesaje_.Primite.clear();
+        Mesaje_.Raspuns = Raspuns;
         auto Dialog = Analizeaza();
         Dialog->RzBitBtn1()->click();
-        ASSERT_EQ(Mesaje.Primite.size(), 1u);
-        EXPECT_EQ(Mesaje.Primite[0].Text, "Fisierul\r\na fost deja preluat.\r\nMai efectuati o data preluarea?");
-        EXPECT_EQ(Mesaje.Primite[0].Fel, TMessageKind::Warning);
-        EXPECT_EQ(Mesaje.Primite[0].Butoane, unsigned(ButtonYes | ButtonNo));
+        ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+        EXPECT_EQ(Mesaje_.Primite[0].Text, "Fisierul\r\na fost deja preluat.\r\nMai efectuati o data preluarea?");
+        EXPECT_EQ(Mesaje_.Primite[0].Fel, TMessageKind::Warning);
+        EXPECT_EQ(Mesaje_.Primite[0].Butoane, unsigned(ButtonYes | ButtonNo));
         EXPECT_EQ(QFileInfo::exists(QString::fromStdString(InBaza("cf123/0002"))), Raspuns == ResultYes);
         // Either way the file is filed: the report lets its source go.
         EXPECT_TRUE(Dialog->Raport().Fisiere.at(0).TotulPreluat);
@@ -217,7 +217,7 @@ TEST_F(PreluareFinala, FilesIntoTheUnitsFolderOfAnyCaseAndOnlyTickedLines) {
     auto Dialog = Analizeaza();
     Dialog->CK()->item(1)->setCheckState(Qt::Unchecked);
     Dialog->RzBitBtn1()->click();
-    EXPECT_EQ(Arbore(Baza), (std::set<std::string>{"4321", "4321/1.kpv106", "4321/1000", "4321/1001", "CF123",
+    EXPECT_EQ(Arbore(Baza_), (std::set<std::string>{"4321", "4321/1.kpv106", "4321/1000", "4321/1001", "CF123",
                                                    "CF123/info.ui", "CF123/0001", "CF123/0001/preluare.pi",
                                                    "CF123/0001/1000.kpv106"}));
     EXPECT_FALSE(Dialog->Raport().Fisiere.at(0).TotulPreluat);
@@ -249,8 +249,8 @@ TEST_F(PreluareFinala, ABlockedUnitPathFailsThatLineOnlyAndLeavesNothingHalfMade
     auto Dialog = Analizeaza();
     Dialog->RzBitBtn1()->click();
 
-    EXPECT_EQ(Texte(Mesaje), std::vector<std::string>{"Nu pot crea dosarul " + InBaza("cf222")});
-    EXPECT_EQ(Mesaje.Primite.at(0).Fel, TMessageKind::Error);
+    EXPECT_EQ(Texte(Mesaje_), std::vector<std::string>{"Nu pot crea dosarul " + InBaza("cf222")});
+    EXPECT_EQ(Mesaje_.Primite.at(0).Fel, TMessageKind::Error);
     EXPECT_NE(Dialog->result(), QDialog::Accepted);
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(InBaza("cf111/0001/1000.kpv106"))));
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(InBaza("cf333/0001/1002.kpv106"))));
@@ -262,9 +262,9 @@ TEST_F(PreluareFinala, ABlockedUnitPathFailsThatLineOnlyAndLeavesNothingHalfMade
     EXPECT_FALSE(Bifabila(*Dialog, 2));
 
     QFile::remove(QString::fromStdString(InBaza("cf222")));
-    Mesaje.Primite.clear();
+    Mesaje_.Primite.clear();
     Dialog->RzBitBtn1()->click();
-    EXPECT_TRUE(Mesaje.Primite.empty());
+    EXPECT_TRUE(Mesaje_.Primite.empty());
     EXPECT_EQ(Dialog->result(), QDialog::Accepted);
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(InBaza("cf111/0002"))));
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(InBaza("cf222/0001/1001.kpv106"))));
@@ -300,7 +300,7 @@ TEST_F(PreluareFinala, LinesOfMailNameTheSenderAndUnknownUnitsStartUnticked) {
     EXPECT_FALSE(Raport[1].TotulPreluat);
     EXPECT_TRUE(Raport[2].TotulPreluat);
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(InBaza("cf123/0001/preluare.pi"))));
-    EXPECT_FALSE(CautaDosarUnitate(Baza, "456").Exista());
+    EXPECT_FALSE(CautaDosarUnitate(Baza_, "456").Exista());
 }
 
 TEST_F(PreluareFinala, CancelFilesNothingAndAFileWithoutLinesIsReportedSo) {
@@ -309,7 +309,7 @@ TEST_F(PreluareFinala, CancelFilesNothingAndAFileWithoutLinesIsReportedSo) {
     auto Dialog = Analizeaza();
     Dialog->RzBitBtn2()->click();
     EXPECT_EQ(Dialog->Raport().Rezultat, QDialog::Rejected);
-    EXPECT_FALSE(CautaDosarUnitate(Baza, "111").Exista());
+    EXPECT_FALSE(CautaDosarUnitate(Baza_, "111").Exista());
     const std::vector<TRezultatFisierColectat> Raport = Dialog->Raport().Fisiere;
     ASSERT_EQ(Raport.size(), 2u);
     EXPECT_TRUE(Raport[0].ADatLinii);
@@ -321,24 +321,24 @@ TEST_F(PreluareFinala, CancelFilesNothingAndAFileWithoutLinesIsReportedSo) {
 // A data folder written in the settings with "//" and "/./", and a base folder given so:
 // the filed ".pi" names the statement by its cleaned path, which is where it lies.
 TEST_F(PreluareFinala, TheFiledParameterFileNamesTheStatementByItsCleanedPath) {
-    SetProgramDir(Radacina + "/program-inexistent"); // not writable: the setting decides
-    QSettings().setValue(QStringLiteral("paths/data"), QString::fromStdString(Radacina + "//date/./"));
-    EXPECT_EQ(DosarDateCentralizare(), Radacina + "/date/DateCentralizare");
+    SetProgramDir(Radacina_ + "/program-inexistent"); // not writable: the setting decides
+    QSettings().setValue(QStringLiteral("paths/data"), QString::fromStdString(Radacina_ + "//date/./"));
+    EXPECT_EQ(DosarDateCentralizare(), Radacina_ + "/date/DateCentralizare");
     struct TCaz {
         const char* Nume;
         std::string Baza; // empty: the data folder's
         std::string Curata;
     } Cazuri[] = {
-        {"from the setting", "", Radacina + "/date/DateCentralizare"},
-        {"given with //", Radacina + "//alta//DateCentralizare/", Radacina + "/alta/DateCentralizare"},
+        {"from the setting", "", Radacina_ + "/date/DateCentralizare"},
+        {"given with //", Radacina_ + "//alta//DateCentralizare/", Radacina_ + "/alta/DateCentralizare"},
     };
     for (const TCaz& C : Cazuri) {
         ScrieSituatie(Colectat("1.kpv106"), {{"0001", "111", "Scoala"}});
-        TPreluareFinala Dialog(nullptr, &Mesaje, C.Baza);
+        TPreluareFinala Dialog(nullptr, &Mesaje_, C.Baza);
         Dialog.SetAzi([] { return Azi; });
-        Dialog.Analizeaza(Import, {});
+        Dialog.Analizeaza(Import_, {});
         Dialog.RzBitBtn1()->click();
-        EXPECT_TRUE(Mesaje.Primite.empty()) << C.Nume;
+        EXPECT_TRUE(Mesaje_.Primite.empty()) << C.Nume;
         const std::string Situatie = C.Curata + "/cf111/0001/1000.kpv106";
         EXPECT_EQ(Citeste(C.Curata + "/cf111/0001/preluare.pi"),
                   "data=05.04.2006\r\nfisier=" + Situatie + "\r\ninfo=Fara erori\r\nimg=3\r\n")

@@ -128,9 +128,9 @@ class Registru : public TRadacina, public ::testing::WithParamInterface<TCazRegi
 TEST_P(Registru, ReadsUnitsAndImportsFromTheFolderTree) {
     const TCazRegistru& Caz = GetParam();
     for (const auto& [Cale, Continut] : Caz.Fisiere)
-        Scrie(Radacina + "/" + Cale, Inlocuieste(Continut, Baza));
+        Scrie(Radacina_ + "/" + Cale, Inlocuieste(Continut, Baza_));
 
-    TInfoPreluari Registru(Baza);
+    TInfoPreluari Registru(Baza_);
     ASSERT_NO_THROW(Registru.Reincarca());
     ASSERT_EQ(Registru.Unitati().Count(), static_cast<int>(Caz.Unitati.size()));
     for (int U = 0; U < Registru.Unitati().Count(); ++U) {
@@ -150,7 +150,7 @@ TEST_P(Registru, ReadsUnitsAndImportsFromTheFolderTree) {
             EXPECT_EQ(Preluare.Info(), A.Info);
             EXPECT_EQ(Preluare.IndexImagine(), A.Imagine);
             const std::string Situatie =
-                A.Situatie.rfind("$B", 0) == 0 ? Inlocuieste(A.Situatie, Baza) : InBaza(A.Situatie);
+                A.Situatie.rfind("$B", 0) == 0 ? Inlocuieste(A.Situatie, Baza_) : InBaza(A.Situatie);
             EXPECT_EQ(Preluare.FisierSituatie(), Situatie);
         }
     }
@@ -168,14 +168,14 @@ TEST(DataPreluare, ReadsDayMonthYearAndRefusesTheRest) {
 
 // Links are neither units nor ways out of the data folder.
 TEST_F(Registru, ALinkedFolderIsNoUnit) {
-    Scrie(Radacina + "/afara/cf1/info.ui", "codfiscal=1\r\ndenumire=x\r\n");
-    QDir().mkpath(QString::fromStdString(Baza));
-    std::filesystem::create_directory_symlink(Radacina + "/afara/cf1", Baza + "/cf1");
-    TInfoPreluari Registru(Baza);
+    Scrie(Radacina_ + "/afara/cf1/info.ui", "codfiscal=1\r\ndenumire=x\r\n");
+    QDir().mkpath(QString::fromStdString(Baza_));
+    std::filesystem::create_directory_symlink(Radacina_ + "/afara/cf1", Baza_ + "/cf1");
+    TInfoPreluari Registru(Baza_);
     Registru.Reincarca();
     EXPECT_EQ(Registru.Unitati().Count(), 0);
-    EXPECT_FALSE(CautaDosarUnitate(Baza, "1").Exista());
-    EXPECT_EQ(CautaDosarUnitate(Baza, "1").Blocat, Baza + "/cf1");
+    EXPECT_FALSE(CautaDosarUnitate(Baza_, "1").Exista());
+    EXPECT_EQ(CautaDosarUnitate(Baza_, "1").Blocat, Baza_ + "/cf1");
 }
 
 // ---- Add unit
@@ -213,7 +213,7 @@ TEST_P(AdaugaUnitate, RefusesOrCreatesTheUnitFolder) {
     if (!Caz.Existent.empty())
         QDir().mkpath(QString::fromStdString(InBaza(Caz.Existent)));
     TMesajeDeTest Mesaje;
-    TAdaugaUnitate Dialog(nullptr, &Mesaje, Baza);
+    TAdaugaUnitate Dialog(nullptr, &Mesaje, Baza_);
     EXPECT_EQ(Dialog.windowTitle(), "AdaugaUnitate");
     Dialog.Edit1()->setText(QString::fromStdString(Caz.Cod));
     Dialog.Edit2()->setText(QString::fromStdString(Caz.Denumire));
@@ -231,7 +231,7 @@ TEST_P(AdaugaUnitate, RefusesOrCreatesTheUnitFolder) {
         std::set<std::string> Asteptat;
         if (!Caz.Existent.empty())
             Asteptat.insert(Caz.Existent);
-        EXPECT_EQ(Arbore(Baza), Asteptat);
+        EXPECT_EQ(Arbore(Baza_), Asteptat);
     }
 }
 
@@ -239,11 +239,11 @@ INSTANTIATE_TEST_SUITE_P(Cazuri, AdaugaUnitate, ::testing::ValuesIn(CazuriAdauga
                          [](const auto& Info) { return std::string(Info.param.Nume); });
 
 TEST_F(AdaugaUnitate, ControlCharactersNeverReachInfoUi) {
-    ScrieInfoUnitate(Radacina, "12\r\n3", "Scoala\r\nimg=9\x01\x7f");
-    EXPECT_EQ(Citeste(Radacina + "/info.ui"), "codfiscal=123\r\ndenumire=Scoalaimg=9\r\n");
+    ScrieInfoUnitate(Radacina_, "12\r\n3", "Scoala\r\nimg=9\x01\x7f");
+    EXPECT_EQ(Citeste(Radacina_ + "/info.ui"), "codfiscal=123\r\ndenumire=Scoalaimg=9\r\n");
 
     TMesajeDeTest Mesaje;
-    TAdaugaUnitate Dialog(nullptr, &Mesaje, Baza);
+    TAdaugaUnitate Dialog(nullptr, &Mesaje, Baza_);
     Dialog.Edit1()->setText(QStringLiteral("55"));
     Dialog.Edit2()->setText(QStringLiteral("Liceul teoretic nr. 2"));
     Dialog.show();
@@ -251,7 +251,7 @@ TEST_F(AdaugaUnitate, ControlCharactersNeverReachInfoUi) {
     Dialog.Edit2()->setText(QStringLiteral("Liceul\r\ncodfiscal=1"));
     Dialog.RzBitBtn1()->click();
     EXPECT_EQ(Citeste(InBaza("CF55/info.ui")), "codfiscal=55\r\ndenumire=Liceulcodfiscal=1\r\n");
-    TInfoPreluari Registru(Baza);
+    TInfoPreluari Registru(Baza_);
     Registru.Reincarca();
     ASSERT_EQ(Registru.Unitati().Count(), 1);
     EXPECT_EQ(Registru.Unitati().Item(0).CodFiscal(), "55");
@@ -267,8 +267,8 @@ TEST(CodFiscal, OnlyAsciiDigitsNameAFolder) {
 }
 
 TEST_F(Registru, TemporaryFoldersAreFreshAndOnlyFoldersInsideTheBaseAreDeleted) {
-    const std::string A = CreeazaDosarTemporar(Baza, "");
-    const std::string B = CreeazaDosarTemporar(Baza, "eMail_");
+    const std::string A = CreeazaDosarTemporar(Baza_, "");
+    const std::string B = CreeazaDosarTemporar(Baza_, "eMail_");
     EXPECT_NE(A, B);
     EXPECT_EQ(std::filesystem::path(A).filename().string().size(), 4u);
     EXPECT_EQ(std::filesystem::path(B).filename().string().rfind("eMail_", 0), 0u);
@@ -278,19 +278,19 @@ TEST_F(Registru, TemporaryFoldersAreFreshAndOnlyFoldersInsideTheBaseAreDeleted) 
         ASSERT_TRUE(CodFiscalValid(Nume));
     }
 
-    Scrie(Radacina + "/afara/pastreaza.kpv106", "p");
+    Scrie(Radacina_ + "/afara/pastreaza.kpv106", "p");
     Scrie(A + "/1.kpv106", "x");
-    std::filesystem::create_directory_symlink(Radacina + "/afara", A + "/legatura");
-    std::filesystem::create_directory_symlink(Radacina + "/afara", Baza + "/legatura");
+    std::filesystem::create_directory_symlink(Radacina_ + "/afara", A + "/legatura");
+    std::filesystem::create_directory_symlink(Radacina_ + "/afara", Baza_ + "/legatura");
 
-    for (const std::string& Refuzat : {Radacina + "/afara", Baza, Baza + "/", Baza + "/..", A + "/../..",
-                                       Baza + "/legatura", Baza + "/legatura/.."})
-        EXPECT_FALSE(StergeDosarDinCentralizare(Baza, Refuzat)) << Refuzat;
-    EXPECT_TRUE(StergeDosarDinCentralizare(Baza, A + "/"));
+    for (const std::string& Refuzat : {Radacina_ + "/afara", Baza_, Baza_ + "/", Baza_ + "/..", A + "/../..",
+                                       Baza_ + "/legatura", Baza_ + "/legatura/.."})
+        EXPECT_FALSE(StergeDosarDinCentralizare(Baza_, Refuzat)) << Refuzat;
+    EXPECT_TRUE(StergeDosarDinCentralizare(Baza_, A + "/"));
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(A)));
-    EXPECT_EQ(Citeste(Radacina + "/afara/pastreaza.kpv106"), "p");
-    EXPECT_TRUE(StergeDosarDinCentralizare(Baza, B));
-    EXPECT_EQ(Arbore(Baza), std::set<std::string>{"legatura"});
+    EXPECT_EQ(Citeste(Radacina_ + "/afara/pastreaza.kpv106"), "p");
+    EXPECT_TRUE(StergeDosarDinCentralizare(Baza_, B));
+    EXPECT_EQ(Arbore(Baza_), std::set<std::string>{"legatura"});
 }
 
 } // namespace

@@ -106,22 +106,22 @@ inline std::set<std::string> Arbore(const std::string& Dosar) {
 class TRadacina : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(Dir.isValid());
+        ASSERT_TRUE(Dir_.isValid());
         QCoreApplication::setOrganizationName(QStringLiteral("kpv-test"));
         QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Dir.filePath(QStringLiteral("setari")));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Dir_.filePath(QStringLiteral("setari")));
         QSettings().clear();
-        Radacina = Dir.path().toStdString();
-        Baza = Radacina + "/DateCentralizare";
+        Radacina_ = Dir_.path().toStdString();
+        Baza_ = Radacina_ + "/DateCentralizare";
         InstaleazaConfiguratoareleProgramelor();
     }
     void TearDown() override { SeteazaSursaConfiguratoare({}); }
 
-    std::string InBaza(const std::string& Relativ) const { return Baza + "/" + Relativ; }
+    std::string InBaza(const std::string& Relativ) const { return Baza_ + "/" + Relativ; }
 
-    QTemporaryDir Dir;
-    std::string Radacina;
-    std::string Baza;
+    QTemporaryDir Dir_;
+    std::string Radacina_;
+    std::string Baza_;
 };
 
 // Waits for the stub's record; an empty list when it never came.

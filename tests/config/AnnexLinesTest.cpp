@@ -13,57 +13,57 @@ namespace kpv {
 namespace {
 
 // Row codes named by a line formula such as "{13}+{14}+{15}".
-std::vector<std::string> RanduriDin(const std::string& formula) {
-    std::vector<std::string> coduri;
-    static const std::regex referinta(R"(\{(\d+)\})");
-    for (auto it = std::sregex_iterator(formula.begin(), formula.end(), referinta);
-         it != std::sregex_iterator(); ++it)
-        coduri.push_back((*it)[1]);
-    return coduri;
+std::vector<std::string> RanduriDin(const std::string& Formula) {
+    std::vector<std::string> Coduri;
+    static const std::regex Referinta(R"(\{(\d+)\})");
+    for (auto It = std::sregex_iterator(Formula.begin(), Formula.end(), Referinta);
+         It != std::sregex_iterator(); ++It)
+        Coduri.push_back((*It)[1]);
+    return Coduri;
 }
 
 // The amount a row shows: its formula's sum, else the typed value.
-double Valoare(const std::map<std::string, const TLinieActiveDatorii*>& linii,
-               const std::map<std::string, double>& tastat, const std::string& cod) {
-    const TLinieActiveDatorii& linie = *linii.at(cod);
-    if (linie.Formula.empty()) return tastat.count(cod) ? tastat.at(cod) : 0.0;
-    double suma = 0;
-    for (const std::string& rand : RanduriDin(linie.Formula)) suma += Valoare(linii, tastat, rand);
-    return suma;
+double Valoare(const std::map<std::string, const TLinieActiveDatorii*>& Linii,
+               const std::map<std::string, double>& Tastat, const std::string& Cod) {
+    const TLinieActiveDatorii& Linie = *Linii.at(Cod);
+    if (Linie.Formula.empty()) return Tastat.count(Cod) ? Tastat.at(Cod) : 0.0;
+    double Suma = 0;
+    for (const std::string& Rand : RanduriDin(Linie.Formula)) Suma += Valoare(Linii, Tastat, Rand);
+    return Suma;
 }
 
 class Anexa40b : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (int i = 0; i < lista.Count(); ++i) peCod[lista.Linie(i).CodRand] = &lista.Linie(i);
+        for (int I = 0; I < Lista_.Count(); ++I) PeCod_[Lista_.Linie(I).CodRand] = &Lista_.Linie(I);
     }
 
-    TListaLiniiActiveDatorii lista;
-    std::map<std::string, const TLinieActiveDatorii*> peCod;
+    TListaLiniiActiveDatorii Lista_;
+    std::map<std::string, const TLinieActiveDatorii*> PeCod_;
 };
 
 }  // namespace
 
 TEST_F(Anexa40b, HasTheRowCodes01To158InOrder) {
-    ASSERT_EQ(lista.Count(), 158);
-    for (int i = 0; i < lista.Count(); ++i) {
-        std::string cod = std::to_string(i + 1);
-        if (cod.size() < 2) cod = "0" + cod;
-        EXPECT_EQ(lista.Linie(i).CodRand, cod);
+    ASSERT_EQ(Lista_.Count(), 158);
+    for (int I = 0; I < Lista_.Count(); ++I) {
+        std::string Cod = std::to_string(I + 1);
+        if (Cod.size() < 2) Cod = "0" + Cod;
+        EXPECT_EQ(Lista_.Linie(I).CodRand, Cod);
     }
-    EXPECT_EQ(lista.Linie(0).Denumire, "TOTAL ACTIVE");
-    EXPECT_EQ(lista.Linie(104).Denumire, "TOTAL DATORII");
-    EXPECT_THROW(lista.Linie(158), std::out_of_range);
+    EXPECT_EQ(Lista_.Linie(0).Denumire, "TOTAL ACTIVE");
+    EXPECT_EQ(Lista_.Linie(104).Denumire, "TOTAL DATORII");
+    EXPECT_THROW(Lista_.Linie(158), std::out_of_range);
 }
 
 TEST_F(Anexa40b, TellingLinesAndTheyAloneCarryFormulas) {
     struct Caz {
-        const char* cod;
-        const char* nrCrt;
-        const char* denumire;
-        const char* formula;
+        const char* Cod;
+        const char* NrCrt;
+        const char* Denumire;
+        const char* Formula;
     };
-    const Caz cazuri[] = {
+    const Caz Cazuri[] = {
         {"01", "", "TOTAL ACTIVE", ""},
         {"02", "A", "NUMERAR SI DEPOZITE, din care", ""},
         {"03", "A.1", "Numerar", "{04}"},
@@ -130,21 +130,21 @@ TEST_F(Anexa40b, TellingLinesAndTheyAloneCarryFormulas) {
          "care catre:",
          "{154}+{155}+{156}+{157}"},
     };
-    int cuFormula = 0;
-    for (const Caz& caz : cazuri) {
-        const TLinieActiveDatorii& linie = *peCod.at(caz.cod);
-        EXPECT_EQ(linie.NrCrt, caz.nrCrt) << caz.cod;
-        EXPECT_EQ(linie.Denumire, caz.denumire) << caz.cod;
-        EXPECT_EQ(linie.Formula, caz.formula) << caz.cod;
-        cuFormula += std::string(caz.formula).empty() ? 0 : 1;
+    int CuFormula = 0;
+    for (const Caz& C : Cazuri) {
+        const TLinieActiveDatorii& Linie = *PeCod_.at(C.Cod);
+        EXPECT_EQ(Linie.NrCrt, C.NrCrt) << C.Cod;
+        EXPECT_EQ(Linie.Denumire, C.Denumire) << C.Cod;
+        EXPECT_EQ(Linie.Formula, C.Formula) << C.Cod;
+        CuFormula += std::string(C.Formula).empty() ? 0 : 1;
     }
-    int totalCuFormula = 0;
-    for (int i = 0; i < lista.Count(); ++i) totalCuFormula += !lista.Linie(i).Formula.empty();
-    EXPECT_EQ(totalCuFormula, cuFormula);
+    int TotalCuFormula = 0;
+    for (int I = 0; I < Lista_.Count(); ++I) TotalCuFormula += !Lista_.Linie(I).Formula.empty();
+    EXPECT_EQ(TotalCuFormula, CuFormula);
 }
 
 TEST_F(Anexa40b, NamesGivenExactly) {
-    const std::map<std::string, std::string> denumiri = {
+    const std::map<std::string, std::string> Denumiri = {
         {"04", "Numerar in casieria institutiilor publice locale si de subordonare locala"},
         {"07", "Excedentele cumulate ale bugetelor locale (ct 5212+5222)"},
         {"08", " - disponibilitati la banci comerciale"},
@@ -156,68 +156,68 @@ TEST_F(Anexa40b, NamesGivenExactly) {
         {"158", "Drepturi salariale, ajutoare si alte drepturi aferente perioadelor anterioare "
                 "neacordate"},
     };
-    for (const auto& [cod, denumire] : denumiri) EXPECT_EQ(peCod.at(cod)->Denumire, denumire) << cod;
-    for (int i = 0; i < lista.Count(); ++i) EXPECT_FALSE(lista.Linie(i).Denumire.empty()) << i;
+    for (const auto& [Cod, Denumire] : Denumiri) EXPECT_EQ(PeCod_.at(Cod)->Denumire, Denumire) << Cod;
+    for (int I = 0; I < Lista_.Count(); ++I) EXPECT_FALSE(Lista_.Linie(I).Denumire.empty()) << I;
 }
 
 TEST_F(Anexa40b, FormulasNameOnlyLaterRowsOfTheSameSection) {
-    for (int i = 0; i < lista.Count(); ++i) {
-        const TLinieActiveDatorii& linie = lista.Linie(i);
-        for (const std::string& rand : RanduriDin(linie.Formula)) {
-            ASSERT_TRUE(peCod.count(rand)) << linie.CodRand << " -> " << rand;
-            EXPECT_GT(std::stoi(rand), std::stoi(linie.CodRand));
+    for (int I = 0; I < Lista_.Count(); ++I) {
+        const TLinieActiveDatorii& Linie = Lista_.Linie(I);
+        for (const std::string& Rand : RanduriDin(Linie.Formula)) {
+            ASSERT_TRUE(PeCod_.count(Rand)) << Linie.CodRand << " -> " << Rand;
+            EXPECT_GT(std::stoi(Rand), std::stoi(Linie.CodRand));
             // Assets and liabilities never mix.
-            EXPECT_EQ(std::stoi(rand) <= 104, std::stoi(linie.CodRand) <= 104) << linie.CodRand;
+            EXPECT_EQ(std::stoi(Rand) <= 104, std::stoi(Linie.CodRand) <= 104) << Linie.CodRand;
         }
     }
 }
 
 TEST_F(Anexa40b, TotalsAddTheirRowsWhileTheGrandTotalsStayTyped) {
-    const std::map<std::string, double> tastat = {
+    const std::map<std::string, double> Tastat = {
         {"01", 100}, {"13", 5}, {"14", 7}, {"15", 1}, {"29", 4}, {"155", 2}, {"156", 3}, {"158", 10}};
-    EXPECT_EQ(Valoare(peCod, tastat, "12"), 13);
-    EXPECT_EQ(Valoare(peCod, tastat, "01"), 100);
-    EXPECT_EQ(Valoare(peCod, tastat, "29"), 4);
-    EXPECT_EQ(Valoare(peCod, tastat, "152"), 15);  // {153}+{158}, 153 = {154}..{157}
+    EXPECT_EQ(Valoare(PeCod_, Tastat, "12"), 13);
+    EXPECT_EQ(Valoare(PeCod_, Tastat, "01"), 100);
+    EXPECT_EQ(Valoare(PeCod_, Tastat, "29"), 4);
+    EXPECT_EQ(Valoare(PeCod_, Tastat, "152"), 15);  // {153}+{158}, 153 = {154}..{157}
 }
 
 TEST(ListaLiniiActiveDatorii, BangTakesTheNextNumberOfAtLeastTwoDigits) {
-    TListaLiniiActiveDatorii lista;  // already holds 158 lines
-    EXPECT_EQ(lista.AdaugaLinie("", "Alta", "", "!").CodRand, "159");
-    EXPECT_EQ(lista.AdaugaLinie("", "Cu cod", "{01}", "X7").CodRand, "X7");
-    EXPECT_EQ(lista.AdaugaLinie("", "Iar", "", "!").CodRand, "161");
-    const TLinieActiveDatorii& ultima = lista.Linie(lista.Count() - 2);
-    EXPECT_EQ(ultima.Formula, "{01}");
-    EXPECT_EQ(ultima.Denumire, "Cu cod");
+    TListaLiniiActiveDatorii Lista;  // already holds 158 lines
+    EXPECT_EQ(Lista.AdaugaLinie("", "Alta", "", "!").CodRand, "159");
+    EXPECT_EQ(Lista.AdaugaLinie("", "Cu cod", "{01}", "X7").CodRand, "X7");
+    EXPECT_EQ(Lista.AdaugaLinie("", "Iar", "", "!").CodRand, "161");
+    const TLinieActiveDatorii& Ultima = Lista.Linie(Lista.Count() - 2);
+    EXPECT_EQ(Ultima.Formula, "{01}");
+    EXPECT_EQ(Ultima.Denumire, "Cu cod");
     // The 9th and the 100th line of the built list.
-    EXPECT_EQ(lista.Linie(8).CodRand, "09");
-    EXPECT_EQ(lista.Linie(98).CodRand, "99");
-    EXPECT_EQ(lista.Linie(99).CodRand, "100");
+    EXPECT_EQ(Lista.Linie(8).CodRand, "09");
+    EXPECT_EQ(Lista.Linie(98).CodRand, "99");
+    EXPECT_EQ(Lista.Linie(99).CodRand, "100");
 }
 
 TEST(LiniiAnexa14b, ElevenRowsInOrderWithTheTotalFirst) {
     struct Rand {
-        std::string cod, titlu, formula;
+        std::string Cod, Titlu, Formula;
     };
-    std::vector<Rand> randuri;
-    IncarcaLiniiAnexa14b([&](const std::string& c, const std::string& t, const std::string& f) {
-        randuri.push_back({c, t, f});
+    std::vector<Rand> Randuri;
+    IncarcaLiniiAnexa14b([&](const std::string& C, const std::string& T, const std::string& F) {
+        Randuri.push_back({C, T, F});
     });
-    ASSERT_EQ(randuri.size(), 11u);
-    EXPECT_EQ(randuri[0].cod, "01");
-    EXPECT_EQ(randuri[0].titlu, "TOTAL (rd 02 la 01)");
-    EXPECT_EQ(randuri[0].formula, "{02}+{03}+{04}+{05}+{06}+{07}+{08}+{09}+{10}+{11}");
-    for (size_t i = 1; i < randuri.size(); ++i) {
-        EXPECT_EQ(randuri[i].cod, (i + 1 < 10 ? "0" : "") + std::to_string(i + 1));
-        EXPECT_EQ(randuri[i].titlu.rfind(" - ", 0), 0u) << randuri[i].cod;
-        EXPECT_TRUE(randuri[i].formula.empty()) << randuri[i].cod;
+    ASSERT_EQ(Randuri.size(), 11u);
+    EXPECT_EQ(Randuri[0].Cod, "01");
+    EXPECT_EQ(Randuri[0].Titlu, "TOTAL (rd 02 la 01)");
+    EXPECT_EQ(Randuri[0].Formula, "{02}+{03}+{04}+{05}+{06}+{07}+{08}+{09}+{10}+{11}");
+    for (size_t I = 1; I < Randuri.size(); ++I) {
+        EXPECT_EQ(Randuri[I].Cod, (I + 1 < 10 ? "0" : "") + std::to_string(I + 1));
+        EXPECT_EQ(Randuri[I].Titlu.rfind(" - ", 0), 0u) << Randuri[I].Cod;
+        EXPECT_TRUE(Randuri[I].Formula.empty()) << Randuri[I].Cod;
     }
-    EXPECT_EQ(randuri[1].titlu, " - Sume primite ca donatii si sponsorizari (ct.550/analitic distinct)");
-    EXPECT_EQ(randuri[4].titlu, " - Paza obsteasca comuncala");
-    EXPECT_EQ(randuri[7].titlu,
+    EXPECT_EQ(Randuri[1].Titlu, " - Sume primite ca donatii si sponsorizari (ct.550/analitic distinct)");
+    EXPECT_EQ(Randuri[4].Titlu, " - Paza obsteasca comuncala");
+    EXPECT_EQ(Randuri[7].Titlu,
               " - Sume primite din credite externe contractate de stat pentru finantarea programului "
               "de pietruire a drumurilor comunale");
-    EXPECT_EQ(randuri[10].titlu, " - Alte disponibilitati cu destinatie speciala");
+    EXPECT_EQ(Randuri[10].Titlu, " - Alte disponibilitati cu destinatie speciala");
 }
 
 } // namespace kpv

@@ -111,7 +111,7 @@ TEST_F(ConfiguratorBalanta, AUnitGetsItsTablesInOrderWithSortedRowsAndColumns) {
     EXPECT_EQ(Bife.Linii().Linie(0).Cod(), "510");
     EXPECT_EQ(Bife.Linii().Linie(0).Titlu(), "Contul 510");
     EXPECT_EQ(Bife.Linii().Linie(60).Cod(), "7702");
-    const TTabelGUI& Gui = Configurator.GuiAmRulaj();
+    const TTabelGUI& Gui = Configurator_.GuiAmRulaj();
     EXPECT_EQ(Gui.TitluMare, "RULAJE PE CONTURILE DE DISPONIBIL");
     EXPECT_TRUE(Gui.PrintPortrait);
     EXPECT_EQ(Gui.Coloane.Coloana(1).Tip, TipColoanaBifa);
@@ -124,31 +124,31 @@ TEST_F(ConfiguratorBalanta, AUnitGetsItsTablesInOrderWithSortedRowsAndColumns) {
 TEST_F(ConfiguratorBalanta, RebuildingThroughTheBankLeavesTheExistingTablesAlone) {
     TUnitate& U = AdaugaUnitate("0001", "Scoala", false);
     SeteazaSursaConfiguratoare([] { return std::vector<IConfiguratorUnitate*>{&ConfiguratorDeTest()}; });
-    Banca.AplicaConfiguratoarele();
+    Banca_.AplicaConfiguratoarele();
     ASSERT_EQ(U.Tabele().Count(), 7);
     const TTabelDate* Balanta = U.Tabele().Cauta("BALANTA");
     Scrie(U, "BALANTA", "4111", "SFD", 12);
-    Banca.SetModificat(false);
+    Banca_.SetModificat(false);
 
     // A unit added later gets its tables at the next rebuild; the first keeps its own.
     TUnitate& Noua = AdaugaUnitate("0002", "Gradinita", false);
-    Banca.AplicaConfiguratoarele();
+    Banca_.AplicaConfiguratoarele();
     EXPECT_EQ(Noua.Tabele().Count(), 7);
     EXPECT_EQ(U.Tabele().Count(), 7);
     EXPECT_EQ(U.Tabele().Cauta("BALANTA"), Balanta);
     EXPECT_EQ(Citeste(U, "BALANTA", "411", "SFD"), 12);
 
-    Banca.SetModificat(false);
-    Banca.AplicaConfiguratoarele();
-    Configurator.ConfigureazaUnitate(Banca, U);
-    EXPECT_FALSE(Banca.Modificat());
+    Banca_.SetModificat(false);
+    Banca_.AplicaConfiguratoarele();
+    Configurator_.ConfigureazaUnitate(Banca_, U);
+    EXPECT_FALSE(Banca_.Modificat());
     EXPECT_EQ(U.Tabele().Count(), 7);
 }
 
 TEST_F(ConfiguratorBalanta, MenuCommandsForTwoUnitsAndForNone) {
     EXPECT_THAT([&] {
         std::vector<std::string> Cai;
-        for (const TComanda& C : Comenzi(Configurator, Banca))
+        for (const TComanda& C : Comenzi(Configurator_, Banca_))
             Cai.push_back(C.Cale + "|" + std::to_string(C.Imagine) + (C.Unitate ? "|u" : "|-"));
         return Cai;
     }(),
@@ -160,7 +160,7 @@ TEST_F(ConfiguratorBalanta, MenuCommandsForTwoUnitsAndForNone) {
 
     TUnitate& U1 = AdaugaUnitate("0001", "Scoala");
     TUnitate& U2 = AdaugaUnitate("0002", "Gradinita");
-    const std::vector<TComanda> Lista = Comenzi(Configurator, Banca);
+    const std::vector<TComanda> Lista = Comenzi(Configurator_, Banca_);
     ASSERT_EQ(Lista.size(), 36u);
     std::size_t I = 0;
     for (TUnitate* U : {&U1, &U2})
@@ -185,24 +185,24 @@ TEST_F(ConfiguratorBalanta, MenuCommandsForTwoUnitsAndForNone) {
 class ComenziBalanta : public ConfiguratorBalanta {
 protected:
     void SetUp() override {
-        U1 = &AdaugaUnitate("0001", "Scoala");
-        U2 = &AdaugaUnitate("0002", "Gradinita");
-        Scrie(*U1, "AMRULAJ", "5121", "R", 1);
-        Scrie(*U2, "AMRULAJ", "5124", "R", 1);
-        Scrie(*U2, "AMRULAJ", "7701", "R", 1);
-        Lista = Comenzi(Configurator, Banca);
+        U1_ = &AdaugaUnitate("0001", "Scoala");
+        U2_ = &AdaugaUnitate("0002", "Gradinita");
+        Scrie(*U1_, "AMRULAJ", "5121", "R", 1);
+        Scrie(*U2_, "AMRULAJ", "5124", "R", 1);
+        Scrie(*U2_, "AMRULAJ", "7701", "R", 1);
+        Lista_ = Comenzi(Configurator_, Banca_);
     }
     const TComanda& Comanda(const std::string& Cale) {
-        for (const TComanda& C : Lista)
+        for (const TComanda& C : Lista_)
             if (C.Cale == Cale)
                 return C;
         throw std::runtime_error("lipseste comanda " + Cale);
     }
 
-    TUnitate* U1 = nullptr;
-    TUnitate* U2 = nullptr;
-    std::vector<TComanda> Lista;
-    FereastraPrincipalaFalsa Fereastra;
+    TUnitate* U1_ = nullptr;
+    TUnitate* U2_ = nullptr;
+    std::vector<TComanda> Lista_;
+    FereastraPrincipalaFalsa Fereastra_;
 };
 
 TEST_F(ComenziBalanta, EachCommandOpensItsScreenOrDialog) {
@@ -215,22 +215,22 @@ TEST_F(ComenziBalanta, EachCommandOpensItsScreenOrDialog) {
         {"Verifica bilant", "ArataValidare", nullptr},
         {"Rotunjeste valorile", "Rotunjestevalorile", nullptr},
         {"Exporta datele pt finante (numai pentru primarie!!)", "ArataExportLOT", nullptr},
-        {"Balanta sintetica", "OpenTableScreen", &Configurator.GuiBalanta()},
-        {"Cod 01 - Bilant", "OpenTableScreen", &Configurator.GuiBilant()},
-        {"Fluxuri de trezorerie/Configurare rulaje pentru fluxuri", "OpenTableScreen", &Configurator.GuiAmRulaj()},
+        {"Balanta sintetica", "OpenTableScreen", &Configurator_.GuiBalanta()},
+        {"Cod 01 - Bilant", "OpenTableScreen", &Configurator_.GuiBilant()},
+        {"Fluxuri de trezorerie/Configurare rulaje pentru fluxuri", "OpenTableScreen", &Configurator_.GuiAmRulaj()},
         {"Fluxuri de trezorerie/Cod 03 - Trezorerie/Analitic", "OpenTableScreen", nullptr},
-        {"Anexa 40b - active si datorii", "OpenTableScreen", &Configurator.GuiAnexa40b()},
-        {"Anexa 14b - Disp. din mijloace cu destinatie speciala", "OpenTableScreen", &Configurator.GuiAnexa14b()},
+        {"Anexa 40b - active si datorii", "OpenTableScreen", &Configurator_.GuiAnexa40b()},
+        {"Anexa 14b - Disp. din mijloace cu destinatie speciala", "OpenTableScreen", &Configurator_.GuiAnexa14b()},
     };
-    for (TUnitate* U : {U1, U2})
+    for (TUnitate* U : {U1_, U2_})
         for (const Caz& C : Cazuri) {
             SCOPED_TRACE(U->Denumire + "/" + C.Cale);
-            Fereastra.Apeluri.clear();
-            Click(Banca, Comanda(U->Denumire + "/" + C.Cale));
-            ASSERT_EQ(Fereastra.Proceduri(), std::vector<std::string>{C.Procedura});
+            Fereastra_.Apeluri.clear();
+            Click(Banca_, Comanda(U->Denumire + "/" + C.Cale));
+            ASSERT_EQ(Fereastra_.Proceduri(), std::vector<std::string>{C.Procedura});
             if (C.Procedura != "OpenTableScreen")
                 continue;
-            const auto& Apel = Fereastra.Apeluri[0];
+            const auto& Apel = Fereastra_.Apeluri[0];
             EXPECT_EQ(Apel.Unitate, U);
             EXPECT_TRUE(Apel.AreLink);
             EXPECT_EQ(Apel.NumeLink, "");
@@ -239,68 +239,68 @@ TEST_F(ComenziBalanta, EachCommandOpensItsScreenOrDialog) {
             }
         }
     // Opening the same screen twice uses the same layout object.
-    Fereastra.Apeluri.clear();
-    Click(Banca, Comanda("Scoala/Balanta sintetica"));
-    Click(Banca, Comanda("Scoala/Balanta sintetica"));
-    EXPECT_EQ(Fereastra.Apeluri[0].Definitie, Fereastra.Apeluri[1].Definitie);
+    Fereastra_.Apeluri.clear();
+    Click(Banca_, Comanda("Scoala/Balanta sintetica"));
+    Click(Banca_, Comanda("Scoala/Balanta sintetica"));
+    EXPECT_EQ(Fereastra_.Apeluri[0].Definitie, Fereastra_.Apeluri[1].Definitie);
 
     // Each unit's analytic cash flow has its own ticked account.
-    Fereastra.Apeluri.clear();
-    Click(Banca, Comanda("Scoala/Fluxuri de trezorerie/Cod 04 - Banci/Analitic"));
-    Click(Banca, Comanda("Gradinita/Fluxuri de trezorerie/Cod 04 - Banci/Analitic"));
-    Click(Banca, Comanda("Gradinita/Fluxuri de trezorerie/Cod 04 - Banci/De raportat"));
-    ASSERT_EQ(Fereastra.Apeluri.size(), 3u);
+    Fereastra_.Apeluri.clear();
+    Click(Banca_, Comanda("Scoala/Fluxuri de trezorerie/Cod 04 - Banci/Analitic"));
+    Click(Banca_, Comanda("Gradinita/Fluxuri de trezorerie/Cod 04 - Banci/Analitic"));
+    Click(Banca_, Comanda("Gradinita/Fluxuri de trezorerie/Cod 04 - Banci/De raportat"));
+    ASSERT_EQ(Fereastra_.Apeluri.size(), 3u);
     const char* const Chei[] = {"FB.TOTAL.T5.5121", "FB.TOTAL.T5.5124", "RaportatFB"};
     for (std::size_t I = 0; I < 3; ++I) {
-        const TVariantaFlux* Varianta = Configurator.VarianteFlux().Cauta(Chei[I]);
+        const TVariantaFlux* Varianta = Configurator_.VarianteFlux().Cauta(Chei[I]);
         ASSERT_NE(Varianta, nullptr) << Chei[I];
-        EXPECT_EQ(Fereastra.Apeluri[I].Definitie, &Varianta->Gui) << Chei[I];
+        EXPECT_EQ(Fereastra_.Apeluri[I].Definitie, &Varianta->Gui) << Chei[I];
     }
 }
 
 TEST_F(ComenziBalanta, TheTotalCommandsShowEveryUnitAndPutTheCurrentUnitBack) {
-    const std::vector<const TTabelGUI*> Ecrane = {&Configurator.GuiBalanta(), &Configurator.GuiBilant(), nullptr,
-                                                  nullptr, &Configurator.GuiAnexa40b(), &Configurator.GuiAnexa14b()};
-    Banca.SetUnitateCurenta(U2);
+    const std::vector<const TTabelGUI*> Ecrane = {&Configurator_.GuiBalanta(), &Configurator_.GuiBilant(), nullptr,
+                                                  nullptr, &Configurator_.GuiAnexa40b(), &Configurator_.GuiAnexa14b()};
+    Banca_.SetUnitateCurenta(U2_);
     for (std::size_t I = 0; I < ComenziTotal.size(); ++I) {
         SCOPED_TRACE(ComenziTotal[I]);
-        Fereastra.Apeluri.clear();
+        Fereastra_.Apeluri.clear();
         Comanda(ComenziTotal[I]).Handler(nullptr); // run as is, with U2 still current
-        ASSERT_EQ(Fereastra.Proceduri(), std::vector<std::string>{"OpenTableScreen"});
-        EXPECT_EQ(Fereastra.Apeluri[0].Unitate, nullptr);
+        ASSERT_EQ(Fereastra_.Proceduri(), std::vector<std::string>{"OpenTableScreen"});
+        EXPECT_EQ(Fereastra_.Apeluri[0].Unitate, nullptr);
         if (Ecrane[I]) {
-            EXPECT_EQ(Fereastra.Apeluri[0].Definitie, Ecrane[I]);
+            EXPECT_EQ(Fereastra_.Apeluri[0].Definitie, Ecrane[I]);
         }
-        EXPECT_EQ(Banca.UnitateCurenta(), U2);
+        EXPECT_EQ(Banca_.UnitateCurenta(), U2_);
     }
     // Over all units every account of the list has its column.
-    Fereastra.Apeluri.clear();
+    Fereastra_.Apeluri.clear();
     Comanda("Total unitati/Fluxuri de trezorerie/Cod 03 - Trezorerie").Handler(nullptr);
-    EXPECT_EQ(Fereastra.Apeluri[0].Definitie->Coloane.Count(), 2 + 48 + 2 + 2);
+    EXPECT_EQ(Fereastra_.Apeluri[0].Definitie->Coloane.Count(), 2 + 48 + 2 + 2);
 
-    EXPECT_THROW(TConfiguratorBalanta::PentruToateUnitatile(Banca,
+    EXPECT_THROW(TConfiguratorBalanta::PentruToateUnitatile(Banca_,
                                                             [&] {
-                                                                EXPECT_EQ(Banca.UnitateCurenta(), nullptr);
+                                                                EXPECT_EQ(Banca_.UnitateCurenta(), nullptr);
                                                                 throw std::runtime_error("ecran");
                                                             }),
                  std::runtime_error);
-    EXPECT_EQ(Banca.UnitateCurenta(), U2);
+    EXPECT_EQ(Banca_.UnitateCurenta(), U2_);
 }
 
 TEST_F(ComenziBalanta, TheImportAsksForConfirmation) {
     for (const int Raspuns : {int(kpv::ResultNo), int(kpv::ResultYes)}) {
-        Fereastra.Apeluri.clear();
-        Fereastra.MesajeFalse.Primite.clear();
-        Fereastra.MesajeFalse.Raspuns = Raspuns;
-        Click(Banca, Comanda("Scoala/Preluare date din Lumo5"));
-        ASSERT_EQ(Fereastra.MesajeFalse.Primite.size(), 1u);
-        const auto& Mesaj = Fereastra.MesajeFalse.Primite[0];
+        Fereastra_.Apeluri.clear();
+        Fereastra_.MesajeFalse.Primite.clear();
+        Fereastra_.MesajeFalse.Raspuns = Raspuns;
+        Click(Banca_, Comanda("Scoala/Preluare date din Lumo5"));
+        ASSERT_EQ(Fereastra_.MesajeFalse.Primite.size(), 1u);
+        const auto& Mesaj = Fereastra_.MesajeFalse.Primite[0];
         EXPECT_EQ(Mesaj.Text, "ATENTIE!\r\nPreluarea datelor din contabilitate duce la stergerea tutror datelor "
                               "introduse manual in programul pentru dare de seama!!\r\n\r\nSigur doriti sa "
                               "preluati datele?");
         EXPECT_EQ(Mesaj.Fel, kpv::TMessageKind::Confirmation);
         EXPECT_EQ(Mesaj.Butoane, unsigned(kpv::ButtonYes | kpv::ButtonNo));
-        EXPECT_EQ(Fereastra.Proceduri(),
+        EXPECT_EQ(Fereastra_.Proceduri(),
                   Raspuns == kpv::ResultYes ? std::vector<std::string>{"ImportaBalantaDinFisier"}
                                             : std::vector<std::string>{});
     }
@@ -321,30 +321,30 @@ TEST_F(ComenziBalanta, AChangedHeaderMarksTheBankModified) {
     };
     for (const Caz& C : Cazuri) {
         SCOPED_TRACE(C.Nume);
-        Banca.SetModificat(false);
-        Fereastra.Apeluri.clear();
-        Fereastra.RaspunsAntet = C.Ok;
-        Fereastra.EditareAntet = C.Editare;
-        Click(Banca, Comanda("Scoala/Antet si semnaturi"));
-        ASSERT_EQ(Fereastra.Proceduri(), std::vector<std::string>{"EditeazaAntet"});
-        EXPECT_EQ(Fereastra.Apeluri[0].Unitate, U1);
-        EXPECT_EQ(Banca.Modificat(), C.Modificat);
+        Banca_.SetModificat(false);
+        Fereastra_.Apeluri.clear();
+        Fereastra_.RaspunsAntet = C.Ok;
+        Fereastra_.EditareAntet = C.Editare;
+        Click(Banca_, Comanda("Scoala/Antet si semnaturi"));
+        ASSERT_EQ(Fereastra_.Proceduri(), std::vector<std::string>{"EditeazaAntet"});
+        EXPECT_EQ(Fereastra_.Apeluri[0].Unitate, U1_);
+        EXPECT_EQ(Banca_.Modificat(), C.Modificat);
     }
-    EXPECT_EQ(U1->CodFiscal, "");
+    EXPECT_EQ(U1_->CodFiscal, "");
 
     // Without a current unit there is nothing to edit.
-    Fereastra.Apeluri.clear();
-    Configurator.EditeazaAntet(Banca);
-    EXPECT_TRUE(Fereastra.Apeluri.empty());
+    Fereastra_.Apeluri.clear();
+    Configurator_.EditeazaAntet(Banca_);
+    EXPECT_TRUE(Fereastra_.Apeluri.empty());
 }
 
 TEST_F(ConfiguratorBalanta, WithoutAMainWindowTheCommandsDoNothing) {
     TUnitate& U = AdaugaUnitate("0001", "Scoala");
     Scrie(U, "AMRULAJ", "5121", "R", 1);
     ASSERT_EQ(FereastraPrincipala(), nullptr);
-    for (const TComanda& C : Comenzi(Configurator, Banca)) {
+    for (const TComanda& C : Comenzi(Configurator_, Banca_)) {
         if (C.Handler) {
-            EXPECT_NO_THROW(Click(Banca, C)) << C.Cale;
+            EXPECT_NO_THROW(Click(Banca_, C)) << C.Cale;
         }
     }
 }
@@ -353,26 +353,26 @@ TEST_F(ConfiguratorBalanta, WithoutAMainWindowTheCommandsDoNothing) {
 class DareDeSeamaConsecventa : public BalantaDeTest {
 protected:
     void SetUp() override {
-        U = &AdaugaUnitate("0001", "Scoala");
-        Banca.SetUnitateCurenta(U);
-        Scrie(*U, "BALANTA", "5121", "SID", 800);
-        Scrie(*U, "BALANTA", "5121", "SFD", 1000);
-        Scrie(*U, "BALANTA", "550", "SID", 50);
-        Scrie(*U, "BALANTA", "550", "SFD", 60);
-        Scrie(*U, "BALANTA", "101", "SIC", 850);
-        Scrie(*U, "BALANTA", "101", "SFC", 1060);
-        Scrie(*U, "FT", "NI", "5121", 800);
-        Scrie(*U, "FT", "OP1", "5121", 500);
-        Scrie(*U, "FT", "OP2", "5121", 300);
-        Scrie(*U, "FT", "NI", "550", 50);
-        Scrie(*U, "FT", "OP1", "550", 10);
-        Scrie(*U, "DSP", "02", "AN", 50);
-        Scrie(*U, "DSP", "02", "INC", 10);
+        U_ = &AdaugaUnitate("0001", "Scoala");
+        Banca_.SetUnitateCurenta(U_);
+        Scrie(*U_, "BALANTA", "5121", "SID", 800);
+        Scrie(*U_, "BALANTA", "5121", "SFD", 1000);
+        Scrie(*U_, "BALANTA", "550", "SID", 50);
+        Scrie(*U_, "BALANTA", "550", "SFD", 60);
+        Scrie(*U_, "BALANTA", "101", "SIC", 850);
+        Scrie(*U_, "BALANTA", "101", "SFC", 1060);
+        Scrie(*U_, "FT", "NI", "5121", 800);
+        Scrie(*U_, "FT", "OP1", "5121", 500);
+        Scrie(*U_, "FT", "OP2", "5121", 300);
+        Scrie(*U_, "FT", "NI", "550", 50);
+        Scrie(*U_, "FT", "OP1", "550", 10);
+        Scrie(*U_, "DSP", "02", "AN", 50);
+        Scrie(*U_, "DSP", "02", "INC", 10);
     }
 
     // The outcome of the check whose ok message is MesajOk.
     kpv::TStareCorelatie Verifica(const std::string& MesajOk) {
-        kpv::TValideazaFormule Validare(&Banca);
+        kpv::TValideazaFormule Validare(&Banca_);
         for (int I = 0; I < Validare.NumarFormule(); ++I)
             if (Validare.Formule().Item(I).MesajOk == MesajOk) {
                 Validare.VerificaFormula(I);
@@ -382,7 +382,7 @@ protected:
         return kpv::TStareCorelatie::Eroare;
     }
 
-    TUnitate* U = nullptr;
+    TUnitate* U_ = nullptr;
 };
 
 const std::vector<std::string> CorelatiiBilantSiNumerar = {
@@ -404,17 +404,17 @@ const std::vector<std::string> CorelatiiBilantSiNumerar = {
 };
 
 TEST_F(DareDeSeamaConsecventa, TotalsAndComputedLines) {
-    EXPECT_EQ(Citeste(*U, "FT", "NS", "5121"), 1000);
-    EXPECT_EQ(Citeste(*U, "FT", "NS", "TOTAL"), 1060);
-    EXPECT_EQ(Citeste(*U, "BILANT", "AC7", "1"), 850);
-    EXPECT_EQ(Citeste(*U, "BILANT", "T_ACTIVE", "2"), 1060);
-    EXPECT_EQ(Citeste(*U, "BILANT", "RF", "2"), 1060);
-    EXPECT_EQ(Citeste(*U, "BILANT", "TCP", "1"), 850);
-    EXPECT_EQ(Citeste(*U, "DSP", "01", "AN"), 50);
-    EXPECT_EQ(Citeste(*U, "DSP", "01", "DISP"), 60);
-    EXPECT_EQ(Citeste(*U, "DSP", "02", "DISP"), 60);
-    EXPECT_EQ(Evalueaza(Configurator.GuiBalanta().Linii.Linie(579).Texte[4]), 1060);
-    EXPECT_EQ(Evalueaza(Configurator.GuiBalanta().Linii.Linie(579).Texte[5]), 1060);
+    EXPECT_EQ(Citeste(*U_, "FT", "NS", "5121"), 1000);
+    EXPECT_EQ(Citeste(*U_, "FT", "NS", "TOTAL"), 1060);
+    EXPECT_EQ(Citeste(*U_, "BILANT", "AC7", "1"), 850);
+    EXPECT_EQ(Citeste(*U_, "BILANT", "T_ACTIVE", "2"), 1060);
+    EXPECT_EQ(Citeste(*U_, "BILANT", "RF", "2"), 1060);
+    EXPECT_EQ(Citeste(*U_, "BILANT", "TCP", "1"), 850);
+    EXPECT_EQ(Citeste(*U_, "DSP", "01", "AN"), 50);
+    EXPECT_EQ(Citeste(*U_, "DSP", "01", "DISP"), 60);
+    EXPECT_EQ(Citeste(*U_, "DSP", "02", "DISP"), 60);
+    EXPECT_EQ(Evalueaza(Configurator_.GuiBalanta().Linii.Linie(579).Texte[4]), 1060);
+    EXPECT_EQ(Evalueaza(Configurator_.GuiBalanta().Linii.Linie(579).Texte[5]), 1060);
 }
 
 TEST_F(DareDeSeamaConsecventa, TheBalanceSheetAndCashCorrelationsHold) {
@@ -441,32 +441,32 @@ TEST_F(DareDeSeamaConsecventa, InconsistentDataBreaksTheCorrelations) {
     };
     for (const Caz& C : Cazuri) {
         SCOPED_TRACE(C.Corelatie);
-        const Currency Vechi = Celula(*U, C.Tabel, C.Rand, C.Coloana).Valoare();
-        Scrie(*U, C.Tabel, C.Rand, C.Coloana, C.Suma);
+        const Currency Vechi = Celula(*U_, C.Tabel, C.Rand, C.Coloana).Valoare();
+        Scrie(*U_, C.Tabel, C.Rand, C.Coloana, C.Suma);
         EXPECT_EQ(Verifica(C.Corelatie), kpv::TStareCorelatie::Incalcata);
-        Celula(*U, C.Tabel, C.Rand, C.Coloana).SetValoare(Vechi);
+        Celula(*U_, C.Tabel, C.Rand, C.Coloana).SetValoare(Vechi);
         EXPECT_EQ(Verifica(C.Corelatie), kpv::TStareCorelatie::Respectata);
     }
 }
 
 TEST_F(DareDeSeamaConsecventa, TheAnnexesAddTheirRows) {
-    Scrie(*U, "SVP", "13", "S", 5);
-    Scrie(*U, "SVP", "14", "S", 7);
-    Scrie(*U, "SVP", "15", "S", 1);
-    Scrie(*U, "SVP", "01", "S", 4);
-    EXPECT_EQ(Citeste(*U, "SVP", "12", "S"), 13);
-    EXPECT_EQ(Citeste(*U, "SVP", "01", "S"), 4);
-    EXPECT_EQ(Evalueaza(Configurator.GuiAnexa40b().Linii.Linie(11).Texte[3]), 13);
+    Scrie(*U_, "SVP", "13", "S", 5);
+    Scrie(*U_, "SVP", "14", "S", 7);
+    Scrie(*U_, "SVP", "15", "S", 1);
+    Scrie(*U_, "SVP", "01", "S", 4);
+    EXPECT_EQ(Citeste(*U_, "SVP", "12", "S"), 13);
+    EXPECT_EQ(Citeste(*U_, "SVP", "01", "S"), 4);
+    EXPECT_EQ(Evalueaza(Configurator_.GuiAnexa40b().Linii.Linie(11).Texte[3]), 13);
 
-    Scrie(*U, "DSP", "11", "AN", 3);
-    Scrie(*U, "DSP", "11", "PL", 9);
-    Scrie(*U, "DSP", "05", "INC", 2);
-    EXPECT_EQ(Citeste(*U, "DSP", "01", "AN"), 53);
-    EXPECT_EQ(Citeste(*U, "DSP", "01", "INC"), 12);
-    EXPECT_EQ(Citeste(*U, "DSP", "01", "PL"), 9);
-    EXPECT_EQ(Citeste(*U, "DSP", "01", "DISP"), 53 + 12 - 9);
-    EXPECT_EQ(Citeste(*U, "DSP", "11", "DISP"), -6);
-    EXPECT_EQ(Evalueaza(Configurator.GuiAnexa14b().Linii.Linie(0).Texte[5]), 56);
+    Scrie(*U_, "DSP", "11", "AN", 3);
+    Scrie(*U_, "DSP", "11", "PL", 9);
+    Scrie(*U_, "DSP", "05", "INC", 2);
+    EXPECT_EQ(Citeste(*U_, "DSP", "01", "AN"), 53);
+    EXPECT_EQ(Citeste(*U_, "DSP", "01", "INC"), 12);
+    EXPECT_EQ(Citeste(*U_, "DSP", "01", "PL"), 9);
+    EXPECT_EQ(Citeste(*U_, "DSP", "01", "DISP"), 53 + 12 - 9);
+    EXPECT_EQ(Citeste(*U_, "DSP", "11", "DISP"), -6);
+    EXPECT_EQ(Evalueaza(Configurator_.GuiAnexa14b().Linii.Linie(0).Texte[5]), 56);
 }
 
 TEST(EcraneAnexe, HeaderColumnsAndRows) {

@@ -13,46 +13,46 @@ namespace kpv {
 namespace {
 
 // Terms written as the definition shows them: "+203, -280, +(+/-348)", or "(none)".
-std::string Termeni(const TFormulaBilant& formula) {
-    if (formula.Count() == 0) return "(none)";
-    std::string text;
-    for (int i = 0; i < formula.Count(); ++i) {
-        const TElemFormulaBilant& e = formula.Element(i);
-        if (i > 0) text += ", ";
-        text += e.Semn > 0 ? "+" : "-";
-        const bool cuSemn = e.Cont[0] == '+' || e.Cont[0] == '-';
-        text += cuSemn ? "(" + e.Cont + ")" : e.Cont;
+std::string Termeni(const TFormulaBilant& Formula) {
+    if (Formula.Count() == 0) return "(none)";
+    std::string Text;
+    for (int I = 0; I < Formula.Count(); ++I) {
+        const TElemFormulaBilant& E = Formula.Element(I);
+        if (I > 0) Text += ", ";
+        Text += E.Semn > 0 ? "+" : "-";
+        const bool CuSemn = E.Cont[0] == '+' || E.Cont[0] == '-';
+        Text += CuSemn ? "(" + E.Cont + ")" : E.Cont;
     }
-    return text;
+    return Text;
 }
 
-std::string Genereaza(const TFormulaBilant& formula, int coloana) {
-    return formula.GenereazaFormula(coloana, ConturiBalanta());
+std::string Genereaza(const TFormulaBilant& Formula, int Coloana) {
+    return Formula.GenereazaFormula(Coloana, ConturiBalanta());
 }
 
-std::string MesajPentru(const TFormulaBilant& formula, int coloana) {
-    return MesajulErorii([&] { Genereaza(formula, coloana); });
+std::string MesajPentru(const TFormulaBilant& Formula, int Coloana) {
+    return MesajulErorii([&] { Genereaza(Formula, Coloana); });
 }
 
-const TLinieBilant& LiniaCuCheia(const TListaLiniiBilant& linii, const std::string& cheie) {
-    const TLinieBilant* linie = linii.CautaCheie(cheie);
-    if (!linie) throw std::logic_error("lipseste linia " + cheie);
-    return *linie;
+const TLinieBilant& LiniaCuCheia(const TListaLiniiBilant& Linii, const std::string& Cheie) {
+    const TLinieBilant* Linie = Linii.CautaCheie(Cheie);
+    if (!Linie) throw std::logic_error("lipseste linia " + Cheie);
+    return *Linie;
 }
 
 }  // namespace
 
 TEST(ListaLiniiBilant, TheFiftyLinesInOrderWithZoneLabelsCodesKeysNamesAndTerms) {
     struct Rand {
-        const char* zona;
-        const char* nrCrt;
-        const char* codRand;
-        const char* cheie;
-        const char* denumire;
-        const char* coloana1;
-        const char* coloana2;  // nullptr: the same as column 1
+        const char* Zona;
+        const char* NrCrt;
+        const char* CodRand;
+        const char* Cheie;
+        const char* Denumire;
+        const char* Coloana1;
+        const char* Coloana2;  // nullptr: the same as column 1
     };
-    const Rand asteptat[] = {
+    const Rand Asteptat[] = {
         {"A", "A.", "", "ACTIVE", "ACTIVE", "(none)", nullptr},
         {"A", "I.", "", "ACTIVE_NECURENTE", "ACTIVE NECURENTE", "(none)", nullptr},
         {"A", "1.", "01", "AN1", "Active fixe necorporale",
@@ -152,33 +152,33 @@ TEST(ListaLiniiBilant, TheFiftyLinesInOrderWithZoneLabelsCodesKeysNamesAndTerms)
          nullptr},
     };
 
-    const TListaLiniiBilant linii;
-    ASSERT_EQ(linii.Count(), 50);
-    for (int i = 0; i < linii.Count(); ++i) {
-        const Rand& r = asteptat[i];
-        const TLinieBilant& linie = linii.Linie(i);
-        SCOPED_TRACE(r.cheie);
-        EXPECT_EQ(linie.Cheie, r.cheie);
-        EXPECT_EQ(linie.NrCrt, r.nrCrt);
-        EXPECT_EQ(linie.CodRand, r.codRand);
-        EXPECT_EQ(linie.Denumire, r.denumire);
-        EXPECT_EQ(linie.Coloana1.Zona(), r.zona);
-        EXPECT_EQ(linie.Coloana2.Zona(), r.zona);
-        EXPECT_EQ(Termeni(linie.Coloana1), r.coloana1);
-        EXPECT_EQ(Termeni(linie.Coloana2), r.coloana2 ? r.coloana2 : r.coloana1);
-        for (int t = 0; t < linie.Coloana1.Count(); ++t)
-            EXPECT_EQ(linie.Coloana1.Element(t).Zona, r.zona);
+    const TListaLiniiBilant Linii;
+    ASSERT_EQ(Linii.Count(), 50);
+    for (int I = 0; I < Linii.Count(); ++I) {
+        const Rand& R = Asteptat[I];
+        const TLinieBilant& Linie = Linii.Linie(I);
+        SCOPED_TRACE(R.Cheie);
+        EXPECT_EQ(Linie.Cheie, R.Cheie);
+        EXPECT_EQ(Linie.NrCrt, R.NrCrt);
+        EXPECT_EQ(Linie.CodRand, R.CodRand);
+        EXPECT_EQ(Linie.Denumire, R.Denumire);
+        EXPECT_EQ(Linie.Coloana1.Zona(), R.Zona);
+        EXPECT_EQ(Linie.Coloana2.Zona(), R.Zona);
+        EXPECT_EQ(Termeni(Linie.Coloana1), R.Coloana1);
+        EXPECT_EQ(Termeni(Linie.Coloana2), R.Coloana2 ? R.Coloana2 : R.Coloana1);
+        for (int T = 0; T < Linie.Coloana1.Count(); ++T)
+            EXPECT_EQ(Linie.Coloana1.Element(T).Zona, R.Zona);
     }
-    EXPECT_THROW(linii.Linie(50), std::out_of_range);
+    EXPECT_THROW(Linii.Linie(50), std::out_of_range);
 }
 
 TEST(ListaLiniiBilant, GeneratedFormulasOfTellingLines) {
     struct Caz {
-        const char* cheie;
-        const char* coloana1;
-        const char* coloana2;
+        const char* Cheie;
+        const char* Coloana1;
+        const char* Coloana2;
     };
-    const Caz cazuri[] = {
+    const Caz Cazuri[] = {
         {"AN4", "{215/SID@BALANTA@}", "{215/SFD@BALANTA@}"},
         {"AC5", "{505/SID@BALANTA@}-{595/SIC@BALANTA@}", "{505/SFD@BALANTA@}-{595/SFC@BALANTA@}"},
         {"AC7", "{NI/TOTAL@FT@}", "{NS/TOTAL@FT@}"},
@@ -198,61 +198,61 @@ TEST(ListaLiniiBilant, GeneratedFormulasOfTellingLines) {
         {"ACTIVE", "0", "0"},
         {"CPR", "0", "0"},
     };
-    const TListaLiniiBilant linii;
-    for (const Caz& caz : cazuri) {
-        const TLinieBilant& linie = LiniaCuCheia(linii, caz.cheie);
-        EXPECT_EQ(Genereaza(linie.Coloana1, 1), caz.coloana1) << caz.cheie;
-        EXPECT_EQ(Genereaza(linie.Coloana2, 2), caz.coloana2) << caz.cheie;
+    const TListaLiniiBilant Linii;
+    for (const Caz& C : Cazuri) {
+        const TLinieBilant& Linie = LiniaCuCheia(Linii, C.Cheie);
+        EXPECT_EQ(Genereaza(Linie.Coloana1, 1), C.Coloana1) << C.Cheie;
+        EXPECT_EQ(Genereaza(Linie.Coloana2, 2), C.Coloana2) << C.Cheie;
     }
 }
 
 TEST(ListaLiniiBilant, DecoratedAndBifunctionalTermsInsideTheBuiltInLines) {
-    const TListaLiniiBilant linii;
-    const std::string ac1 = Genereaza(LiniaCuCheia(linii, "AC1").Coloana1, 1);
-    EXPECT_NE(ac1.find("+sold_plusminus({348/SID@BALANTA@},{348/SIC@BALANTA@})+"), std::string::npos);
-    EXPECT_TRUE(ac1.ends_with("-{396/SIC@BALANTA@}-{397/SIC@BALANTA@}-{398/SIC@BALANTA@}"));
+    const TListaLiniiBilant Linii;
+    const std::string Ac1 = Genereaza(LiniaCuCheia(Linii, "AC1").Coloana1, 1);
+    EXPECT_NE(Ac1.find("+sold_plusminus({348/SID@BALANTA@},{348/SIC@BALANTA@})+"), std::string::npos);
+    EXPECT_TRUE(Ac1.ends_with("-{396/SIC@BALANTA@}-{397/SIC@BALANTA@}-{398/SIC@BALANTA@}"));
 
-    const std::string ac2 = Genereaza(LiniaCuCheia(linii, "AC2").Coloana1, 1);
-    EXPECT_NE(ac2.find("+{481/SID@BALANTA@}+"), std::string::npos);  // zone A: debit
-    EXPECT_NE(ac2.find("+sold_debitor({473/SID@BALANTA@},{473/SIC@BALANTA@})+"), std::string::npos);
-    EXPECT_NE(ac2.find("+{4282/SID@BALANTA@}+"), std::string::npos);  // its own type "A"
-    const std::string d6 = Genereaza(LiniaCuCheia(linii, "D6").Coloana2, 2);
-    EXPECT_NE(d6.find("+{481/SFC@BALANTA@}+"), std::string::npos);  // zone P: credit
+    const std::string Ac2 = Genereaza(LiniaCuCheia(Linii, "AC2").Coloana1, 1);
+    EXPECT_NE(Ac2.find("+{481/SID@BALANTA@}+"), std::string::npos);  // zone A: debit
+    EXPECT_NE(Ac2.find("+sold_debitor({473/SID@BALANTA@},{473/SIC@BALANTA@})+"), std::string::npos);
+    EXPECT_NE(Ac2.find("+{4282/SID@BALANTA@}+"), std::string::npos);  // its own type "A"
+    const std::string D6 = Genereaza(LiniaCuCheia(Linii, "D6").Coloana2, 2);
+    EXPECT_NE(D6.find("+{481/SFC@BALANTA@}+"), std::string::npos);  // zone P: credit
 }
 
 TEST(ListaLiniiBilant, EveryBuiltInTermIsAChartAccountOrALineOfTheSheet) {
-    const TListaLiniiBilant linii;
-    for (int i = 0; i < linii.Count(); ++i) {
-        const TLinieBilant& linie = linii.Linie(i);
-        for (const TFormulaBilant* formula : {&linie.Coloana1, &linie.Coloana2}) {
-            for (int t = 0; t < formula->Count(); ++t) {
-                const std::string& cont = formula->Element(t).Cont;
-                if (cont[0] == '!') {
-                    EXPECT_NE(linii.CautaCheie(cont.substr(1)), nullptr) << linie.Cheie;
+    const TListaLiniiBilant Linii;
+    for (int I = 0; I < Linii.Count(); ++I) {
+        const TLinieBilant& Linie = Linii.Linie(I);
+        for (const TFormulaBilant* formula : {&Linie.Coloana1, &Linie.Coloana2}) {
+            for (int T = 0; T < formula->Count(); ++T) {
+                const std::string& Cont = formula->Element(T).Cont;
+                if (Cont[0] == '!') {
+                    EXPECT_NE(Linii.CautaCheie(Cont.substr(1)), nullptr) << Linie.Cheie;
                     continue;
                 }
                 for (int coloana : {1, 2})
-                    EXPECT_NE(TFormulaBilant::TextTermen(formula->Element(t), coloana,
+                    EXPECT_NE(TFormulaBilant::TextTermen(formula->Element(T), coloana,
                                                          ConturiBalanta()),
                               "0")
-                        << linie.Cheie << " " << cont;
+                        << Linie.Cheie << " " << Cont;
             }
         }
-        EXPECT_NO_THROW(Genereaza(linie.Coloana1, 1)) << linie.Cheie;
-        EXPECT_NO_THROW(Genereaza(linie.Coloana2, 2)) << linie.Cheie;
+        EXPECT_NO_THROW(Genereaza(Linie.Coloana1, 1)) << Linie.Cheie;
+        EXPECT_NO_THROW(Genereaza(Linie.Coloana2, 2)) << Linie.Cheie;
     }
 }
 
 TEST(FormulaBilant, TermsOutsideTheBuiltInDefinition) {
     struct Caz {
-        const char* nume;
-        const char* zona;
-        bool scade;
-        const char* cont;
-        int coloana;
-        const char* formula;
+        const char* Nume;
+        const char* Zona;
+        bool Scade;
+        const char* Cont;
+        int Coloana;
+        const char* Formula;
     };
-    const Caz cazuri[] = {
+    const Caz Cazuri[] = {
         {"subtracted first term", "A", true, "505", 1, "0-{505/SID@BALANTA@}"},
         {"account not in the chart", "A", false, "999", 1, "0"},
         {"subtracted unknown account", "A", true, "999", 2, "0-0"},
@@ -275,22 +275,22 @@ TEST(FormulaBilant, TermsOutsideTheBuiltInDefinition) {
         {"line reference, any column", "A", false, "!AN1", 3, "{AN1/3@BILANT@}"},
         {"bare 000 follows the zone", "P", false, "000", 1, "{000/SIC@BALANTA@}"},
     };
-    for (const Caz& caz : cazuri) {
-        TFormulaBilant formula(caz.zona);
-        caz.scade ? formula.Scade(caz.cont) : formula.Aduna(caz.cont);
-        EXPECT_EQ(Genereaza(formula, caz.coloana), caz.formula) << caz.nume;
+    for (const Caz& C : Cazuri) {
+        TFormulaBilant F(C.Zona);
+        C.Scade ? F.Scade(C.Cont) : F.Aduna(C.Cont);
+        EXPECT_EQ(Genereaza(F, C.Coloana), C.Formula) << C.Nume;
     }
 }
 
 TEST(FormulaBilant, FailuresCarryTheUsersMessage) {
     struct Caz {
-        const char* nume;
-        const char* zona;
-        const char* cont;
-        int coloana;
-        const char* mesaj;
+        const char* Nume;
+        const char* Zona;
+        const char* Cont;
+        int Coloana;
+        const char* Mesaj;
     };
-    const Caz cazuri[] = {
+    const Caz Cazuri[] = {
         {"no account", "A", "", 1, "Nu am cod!!!"},
         {"cash-flow total in column 3", "A", "T000", 3, "Nu cunosc coloanele"},
         {"deposits in column 0", "A", "DB000", 0, "Nu cunosc coloanele"},
@@ -305,39 +305,39 @@ TEST(FormulaBilant, FailuresCarryTheUsersMessage) {
          "Contul 473 este bifunctional si zona este X; Nu stiu stabili coloana de pe care citesc "
          "soldul!"},
     };
-    for (const Caz& caz : cazuri) {
-        TFormulaBilant formula(caz.zona);
-        formula.Aduna("!AN1").Aduna(caz.cont);  // the first term never fails
-        EXPECT_EQ(MesajPentru(formula, caz.coloana), caz.mesaj) << caz.nume;
+    for (const Caz& C : Cazuri) {
+        TFormulaBilant Formula(C.Zona);
+        Formula.Aduna("!AN1").Aduna(C.Cont);  // the first term never fails
+        EXPECT_EQ(MesajPentru(Formula, C.Coloana), C.Mesaj) << C.Nume;
     }
 }
 
 TEST(FormulaBilant, ChainsAndPrefixesOnlyTheTermsAlreadyHeld) {
-    TFormulaBilant formula("P");
-    EXPECT_EQ(&formula.Aduna("000").Scade("505"), &formula);
-    formula.Prefixeaza("T");
-    formula.Aduna("000");
-    ASSERT_EQ(formula.Count(), 3);
-    EXPECT_EQ(formula.Element(0).Cont, "T000");
-    EXPECT_EQ(formula.Element(1).Cont, "T505");
-    EXPECT_EQ(formula.Element(1).Semn, -1);
-    EXPECT_EQ(formula.Element(2).Cont, "000");
-    EXPECT_EQ(formula.Element(2).Zona, "P");
-    EXPECT_THROW(formula.Element(3), std::out_of_range);
+    TFormulaBilant Formula("P");
+    EXPECT_EQ(&Formula.Aduna("000").Scade("505"), &Formula);
+    Formula.Prefixeaza("T");
+    Formula.Aduna("000");
+    ASSERT_EQ(Formula.Count(), 3);
+    EXPECT_EQ(Formula.Element(0).Cont, "T000");
+    EXPECT_EQ(Formula.Element(1).Cont, "T505");
+    EXPECT_EQ(Formula.Element(1).Semn, -1);
+    EXPECT_EQ(Formula.Element(2).Cont, "000");
+    EXPECT_EQ(Formula.Element(2).Zona, "P");
+    EXPECT_THROW(Formula.Element(3), std::out_of_range);
 }
 
 TEST(ListaLiniiBilant, BlankKeysAreNumberedFromTheListsOwnCounter) {
-    TListaLiniiBilant linii;
-    EXPECT_EQ(linii.AdaugaLinie("", "Prima", "", "   ").Cheie, "98761");
-    EXPECT_EQ(linii.AdaugaLinie("", "A doua", "", "").Cheie, "98762");
-    EXPECT_EQ(linii.AdaugaLinie("", "Cu cheie", "", " X ").Cheie, " X ");
-    EXPECT_EQ(linii.Count(), 53);
-    EXPECT_EQ(linii.Zona(), "P");  // the built-in lines end in the liabilities zone
-    linii.SetZona("A");
-    const TLinieBilant& linie = linii.AdaugaLinie("", "Activ", "", "");
-    EXPECT_EQ(linie.Cheie, "98763");
-    EXPECT_EQ(linie.Coloana1.Zona(), "A");
-    EXPECT_EQ(linie.Coloana2.Count(), 0);
+    TListaLiniiBilant Linii;
+    EXPECT_EQ(Linii.AdaugaLinie("", "Prima", "", "   ").Cheie, "98761");
+    EXPECT_EQ(Linii.AdaugaLinie("", "A doua", "", "").Cheie, "98762");
+    EXPECT_EQ(Linii.AdaugaLinie("", "Cu cheie", "", " X ").Cheie, " X ");
+    EXPECT_EQ(Linii.Count(), 53);
+    EXPECT_EQ(Linii.Zona(), "P");  // the built-in lines end in the liabilities zone
+    Linii.SetZona("A");
+    const TLinieBilant& Linie = Linii.AdaugaLinie("", "Activ", "", "");
+    EXPECT_EQ(Linie.Cheie, "98763");
+    EXPECT_EQ(Linie.Coloana1.Zona(), "A");
+    EXPECT_EQ(Linie.Coloana2.Count(), 0);
 }
 
 } // namespace kpv

@@ -150,32 +150,32 @@ TEST(EcranBilant, HeaderColumnsAndRows) {
 class TabeleBalanta : public BalantaDeTest {
 protected:
     void SetUp() override {
-        Unitate = &AdaugaUnitate("0001", "Scoala");
-        Banca.SetUnitateCurenta(Unitate);
+        Unitate_ = &AdaugaUnitate("0001", "Scoala");
+        Banca_.SetUnitateCurenta(Unitate_);
     }
-    TUnitate* Unitate = nullptr;
+    TUnitate* Unitate_ = nullptr;
 };
 
 TEST_F(TabeleBalanta, SumsClimbThroughTheSubAccountsAndTheTotalCountsNothingTwice) {
-    ASSERT_EQ(Unitate->Tabele().Cauta("BALANTA")->Linii().Count(), 579);
-    Scrie(*Unitate, "BALANTA", "4111", "SFD", 40);
-    Scrie(*Unitate, "BALANTA", "4118", "SFD", 2);
-    Scrie(*Unitate, "BALANTA", "4111", "SFC", 5);
-    EXPECT_EQ(Citeste(*Unitate, "BALANTA", "411", "SFD"), 42);
-    EXPECT_EQ(Citeste(*Unitate, "BALANTA", "411", "SFC"), 5);
-    EXPECT_EQ(Citeste(*Unitate, "BALANTA", "4111", "TD"), 40);
+    ASSERT_EQ(Unitate_->Tabele().Cauta("BALANTA")->Linii().Count(), 579);
+    Scrie(*Unitate_, "BALANTA", "4111", "SFD", 40);
+    Scrie(*Unitate_, "BALANTA", "4118", "SFD", 2);
+    Scrie(*Unitate_, "BALANTA", "4111", "SFC", 5);
+    EXPECT_EQ(Citeste(*Unitate_, "BALANTA", "411", "SFD"), 42);
+    EXPECT_EQ(Citeste(*Unitate_, "BALANTA", "411", "SFC"), 5);
+    EXPECT_EQ(Citeste(*Unitate_, "BALANTA", "4111", "TD"), 40);
 
-    Scrie(*Unitate, "BALANTA", "1170101", "SFC", 7);
-    Scrie(*Unitate, "BALANTA", "11702", "SFC", 3);
-    EXPECT_EQ(Citeste(*Unitate, "BALANTA", "11701", "SFC"), 7);
-    EXPECT_EQ(Citeste(*Unitate, "BALANTA", "117", "SFC"), 10);
-    EXPECT_EQ(Citeste(*Unitate, "BALANTA", "117", "TC"), 10);
+    Scrie(*Unitate_, "BALANTA", "1170101", "SFC", 7);
+    Scrie(*Unitate_, "BALANTA", "11702", "SFC", 3);
+    EXPECT_EQ(Citeste(*Unitate_, "BALANTA", "11701", "SFC"), 7);
+    EXPECT_EQ(Citeste(*Unitate_, "BALANTA", "117", "SFC"), 10);
+    EXPECT_EQ(Citeste(*Unitate_, "BALANTA", "117", "TC"), 10);
 
-    const TLinieTabelGui& Total = Configurator.GuiBalanta().Linii.Linie(579);
+    const TLinieTabelGui& Total = Configurator_.GuiBalanta().Linii.Linie(579);
     EXPECT_EQ(Evalueaza(Total.Texte[4]), 42);
     EXPECT_EQ(Evalueaza(Total.Texte[5]), 15);
     // The screen row of 411 shows the synthetic account's cell.
-    EXPECT_EQ(Evalueaza(Configurator.GuiBalanta().Linii.Linie(ConturiBalanta().IndexOf("411")).Texte[4]), 42);
+    EXPECT_EQ(Evalueaza(Configurator_.GuiBalanta().Linii.Linie(ConturiBalanta().IndexOf("411")).Texte[4]), 42);
 }
 
 TEST_F(TabeleBalanta, TheSyntheticAccountsOpeningBalanceIsNetted) {
@@ -183,25 +183,25 @@ TEST_F(TabeleBalanta, TheSyntheticAccountsOpeningBalanceIsNetted) {
         std::int64_t Debit, Credit, Sid, Sic;
     };
     for (const Caz& C : {Caz{100, 30, 70, 0}, Caz{30, 100, 0, 70}, Caz{50, 50, 0, 0}}) {
-        Scrie(*Unitate, "BALANTA", "4111", "SID", C.Debit - 10);
-        Scrie(*Unitate, "BALANTA", "4112", "SID", 10);
-        Scrie(*Unitate, "BALANTA", "4118", "SIC", C.Credit);
-        EXPECT_EQ(Citeste(*Unitate, "BALANTA", "411", "SID"), C.Sid) << C.Debit << "/" << C.Credit;
-        EXPECT_EQ(Citeste(*Unitate, "BALANTA", "411", "SIC"), C.Sic) << C.Debit << "/" << C.Credit;
+        Scrie(*Unitate_, "BALANTA", "4111", "SID", C.Debit - 10);
+        Scrie(*Unitate_, "BALANTA", "4112", "SID", 10);
+        Scrie(*Unitate_, "BALANTA", "4118", "SIC", C.Credit);
+        EXPECT_EQ(Citeste(*Unitate_, "BALANTA", "411", "SID"), C.Sid) << C.Debit << "/" << C.Credit;
+        EXPECT_EQ(Citeste(*Unitate_, "BALANTA", "411", "SIC"), C.Sic) << C.Debit << "/" << C.Credit;
     }
-    EXPECT_FALSE(Celula(*Unitate, "BALANTA", "411", "SID").EsteCelulaStocata());
-    EXPECT_TRUE(Celula(*Unitate, "BALANTA", "4111", "SID").EsteCelulaStocata());
+    EXPECT_FALSE(Celula(*Unitate_, "BALANTA", "411", "SID").EsteCelulaStocata());
+    EXPECT_TRUE(Celula(*Unitate_, "BALANTA", "4111", "SID").EsteCelulaStocata());
 }
 
 TEST_F(TabeleBalanta, TheBalanceSheetIsComputedWhollyFromTheAccounts) {
-    TTabelDate* Bilant = Unitate->Tabele().Cauta("BILANT");
+    TTabelDate* Bilant = Unitate_->Tabele().Cauta("BILANT");
     ASSERT_NE(Bilant, nullptr);
     ASSERT_EQ(Bilant->Linii().Count(), 50);
     // Every cell is computed, except that a cell made of one account without sub-accounts
     // is that account's stored balance itself, reached through its position.
-    const TSablonDateBilant& Sablon = Configurator.SablonBilant();
+    const TSablonDateBilant& Sablon = Configurator_.SablonBilant();
     for (const TReferintaIncrucisata& R : Sablon.ReferinteIncrucisate) {
-        ICelulaDate& C = Celula(*Unitate, "BILANT", R.CodLinie, R.CodColoana);
+        ICelulaDate& C = Celula(*Unitate_, "BILANT", R.CodLinie, R.CodColoana);
         const bool UnSingurCont = std::count(R.Formula.begin(), R.Formula.end(), '{') == 1 &&
                                   R.Formula.front() == '{' && R.Formula.find("@BALANTA@") != std::string::npos &&
                                   ConturiBalanta().EsteFrunza(ConturiBalanta().IndexOf(
@@ -210,42 +210,42 @@ TEST_F(TabeleBalanta, TheBalanceSheetIsComputedWhollyFromTheAccounts) {
         EXPECT_EQ(C.EsteCelulaStocata(), UnSingurCont) << R.CodLinie << "/" << R.CodColoana;
     }
 
-    Scrie(*Unitate, "BALANTA", "215", "SID", 11);
-    Scrie(*Unitate, "BALANTA", "215", "SFD", 12);
-    Scrie(*Unitate, "BALANTA", "505", "SFD", 100);
-    Scrie(*Unitate, "BALANTA", "595", "SFC", 30);
-    Scrie(*Unitate, "BALANTA", "117", "SFD", 0);
-    Scrie(*Unitate, "BALANTA", "11701", "SFD", 0);
-    Scrie(*Unitate, "BALANTA", "1170101", "SFD", 9);
-    Scrie(*Unitate, "BALANTA", "11702", "SFC", 4);
-    EXPECT_EQ(Citeste(*Unitate, "BILANT", "AN4", "1"), 11);
-    EXPECT_EQ(Citeste(*Unitate, "BILANT", "AN4", "2"), 12);
-    EXPECT_EQ(Citeste(*Unitate, "BILANT", "AC5", "2"), 70);
+    Scrie(*Unitate_, "BALANTA", "215", "SID", 11);
+    Scrie(*Unitate_, "BALANTA", "215", "SFD", 12);
+    Scrie(*Unitate_, "BALANTA", "505", "SFD", 100);
+    Scrie(*Unitate_, "BALANTA", "595", "SFC", 30);
+    Scrie(*Unitate_, "BALANTA", "117", "SFD", 0);
+    Scrie(*Unitate_, "BALANTA", "11701", "SFD", 0);
+    Scrie(*Unitate_, "BALANTA", "1170101", "SFD", 9);
+    Scrie(*Unitate_, "BALANTA", "11702", "SFC", 4);
+    EXPECT_EQ(Citeste(*Unitate_, "BILANT", "AN4", "1"), 11);
+    EXPECT_EQ(Citeste(*Unitate_, "BILANT", "AN4", "2"), 12);
+    EXPECT_EQ(Citeste(*Unitate_, "BILANT", "AC5", "2"), 70);
     // 117's final balance is 9 debit and 4 credit: netted on the debit side.
-    EXPECT_EQ(Citeste(*Unitate, "BILANT", "RR2", "2"), 5);
-    EXPECT_EQ(Citeste(*Unitate, "BILANT", "RR1", "2"), 0);
-    EXPECT_EQ(Citeste(*Unitate, "BILANT", "ANT", "2"), 12);
-    EXPECT_EQ(Citeste(*Unitate, "BILANT", "T_ACTIVE", "2"), 12 + 70);
+    EXPECT_EQ(Citeste(*Unitate_, "BILANT", "RR2", "2"), 5);
+    EXPECT_EQ(Citeste(*Unitate_, "BILANT", "RR1", "2"), 0);
+    EXPECT_EQ(Citeste(*Unitate_, "BILANT", "ANT", "2"), 12);
+    EXPECT_EQ(Citeste(*Unitate_, "BILANT", "T_ACTIVE", "2"), 12 + 70);
 
     // The cash lines read the cash-flow statements' totals.
-    Scrie(*Unitate, "FT", "NI", "5121", 300);
-    Scrie(*Unitate, "FT", "D", "5121", 25);
-    Scrie(*Unitate, "FB", "NI", "5124", 8);
-    EXPECT_EQ(Citeste(*Unitate, "BILANT", "AC7", "1"), 300);
-    EXPECT_EQ(Citeste(*Unitate, "BILANT", "AC7", "2"), 300);
-    EXPECT_EQ(Citeste(*Unitate, "BILANT", "AC8", "2"), 25);
-    EXPECT_EQ(Citeste(*Unitate, "BILANT", "AC9", "1"), 8);
-    EXPECT_EQ(Citeste(*Unitate, "BILANT", "AC6", "1"), 308);
+    Scrie(*Unitate_, "FT", "NI", "5121", 300);
+    Scrie(*Unitate_, "FT", "D", "5121", 25);
+    Scrie(*Unitate_, "FB", "NI", "5124", 8);
+    EXPECT_EQ(Citeste(*Unitate_, "BILANT", "AC7", "1"), 300);
+    EXPECT_EQ(Citeste(*Unitate_, "BILANT", "AC7", "2"), 300);
+    EXPECT_EQ(Citeste(*Unitate_, "BILANT", "AC8", "2"), 25);
+    EXPECT_EQ(Citeste(*Unitate_, "BILANT", "AC9", "1"), 8);
+    EXPECT_EQ(Citeste(*Unitate_, "BILANT", "AC6", "1"), 308);
 }
 
 TEST_F(TabeleBalanta, TheScreenWithoutACurrentUnitAddsEveryUnit) {
     TUnitate& Alta = AdaugaUnitate("0002", "Gradinita");
-    Scrie(*Unitate, "BALANTA", "5121", "SFD", 10);
+    Scrie(*Unitate_, "BALANTA", "5121", "SFD", 10);
     Scrie(Alta, "BALANTA", "5121", "SFD", 5);
     Scrie(Alta, "BALANTA", "5311", "SFD", 1);
-    const std::string& Total = Configurator.GuiBalanta().Linii.Linie(579).Texte[4];
+    const std::string& Total = Configurator_.GuiBalanta().Linii.Linie(579).Texte[4];
     EXPECT_EQ(Evalueaza(Total), 10);
-    Banca.SetUnitateCurenta(nullptr);
+    Banca_.SetUnitateCurenta(nullptr);
     EXPECT_EQ(Evalueaza(Total), 16);
 }
 

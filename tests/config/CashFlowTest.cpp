@@ -92,56 +92,56 @@ TEST(SablonFlux, TheColumnsFollowTheListOfAccounts) {
 class FluxuriUnitate : public BalantaDeTest {
 protected:
     void SetUp() override {
-        Unitate = &AdaugaUnitate("0001", "Scoala");
-        Banca.SetUnitateCurenta(Unitate);
+        Unitate_ = &AdaugaUnitate("0001", "Scoala");
+        Banca_.SetUnitateCurenta(Unitate_);
     }
     const TTabelGUI& UltimulEcran() {
-        EXPECT_FALSE(Fereastra.Apeluri.empty());
-        return *Fereastra.Apeluri.back().Definitie;
+        EXPECT_FALSE(Fereastra_.Apeluri.empty());
+        return *Fereastra_.Apeluri.back().Definitie;
     }
-    TUnitate* Unitate = nullptr;
-    FereastraPrincipalaFalsa Fereastra;
+    TUnitate* Unitate_ = nullptr;
+    FereastraPrincipalaFalsa Fereastra_;
 };
 
 TEST_F(FluxuriUnitate, TheTableComputesTheNetTheTotalAndTheClosingBalance) {
-    Scrie(*Unitate, "FT", "NI", "5121", 100);
-    Scrie(*Unitate, "FT", "OP1", "5121", 50);
-    Scrie(*Unitate, "FT", "OP2", "5121", 20);
-    Scrie(*Unitate, "FT", "V2", "5121", 5);
-    Scrie(*Unitate, "FT", "NI", "531", 7);
-    Scrie(*Unitate, "FT", "OP1", "7701", 3);
-    Scrie(*Unitate, "FT", "OP2", "7701", 40);
-    EXPECT_EQ(Citeste(*Unitate, "FT", "OP3", "5121"), 30);
-    EXPECT_EQ(Citeste(*Unitate, "FT", "CD", "5121"), 25);
-    EXPECT_EQ(Citeste(*Unitate, "FT", "NS", "5121"), 125);
+    Scrie(*Unitate_, "FT", "NI", "5121", 100);
+    Scrie(*Unitate_, "FT", "OP1", "5121", 50);
+    Scrie(*Unitate_, "FT", "OP2", "5121", 20);
+    Scrie(*Unitate_, "FT", "V2", "5121", 5);
+    Scrie(*Unitate_, "FT", "NI", "531", 7);
+    Scrie(*Unitate_, "FT", "OP1", "7701", 3);
+    Scrie(*Unitate_, "FT", "OP2", "7701", 40);
+    EXPECT_EQ(Citeste(*Unitate_, "FT", "OP3", "5121"), 30);
+    EXPECT_EQ(Citeste(*Unitate_, "FT", "CD", "5121"), 25);
+    EXPECT_EQ(Citeste(*Unitate_, "FT", "NS", "5121"), 125);
     // Financing accounts net payments less receipts.
-    EXPECT_EQ(Citeste(*Unitate, "FT", "OP3", "7701"), 37);
-    EXPECT_EQ(Citeste(*Unitate, "FT", "NI", "T5"), 100);
-    EXPECT_EQ(Citeste(*Unitate, "FT", "NI", "TOTAL"), 107);
-    EXPECT_EQ(Citeste(*Unitate, "FT", "NS", "TOTAL"), 132);
+    EXPECT_EQ(Citeste(*Unitate_, "FT", "OP3", "7701"), 37);
+    EXPECT_EQ(Citeste(*Unitate_, "FT", "NI", "T5"), 100);
+    EXPECT_EQ(Citeste(*Unitate_, "FT", "NI", "TOTAL"), 107);
+    EXPECT_EQ(Citeste(*Unitate_, "FT", "NS", "TOTAL"), 132);
     // 7701 is no cash account: outside T5 and TOTAL.
-    EXPECT_EQ(Citeste(*Unitate, "FT", "OP2", "TOTAL"), 20);
+    EXPECT_EQ(Citeste(*Unitate_, "FT", "OP2", "TOTAL"), 20);
 }
 
 TEST_F(FluxuriUnitate, WithoutAnActiveAccountItWarnsAndOpensNothing) {
     for (const auto& [Cod, DeRaportat] : std::vector<std::pair<std::string, bool>>{
              {"FT", false}, {"FT", true}, {"FB", false}, {"FB", true}}) {
-        Fereastra.MesajeFalse.Primite.clear();
-        Configurator.ArataFlux(Banca, Cod, DeRaportat);
-        ASSERT_EQ(Fereastra.MesajeFalse.Primite.size(), 1u) << Cod << DeRaportat;
-        EXPECT_EQ(Fereastra.MesajeFalse.Primite[0].Text, MesajFaraConturi);
-        EXPECT_EQ(Fereastra.MesajeFalse.Primite[0].Fel, kpv::TMessageKind::Warning);
-        EXPECT_EQ(Fereastra.MesajeFalse.Primite[0].Butoane, unsigned(kpv::ButtonOk));
+        Fereastra_.MesajeFalse.Primite.clear();
+        Configurator_.ArataFlux(Banca_, Cod, DeRaportat);
+        ASSERT_EQ(Fereastra_.MesajeFalse.Primite.size(), 1u) << Cod << DeRaportat;
+        EXPECT_EQ(Fereastra_.MesajeFalse.Primite[0].Text, MesajFaraConturi);
+        EXPECT_EQ(Fereastra_.MesajeFalse.Primite[0].Fel, kpv::TMessageKind::Warning);
+        EXPECT_EQ(Fereastra_.MesajeFalse.Primite[0].Butoane, unsigned(kpv::ButtonOk));
     }
-    EXPECT_TRUE(Fereastra.Apeluri.empty());
+    EXPECT_TRUE(Fereastra_.Apeluri.empty());
 }
 
 TEST_F(FluxuriUnitate, TickingAnAccountGivesItAColumnInTheDetailedScreen) {
-    Scrie(*Unitate, "AMRULAJ", "5121", "R", 1);
-    Configurator.ArataFlux(Banca, "FT", false);
-    ASSERT_EQ(Fereastra.Proceduri(), std::vector<std::string>{"OpenTableScreen"});
-    const auto& Apel = Fereastra.Apeluri[0];
-    EXPECT_EQ(Apel.Unitate, Unitate);
+    Scrie(*Unitate_, "AMRULAJ", "5121", "R", 1);
+    Configurator_.ArataFlux(Banca_, "FT", false);
+    ASSERT_EQ(Fereastra_.Proceduri(), std::vector<std::string>{"OpenTableScreen"});
+    const auto& Apel = Fereastra_.Apeluri[0];
+    EXPECT_EQ(Apel.Unitate, Unitate_);
     EXPECT_TRUE(Apel.AreLink);
     EXPECT_EQ(Apel.NumeLink, "");
     const TTabelGUI& G = UltimulEcran();
@@ -150,8 +150,8 @@ TEST_F(FluxuriUnitate, TickingAnAccountGivesItAColumnInTheDetailedScreen) {
     EXPECT_EQ(G.TitluMare, "SITUATIA FLUXURILOR DE TREZORERIE");
     EXPECT_EQ(G.TitluMic, "la data de...");
     EXPECT_EQ(G.TitluDreaptaSus, "cod 03");
-    ASSERT_NE(Configurator.VarianteFlux().Cauta("ft.total.t5.5121"), nullptr);
-    EXPECT_EQ(&Configurator.VarianteFlux().Cauta("FT.TOTAL.T5.5121")->Gui, &G);
+    ASSERT_NE(Configurator_.VarianteFlux().Cauta("ft.total.t5.5121"), nullptr);
+    EXPECT_EQ(&Configurator_.VarianteFlux().Cauta("FT.TOTAL.T5.5121")->Gui, &G);
 
     ASSERT_EQ(G.Linii.Count(), 18);
     EXPECT_THAT(G.Linii.Linie(0).Texte, ElementsAre("I. Numerar din activitatea operationala", "01", "0", "0", "0"));
@@ -163,18 +163,18 @@ TEST_F(FluxuriUnitate, TickingAnAccountGivesItAColumnInTheDetailedScreen) {
     EXPECT_EQ(G.Linii.Linie(17).Texte[1], "18");
 
     // The screen's total leaves out 532, 542 and 5125; the table keeps them.
-    Scrie(*Unitate, "FT", "OP1", "5121", 10);
-    Scrie(*Unitate, "FT", "OP1", "532", 4);
+    Scrie(*Unitate_, "FT", "OP1", "5121", 10);
+    Scrie(*Unitate_, "FT", "OP1", "532", 4);
     EXPECT_EQ(Evalueaza(G.Linii.Linie(1).Texte[2]), 10);
-    EXPECT_EQ(Citeste(*Unitate, "FT", "OP1", "TOTAL"), 14);
+    EXPECT_EQ(Citeste(*Unitate_, "FT", "OP1", "TOTAL"), 14);
 }
 
 TEST_F(FluxuriUnitate, TheBalanceOrTheFlowAmountChoosesTheAccount) {
-    Scrie(*Unitate, "BALANTA", "5311", "SFD", 3); // 531 carries a balance through its sub-account
-    Scrie(*Unitate, "FB", "OP2", "5412", 8);      // a bank account used only in FB
-    Configurator.ArataFlux(Banca, "FT", false);
+    Scrie(*Unitate_, "BALANTA", "5311", "SFD", 3); // 531 carries a balance through its sub-account
+    Scrie(*Unitate_, "FB", "OP2", "5412", 8);      // a bank account used only in FB
+    Configurator_.ArataFlux(Banca_, "FT", false);
     EXPECT_THAT(Captiuni(UltimulEcran()), ElementsAre("Denumirea indicatorului", "Cod rand", "TOTAL", "531", "5xx"));
-    Configurator.ArataFlux(Banca, "FB", false);
+    Configurator_.ArataFlux(Banca_, "FB", false);
     EXPECT_THAT(Captiuni(UltimulEcran()), ElementsAre("Denumirea indicatorului", "Cod rand", "TOTAL", "5xx", "5412"));
     EXPECT_EQ(UltimulEcran().TitluDreaptaSus, "cod 04 - banci");
     EXPECT_EQ(UltimulEcran().Linii.Linie(1).Texte[2], "{OP1/TOTAL@FB@.}-{OP1/5125@FB@.}-{OP1/5112@FB@.}");
@@ -182,46 +182,46 @@ TEST_F(FluxuriUnitate, TheBalanceOrTheFlowAmountChoosesTheAccount) {
 
 TEST_F(FluxuriUnitate, TheVariantIsSharedByUnitsWithTheSameAccounts) {
     TUnitate& Alta = AdaugaUnitate("0002", "Gradinita");
-    Scrie(*Unitate, "AMRULAJ", "5121", "R", 1);
+    Scrie(*Unitate_, "AMRULAJ", "5121", "R", 1);
     Scrie(Alta, "FT", "NI", "5121", 9);
-    Configurator.ArataFlux(Banca, "FT", false);
-    const int Inainte = Configurator.VarianteFlux().Count();
-    Banca.SetUnitateCurenta(&Alta);
-    Configurator.ArataFlux(Banca, "FT", false);
-    EXPECT_EQ(Configurator.VarianteFlux().Count(), Inainte);
-    ASSERT_EQ(Fereastra.Apeluri.size(), 2u);
-    EXPECT_EQ(Fereastra.Apeluri[0].Definitie, Fereastra.Apeluri[1].Definitie);
-    EXPECT_EQ(Fereastra.Apeluri[1].Unitate, &Alta);
+    Configurator_.ArataFlux(Banca_, "FT", false);
+    const int Inainte = Configurator_.VarianteFlux().Count();
+    Banca_.SetUnitateCurenta(&Alta);
+    Configurator_.ArataFlux(Banca_, "FT", false);
+    EXPECT_EQ(Configurator_.VarianteFlux().Count(), Inainte);
+    ASSERT_EQ(Fereastra_.Apeluri.size(), 2u);
+    EXPECT_EQ(Fereastra_.Apeluri[0].Definitie, Fereastra_.Apeluri[1].Definitie);
+    EXPECT_EQ(Fereastra_.Apeluri[1].Unitate, &Alta);
 }
 
 TEST_F(FluxuriUnitate, TheReportingVariantsHaveFixedColumns) {
-    Scrie(*Unitate, "AMRULAJ", "5121", "R", 1);
-    Configurator.ArataFlux(Banca, "FT", true);
+    Scrie(*Unitate_, "AMRULAJ", "5121", "R", 1);
+    Configurator_.ArataFlux(Banca_, "FT", true);
     const TTabelGUI& Ft = UltimulEcran();
     EXPECT_THAT(Captiuni(Ft), ElementsAre("Denumirea indicatorului", "Cod rand", "TOTAL", "531", "7701", "7702", "",
                                           "", "", "5xx"));
-    EXPECT_EQ(&Configurator.VarianteFlux().Cauta("RaportatFT")->Gui, &Ft);
+    EXPECT_EQ(&Configurator_.VarianteFlux().Cauta("RaportatFT")->Gui, &Ft);
     EXPECT_EQ(Ft.Linii.Linie(2).Texte[6], "{OP2/ZERO*@FT@.}");
     EXPECT_EQ(Ft.Linii.Linie(2).Texte[3], "{OP2/531@FT@.}");
 
-    Configurator.ArataFlux(Banca, "FB", true);
+    Configurator_.ArataFlux(Banca_, "FB", true);
     const TTabelGUI& Fb = UltimulEcran();
     EXPECT_THAT(Captiuni(Fb), ElementsAre("Denumirea indicatorului", "Cod rand", "TOTAL", "531", "5xx"));
     EXPECT_EQ(Fb.Linii.Linie(13).Texte[3], "{NI/ZERO*@FB@.}");
-    Scrie(*Unitate, "FB", "NI", "5121", 6);
+    Scrie(*Unitate_, "FB", "NI", "5121", 6);
     EXPECT_EQ(Evalueaza(Fb.Linii.Linie(13).Texte[3]), 0);
     EXPECT_EQ(Evalueaza(Fb.Linii.Linie(13).Texte[4]), 6);
 
     // A second request reuses the cached layout.
-    Configurator.ArataFlux(Banca, "FB", true);
+    Configurator_.ArataFlux(Banca_, "FB", true);
     EXPECT_EQ(&UltimulEcran(), &Fb);
 }
 
 TEST_F(FluxuriUnitate, WithoutACurrentUnitEveryAccountHasAColumn) {
-    Banca.SetUnitateCurenta(nullptr);
-    Configurator.ArataFlux(Banca, "FT", false);
+    Banca_.SetUnitateCurenta(nullptr);
+    Configurator_.ArataFlux(Banca_, "FT", false);
     const TTabelGUI& G = UltimulEcran();
-    EXPECT_EQ(Fereastra.Apeluri.back().Unitate, nullptr);
+    EXPECT_EQ(Fereastra_.Apeluri.back().Unitate, nullptr);
     ASSERT_EQ(G.Coloane.Count(), 2 + 48 + 2 + 2);
     const std::vector<std::string> Toate = Captiuni(G);
     EXPECT_THAT(std::vector<std::string>(Toate.begin() + 2, Toate.begin() + 10),
@@ -230,11 +230,11 @@ TEST_F(FluxuriUnitate, WithoutACurrentUnitEveryAccountHasAColumn) {
 }
 
 TEST_F(FluxuriUnitate, AnUnknownCodeIsRefusedAndNeverCached) {
-    Banca.SetUnitateCurenta(nullptr);
-    const int Inainte = Configurator.VarianteFlux().Count();
-    EXPECT_THROW_MESAJ(Configurator.ArataFlux(Banca, "FX", false), std::runtime_error, "Nu cunosc codul FX=FX");
-    EXPECT_EQ(Configurator.VarianteFlux().Count(), Inainte);
-    EXPECT_TRUE(Fereastra.Apeluri.empty());
+    Banca_.SetUnitateCurenta(nullptr);
+    const int Inainte = Configurator_.VarianteFlux().Count();
+    EXPECT_THROW_MESAJ(Configurator_.ArataFlux(Banca_, "FX", false), std::runtime_error, "Nu cunosc codul FX=FX");
+    EXPECT_EQ(Configurator_.VarianteFlux().Count(), Inainte);
+    EXPECT_TRUE(Fereastra_.Apeluri.empty());
 }
 
 } // namespace kpv

@@ -73,54 +73,54 @@ TUnitate& AdaugaUnitate(TBancaDeDate& Banca, const std::string& Cod, const std::
 class CadruConfiguratoare : public ::testing::Test {
 protected:
     void SetUp() override {
-        ConecteazaLaBanca(Registru);
-        AdaugaUnitate(Banca, "0001", "Scoala");
-        AdaugaUnitate(Banca, "0002", "Primaria");
+        ConecteazaLaBanca(Registru_);
+        AdaugaUnitate(Banca_, "0001", "Scoala");
+        AdaugaUnitate(Banca_, "0002", "Primaria");
     }
     void TearDown() override { SeteazaSursaConfiguratoare({}); }
 
-    TJurnal Jurnal;
-    int Creari = 0;
-    TRegistruConfiguratoare Registru{[this](TListaConfiguratoare& Lista) {
-        ++Creari;
-        Lista.Adauga(std::make_unique<TConfiguratorDeTest>("A", Jurnal));
-        Lista.Adauga(std::make_unique<TConfiguratorDeTest>("B", Jurnal));
+    TJurnal Jurnal_;
+    int Creari_ = 0;
+    TRegistruConfiguratoare Registru_{[this](TListaConfiguratoare& Lista) {
+        ++Creari_;
+        Lista.Adauga(std::make_unique<TConfiguratorDeTest>("A", Jurnal_));
+        Lista.Adauga(std::make_unique<TConfiguratorDeTest>("B", Jurnal_));
     }};
-    TBancaDeDate Banca;
+    TBancaDeDate Banca_;
 };
 
 TEST_F(CadruConfiguratoare, TheBankConfiguresUnitByUnit) {
-    EXPECT_FALSE(Registru.Creat());
-    Banca.AplicaConfiguratoarele();
-    EXPECT_TRUE(Registru.Creat());
-    EXPECT_THAT(Jurnal, ElementsAre("A 0001", "B 0001", "A 0002", "B 0002"));
-    for (const TUnitate& Unitate : Banca.Unitati())
+    EXPECT_FALSE(Registru_.Creat());
+    Banca_.AplicaConfiguratoarele();
+    EXPECT_TRUE(Registru_.Creat());
+    EXPECT_THAT(Jurnal_, ElementsAre("A 0001", "B 0001", "A 0002", "B 0002"));
+    for (const TUnitate& Unitate : Banca_.Unitati())
         EXPECT_THAT(IdTabele(Unitate), ElementsAre("ASUMAR", "ADETALIU", "BSUMAR", "BDETALIU")) << Unitate.Cod();
-    EXPECT_EQ(&Registru.Lista(), &Registru.Lista());
-    EXPECT_EQ(Creari, 1);
+    EXPECT_EQ(&Registru_.Lista(), &Registru_.Lista());
+    EXPECT_EQ(Creari_, 1);
 }
 
 TEST_F(CadruConfiguratoare, ARepeatedConfigurationLeavesTheSameTables) {
-    Banca.AplicaConfiguratoarele();
-    TUnitate& Prima = Banca.Unitati().Unitate(0);
+    Banca_.AplicaConfiguratoarele();
+    TUnitate& Prima = Banca_.Unitati().Unitate(0);
     const TTabelDate* Sumar = Prima.Tabele().Cauta("ASUMAR");
     Sumar->Linii().Cauta("01")->Celula(0)->SetValoare(Bani::DinUnitati(9));
-    Banca.SetModificat(false);
+    Banca_.SetModificat(false);
     // A unit added after the first configuration gets its tables at the next one.
-    AdaugaUnitate(Banca, "0003", "Spital");
+    AdaugaUnitate(Banca_, "0003", "Spital");
 
-    Banca.AplicaConfiguratoarele();
+    Banca_.AplicaConfiguratoarele();
 
     EXPECT_EQ(Prima.Tabele().Cauta("ASUMAR"), Sumar);
     EXPECT_EQ(Sumar->Linii().Cauta("01")->Celula(0)->Valoare(), Bani::DinUnitati(9));
     EXPECT_EQ(Prima.Tabele().Cauta("ADETALIU")->Linii().Linie(0).Celula(0)->Valoare(), Bani::DinUnitati(9));
-    for (const TUnitate& Unitate : Banca.Unitati())
+    for (const TUnitate& Unitate : Banca_.Unitati())
         EXPECT_THAT(IdTabele(Unitate), ElementsAre("ASUMAR", "ADETALIU", "BSUMAR", "BDETALIU")) << Unitate.Cod();
     // Only the new unit's tables were created.
-    EXPECT_TRUE(Banca.Modificat());
-    Banca.SetModificat(false);
-    Banca.AplicaConfiguratoarele();
-    EXPECT_FALSE(Banca.Modificat());
+    EXPECT_TRUE(Banca_.Modificat());
+    Banca_.SetModificat(false);
+    Banca_.AplicaConfiguratoarele();
+    EXPECT_FALSE(Banca_.Modificat());
 }
 
 TEST_F(CadruConfiguratoare, MenuCommandsInTheConfiguratorsOrder) {
@@ -132,8 +132,8 @@ TEST_F(CadruConfiguratoare, MenuCommandsInTheConfiguratorsOrder) {
     };
     std::vector<TComanda> Comenzi;
     std::vector<TNotifyEvent> Handlere;
-    Registru.Lista().AdaugaComenziMeniu(
-        Banca, [&](const std::string& Cale, std::int32_t Imagine, std::int32_t R1, std::int32_t R2,
+    Registru_.Lista().AdaugaComenziMeniu(
+        Banca_, [&](const std::string& Cale, std::int32_t Imagine, std::int32_t R1, std::int32_t R2,
                    const TNotifyEvent& Handler, TUnitate* Unitate) {
             EXPECT_EQ(R1, 1);
             EXPECT_EQ(R2, 1);
@@ -141,8 +141,8 @@ TEST_F(CadruConfiguratoare, MenuCommandsInTheConfiguratorsOrder) {
             Handlere.push_back(Handler);
         });
 
-    TUnitate* U1 = &Banca.Unitati().Unitate(0);
-    TUnitate* U2 = &Banca.Unitati().Unitate(1);
+    TUnitate* U1 = &Banca_.Unitati().Unitate(0);
+    TUnitate* U2 = &Banca_.Unitati().Unitate(1);
     const std::vector<TComanda> Asteptate = {
         {"Scoala/A/Sumar", 3, true, U1},   {"Scoala/A/-", -1, false, U1},   {"Primaria/A/Sumar", 3, true, U2},
         {"Primaria/A/-", -1, false, U2},   {"Total unitati/A", 4, true, nullptr},
@@ -160,7 +160,7 @@ TEST_F(CadruConfiguratoare, MenuCommandsInTheConfiguratorsOrder) {
     // A handler outlives the call that handed it out.
     Handlere[4](nullptr);
     Handlere[5](nullptr);
-    EXPECT_THAT(Jurnal, ElementsAre("A total", "B click"));
+    EXPECT_THAT(Jurnal_, ElementsAre("A total", "B click"));
 }
 
 TEST_F(CadruConfiguratoare, AFailedCreationIsRetried) {
@@ -174,14 +174,14 @@ TEST_F(CadruConfiguratoare, AFailedCreationIsRetried) {
     });
     ConecteazaLaBanca(Fragil);
 
-    EXPECT_THAT([&] { Banca.AplicaConfiguratoarele(); }, ThrowsMessage<std::runtime_error>("catalog incomplet"));
+    EXPECT_THAT([&] { Banca_.AplicaConfiguratoarele(); }, ThrowsMessage<std::runtime_error>("catalog incomplet"));
     EXPECT_FALSE(Fragil.Creat());
     // The configurator made before the failure is gone with the failed list.
     EXPECT_THAT(JurnalEsuat, ElementsAre("A distrus"));
-    EXPECT_EQ(Banca.Unitati().Unitate(0).Tabele().Count(), 0);
+    EXPECT_EQ(Banca_.Unitati().Unitate(0).Tabele().Count(), 0);
 
     JurnalEsuat.clear();
-    Banca.AplicaConfiguratoarele();
+    Banca_.AplicaConfiguratoarele();
     EXPECT_TRUE(Fragil.Creat());
     EXPECT_EQ(Fragil.Lista().Count(), 2);
     EXPECT_THAT(JurnalEsuat, ElementsAre("A 0001", "B 0001", "A 0002", "B 0002"));

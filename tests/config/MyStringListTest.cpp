@@ -16,84 +16,84 @@ namespace {
 class SortedMyStringList : public ::testing::Test {
 protected:
     void SetUp() override {
-        lista.InsertSymbolOnce("7701");
-        lista.InsertSymbolOnce("7702");
-        IncarcaConturiTrezorerie([this](const std::string& s) { lista.InsertSymbolOnce(s); });
-        IncarcaConturiBanci([this](const std::string& s) { lista.InsertSymbolOnce(s); });
-        lista.CreeazaDenumiri();
-        for (int i = 0; i < lista.Count(); ++i) lista.SetDenumire(i, "Contul " + lista[i]);
+        Lista_.InsertSymbolOnce("7701");
+        Lista_.InsertSymbolOnce("7702");
+        IncarcaConturiTrezorerie([this](const std::string& S) { Lista_.InsertSymbolOnce(S); });
+        IncarcaConturiBanci([this](const std::string& S) { Lista_.InsertSymbolOnce(S); });
+        Lista_.CreeazaDenumiri();
+        for (int I = 0; I < Lista_.Count(); ++I) Lista_.SetDenumire(I, "Contul " + Lista_[I]);
     }
 
-    TMyStringList lista{true};
+    TMyStringList Lista_{true};
 };
 
 }  // namespace
 
 TEST_F(SortedMyStringList, HoldsTheUnionOfBothListsSortedAsText) {
-    ASSERT_EQ(lista.Count(), 61);
-    EXPECT_TRUE(std::is_sorted(lista.Simboluri().begin(), lista.Simboluri().end()));
-    EXPECT_EQ(lista[0], "510");
-    EXPECT_EQ(lista[lista.Count() - 1], "7702");
-    EXPECT_EQ(lista.Denumiri().size(), 61u);
+    ASSERT_EQ(Lista_.Count(), 61);
+    EXPECT_TRUE(std::is_sorted(Lista_.Simboluri().begin(), Lista_.Simboluri().end()));
+    EXPECT_EQ(Lista_[0], "510");
+    EXPECT_EQ(Lista_[Lista_.Count() - 1], "7702");
+    EXPECT_EQ(Lista_.Denumiri().size(), 61u);
 }
 
 TEST_F(SortedMyStringList, SetNameThroughTheChartReplacesEveryPlaceholderName) {
-    IncarcaConturiBalanta([this](const std::string& s, const std::string& d, const std::string& t) {
-        lista.SetName(s, d, t);
+    IncarcaConturiBalanta([this](const std::string& S, const std::string& D, const std::string& T) {
+        Lista_.SetName(S, D, T);
     });
-    EXPECT_EQ(lista.Denumiri()[static_cast<size_t>(lista.IndexOf("5121"))], "Conturi la banci in lei");
-    EXPECT_EQ(lista.Denumiri()[static_cast<size_t>(lista.IndexOf("7701"))],
+    EXPECT_EQ(Lista_.Denumiri()[static_cast<size_t>(Lista_.IndexOf("5121"))], "Conturi la banci in lei");
+    EXPECT_EQ(Lista_.Denumiri()[static_cast<size_t>(Lista_.IndexOf("7701"))],
               "Finantarea de la bugetul de stat");
-    for (const std::string& denumire : lista.Denumiri())
-        EXPECT_NE(denumire.rfind("Contul ", 0), 0u) << denumire;
+    for (const std::string& Denumire : Lista_.Denumiri())
+        EXPECT_NE(Denumire.rfind("Contul ", 0), 0u) << Denumire;
 }
 
 TEST_F(SortedMyStringList, SetNameOfAnAbsentSymbolAndInsertOnceOfAPresentOneChangeNothing) {
-    const std::vector<std::string> simboluri = lista.Simboluri();
-    const std::vector<std::string> denumiri = lista.Denumiri();
-    lista.SetName("999", "Nimic", "A");
-    lista.InsertSymbolOnce("5121");
-    lista.InsertSymbol("5121");  // a sorted list ignores a repeat
-    EXPECT_EQ(lista.Simboluri(), simboluri);
-    EXPECT_EQ(lista.Denumiri(), denumiri);
+    const std::vector<std::string> Simboluri = Lista_.Simboluri();
+    const std::vector<std::string> Denumiri = Lista_.Denumiri();
+    Lista_.SetName("999", "Nimic", "A");
+    Lista_.InsertSymbolOnce("5121");
+    Lista_.InsertSymbol("5121");  // a sorted list ignores a repeat
+    EXPECT_EQ(Lista_.Simboluri(), Simboluri);
+    EXPECT_EQ(Lista_.Denumiri(), Denumiri);
 }
 
 TEST(MyStringList, UnsortedListKeepsOrderAndRepeatsAndIgnoresCase) {
-    TMyStringList lista;
-    for (const char* s : {"5121", "510", "TOTAL", "5121"}) lista.InsertSymbol(s);
-    EXPECT_EQ(lista.Simboluri(), (std::vector<std::string>{"5121", "510", "TOTAL", "5121"}));
-    EXPECT_EQ(lista.IndexOf("total"), 2);
-    EXPECT_EQ(lista.IndexOf("5121"), 0);
-    EXPECT_EQ(lista.IndexOf("T5"), -1);
-    lista.InsertSymbolOnce("Total");
-    lista.InsertSymbolOnce("T5");
-    EXPECT_EQ(lista.Simboluri(), (std::vector<std::string>{"5121", "510", "TOTAL", "5121", "T5"}));
+    TMyStringList Lista;
+    for (const char* s : {"5121", "510", "TOTAL", "5121"}) Lista.InsertSymbol(s);
+    EXPECT_EQ(Lista.Simboluri(), (std::vector<std::string>{"5121", "510", "TOTAL", "5121"}));
+    EXPECT_EQ(Lista.IndexOf("total"), 2);
+    EXPECT_EQ(Lista.IndexOf("5121"), 0);
+    EXPECT_EQ(Lista.IndexOf("T5"), -1);
+    Lista.InsertSymbolOnce("Total");
+    Lista.InsertSymbolOnce("T5");
+    EXPECT_EQ(Lista.Simboluri(), (std::vector<std::string>{"5121", "510", "TOTAL", "5121", "T5"}));
 }
 
 TEST(MyStringList, NamesFollowTheirSymbolsThroughInsertDeleteAndSorting) {
-    TMyStringList lista;
-    for (const char* s : {"531", "5121", "T5"}) lista.InsertSymbol(s);
-    lista.SetName("531", "Casa", "A");  // no names list yet: nothing happens
-    EXPECT_FALSE(lista.AreDenumiri());
-    EXPECT_THROW(lista.SetDenumire(0, "x"), std::logic_error);
+    TMyStringList Lista;
+    for (const char* s : {"531", "5121", "T5"}) Lista.InsertSymbol(s);
+    Lista.SetName("531", "Casa", "A");  // no names list yet: nothing happens
+    EXPECT_FALSE(Lista.AreDenumiri());
+    EXPECT_THROW(Lista.SetDenumire(0, "x"), std::logic_error);
 
-    lista.CreeazaDenumiri();
-    lista.SetName("531", "Casa", "A");
-    lista.SetName("t5", "Total 5xx", "");
-    lista.InsertSymbol("510");
-    EXPECT_EQ(lista.Denumiri(), (std::vector<std::string>{"Casa", "", "Total 5xx", ""}));
+    Lista.CreeazaDenumiri();
+    Lista.SetName("531", "Casa", "A");
+    Lista.SetName("t5", "Total 5xx", "");
+    Lista.InsertSymbol("510");
+    EXPECT_EQ(Lista.Denumiri(), (std::vector<std::string>{"Casa", "", "Total 5xx", ""}));
 
-    lista.SetSorted(true);
-    EXPECT_EQ(lista.Simboluri(), (std::vector<std::string>{"510", "5121", "531", "T5"}));
-    EXPECT_EQ(lista.Denumiri(), (std::vector<std::string>{"", "", "Casa", "Total 5xx"}));
+    Lista.SetSorted(true);
+    EXPECT_EQ(Lista.Simboluri(), (std::vector<std::string>{"510", "5121", "531", "T5"}));
+    EXPECT_EQ(Lista.Denumiri(), (std::vector<std::string>{"", "", "Casa", "Total 5xx"}));
 
-    lista.Delete(2);
-    EXPECT_EQ(lista.Simboluri(), (std::vector<std::string>{"510", "5121", "T5"}));
-    EXPECT_EQ(lista.Denumiri(), (std::vector<std::string>{"", "", "Total 5xx"}));
-    EXPECT_EQ(lista.Add("5125"), 2);
-    EXPECT_EQ(lista.Denumiri(), (std::vector<std::string>{"", "", "", "Total 5xx"}));
-    EXPECT_THROW(lista.Delete(4), std::out_of_range);
-    EXPECT_THROW(lista[-1], std::out_of_range);
+    Lista.Delete(2);
+    EXPECT_EQ(Lista.Simboluri(), (std::vector<std::string>{"510", "5121", "T5"}));
+    EXPECT_EQ(Lista.Denumiri(), (std::vector<std::string>{"", "", "Total 5xx"}));
+    EXPECT_EQ(Lista.Add("5125"), 2);
+    EXPECT_EQ(Lista.Denumiri(), (std::vector<std::string>{"", "", "", "Total 5xx"}));
+    EXPECT_THROW(Lista.Delete(4), std::out_of_range);
+    EXPECT_THROW(Lista[-1], std::out_of_range);
 }
 
 TEST(MyStringList, CaseBlindTextComparison) {

@@ -18,14 +18,14 @@ namespace {
 class FisierBanca : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(Dir.isValid());
+        ASSERT_TRUE(Dir_.isValid());
         InstaleazaConfiguratoareleProgramelor();
     }
     void TearDown() override { SeteazaSursaConfiguratoare({}); }
 
-    std::string Cale(const char* Nume) const { return Dir.filePath(Nume).toStdString(); }
+    std::string Cale(const char* Nume) const { return Dir_.filePath(Nume).toStdString(); }
 
-    QTemporaryDir Dir;
+    QTemporaryDir Dir_;
 };
 
 TEST_F(FisierBanca, ValuesOfBothSidesLandInTheRebuiltTables) {

@@ -16,62 +16,62 @@ namespace kpv {
 class ControlHost : public ::testing::Test {
 protected:
     void SetUp() override {
-        window.resize(400, 200);
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(WaitFor([&] { return window.isActiveWindow(); }, 2000));
+        Window_.resize(400, 200);
+        Window_.show();
+        Window_.activateWindow();
+        ASSERT_TRUE(WaitFor([&] { return Window_.isActiveWindow(); }, 2000));
     }
 
     // The controls go before any member of a derived fixture (a fake cursor their
     // watchers may still be reading).
     void TearDown() override {
-        qDeleteAll(window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+        qDeleteAll(Window_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     }
 
     // Gives the focus to w and waits until it has it.
-    static bool Focus(QWidget* w) {
-        w->setFocus(Qt::OtherFocusReason);
-        return WaitFor([w] { return w->hasFocus(); }, 2000);
+    static bool Focus(QWidget* W) {
+        W->setFocus(Qt::OtherFocusReason);
+        return WaitFor([W] { return W->hasFocus(); }, 2000);
     }
 
-    static void Key(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,
-                    const QString& text = QString()) {
-        QKeyEvent press(QEvent::KeyPress, key, mods, text);
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-        QApplication::sendEvent(w, &release);
+    static void Key(QWidget* W, int K, Qt::KeyboardModifiers Mods = Qt::NoModifier,
+                    const QString& Text = QString()) {
+        QKeyEvent Press(QEvent::KeyPress, K, Mods, Text);
+        QApplication::sendEvent(W, &Press);
+        QKeyEvent Release(QEvent::KeyRelease, K, Mods, Text);
+        QApplication::sendEvent(W, &Release);
     }
 
-    static void Type(QWidget* w, const QString& text) {
-        for (QChar c : text) Key(w, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+    static void Type(QWidget* W, const QString& Text) {
+        for (QChar C : Text) Key(W, C.toUpper().unicode(), Qt::NoModifier, QString(C));
     }
 
-    static void Mouse(QWidget* w, QEvent::Type type, QPoint local, Qt::MouseButton button,
-                      Qt::MouseButtons buttons) {
-        QMouseEvent e(type, QPointF(local), QPointF(w->mapToGlobal(local)), button, buttons,
+    static void Mouse(QWidget* W, QEvent::Type Type, QPoint Local, Qt::MouseButton Button,
+                      Qt::MouseButtons Buttons) {
+        QMouseEvent E(Type, QPointF(Local), QPointF(W->mapToGlobal(Local)), Button, Buttons,
                       Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
+        QApplication::sendEvent(W, &E);
     }
-    static void Press(QWidget* w, QPoint p) {
-        Mouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+    static void Press(QWidget* W, QPoint P) {
+        Mouse(W, QEvent::MouseButtonPress, P, Qt::LeftButton, Qt::LeftButton);
     }
-    static void Release(QWidget* w, QPoint p) {
-        Mouse(w, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    static void Release(QWidget* W, QPoint P) {
+        Mouse(W, QEvent::MouseButtonRelease, P, Qt::LeftButton, Qt::NoButton);
     }
-    static void Move(QWidget* w, QPoint p, Qt::MouseButtons buttons = Qt::NoButton) {
-        Mouse(w, QEvent::MouseMove, p, Qt::NoButton, buttons);
+    static void Move(QWidget* W, QPoint P, Qt::MouseButtons Buttons = Qt::NoButton) {
+        Mouse(W, QEvent::MouseMove, P, Qt::NoButton, Buttons);
     }
 
     // Grabs w and saves the picture under the build folder's test output.
-    static QImage Picture(QWidget* w, const QString& name) {
+    static QImage Picture(QWidget* W, const QString& Name) {
         QCoreApplication::processEvents();
-        const QImage image = w->grab().toImage();
+        const QImage Image = W->grab().toImage();
         QDir().mkpath(QStringLiteral(KPV_TEST_OUTPUT_DIR "/controls"));
-        image.save(QStringLiteral(KPV_TEST_OUTPUT_DIR "/controls/") + name + QStringLiteral(".png"));
-        return image;
+        Image.save(QStringLiteral(KPV_TEST_OUTPUT_DIR "/controls/") + Name + QStringLiteral(".png"));
+        return Image;
     }
 
-    QWidget window;
+    QWidget Window_;
 };
 
 } // namespace kpv

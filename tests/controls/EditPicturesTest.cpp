@@ -17,51 +17,51 @@ namespace {
 
 using S = TVokFieldBasedControl;
 
-QRgb Rgb(TColor c) { return ToQColor(c).rgb(); }
+QRgb Rgb(TColor C) { return ToQColor(C).rgb(); }
 
-::testing::AssertionResult PixelIs(const QImage& image, QPoint p, TColor expected) {
-    const QRgb got = image.pixel(p) & 0xFFFFFF;
-    const QRgb want = Rgb(expected) & 0xFFFFFF;
-    if (got == want) return ::testing::AssertionSuccess();
+::testing::AssertionResult PixelIs(const QImage& Image, QPoint P, TColor Expected) {
+    const QRgb Got = Image.pixel(P) & 0xFFFFFF;
+    const QRgb Want = Rgb(Expected) & 0xFFFFFF;
+    if (Got == Want) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
-           << "pixel (" << p.x() << "," << p.y() << ") is " << std::hex << got << ", expected " << want;
+           << "pixel (" << P.x() << "," << P.y() << ") is " << std::hex << Got << ", expected " << Want;
 }
 
-int CountPixels(const QImage& image, const QRect& area, const std::function<bool(QColor)>& match) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (match(image.pixelColor(x, y))) ++n;
-    return n;
+int CountPixels(const QImage& Image, const QRect& Area, const std::function<bool(QColor)>& Match) {
+    int N = 0;
+    for (int Y = Area.top(); Y <= Area.bottom(); ++Y)
+        for (int X = Area.left(); X <= Area.right(); ++X)
+            if (Match(Image.pixelColor(X, Y))) ++N;
+    return N;
 }
 
-bool Reddish(QColor c) { return c.red() > 150 && c.green() < 100 && c.blue() < 100; }
-bool Bluish(QColor c) { return c.blue() > 150 && c.red() < 100 && c.green() < 100; }
+bool Reddish(QColor C) { return C.red() > 150 && C.green() < 100 && C.blue() < 100; }
+bool Bluish(QColor C) { return C.blue() > 150 && C.red() < 100 && C.green() < 100; }
 
 class EditPictures : public ControlHost {
 protected:
     void SetUp() override {
         ControlHost::SetUp();
-        edit = new TVokTextEdit(&window);
-        edit->setGeometry(10, 10, 120, 24);
-        edit->SetText(QStringLiteral("abc"));
-        edit->show();
+        Edit_ = new TVokTextEdit(&Window_);
+        Edit_->setGeometry(10, 10, 120, 24);
+        Edit_->SetText(QStringLiteral("abc"));
+        Edit_->show();
         ServeEvents(10);
-        cursor.MoveTo(edit->mapToGlobal(QPoint(5, 5)));  // hover states last while pictured
+        Cursor_.MoveTo(Edit_->mapToGlobal(QPoint(5, 5)));  // hover states last while pictured
     }
-    FakeCursor cursor;  // outlives the controls
-    TVokTextEdit* edit = nullptr;
+    FakeCursor Cursor_;  // outlives the controls
+    TVokTextEdit* Edit_ = nullptr;
 };
 
 TEST_F(EditPictures, EachStateHasItsBackgroundAndBorder) {
     struct Case {
-        int state;
-        const char* name;
-        TColor background;
-        TColor border;
-        int borderWidth;
+        int State;
+        const char* Name;
+        TColor Background;
+        TColor Border;
+        int BorderWidth;
     };
-    const Case cases[] = {
+    const Case Cases[] = {
         {S::StateReadOnlyCold, "readonly-cold", Lighten20(clBtnFace), clBtnShadow, 1},
         {S::StateReadOnlyHover, "readonly-hover", DarkenGB20(clBtnFace), clBtnShadow, 1},
         {S::StateReadOnlyFocused, "readonly-hot", DarkenGB10(clBtnFace), clBtnShadow, 1},
@@ -69,207 +69,207 @@ TEST_F(EditPictures, EachStateHasItsBackgroundAndBorder) {
         {S::StateHover, "hover", DarkenRB20(clWindow), DarkenRB20(clBtnShadow), 1},
         {S::StateFocused, "hot", DarkenRG10(clWindow), clBlack, 2},
     };
-    const int w = edit->width(), h = edit->height();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        edit->SetState(c.state);
-        const QImage image = Picture(edit, QStringLiteral("textedit-") + QString::fromUtf8(c.name));
-        ASSERT_EQ(image.size(), QSize(w, h));
-        for (QPoint p : {QPoint(0, 0), QPoint(w - 1, h - 1), QPoint(w / 2, 0), QPoint(0, h / 2)})
-            EXPECT_TRUE(PixelIs(image, p, c.border));
-        EXPECT_TRUE(PixelIs(image, QPoint(c.borderWidth - 1, h / 2), c.border));
-        EXPECT_TRUE(PixelIs(image, QPoint(c.borderWidth, h / 2), c.background));
-        EXPECT_TRUE(PixelIs(image, QPoint(w - 1 - c.borderWidth, h / 2), c.background));
+    const int W = Edit_->width(), H = Edit_->height();
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Edit_->SetState(C.State);
+        const QImage Image = Picture(Edit_, QStringLiteral("textedit-") + QString::fromUtf8(C.Name));
+        ASSERT_EQ(Image.size(), QSize(W, H));
+        for (QPoint p : {QPoint(0, 0), QPoint(W - 1, H - 1), QPoint(W / 2, 0), QPoint(0, H / 2)})
+            EXPECT_TRUE(PixelIs(Image, p, C.Border));
+        EXPECT_TRUE(PixelIs(Image, QPoint(C.BorderWidth - 1, H / 2), C.Border));
+        EXPECT_TRUE(PixelIs(Image, QPoint(C.BorderWidth, H / 2), C.Background));
+        EXPECT_TRUE(PixelIs(Image, QPoint(W - 1 - C.BorderWidth, H / 2), C.Background));
         // The text is drawn in the font colour.
-        EXPECT_GT(CountPixels(image, QRect(4, 4, 30, h - 8), [](QColor x) { return x.lightness() < 80; }), 5);
+        EXPECT_GT(CountPixels(Image, QRect(4, 4, 30, H - 8), [](QColor X) { return X.lightness() < 80; }), 5);
     }
 }
 
 TEST_F(EditPictures, FocusedSelectionCaretAndKeptSelection) {
-    ASSERT_TRUE(Focus(edit));  // the whole text is selected
-    QImage image = Picture(edit, QStringLiteral("textedit-focused-selection"));
-    const auto highlight = [](QColor c) { return c.rgb() == Rgb(clHighlight); };
-    EXPECT_GT(CountPixels(image, QRect(4, 3, 30, 18), highlight), 20);
+    ASSERT_TRUE(Focus(Edit_));  // the whole text is selected
+    QImage Image = Picture(Edit_, QStringLiteral("textedit-focused-selection"));
+    const auto Highlight = [](QColor C) { return C.rgb() == Rgb(clHighlight); };
+    EXPECT_GT(CountPixels(Image, QRect(4, 3, 30, 18), Highlight), 20);
 
-    Key(edit, Qt::Key_End);
-    image = Picture(edit, QStringLiteral("textedit-focused-caret"));
-    EXPECT_EQ(CountPixels(image, QRect(4, 3, 30, 18), highlight), 0);
+    Key(Edit_, Qt::Key_End);
+    Image = Picture(Edit_, QStringLiteral("textedit-focused-caret"));
+    EXPECT_EQ(CountPixels(Image, QRect(4, 3, 30, 18), Highlight), 0);
     // The caret: 2 pixels wide, from y = 3 to the height - 3, after the text.
-    const int caretX = 4 + QFontMetrics(edit->StyleOfState(S::StateFocused).Font())
+    const int CaretX = 4 + QFontMetrics(Edit_->StyleOfState(S::StateFocused).Font())
                                .horizontalAdvance(QStringLiteral("abc"));
-    for (int y : {3, 12, edit->height() - 4}) {
-        EXPECT_TRUE(PixelIs(image, QPoint(caretX, y), clWindowText)) << y;
-        EXPECT_TRUE(PixelIs(image, QPoint(caretX + 1, y), clWindowText)) << y;
+    for (int y : {3, 12, Edit_->height() - 4}) {
+        EXPECT_TRUE(PixelIs(Image, QPoint(CaretX, y), clWindowText)) << y;
+        EXPECT_TRUE(PixelIs(Image, QPoint(CaretX + 1, y), clWindowText)) << y;
     }
 
     // Without the focus the selection shows only with KeepSelection, darker.
-    edit->SetCaretPos(1);
-    edit->SetSelLength(3);
-    auto* other = new TVokTextEdit(&window);
-    other->move(10, 50);
-    other->show();
-    ASSERT_TRUE(Focus(other));
-    const auto kept = [](QColor c) { return c.rgb() == Rgb(DarkenRG20(clHighlight)); };
-    image = Picture(edit, QStringLiteral("textedit-selection-not-kept"));
-    EXPECT_EQ(CountPixels(image, QRect(4, 3, 30, 18), kept), 0);
-    edit->SetKeepSelection(true);
-    image = Picture(edit, QStringLiteral("textedit-selection-kept"));
-    EXPECT_GT(CountPixels(image, QRect(4, 3, 30, 18), kept), 20);
+    Edit_->SetCaretPos(1);
+    Edit_->SetSelLength(3);
+    auto* Other = new TVokTextEdit(&Window_);
+    Other->move(10, 50);
+    Other->show();
+    ASSERT_TRUE(Focus(Other));
+    const auto Kept = [](QColor C) { return C.rgb() == Rgb(DarkenRG20(clHighlight)); };
+    Image = Picture(Edit_, QStringLiteral("textedit-selection-not-kept"));
+    EXPECT_EQ(CountPixels(Image, QRect(4, 3, 30, 18), Kept), 0);
+    Edit_->SetKeepSelection(true);
+    Image = Picture(Edit_, QStringLiteral("textedit-selection-kept"));
+    EXPECT_GT(CountPixels(Image, QRect(4, 3, 30, 18), Kept), 20);
 }
 
 TEST_F(EditPictures, DisabledFieldInButtonFaceColour) {
-    edit->SetColor(clBtnFace);
-    edit->setEnabled(false);
-    const QImage image = Picture(edit, QStringLiteral("textedit-disabled"));
-    EXPECT_TRUE(PixelIs(image, QPoint(edit->width() - 5, 12), clBtnFace));
-    EXPECT_TRUE(PixelIs(image, QPoint(0, 0), clBtnShadow));
+    Edit_->SetColor(clBtnFace);
+    Edit_->setEnabled(false);
+    const QImage Image = Picture(Edit_, QStringLiteral("textedit-disabled"));
+    EXPECT_TRUE(PixelIs(Image, QPoint(Edit_->width() - 5, 12), clBtnFace));
+    EXPECT_TRUE(PixelIs(Image, QPoint(0, 0), clBtnShadow));
 }
 
 TEST_F(EditPictures, NumEditDrawsTicksCommaAndNegativeInRed) {
-    auto* num = new TVokNumEdit(&window);
-    num->setGeometry(10, 50, 160, 24);
-    num->show();
-    num->SetText(QStringLiteral("1234567,5"));
-    const int h = num->height();
-    QImage image = Picture(num, QStringLiteral("numedit-positive"));
+    auto* Num = new TVokNumEdit(&Window_);
+    Num->setGeometry(10, 50, 160, 24);
+    Num->show();
+    Num->SetText(QStringLiteral("1234567,5"));
+    const int H = Num->height();
+    QImage Image = Picture(Num, QStringLiteral("numedit-positive"));
 
     // Right-aligned while not focused: the text ends 4 pixels from the right edge.
-    const QFontMetrics fm(num->StyleOfState(S::StateCold).Font());
-    const QString t = num->Text();
-    const int left = num->width() - 4 - fm.horizontalAdvance(t);
-    const QRect textArea(left, 2, fm.horizontalAdvance(t), h - 4);
-    EXPECT_EQ(CountPixels(image, QRect(4, 2, left - 8, h - 4), [](QColor c) { return c.lightness() < 80; }), 0);
-    EXPECT_EQ(CountPixels(image, textArea, Reddish), h - 4 - h / 2);  // only the comma line
+    const QFontMetrics Fm(Num->StyleOfState(S::StateCold).Font());
+    const QString T = Num->Text();
+    const int Left = Num->width() - 4 - Fm.horizontalAdvance(T);
+    const QRect TextArea(Left, 2, Fm.horizontalAdvance(T), H - 4);
+    EXPECT_EQ(CountPixels(Image, QRect(4, 2, Left - 8, H - 4), [](QColor C) { return C.lightness() < 80; }), 0);
+    EXPECT_EQ(CountPixels(Image, TextArea, Reddish), H - 4 - H / 2);  // only the comma line
     // Ticks after "1" and after "1234", at the bottom right of those digits.
     for (int digits : {1, 4}) {
-        const int x = left + fm.horizontalAdvance(t.left(digits)) - 1;
-        EXPECT_GT(CountPixels(image, QRect(x - 1, 0, 2, h), Bluish), 1) << digits;
+        const int X = Left + Fm.horizontalAdvance(T.left(digits)) - 1;
+        EXPECT_GT(CountPixels(Image, QRect(X - 1, 0, 2, H), Bluish), 1) << digits;
     }
-    EXPECT_EQ(CountPixels(image, textArea, Bluish), 6);  // two ticks of three pixels
-    const int commaX = left + fm.horizontalAdvance(t.left(7)) + fm.horizontalAdvance(u',') / 2;
-    for (int y = h / 2; y < h - 4; ++y) EXPECT_TRUE(Reddish(image.pixelColor(commaX, y))) << y;
+    EXPECT_EQ(CountPixels(Image, TextArea, Bluish), 6);  // two ticks of three pixels
+    const int CommaX = Left + Fm.horizontalAdvance(T.left(7)) + Fm.horizontalAdvance(u',') / 2;
+    for (int Y = H / 2; Y < H - 4; ++Y) EXPECT_TRUE(Reddish(Image.pixelColor(CommaX, Y))) << Y;
 
-    num->SetText(QStringLiteral("-1234"));
-    image = Picture(num, QStringLiteral("numedit-negative"));
-    EXPECT_GT(CountPixels(image, QRect(4, 2, num->width() - 8, h - 4), Reddish), 20);
-    EXPECT_EQ(CountPixels(image, QRect(4, 2, num->width() - 8, h - 4),
-                          [](QColor c) { return c.lightness() < 60 && !Reddish(c); }), 0);
+    Num->SetText(QStringLiteral("-1234"));
+    Image = Picture(Num, QStringLiteral("numedit-negative"));
+    EXPECT_GT(CountPixels(Image, QRect(4, 2, Num->width() - 8, H - 4), Reddish), 20);
+    EXPECT_EQ(CountPixels(Image, QRect(4, 2, Num->width() - 8, H - 4),
+                          [](QColor C) { return C.lightness() < 60 && !Reddish(C); }), 0);
 
-    num->SetNoDots(true);
-    image = Picture(num, QStringLiteral("numedit-nodots"));
-    EXPECT_EQ(CountPixels(image, QRect(4, 2, num->width() - 8, h - 4), Bluish), 0);
+    Num->SetNoDots(true);
+    Image = Picture(Num, QStringLiteral("numedit-nodots"));
+    EXPECT_EQ(CountPixels(Image, QRect(4, 2, Num->width() - 8, H - 4), Bluish), 0);
 }
 
 TEST_F(EditPictures, ThemedPanelKinds) {
-    auto* panel = new TVokThemedPanel(&window);
-    panel->setGeometry(10, 80, 120, 40);
-    panel->show();
-    QImage image = Picture(panel, QStringLiteral("panel-normal"));
-    EXPECT_TRUE(PixelIs(image, QPoint(60, 20), clBtnFace));
-    EXPECT_TRUE(PixelIs(image, QPoint(0, 0), clBtnHighlight));
-    EXPECT_TRUE(PixelIs(image, QPoint(119, 39), clBtnShadow));
+    auto* Panel = new TVokThemedPanel(&Window_);
+    Panel->setGeometry(10, 80, 120, 40);
+    Panel->show();
+    QImage Image = Picture(Panel, QStringLiteral("panel-normal"));
+    EXPECT_TRUE(PixelIs(Image, QPoint(60, 20), clBtnFace));
+    EXPECT_TRUE(PixelIs(Image, QPoint(0, 0), clBtnHighlight));
+    EXPECT_TRUE(PixelIs(Image, QPoint(119, 39), clBtnShadow));
 
-    const TVokThemedPanelKind kinds[] = {tkHeader_HeaderItemPressed, tkHeader_HeaderItemHot,
+    const TVokThemedPanelKind Kinds[] = {tkHeader_HeaderItemPressed, tkHeader_HeaderItemHot,
                                          tkHeader_HeaderLeftNormal, tkHeader_HeaderLeftHot,
                                          tkTab_Body, tkStatus_StatusRoot};
-    for (TVokThemedPanelKind kind : kinds) {
-        panel->SetKind(kind);
-        image = Picture(panel, QStringLiteral("panel-kind-%1").arg(int(kind)));
+    for (TVokThemedPanelKind Kind : Kinds) {
+        Panel->SetKind(Kind);
+        Image = Picture(Panel, QStringLiteral("panel-kind-%1").arg(int(Kind)));
         // A themed element never shows the plain panel's raised edge.
-        EXPECT_FALSE(PixelIs(image, QPoint(0, 0), clBtnHighlight) && PixelIs(image, QPoint(119, 39), clBtnShadow))
-            << kind;
+        EXPECT_FALSE(PixelIs(Image, QPoint(0, 0), clBtnHighlight) && PixelIs(Image, QPoint(119, 39), clBtnShadow))
+            << Kind;
     }
-    EXPECT_THROW_MESAJ(panel->SetKind(static_cast<TVokThemedPanelKind>(7)), std::runtime_error, "Nu cunosc codul TK");
-    EXPECT_EQ(panel->Kind(), tkStatus_StatusRoot);
+    EXPECT_THROW_MESAJ(Panel->SetKind(static_cast<TVokThemedPanelKind>(7)), std::runtime_error, "Nu cunosc codul TK");
+    EXPECT_EQ(Panel->Kind(), tkStatus_StatusRoot);
 }
 
 TEST_F(EditPictures, NiceButtonFaces) {
-    auto* button = new TNiceButton(&window);
-    button->setGeometry(150, 10, 60, 40);
-    button->show();
-    const QPoint centre(30, 20);
-    const TColor face = clInfoBk;
+    auto* Button = new TNiceButton(&Window_);
+    Button->setGeometry(150, 10, 60, 40);
+    Button->show();
+    const QPoint Centre(30, 20);
+    const TColor Face = clInfoBk;
 
-    QImage image = Picture(button, QStringLiteral("nicebutton-normal"));
-    EXPECT_TRUE(PixelIs(image, centre, face));
-    EXPECT_TRUE(PixelIs(image, QPoint(4, 0), clBtnHighlight));      // top edge, light
-    EXPECT_TRUE(PixelIs(image, QPoint(30, 39), cl3DDkShadow));      // bottom edge, dark
-    EXPECT_FALSE(button->mask().contains(QPoint(0, 0)));            // corner cut off
-    EXPECT_TRUE(button->mask().contains(QPoint(4, 0)));
+    QImage Image = Picture(Button, QStringLiteral("nicebutton-normal"));
+    EXPECT_TRUE(PixelIs(Image, Centre, Face));
+    EXPECT_TRUE(PixelIs(Image, QPoint(4, 0), clBtnHighlight));      // top edge, light
+    EXPECT_TRUE(PixelIs(Image, QPoint(30, 39), cl3DDkShadow));      // bottom edge, dark
+    EXPECT_FALSE(Button->mask().contains(QPoint(0, 0)));            // corner cut off
+    EXPECT_TRUE(Button->mask().contains(QPoint(4, 0)));
 
-    Move(button, centre);
-    ASSERT_TRUE(button->IsHot());
-    image = Picture(button, QStringLiteral("nicebutton-hot"));
-    EXPECT_TRUE(PixelIs(image, centre, ColorAdjust(12, -12, -12, face)));
+    Move(Button, Centre);
+    ASSERT_TRUE(Button->IsHot());
+    Image = Picture(Button, QStringLiteral("nicebutton-hot"));
+    EXPECT_TRUE(PixelIs(Image, Centre, ColorAdjust(12, -12, -12, Face)));
 
-    Press(button, centre);
-    image = Picture(button, QStringLiteral("nicebutton-pressed"));
-    EXPECT_TRUE(PixelIs(image, centre, ColorAdjust(-12, -12, 12, ColorAdjust(12, -12, -12, face))));
-    EXPECT_TRUE(PixelIs(image, QPoint(4, 0), cl3DDkShadow));  // edges swapped
-    Release(button, centre);
+    Press(Button, Centre);
+    Image = Picture(Button, QStringLiteral("nicebutton-pressed"));
+    EXPECT_TRUE(PixelIs(Image, Centre, ColorAdjust(-12, -12, 12, ColorAdjust(12, -12, -12, Face))));
+    EXPECT_TRUE(PixelIs(Image, QPoint(4, 0), cl3DDkShadow));  // edges swapped
+    Release(Button, Centre);
 
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(button, &leave);
-    ASSERT_TRUE(Focus(button));
-    image = Picture(button, QStringLiteral("nicebutton-focused"));
-    TColor ring = face;
-    for (int k = 0; k < 4; ++k) {  // nested octagons, each a step bluer and darker
-        EXPECT_TRUE(PixelIs(image, QPoint(1 + k, 20), ring)) << k;
-        ring = ColorAdjust(-2, -2, 2, ring);
+    QEvent Leave(QEvent::Leave);
+    QApplication::sendEvent(Button, &Leave);
+    ASSERT_TRUE(Focus(Button));
+    Image = Picture(Button, QStringLiteral("nicebutton-focused"));
+    TColor Ring = Face;
+    for (int K = 0; K < 4; ++K) {  // nested octagons, each a step bluer and darker
+        EXPECT_TRUE(PixelIs(Image, QPoint(1 + K, 20), Ring)) << K;
+        Ring = ColorAdjust(-2, -2, 2, Ring);
     }
 
-    button->BgColorTransform().SetEnableMix(true);
-    button->clearFocus();
-    image = Picture(button, QStringLiteral("nicebutton-mixed"));
-    EXPECT_TRUE(PixelIs(image, centre, button->BgColorTransform().Transform(face)));
+    Button->BgColorTransform().SetEnableMix(true);
+    Button->clearFocus();
+    Image = Picture(Button, QStringLiteral("nicebutton-mixed"));
+    EXPECT_TRUE(PixelIs(Image, Centre, Button->BgColorTransform().Transform(Face)));
 
-    button->setEnabled(false);
-    image = Picture(button, QStringLiteral("nicebutton-disabled"));
-    EXPECT_TRUE(PixelIs(image, centre, clBtnFace));
-    EXPECT_TRUE(PixelIs(image, QPoint(4, 0), clBtnFace));
+    Button->setEnabled(false);
+    Image = Picture(Button, QStringLiteral("nicebutton-disabled"));
+    EXPECT_TRUE(PixelIs(Image, Centre, clBtnFace));
+    EXPECT_TRUE(PixelIs(Image, QPoint(4, 0), clBtnFace));
 }
 
 TEST_F(EditPictures, NiceButtonPictureAndCaptionAreCentredTogether) {
-    auto* button = new TNiceButton(&window);
-    button->setGeometry(150, 60, 100, 40);
+    auto* Button = new TNiceButton(&Window_);
+    Button->setGeometry(150, 60, 100, 40);
     // Without an alpha channel, the bottom-left pixel's colour is the transparent one.
-    QImage glyph(16, 16, QImage::Format_RGB32);
-    glyph.fill(Qt::green);
-    glyph.setPixelColor(0, 15, Qt::magenta);
-    glyph.setPixelColor(5, 15, Qt::magenta);
-    button->SetPicture(QPixmap::fromImage(glyph));
-    button->SetCaption(QStringLiteral("Tipar"));
-    button->show();
-    const QFontMetrics fm(button->font());
-    const int textW = fm.horizontalAdvance(QStringLiteral("Tipar"));
-    const auto green = [](QColor c) { return c == QColor(Qt::green); };
-    const auto magenta = [](QColor c) { return c == QColor(Qt::magenta); };
+    QImage Glyph(16, 16, QImage::Format_RGB32);
+    Glyph.fill(Qt::green);
+    Glyph.setPixelColor(0, 15, Qt::magenta);
+    Glyph.setPixelColor(5, 15, Qt::magenta);
+    Button->SetPicture(QPixmap::fromImage(Glyph));
+    Button->SetCaption(QStringLiteral("Tipar"));
+    Button->show();
+    const QFontMetrics Fm(Button->font());
+    const int TextW = Fm.horizontalAdvance(QStringLiteral("Tipar"));
+    const auto Green = [](QColor C) { return C == QColor(Qt::green); };
+    const auto Magenta = [](QColor C) { return C == QColor(Qt::magenta); };
 
-    QImage image = Picture(button, QStringLiteral("nicebutton-left"));
-    const int total = 16 + 2 + textW;
-    const int x0 = 1 + (98 - total) / 2;
-    EXPECT_EQ(CountPixels(image, QRect(x0, 1 + (38 - 16) / 2, 16, 16), green), 254);
-    EXPECT_GT(CountPixels(image, QRect(x0 + 18, 2, textW, 36), [](QColor c) { return c.lightness() < 80; }), 10);
+    QImage Image = Picture(Button, QStringLiteral("nicebutton-left"));
+    const int Total = 16 + 2 + TextW;
+    const int X0 = 1 + (98 - Total) / 2;
+    EXPECT_EQ(CountPixels(Image, QRect(X0, 1 + (38 - 16) / 2, 16, 16), Green), 254);
+    EXPECT_GT(CountPixels(Image, QRect(X0 + 18, 2, TextW, 36), [](QColor C) { return C.lightness() < 80; }), 10);
 
-    EXPECT_EQ(CountPixels(image, image.rect(), magenta), 0);
+    EXPECT_EQ(CountPixels(Image, Image.rect(), Magenta), 0);
 
-    button->SetUndePunImaginea(vokSus);
-    image = Picture(button, QStringLiteral("nicebutton-above"));
-    const int y0 = 1 + (38 - (16 + 2 + fm.height())) / 2;
-    EXPECT_EQ(CountPixels(image, QRect(1 + (98 - 16) / 2, y0, 16, 16), green), 254);
+    Button->SetUndePunImaginea(vokSus);
+    Image = Picture(Button, QStringLiteral("nicebutton-above"));
+    const int Y0 = 1 + (38 - (16 + 2 + Fm.height())) / 2;
+    EXPECT_EQ(CountPixels(Image, QRect(1 + (98 - 16) / 2, Y0, 16, 16), Green), 254);
 }
 
 TEST_F(EditPictures, VOKEditTicksBetweenDigitGroups) {
-    auto* box = new TVOKEdit(&window);
-    box->setGeometry(10, 130, 240, 24);
-    box->show();
-    box->setText(QStringLiteral("1234567,1234567"));
-    const QImage image = Picture(box, QStringLiteral("vokedit-ticks"));
-    const std::vector<int> ticks = box->TickPositions();
-    ASSERT_EQ(ticks.size(), 4u);
-    const QColor text = box->palette().color(QPalette::Text);
-    for (int x : ticks) EXPECT_EQ(image.pixelColor(x, box->TickTop()), text) << x;
-    EXPECT_TRUE(std::is_sorted(ticks.begin(), ticks.end()));
+    auto* Box = new TVOKEdit(&Window_);
+    Box->setGeometry(10, 130, 240, 24);
+    Box->show();
+    Box->setText(QStringLiteral("1234567,1234567"));
+    const QImage Image = Picture(Box, QStringLiteral("vokedit-ticks"));
+    const std::vector<int> Ticks = Box->TickPositions();
+    ASSERT_EQ(Ticks.size(), 4u);
+    const QColor Text = Box->palette().color(QPalette::Text);
+    for (int X : Ticks) EXPECT_EQ(Image.pixelColor(X, Box->TickTop()), Text) << X;
+    EXPECT_TRUE(std::is_sorted(Ticks.begin(), Ticks.end()));
 }
 
 }  // namespace

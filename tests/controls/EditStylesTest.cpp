@@ -10,19 +10,19 @@
 
 namespace kpv {
 
-void PrintTo(TColor c, std::ostream* os) { *os << std::hex << c.Value(); }
+void PrintTo(TColor C, std::ostream* Os) { *Os << std::hex << C.Value(); }
 
 namespace {
 
-TColor Rgb(int r, int g, int b) { return TColor::FromRGB(r, g, b); }
+TColor Rgb(int R, int G, int B) { return TColor::FromRGB(R, G, B); }
 
 TEST(ColorVariation, EachVariationShiftsTheBaseColour) {
     struct Case {
-        TVokColorVariationEnum variation;
-        TColor fromGrey;   // base 100,150,200
-        TColor fromWhite;  // parts stay within 0..255
+        TVokColorVariationEnum Variation;
+        TColor FromGrey;   // base 100,150,200
+        TColor FromWhite;  // parts stay within 0..255
     };
-    const Case cases[] = {
+    const Case Cases[] = {
         {cvNoVariation, Rgb(100, 150, 200), Rgb(255, 255, 255)},
         {cvLiteBlue, Rgb(80, 130, 200), Rgb(235, 235, 255)},
         {cvLiteGreen, Rgb(80, 150, 180), Rgb(235, 255, 235)},
@@ -33,152 +33,152 @@ TEST(ColorVariation, EachVariationShiftsTheBaseColour) {
         {cvLite, Rgb(120, 170, 220), Rgb(255, 255, 255)},
         {cvLiteLite, Rgb(110, 160, 210), Rgb(255, 255, 255)},
     };
-    TVokColorVariation v;
-    for (const Case& c : cases) {
-        v.SetVariation(c.variation);
-        v.SetBaseColor(Rgb(100, 150, 200));
-        EXPECT_EQ(v.ColorVariationValue(), c.fromGrey) << c.variation;
-        v.SetBaseColor(Rgb(255, 255, 255));
-        EXPECT_EQ(v.ColorVariationValue(), c.fromWhite) << c.variation;
+    TVokColorVariation V;
+    for (const Case& C : Cases) {
+        V.SetVariation(C.Variation);
+        V.SetBaseColor(Rgb(100, 150, 200));
+        EXPECT_EQ(V.ColorVariationValue(), C.FromGrey) << C.Variation;
+        V.SetBaseColor(Rgb(255, 255, 255));
+        EXPECT_EQ(V.ColorVariationValue(), C.FromWhite) << C.Variation;
     }
-    v.SetBaseColor(clBlack);
-    v.SetVariation(cvLiteBlue);
-    EXPECT_EQ(v.ColorVariationValue(), clBlack);
+    V.SetBaseColor(clBlack);
+    V.SetVariation(cvLiteBlue);
+    EXPECT_EQ(V.ColorVariationValue(), clBlack);
 }
 
 TEST(ColorVariation, DefaultsSystemColoursAndUnknownVariation) {
-    TVokColorVariation v;
-    EXPECT_EQ(v.BaseColor(), clWindow);
-    EXPECT_EQ(v.Variation(), cvNoVariation);
-    EXPECT_EQ(v.ColorVariationValue(), clWindow.ToRGB());  // a system colour comes out as RGB
+    TVokColorVariation V;
+    EXPECT_EQ(V.BaseColor(), clWindow);
+    EXPECT_EQ(V.Variation(), cvNoVariation);
+    EXPECT_EQ(V.ColorVariationValue(), clWindow.ToRGB());  // a system colour comes out as RGB
 
-    v.SetVariation(static_cast<TVokColorVariationEnum>(9));
-    EXPECT_THROW_MESAJ(v.ColorVariationValue(), std::runtime_error, "Don't know variation");
+    V.SetVariation(static_cast<TVokColorVariationEnum>(9));
+    EXPECT_THROW_MESAJ(V.ColorVariationValue(), std::runtime_error, "Don't know variation");
 }
 
 TEST(ColorVariation, EveryChangeAndAssignmentTellsTheOwner) {
-    int calls = 0;
-    TVokColorVariation v([&] { ++calls; });
-    v.SetBaseColor(clBtnFace);
-    v.SetVariation(cvLite);
-    TVokColorVariation other;
-    other.SetBaseColor(clRed);
-    v.Assign(other);
-    EXPECT_EQ(calls, 3);
-    EXPECT_EQ(v.BaseColor(), clRed);
-    EXPECT_EQ(v.Variation(), cvNoVariation);
+    int Calls = 0;
+    TVokColorVariation V([&] { ++Calls; });
+    V.SetBaseColor(clBtnFace);
+    V.SetVariation(cvLite);
+    TVokColorVariation Other;
+    Other.SetBaseColor(clRed);
+    V.Assign(Other);
+    EXPECT_EQ(Calls, 3);
+    EXPECT_EQ(V.BaseColor(), clRed);
+    EXPECT_EQ(V.Variation(), cvNoVariation);
 }
 
 TEST(TextEditStyle, AssignCopiesEverythingAndMemberChangesTellTheOwner) {
-    int calls = 0;
-    TVokTextEditStyle style([&] { ++calls; });
-    style.BkColor().SetVariation(cvLiteRed);
-    style.BorderColor().SetBaseColor(clBlack);
-    style.FontColor().SetBaseColor(clRed);
-    style.SetBorderWidth(3);
-    EXPECT_EQ(calls, 4);
-    QFont font(QStringLiteral("Times New Roman"), 12);
-    style.SetFont(font);
-    EXPECT_EQ(calls, 5);
+    int Calls = 0;
+    TVokTextEditStyle Style([&] { ++Calls; });
+    Style.BkColor().SetVariation(cvLiteRed);
+    Style.BorderColor().SetBaseColor(clBlack);
+    Style.FontColor().SetBaseColor(clRed);
+    Style.SetBorderWidth(3);
+    EXPECT_EQ(Calls, 4);
+    QFont Font(QStringLiteral("Times New Roman"), 12);
+    Style.SetFont(Font);
+    EXPECT_EQ(Calls, 5);
 
-    TVokTextEditStyle copy;
-    copy.Assign(style);
-    EXPECT_EQ(copy.BkColor().Variation(), cvLiteRed);
-    EXPECT_EQ(copy.BorderColor().BaseColor(), clBlack);
-    EXPECT_EQ(copy.FontColor().BaseColor(), clRed);
-    EXPECT_EQ(copy.BorderWidth(), 3);
-    EXPECT_EQ(copy.Font(), font);
+    TVokTextEditStyle Copy;
+    Copy.Assign(Style);
+    EXPECT_EQ(Copy.BkColor().Variation(), cvLiteRed);
+    EXPECT_EQ(Copy.BorderColor().BaseColor(), clBlack);
+    EXPECT_EQ(Copy.FontColor().BaseColor(), clRed);
+    EXPECT_EQ(Copy.BorderWidth(), 3);
+    EXPECT_EQ(Copy.Font(), Font);
 }
 
 TEST(TextEditStyleRepository, Defaults) {
-    TVokTextEditStyleRepository r;
+    TVokTextEditStyleRepository R;
     struct Case {
-        const char* name;
-        TVokTextEditStyle& style;
-        TColor background;
-        TColor border;
-        int width;
+        const char* Name;
+        TVokTextEditStyle& Style;
+        TColor Background;
+        TColor Border;
+        int Width;
     };
-    const Case cases[] = {
-        {"Cold", r.Cold(), ColorAdjust(0, 0, -5, clWindow), clBtnShadow.ToRGB(), 1},
-        {"Hot", r.Hot(), DarkenRG10(clWindow), clBlack, 2},
-        {"Hover", r.Hover(), DarkenRB20(clWindow), DarkenRB20(clBtnShadow), 1},
-        {"ReadOnlyCold", r.ReadOnlyCold(), Lighten20(clBtnFace), clBtnShadow.ToRGB(), 1},
-        {"ReadOnlyHot", r.ReadOnlyHot(), DarkenGB10(clBtnFace), clBtnShadow.ToRGB(), 1},
-        {"ReadOnlyHover", r.ReadOnlyHover(), DarkenGB20(clBtnFace), clBtnShadow.ToRGB(), 1},
+    const Case Cases[] = {
+        {"Cold", R.Cold(), ColorAdjust(0, 0, -5, clWindow), clBtnShadow.ToRGB(), 1},
+        {"Hot", R.Hot(), DarkenRG10(clWindow), clBlack, 2},
+        {"Hover", R.Hover(), DarkenRB20(clWindow), DarkenRB20(clBtnShadow), 1},
+        {"ReadOnlyCold", R.ReadOnlyCold(), Lighten20(clBtnFace), clBtnShadow.ToRGB(), 1},
+        {"ReadOnlyHot", R.ReadOnlyHot(), DarkenGB10(clBtnFace), clBtnShadow.ToRGB(), 1},
+        {"ReadOnlyHover", R.ReadOnlyHover(), DarkenGB20(clBtnFace), clBtnShadow.ToRGB(), 1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.style.BkColor().ColorVariationValue(), c.background);
-        EXPECT_EQ(c.style.BorderColor().ColorVariationValue(), c.border);
-        EXPECT_EQ(c.style.BorderWidth(), c.width);
-        EXPECT_EQ(c.style.FontColor().BaseColor(), clWindowText);
-        EXPECT_EQ(c.style.FontColor().Variation(), cvNoVariation);
-        EXPECT_EQ(c.style.Font().family(), QStringLiteral("Arial"));
-        EXPECT_EQ(c.style.Font().pointSize(), 9);
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        EXPECT_EQ(C.Style.BkColor().ColorVariationValue(), C.Background);
+        EXPECT_EQ(C.Style.BorderColor().ColorVariationValue(), C.Border);
+        EXPECT_EQ(C.Style.BorderWidth(), C.Width);
+        EXPECT_EQ(C.Style.FontColor().BaseColor(), clWindowText);
+        EXPECT_EQ(C.Style.FontColor().Variation(), cvNoVariation);
+        EXPECT_EQ(C.Style.Font().family(), QStringLiteral("Arial"));
+        EXPECT_EQ(C.Style.Font().pointSize(), 9);
     }
     // The cold background is white with its blue lowered by 5.
-    EXPECT_EQ(r.Cold().BkColor().ColorVariationValue(), Rgb(255, 255, 250));
+    EXPECT_EQ(R.Cold().BkColor().ColorVariationValue(), Rgb(255, 255, 250));
 
-    TVokTextEditStyle mine;
-    mine.SetBorderWidth(4);
-    r.SetHover(mine);
-    EXPECT_EQ(r.Hover().BorderWidth(), 4);
-    mine.SetBorderWidth(5);
-    EXPECT_EQ(r.Hover().BorderWidth(), 4);  // a copy, not a reference
+    TVokTextEditStyle Mine;
+    Mine.SetBorderWidth(4);
+    R.SetHover(Mine);
+    EXPECT_EQ(R.Hover().BorderWidth(), 4);
+    Mine.SetBorderWidth(5);
+    EXPECT_EQ(R.Hover().BorderWidth(), 4);  // a copy, not a reference
 }
 
 TEST(TextEditStyleRepository, ControlsLookUpTheirStyleByState) {
-    TVokFieldBasedControl control;
-    TVokTextEditStyleRepository& r = DefaultStyleRepository();
-    EXPECT_EQ(&control.StyleRepository(), &r);
-    EXPECT_EQ(&control.StyleOfState(0), &r.ReadOnlyCold());
-    EXPECT_EQ(&control.StyleOfState(1), &r.ReadOnlyHover());
-    EXPECT_EQ(&control.StyleOfState(2), &r.ReadOnlyHot());
-    EXPECT_EQ(&control.StyleOfState(3), &r.Cold());
-    EXPECT_EQ(&control.StyleOfState(4), &r.Hover());
-    EXPECT_EQ(&control.StyleOfState(5), &r.Hot());
-    EXPECT_THROW(control.StyleOfState(6), std::runtime_error);
+    TVokFieldBasedControl Control;
+    TVokTextEditStyleRepository& R = DefaultStyleRepository();
+    EXPECT_EQ(&Control.StyleRepository(), &R);
+    EXPECT_EQ(&Control.StyleOfState(0), &R.ReadOnlyCold());
+    EXPECT_EQ(&Control.StyleOfState(1), &R.ReadOnlyHover());
+    EXPECT_EQ(&Control.StyleOfState(2), &R.ReadOnlyHot());
+    EXPECT_EQ(&Control.StyleOfState(3), &R.Cold());
+    EXPECT_EQ(&Control.StyleOfState(4), &R.Hover());
+    EXPECT_EQ(&Control.StyleOfState(5), &R.Hot());
+    EXPECT_THROW(Control.StyleOfState(6), std::runtime_error);
 }
 
 TEST(ColorTransform, MixesByWeightWhenEnabled) {
-    TColorTransform t;
-    EXPECT_EQ(t.MixColor(), clRed);
-    EXPECT_EQ(t.BaseColorW(), 50);
-    EXPECT_EQ(t.MixColorW(), 50);
-    EXPECT_FALSE(t.EnableMix());
-    EXPECT_EQ(t.Transform(clBtnFace), clBtnFace);  // unchanged, not even made RGB
+    TColorTransform T;
+    EXPECT_EQ(T.MixColor(), clRed);
+    EXPECT_EQ(T.BaseColorW(), 50);
+    EXPECT_EQ(T.MixColorW(), 50);
+    EXPECT_FALSE(T.EnableMix());
+    EXPECT_EQ(T.Transform(clBtnFace), clBtnFace);  // unchanged, not even made RGB
 
-    t.SetEnableMix(true);
+    T.SetEnableMix(true);
     struct Case {
-        int baseW, mixW;
-        TColor color, mix, expected;
+        int BaseW, MixW;
+        TColor Color, Mix, Expected;
     };
-    const Case cases[] = {
+    const Case Cases[] = {
         {50, 50, Rgb(0, 0, 0), Rgb(255, 0, 0), Rgb(127, 0, 0)},
         {50, 50, Rgb(100, 200, 50), Rgb(255, 0, 0), Rgb(177, 100, 25)},
         {3, 1, Rgb(200, 100, 0), Rgb(0, 0, 200), Rgb(150, 75, 50)},
         {0, 10, Rgb(1, 2, 3), Rgb(9, 8, 7), Rgb(9, 8, 7)},
         {255, 255, Rgb(255, 255, 255), Rgb(255, 255, 255), Rgb(255, 255, 255)},
     };
-    for (const Case& c : cases) {
-        t.SetBaseColorW(static_cast<std::uint8_t>(c.baseW));
-        t.SetMixColorW(static_cast<std::uint8_t>(c.mixW));
-        t.SetMixColor(c.mix);
-        EXPECT_EQ(t.Transform(c.color), c.expected) << c.baseW << "/" << c.mixW;
+    for (const Case& C : Cases) {
+        T.SetBaseColorW(static_cast<std::uint8_t>(C.BaseW));
+        T.SetMixColorW(static_cast<std::uint8_t>(C.MixW));
+        T.SetMixColor(C.Mix);
+        EXPECT_EQ(T.Transform(C.Color), C.Expected) << C.BaseW << "/" << C.MixW;
     }
-    t.SetMixColor(clWindow);  // a system colour is made RGB first
-    t.SetBaseColorW(0);
-    EXPECT_EQ(t.Transform(clBlack), clWindow.ToRGB());
+    T.SetMixColor(clWindow);  // a system colour is made RGB first
+    T.SetBaseColorW(0);
+    EXPECT_EQ(T.Transform(clBlack), clWindow.ToRGB());
 
-    TColorTransform copy;
-    copy.Assign(t);
-    EXPECT_EQ(copy.MixColor(), clWindow);
-    EXPECT_EQ(copy.BaseColorW(), 0);
-    EXPECT_TRUE(copy.EnableMix());
+    TColorTransform Copy;
+    Copy.Assign(T);
+    EXPECT_EQ(Copy.MixColor(), clWindow);
+    EXPECT_EQ(Copy.BaseColorW(), 0);
+    EXPECT_TRUE(Copy.EnableMix());
 
-    t.SetMixColorW(0);
-    EXPECT_THROW(t.Transform(clBlack), std::domain_error);
+    T.SetMixColorW(0);
+    EXPECT_THROW(T.Transform(clBlack), std::domain_error);
 }
 
 }  // namespace

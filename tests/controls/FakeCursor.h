@@ -10,20 +10,20 @@ namespace kpv {
 class FakeCursor {
 public:
     FakeCursor() {
-        m_previous = kpv::SetVokCursorProbe([this] {
-            ++m_looks;
-            return m_pos;
+        Previous_ = kpv::SetVokCursorProbe([this] {
+            ++Looks_;
+            return Pos_;
         });
     }
-    ~FakeCursor() { kpv::SetVokCursorProbe(m_previous); }
+    ~FakeCursor() { kpv::SetVokCursorProbe(Previous_); }
 
-    void MoveTo(QPoint p) { m_pos = p; }
-    int Looks() const { return m_looks; }
+    void MoveTo(QPoint P) { Pos_ = P; }
+    int Looks() const { return Looks_; }
 
 private:
-    QPoint m_pos;
-    int m_looks = 0;
-    kpv::TVokCursorProbe m_previous;
+    QPoint Pos_;
+    int Looks_ = 0;
+    kpv::TVokCursorProbe Previous_;
 };
 
 } // namespace kpv

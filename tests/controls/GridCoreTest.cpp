@@ -19,10 +19,10 @@ namespace {
 // A draw grid that records every focus move reaching MoveCurrent.
 class RecordingGrid : public TVokCustomDrawGrid {
 public:
-    std::vector<std::pair<int, int>> moves;
+    std::vector<std::pair<int, int>> Moves;
 
     void MoveCurrent(int ACol, int ARow, bool MoveAnchor, bool Show) override {
-        moves.emplace_back(ACol, ARow);
+        Moves.emplace_back(ACol, ARow);
         TVokCustomDrawGrid::MoveCurrent(ACol, ARow, MoveAnchor, Show);
     }
 };
@@ -30,53 +30,53 @@ public:
 class CustomGrid : public ::testing::Test {
 protected:
     void SetUp() override {
-        grid.SetColCount(10);
-        grid.SetRowCount(30);
-        grid.resize(400, 300);
-        grid.show();
+        Grid_.SetColCount(10);
+        Grid_.SetRowCount(30);
+        Grid_.resize(400, 300);
+        Grid_.show();
         QApplication::processEvents();
-        grid.moves.clear();
+        Grid_.Moves.clear();
     }
 
-    void Key(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(&grid, Qt::Key(qtKey), mods); }
+    void Key(int QtKey, Qt::KeyboardModifiers Mods = Qt::NoModifier) { QTest::keyClick(&Grid_, Qt::Key(QtKey), Mods); }
 
-    void SendMouse(QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, p, grid.viewport()->mapToGlobal(p), button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(grid.viewport(), &event);
+    void SendMouse(QEvent::Type Type, QPoint P, Qt::MouseButton Button, Qt::MouseButtons Buttons) {
+        QMouseEvent Event(Type, P, Grid_.viewport()->mapToGlobal(P), Button, Buttons, Qt::NoModifier);
+        QApplication::sendEvent(Grid_.viewport(), &Event);
     }
 
-    bool SendWheel(int delta) {
-        const QPoint p(100, 100);
-        QWheelEvent event(p, grid.viewport()->mapToGlobal(p), QPoint(), QPoint(0, delta), Qt::NoButton,
+    bool SendWheel(int Delta) {
+        const QPoint P(100, 100);
+        QWheelEvent Event(P, Grid_.viewport()->mapToGlobal(P), QPoint(), QPoint(0, Delta), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
-        event.ignore();
-        QApplication::sendEvent(grid.viewport(), &event);
-        return event.isAccepted();
+        Event.ignore();
+        QApplication::sendEvent(Grid_.viewport(), &Event);
+        return Event.isAccepted();
     }
 
-    RecordingGrid grid;
+    RecordingGrid Grid_;
 };
 
 TEST_F(CustomGrid, StartsOnTheFirstScrollingCell) {
-    EXPECT_EQ(grid.Col(), 1);
-    EXPECT_EQ(grid.Row(), 1);
-    EXPECT_EQ(grid.LeftCol(), 1);
-    EXPECT_EQ(grid.TopRow(), 1);
-    EXPECT_EQ(grid.DefaultRowHeight(), 24);
-    EXPECT_EQ(grid.DefaultColWidth(), 64);
+    EXPECT_EQ(Grid_.Col(), 1);
+    EXPECT_EQ(Grid_.Row(), 1);
+    EXPECT_EQ(Grid_.LeftCol(), 1);
+    EXPECT_EQ(Grid_.TopRow(), 1);
+    EXPECT_EQ(Grid_.DefaultRowHeight(), 24);
+    EXPECT_EQ(Grid_.DefaultColWidth(), 64);
 }
 
 TEST_F(CustomGrid, KeyboardNavigation) {
     struct Case {
-        const char* name;
-        int key;
-        Qt::KeyboardModifiers mods;
-        std::pair<int, int> from;
-        std::pair<int, int> to;
+        const char* Name;
+        int Key;
+        Qt::KeyboardModifiers Mods;
+        std::pair<int, int> From;
+        std::pair<int, int> To;
     };
-    const int lastFull = grid.TopRow() + grid.VisibleRowCount() - 1;
-    const int page = grid.VisibleRowCount() - 1;
-    const std::vector<Case> cases = {
+    const int LastFull = Grid_.TopRow() + Grid_.VisibleRowCount() - 1;
+    const int Page = Grid_.VisibleRowCount() - 1;
+    const std::vector<Case> Cases = {
         {"down", Qt::Key_Down, Qt::NoModifier, {3, 3}, {3, 4}},
         {"up", Qt::Key_Up, Qt::NoModifier, {3, 3}, {3, 2}},
         {"up stops at the header", Qt::Key_Up, Qt::NoModifier, {3, 1}, {3, 1}},
@@ -86,192 +86,192 @@ TEST_F(CustomGrid, KeyboardNavigation) {
         {"end", Qt::Key_End, Qt::NoModifier, {5, 3}, {9, 3}},
         {"ctrl home", Qt::Key_Home, Qt::ControlModifier, {5, 9}, {1, 1}},
         {"ctrl end", Qt::Key_End, Qt::ControlModifier, {2, 2}, {9, 29}},
-        {"page down", Qt::Key_PageDown, Qt::NoModifier, {2, 1}, {2, 1 + page}},
-        {"ctrl page down", Qt::Key_PageDown, Qt::ControlModifier, {2, 1}, {2, lastFull}},
+        {"page down", Qt::Key_PageDown, Qt::NoModifier, {2, 1}, {2, 1 + Page}},
+        {"ctrl page down", Qt::Key_PageDown, Qt::ControlModifier, {2, 1}, {2, LastFull}},
         {"ctrl page up", Qt::Key_PageUp, Qt::ControlModifier, {2, 5}, {2, 1}},
         {"down at the last row", Qt::Key_Down, Qt::NoModifier, {2, 29}, {2, 29}},
         {"ctrl right moves the focus with the view", Qt::Key_Right, Qt::ControlModifier, {2, 2}, {3, 2}},
     };
-    for (const Case& c : cases) {
-        grid.SetLeftCol(1);
-        grid.SetTopRow(1);
-        grid.MoveCurrent(c.from.first, c.from.second, true, true);
-        Key(c.key, c.mods);
-        EXPECT_EQ(std::make_pair(grid.Col(), grid.Row()), c.to) << c.name;
+    for (const Case& C : Cases) {
+        Grid_.SetLeftCol(1);
+        Grid_.SetTopRow(1);
+        Grid_.MoveCurrent(C.From.first, C.From.second, true, true);
+        Key(C.Key, C.Mods);
+        EXPECT_EQ(std::make_pair(Grid_.Col(), Grid_.Row()), C.To) << C.Name;
     }
 }
 
 TEST_F(CustomGrid, CtrlUpDownScrollWithoutMovingTheFocus) {
-    grid.MoveCurrent(2, 3, true, true);
+    Grid_.MoveCurrent(2, 3, true, true);
     Key(Qt::Key_Down, Qt::ControlModifier);
-    EXPECT_EQ(grid.TopRow(), 2);
-    EXPECT_EQ(grid.Row(), 3);
+    EXPECT_EQ(Grid_.TopRow(), 2);
+    EXPECT_EQ(Grid_.Row(), 3);
     Key(Qt::Key_Up, Qt::ControlModifier);
     Key(Qt::Key_Up, Qt::ControlModifier);
-    EXPECT_EQ(grid.TopRow(), 1);
+    EXPECT_EQ(Grid_.TopRow(), 1);
 }
 
 TEST_F(CustomGrid, FocusMovesScrollTheCellIntoView) {
     Key(Qt::Key_End, Qt::ControlModifier);
-    EXPECT_GT(grid.TopRow(), 1);
-    EXPECT_GT(grid.LeftCol(), 1);
-    const QRect r = grid.CellRect(9, 29);
-    EXPECT_FALSE(r.isEmpty());
-    EXPECT_LE(r.x() + r.width(), grid.viewport()->width());
-    EXPECT_LE(r.y() + r.height(), grid.viewport()->height());
+    EXPECT_GT(Grid_.TopRow(), 1);
+    EXPECT_GT(Grid_.LeftCol(), 1);
+    const QRect R = Grid_.CellRect(9, 29);
+    EXPECT_FALSE(R.isEmpty());
+    EXPECT_LE(R.x() + R.width(), Grid_.viewport()->width());
+    EXPECT_LE(R.y() + R.height(), Grid_.viewport()->height());
 }
 
 TEST_F(CustomGrid, OnKeyDownComesFirstAndCanSwallowTheKey) {
-    int seen = 0;
-    grid.OnKeyDown = [&](int& key, Qt::KeyboardModifiers) {
-        seen = key;
-        key = 0;
+    int Seen = 0;
+    Grid_.OnKeyDown = [&](int& Key, Qt::KeyboardModifiers) {
+        Seen = Key;
+        Key = 0;
     };
     Key(Qt::Key_Down);
-    EXPECT_EQ(seen, 40);
-    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(Seen, 40);
+    EXPECT_EQ(Grid_.Row(), 1);
 }
 
 TEST_F(CustomGrid, ClickArrowAndWheelReachMoveCurrent) {
-    const QRect cell = grid.CellRect(2, 3);
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-    ASSERT_FALSE(grid.moves.empty());
-    EXPECT_EQ(grid.moves.back(), std::make_pair(2, 3));
+    const QRect Cell = Grid_.CellRect(2, 3);
+    QTest::mouseClick(Grid_.viewport(), Qt::LeftButton, Qt::NoModifier, Cell.center());
+    ASSERT_FALSE(Grid_.Moves.empty());
+    EXPECT_EQ(Grid_.Moves.back(), std::make_pair(2, 3));
 
-    grid.moves.clear();
+    Grid_.Moves.clear();
     Key(Qt::Key_Down);
-    ASSERT_EQ(grid.moves.size(), 1u);
-    EXPECT_EQ(grid.moves.back(), std::make_pair(2, 4));
+    ASSERT_EQ(Grid_.Moves.size(), 1u);
+    EXPECT_EQ(Grid_.Moves.back(), std::make_pair(2, 4));
 
-    grid.moves.clear();
+    Grid_.Moves.clear();
     EXPECT_TRUE(SendWheel(-120));
-    ASSERT_EQ(grid.moves.size(), 1u);
-    EXPECT_EQ(grid.moves.back(), std::make_pair(2, 5));
+    ASSERT_EQ(Grid_.Moves.size(), 1u);
+    EXPECT_EQ(Grid_.Moves.back(), std::make_pair(2, 5));
     EXPECT_TRUE(SendWheel(120));
-    EXPECT_EQ(grid.Row(), 4);
+    EXPECT_EQ(Grid_.Row(), 4);
 }
 
 TEST_F(CustomGrid, WheelDownOnTheLastRowStaysAndIsConsumed) {
-    grid.MoveCurrent(1, 29, true, true);
-    grid.moves.clear();
+    Grid_.MoveCurrent(1, 29, true, true);
+    Grid_.Moves.clear();
     EXPECT_TRUE(SendWheel(-120));
-    EXPECT_EQ(grid.Row(), 29);
-    EXPECT_TRUE(grid.moves.empty());
+    EXPECT_EQ(Grid_.Row(), 29);
+    EXPECT_TRUE(Grid_.Moves.empty());
 }
 
 TEST_F(CustomGrid, ClickOnAFixedCellDoesNotMoveTheFocus) {
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, grid.CellRect(0, 4).center());
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, grid.CellRect(3, 0).center());
-    EXPECT_TRUE(grid.moves.empty());
+    QTest::mouseClick(Grid_.viewport(), Qt::LeftButton, Qt::NoModifier, Grid_.CellRect(0, 4).center());
+    QTest::mouseClick(Grid_.viewport(), Qt::LeftButton, Qt::NoModifier, Grid_.CellRect(3, 0).center());
+    EXPECT_TRUE(Grid_.Moves.empty());
 }
 
 TEST_F(CustomGrid, ShrinkingTheCountsMovesTheFocusThroughMoveCurrent) {
-    grid.MoveCurrent(9, 29, true, true);
-    grid.moves.clear();
-    grid.SetRowCount(10);
-    ASSERT_FALSE(grid.moves.empty());
-    EXPECT_EQ(grid.moves.front(), std::make_pair(9, 9));
-    grid.SetColCount(4);
-    EXPECT_EQ(std::make_pair(grid.Col(), grid.Row()), std::make_pair(3, 9));
+    Grid_.MoveCurrent(9, 29, true, true);
+    Grid_.Moves.clear();
+    Grid_.SetRowCount(10);
+    ASSERT_FALSE(Grid_.Moves.empty());
+    EXPECT_EQ(Grid_.Moves.front(), std::make_pair(9, 9));
+    Grid_.SetColCount(4);
+    EXPECT_EQ(std::make_pair(Grid_.Col(), Grid_.Row()), std::make_pair(3, 9));
 }
 
 TEST_F(CustomGrid, RefusedSelectionLeavesTheFocus) {
-    grid.OnSelectCell = [](TVokCustomGrid*, int, int row, bool& can) { can = row != 2; };
+    Grid_.OnSelectCell = [](TVokCustomGrid*, int, int Row, bool& Can) { Can = Row != 2; };
     Key(Qt::Key_Down);
-    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(Grid_.Row(), 1);
 
     // Even a refused move cannot keep the focus outside a grid that shrank under it.
-    grid.OnSelectCell = nullptr;
-    grid.MoveCurrent(1, 20, true, true);
-    grid.OnSelectCell = [](TVokCustomGrid*, int, int, bool& can) { can = false; };
-    grid.SetRowCount(5);
-    EXPECT_EQ(grid.Row(), 4);
+    Grid_.OnSelectCell = nullptr;
+    Grid_.MoveCurrent(1, 20, true, true);
+    Grid_.OnSelectCell = [](TVokCustomGrid*, int, int, bool& Can) { Can = false; };
+    Grid_.SetRowCount(5);
+    EXPECT_EQ(Grid_.Row(), 4);
 }
 
 TEST_F(CustomGrid, Errors) {
     struct Case {
-        const char* name;
-        std::function<void()> call;
-        const char* message;
+        const char* Name;
+        std::function<void()> Call;
+        const char* Message;
     };
-    const std::vector<Case> cases = {
-        {"column width index", [&] { grid.SetColWidths(10, 5); }, "Grid index out of range"},
-        {"row height index", [&] { grid.RowHeights(-1); }, "Grid index out of range"},
-        {"focus outside", [&] { grid.MoveCurrent(10, 1, true, true); }, "Grid index out of range"},
-        {"fixed columns", [&] { grid.SetFixedCols(10); }, "Fixed column count must be less than column count"},
-        {"fixed rows", [&] { grid.SetFixedRows(30); }, "Fixed row count must be less than row count"},
+    const std::vector<Case> Cases = {
+        {"column width index", [&] { Grid_.SetColWidths(10, 5); }, "Grid index out of range"},
+        {"row height index", [&] { Grid_.RowHeights(-1); }, "Grid index out of range"},
+        {"focus outside", [&] { Grid_.MoveCurrent(10, 1, true, true); }, "Grid index out of range"},
+        {"fixed columns", [&] { Grid_.SetFixedCols(10); }, "Fixed column count must be less than column count"},
+        {"fixed rows", [&] { Grid_.SetFixedRows(30); }, "Fixed row count must be less than row count"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_THROW_MESAJ(c.call(), VokEInvalidGridOperation, c.message);
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        EXPECT_THROW_MESAJ(C.Call(), VokEInvalidGridOperation, C.Message);
     }
 }
 
 TEST_F(CustomGrid, CellGeometry) {
-    EXPECT_EQ(grid.CellRect(0, 0), QRect(0, 0, 64, 24));
-    EXPECT_EQ(grid.CellRect(2, 1), QRect(128, 24, 64, 24));
-    int c = 0, r = 0;
-    grid.MouseToCell(130, 30, c, r);
-    EXPECT_EQ(std::make_pair(c, r), std::make_pair(2, 1));
-    grid.MouseToCell(-1, 30, c, r);
-    EXPECT_EQ(std::make_pair(c, r), std::make_pair(-1, -1));
+    EXPECT_EQ(Grid_.CellRect(0, 0), QRect(0, 0, 64, 24));
+    EXPECT_EQ(Grid_.CellRect(2, 1), QRect(128, 24, 64, 24));
+    int C = 0, R = 0;
+    Grid_.MouseToCell(130, 30, C, R);
+    EXPECT_EQ(std::make_pair(C, R), std::make_pair(2, 1));
+    Grid_.MouseToCell(-1, 30, C, R);
+    EXPECT_EQ(std::make_pair(C, R), std::make_pair(-1, -1));
 
-    grid.SetLeftCol(3);
-    grid.SetTopRow(5);
-    EXPECT_TRUE(grid.CellRect(2, 1).isEmpty()) << "scrolled out";
-    EXPECT_EQ(grid.CellRect(3, 5), QRect(64, 24, 64, 24));
-    grid.MouseToCell(70, 30, c, r);
-    EXPECT_EQ(std::make_pair(c, r), std::make_pair(3, 5));
+    Grid_.SetLeftCol(3);
+    Grid_.SetTopRow(5);
+    EXPECT_TRUE(Grid_.CellRect(2, 1).isEmpty()) << "scrolled out";
+    EXPECT_EQ(Grid_.CellRect(3, 5), QRect(64, 24, 64, 24));
+    Grid_.MouseToCell(70, 30, C, R);
+    EXPECT_EQ(std::make_pair(C, R), std::make_pair(3, 5));
 
     // The partly visible column is cut at the viewport's edge; the ones after it are empty.
-    const int last = grid.LeftCol() + grid.VisibleColCount();
-    const QRect partial = grid.CellRect(last, 5);
-    if (!partial.isEmpty()) {
-        EXPECT_EQ(partial.x() + partial.width(), grid.viewport()->width());
+    const int Last = Grid_.LeftCol() + Grid_.VisibleColCount();
+    const QRect Partial = Grid_.CellRect(Last, 5);
+    if (!Partial.isEmpty()) {
+        EXPECT_EQ(Partial.x() + Partial.width(), Grid_.viewport()->width());
     }
-    if (last + 1 < grid.ColCount()) {
-        EXPECT_TRUE(grid.CellRect(last + 1, 5).isEmpty());
+    if (Last + 1 < Grid_.ColCount()) {
+        EXPECT_TRUE(Grid_.CellRect(Last + 1, 5).isEmpty());
     }
 }
 
 TEST_F(CustomGrid, DraggingAHeaderBorderSizesThatColumnOnly) {
-    grid.SetOptions(goColSizing);
+    Grid_.SetOptions(goColSizing);
     SendMouse(QEvent::MouseButtonPress, QPoint(128, 10), Qt::LeftButton, Qt::LeftButton);
     SendMouse(QEvent::MouseMove, QPoint(150, 10), Qt::NoButton, Qt::LeftButton);
     SendMouse(QEvent::MouseButtonRelease, QPoint(150, 10), Qt::LeftButton, Qt::NoButton);
-    EXPECT_EQ(grid.ColWidths(1), 86);
-    EXPECT_EQ(grid.ColWidths(0), 64);
-    EXPECT_EQ(grid.ColWidths(2), 64);
-    EXPECT_TRUE(grid.moves.empty()) << "a drag on a border is no click on a cell";
+    EXPECT_EQ(Grid_.ColWidths(1), 86);
+    EXPECT_EQ(Grid_.ColWidths(0), 64);
+    EXPECT_EQ(Grid_.ColWidths(2), 64);
+    EXPECT_TRUE(Grid_.Moves.empty()) << "a drag on a border is no click on a cell";
 
-    grid.SetOptions({});
+    Grid_.SetOptions({});
     SendMouse(QEvent::MouseButtonPress, QPoint(150, 10), Qt::LeftButton, Qt::LeftButton);
     SendMouse(QEvent::MouseMove, QPoint(170, 10), Qt::NoButton, Qt::LeftButton);
     SendMouse(QEvent::MouseButtonRelease, QPoint(170, 10), Qt::LeftButton, Qt::NoButton);
-    EXPECT_EQ(grid.ColWidths(1), 86) << "no sizing without the option";
+    EXPECT_EQ(Grid_.ColWidths(1), 86) << "no sizing without the option";
 }
 
 TEST_F(CustomGrid, EveryVisibleCellIsDrawnOnceWithItsState) {
-    std::vector<std::tuple<int, int, TVokGridDrawState>> drawn;
-    grid.OnDrawCell = [&](TVokCustomGrid*, int c, int r, const QRect&, TVokGridDrawState s) {
-        drawn.emplace_back(c, r, s);
+    std::vector<std::tuple<int, int, TVokGridDrawState>> Drawn;
+    Grid_.OnDrawCell = [&](TVokCustomGrid*, int C, int R, const QRect&, TVokGridDrawState S) {
+        Drawn.emplace_back(C, R, S);
     };
-    grid.MoveCurrent(2, 2, true, true);
-    grid.SetDefaultDrawing(false);
-    grid.setFocus();
-    grid.viewport()->repaint();
-    ASSERT_FALSE(drawn.empty());
-    int selected = 0;
-    for (const auto& [c, r, s] : drawn) {
-        EXPECT_EQ(bool(s & gdFixed), c == 0 || r == 0);
-        if (s & gdSelected) {
-            ++selected;
-            EXPECT_EQ(std::make_pair(c, r), std::make_pair(2, 2));
+    Grid_.MoveCurrent(2, 2, true, true);
+    Grid_.SetDefaultDrawing(false);
+    Grid_.setFocus();
+    Grid_.viewport()->repaint();
+    ASSERT_FALSE(Drawn.empty());
+    int Selected = 0;
+    for (const auto& [C, R, S] : Drawn) {
+        EXPECT_EQ(bool(S & gdFixed), C == 0 || R == 0);
+        if (S & gdSelected) {
+            ++Selected;
+            EXPECT_EQ(std::make_pair(C, R), std::make_pair(2, 2));
         }
     }
-    EXPECT_EQ(selected, 1);
-    const int visible = (1 + grid.VisibleColCount() + 1) * (1 + grid.VisibleRowCount() + 1);
-    EXPECT_LE(static_cast<int>(drawn.size()), visible);
+    EXPECT_EQ(Selected, 1);
+    const int Visible = (1 + Grid_.VisibleColCount() + 1) * (1 + Grid_.VisibleRowCount() + 1);
+    EXPECT_LE(static_cast<int>(Drawn.size()), Visible);
 }
 
 } // namespace

@@ -24,15 +24,15 @@ constexpr int kCursorLeft = QEvent::User + 100;
 // that served them.
 class Receiver : public QObject {
 public:
-    explicit Receiver(int* counter = nullptr) : count(counter ? *counter : own) {}
-    int own = 0;
-    int& count;
-    bool servedOnMainThread = true;
+    explicit Receiver(int* Counter = nullptr) : Count(Counter ? *Counter : Own) {}
+    int Own = 0;
+    int& Count;
+    bool ServedOnMainThread = true;
 
-    bool event(QEvent* e) override {
-        if (e->type() != kCursorLeft) return QObject::event(e);
-        ++count;
-        servedOnMainThread = servedOnMainThread && QThread::currentThread() == qApp->thread();
+    bool event(QEvent* E) override {
+        if (E->type() != kCursorLeft) return QObject::event(E);
+        ++Count;
+        ServedOnMainThread = ServedOnMainThread && QThread::currentThread() == qApp->thread();
         return true;
     }
 };
@@ -43,21 +43,21 @@ const QPoint kOutside(300, 60);
 
 class MouseInWindowThread : public ::testing::Test {
 protected:
-    void SetUp() override { window->SetRect(kWindow); }
+    void SetUp() override { Window_->SetRect(kWindow); }
 
-    ManualHoverClock clock;
-    FakeCursor cursor;
-    Receiver receiver;
-    std::shared_ptr<TVokWatchedWindow> window = std::make_shared<TVokWatchedWindow>(&receiver);
+    ManualHoverClock Clock_;
+    FakeCursor Cursor_;
+    Receiver Receiver_;
+    std::shared_ptr<TVokWatchedWindow> Window_ = std::make_shared<TVokWatchedWindow>(&Receiver_);
 };
 
 TEST_F(MouseInWindowThread, OutsideTestCountsRightAndBottomEdgesAsInside) {
     struct Case {
-        const char* name;
-        QPoint cursor;
-        bool outside;
+        const char* Name;
+        QPoint Cursor;
+        bool Outside;
     };
-    const Case cases[] = {
+    const Case Cases[] = {
         {"top-left corner", {100, 50}, false},
         {"on the right edge", {140, 60}, false},
         {"on the bottom edge", {120, 70}, false},
@@ -67,138 +67,138 @@ TEST_F(MouseInWindowThread, OutsideTestCountsRightAndBottomEdgesAsInside) {
         {"above the top", {120, 49}, true},
         {"below the bottom", {120, 71}, true},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(TVokMouseInWindowThread::IsOutside(kWindow, c.cursor), c.outside) << c.name;
+    for (const Case& C : Cases)
+        EXPECT_EQ(TVokMouseInWindowThread::IsOutside(kWindow, C.Cursor), C.Outside) << C.Name;
 }
 
 TEST_F(MouseInWindowThread, LooksOncePerTickAndPostsOnceAtTheTickAfterTheCursorLeft) {
-    cursor.MoveTo(kInside);
-    TVokMouseInWindowThread watcher(window, kCursorLeft);
-    EXPECT_EQ(clock.Waiting(), 1);
-    EXPECT_EQ(cursor.Looks(), 0) << "the first look is at the next tick";
-    for (int tick = 1; tick <= 3; ++tick) {
-        clock.Tick();
-        EXPECT_EQ(cursor.Looks(), tick);
+    Cursor_.MoveTo(kInside);
+    TVokMouseInWindowThread Watcher(Window_, kCursorLeft);
+    EXPECT_EQ(Clock_.Waiting(), 1);
+    EXPECT_EQ(Cursor_.Looks(), 0) << "the first look is at the next tick";
+    for (int Tick = 1; Tick <= 3; ++Tick) {
+        Clock_.Tick();
+        EXPECT_EQ(Cursor_.Looks(), Tick);
     }
-    EXPECT_FALSE(watcher.Finished());
-    EXPECT_EQ(receiver.count, 0);
+    EXPECT_FALSE(Watcher.Finished());
+    EXPECT_EQ(Receiver_.Count, 0);
 
-    cursor.MoveTo(kOutside);
-    clock.Tick();
-    EXPECT_EQ(receiver.count, 1);
-    EXPECT_TRUE(watcher.Finished());
-    EXPECT_TRUE(watcher.Posted());
-    EXPECT_EQ(clock.Waiting(), 0);
+    Cursor_.MoveTo(kOutside);
+    Clock_.Tick();
+    EXPECT_EQ(Receiver_.Count, 1);
+    EXPECT_TRUE(Watcher.Finished());
+    EXPECT_TRUE(Watcher.Posted());
+    EXPECT_EQ(Clock_.Waiting(), 0);
 
     // It ended: moving back in and out again neither looks nor posts.
-    cursor.MoveTo(kInside);
-    clock.Tick();
-    cursor.MoveTo(kOutside);
-    clock.Tick();
-    EXPECT_EQ(cursor.Looks(), 4);
-    EXPECT_EQ(receiver.count, 1);
-    EXPECT_TRUE(receiver.servedOnMainThread);
+    Cursor_.MoveTo(kInside);
+    Clock_.Tick();
+    Cursor_.MoveTo(kOutside);
+    Clock_.Tick();
+    EXPECT_EQ(Cursor_.Looks(), 4);
+    EXPECT_EQ(Receiver_.Count, 1);
+    EXPECT_TRUE(Receiver_.ServedOnMainThread);
 }
 
 TEST_F(MouseInWindowThread, SeveralWatchersOfOneWindowEachPostOnce) {
-    cursor.MoveTo(kInside);
-    TVokMouseInWindowThread first(window, kCursorLeft);
-    clock.Tick();
-    TVokMouseInWindowThread second(window, kCursorLeft);
-    TVokMouseInWindowThread third(window, kCursorLeft);
-    EXPECT_EQ(clock.Waiting(), 3);
-    cursor.MoveTo(kOutside);
-    clock.Tick();
-    EXPECT_EQ(cursor.Looks(), 1 + 3);
-    EXPECT_TRUE(first.Finished() && second.Finished() && third.Finished());
-    EXPECT_EQ(receiver.count, 3);
-    clock.Tick();
-    EXPECT_EQ(receiver.count, 3);
+    Cursor_.MoveTo(kInside);
+    TVokMouseInWindowThread First(Window_, kCursorLeft);
+    Clock_.Tick();
+    TVokMouseInWindowThread Second(Window_, kCursorLeft);
+    TVokMouseInWindowThread Third(Window_, kCursorLeft);
+    EXPECT_EQ(Clock_.Waiting(), 3);
+    Cursor_.MoveTo(kOutside);
+    Clock_.Tick();
+    EXPECT_EQ(Cursor_.Looks(), 1 + 3);
+    EXPECT_TRUE(First.Finished() && Second.Finished() && Third.Finished());
+    EXPECT_EQ(Receiver_.Count, 3);
+    Clock_.Tick();
+    EXPECT_EQ(Receiver_.Count, 3);
 }
 
 TEST_F(MouseInWindowThread, EndsWithoutLookingOrPostingOnceTheWindowIsClosed) {
-    cursor.MoveTo(kInside);
-    TVokMouseInWindowThread watcher(window, kCursorLeft);
-    clock.Tick();
-    window->Close();
-    cursor.MoveTo(kOutside);
-    clock.Tick();
-    EXPECT_TRUE(watcher.Finished());
-    EXPECT_FALSE(watcher.Posted());
-    EXPECT_EQ(cursor.Looks(), 1);
-    EXPECT_EQ(receiver.count, 0);
-    EXPECT_EQ(clock.Waiting(), 0);
+    Cursor_.MoveTo(kInside);
+    TVokMouseInWindowThread Watcher(Window_, kCursorLeft);
+    Clock_.Tick();
+    Window_->Close();
+    Cursor_.MoveTo(kOutside);
+    Clock_.Tick();
+    EXPECT_TRUE(Watcher.Finished());
+    EXPECT_FALSE(Watcher.Posted());
+    EXPECT_EQ(Cursor_.Looks(), 1);
+    EXPECT_EQ(Receiver_.Count, 0);
+    EXPECT_EQ(Clock_.Waiting(), 0);
 }
 
 TEST_F(MouseInWindowThread, ATerminatedOrDestroyedWatcherStopsWaiting) {
-    cursor.MoveTo(kInside);
-    TVokMouseInWindowThread terminated(window, kCursorLeft);
-    auto destroyed = std::make_unique<TVokMouseInWindowThread>(window, kCursorLeft);
-    clock.Tick();
-    EXPECT_EQ(cursor.Looks(), 2);
+    Cursor_.MoveTo(kInside);
+    TVokMouseInWindowThread Terminated(Window_, kCursorLeft);
+    auto Destroyed = std::make_unique<TVokMouseInWindowThread>(Window_, kCursorLeft);
+    Clock_.Tick();
+    EXPECT_EQ(Cursor_.Looks(), 2);
 
-    terminated.Terminate();
-    destroyed.reset();
-    EXPECT_EQ(clock.Waiting(), 1) << "the destroyed one leaves at once";
-    cursor.MoveTo(kOutside);
-    clock.Tick();
-    EXPECT_EQ(cursor.Looks(), 2);
-    EXPECT_EQ(receiver.count, 0);
-    EXPECT_EQ(clock.Waiting(), 0);
+    Terminated.Terminate();
+    Destroyed.reset();
+    EXPECT_EQ(Clock_.Waiting(), 1) << "the destroyed one leaves at once";
+    Cursor_.MoveTo(kOutside);
+    Clock_.Tick();
+    EXPECT_EQ(Cursor_.Looks(), 2);
+    EXPECT_EQ(Receiver_.Count, 0);
+    EXPECT_EQ(Clock_.Waiting(), 0);
 }
 
 // The target goes away while its watchers wait, with or without closing the window first:
 // nothing reaches it, nothing is left waiting.
 TEST_F(MouseInWindowThread, NothingReachesADestroyedTarget) {
-    int delivered = 0;
-    std::vector<std::unique_ptr<TVokMouseInWindowThread>> watchers;
+    int Delivered = 0;
+    std::vector<std::unique_ptr<TVokMouseInWindowThread>> Watchers;
     for (bool closeFirst : {true, false}) {
-        auto target = std::make_unique<Receiver>(&delivered);
-        auto watched = std::make_shared<TVokWatchedWindow>(target.get());
-        watched->SetRect(kWindow);
-        cursor.MoveTo(kInside);
-        watchers.push_back(std::make_unique<TVokMouseInWindowThread>(watched, kCursorLeft));
-        watchers.push_back(std::make_unique<TVokMouseInWindowThread>(watched, kCursorLeft));
-        clock.Tick();
-        if (closeFirst) watched->Close();
-        target.reset();
-        cursor.MoveTo(kOutside);
-        clock.Tick();
+        auto Target = std::make_unique<Receiver>(&Delivered);
+        auto Watched = std::make_shared<TVokWatchedWindow>(Target.get());
+        Watched->SetRect(kWindow);
+        Cursor_.MoveTo(kInside);
+        Watchers.push_back(std::make_unique<TVokMouseInWindowThread>(Watched, kCursorLeft));
+        Watchers.push_back(std::make_unique<TVokMouseInWindowThread>(Watched, kCursorLeft));
+        Clock_.Tick();
+        if (closeFirst) Watched->Close();
+        Target.reset();
+        Cursor_.MoveTo(kOutside);
+        Clock_.Tick();
     }
-    EXPECT_EQ(delivered, 0);
-    EXPECT_EQ(clock.Waiting(), 0);
-    for (const auto& w : watchers) EXPECT_FALSE(w->Posted());
+    EXPECT_EQ(Delivered, 0);
+    EXPECT_EQ(Clock_.Waiting(), 0);
+    for (const auto& W : Watchers) EXPECT_FALSE(W->Posted());
 }
 
 // The clock's own timer: 100 ms on the main thread, running only while watchers wait.
 TEST(HoverClock, TimerRunsOnTheMainThreadWhileWatchersWait) {
-    FakeCursor cursor;
-    Receiver receiver;
-    auto window = std::make_shared<TVokWatchedWindow>(&receiver);
-    window->SetRect(kWindow);
-    const QTimer& timer = VokHoverClock().Timer();
-    EXPECT_EQ(timer.interval(), 100);
-    EXPECT_EQ(timer.thread(), qApp->thread());
-    EXPECT_FALSE(timer.isActive());
+    FakeCursor Cursor;
+    Receiver R;
+    auto Window = std::make_shared<TVokWatchedWindow>(&R);
+    Window->SetRect(kWindow);
+    const QTimer& Timer = VokHoverClock().Timer();
+    EXPECT_EQ(Timer.interval(), 100);
+    EXPECT_EQ(Timer.thread(), qApp->thread());
+    EXPECT_FALSE(Timer.isActive());
 
-    cursor.MoveTo(kOutside);
+    Cursor.MoveTo(kOutside);
     {
-        TVokMouseInWindowThread watcher(window, kCursorLeft);
-        EXPECT_TRUE(timer.isActive());
-        ASSERT_TRUE(WaitFor([&] { return receiver.count == 1; }, 10000)) << "no tick came";
-        EXPECT_TRUE(receiver.servedOnMainThread);
-        EXPECT_FALSE(timer.isActive()) << "nothing left to watch";
+        TVokMouseInWindowThread Watcher(Window, kCursorLeft);
+        EXPECT_TRUE(Timer.isActive());
+        ASSERT_TRUE(WaitFor([&] { return R.Count == 1; }, 10000)) << "no tick came";
+        EXPECT_TRUE(R.ServedOnMainThread);
+        EXPECT_FALSE(Timer.isActive()) << "nothing left to watch";
 
         // A manual clock stops the timer even while a watcher waits.
-        cursor.MoveTo(kInside);
-        TVokMouseInWindowThread second(window, kCursorLeft);
-        EXPECT_TRUE(timer.isActive());
+        Cursor.MoveTo(kInside);
+        TVokMouseInWindowThread Second(Window, kCursorLeft);
+        EXPECT_TRUE(Timer.isActive());
         VokHoverClock().SetManual(true);
-        EXPECT_FALSE(timer.isActive());
+        EXPECT_FALSE(Timer.isActive());
         VokHoverClock().SetManual(false);
-        EXPECT_TRUE(timer.isActive());
+        EXPECT_TRUE(Timer.isActive());
     }
-    EXPECT_FALSE(timer.isActive());
+    EXPECT_FALSE(Timer.isActive());
 }
 
 }  // namespace

@@ -10,102 +10,102 @@ class NiceButton : public ControlHost {
 protected:
     void SetUp() override {
         ControlHost::SetUp();
-        button = new TNiceButton(&window);
-        button->setGeometry(10, 10, 80, 30);
-        button->SetOnClick([this](QObject*) { ++clicks; });
-        button->show();
+        Button_ = new TNiceButton(&Window_);
+        Button_->setGeometry(10, 10, 80, 30);
+        Button_->SetOnClick([this](QObject*) { ++Clicks_; });
+        Button_->show();
     }
-    TNiceButton* button = nullptr;
-    int clicks = 0;
-    const QPoint centre{40, 15};
+    TNiceButton* Button_ = nullptr;
+    int Clicks_ = 0;
+    const QPoint Centre_{40, 15};
 };
 
 TEST_F(NiceButton, Defaults) {
-    TNiceButton b;
-    EXPECT_EQ(b.CornerW(), 4);
-    EXPECT_EQ(b.BkColor(), clInfoBk);
-    EXPECT_TRUE(b.TabStop());
-    EXPECT_EQ(b.UndePunImaginea(), vokStanga);
-    EXPECT_FALSE(b.BgColorTransform().EnableMix());
+    TNiceButton B;
+    EXPECT_EQ(B.CornerW(), 4);
+    EXPECT_EQ(B.BkColor(), clInfoBk);
+    EXPECT_TRUE(B.TabStop());
+    EXPECT_EQ(B.UndePunImaginea(), vokStanga);
+    EXPECT_FALSE(B.BgColorTransform().EnableMix());
 }
 
 TEST_F(NiceButton, ClickOnReleaseOverTheButton) {
-    Move(button, centre);
-    EXPECT_TRUE(button->IsHot());
-    Press(button, centre);
-    EXPECT_TRUE(button->IsPressed());
-    EXPECT_EQ(clicks, 0);
-    Release(button, centre);
-    EXPECT_EQ(clicks, 1);
-    EXPECT_FALSE(button->IsPressed());
-    EXPECT_FALSE(button->IsHot());
+    Move(Button_, Centre_);
+    EXPECT_TRUE(Button_->IsHot());
+    Press(Button_, Centre_);
+    EXPECT_TRUE(Button_->IsPressed());
+    EXPECT_EQ(Clicks_, 0);
+    Release(Button_, Centre_);
+    EXPECT_EQ(Clicks_, 1);
+    EXPECT_FALSE(Button_->IsPressed());
+    EXPECT_FALSE(Button_->IsHot());
 }
 
 TEST_F(NiceButton, ReleasingOutsideAfterPressingRaisesNoClick) {
-    Move(button, centre);
-    Press(button, centre);
-    Move(button, QPoint(200, 15), Qt::LeftButton);  // held: the moves still come here
-    EXPECT_FALSE(button->IsPressed());
-    EXPECT_FALSE(button->IsHot());
-    Release(button, QPoint(200, 15));
-    EXPECT_EQ(clicks, 0);
+    Move(Button_, Centre_);
+    Press(Button_, Centre_);
+    Move(Button_, QPoint(200, 15), Qt::LeftButton);  // held: the moves still come here
+    EXPECT_FALSE(Button_->IsPressed());
+    EXPECT_FALSE(Button_->IsHot());
+    Release(Button_, QPoint(200, 15));
+    EXPECT_EQ(Clicks_, 0);
 
     // Coming back in with the button held presses it again.
-    Press(button, centre);
-    Move(button, QPoint(200, 15), Qt::LeftButton);
-    Move(button, centre, Qt::LeftButton);
-    EXPECT_TRUE(button->IsPressed());
-    Release(button, centre);
-    EXPECT_EQ(clicks, 1);
+    Press(Button_, Centre_);
+    Move(Button_, QPoint(200, 15), Qt::LeftButton);
+    Move(Button_, Centre_, Qt::LeftButton);
+    EXPECT_TRUE(Button_->IsPressed());
+    Release(Button_, Centre_);
+    EXPECT_EQ(Clicks_, 1);
 }
 
 TEST_F(NiceButton, CutCornersAreNotPartOfTheButton) {
-    EXPECT_FALSE(button->mask().contains(QPoint(1, 1)));
-    EXPECT_FALSE(button->mask().contains(QPoint(78, 28)));
-    EXPECT_TRUE(button->mask().contains(QPoint(4, 1)));
-    button->resize(100, 40);
-    EXPECT_TRUE(button->mask().contains(QPoint(96, 20)));  // the region follows the size
-    button->SetCornerW(10);
-    EXPECT_FALSE(button->mask().contains(QPoint(3, 3)));
+    EXPECT_FALSE(Button_->mask().contains(QPoint(1, 1)));
+    EXPECT_FALSE(Button_->mask().contains(QPoint(78, 28)));
+    EXPECT_TRUE(Button_->mask().contains(QPoint(4, 1)));
+    Button_->resize(100, 40);
+    EXPECT_TRUE(Button_->mask().contains(QPoint(96, 20)));  // the region follows the size
+    Button_->SetCornerW(10);
+    EXPECT_FALSE(Button_->mask().contains(QPoint(3, 3)));
 }
 
 TEST_F(NiceButton, EnterAndSpaceClickOnRelease) {
-    ASSERT_TRUE(Focus(button));
-    EXPECT_TRUE(button->IsFocused());
+    ASSERT_TRUE(Focus(Button_));
+    EXPECT_TRUE(Button_->IsFocused());
     for (int key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter}) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(button, &press);
-        EXPECT_TRUE(button->IsPressed());
-        QKeyEvent repeat(QEvent::KeyRelease, key, Qt::NoModifier, QString(), true);
-        QApplication::sendEvent(button, &repeat);  // auto-repeat: still held
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-        QApplication::sendEvent(button, &release);
-        EXPECT_FALSE(button->IsPressed());
+        QKeyEvent Press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(Button_, &Press);
+        EXPECT_TRUE(Button_->IsPressed());
+        QKeyEvent Repeat(QEvent::KeyRelease, key, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(Button_, &Repeat);  // auto-repeat: still held
+        QKeyEvent Release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(Button_, &Release);
+        EXPECT_FALSE(Button_->IsPressed());
     }
-    EXPECT_EQ(clicks, 3);
-    Key(button, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(Clicks_, 3);
+    Key(Button_, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    EXPECT_EQ(Clicks_, 3);
 
     // A release whose press went to another window (the Enter that closed a dialog opened
     // by this button) clicks nothing.
-    QKeyEvent stray(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(button, &stray);
-    EXPECT_EQ(clicks, 3);
+    QKeyEvent Stray(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(Button_, &Stray);
+    EXPECT_EQ(Clicks_, 3);
 }
 
 TEST_F(NiceButton, FocusChangesClearPressed) {
-    ASSERT_TRUE(Focus(button));
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
-    QApplication::sendEvent(button, &press);
-    auto* other = new TNiceButton(&window);
-    other->move(10, 60);
-    other->show();
-    ASSERT_TRUE(Focus(other));
-    EXPECT_FALSE(button->IsFocused());
-    EXPECT_FALSE(button->IsPressed());
+    ASSERT_TRUE(Focus(Button_));
+    QKeyEvent Press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+    QApplication::sendEvent(Button_, &Press);
+    auto* Other = new TNiceButton(&Window_);
+    Other->move(10, 60);
+    Other->show();
+    ASSERT_TRUE(Focus(Other));
+    EXPECT_FALSE(Button_->IsFocused());
+    EXPECT_FALSE(Button_->IsPressed());
 
-    button->SetTabStop(false);
-    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+    Button_->SetTabStop(false);
+    EXPECT_EQ(Button_->focusPolicy(), Qt::NoFocus);
 }
 
 }  // namespace

@@ -15,25 +15,25 @@ class NumEdit : public ControlHost {
 protected:
     void SetUp() override {
         ControlHost::SetUp();
-        num = new TVokNumEdit(&window);
-        num->setGeometry(10, 10, 300, 24);  // wide enough for any accepted number
-        num->show();
+        Num_ = new TVokNumEdit(&Window_);
+        Num_->setGeometry(10, 10, 300, 24);  // wide enough for any accepted number
+        Num_->show();
     }
-    TVokNumEdit* num = nullptr;
+    TVokNumEdit* Num_ = nullptr;
 };
 
 TEST_F(NumEdit, Defaults) {
-    EXPECT_FALSE(num->NoDots());
-    EXPECT_EQ(num->NrCifreDupaVirgula(), 2);
-    EXPECT_TRUE(num->RightAlignNonEdit());
+    EXPECT_FALSE(Num_->NoDots());
+    EXPECT_EQ(Num_->NrCifreDupaVirgula(), 2);
+    EXPECT_TRUE(Num_->RightAlignNonEdit());
 }
 
 TEST_F(NumEdit, AcceptedTexts) {
     struct Case {
-        const char* text;
-        const char* taken;  // nullptr: refused
+        const char* Text;
+        const char* Taken;  // nullptr: refused
     };
-    const Case cases[] = {
+    const Case Cases[] = {
         {"0", "0"},
         {"1234", "1234"},
         {"-12,5", "-12,5"},
@@ -57,51 +57,51 @@ TEST_F(NumEdit, AcceptedTexts) {
         {"123456789012345,67", "123456789012345,67"},
         {"1234567890123456,78", nullptr},
     };
-    for (const Case& c : cases) {
-        num->SetText(QStringLiteral("9"));
-        num->SetText(QString::fromUtf8(c.text));
-        EXPECT_EQ(num->Text(), c.taken ? QString::fromUtf8(c.taken) : QStringLiteral("9")) << c.text;
+    for (const Case& C : Cases) {
+        Num_->SetText(QStringLiteral("9"));
+        Num_->SetText(QString::fromUtf8(C.Text));
+        EXPECT_EQ(Num_->Text(), C.Taken ? QString::fromUtf8(C.Taken) : QStringLiteral("9")) << C.Text;
     }
 }
 
 TEST_F(NumEdit, DecimalsFollowNrCifreDupaVirgula) {
-    num->SetNrCifreDupaVirgula(4);
-    num->SetText(QStringLiteral("1,2345"));
-    EXPECT_EQ(num->Text(), QStringLiteral("1,2345"));
-    num->SetNrCifreDupaVirgula(0);
-    num->SetText(QStringLiteral("1,5"));
-    EXPECT_EQ(num->Text(), QStringLiteral("1,2345"));
-    num->SetText(QStringLiteral("7,"));
-    EXPECT_EQ(num->Text(), QStringLiteral("7,"));
+    Num_->SetNrCifreDupaVirgula(4);
+    Num_->SetText(QStringLiteral("1,2345"));
+    EXPECT_EQ(Num_->Text(), QStringLiteral("1,2345"));
+    Num_->SetNrCifreDupaVirgula(0);
+    Num_->SetText(QStringLiteral("1,5"));
+    EXPECT_EQ(Num_->Text(), QStringLiteral("1,2345"));
+    Num_->SetText(QStringLiteral("7,"));
+    EXPECT_EQ(Num_->Text(), QStringLiteral("7,"));
 }
 
 TEST_F(NumEdit, TypingAmounts) {
-    ASSERT_TRUE(Focus(num));
-    Type(num, QStringLiteral("12.3"));
-    EXPECT_EQ(num->Text(), QStringLiteral("12,3"));
-    Type(num, QStringLiteral("45"));  // the third decimal is refused
-    EXPECT_EQ(num->Text(), QStringLiteral("12,34"));
-    Type(num, QStringLiteral("x-"));
-    EXPECT_EQ(num->Text(), QStringLiteral("12,34"));
-    Key(num, Qt::Key_Home);
-    Type(num, QStringLiteral("-"));
-    EXPECT_EQ(num->Text(), QStringLiteral("-12,34"));
+    ASSERT_TRUE(Focus(Num_));
+    Type(Num_, QStringLiteral("12.3"));
+    EXPECT_EQ(Num_->Text(), QStringLiteral("12,3"));
+    Type(Num_, QStringLiteral("45"));  // the third decimal is refused
+    EXPECT_EQ(Num_->Text(), QStringLiteral("12,34"));
+    Type(Num_, QStringLiteral("x-"));
+    EXPECT_EQ(Num_->Text(), QStringLiteral("12,34"));
+    Key(Num_, Qt::Key_Home);
+    Type(Num_, QStringLiteral("-"));
+    EXPECT_EQ(Num_->Text(), QStringLiteral("-12,34"));
 }
 
 TEST_F(NumEdit, NarrowFieldRefusesWhatDoesNotFit) {
-    num->resize(40, 24);
-    num->SetText(QStringLiteral("123456789012"));
-    EXPECT_TRUE(num->Text().isEmpty());
-    num->SetAsCurrency(1234567890120000);
-    EXPECT_TRUE(num->Text().isEmpty());
+    Num_->resize(40, 24);
+    Num_->SetText(QStringLiteral("123456789012"));
+    EXPECT_TRUE(Num_->Text().isEmpty());
+    Num_->SetAsCurrency(1234567890120000);
+    EXPECT_TRUE(Num_->Text().isEmpty());
 }
 
 TEST_F(NumEdit, ReadingValueViews) {
     struct Case {
-        const char* text;
-        std::int64_t currency, two, four, twoFour, whole;
+        const char* Text;
+        std::int64_t Currency, Two, Four, TwoFour, Whole;
     };
-    const Case cases[] = {
+    const Case Cases[] = {
         {"", 0, 0, 0, 0, 0},
         {"0", 0, 0, 0, 0, 0},
         {"7", 70000, 700, 70000, 70000, 7},
@@ -113,32 +113,32 @@ TEST_F(NumEdit, ReadingValueViews) {
         {"-", 0, 0, 0, 0, 0},
         {"3,", 30000, 300, 30000, 30000, 3},
     };
-    for (const Case& c : cases) {
-        num->SetText(QStringLiteral("x"));  // refused; the next line always changes the text
-        num->SetText(QStringLiteral("9999"));
-        num->SetText(QString::fromUtf8(c.text));
-        ASSERT_EQ(num->Text(), QString::fromUtf8(c.text));
-        EXPECT_EQ(num->AsCurrency(), c.currency) << c.text;
-        EXPECT_EQ(num->CuDouaZecimale(), c.two) << c.text;
-        EXPECT_EQ(num->CuPatruZecimale(), c.four) << c.text;
-        EXPECT_EQ(num->CuDoiPatruZecimale(), c.twoFour) << c.text;
-        EXPECT_EQ(num->FaraZecimale(), c.whole) << c.text;
+    for (const Case& C : Cases) {
+        Num_->SetText(QStringLiteral("x"));  // refused; the next line always changes the text
+        Num_->SetText(QStringLiteral("9999"));
+        Num_->SetText(QString::fromUtf8(C.Text));
+        ASSERT_EQ(Num_->Text(), QString::fromUtf8(C.Text));
+        EXPECT_EQ(Num_->AsCurrency(), C.Currency) << C.Text;
+        EXPECT_EQ(Num_->CuDouaZecimale(), C.Two) << C.Text;
+        EXPECT_EQ(Num_->CuPatruZecimale(), C.Four) << C.Text;
+        EXPECT_EQ(Num_->CuDoiPatruZecimale(), C.TwoFour) << C.Text;
+        EXPECT_EQ(Num_->FaraZecimale(), C.Whole) << C.Text;
     }
-    num->SetNrCifreDupaVirgula(4);
-    num->SetText(QStringLiteral("1,2345"));
-    EXPECT_EQ(num->AsCurrency(), 12345);
-    EXPECT_EQ(num->CuDouaZecimale(), 123);  // cut, not rounded
-    EXPECT_EQ(num->CuPatruZecimale(), 12345);
+    Num_->SetNrCifreDupaVirgula(4);
+    Num_->SetText(QStringLiteral("1,2345"));
+    EXPECT_EQ(Num_->AsCurrency(), 12345);
+    EXPECT_EQ(Num_->CuDouaZecimale(), 123);  // cut, not rounded
+    EXPECT_EQ(Num_->CuPatruZecimale(), 12345);
 }
 
 TEST_F(NumEdit, WritingValueViews) {
     struct Case {
-        const char* name;
-        std::function<void(TVokNumEdit&, std::int64_t)> set;
-        std::int64_t value;
-        const char* text;
+        const char* Name;
+        std::function<void(TVokNumEdit&, std::int64_t)> Set;
+        std::int64_t Value;
+        const char* Text;
     };
-    const Case cases[] = {
+    const Case Cases[] = {
         {"AsCurrency 0", &TVokNumEdit::SetAsCurrency, 0, "0,00"},
         {"AsCurrency -0.5", &TVokNumEdit::SetAsCurrency, -5000, "-0,50"},
         {"AsCurrency 0.999 truncated", &TVokNumEdit::SetAsCurrency, 9990, "0,99"},
@@ -152,45 +152,45 @@ TEST_F(NumEdit, WritingValueViews) {
         {"CuDoiPatruZecimale -99", &TVokNumEdit::SetCuDoiPatruZecimale, -99, "0"},
         {"FaraZecimale -42", &TVokNumEdit::SetFaraZecimale, -42, "-42"},
     };
-    for (const Case& c : cases) {
-        num->SetText(QStringLiteral("9999"));
-        c.set(*num, c.value);
-        EXPECT_EQ(num->Text(), QString::fromUtf8(c.text)) << c.name;
+    for (const Case& C : Cases) {
+        Num_->SetText(QStringLiteral("9999"));
+        C.Set(*Num_, C.Value);
+        EXPECT_EQ(Num_->Text(), QString::fromUtf8(C.Text)) << C.Name;
     }
 
     // Four decimals need NrCifreDupaVirgula 4, else the text is refused.
-    num->SetText(QStringLiteral("9999"));
-    num->SetCuPatruZecimale(12345);
-    EXPECT_EQ(num->Text(), QStringLiteral("9999"));
-    num->SetNrCifreDupaVirgula(4);
-    num->SetCuPatruZecimale(12345);
-    EXPECT_EQ(num->Text(), QStringLiteral("1,2345"));
-    num->SetCuPatruZecimale(-10500);
-    EXPECT_EQ(num->Text(), QStringLiteral("-1,0500"));
-    num->SetCuPatruZecimale(20000);
-    EXPECT_EQ(num->Text(), QStringLiteral("2"));
+    Num_->SetText(QStringLiteral("9999"));
+    Num_->SetCuPatruZecimale(12345);
+    EXPECT_EQ(Num_->Text(), QStringLiteral("9999"));
+    Num_->SetNrCifreDupaVirgula(4);
+    Num_->SetCuPatruZecimale(12345);
+    EXPECT_EQ(Num_->Text(), QStringLiteral("1,2345"));
+    Num_->SetCuPatruZecimale(-10500);
+    EXPECT_EQ(Num_->Text(), QStringLiteral("-1,0500"));
+    Num_->SetCuPatruZecimale(20000);
+    EXPECT_EQ(Num_->Text(), QStringLiteral("2"));
 }
 
 TEST_F(NumEdit, ValuesBeyondSixtyFourBitsRaiseInsteadOfWrapping) {
-    num->SetText(QStringLiteral("99999999999999999"));  // 17 digits: x 10000 overflows
-    ASSERT_EQ(num->Text(), QStringLiteral("99999999999999999"));
-    EXPECT_THROW_MESAJ(num->AsCurrency(), std::overflow_error, "Integer overflow");
-    EXPECT_THROW(num->CuPatruZecimale(), std::overflow_error);
-    EXPECT_THROW(num->CuDouaZecimale(), std::overflow_error);  // 19 digits
-    EXPECT_EQ(num->FaraZecimale(), 99999999999999999);
+    Num_->SetText(QStringLiteral("99999999999999999"));  // 17 digits: x 10000 overflows
+    ASSERT_EQ(Num_->Text(), QStringLiteral("99999999999999999"));
+    EXPECT_THROW_MESAJ(Num_->AsCurrency(), std::overflow_error, "Integer overflow");
+    EXPECT_THROW(Num_->CuPatruZecimale(), std::overflow_error);
+    EXPECT_THROW(Num_->CuDouaZecimale(), std::overflow_error);  // 19 digits
+    EXPECT_EQ(Num_->FaraZecimale(), 99999999999999999);
 
-    num->SetText(QStringLiteral("-9223372036854775"));
-    EXPECT_EQ(num->CuDouaZecimale(), -922337203685477500);
-    EXPECT_THROW(num->AsCurrency(), std::overflow_error);
-    num->SetText(QStringLiteral("-922337203685477,5"));
-    EXPECT_EQ(num->AsCurrency(), -9223372036854775000);
+    Num_->SetText(QStringLiteral("-9223372036854775"));
+    EXPECT_EQ(Num_->CuDouaZecimale(), -922337203685477500);
+    EXPECT_THROW(Num_->AsCurrency(), std::overflow_error);
+    Num_->SetText(QStringLiteral("-922337203685477,5"));
+    EXPECT_EQ(Num_->AsCurrency(), -9223372036854775000);
 
     // The most negative value: its text does not pass the numeric test; no UB on the way.
-    num->SetText(QStringLiteral("9"));
-    num->SetAsCurrency(std::numeric_limits<std::int64_t>::min());
-    num->SetCuDouaZecimale(std::numeric_limits<std::int64_t>::min());
-    num->SetFaraZecimale(std::numeric_limits<std::int64_t>::min());
-    EXPECT_EQ(num->Text(), QStringLiteral("9"));
+    Num_->SetText(QStringLiteral("9"));
+    Num_->SetAsCurrency(std::numeric_limits<std::int64_t>::min());
+    Num_->SetCuDouaZecimale(std::numeric_limits<std::int64_t>::min());
+    Num_->SetFaraZecimale(std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(Num_->Text(), QStringLiteral("9"));
 }
 
 }  // namespace

@@ -18,51 +18,51 @@ public:
     public:
         Scope() {
             SetVokTickPacerFactory([this] {
-                auto pacer = std::make_unique<StepPacer>();
-                last = pacer.get();
-                return pacer;
+                auto Pacer = std::make_unique<StepPacer>();
+                Last = Pacer.get();
+                return Pacer;
             });
         }
         ~Scope() { SetVokTickPacerFactory(nullptr); }
-        StepPacer* last = nullptr;
+        StepPacer* Last = nullptr;
     };
 
     bool Wait() override {
-        std::unique_lock lock(m_mutex);
-        ++m_parked;
-        m_changed.notify_all();
-        m_changed.wait(lock, [this] { return m_stopped || m_released >= m_parked; });
-        return !m_stopped;
+        std::unique_lock Lock(Mutex_);
+        ++Parked_;
+        Changed_.notify_all();
+        Changed_.wait(Lock, [this] { return Stopped_ || Released_ >= Parked_; });
+        return !Stopped_;
     }
     void Stop() override {
-        std::lock_guard lock(m_mutex);
-        m_stopped = true;
-        m_changed.notify_all();
+        std::lock_guard Lock(Mutex_);
+        Stopped_ = true;
+        Changed_.notify_all();
     }
 
     // Waits until the thread has started and waits for its first turn.
     void AwaitStart() {
-        std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this] { return m_parked >= 1; });
+        std::unique_lock Lock(Mutex_);
+        Changed_.wait(Lock, [this] { return Parked_ >= 1; });
     }
     // Lets the thread run one more turn and waits until it is done.
     void Step() {
-        std::unique_lock lock(m_mutex);
-        ++m_released;
-        m_changed.notify_all();
-        m_changed.wait(lock, [this] { return m_parked > m_released || m_stopped; });
+        std::unique_lock Lock(Mutex_);
+        ++Released_;
+        Changed_.notify_all();
+        Changed_.wait(Lock, [this] { return Parked_ > Released_ || Stopped_; });
     }
     bool Stopped() {
-        std::lock_guard lock(m_mutex);
-        return m_stopped;
+        std::lock_guard Lock(Mutex_);
+        return Stopped_;
     }
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    int m_parked = 0;    // times the thread came to wait: the turns it ran, plus one
-    int m_released = 0;  // turns the test let go
-    bool m_stopped = false;
+    std::mutex Mutex_;
+    std::condition_variable Changed_;
+    int Parked_ = 0;    // times the thread came to wait: the turns it ran, plus one
+    int Released_ = 0;  // turns the test let go
+    bool Stopped_ = false;
 };
 
 } // namespace kpv

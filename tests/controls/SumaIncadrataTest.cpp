@@ -40,48 +40,48 @@ TEST(SumaIncadrata, OnlyAmountsThatDoNotFitBecomeHashes) {
 }
 
 struct Linie : TVokVirtualGridLine {
-    Linie(TVokVirtualGridList* l, int64_t s) : TVokVirtualGridLine(l), suma(s) {}
-    int64_t suma;
+    Linie(TVokVirtualGridList* L, int64_t S) : TVokVirtualGridLine(L), Suma(S) {}
+    int64_t Suma;
 };
 
 class VirtualGridSumaIncadrata : public ::testing::Test {
 protected:
     void SetUp() override {
-        grid.BeginUpdate();
-        grid.SetNrColoaneFixe(0);
-        for (const auto& [name, width] : {std::pair{"Cont", 60}, std::pair{"Sold debitor", 90}}) {
-            TVokVirtualGridColumn* c = grid.Coloane().Add();
-            c->SetNumeColoana(name);
-            c->SetTipDeDate(name == std::string("Cont") ? atString : atCurrency);
-            c->SetWidth(width);
-            c->Stil(1).SetAliniere(name == std::string("Cont") ? Qt::AlignLeft : Qt::AlignRight);
+        Grid_.BeginUpdate();
+        Grid_.SetNrColoaneFixe(0);
+        for (const auto& [Name, Width] : {std::pair{"Cont", 60}, std::pair{"Sold debitor", 90}}) {
+            TVokVirtualGridColumn* C = Grid_.Coloane().Add();
+            C->SetNumeColoana(Name);
+            C->SetTipDeDate(Name == std::string("Cont") ? atString : atCurrency);
+            C->SetWidth(Width);
+            C->Stil(1).SetAliniere(Name == std::string("Cont") ? Qt::AlignLeft : Qt::AlignRight);
         }
-        grid.Linii().AddNew<Linie>(1234567890120000LL); // 123.456.789.012,00
-        grid.Linii().AddNew<Linie>(3006000);            // 300,60
-        grid.EndUpdate();
-        grid.OnGetCellValue = [](TVokVirtualGridLine* obj, int c, TVokValoareDate& v) {
-            if (c == 0) v.SetString(QStringLiteral("5121"));
-            else v.SetCurrency(static_cast<Linie*>(obj)->suma);
+        Grid_.Linii().AddNew<Linie>(1234567890120000LL); // 123.456.789.012,00
+        Grid_.Linii().AddNew<Linie>(3006000);            // 300,60
+        Grid_.EndUpdate();
+        Grid_.OnGetCellValue = [](TVokVirtualGridLine* Obj, int C, TVokValoareDate& V) {
+            if (C == 0) V.SetString(QStringLiteral("5121"));
+            else V.SetCurrency(static_cast<Linie*>(Obj)->Suma);
         };
-        grid.resize(220, 120);
-        grid.show();
+        Grid_.resize(220, 120);
+        Grid_.show();
         QApplication::processEvents();
     }
 
     // The tooltip the grid shows for the cell (col, row), or empty when it shows none.
-    QString Tooltip(int col, int row) {
-        const QPoint at = grid.CellRect(col, row).center();
-        QHelpEvent help(QEvent::ToolTip, at, grid.viewport()->mapToGlobal(at));
-        QApplication::sendEvent(grid.viewport(), &help);
-        return help.isAccepted() ? QToolTip::text() : QString();
+    QString Tooltip(int Col, int Row) {
+        const QPoint At = Grid_.CellRect(Col, Row).center();
+        QHelpEvent Help(QEvent::ToolTip, At, Grid_.viewport()->mapToGlobal(At));
+        QApplication::sendEvent(Grid_.viewport(), &Help);
+        return Help.isAccepted() ? QToolTip::text() : QString();
     }
 
-    TVokVirtualGrid grid;
+    TVokVirtualGrid Grid_;
 };
 
 TEST_F(VirtualGridSumaIncadrata, ACellTooNarrowShowsHashesAndItsTooltipTheWholeAmount) {
     QDir().mkpath(QStringLiteral(KPV_TEST_OUTPUT_DIR "/controls"));
-    const QImage Poza = grid.grab().toImage();
+    const QImage Poza = Grid_.grab().toImage();
     Poza.save(QStringLiteral(KPV_TEST_OUTPUT_DIR "/controls/grid_suma_diez.png"));
 
     EXPECT_EQ(Tooltip(1, 1), "123.456.789.012,00");
@@ -89,11 +89,11 @@ TEST_F(VirtualGridSumaIncadrata, ACellTooNarrowShowsHashesAndItsTooltipTheWholeA
     EXPECT_EQ(Tooltip(0, 1), "") << "the account fits";
 
     // Wide enough, the amount shows whole again and needs no tooltip.
-    grid.Coloane().Items(1)->SetWidth(200);
-    grid.resize(320, 120);
+    Grid_.Coloane().Items(1)->SetWidth(200);
+    Grid_.resize(320, 120);
     QApplication::processEvents();
     EXPECT_EQ(Tooltip(1, 1), "");
-    grid.grab().save(QStringLiteral(KPV_TEST_OUTPUT_DIR "/controls/grid_suma_intreaga.png"));
+    Grid_.grab().save(QStringLiteral(KPV_TEST_OUTPUT_DIR "/controls/grid_suma_intreaga.png"));
 }
 
 } // namespace

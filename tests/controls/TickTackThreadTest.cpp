@@ -20,13 +20,13 @@ namespace {
 // Counts the tick events it is given and notes the thread that served them.
 class TickCounter : public QObject {
 public:
-    int ticks = 0;
-    bool offMainThread = false;
+    int Ticks = 0;
+    bool OffMainThread = false;
 
-    bool event(QEvent* e) override {
-        if (e->type() != kWmVokTickTack) return QObject::event(e);
-        ++ticks;
-        if (QThread::currentThread() != QCoreApplication::instance()->thread()) offMainThread = true;
+    bool event(QEvent* E) override {
+        if (E->type() != kWmVokTickTack) return QObject::event(E);
+        ++Ticks;
+        if (QThread::currentThread() != QCoreApplication::instance()->thread()) OffMainThread = true;
         return true;
     }
 };
@@ -35,9 +35,9 @@ public:
 class DeliveredTicks : public QObject {
 public:
     DeliveredTicks() { QCoreApplication::instance()->installEventFilter(this); }
-    int count = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == kWmVokTickTack) ++count;
+    int Count = 0;
+    bool eventFilter(QObject*, QEvent* E) override {
+        if (E->type() == kWmVokTickTack) ++Count;
         return false;
     }
 };
@@ -46,76 +46,76 @@ void Serve() { QCoreApplication::sendPostedEvents(); }
 
 class TickTackThread : public ::testing::Test {
 protected:
-    StepPacer::Scope pacers;
+    StepPacer::Scope Pacers_;
 };
 
 TEST_F(TickTackThread, PostsOncePerTurnOnlyWhileActive) {
-    TickCounter counter;
-    TVokTickTackThread thread(&counter);
-    StepPacer& pacer = *pacers.last;
-    pacer.AwaitStart();
-    EXPECT_FALSE(thread.Activ());
-    pacer.Step();
-    pacer.Step();
+    TickCounter Counter;
+    TVokTickTackThread Thread(&Counter);
+    StepPacer& Pacer = *Pacers_.Last;
+    Pacer.AwaitStart();
+    EXPECT_FALSE(Thread.Activ());
+    Pacer.Step();
+    Pacer.Step();
     Serve();
-    EXPECT_EQ(counter.ticks, 0) << "a new thread is not active";
+    EXPECT_EQ(Counter.Ticks, 0) << "a new thread is not active";
 
-    thread.SetActiv(true);
-    for (int turn = 1; turn <= 4; ++turn) {
-        pacer.Step();
+    Thread.SetActiv(true);
+    for (int Turn = 1; Turn <= 4; ++Turn) {
+        Pacer.Step();
         Serve();
-        EXPECT_EQ(counter.ticks, turn) << "one tick per turn";
+        EXPECT_EQ(Counter.Ticks, Turn) << "one tick per turn";
     }
-    EXPECT_FALSE(counter.offMainThread);
+    EXPECT_FALSE(Counter.OffMainThread);
 
-    thread.SetActiv(false);
-    pacer.Step();
-    pacer.Step();
+    Thread.SetActiv(false);
+    Pacer.Step();
+    Pacer.Step();
     Serve();
-    EXPECT_EQ(counter.ticks, 4) << "nothing once the flag is down";
+    EXPECT_EQ(Counter.Ticks, 4) << "nothing once the flag is down";
 }
 
 TEST_F(TickTackThread, NoTickReachesATargetDestroyedOnceTheFlagIsDown) {
-    DeliveredTicks delivered;
-    auto counter = std::make_unique<TickCounter>();
-    TVokTickTackThread thread(counter.get());
-    StepPacer& pacer = *pacers.last;
-    thread.SetActiv(true);
-    pacer.AwaitStart();
-    pacer.Step();
-    pacer.Step(); // two ticks posted and not yet served
-    thread.SetActiv(false);
-    counter.reset();
-    pacer.Step();
-    pacer.Step();
+    DeliveredTicks Delivered;
+    auto Counter = std::make_unique<TickCounter>();
+    TVokTickTackThread Thread(Counter.get());
+    StepPacer& Pacer = *Pacers_.Last;
+    Thread.SetActiv(true);
+    Pacer.AwaitStart();
+    Pacer.Step();
+    Pacer.Step(); // two ticks posted and not yet served
+    Thread.SetActiv(false);
+    Counter.reset();
+    Pacer.Step();
+    Pacer.Step();
     Serve();
-    EXPECT_EQ(delivered.count, 0);
+    EXPECT_EQ(Delivered.Count, 0);
 }
 
 TEST_F(TickTackThread, DestroyingAnActiveThreadStopsItsTicks) {
-    DeliveredTicks delivered;
-    TickCounter counter;
+    DeliveredTicks Delivered;
+    TickCounter Counter;
     {
-        TVokTickTackThread thread(&counter);
-        thread.SetActiv(true);
-        pacers.last->AwaitStart();
-        pacers.last->Step();
-        pacers.last->Step();
+        TVokTickTackThread Thread(&Counter);
+        Thread.SetActiv(true);
+        Pacers_.Last->AwaitStart();
+        Pacers_.Last->Step();
+        Pacers_.Last->Step();
         Serve();
-        EXPECT_EQ(counter.ticks, 2);
+        EXPECT_EQ(Counter.Ticks, 2);
     } // stops the pacer and joins while the thread waits for its next turn
     Serve();
-    EXPECT_EQ(counter.ticks, 2);
-    EXPECT_EQ(delivered.count, 2);
+    EXPECT_EQ(Counter.Ticks, 2);
+    EXPECT_EQ(Delivered.Count, 2);
 }
 
 // With the default pacer the ticks come by themselves, to the main thread.
 TEST(TickTackThreadRealTime, TicksComeWithoutHelp) {
-    TickCounter counter;
-    TVokTickTackThread thread(&counter);
-    thread.SetActiv(true);
-    ASSERT_TRUE(WaitFor([&] { return counter.ticks >= 3; }, 10000));
-    EXPECT_FALSE(counter.offMainThread);
+    TickCounter Counter;
+    TVokTickTackThread Thread(&Counter);
+    Thread.SetActiv(true);
+    ASSERT_TRUE(WaitFor([&] { return Counter.Ticks >= 3; }, 10000));
+    EXPECT_FALSE(Counter.OffMainThread);
 }
 
 } // namespace

@@ -10,11 +10,11 @@ namespace kpv {
 
 // Serves the main thread's events until the condition holds or the time is up;
 // returns the condition's last value.
-inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs) return condition();
+inline bool WaitFor(const std::function<bool()>& Condition, int TimeoutMs) {
+    QElapsedTimer Clock;
+    Clock.start();
+    while (!Condition()) {
+        if (Clock.elapsed() > TimeoutMs) return Condition();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(5);
     }
@@ -22,8 +22,8 @@ inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
 }
 
 // Serves the main thread's events for the given time.
-inline void ServeEvents(int ms) {
-    WaitFor([] { return false; }, ms);
+inline void ServeEvents(int Ms) {
+    WaitFor([] { return false; }, Ms);
 }
 
 } // namespace kpv

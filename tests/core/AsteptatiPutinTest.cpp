@@ -12,10 +12,10 @@ namespace {
 
 class Recorder : public IAsteptatiPutin {
 public:
-    void Porneste(const std::string& mesaj) override { calls.push_back("Porneste " + mesaj); }
-    void Progres(const std::string& text) override { calls.push_back("Progres " + text); }
-    void Opreste() override { calls.push_back("Opreste"); }
-    std::vector<std::string> calls;
+    void Porneste(const std::string& Mesaj) override { Calls.push_back("Porneste " + Mesaj); }
+    void Progres(const std::string& Text) override { Calls.push_back("Progres " + Text); }
+    void Opreste() override { Calls.push_back("Opreste"); }
+    std::vector<std::string> Calls;
 };
 
 } // namespace
@@ -25,25 +25,25 @@ TEST(AsteptatiPutin, DoesNothingUntilAWindowIsInstalled) {
     AsteptatiPutin().Progres("Prima salvare");
     AsteptatiPutin().Opreste();
 
-    Recorder recorder;
-    SetAsteptatiPutin(&recorder);
+    Recorder R;
+    SetAsteptatiPutin(&R);
     AsteptatiPutin().Progres("x");
     SetAsteptatiPutin(nullptr);
     AsteptatiPutin().Progres("y");
-    EXPECT_EQ(recorder.calls, std::vector<std::string>{"Progres x"});
+    EXPECT_EQ(R.Calls, std::vector<std::string>{"Progres x"});
 }
 
 TEST(AsteptatiPutin, ScopeStopsAlsoWhenTheWorkFails) {
-    Recorder recorder;
-    SetAsteptatiPutin(&recorder);
+    Recorder R;
+    SetAsteptatiPutin(&R);
     try {
-        TAsteptatiPutinScope wait("Salvez datele");
-        wait.Progres("Prima salvare");
+        TAsteptatiPutinScope Wait("Salvez datele");
+        Wait.Progres("Prima salvare");
         throw std::runtime_error("esec");
     } catch (const std::runtime_error&) {
     }
     SetAsteptatiPutin(nullptr);
-    EXPECT_EQ(recorder.calls,
+    EXPECT_EQ(R.Calls,
               (std::vector<std::string>{"Porneste Salvez datele", "Progres Prima salvare", "Opreste"}));
 }
 

@@ -61,25 +61,25 @@ inline TUnitate& AdaugaUnitate(TBancaDeDate& Banca, const std::string& Cod, cons
 class BancaMica : public ::testing::Test {
 protected:
     void SetUp() override {
-        Unitate = &AdaugaUnitate(Banca, "0001", "Scoala");
-        Bilant = &CreeazaTabel(*Unitate, "BILANT", SablonBilant, "Bilant");
-        Banca.SetModificat(false);
+        Unitate_ = &AdaugaUnitate(Banca_, "0001", "Scoala");
+        Bilant_ = &CreeazaTabel(*Unitate_, "BILANT", SablonBilant_, "Bilant");
+        Banca_.SetModificat(false);
     }
 
-    TLinieDate& Linie(const std::string& Cod) { return *Bilant->Linii().Cauta(Cod); }
+    TLinieDate& Linie(const std::string& Cod) { return *Bilant_->Linii().Cauta(Cod); }
     // The cell now at a position of BILANT.
     TCelulaLa Celula(const std::string& Linie, const std::string& Coloana) {
-        return {this->Linie(Linie), Bilant->IndexColoana(Coloana)};
+        return {this->Linie(Linie), Bilant_->IndexColoana(Coloana)};
     }
     TValoareLa Valoare(const std::string& Linie, const std::string& Coloana) {
-        return {this->Linie(Linie), Bilant->IndexColoana(Coloana)};
+        return {this->Linie(Linie), Bilant_->IndexColoana(Coloana)};
     }
 
-    TSablonDeTest SablonBilant{{{"C1", "Sold"}, {"C2", "Rulaj"}},
+    TSablonDeTest SablonBilant_{{{"C1", "Sold"}, {"C2", "Rulaj"}},
                                {{"01", "Active"}, {"02", "Datorii"}, {"03", "Total"}}};
-    TBancaDeDate Banca;
-    TUnitate* Unitate = nullptr;
-    TTabelDate* Bilant = nullptr;
+    TBancaDeDate Banca_;
+    TUnitate* Unitate_ = nullptr;
+    TTabelDate* Bilant_ = nullptr;
 };
 
 } // namespace kpv

@@ -17,28 +17,28 @@ class BancaReferinte : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* Cod : {"0001", "0002", "0003"})
-            CreeazaTabel(AdaugaUnitate(Banca, Cod), "BILANT", SablonBilant, "Bilant");
-        AdaugaUnitate(Banca, "9001");
-        TUnitate& U1 = *Banca.Unitati().Cauta("0001");
-        CreeazaTabel(U1, "CH/02/5001", SablonCapitol);
-        CreeazaTabel(U1, "CH/02/5002", SablonCapitolScurt);
-        CreeazaTabel(U1, "CH/03/5001", SablonCapitol);
-        CreeazaTabel(U1, "RAND", SablonRand);
+            CreeazaTabel(AdaugaUnitate(Banca_, Cod), "BILANT", SablonBilant_, "Bilant");
+        AdaugaUnitate(Banca_, "9001");
+        TUnitate& U1 = *Banca_.Unitati().Cauta("0001");
+        CreeazaTabel(U1, "CH/02/5001", SablonCapitol_);
+        CreeazaTabel(U1, "CH/02/5002", SablonCapitolScurt_);
+        CreeazaTabel(U1, "CH/03/5001", SablonCapitol_);
+        CreeazaTabel(U1, "RAND", SablonRand_);
 
         std::int64_t Urmatoarea = 1;
-        for (TUnitate& U : Banca.Unitati())
+        for (TUnitate& U : Banca_.Unitati())
             for (TTabelDate& T : U.Tabele())
                 for (TLinieDate& L : T.Linii())
                     for (int C = 0; C < T.NumarColoane(); ++C)
                         L.SetValoareDirect(C, Bani::DinUnitati(Urmatoarea++));
-        Banca.SetModificat(false);
+        Banca_.SetModificat(false);
     }
 
     TLinieDate& Linie(const std::string& Unitate, const std::string& Tabel, const std::string& Linie) {
-        return *Banca.Unitati().Cauta(Unitate)->Tabele().Cauta(Tabel)->Linii().Cauta(Linie);
+        return *Banca_.Unitati().Cauta(Unitate)->Tabele().Cauta(Tabel)->Linii().Cauta(Linie);
     }
     int Coloana(const std::string& Unitate, const std::string& Tabel, const std::string& Coloana) {
-        return Banca.Unitati().Cauta(Unitate)->Tabele().Cauta(Tabel)->IndexColoana(Coloana);
+        return Banca_.Unitati().Cauta(Unitate)->Tabele().Cauta(Tabel)->IndexColoana(Coloana);
     }
     // The stored value at a position.
     TValoareLa Valoare(const std::string& Unitate, const std::string& Tabel, const std::string& Linie,
@@ -51,12 +51,12 @@ protected:
         return {this->Linie(Unitate, Tabel, Linie), this->Coloana(Unitate, Tabel, Coloana)};
     }
 
-    TSablonDeTest SablonBilant{{{"C1", "Sold"}, {"C2", "Rulaj"}},
+    TSablonDeTest SablonBilant_{{{"C1", "Sold"}, {"C2", "Rulaj"}},
                                {{"01", "Active"}, {"02", "Datorii"}, {"03", "Total"}}};
-    TSablonDeTest SablonCapitol{{{"C1", "Suma"}}, {{"01", "Venituri"}, {"99", "Total"}}};
-    TSablonDeTest SablonCapitolScurt{{{"C1", "Suma"}}, {{"01", "Venituri"}}};
-    TSablonDeTest SablonRand{{{"C1", "Suma"}}, {{"1", ""}, {"10", ""}, {"11", ""}, {"100", ""}, {"2", ""}}};
-    TBancaDeDate Banca;
+    TSablonDeTest SablonCapitol_{{{"C1", "Suma"}}, {{"01", "Venituri"}, {"99", "Total"}}};
+    TSablonDeTest SablonCapitolScurt_{{{"C1", "Suma"}}, {{"01", "Venituri"}}};
+    TSablonDeTest SablonRand_{{{"C1", "Suma"}}, {{"1", ""}, {"10", ""}, {"11", ""}, {"100", ""}, {"2", ""}}};
+    TBancaDeDate Banca_;
 };
 
 } // namespace kpv

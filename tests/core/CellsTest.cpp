@@ -83,7 +83,7 @@ class Celule : public BancaMica {
 protected:
     // A reference to a BILANT position, as the compiler resolves one.
     PCelulaDate Ref(const std::string& Linie, const std::string& Coloana) {
-        return std::make_shared<TCelulaDateBazaImpDyn>(&this->Linie(Linie), Bilant->IndexColoana(Coloana));
+        return std::make_shared<TCelulaDateBazaImpDyn>(&this->Linie(Linie), Bilant_->IndexColoana(Coloana));
     }
     PCelulaDate Bi(PCelulaDate A, const std::string& Operator, PCelulaDate B, const std::string& Nume = "F") {
         return std::make_shared<TCellDataBi>(std::move(A), Nume, Operator, std::move(B));
@@ -155,7 +155,7 @@ TEST_F(Celule, AStoredCellWritesIntoItsRowAndMarksTheBankModified) {
     C->SetValoare(12345);
     EXPECT_EQ(Valoare("02", "C2"), 12345);
     EXPECT_EQ(C->Valoare(), 12345);
-    EXPECT_TRUE(Banca.Modificat());
+    EXPECT_TRUE(Banca_.Modificat());
 
     EXPECT_FALSE(C->EsteMarcata());
     C->Marcheaza();
@@ -177,7 +177,7 @@ TEST_F(Celule, TheRoundingModeReadsRoundedAndRefusesWrites) {
     EXPECT_TRUE(C->EsteReadOnly());
     C->SetValoare(999);
     EXPECT_EQ(Valoare("01", "C1"), 125000);
-    EXPECT_FALSE(Banca.Modificat());
+    EXPECT_FALSE(Banca_.Modificat());
     // Through a reference, as every formula reads.
     EXPECT_EQ(Ref("01", "C1")->Valoare(), 120000);
     EXPECT_TRUE(Ref("01", "C1")->EsteReadOnly());
@@ -238,7 +238,7 @@ TEST_F(Celule, ACircularReferenceFailsOnEveryRead) {
         EXPECT_EQ(MesajLaCitire([&] { Ref("02", "C2")->Valoare(); }), "Referinta circulara");
         EXPECT_EQ(MesajLaCitire([&] { Celula("03", "C2")->Valoare(); }), "Referinta circulara");
     }
-    for (const TLinieDate& L : Bilant->Linii())
+    for (const TLinieDate& L : Bilant_->Linii())
         EXPECT_TRUE(L.NumarSloturi() == 2 && !L.InEvaluare(0) && !L.InEvaluare(1)) << L.Cod();
 
     // Another error clears the flags on its way out too.

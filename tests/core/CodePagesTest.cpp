@@ -11,11 +11,11 @@ namespace kpv {
 
 TEST(FormatNumberByCode, Layouts) {
     struct Case {
-        int32_t code;
-        int64_t value;
-        const char* text;
+        int32_t Code;
+        int64_t Value;
+        const char* Text;
     };
-    const Case cases[] = {
+    const Case Cases[] = {
         {0, 0, "0"},
         {0, 999, "999"},
         {0, 1000, "1.000"},
@@ -44,9 +44,9 @@ TEST(FormatNumberByCode, Layouts) {
         {422, 1234500, "123,45"},
         {422, 123456700, "12.345,67"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "code " << c.code << " value " << c.value);
-        EXPECT_EQ(FormatNumberByCode(c.code, c.value), c.text);
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(testing::Message() << "code " << C.Code << " value " << C.Value);
+        EXPECT_EQ(FormatNumberByCode(C.Code, C.Value), C.Text);
     }
 }
 
@@ -59,26 +59,26 @@ TEST(FormatNumberByCode, UnknownCodeIsRefused) {
 
 TEST(CodePage1250, RomanianLettersBothWays) {
     // ă â î ş ţ Ă Â Î Ş Ţ
-    const std::string ansi = "\xE3\xE2\xEE\xBA\xFE\xC3\xC2\xCE\xAA\xDE";
-    const std::string utf8 = "ăâîşţĂÂÎŞŢ";
-    EXPECT_EQ(AnsiToWideCP(ansi, kCodePage1250), utf8);
-    EXPECT_EQ(WideToAnsiCP(utf8, kCodePage1250), ansi);
+    const std::string Ansi = "\xE3\xE2\xEE\xBA\xFE\xC3\xC2\xCE\xAA\xDE";
+    const std::string Utf8 = "ăâîşţĂÂÎŞŢ";
+    EXPECT_EQ(AnsiToWideCP(Ansi, kCodePage1250), Utf8);
+    EXPECT_EQ(WideToAnsiCP(Utf8, kCodePage1250), Ansi);
 }
 
 TEST(CodePage1250, EveryByteSurvivesARoundTrip) {
-    std::string all;
-    for (int b = 0; b < 256; ++b)
-        all += static_cast<char>(b);
-    EXPECT_EQ(WideToAnsiCP(AnsiToWideCP(all, kCodePage1250), kCodePage1250), all);
+    std::string All;
+    for (int B = 0; B < 256; ++B)
+        All += static_cast<char>(B);
+    EXPECT_EQ(WideToAnsiCP(AnsiToWideCP(All, kCodePage1250), kCodePage1250), All);
 }
 
 TEST(CodePage1250, CharactersOutsideTheCodePage) {
     struct Case {
-        const char* name;
-        std::string utf8;
-        std::string ansi;
+        const char* Name;
+        std::string Utf8;
+        std::string Ansi;
     };
-    const Case cases[] = {
+    const Case Cases[] = {
         {"comma below becomes cedilla", "șțȘȚ", "\xBA\xFE\xAA\xDE"},
         {"euro sign and quotes", "€„”", "\x80\x84\x94"},
         {"letter outside the code page", "aŒb", "a?b"},
@@ -86,9 +86,9 @@ TEST(CodePage1250, CharactersOutsideTheCodePage) {
         {"malformed utf-8", std::string("x\xFFy"), "x?y"},
         {"plain ascii with a zero", std::string("a\0b", 3), std::string("a\0b", 3)},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(WideToAnsiCP(c.utf8, kCodePage1250), c.ansi);
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        EXPECT_EQ(WideToAnsiCP(C.Utf8, kCodePage1250), C.Ansi);
     }
 }
 
@@ -103,9 +103,9 @@ TEST(CodePage1250, Utf8CodePageAndUnknownCodePages) {
 // What decides whether a value read from a text file is UTF-8 or code page 1250.
 TEST(Utf8, WellFormedTextOnly) {
     const struct {
-        const char* text;
-        bool valid;
-    } cases[] = {
+        const char* Text;
+        bool Valid;
+    } Cases[] = {
         {"", true},
         {"Scoala", true},
         {"\xC8\x98" "coal\xC4\x83", true},       // Școală
@@ -118,8 +118,8 @@ TEST(Utf8, WellFormedTextOnly) {
         {"\xF4\x90\x80\x80", false},               // above U+10FFFF
         {"\x80", false},                            // a stray continuation byte
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(IsValidUtf8(c.text), c.valid) << c.text;
+    for (const auto& C : Cases)
+        EXPECT_EQ(IsValidUtf8(C.Text), C.Valid) << C.Text;
 }
 
 } // namespace kpv

@@ -5,11 +5,11 @@
 namespace kpv {
 
 namespace {
-void ExpectParts(TColor c, int r, int g, int b) {
-    const TRGBParts p = ColorToRGBParts(c);
-    EXPECT_EQ(p.Red, r);
-    EXPECT_EQ(p.Green, g);
-    EXPECT_EQ(p.Blue, b);
+void ExpectParts(TColor C, int R, int G, int B) {
+    const TRGBParts P = ColorToRGBParts(C);
+    EXPECT_EQ(P.Red, R);
+    EXPECT_EQ(P.Green, G);
+    EXPECT_EQ(P.Blue, B);
 }
 } // namespace
 
@@ -29,12 +29,12 @@ TEST(Colors, ValueKeepsBgrAndSystemColoursTurnIntoTheClassicScheme) {
 
 TEST(Colors, AdjustmentsStayWithinRange) {
     struct Case {
-        const char* name;
-        TColor (*adjust)(TColor);
-        TColor in;
-        int r, g, b;
+        const char* Name;
+        TColor (*Adjust)(TColor);
+        TColor In;
+        int R, G, B;
     };
-    const Case cases[] = {
+    const Case Cases[] = {
         {"DarkenRG10 of white", DarkenRG10, clWhite, 245, 245, 255},
         {"DarkenRG20", DarkenRG20, clWhite, 235, 235, 255},
         {"DarkenGB10", DarkenGB10, clWhite, 255, 245, 245},
@@ -46,56 +46,56 @@ TEST(Colors, AdjustmentsStayWithinRange) {
         {"DarkenRG20 of black stays black", DarkenRG20, clBlack, 0, 0, 0},
         {"system colour first turned into RGB", DarkenGB20, clBtnFace, 212, 188, 180},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ExpectParts(c.adjust(c.in), c.r, c.g, c.b);
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        ExpectParts(C.Adjust(C.In), C.R, C.G, C.B);
     }
     ExpectParts(ColorAdjust(-300, 300, 0, TColor::FromRGB(10, 10, 10)), 0, 255, 10);
 }
 
 TEST(Colors, HsvConversions) {
-    const TRGBParts grey = HSVToRGB(0.3, 0, 0.5);
-    EXPECT_EQ(grey.Red, 128);
-    EXPECT_EQ(grey.Green, 128);
-    EXPECT_EQ(grey.Blue, 128);
+    const TRGBParts Grey = HSVToRGB(0.3, 0, 0.5);
+    EXPECT_EQ(Grey.Red, 128);
+    EXPECT_EQ(Grey.Green, 128);
+    EXPECT_EQ(Grey.Blue, 128);
 
     struct Case {
-        int r, g, b;
-        double h, s, v;
+        int R, G, B;
+        double H, S, V;
     };
-    const Case cases[] = {
+    const Case Cases[] = {
         {255, 0, 0, 0, 1, 1},         {0, 255, 0, 1.0 / 3, 1, 1}, {0, 0, 255, 2.0 / 3, 1, 1},
         {255, 255, 0, 1.0 / 6, 1, 1}, {0, 0, 0, 0, 0, 0},         {255, 255, 255, 0, 0, 1},
         {255, 0, 255, 5.0 / 6, 1, 1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.r << "," << c.g << "," << c.b);
-        const THSV hsv = RGBToHSV(c.r, c.g, c.b);
-        EXPECT_NEAR(hsv.Hue, c.h, 1e-9);
-        EXPECT_NEAR(hsv.Saturation, c.s, 1e-9);
-        EXPECT_NEAR(hsv.Value, c.v, 1e-9);
-        const TRGBParts back = HSVToRGB(hsv.Hue, hsv.Saturation, hsv.Value);
-        EXPECT_EQ(back.Red, c.r);
-        EXPECT_EQ(back.Green, c.g);
-        EXPECT_EQ(back.Blue, c.b);
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(testing::Message() << C.R << "," << C.G << "," << C.B);
+        const THSV Hsv = RGBToHSV(C.R, C.G, C.B);
+        EXPECT_NEAR(Hsv.Hue, C.H, 1e-9);
+        EXPECT_NEAR(Hsv.Saturation, C.S, 1e-9);
+        EXPECT_NEAR(Hsv.Value, C.V, 1e-9);
+        const TRGBParts Back = HSVToRGB(Hsv.Hue, Hsv.Saturation, Hsv.Value);
+        EXPECT_EQ(Back.Red, C.R);
+        EXPECT_EQ(Back.Green, C.G);
+        EXPECT_EQ(Back.Blue, C.B);
     }
     // Hue 1 lands in the last sector: red again.
-    const TRGBParts wrap = HSVToRGB(1.0, 1, 1);
-    EXPECT_EQ(wrap.Red, 255);
-    EXPECT_EQ(wrap.Green, 0);
+    const TRGBParts Wrap = HSVToRGB(1.0, 1, 1);
+    EXPECT_EQ(Wrap.Red, 255);
+    EXPECT_EQ(Wrap.Green, 0);
 }
 
 TEST(Colors, GradientStopsShortOfTheEnd) {
-    const std::vector<TColor> g = ColorGradient(clBlack, clWhite, 4);
-    ASSERT_EQ(g.size(), 5u);
-    ExpectParts(g[0], 0, 0, 0);
-    ExpectParts(g[1], 51, 51, 51);
-    ExpectParts(g[4], 204, 204, 204); // 4/5 of the way, not the end colour
+    const std::vector<TColor> G = ColorGradient(clBlack, clWhite, 4);
+    ASSERT_EQ(G.size(), 5u);
+    ExpectParts(G[0], 0, 0, 0);
+    ExpectParts(G[1], 51, 51, 51);
+    ExpectParts(G[4], 204, 204, 204); // 4/5 of the way, not the end colour
     EXPECT_EQ(ColorGradient(clBlack, clWhite, 0).size(), 1u);
     EXPECT_TRUE(ColorGradient(clBlack, clWhite, -1).empty());
     // Towards the same colour every step is that colour.
-    for (const TColor c : ColorGradient(TColor::FromRGB(200, 100, 50), TColor::FromRGB(200, 100, 50), 9))
-        ExpectParts(c, 200, 100, 50);
+    for (const TColor C : ColorGradient(TColor::FromRGB(200, 100, 50), TColor::FromRGB(200, 100, 50), 9))
+        ExpectParts(C, 200, 100, 50);
 }
 
 } // namespace kpv

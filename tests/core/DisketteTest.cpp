@@ -24,22 +24,22 @@ namespace {
 class FakeDialogs : public IDialogService {
 public:
     struct Question {
-        std::string text;
-        TMessageKind kind;
-        unsigned buttons;
+        std::string Text;
+        TMessageKind Kind;
+        unsigned Buttons;
     };
 
-    int Ask(const std::string& text, TMessageKind kind, unsigned buttons) override {
-        asked.push_back({text, kind, buttons});
-        if (answers.empty())
+    int Ask(const std::string& Text, TMessageKind Kind, unsigned Buttons) override {
+        Asked.push_back({Text, Kind, Buttons});
+        if (Answers.empty())
             return ResultOk;
-        const int answer = answers.front();
-        answers.pop_front();
-        return answer;
+        const int Answer = Answers.front();
+        Answers.pop_front();
+        return Answer;
     }
 
-    std::deque<int> answers;
-    std::vector<Question> asked;
+    std::deque<int> Answers;
+    std::vector<Question> Asked;
 };
 
 const std::string kInsert = "Introduceti o discheta in unitate.";
@@ -57,144 +57,144 @@ const std::string kDefective =
 class Diskette : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(QDir(dir_.path()).mkdir("A"));
-        ASSERT_TRUE(QDir(dir_.path()).mkdir("tmp"));
-        SetTempDir(dir_.filePath("tmp").toStdString());
-        QFile f(dir_.filePath("Stat.kpv106"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(5000, 'k'));
+        ASSERT_TRUE(QDir(Dir_.path()).mkdir("A"));
+        ASSERT_TRUE(QDir(Dir_.path()).mkdir("tmp"));
+        SetTempDir(Dir_.filePath("tmp").toStdString());
+        QFile F(Dir_.filePath("Stat.kpv106"));
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write(QByteArray(5000, 'k'));
     }
     void TearDown() override { SetTempDir(""); }
 
-    std::string Source() const { return dir_.filePath("Stat.kpv106").toStdString(); }
-    std::string Destination() const { return dir_.filePath("A/Stat.kpv106").toStdString(); }
+    std::string Source() const { return Dir_.filePath("Stat.kpv106").toStdString(); }
+    std::string Destination() const { return Dir_.filePath("A/Stat.kpv106").toStdString(); }
     // A diskette message as shown: the text, then the line that names the folder.
-    std::string Shown(const std::string& text) const {
-        return text + "\r\nDischeta este dosarul \"" + dir_.filePath("A").toStdString() + "\".";
+    std::string Shown(const std::string& Text) const {
+        return Text + "\r\nDischeta este dosarul \"" + Dir_.filePath("A").toStdString() + "\".";
     }
-    bool ReadBackLeftBehind() const { return !QDir(dir_.filePath("tmp")).isEmpty(); }
+    bool ReadBackLeftBehind() const { return !QDir(Dir_.filePath("tmp")).isEmpty(); }
 
     // The diskette answers with the given states in turn, then ready.
-    TDisketteAccess States(std::deque<int> states) {
-        TDisketteAccess access;
-        access.State = [states]() mutable {
-            if (states.empty())
+    TDisketteAccess States(std::deque<int> Stari) {
+        TDisketteAccess Access;
+        Access.State = [Stari]() mutable {
+            if (Stari.empty())
                 return int(DisketteReady);
-            const int s = states.front();
-            states.pop_front();
-            return s;
+            const int S = Stari.front();
+            Stari.pop_front();
+            return S;
         };
-        return access;
+        return Access;
     }
 
-    QByteArray Read(const std::string& path) const {
-        QFile f(QString::fromStdString(path));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    QByteArray Read(const std::string& Path) const {
+        QFile F(QString::fromStdString(Path));
+        return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray("<missing>");
     }
 
-    QTemporaryDir dir_;
-    FakeDialogs dialogs_;
+    QTemporaryDir Dir_;
+    FakeDialogs Dialogs_;
 };
 
 } // namespace
 
 TEST_F(Diskette, CopiesAndVerifies) {
-    CopyFileToDiskette(Source(), Destination(), dialogs_, States({}));
+    CopyFileToDiskette(Source(), Destination(), Dialogs_, States({}));
     EXPECT_EQ(Read(Destination()), Read(Source()));
-    ASSERT_EQ(dialogs_.asked.size(), 2u);
-    EXPECT_EQ(dialogs_.asked[0].text, Shown(kInsert));
-    EXPECT_EQ(dialogs_.asked[0].kind, TMessageKind::Information);
-    EXPECT_EQ(dialogs_.asked[0].buttons, unsigned(ButtonOk | ButtonCancel));
-    EXPECT_EQ(dialogs_.asked[1].text, Shown(kSuccess));
-    EXPECT_EQ(dialogs_.asked[1].buttons, unsigned(ButtonOk));
+    ASSERT_EQ(Dialogs_.Asked.size(), 2u);
+    EXPECT_EQ(Dialogs_.Asked[0].Text, Shown(kInsert));
+    EXPECT_EQ(Dialogs_.Asked[0].Kind, TMessageKind::Information);
+    EXPECT_EQ(Dialogs_.Asked[0].Buttons, unsigned(ButtonOk | ButtonCancel));
+    EXPECT_EQ(Dialogs_.Asked[1].Text, Shown(kSuccess));
+    EXPECT_EQ(Dialogs_.Asked[1].Buttons, unsigned(ButtonOk));
     EXPECT_FALSE(ReadBackLeftBehind());
 }
 
 TEST_F(Diskette, ReplacesAnOldCopy) {
-    QFile old(QString::fromStdString(Destination()));
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old statement, longer than nothing");
-    old.close();
-    CopyFileToDiskette(Source(), Destination(), dialogs_, States({}));
+    QFile Old(QString::fromStdString(Destination()));
+    ASSERT_TRUE(Old.open(QIODevice::WriteOnly));
+    Old.write("old statement, longer than nothing");
+    Old.close();
+    CopyFileToDiskette(Source(), Destination(), Dialogs_, States({}));
     EXPECT_EQ(Read(Destination()), Read(Source()));
 }
 
 TEST_F(Diskette, WaitsForAReadyDisketteOrStopsOnCancel) {
     struct Case {
-        const char* name;
-        std::deque<int> states;
-        std::deque<int> answers;
-        std::vector<std::string> questions;
-        bool copied;
+        const char* Name;
+        std::deque<int> States;
+        std::deque<int> Answers;
+        std::vector<std::string> Questions;
+        bool Copied;
     };
-    const Case cases[] = {
+    const Case Cases[] = {
         {"cancel at the start", {}, {ResultCancel}, {kInsert}, false},
         {"absent, then inserted", {DisketteAbsent}, {ResultOk, ResultOk}, {kInsert, kNoDiskette, kSuccess}, true},
         {"damaged, then replaced", {DisketteDamaged, DisketteAbsent}, {}, {kInsert, kDamaged, kNoDiskette, kSuccess}, true},
         {"absent, then cancel", {DisketteAbsent}, {ResultOk, ResultCancel}, {kInsert, kNoDiskette}, false},
         {"damaged, then cancel", {DisketteDamaged}, {ResultOk, ResultNo}, {kInsert, kDamaged}, false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
         QFile::remove(QString::fromStdString(Destination()));
-        FakeDialogs dialogs;
-        dialogs.answers = c.answers;
-        CopyFileToDiskette(Source(), Destination(), dialogs, States(c.states));
-        std::vector<std::string> questions;
-        for (const auto& q : dialogs.asked)
-            questions.push_back(q.text);
-        std::vector<std::string> expected;
-        for (const std::string& q : c.questions)
-            expected.push_back(Shown(q));
-        EXPECT_EQ(questions, expected);
-        EXPECT_EQ(QFileInfo::exists(QString::fromStdString(Destination())), c.copied);
+        FakeDialogs Dialogs;
+        Dialogs.Answers = C.Answers;
+        CopyFileToDiskette(Source(), Destination(), Dialogs, States(C.States));
+        std::vector<std::string> Asked;
+        for (const auto& Q : Dialogs.Asked)
+            Asked.push_back(Q.Text);
+        std::vector<std::string> Expected;
+        for (const std::string& Q : C.Questions)
+            Expected.push_back(Shown(Q));
+        EXPECT_EQ(Asked, Expected);
+        EXPECT_EQ(QFileInfo::exists(QString::fromStdString(Destination())), C.Copied);
     }
 }
 
 TEST_F(Diskette, MissingSource) {
-    const std::string Lipsa = dir_.filePath("none.kpv106").toStdString();
-    EXPECT_THROW_MESAJ(CopyFileToDiskette(Lipsa, Destination(), dialogs_, States({})), std::runtime_error,
+    const std::string Lipsa = Dir_.filePath("none.kpv106").toStdString();
+    EXPECT_THROW_MESAJ(CopyFileToDiskette(Lipsa, Destination(), Dialogs_, States({})), std::runtime_error,
                        "Fisierul " + Lipsa + " nu exista!");
 }
 
 TEST_F(Diskette, CopyThatReadsBackDifferentFailsAndLeavesNoTemporaryFile) {
-    TDisketteAccess access = States({});
-    access.Copy = [this](const std::string& from, const std::string& to) {
-        CopyFileRaw(from, to);
-        if (to == Destination()) { // the diskette spoils one byte
-            QFile f(QString::fromStdString(to));
-            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-            f.seek(2500);
-            f.write("X");
+    TDisketteAccess Access = States({});
+    Access.Copy = [this](const std::string& From, const std::string& To) {
+        CopyFileRaw(From, To);
+        if (To == Destination()) { // the diskette spoils one byte
+            QFile F(QString::fromStdString(To));
+            ASSERT_TRUE(F.open(QIODevice::ReadWrite));
+            F.seek(2500);
+            F.write("X");
         }
     };
-    EXPECT_THROW_MESAJ(CopyFileToDiskette(Source(), Destination(), dialogs_, access), std::runtime_error,
+    EXPECT_THROW_MESAJ(CopyFileToDiskette(Source(), Destination(), Dialogs_, Access), std::runtime_error,
                        Shown(kDefective));
     EXPECT_FALSE(ReadBackLeftBehind());
 }
 
 TEST_F(Diskette, ShortCopyFails) {
-    TDisketteAccess access = States({});
-    access.Copy = [this](const std::string& from, const std::string& to) {
-        CopyFileRaw(from, to);
-        if (to == Destination())
-            QFile::resize(QString::fromStdString(to), 100);
+    TDisketteAccess Access = States({});
+    Access.Copy = [this](const std::string& From, const std::string& To) {
+        CopyFileRaw(From, To);
+        if (To == Destination())
+            QFile::resize(QString::fromStdString(To), 100);
     };
-    EXPECT_THROW(CopyFileToDiskette(Source(), Destination(), dialogs_, access), std::runtime_error);
+    EXPECT_THROW(CopyFileToDiskette(Source(), Destination(), Dialogs_, Access), std::runtime_error);
     EXPECT_FALSE(ReadBackLeftBehind());
 }
 
 TEST_F(Diskette, UnwritableDisketteIsReportedAsWriteProtected) {
     for (const bool leaveNothing : {true, false}) {
         SCOPED_TRACE(leaveNothing ? "copy refused" : "copy left no file");
-        TDisketteAccess access = States({});
-        access.Copy = [this, leaveNothing](const std::string& from, const std::string& to) {
-            if (to != Destination())
-                return CopyFileRaw(from, to);
+        TDisketteAccess Access = States({});
+        Access.Copy = [this, leaveNothing](const std::string& From, const std::string& To) {
+            if (To != Destination())
+                return CopyFileRaw(From, To);
             if (leaveNothing)
-                throw TDestinationError("Nu pot crea " + to);
+                throw TDestinationError("Nu pot crea " + To);
         };
-        EXPECT_THROW_MESAJ(CopyFileToDiskette(Source(), Destination(), dialogs_, access), std::runtime_error,
+        EXPECT_THROW_MESAJ(CopyFileToDiskette(Source(), Destination(), Dialogs_, Access), std::runtime_error,
                            Shown(kProtected));
         EXPECT_FALSE(ReadBackLeftBehind());
     }
@@ -202,61 +202,61 @@ TEST_F(Diskette, UnwritableDisketteIsReportedAsWriteProtected) {
 
 TEST_F(Diskette, OldCopyThatCannotBeDeletedEndsWithAnErrorMessage) {
     // A folder of the statement's name cannot be deleted as a file.
-    ASSERT_TRUE(QDir(dir_.filePath("A")).mkdir("Stat.kpv106"));
-    CopyFileToDiskette(Source(), Destination(), dialogs_, States({}));
-    ASSERT_EQ(dialogs_.asked.size(), 2u);
-    EXPECT_EQ(dialogs_.asked[1].text,
+    ASSERT_TRUE(QDir(Dir_.filePath("A")).mkdir("Stat.kpv106"));
+    CopyFileToDiskette(Source(), Destination(), Dialogs_, States({}));
+    ASSERT_EQ(Dialogs_.Asked.size(), 2u);
+    EXPECT_EQ(Dialogs_.Asked[1].Text,
               Shown("Nu pot sterge fisierul " + Destination() + ". Discheta este protejata la scriere."));
-    EXPECT_EQ(dialogs_.asked[1].kind, TMessageKind::Error);
+    EXPECT_EQ(Dialogs_.Asked[1].Kind, TMessageKind::Error);
 }
 
 TEST_F(Diskette, StatementOpenedFromTheDisketteIsKept) {
     ASSERT_TRUE(QFile::copy(QString::fromStdString(Source()), QString::fromStdString(Destination())));
-    const QByteArray before = Read(Destination());
-    CopyFileToDiskette(Destination(), Destination(), dialogs_, States({}));
-    EXPECT_EQ(Read(Destination()), before);
-    EXPECT_EQ(dialogs_.asked.back().text, Shown(kSuccess));
+    const QByteArray Before = Read(Destination());
+    CopyFileToDiskette(Destination(), Destination(), Dialogs_, States({}));
+    EXPECT_EQ(Read(Destination()), Before);
+    EXPECT_EQ(Dialogs_.Asked.back().Text, Shown(kSuccess));
 }
 
 // The default diskette folder "A" in the data folder swapped for a link: the copy is
 // refused before anything is deleted or written, and the file in the link's target stays.
 TEST_F(Diskette, ALinkPlantedAtTheDefaultFolderLeavesItsTargetAlone) {
-    QTemporaryDir outside;
-    QFile victim(outside.filePath("Stat.kpv106"));
-    ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
-    victim.write("al altcuiva");
-    victim.close();
-    ASSERT_TRUE(QDir(dir_.path()).rmdir("A"));
-    ASSERT_TRUE(QFile::link(outside.path(), dir_.filePath("A")));
-    SetProgramDir(dir_.path().toStdString()); // the data folder
-    EXPECT_THROW_MESAJ(CopyFileToDiskette(Source(), Destination(), dialogs_, States({})), std::runtime_error,
+    QTemporaryDir Outside;
+    QFile Victim(Outside.filePath("Stat.kpv106"));
+    ASSERT_TRUE(Victim.open(QIODevice::WriteOnly));
+    Victim.write("al altcuiva");
+    Victim.close();
+    ASSERT_TRUE(QDir(Dir_.path()).rmdir("A"));
+    ASSERT_TRUE(QFile::link(Outside.path(), Dir_.filePath("A")));
+    SetProgramDir(Dir_.path().toStdString()); // the data folder
+    EXPECT_THROW_MESAJ(CopyFileToDiskette(Source(), Destination(), Dialogs_, States({})), std::runtime_error,
                        ::testing::HasSubstr("legatura simbolica"));
     SetProgramDir({});
-    EXPECT_EQ(Read(outside.filePath("Stat.kpv106").toStdString()), "al altcuiva");
-    EXPECT_EQ(QDir(outside.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+    EXPECT_EQ(Read(Outside.filePath("Stat.kpv106").toStdString()), "al altcuiva");
+    EXPECT_EQ(QDir(Outside.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
               QStringList{"Stat.kpv106"});
 }
 
 TEST(DisketteState, FromTheFolder) {
-    QTemporaryDir dir;
-    QFile plain(dir.filePath("plain"));
-    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-    plain.close();
-    ASSERT_TRUE(QDir(dir.path()).mkdir("A"));
-    EXPECT_EQ(DisketteState(dir.filePath("A").toStdString()), DisketteReady);
-    EXPECT_EQ(DisketteState(dir.filePath("missing").toStdString()), DisketteAbsent);
-    EXPECT_EQ(DisketteState(dir.filePath("plain").toStdString()), DisketteDamaged);
+    QTemporaryDir Dir;
+    QFile Plain(Dir.filePath("plain"));
+    ASSERT_TRUE(Plain.open(QIODevice::WriteOnly));
+    Plain.close();
+    ASSERT_TRUE(QDir(Dir.path()).mkdir("A"));
+    EXPECT_EQ(DisketteState(Dir.filePath("A").toStdString()), DisketteReady);
+    EXPECT_EQ(DisketteState(Dir.filePath("missing").toStdString()), DisketteAbsent);
+    EXPECT_EQ(DisketteState(Dir.filePath("plain").toStdString()), DisketteDamaged);
 }
 
 TEST(DisketteFolder, FromTheSettingOrBesideTheData) {
-    QTemporaryDir dir;
+    QTemporaryDir Dir;
     QCoreApplication::setOrganizationName("kpv-test");
     QCoreApplication::setApplicationName("DisketteTest");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath("settings"));
-    QSettings().setValue("diskette/path", dir.filePath("floppy/"));
-    EXPECT_EQ(DisketteFolder(), dir.filePath("floppy").toStdString());
-    QSettings().setValue("diskette/path", dir.path() + "//media/./floppy");
-    EXPECT_EQ(DisketteFolder(), dir.filePath("media/floppy").toStdString());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Dir.filePath("settings"));
+    QSettings().setValue("diskette/path", Dir.filePath("floppy/"));
+    EXPECT_EQ(DisketteFolder(), Dir.filePath("floppy").toStdString());
+    QSettings().setValue("diskette/path", Dir.path() + "//media/./floppy");
+    EXPECT_EQ(DisketteFolder(), Dir.filePath("media/floppy").toStdString());
     QSettings().remove("diskette/path");
     EXPECT_EQ(QFileInfo(QString::fromStdString(DisketteFolder())).fileName(), "A");
 }

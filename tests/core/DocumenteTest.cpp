@@ -126,7 +126,7 @@ void ExpectFormatEgal(const TSpecificatiiFormatDXB& A, const TSpecificatiiFormat
 
 TEST(DocumentDXB, AVersion2DocumentReadsEveryField) {
     const auto Sursa = DocumentDeProba();
-    const TDocumentFormatDXB& Scris_ = *Sursa;
+    const TDocumentFormatDXB& S = *Sursa;
     TDocumentFormatDXB D;
     Citeste(D, Scris(Sursa));
     EXPECT_EQ(D.Header.Nume, "CE C 02 - varianta");
@@ -139,14 +139,14 @@ TEST(DocumentDXB, AVersion2DocumentReadsEveryField) {
     EXPECT_EQ(D.Coloane.Coloana(1).Titlu, "Suma \xC8\x99i rest");
     EXPECT_EQ(D.Coloane.Coloana(1).Latime, 90000);
     for (int I = 0; I < 2; ++I)
-        ExpectFormatEgal(D.Coloane.Coloana(I).Format, Scris_.Coloane.Coloana(I).Format);
+        ExpectFormatEgal(D.Coloane.Coloana(I).Format, S.Coloane.Coloana(I).Format);
     ASSERT_EQ(D.Linii.Count(), 2);
     const TLinieDXB& L = D.Linii.Linie(1);
     EXPECT_EQ(L.Cod, "02");
     EXPECT_EQ(L.CodLinie, "r02");
     EXPECT_TRUE(L.AfiseazaMereu);
     EXPECT_FALSE(D.Linii.Linie(0).AfiseazaMereu);
-    ExpectFormatEgal(L.Format, Scris_.Linii.Linie(1).Format);
+    ExpectFormatEgal(L.Format, S.Linii.Linie(1).Format);
     ASSERT_EQ(L.Celule.Count(), 2);
     EXPECT_EQ(L.Celule.Celula(0).Text, "Linia 02");
     EXPECT_EQ(L.Celule.Celula(1).Formula, "!1+{%codlinie%/2@X@.}");

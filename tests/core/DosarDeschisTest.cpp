@@ -29,12 +29,12 @@ namespace {
 class DosarDeschis : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(Radacina.isValid());
-        ASSERT_TRUE(Strain.isValid());
-        Scrie(Strain.filePath("victima.txt"), "al altcuiva");
-        QDir().mkpath(Radacina.filePath("baza"));
+        ASSERT_TRUE(Radacina_.isValid());
+        ASSERT_TRUE(Strain_.isValid());
+        Scrie(Strain_.filePath("victima.txt"), "al altcuiva");
+        QDir().mkpath(Radacina_.filePath("baza"));
     }
-    std::string Cale(const QString& Relativ) const { return Radacina.filePath(Relativ).toStdString(); }
+    std::string Cale(const QString& Relativ) const { return Radacina_.filePath(Relativ).toStdString(); }
     static void Scrie(const QString& Cale, const QByteArray& Date) {
         QDir().mkpath(QFileInfo(Cale).path());
         QFile F(Cale);
@@ -46,21 +46,21 @@ protected:
         return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray("<lipsa>");
     }
     void Legatura(const QString& Tinta, const QString& Relativ) {
-        ASSERT_TRUE(QFile::link(Tinta, Radacina.filePath(Relativ))) << Relativ.toStdString();
+        ASSERT_TRUE(QFile::link(Tinta, Radacina_.filePath(Relativ))) << Relativ.toStdString();
     }
     // The folder outside holds exactly what it held at the start.
     void StrainulNeatins() const {
-        EXPECT_EQ(QDir(Strain.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        EXPECT_EQ(QDir(Strain_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                   QStringList{"victima.txt"});
-        EXPECT_EQ(Citeste(Strain.filePath("victima.txt")), "al altcuiva");
+        EXPECT_EQ(Citeste(Strain_.filePath("victima.txt")), "al altcuiva");
     }
 
-    QTemporaryDir Radacina;
-    QTemporaryDir Strain;
+    QTemporaryDir Radacina_;
+    QTemporaryDir Strain_;
 };
 
 TEST_F(DosarDeschis, ALinkAtAComponentIsRefusedEvenWhenMissingFoldersAreMade) {
-    Legatura(Strain.path(), "baza/legat");
+    Legatura(Strain_.path(), "baza/legat");
     for (const TCreare Creare : {TCreare::Nu, TCreare::Da}) {
         for (const char* Relativ : {"legat", "legat/sub", "nou/../legat"}) {
             EXPECT_THROW_MESAJ(TDosarDeschis(Cale("baza"), Relativ, Creare), EroareDosar,
@@ -68,9 +68,9 @@ TEST_F(DosarDeschis, ALinkAtAComponentIsRefusedEvenWhenMissingFoldersAreMade) {
         }
     }
     StrainulNeatins();
-    EXPECT_FALSE(QFileInfo::exists(Radacina.filePath("baza/nou"))) << "a \"..\" is refused before anything is made";
+    EXPECT_FALSE(QFileInfo::exists(Radacina_.filePath("baza/nou"))) << "a \"..\" is refused before anything is made";
 
-    Scrie(Radacina.filePath("baza/fisier"), "x");
+    Scrie(Radacina_.filePath("baza/fisier"), "x");
     EXPECT_THROW(TDosarDeschis(Cale("baza"), "fisier"), EroareDosar);
     const TDosarDeschis Nou(Cale("baza"), "a/b", TCreare::Da, 0700);
     EXPECT_EQ(Nou.Cale(), Cale("baza/a/b"));
@@ -80,10 +80,10 @@ TEST_F(DosarDeschis, ALinkAtAComponentIsRefusedEvenWhenMissingFoldersAreMade) {
 TEST_F(DosarDeschis, ALinkAtANameIsDeletedOrReplacedItselfNeverItsTarget) {
     const TDosarDeschis Baza(Cale("baza") + "/");
     EXPECT_EQ(Baza.Cale(), Cale("baza"));
-    Legatura(Strain.filePath("victima.txt"), "baza/a.txt");
-    Legatura(Strain.filePath("victima.txt"), "baza/b.txt");
-    Legatura(Strain.filePath("victima.txt"), "baza/c.txt");
-    Legatura(Strain.path(), "baza/d");
+    Legatura(Strain_.filePath("victima.txt"), "baza/a.txt");
+    Legatura(Strain_.filePath("victima.txt"), "baza/b.txt");
+    Legatura(Strain_.filePath("victima.txt"), "baza/c.txt");
+    Legatura(Strain_.path(), "baza/d");
     EXPECT_EQ(Baza.Tip("a.txt"), TTip::Legatura);
     EXPECT_EQ(Baza.Tip("d"), TTip::Legatura);
 
@@ -91,7 +91,7 @@ TEST_F(DosarDeschis, ALinkAtANameIsDeletedOrReplacedItselfNeverItsTarget) {
     EXPECT_EQ(Baza.Tip("a.txt"), TTip::Lipsa);
     Baza.ScrieFisier("b.txt", "nou");
     EXPECT_EQ(Baza.Tip("b.txt"), TTip::Fisier);
-    EXPECT_EQ(Citeste(Radacina.filePath("baza/b.txt")), "nou");
+    EXPECT_EQ(Citeste(Radacina_.filePath("baza/b.txt")), "nou");
     EXPECT_THROW(Baza.CreeazaFisier("c.txt"), EroareDosar);
     EXPECT_THROW(Baza.CitesteFisier("c.txt"), EroareDosar);
     Baza.StergeArbore("d");
@@ -129,12 +129,12 @@ TEST_F(DosarDeschis, AWholeFileReplacesTheOldOneKeepingItsRights) {
 }
 
 TEST_F(DosarDeschis, ATreeIsDeletedWithoutFollowingItsLinks) {
-    Scrie(Radacina.filePath("baza/arbore/a.txt"), "a");
-    Scrie(Radacina.filePath("baza/arbore/sub/b.txt"), "b");
-    Legatura(Strain.path(), "baza/arbore/sub/dosar-strain");
-    Legatura(Strain.filePath("victima.txt"), "baza/arbore/fisier-strain");
+    Scrie(Radacina_.filePath("baza/arbore/a.txt"), "a");
+    Scrie(Radacina_.filePath("baza/arbore/sub/b.txt"), "b");
+    Legatura(Strain_.path(), "baza/arbore/sub/dosar-strain");
+    Legatura(Strain_.filePath("victima.txt"), "baza/arbore/fisier-strain");
     TDosarDeschis(Cale("baza")).StergeArbore("arbore");
-    EXPECT_FALSE(QFileInfo::exists(Radacina.filePath("baza/arbore")));
+    EXPECT_FALSE(QFileInfo::exists(Radacina_.filePath("baza/arbore")));
     StrainulNeatins();
 }
 
@@ -144,7 +144,7 @@ TEST_F(DosarDeschis, PrivateMeansThisUsersAndNoOneElses) {
     EXPECT_FALSE(Baza.EstePrivat());
     Baza.FaPrivat();
     EXPECT_TRUE(Baza.EstePrivat());
-    EXPECT_EQ(QFileInfo(Radacina.filePath("baza")).permissions() &
+    EXPECT_EQ(QFileInfo(Radacina_.filePath("baza")).permissions() &
                   (QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther),
               0);
 }
@@ -154,10 +154,10 @@ TEST_F(DosarDeschis, PrivateMeansThisUsersAndNoOneElses) {
 TEST_F(DosarDeschis, TheProgramsFoldersFollowNoLinkBelowThem) {
     SetProgramDir(Cale("date"));
     SetTempDir(Cale("temp"));
-    QDir().mkpath(Radacina.filePath("date"));
-    Legatura(Strain.path(), "date/DateCentralizare");
-    Legatura(Strain.path(), "temp/UpdateLumoKPV200601");
-    Legatura(Strain.path(), "ales");
+    QDir().mkpath(Radacina_.filePath("date"));
+    Legatura(Strain_.path(), "date/DateCentralizare");
+    Legatura(Strain_.path(), "temp/UpdateLumoKPV200601");
+    Legatura(Strain_.path(), "ales");
 
     EXPECT_TRUE(InDosareleProgramului(Cale("date/x")));
     EXPECT_TRUE(InDosareleProgramului(Cale("temp//y/")));
@@ -172,7 +172,7 @@ TEST_F(DosarDeschis, TheProgramsFoldersFollowNoLinkBelowThem) {
     // The file helpers work through such a folder: nothing happens through the link.
     EXPECT_FALSE(DeleteFileForced(Cale("date/DateCentralizare/victima.txt")));
     DeleteFolderTree(Cale("temp/UpdateLumoKPV200601/victima.txt"));
-    Scrie(Radacina.filePath("sursa.txt"), "sursa");
+    Scrie(Radacina_.filePath("sursa.txt"), "sursa");
     EXPECT_THROW(CopyFileRaw(Cale("sursa.txt"), Cale("date/DateCentralizare/victima.txt")), TDestinationError);
     StrainulNeatins();
 
@@ -185,8 +185,8 @@ TEST_F(DosarDeschis, TheProgramsFoldersFollowNoLinkBelowThem) {
 TEST_F(DosarDeschis, TheTemporaryFolderSwappedForALinkIsGivenUp) {
     SetTempDir(Cale("temp"));
     EXPECT_EQ(GetTempDir(), Cale("temp") + "/");
-    ASSERT_TRUE(QDir().rename(Radacina.filePath("temp"), Radacina.filePath("temp-vechi")));
-    Legatura(Strain.path(), "temp");
+    ASSERT_TRUE(QDir().rename(Radacina_.filePath("temp"), Radacina_.filePath("temp-vechi")));
+    Legatura(Strain_.path(), "temp");
     const std::string Nou = GetTempDir();
     EXPECT_NE(Nou, Cale("temp") + "/");
     EXPECT_FALSE(QFileInfo(QString::fromStdString(Nou)).isSymLink());

@@ -16,84 +16,84 @@ namespace {
 // op(<left> <operator> <right>).
 std::string Text(const TElementReferinta& Element)
 {
-    if (const auto* semn = dynamic_cast<const TSemnGrafic*>(&Element))
-        return semn->Text;
-    if (const auto* pointer = dynamic_cast<const TPointerCelula*>(&Element)) {
-        const auto& celula = *pointer->Celula;
-        return pointer->Semn + "[" + (celula.EsteCelulaStocata() ? celula.TextReferinta() : "<" + celula.Descriere() + ">") + "]";
+    if (const auto* Semn = dynamic_cast<const TSemnGrafic*>(&Element))
+        return Semn->Text;
+    if (const auto* Pointer = dynamic_cast<const TPointerCelula*>(&Element)) {
+        const auto& Celula = *Pointer->Celula;
+        return Pointer->Semn + "[" + (Celula.EsteCelulaStocata() ? Celula.TextReferinta() : "<" + Celula.Descriere() + ">") + "]";
     }
-    if (const auto* serie = dynamic_cast<const TSerieSuma*>(&Element)) {
-        std::string text = "{";
-        for (int i = 0; i < serie->Numar(); ++i)
-            text += (i ? " " : "") + Text(serie->Element(i));
-        return text + "}";
+    if (const auto* Serie = dynamic_cast<const TSerieSuma*>(&Element)) {
+        std::string T = "{";
+        for (int I = 0; I < Serie->Numar(); ++I)
+            T += (I ? " " : "") + Text(Serie->Element(I));
+        return T + "}";
     }
-    const auto& operatie = dynamic_cast<const TOperatiuneBinara&>(Element);
-    return "op(" + Text(*operatie.Stanga) + " " + operatie.Operator + " " + Text(*operatie.Dreapta) + ")";
+    const auto& Operatie = dynamic_cast<const TOperatiuneBinara&>(Element);
+    return "op(" + Text(*Operatie.Stanga) + " " + Operatie.Operator + " " + Text(*Operatie.Dreapta) + ")";
 }
 
 std::vector<std::string> Texte(const TListaReferinta& Lista)
 {
-    std::vector<std::string> texte;
-    for (int i = 0; i < Lista.Numar(); ++i)
-        texte.push_back(Text(Lista.Element(i)));
-    return texte;
+    std::vector<std::string> T;
+    for (int I = 0; I < Lista.Numar(); ++I)
+        T.push_back(Text(Lista.Element(I)));
+    return T;
 }
 
 using Texte_ = std::vector<std::string>;
 
 class ExplicatieFormula : public BancaReferinte {
 protected:
-    PCelulaDate Compileaza(const std::string& Text) { return Banca.CompileazaExpresie(Text, "Formula", false); }
+    PCelulaDate Compileaza(const std::string& Text) { return Banca_.CompileazaExpresie(Text, "Formula", false); }
 };
 
 TEST_F(ExplicatieFormula, CompiledFormulasExplainedAndNormalised)
 {
-    const std::string a = "{01/c1@bilant@0001}", b = "{02/c1@bilant@0001}", c = "{03/c1@bilant@0001}";
+    const std::string Prima = "{01/c1@bilant@0001}", ADoua = "{02/c1@bilant@0001}", C = "{03/c1@bilant@0001}";
     const std::string A = "[01/C1@BILANT@0001]", B = "[02/C1@BILANT@0001]";
     const struct {
         std::string Formula;
         int Adancime;
         Texte_ Explicatie;
         Texte_ Normalizata;
-    } cazuri[] = {
-        {a, 0, {A}, {A}},
-        {a + "+" + b + "-" + c, 0, {"+ " + A, "+ " + B, "- [03/C1@BILANT@0001]"},
+    } Cazuri[] = {
+        {Prima, 0, {A}, {A}},
+        {Prima + "+" + ADoua + "-" + C, 0, {"+ " + A, "+ " + B, "- [03/C1@BILANT@0001]"},
          {"+ " + A, "+ " + B, "- [03/C1@BILANT@0001]"}},
-        {"2*" + a, 0, {"op(2 * " + A + ")"}, {"(", "2", "*", A, ")"}},
-        {a + "*" + b, 0, {"op(" + A + " * " + B + ")"}, {"(", A, "*", B, ")"}},
+        {"2*" + Prima, 0, {"op(2 * " + A + ")"}, {"(", "2", "*", A, ")"}},
+        {Prima + "*" + ADoua, 0, {"op(" + A + " * " + B + ")"}, {"(", A, "*", B, ")"}},
         // A product of a sum: the sum gives several elements, so the operands go inline.
-        {"(" + a + "+" + b + ")*3", 0, {"(", "+ " + A, "+ " + B, "*", "3", ")"},
+        {"(" + Prima + "+" + ADoua + ")*3", 0, {"(", "+ " + A, "+ " + B, "*", "3", ")"},
          {"(", "+ " + A, "+ " + B, "*", "3", ")"}},
         {"{1?/c1@rand@0001}", 0, {"[10/C1@RAND@0001]", "[11/C1@RAND@0001]", "[100/C1@RAND@0001]"},
          {"[10/C1@RAND@0001]", "[11/C1@RAND@0001]", "[100/C1@RAND@0001]"}},
         {"{01/c1@xyz*@0001}", 0, {"0"}, {"0"}},
-        {"sold_debitor(" + a + "," + b + ")", 0, {"func", "(", A, ",", B, ")"}, {"func", "(", A, ",", B, ")"}},
-        {"sold_debitor(" + a + "," + b + ")", 2, {}, {}},
+        {"sold_debitor(" + Prima + "," + ADoua + ")", 0, {"func", "(", A, ",", B, ")"}, {"func", "(", A, ",", B, ")"}},
+        {"sold_debitor(" + Prima + "," + ADoua + ")", 2, {}, {}},
         {"'abc'", 0, {"abc"}, {"abc"}},
         // Three levels deep, maximum 2: a pointer to the node reached at depth 2.
-        {"-(-(-" + a + "))", 0, {"-", "-", "[<>]"}, {"-", "-", "[<>]"}},
-        {"2*(3*" + a + ")", 1, {"op(2 * [<Formula>])"}, {"(", "2", "*", "[<Formula>]", ")"}},
+        {"-(-(-" + Prima + "))", 0, {"-", "-", "[<>]"}, {"-", "-", "[<>]"}},
+        {"2*(3*" + Prima + ")", 1, {"op(2 * [<Formula>])"}, {"(", "2", "*", "[<Formula>]", ")"}},
         // At the maximum every computed cell but a call points at itself.
-        {"2*" + a, 2, {"[<Formula>]"}, {"[<Formula>]"}},
+        {"2*" + Prima, 2, {"[<Formula>]"}, {"[<Formula>]"}},
         {"{0*/c1@bilant@0001}", 2, {"[<>]"}, {"[<>]"}},
     };
-    for (const auto& caz : cazuri) {
-        SCOPED_TRACE(caz.Formula + " from depth " + std::to_string(caz.Adancime));
-        const PCelulaDate celula = Compileaza(caz.Formula);
-        TListaReferinta lista;
-        celula->ConstruiesteReferinte(lista, caz.Adancime, 2);
-        EXPECT_EQ(Texte(lista), caz.Explicatie);
-        lista.Normalizeaza();
-        EXPECT_EQ(Texte(lista), caz.Normalizata);
+    for (const auto& Caz : Cazuri) {
+        SCOPED_TRACE(Caz.Formula + " from depth " + std::to_string(Caz.Adancime));
+        const PCelulaDate Celula = Compileaza(Caz.Formula);
+        TListaReferinta Lista;
+        Celula->ConstruiesteReferinte(Lista, Caz.Adancime, 2);
+        EXPECT_EQ(Texte(Lista), Caz.Explicatie);
+        Lista.Normalizeaza();
+        EXPECT_EQ(Texte(Lista), Caz.Normalizata);
     }
 }
 
 TEST_F(ExplicatieFormula, SummableOperationsBecomeRunsAndOthersAreSpelledOut)
 {
-    const PCelulaDate a = Celula("0001", "BILANT", "01", "C1");
-    const PCelulaDate b = Celula("0001", "BILANT", "02", "C1");
-    const PCelulaDate c = Celula("0001", "BILANT", "03", "C1");
+    const PCelulaDate Prima = Celula("0001", "BILANT", "01", "C1");
+    const PCelulaDate ADoua = Celula("0001", "BILANT", "02", "C1");
+    const PCelulaDate ATreia = Celula("0001", "BILANT", "03", "C1");
     const auto P = [](const PCelulaDate& Celula, const std::string& Semn = "") {
         return std::make_unique<TPointerCelula>(Celula, Semn);
     };
@@ -103,23 +103,23 @@ TEST_F(ExplicatieFormula, SummableOperationsBecomeRunsAndOthersAreSpelledOut)
     };
     const std::string A = "[01/C1@BILANT@0001]", B = "[02/C1@BILANT@0001]", C = "[03/C1@BILANT@0001]";
 
-    TListaReferinta lista;
-    lista.AdaugaSemnGrafic("x");
+    TListaReferinta Lista;
+    Lista.AdaugaSemnGrafic("x");
     // a - (b - c): signs turn under "-".
-    lista.AdaugaOperatie(P(a, "- "), Op(P(b), P(c), "-"), "-");
+    Lista.AdaugaOperatie(P(Prima, "- "), Op(P(ADoua), P(ATreia), "-"), "-");
     // A run on the right: "+" turns to "-", any other sign (even "+ ") to "+".
-    auto serie = std::make_unique<TSerieSuma>();
-    serie->Adauga(P(b, "+"));
-    serie->Adauga(P(c, "+ "));
-    serie->Adauga(P(a, "- "));
-    lista.AdaugaOperatie(P(a), std::move(serie), "-");
+    auto Serie = std::make_unique<TSerieSuma>();
+    Serie->Adauga(P(ADoua, "+"));
+    Serie->Adauga(P(ATreia, "+ "));
+    Serie->Adauga(P(Prima, "- "));
+    Lista.AdaugaOperatie(P(Prima), std::move(Serie), "-");
     // Not summable (a token operand): spelled out, with the summable operation inside it
     // spelled out too.
-    lista.AdaugaOperatie(Op(P(a), P(b), "+"), std::make_unique<TSemnGrafic>("2"), "*");
-    lista.AdaugaOperatie(P(a), P(b), "mod");
+    Lista.AdaugaOperatie(Op(P(Prima), P(ADoua), "+"), std::make_unique<TSemnGrafic>("2"), "*");
+    Lista.AdaugaOperatie(P(Prima), P(ADoua), "mod");
 
-    lista.Normalizeaza();
-    EXPECT_EQ(Texte(lista), (Texte_{"x",
+    Lista.Normalizeaza();
+    EXPECT_EQ(Texte(Lista), (Texte_{"x",
                                     "{+" + A + " -" + B + " +" + C + "}",
                                     "{+" + A + " -" + B + " +" + C + " +" + A + "}",
                                     "(", "(", A, "+", B, ")", "*", "2", ")",
@@ -128,20 +128,20 @@ TEST_F(ExplicatieFormula, SummableOperationsBecomeRunsAndOthersAreSpelledOut)
 
 TEST_F(ExplicatieFormula, ElementsCanBeTakenOutOfListsAndRuns)
 {
-    TListaReferinta lista;
-    TSemnGrafic* semn = lista.AdaugaSemnGrafic("(");
-    lista.AdaugaPointerCelula(Celula("0001", "BILANT", "01", "C1"), "+ ");
-    auto extras = lista.Extrage(semn);
-    EXPECT_EQ(extras.get(), semn);
-    EXPECT_EQ(lista.Numar(), 1);
-    EXPECT_EQ(lista.Extrage(semn), nullptr);
+    TListaReferinta Lista;
+    TSemnGrafic* Semn = Lista.AdaugaSemnGrafic("(");
+    Lista.AdaugaPointerCelula(Celula("0001", "BILANT", "01", "C1"), "+ ");
+    auto Extras = Lista.Extrage(Semn);
+    EXPECT_EQ(Extras.get(), Semn);
+    EXPECT_EQ(Lista.Numar(), 1);
+    EXPECT_EQ(Lista.Extrage(Semn), nullptr);
 
-    TSerieSuma serie;
-    serie.Adauga(std::make_unique<TPointerCelula>(Celula("0001", "BILANT", "02", "C1"), "+"));
-    auto termen = serie.Extrage(0);
-    EXPECT_EQ(serie.Numar(), 0);
-    EXPECT_EQ(termen->Semn, "+");
-    EXPECT_THROW(lista.Element(1), std::out_of_range);
+    TSerieSuma Serie;
+    Serie.Adauga(std::make_unique<TPointerCelula>(Celula("0001", "BILANT", "02", "C1"), "+"));
+    auto Termen = Serie.Extrage(0);
+    EXPECT_EQ(Serie.Numar(), 0);
+    EXPECT_EQ(Termen->Semn, "+");
+    EXPECT_THROW(Lista.Element(1), std::out_of_range);
 }
 
 // Messages about an element name its class as written, without the namespace.

@@ -30,8 +30,8 @@ void Citeste(TBancaDeDate& Banca, const std::string& Octeti, const std::string& 
 class FisierBanca : public ::testing::Test {
 protected:
     FisierBanca() {
-        Configurator.Cere("BILANT", SablonBilant);
-        Configurator.Cere("CH/02/5001", SablonCh, {"0001"});
+        Configurator_.Cere("BILANT", SablonBilant_);
+        Configurator_.Cere("CH/02/5001", SablonCh_, {"0001"});
     }
 
     // Units 0001 and 0002 read from a file whose value sections follow.
@@ -55,10 +55,10 @@ protected:
         return Gasite;
     }
 
-    TSablonDeTest SablonBilant{{{"C1", ""}, {"C2", ""}}, {{"01", ""}, {"02", ""}, {"03", ""}}};
-    TSablonDeTest SablonCh{{{"C1", ""}}, {{"01", ""}, {"02", ""}}};
-    TConfiguratorDeTest Configurator;
-    TConfiguratoareInstalate Instalate{{&Configurator}};
+    TSablonDeTest SablonBilant_{{{"C1", ""}, {"C2", ""}}, {{"01", ""}, {"02", ""}, {"03", ""}}};
+    TSablonDeTest SablonCh_{{{"C1", ""}}, {{"01", ""}, {"02", ""}}};
+    TConfiguratorDeTest Configurator_;
+    TConfiguratoareInstalate Instalate_{{&Configurator_}};
 };
 
 TEST_F(FisierBanca, TheWriterPutsEveryByteInItsPlace) {
@@ -94,7 +94,7 @@ TEST_F(FisierBanca, TheWriterPutsEveryByteInItsPlace) {
 TEST_F(FisierBanca, ComputedCellsAreWrittenWithTheirValue) {
     TBancaDeDate Banca;
     TUnitate& Unitate = AdaugaUnitate(Banca, "0001");
-    TTabelDate& Bilant = CreeazaTabel(Unitate, "BILANT", SablonBilant);
+    TTabelDate& Bilant = CreeazaTabel(Unitate, "BILANT", SablonBilant_);
     Bilant.Linii().Linie(2).InlocuiesteCelula(0, std::make_shared<TCellDataConst>(7));
     Bilant.Linii().Linie(0).SetValoareDirect(1, 12345);
     ModRotunjire() = true;
@@ -133,7 +133,7 @@ TEST_F(FisierBanca, ConfiguratorsRunAfterTheUnitsAndBeforeTheValues) {
     std::vector<std::string> Jurnal;
     TConfiguratorDeTest Primul("A", &Jurnal);
     TConfiguratorDeTest AlDoilea("B", &Jurnal);
-    Primul.Cere("BILANT", SablonBilant);
+    Primul.Cere("BILANT", SablonBilant_);
     TConfiguratoareInstalate Doi({&Primul, &AlDoilea});
     const std::string Octeti =
         Fisier([](TOcteti& O) { O.Text("0001").Intreg(1).Tabel("BILANT", {"C1"}, {{"01", {4}}}); });
@@ -166,7 +166,7 @@ TEST_F(FisierBanca, ReadOnlyCellsIgnoreTheValue) {
                 T->Linii().Linie(0).InlocuiesteCelula(1, std::make_shared<TCellDataConst>(1));
         }
     } Constanta;
-    TConfiguratoareInstalate Doi({&Configurator, &Constanta});
+    TConfiguratoareInstalate Doi({&Configurator_, &Constanta});
     TBancaDeDate Banca;
     Citeste(Banca, Octeti);
     EXPECT_EQ(ValoriNenule(Banca), (std::vector<std::string>{"0001/BILANT/01/C1=4"}));
@@ -198,7 +198,7 @@ TEST_F(FisierBanca, OnlyAnEngineErrorLetsTheLoadGoOn) {
                 T->Linii().Linie(1).InlocuiesteCelula(1, std::make_shared<TFaraMemorie>());
         }
     } Formule;
-    TConfiguratoareInstalate Doi({&Configurator, &Formule});
+    TConfiguratoareInstalate Doi({&Configurator_, &Formule});
     const std::string Octeti = Fisier([](TOcteti& O) {
         O.Text("0001").Intreg(1).Tabel("BILANT", {"C1", "C2"}, {{"01", {4, 5}}, {"02", {6, 7}}, {"03", {8, 9}}});
     });

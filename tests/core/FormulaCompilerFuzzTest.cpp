@@ -18,9 +18,9 @@ namespace {
 
 class TGeneratorCompilare {
 public:
-    explicit TGeneratorCompilare(std::uint32_t Samanta) : m_Aleator(Samanta) {}
+    explicit TGeneratorCompilare(std::uint32_t Samanta) : Aleator_(Samanta) {}
 
-    std::uint32_t Sub(std::uint32_t n) { return m_Aleator() % n; }
+    std::uint32_t Sub(std::uint32_t N) { return Aleator_() % N; }
 
     std::string Expresie(int Adancime)
     {
@@ -36,26 +36,26 @@ public:
             return Expresie(Adancime - 1) + Alege({"+", "-", "*", "/", "%", " div ", " mod "}) + Expresie(Adancime - 1);
         case 8: return "(" + Expresie(Adancime - 1) + ")";
         default: {
-            std::string apel = Alege({"daca_plus", "sold_debitor", "SOLD_CREDITOR", "sold_plusminus", "in_doc", "nimic"}) + "(";
-            const std::uint32_t argumente = Sub(4);
-            for (std::uint32_t i = 0; i < argumente; ++i)
-                apel += (i ? "," : "") + Expresie(Adancime - 1);
-            return apel + ")";
+            std::string Apel = Alege({"daca_plus", "sold_debitor", "SOLD_CREDITOR", "sold_plusminus", "in_doc", "nimic"}) + "(";
+            const std::uint32_t Argumente = Sub(4);
+            for (std::uint32_t I = 0; I < Argumente; ++I)
+                Apel += (I ? "," : "") + Expresie(Adancime - 1);
+            return Apel + ")";
         }
         }
     }
 
     std::string Muteaza(std::string Text)
     {
-        static const std::string alfabet = "{}()'+-*/%@?.*, abcdz0129";
-        const std::uint32_t modificari = 1 + Sub(3);
-        for (std::uint32_t m = 0; m < modificari && !Text.empty(); ++m) {
-            const std::size_t poz = Sub(static_cast<std::uint32_t>(Text.size()));
-            const char c = alfabet[Sub(static_cast<std::uint32_t>(alfabet.size()))];
+        static const std::string Alfabet = "{}()'+-*/%@?.*, abcdz0129";
+        const std::uint32_t Modificari = 1 + Sub(3);
+        for (std::uint32_t M = 0; M < Modificari && !Text.empty(); ++M) {
+            const std::size_t Poz = Sub(static_cast<std::uint32_t>(Text.size()));
+            const char C = Alfabet[Sub(static_cast<std::uint32_t>(Alfabet.size()))];
             switch (Sub(3)) {
-            case 0: Text.insert(poz, 1, c); break;
-            case 1: Text.erase(poz, 1); break;
-            default: Text[poz] = c; break;
+            case 0: Text.insert(Poz, 1, C); break;
+            case 1: Text.erase(Poz, 1); break;
+            default: Text[Poz] = C; break;
             }
         }
         return Text;
@@ -74,26 +74,26 @@ private:
                       "01/c1@bilant@0009", "01/c1@bilant", "01@bilant@0001", "01/c1@@0001", "//@@"});
     }
 
-    std::mt19937 m_Aleator;
+    std::mt19937 Aleator_;
 };
 
 TEST(CompilareFuzz, RandomAndMutatedFormulasCompileOrFailCleanly)
 {
-    TGeneratorCompilare generator(20060630);
-    for (int i = 0; i < 3000; ++i) {
-        const std::string formula = i % 3 == 2 ? generator.Muteaza(generator.Expresie(4)) : generator.Expresie(5);
-        ASSERT_EQ(VerificaCompilare(formula), "") << "formula: " << formula;
+    TGeneratorCompilare Generator(20060630);
+    for (int I = 0; I < 3000; ++I) {
+        const std::string Formula = I % 3 == 2 ? Generator.Muteaza(Generator.Expresie(4)) : Generator.Expresie(5);
+        ASSERT_EQ(VerificaCompilare(Formula), "") << "formula: " << Formula;
     }
 }
 
 TEST(CompilareFuzz, FormulasAtTheNestingBound)
 {
     for (const char* piesa : {"-", "(", "daca_plus(", "2*", "{01/c1@bilant@0001}+"}) {
-        std::string formula;
-        for (int i = 0; i < TParserExp::NivelMaxim - 2; ++i)
-            formula += piesa;
-        formula += "{10/c1@bilant@0001}";
-        ASSERT_EQ(VerificaCompilare(formula), "") << piesa;
+        std::string Formula;
+        for (int I = 0; I < TParserExp::NivelMaxim - 2; ++I)
+            Formula += piesa;
+        Formula += "{10/c1@bilant@0001}";
+        ASSERT_EQ(VerificaCompilare(Formula), "") << piesa;
     }
 }
 

@@ -27,7 +27,7 @@ private:
 
 class FunctiiFormula : public BancaReferinte {
 protected:
-    PCelulaDate Compileaza(const std::string& Text) { return Banca.CompileazaExpresie(Text, "F", false); }
+    PCelulaDate Compileaza(const std::string& Text) { return Banca_.CompileazaExpresie(Text, "F", false); }
 };
 
 TEST_F(FunctiiFormula, BuiltInFunctionValues)
@@ -37,7 +37,7 @@ TEST_F(FunctiiFormula, BuiltInFunctionValues)
     const struct {
         std::string Formula;
         Currency Asteptat;
-    } cazuri[] = {
+    } Cazuri[] = {
         {"DACA_PLUS(-5)", 0},
         {"daca_plus(5)", 50000},
         {"daca_plus(0)", 0},
@@ -53,27 +53,27 @@ TEST_F(FunctiiFormula, BuiltInFunctionValues)
         {"sold_creditor({01/c1@bilant@0001},{02/c1@bilant@0001})", 0},
         {"2*daca_plus({02/c1@bilant@0001}-{01/c1@bilant@0001})+1", 10000},
     };
-    for (const auto& caz : cazuri) {
-        SCOPED_TRACE(caz.Formula);
-        const PCelulaDate celula = Compileaza(caz.Formula);
-        EXPECT_EQ(celula->Valoare(), caz.Asteptat);
+    for (const auto& Caz : Cazuri) {
+        SCOPED_TRACE(Caz.Formula);
+        const PCelulaDate Celula = Compileaza(Caz.Formula);
+        EXPECT_EQ(Celula->Valoare(), Caz.Asteptat);
     }
 }
 
 TEST_F(FunctiiFormula, BuiltInCallsAreReadOnlyAndMarkEveryArgument)
 {
-    const PCelulaDate celula = Compileaza("daca_plus({01/c1@bilant@0001}, {02/c2@bilant@0001})");
-    ASSERT_TRUE(std::dynamic_pointer_cast<TBaseFuncCellData>(celula));
-    EXPECT_TRUE(celula->EsteReadOnly());
-    const Currency inainte = celula->Valoare();
-    celula->SetValoare(Bani::DinUnitati(1));
-    EXPECT_EQ(celula->Valoare(), inainte);
+    const PCelulaDate C = Compileaza("daca_plus({01/c1@bilant@0001}, {02/c2@bilant@0001})");
+    ASSERT_TRUE(std::dynamic_pointer_cast<TBaseFuncCellData>(C));
+    EXPECT_TRUE(C->EsteReadOnly());
+    const Currency Inainte = C->Valoare();
+    C->SetValoare(Bani::DinUnitati(1));
+    EXPECT_EQ(C->Valoare(), Inainte);
 
-    EXPECT_FALSE(celula->EsteMarcata());
-    celula->Marcheaza();
+    EXPECT_FALSE(C->EsteMarcata());
+    C->Marcheaza();
     EXPECT_TRUE(Celula("0001", "BILANT", "01", "C1")->EsteMarcata());
     EXPECT_TRUE(Celula("0001", "BILANT", "02", "C2")->EsteMarcata());
-    EXPECT_TRUE(celula->EsteMarcata());
+    EXPECT_TRUE(C->EsteMarcata());
 }
 
 TEST_F(FunctiiFormula, CallErrors)
@@ -82,7 +82,7 @@ TEST_F(FunctiiFormula, CallErrors)
         std::string Formula;
         std::string LaCompilare;
         std::string LaCitire;
-    } cazuri[] = {
+    } Cazuri[] = {
         {"nimic(1)", "NU pot identifica functia \"nimic\"", ""},
         {"IN_DOC(1)", "Funcia \"in_doc\" este rezervata pentru utilizare in interiorul documentelor!", ""},
         {"in_doc()", "Funcia \"in_doc\" este rezervata pentru utilizare in interiorul documentelor!", ""},
@@ -94,107 +94,107 @@ TEST_F(FunctiiFormula, CallErrors)
         {"sold_creditor(0-922337203685477, 922337203685477)", "", "Depasire de capacitate in calculul valorilor"},
         {"daca_plus('x')", "", "Nu stiu converti string la currency"},
     };
-    for (const auto& caz : cazuri) {
-        SCOPED_TRACE(caz.Formula);
-        PCelulaDate celula;
-        const std::string laCompilare = MesajulErorii([&] { celula = Compileaza(caz.Formula); });
-        if (!caz.LaCompilare.empty()) {
-            EXPECT_EQ(laCompilare, caz.LaCompilare);
+    for (const auto& Caz : Cazuri) {
+        SCOPED_TRACE(Caz.Formula);
+        PCelulaDate Celula;
+        const std::string L = MesajulErorii([&] { Celula = Compileaza(Caz.Formula); });
+        if (!Caz.LaCompilare.empty()) {
+            EXPECT_EQ(L, Caz.LaCompilare);
             continue;
         }
-        ASSERT_TRUE(celula) << laCompilare;
-        EXPECT_EQ(MesajulErorii([&] { celula->Valoare(); }), caz.LaCitire);
+        ASSERT_TRUE(Celula) << L;
+        EXPECT_EQ(MesajulErorii([&] { Celula->Valoare(); }), Caz.LaCitire);
     }
 }
 
 TEST_F(FunctiiFormula, APushedListIsAskedFirstAndMayDecline)
 {
-    bool raspunde = true;
-    std::vector<PCelulaDate> primite;
-    TListaFuncHookPair lista;
-    lista.Inregistreaza("  Daca_Plus ", [&](const std::vector<PCelulaDate>& Argumente, PCelulaDate& Rezultat) {
-        primite = Argumente;
-        if (raspunde)
+    bool Raspunde = true;
+    std::vector<PCelulaDate> Primite;
+    TListaFuncHookPair Lista;
+    Lista.Inregistreaza("  Daca_Plus ", [&](const std::vector<PCelulaDate>& Argumente, PCelulaDate& Rezultat) {
+        Primite = Argumente;
+        if (Raspunde)
             Rezultat = TCellDataConst::Create(42);
     });
-    lista.Inregistreaza("in_doc", [](const std::vector<PCelulaDate>&, PCelulaDate& Rezultat) {
+    Lista.Inregistreaza("in_doc", [](const std::vector<PCelulaDate>&, PCelulaDate& Rezultat) {
         Rezultat = TCellDataConst::Create(1);
     });
 
-    PCelulaDate compilataCuLista;
+    PCelulaDate CompilataCuLista;
     {
-        const TListaImpinsa impinsa(lista);
-        compilataCuLista = Compileaza("in_doc({01/c1@bilant@0001})");
-        EXPECT_EQ(compilataCuLista->Valoare(), 10000);
+        const TListaImpinsa Impinsa(Lista);
+        CompilataCuLista = Compileaza("in_doc({01/c1@bilant@0001})");
+        EXPECT_EQ(CompilataCuLista->Valoare(), 10000);
         EXPECT_EQ(Compileaza("daca_plus(5, 6)")->Valoare(), Bani::DinUnitati(42));
-        EXPECT_EQ(primite.size(), 2u);
-        raspunde = false;
+        EXPECT_EQ(Primite.size(), 2u);
+        Raspunde = false;
         EXPECT_EQ(Compileaza("daca_plus(5, 6)")->Valoare(), Bani::DinUnitati(5));
     }
     // Removed: the built-in meanings are back, and the cell compiled meanwhile still works.
-    raspunde = true;
+    Raspunde = true;
     EXPECT_EQ(Compileaza("daca_plus(5)")->Valoare(), Bani::DinUnitati(5));
     EXPECT_EQ(MesajulErorii([&] { Compileaza("in_doc(1)"); }), TListaImp_1_FuncHookPair::MesajInDoc);
-    EXPECT_EQ(compilataCuLista->Valoare(), 10000);
+    EXPECT_EQ(CompilataCuLista->Valoare(), 10000);
 }
 
 TEST_F(FunctiiFormula, AHookErrorStopsTheSearch)
 {
-    TListaFuncHookPair lista;
-    lista.Inregistreaza("sold_debitor", [](const std::vector<PCelulaDate>&, PCelulaDate&) {
+    TListaFuncHookPair Lista;
+    Lista.Inregistreaza("sold_debitor", [](const std::vector<PCelulaDate>&, PCelulaDate&) {
         throw std::runtime_error("Prea putine argumente");
     });
-    const TListaImpinsa impinsa(lista);
+    const TListaImpinsa Impinsa(Lista);
     EXPECT_EQ(MesajulErorii([&] { Compileaza("sold_debitor(1,2)"); }), "Prea putine argumente");
 }
 
 TEST(ListaFuncHookPair, FindsByTrimmedLowerCaseNameAndKeepsTheFirstOfTwins)
 {
-    TListaFuncHookPair lista;
-    int chemat = 0;
-    lista.Inregistreaza("Unu", [&](const std::vector<PCelulaDate>&, PCelulaDate&) { chemat = 1; });
-    lista.Inregistreaza(" unu ", [&](const std::vector<PCelulaDate>&, PCelulaDate&) { chemat = 2; });
-    ASSERT_EQ(lista.Numar(), 2);
-    EXPECT_EQ(lista.Pereche(1).Nume, " unu ");
+    TListaFuncHookPair Lista;
+    int Chemat = 0;
+    Lista.Inregistreaza("Unu", [&](const std::vector<PCelulaDate>&, PCelulaDate&) { Chemat = 1; });
+    Lista.Inregistreaza(" unu ", [&](const std::vector<PCelulaDate>&, PCelulaDate&) { Chemat = 2; });
+    ASSERT_EQ(Lista.Numar(), 2);
+    EXPECT_EQ(Lista.Pereche(1).Nume, " unu ");
 
     for (const char* nume : {"unu", "UNU", "\tUnu "}) {
         SCOPED_TRACE(nume);
-        const TFuncHookPair* pereche = lista.Cauta(nume);
-        ASSERT_NE(pereche, nullptr);
-        EXPECT_EQ(pereche->Nume, "Unu");
-        PCelulaDate rezultat;
-        pereche->Hook({}, rezultat);
-        EXPECT_EQ(chemat, 1);
+        const TFuncHookPair* Pereche = Lista.Cauta(nume);
+        ASSERT_NE(Pereche, nullptr);
+        EXPECT_EQ(Pereche->Nume, "Unu");
+        PCelulaDate Rezultat;
+        Pereche->Hook({}, Rezultat);
+        EXPECT_EQ(Chemat, 1);
     }
-    EXPECT_EQ(lista.Cauta("doi"), nullptr);
-    EXPECT_EQ(lista.Cauta("un"), nullptr);
+    EXPECT_EQ(Lista.Cauta("doi"), nullptr);
+    EXPECT_EQ(Lista.Cauta("un"), nullptr);
 }
 
 TEST(ManagerFuncHook, BuiltInListOrderAndOwnership)
 {
-    const TListaImp_1_FuncHookPair interna;
-    ASSERT_EQ(interna.Numar(), 5);
-    const char* ordine[] = {"in_doc", "daca_plus", "sold_debitor", "sold_creditor", "sold_plusminus"};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(interna.Pereche(i).Nume, ordine[i]);
+    const TListaImp_1_FuncHookPair Interna;
+    ASSERT_EQ(Interna.Numar(), 5);
+    const char* Ordine[] = {"in_doc", "daca_plus", "sold_debitor", "sold_creditor", "sold_plusminus"};
+    for (int I = 0; I < 5; ++I)
+        EXPECT_EQ(Interna.Pereche(I).Nume, Ordine[I]);
 
-    TManagerFuncHook registru;
-    EXPECT_EQ(MesajulErorii([&] { registru.CreeazaCelula("daca_plus", {}); }), "NU pot identifica functia \"daca_plus\"");
-    auto detinuta = std::make_unique<TListaImp_1_FuncHookPair>();
-    const TListaFuncHookPair* adresa = detinuta.get();
-    registru.AdaugaLista(std::move(detinuta));
-    TListaFuncHookPair straina;
-    registru.AdaugaLista(straina);
-    EXPECT_EQ(registru.NumarListe(), 2);
-    EXPECT_TRUE(registru.CreeazaCelula("daca_plus", {TCellDataConst::Create(2)}));
+    TManagerFuncHook Registru;
+    EXPECT_EQ(MesajulErorii([&] { Registru.CreeazaCelula("daca_plus", {}); }), "NU pot identifica functia \"daca_plus\"");
+    auto Detinuta = std::make_unique<TListaImp_1_FuncHookPair>();
+    const TListaFuncHookPair* Adresa = Detinuta.get();
+    Registru.AdaugaLista(std::move(Detinuta));
+    TListaFuncHookPair Straina;
+    Registru.AdaugaLista(Straina);
+    EXPECT_EQ(Registru.NumarListe(), 2);
+    EXPECT_TRUE(Registru.CreeazaCelula("daca_plus", {TCellDataConst::Create(2)}));
 
-    EXPECT_EQ(registru.ScoateLista(straina), nullptr);
-    EXPECT_EQ(registru.ScoateLista(straina), nullptr);
-    auto inapoi = registru.ScoateLista(*adresa);
-    EXPECT_EQ(inapoi.get(), adresa);
-    EXPECT_EQ(registru.NumarListe(), 0);
+    EXPECT_EQ(Registru.ScoateLista(Straina), nullptr);
+    EXPECT_EQ(Registru.ScoateLista(Straina), nullptr);
+    auto Inapoi = Registru.ScoateLista(*Adresa);
+    EXPECT_EQ(Inapoi.get(), Adresa);
+    EXPECT_EQ(Registru.NumarListe(), 0);
     // An owned list still in the registry is freed with it (the leak checker would tell).
-    registru.AdaugaLista(std::move(inapoi));
+    Registru.AdaugaLista(std::move(Inapoi));
 }
 
 } // namespace

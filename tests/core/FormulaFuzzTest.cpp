@@ -19,15 +19,15 @@ namespace {
 
 class TGeneratorFormule {
 public:
-    explicit TGeneratorFormule(std::uint32_t Samanta) : m_Aleator(Samanta) {}
+    explicit TGeneratorFormule(std::uint32_t Samanta) : Aleator_(Samanta) {}
 
-    std::uint32_t Sub(std::uint32_t n) { return m_Aleator() % n; }
+    std::uint32_t Sub(std::uint32_t N) { return Aleator_() % N; }
 
     // A formula of the language, most of the time well formed.
     std::string Expresie(int Adancime)
     {
-        const std::uint32_t fel = Adancime <= 0 ? Sub(4) : Sub(10);
-        switch (fel) {
+        const std::uint32_t Fel = Adancime <= 0 ? Sub(4) : Sub(10);
+        switch (Fel) {
         case 0: return std::to_string(Sub(100000));
         case 1: return "{" + Referinta() + "}";
         case 2: return Sub(2) ? "'" + Cuvant() + "'" : "\"" + Cuvant() + "'s\"";
@@ -39,32 +39,32 @@ public:
                 + Expresie(Adancime - 1);
         case 7: return "(" + Expresie(Adancime - 1) + ")";
         default: {
-            std::string apel = Alege({"sold_debitor", "DACA_PLUS", "f", "in_doc", "div"}) + "(";
-            const std::uint32_t argumente = Sub(4);
-            for (std::uint32_t i = 0; i < argumente; ++i)
-                apel += (i ? "," : "") + Expresie(Adancime - 1);
-            return apel + ")";
+            std::string Apel = Alege({"sold_debitor", "DACA_PLUS", "f", "in_doc", "div"}) + "(";
+            const std::uint32_t Argumente = Sub(4);
+            for (std::uint32_t I = 0; I < Argumente; ++I)
+                Apel += (I ? "," : "") + Expresie(Adancime - 1);
+            return Apel + ")";
         }
         }
     }
 
     std::string Muteaza(std::string Text)
     {
-        const std::uint32_t modificari = 1 + Sub(4);
-        for (std::uint32_t m = 0; m < modificari; ++m) {
-            const std::size_t poz = Text.empty() ? 0 : Sub(static_cast<std::uint32_t>(Text.size() + 1));
+        const std::uint32_t Modificari = 1 + Sub(4);
+        for (std::uint32_t M = 0; M < Modificari; ++M) {
+            const std::size_t Poz = Text.empty() ? 0 : Sub(static_cast<std::uint32_t>(Text.size() + 1));
             switch (Sub(5)) {
-            case 0: Text.insert(poz, 1, Caracter()); break;
+            case 0: Text.insert(Poz, 1, Caracter()); break;
             case 1:
-                if (poz < Text.size())
-                    Text.erase(poz, 1 + Sub(3));
+                if (Poz < Text.size())
+                    Text.erase(Poz, 1 + Sub(3));
                 break;
             case 2:
-                if (poz < Text.size())
-                    Text[poz] = Caracter();
+                if (Poz < Text.size())
+                    Text[Poz] = Caracter();
                 break;
-            case 3: Text.insert(poz, Text.substr(poz, Sub(8))); break;
-            default: Text.resize(poz); break;
+            case 3: Text.insert(Poz, Text.substr(Poz, Sub(8))); break;
+            default: Text.resize(Poz); break;
             }
         }
         return Text;
@@ -72,11 +72,11 @@ public:
 
     std::string Aleatoriu()
     {
-        std::string text;
-        const std::uint32_t lungime = Sub(40);
-        for (std::uint32_t i = 0; i < lungime; ++i)
-            text.push_back(Caracter());
-        return text;
+        std::string Text;
+        const std::uint32_t Lungime = Sub(40);
+        for (std::uint32_t I = 0; I < Lungime; ++I)
+            Text.push_back(Caracter());
+        return Text;
     }
 
 private:
@@ -93,50 +93,50 @@ private:
     }
     char Caracter()
     {
-        static const std::string alfabet = "{}()'\",+-*/%@?._ \t\n\rabcdvmotnegAZ019;\\!\xC8\x98"s + '\0';
-        return alfabet[Sub(static_cast<std::uint32_t>(alfabet.size()))];
+        static const std::string Alfabet = "{}()'\",+-*/%@?._ \t\n\rabcdvmotnegAZ019;\\!\xC8\x98"s + '\0';
+        return Alfabet[Sub(static_cast<std::uint32_t>(Alfabet.size()))];
     }
 
-    std::mt19937 m_Aleator;
+    std::mt19937 Aleator_;
 };
 
 TEST(ParserExp, RandomAndMutatedFormulasNeverBreakTheParser)
 {
-    TGeneratorFormule generator(20060331);
-    int arbori = 0;
-    int erori = 0;
-    for (int i = 0; i < 4000; ++i) {
-        std::string formula;
-        switch (i % 4) {
-        case 0: formula = generator.Expresie(6); break;
+    TGeneratorFormule Generator(20060331);
+    int Arbori = 0;
+    int Erori = 0;
+    for (int I = 0; I < 4000; ++I) {
+        std::string Formula;
+        switch (I % 4) {
+        case 0: Formula = Generator.Expresie(6); break;
         case 1:
-        case 2: formula = generator.Muteaza(generator.Expresie(5)); break;
-        default: formula = generator.Aleatoriu(); break;
+        case 2: Formula = Generator.Muteaza(Generator.Expresie(5)); break;
+        default: Formula = Generator.Aleatoriu(); break;
         }
-        ASSERT_EQ(VerificaFormula(formula), "") << "formula: " << formula;
+        ASSERT_EQ(VerificaFormula(Formula), "") << "formula: " << Formula;
         try {
-            TParserExp::Analizeaza(formula);
-            ++arbori;
+            TParserExp::Analizeaza(Formula);
+            ++Arbori;
         } catch (const EFormula&) {
-            ++erori;
+            ++Erori;
         }
     }
     // Both roads are well trodden.
-    EXPECT_GT(arbori, 1000);
-    EXPECT_GT(erori, 1000);
+    EXPECT_GT(Arbori, 1000);
+    EXPECT_GT(Erori, 1000);
 }
 
 TEST(ParserExp, TextsAtTheNestingBoundKeepTheProperties)
 {
-    TGeneratorFormule generator(7);
-    const char* piese[] = {"(", "-", "f(", "{a}+", "1+1*", "(1", "'"};
-    for (const char* piesa : piese) {
+    TGeneratorFormule Generator(7);
+    const char* Piese[] = {"(", "-", "f(", "{a}+", "1+1*", "(1", "'"};
+    for (const char* Piesa : Piese) {
         for (const int ori : {TParserExp::NivelMaxim - 1, TParserExp::NivelMaxim + 1}) {
-            std::string formula;
-            for (int i = 0; i < ori; ++i)
-                formula += piesa;
-            formula += generator.Expresie(2);
-            ASSERT_EQ(VerificaFormula(formula), "") << piesa << " x " << ori;
+            std::string Formula;
+            for (int I = 0; I < ori; ++I)
+                Formula += Piesa;
+            Formula += Generator.Expresie(2);
+            ASSERT_EQ(VerificaFormula(Formula), "") << Piesa << " x " << ori;
         }
     }
 }

@@ -14,14 +14,14 @@ namespace {
 // The tokens written as kind:text, separated by blanks.
 std::string Tokeni(const std::string& Formula)
 {
-    const TLexer lexer(Formula);
-    std::string rezultat;
-    for (std::size_t i = 0; i < lexer.Numar(); ++i) {
-        if (i > 0)
-            rezultat += ' ';
-        rezultat += std::to_string(static_cast<int>(lexer.Token(i).Tip)) + ":" + lexer.Token(i).Text;
+    const TLexer Lexer(Formula);
+    std::string Rezultat;
+    for (std::size_t I = 0; I < Lexer.Numar(); ++I) {
+        if (I > 0)
+            Rezultat += ' ';
+        Rezultat += std::to_string(static_cast<int>(Lexer.Token(I).Tip)) + ":" + Lexer.Token(I).Text;
     }
-    return rezultat;
+    return Rezultat;
 }
 
 struct CazLexer {
@@ -31,7 +31,7 @@ struct CazLexer {
 
 TEST(Lexer, SplitsTextIntoTokens)
 {
-    const CazLexer cazuri[] = {
+    const CazLexer Cazuri[] = {
         {"", ""},
         {" \t\r\n ", ""},
         {"12+ab_3", "2:12 4:+ 3:ab_3"},
@@ -51,9 +51,9 @@ TEST(Lexer, SplitsTextIntoTokens)
         {"sold_debitor({a}+{b},{c})", "3:sold_debitor 4:( 5:a 4:+ 5:b 4:, 5:c 4:)"},
         {"a\tb\nc", "3:a 3:b 3:c"},
     };
-    for (const auto& caz : cazuri) {
-        SCOPED_TRACE(caz.Formula);
-        EXPECT_EQ(Tokeni(caz.Formula), caz.Tokeni);
+    for (const auto& Caz : Cazuri) {
+        SCOPED_TRACE(Caz.Formula);
+        EXPECT_EQ(Tokeni(Caz.Formula), Caz.Tokeni);
     }
 }
 
@@ -64,7 +64,7 @@ struct CazTextGresit {
 
 TEST(Lexer, RefusesMalformedText)
 {
-    const CazTextGresit cazuri[] = {
+    const CazTextGresit Cazuri[] = {
         {"1.5", "Caracter necunoscut in textul de analizat: Text=\"1.5\", caracterul=\".\""},
         {"a;b", "Caracter necunoscut in textul de analizat: Text=\"a;b\", caracterul=\";\""},
         {"{a}}", "Caracter necunoscut in textul de analizat: Text=\"{a}}\", caracterul=\"}\""},
@@ -82,23 +82,23 @@ TEST(Lexer, RefusesMalformedText)
         {"\"abc'", "Textul se termina prea curand"},
         {"'it\"s'", "Textul se termina prea curand"},  // the last apostrophe opens a new text
     };
-    for (const auto& caz : cazuri) {
-        SCOPED_TRACE(caz.Formula);
+    for (const auto& Caz : Cazuri) {
+        SCOPED_TRACE(Caz.Formula);
         try {
-            TLexer lexer(caz.Formula);
+            TLexer Lexer(Caz.Formula);
             ADD_FAILURE() << "no error";
-        } catch (const EFormula& e) {
-            EXPECT_EQ(e.Mesaj(), caz.Mesaj);
+        } catch (const EFormula& E) {
+            EXPECT_EQ(E.Mesaj(), Caz.Mesaj);
         }
     }
 }
 
 TEST(Lexer, KeepsTheFormulaText)
 {
-    const TLexer lexer(" {A} ");
-    EXPECT_EQ(lexer.Text(), " {A} ");
-    ASSERT_EQ(lexer.Numar(), 1u);
-    EXPECT_THROW(lexer.Token(1), std::out_of_range);
+    const TLexer Lexer(" {A} ");
+    EXPECT_EQ(Lexer.Text(), " {A} ");
+    ASSERT_EQ(Lexer.Numar(), 1u);
+    EXPECT_THROW(Lexer.Token(1), std::out_of_range);
 }
 
 } // namespace

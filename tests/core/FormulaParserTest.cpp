@@ -24,8 +24,8 @@ std::string Eroare(const std::string& Formula)
 {
     try {
         TParserExp::Analizeaza(Formula);
-    } catch (const EFormula& e) {
-        return e.Mesaj();
+    } catch (const EFormula& E) {
+        return E.Mesaj();
     }
     return "(no error)";
 }
@@ -37,7 +37,7 @@ struct Caz {
 
 TEST(ParserExp, BuildsTreesWithPrecedenceAndGrouping)
 {
-    const Caz cazuri[] = {
+    const Caz Cazuri[] = {
         {"{a}", "{a}"},
         {"{01/C1@BILANT@0001}", "{01/c1@bilant@0001}"},
         {"42", "42"},
@@ -78,15 +78,15 @@ TEST(ParserExp, BuildsTreesWithPrecedenceAndGrouping)
         {"{a},{b}", "{a}"},
         {"{a}+{b}) junk", "({a} + {b})"},
     };
-    for (const auto& caz : cazuri) {
-        SCOPED_TRACE(caz.Formula);
-        EXPECT_EQ(Tiparit(caz.Formula), caz.Rezultat);
+    for (const auto& C : Cazuri) {
+        SCOPED_TRACE(C.Formula);
+        EXPECT_EQ(Tiparit(C.Formula), C.Rezultat);
     }
 }
 
 TEST(ParserExp, RefusesMalformedFormulas)
 {
-    const Caz cazuri[] = {
+    const Caz Cazuri[] = {
         {"", "EOF"},
         {"   ", "EOF"},
         {"-", "EOF"},
@@ -121,110 +121,110 @@ TEST(ParserExp, RefusesMalformedFormulas)
         {"f({a},", "EOF in lista de argumente a functiei \"f\""},
         {"f(g(1)", "EOF in lista de argumente a functiei \"f\""},
     };
-    for (const auto& caz : cazuri) {
-        SCOPED_TRACE(caz.Formula);
-        EXPECT_EQ(Eroare(caz.Formula), caz.Rezultat);
+    for (const auto& C : Cazuri) {
+        SCOPED_TRACE(C.Formula);
+        EXPECT_EQ(Eroare(C.Formula), C.Rezultat);
     }
 }
 
 TEST(ParserExp, GivesTheNodesThePartsOfTheFormula)
 {
-    const auto arbore = TParserExp::Analizeaza("SOLD_debitor({A}, -3 Div 'Xy')");
-    ASSERT_EQ(arbore->Tip(), TTipExpresie::ApelFunc);
-    const auto& apel = dynamic_cast<const TExpresieApelFunc&>(*arbore);
-    EXPECT_EQ(apel.Nume(), "sold_debitor");
-    ASSERT_EQ(apel.Argumente().size(), 2u);
+    const auto Arbore = TParserExp::Analizeaza("SOLD_debitor({A}, -3 Div 'Xy')");
+    ASSERT_EQ(Arbore->Tip(), TTipExpresie::ApelFunc);
+    const auto& Apel = dynamic_cast<const TExpresieApelFunc&>(*Arbore);
+    EXPECT_EQ(Apel.Nume(), "sold_debitor");
+    ASSERT_EQ(Apel.Argumente().size(), 2u);
 
-    const auto& referinta = dynamic_cast<const TExpresieDataRef&>(*apel.Argumente()[0]);
-    EXPECT_EQ(referinta.Referinta(), "a");
+    const auto& Referinta = dynamic_cast<const TExpresieDataRef&>(*Apel.Argumente()[0]);
+    EXPECT_EQ(Referinta.Referinta(), "a");
 
-    const auto& minus = dynamic_cast<const TExpresieUniOp&>(*apel.Argumente()[1]);
-    EXPECT_EQ(minus.Operator(), "-");
-    const auto& impartire = dynamic_cast<const TExpresieBiOp&>(minus.Operand());
-    EXPECT_EQ(impartire.Operator(), "div");
-    EXPECT_EQ(dynamic_cast<const TExpresieConstanta&>(impartire.Stanga()).Text(), "3");
-    EXPECT_EQ(dynamic_cast<const TExpresieConstantaText&>(impartire.Dreapta()).Text(), "Xy");
+    const auto& Minus = dynamic_cast<const TExpresieUniOp&>(*Apel.Argumente()[1]);
+    EXPECT_EQ(Minus.Operator(), "-");
+    const auto& Impartire = dynamic_cast<const TExpresieBiOp&>(Minus.Operand());
+    EXPECT_EQ(Impartire.Operator(), "div");
+    EXPECT_EQ(dynamic_cast<const TExpresieConstanta&>(Impartire.Stanga()).Text(), "3");
+    EXPECT_EQ(dynamic_cast<const TExpresieConstantaText&>(Impartire.Dreapta()).Text(), "Xy");
 
-    EXPECT_EQ(arbore->Adancime(), 4);
+    EXPECT_EQ(Arbore->Adancime(), 4);
 }
 
 TEST(ParserExp, CollectsReferencesLeftToRightAndLetsThemBeRewritten)
 {
-    auto arbore = TParserExp::Analizeaza("f({01}, -{02} * 3) + ({03} - 'x') + {01}");
-    TListaExpresiiRef referinte;
-    arbore->ColecteazaReferinte(referinte);
-    ASSERT_EQ(referinte.size(), 4u);
-    const char* asteptate[] = {"01", "02", "03", "01"};
-    for (std::size_t i = 0; i < referinte.size(); ++i)
-        EXPECT_EQ(referinte[i]->Referinta(), asteptate[i]);
+    auto Arbore = TParserExp::Analizeaza("f({01}, -{02} * 3) + ({03} - 'x') + {01}");
+    TListaExpresiiRef Referinte;
+    Arbore->ColecteazaReferinte(Referinte);
+    ASSERT_EQ(Referinte.size(), 4u);
+    const char* Asteptate[] = {"01", "02", "03", "01"};
+    for (std::size_t I = 0; I < Referinte.size(); ++I)
+        EXPECT_EQ(Referinte[I]->Referinta(), Asteptate[I]);
 
     // The table creation completes each reference and compiles the printed text.
-    for (TExpresieDataRef* referinta : referinte)
+    for (TExpresieDataRef* referinta : Referinte)
         referinta->SetReferinta(referinta->Referinta() + "/C1@T@U");
-    EXPECT_EQ(arbore->Tipareste(), "(f({01/C1@T@U},- ({02/C1@T@U} * 3)) + ({03/C1@T@U} - 'x') + {01/C1@T@U})");
+    EXPECT_EQ(Arbore->Tipareste(), "(f({01/C1@T@U},- ({02/C1@T@U} * 3)) + ({03/C1@T@U} - 'x') + {01/C1@T@U})");
 
-    TListaExpresiiRef niciuna;
-    TParserExp::Analizeaza("f(1,'a',true)")->ColecteazaReferinte(niciuna);
-    EXPECT_TRUE(niciuna.empty());
+    TListaExpresiiRef Niciuna;
+    TParserExp::Analizeaza("f(1,'a',true)")->ColecteazaReferinte(Niciuna);
+    EXPECT_TRUE(Niciuna.empty());
 }
 
 TEST(ParserExp, PrintedTreeParsesToTheSameTree)
 {
-    const char* formule[] = {
+    const char* Formule[] = {
         "(-{a})*{b}+{c}", "f(not {a},'its')", "\"it's\"+1", "{a}-({b}-{c})", "neg f(-1,(-2)*3)",
         "{a} mod -{b} div {c}",
     };
-    for (const char* formula : formule) {
-        SCOPED_TRACE(formula);
-        std::string tiparit;
+    for (const char* Formula : Formule) {
+        SCOPED_TRACE(Formula);
+        std::string T;
         try {
-            tiparit = Tiparit(formula);
-        } catch (const EFormula& e) {
-            ADD_FAILURE() << e.Mesaj();
+            T = Tiparit(Formula);
+        } catch (const EFormula& E) {
+            ADD_FAILURE() << E.Mesaj();
             continue;
         }
-        EXPECT_EQ(Tiparit(tiparit), tiparit);
+        EXPECT_EQ(Tiparit(T), T);
     }
 }
 
 std::string Repetat(const std::string& Text, int Ori)
 {
-    std::string rezultat;
-    for (int i = 0; i < Ori; ++i)
-        rezultat += Text;
-    return rezultat;
+    std::string Rezultat;
+    for (int I = 0; I < Ori; ++I)
+        Rezultat += Text;
+    return Rezultat;
 }
 
 TEST(ParserExp, BoundsTheNesting)
 {
-    const int n = TParserExp::NivelMaxim;
-    const std::string mesaj = "Expresia are prea multe niveluri (cel mult " + std::to_string(n) + ")";
+    const int N = TParserExp::NivelMaxim;
+    const std::string Mesaj = "Expresia are prea multe niveluri (cel mult " + std::to_string(N) + ")";
 
     // Just inside the bound: n nested expressions.
-    EXPECT_EQ(Tiparit(Repetat("(", n - 1) + "{a}" + Repetat(")", n - 1)), "{a}");
-    EXPECT_EQ(Tiparit(Repetat("-", n - 1) + "1").size(), 2u * (n - 1) + 1);
+    EXPECT_EQ(Tiparit(Repetat("(", N - 1) + "{a}" + Repetat(")", N - 1)), "{a}");
+    EXPECT_EQ(Tiparit(Repetat("-", N - 1) + "1").size(), 2u * (N - 1) + 1);
 
     const struct {
         const char* Nume;
         std::string Formula;
-    } adanci[] = {
-        {"parentheses", Repetat("(", n) + "{a}" + Repetat(")", n)},
+    } Adanci[] = {
+        {"parentheses", Repetat("(", N) + "{a}" + Repetat(")", N)},
         {"unclosed parentheses", Repetat("(", 3000)},
         {"prefix operators", Repetat("-", 3000) + "1"},
         {"prefix words", Repetat("not ", 2000) + "1"},
         {"nested calls", Repetat("f(", 3000)},
-        {"long product", "1" + Repetat("*1", n)},
-        {"long product in a sum", "1+1" + Repetat("*1", n)},
+        {"long product", "1" + Repetat("*1", N)},
+        {"long product in a sum", "1+1" + Repetat("*1", N)},
         {"operators inside parentheses", Repetat("-(", 600) + "1" + Repetat(")", 600)},
     };
-    for (const auto& caz : adanci) {
-        SCOPED_TRACE(caz.Nume);
-        EXPECT_EQ(Eroare(caz.Formula), mesaj);
+    for (const auto& Caz : Adanci) {
+        SCOPED_TRACE(Caz.Nume);
+        EXPECT_EQ(Eroare(Caz.Formula), Mesaj);
     }
 
     // A chain of "+" and "-" is one level however long; its terms nest on their own.
-    EXPECT_EQ(TParserExp::Analizeaza("1" + Repetat("+1", 4 * n))->Adancime(), 2);
-    EXPECT_EQ(TParserExp::Analizeaza("1" + Repetat("-1*1", 4 * n))->Adancime(), 3);
+    EXPECT_EQ(TParserExp::Analizeaza("1" + Repetat("+1", 4 * N))->Adancime(), 2);
+    EXPECT_EQ(TParserExp::Analizeaza("1" + Repetat("-1*1", 4 * N))->Adancime(), 3);
     EXPECT_EQ(Tiparit("{a}-{b}+({c}-{d})"), "({a} - {b} + ({c} - {d}))");
 }
 

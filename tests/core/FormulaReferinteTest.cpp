@@ -32,42 +32,42 @@ class ReferinteFormula : public BancaReferinte {
 protected:
     // Checks that Celula refers to exactly these positions, in order.
     void VerificaPozitii(const PCelulaDate& Celula, const std::vector<TPozitie>& Pozitii) {
-        std::vector<PCelulaDate> membri;
+        std::vector<PCelulaDate> Membri;
         if (Pozitii.empty()) {
-            const auto constanta = std::dynamic_pointer_cast<TCellDataConst>(Celula);
-            ASSERT_TRUE(constanta);
-            EXPECT_EQ(constanta->N(), 0);
+            const auto Constanta = std::dynamic_pointer_cast<TCellDataConst>(Celula);
+            ASSERT_TRUE(Constanta);
+            EXPECT_EQ(Constanta->N(), 0);
             EXPECT_EQ(Celula->Valoare(), 0);
             return;
         }
         if (Pozitii.size() == 1) {
-            membri.push_back(Celula);
+            Membri.push_back(Celula);
         } else {
-            const auto lista = std::dynamic_pointer_cast<TListaCeluleDateBazaImp>(Celula);
-            ASSERT_TRUE(lista);
+            const auto Lista = std::dynamic_pointer_cast<TListaCeluleDateBazaImp>(Celula);
+            ASSERT_TRUE(Lista);
             EXPECT_TRUE(Celula->EsteReadOnly());
             EXPECT_EQ(Celula->Descriere(), "");
-            for (int i = 0; i < lista->Numar(); ++i)
-                membri.push_back(lista->Celula(i));
+            for (int I = 0; I < Lista->Numar(); ++I)
+                Membri.push_back(Lista->Celula(I));
         }
-        ASSERT_EQ(membri.size(), Pozitii.size());
-        Currency suma = 0;
-        for (std::size_t i = 0; i < membri.size(); ++i) {
-            const auto& p = Pozitii[i];
-            SCOPED_TRACE(p.Unitate + " " + p.Tabel + " " + p.Linie + " " + p.Coloana);
-            const auto pozitie = std::dynamic_pointer_cast<TCelulaDateBazaImpDyn>(membri[i]);
-            ASSERT_TRUE(pozitie);
-            EXPECT_EQ(pozitie->Linie(), &Linie(p.Unitate, p.Tabel, p.Linie));
-            EXPECT_EQ(pozitie->Coloana(), Coloana(p.Unitate, p.Tabel, p.Coloana));
-            suma += Valoare(p.Unitate, p.Tabel, p.Linie, p.Coloana);
+        ASSERT_EQ(Membri.size(), Pozitii.size());
+        Currency Suma = 0;
+        for (std::size_t I = 0; I < Membri.size(); ++I) {
+            const auto& P = Pozitii[I];
+            SCOPED_TRACE(P.Unitate + " " + P.Tabel + " " + P.Linie + " " + P.Coloana);
+            const auto Pozitie = std::dynamic_pointer_cast<TCelulaDateBazaImpDyn>(Membri[I]);
+            ASSERT_TRUE(Pozitie);
+            EXPECT_EQ(Pozitie->Linie(), &Linie(P.Unitate, P.Tabel, P.Linie));
+            EXPECT_EQ(Pozitie->Coloana(), Coloana(P.Unitate, P.Tabel, P.Coloana));
+            Suma += Valoare(P.Unitate, P.Tabel, P.Linie, P.Coloana);
         }
-        EXPECT_EQ(Celula->Valoare(), suma);
+        EXPECT_EQ(Celula->Valoare(), Suma);
     }
 };
 
 TEST_F(ReferinteFormula, ResolvesEveryKindOfReference)
 {
-    const TCazReferinta cazuri[] = {
+    const TCazReferinta Cazuri[] = {
         {"one position", "01/c1@bilant@0001", false, {{"0001", "BILANT", "01", "C1"}}, ""},
         {"names in any case", "01/C1@Bilant@0001", false, {{"0001", "BILANT", "01", "C1"}}, ""},
         {"all columns of a row, sorted",
@@ -120,42 +120,42 @@ TEST_F(ReferinteFormula, ResolvesEveryKindOfReference)
          "\"01/c1@bilant@\" nu reprezinta o expresie valida deoarece contine 2 segmente delimitate de \"@\" in loc de 3"},
         {"empty table name", "01/c1@@0001", false, {}, "Nu exista tabelul: "},
     };
-    for (const auto& caz : cazuri) {
-        SCOPED_TRACE(caz.Nume);
-        if (!caz.Eroare.empty()) {
-            EXPECT_THROW_MESAJ(Banca.CompileazaExpresie("{" + caz.Referinta + "}", "F", caz.Tolerant), std::exception,
-                               caz.Eroare);
+    for (const auto& Caz : Cazuri) {
+        SCOPED_TRACE(Caz.Nume);
+        if (!Caz.Eroare.empty()) {
+            EXPECT_THROW_MESAJ(Banca_.CompileazaExpresie("{" + Caz.Referinta + "}", "F", Caz.Tolerant), std::exception,
+                               Caz.Eroare);
             continue;
         }
-        const PCelulaDate celula = Banca.CompileazaExpresie("{" + caz.Referinta + "}", "F", caz.Tolerant);
-        VerificaPozitii(celula, caz.Pozitii);
+        const PCelulaDate Celula = Banca_.CompileazaExpresie("{" + Caz.Referinta + "}", "F", Caz.Tolerant);
+        VerificaPozitii(Celula, Caz.Pozitii);
     }
-    EXPECT_FALSE(Banca.Modificat());
+    EXPECT_FALSE(Banca_.Modificat());
 }
 
 TEST_F(ReferinteFormula, TheCurrentUnitIsFixedWhenCompiled)
 {
-    const PCelulaDate toate = Banca.CompileazaExpresie("{01/c1@bilant@.}", "F", true);
-    Banca.SetUnitateCurenta(Banca.Unitati().Cauta("0002"));
-    const PCelulaDate aDoua = Banca.CompileazaExpresie("{01/c1@bilant@.}", "F", true);
-    Banca.SetUnitateCurenta(Banca.Unitati().Cauta("0003"));
+    const PCelulaDate Toate = Banca_.CompileazaExpresie("{01/c1@bilant@.}", "F", true);
+    Banca_.SetUnitateCurenta(Banca_.Unitati().Cauta("0002"));
+    const PCelulaDate ADoua = Banca_.CompileazaExpresie("{01/c1@bilant@.}", "F", true);
+    Banca_.SetUnitateCurenta(Banca_.Unitati().Cauta("0003"));
 
-    EXPECT_EQ(aDoua->Valoare(), Valoare("0002", "BILANT", "01", "C1"));
-    EXPECT_EQ(toate->Valoare(), Valoare("0001", "BILANT", "01", "C1") + Valoare("0002", "BILANT", "01", "C1")
+    EXPECT_EQ(ADoua->Valoare(), Valoare("0002", "BILANT", "01", "C1"));
+    EXPECT_EQ(Toate->Valoare(), Valoare("0001", "BILANT", "01", "C1") + Valoare("0002", "BILANT", "01", "C1")
                                     + Valoare("0003", "BILANT", "01", "C1"));
 }
 
 TEST_F(ReferinteFormula, APositionReferenceFollowsTheCellNowThereAndWritesThrough)
 {
-    const PCelulaDate ref = Banca.CompileazaExpresie("{02/c1@bilant@0001}", "F", false);
-    EXPECT_FALSE(ref->EsteReadOnly());
-    ref->SetValoare(Bani::DinUnitati(7));
+    const PCelulaDate Ref = Banca_.CompileazaExpresie("{02/c1@bilant@0001}", "F", false);
+    EXPECT_FALSE(Ref->EsteReadOnly());
+    Ref->SetValoare(Bani::DinUnitati(7));
     EXPECT_EQ(Valoare("0001", "BILANT", "02", "C1"), Bani::DinUnitati(7));
-    EXPECT_TRUE(Banca.Modificat());
+    EXPECT_TRUE(Banca_.Modificat());
 
-    Celula("0001", "BILANT", "02", "C1") = Banca.CompileazaExpresie("5*3", "F", false);
-    EXPECT_EQ(ref->Valoare(), Bani::DinUnitati(15));
-    EXPECT_TRUE(ref->EsteReadOnly());
+    Celula("0001", "BILANT", "02", "C1") = Banca_.CompileazaExpresie("5*3", "F", false);
+    EXPECT_EQ(Ref->Valoare(), Bani::DinUnitati(15));
+    EXPECT_TRUE(Ref->EsteReadOnly());
 }
 
 } // namespace

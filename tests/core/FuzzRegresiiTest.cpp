@@ -25,17 +25,17 @@ class Regresii : public ::testing::TestWithParam<TRegresii> {};
 
 TEST_P(Regresii, KeptRegressionsStillPass)
 {
-    const std::filesystem::path dosar = std::filesystem::path(KPV_TEST_DATA_DIR) / GetParam().Dosar;
-    int fisiere = 0;
-    for (const auto& intrare : std::filesystem::directory_iterator(dosar)) {
-        if (!intrare.is_regular_file())
+    const std::filesystem::path Dosar = std::filesystem::path(KPV_TEST_DATA_DIR) / GetParam().Dosar;
+    int Fisiere = 0;
+    for (const auto& Intrare : std::filesystem::directory_iterator(Dosar)) {
+        if (!Intrare.is_regular_file())
             continue;
-        std::ifstream in(intrare.path(), std::ios::binary);
-        const std::string formula((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(GetParam().Verifica(formula), "") << intrare.path();
-        ++fisiere;
+        std::ifstream In(Intrare.path(), std::ios::binary);
+        const std::string formula((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(GetParam().Verifica(formula), "") << Intrare.path();
+        ++Fisiere;
     }
-    EXPECT_GT(fisiere, 0);
+    EXPECT_GT(Fisiere, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuzz, Regresii,

@@ -12,49 +12,49 @@ namespace kpv {
 namespace {
 
 // Index in the list of built-in check n (1-based), for the checks before the first expansion.
-int IndexVerificare(int n) {
-    return n - 1;
+int IndexVerificare(int N) {
+    return N - 1;
 }
 
 } // namespace
 
 TEST(ListaFormuleDeValidat, HoldsTheWholeCatalogueEveryCheckNamedByItsOkMessage) {
-    const TListaFormuleDeValidat lista;
-    ASSERT_EQ(lista.Count(), 138);
-    for (int i = 0; i < lista.Count(); ++i) {
-        const TFormulaDeValidat& f = lista.Item(i);
-        SCOPED_TRACE("index " + std::to_string(i));
-        EXPECT_EQ(f.Operator, "=");
-        EXPECT_EQ(f.Nume, f.MesajOk);
-        EXPECT_EQ(f.Nume.rfind("Nume ", 0), std::string::npos);
-        EXPECT_EQ(f.Stanga.find('$'), std::string::npos);
-        EXPECT_EQ(f.Dreapta.find('$'), std::string::npos);
+    const TListaFormuleDeValidat Lista;
+    ASSERT_EQ(Lista.Count(), 138);
+    for (int I = 0; I < Lista.Count(); ++I) {
+        const TFormulaDeValidat& F = Lista.Item(I);
+        SCOPED_TRACE("index " + std::to_string(I));
+        EXPECT_EQ(F.Operator, "=");
+        EXPECT_EQ(F.Nume, F.MesajOk);
+        EXPECT_EQ(F.Nume.rfind("Nume ", 0), std::string::npos);
+        EXPECT_EQ(F.Stanga.find('$'), std::string::npos);
+        EXPECT_EQ(F.Dreapta.find('$'), std::string::npos);
     }
-    EXPECT_THROW(lista.Item(138), std::out_of_range);
-    EXPECT_THROW(lista.Item(-1), std::out_of_range);
+    EXPECT_THROW(Lista.Item(138), std::out_of_range);
+    EXPECT_THROW(Lista.Item(-1), std::out_of_range);
 }
 
 TEST(ListaFormuleDeValidat, EveryReferenceNamesTheCurrentUnit) {
-    const TListaFormuleDeValidat lista;
-    const std::regex referinta(R"(\{[^{}]*\})");
-    for (int i = 0; i < lista.Count(); ++i) {
-        for (const std::string* text : {&lista.Item(i).Stanga, &lista.Item(i).Dreapta}) {
-            int gasite = 0;
-            for (std::sregex_iterator it(text->begin(), text->end(), referinta), end; it != end; ++it) {
-                ++gasite;
-                EXPECT_TRUE(it->str().ends_with("@.}")) << "index " << i << ": " << it->str();
+    const TListaFormuleDeValidat Lista;
+    const std::regex Referinta(R"(\{[^{}]*\})");
+    for (int I = 0; I < Lista.Count(); ++I) {
+        for (const std::string* text : {&Lista.Item(I).Stanga, &Lista.Item(I).Dreapta}) {
+            int Gasite = 0;
+            for (std::sregex_iterator It(text->begin(), text->end(), Referinta), End; It != End; ++It) {
+                ++Gasite;
+                EXPECT_TRUE(It->str().ends_with("@.}")) << "index " << I << ": " << It->str();
             }
-            EXPECT_GT(gasite, 0) << "index " << i << ": " << *text;
+            EXPECT_GT(Gasite, 0) << "index " << I << ": " << *text;
         }
     }
 }
 
 TEST(ListaFormuleDeValidat, TellingChecksKeepTheirExactTexts) {
     struct Caz {
-        int index;
-        TFormulaDeValidat formula;
+        int Index;
+        TFormulaDeValidat Formula;
     };
-    const std::vector<Caz> cazuri{
+    const std::vector<Caz> Cazuri{
         {IndexVerificare(1),
          {"{ACTN/1@BILANT@.}", "{T_ACTIVE/1@BILANT@.}-{TD/1@BILANT@.}", "=",
           "Bilant: Rd 40 col 1 = Rd 21 col 1 - Rd 39 col 1",
@@ -113,62 +113,62 @@ TEST(ListaFormuleDeValidat, TellingChecksKeepTheirExactTexts) {
           "UPS: Anexa 14b: S.F. ct.550 = S.F.ct. 550 Balanta",
           "Anexa 14b: S.F. ct.550 = S.F. ct.550 Balanta"}},
     };
-    const TListaFormuleDeValidat lista;
-    for (const auto& caz : cazuri) {
-        SCOPED_TRACE("index " + std::to_string(caz.index));
-        const TFormulaDeValidat& f = lista.Item(caz.index);
-        EXPECT_EQ(f.Stanga, caz.formula.Stanga);
-        EXPECT_EQ(f.Dreapta, caz.formula.Dreapta);
-        EXPECT_EQ(f.Operator, caz.formula.Operator);
-        EXPECT_EQ(f.MesajOk, caz.formula.MesajOk);
-        EXPECT_EQ(f.MesajEroare, caz.formula.MesajEroare);
-        EXPECT_EQ(f.Nume, caz.formula.Nume);
+    const TListaFormuleDeValidat Lista;
+    for (const auto& C : Cazuri) {
+        SCOPED_TRACE("index " + std::to_string(C.Index));
+        const TFormulaDeValidat& F = Lista.Item(C.Index);
+        EXPECT_EQ(F.Stanga, C.Formula.Stanga);
+        EXPECT_EQ(F.Dreapta, C.Formula.Dreapta);
+        EXPECT_EQ(F.Operator, C.Formula.Operator);
+        EXPECT_EQ(F.MesajOk, C.Formula.MesajOk);
+        EXPECT_EQ(F.MesajEroare, C.Formula.MesajEroare);
+        EXPECT_EQ(F.Nume, C.Formula.Nume);
     }
 }
 
 // Checks 7 to 114 come in pairs, initial then final balance of one account, in this order.
 TEST(ListaFormuleDeValidat, AccountPairsFollowTheirOrderAndPattern) {
     struct Cont {
-        std::string simbol;
-        char tipar; // 'T' treasury, 'X' treasury and banks, 'B' banks, '-' written out in full
+        std::string Simbol;
+        char Tipar; // 'T' treasury, 'X' treasury and banks, 'B' banks, '-' written out in full
     };
-    std::vector<Cont> conturi{{"510", 'T'}};
+    std::vector<Cont> Conturi{{"510", 'T'}};
     for (const char* c : {"5121", "5125", "5131", "5141", "5151", "5161", "550", "558"})
-        conturi.push_back({c, 'X'});
-    conturi.push_back({"560", '-'});
+        Conturi.push_back({c, 'X'});
+    Conturi.push_back({"560", '-'});
     for (const char* c : {"5171", "520",  "5211", "5212", "5221", "5222", "523",  "524",  "5251",
                           "5252", "5253", "526",  "527",  "528",  "5291", "5292", "5299", "531",
                           "551",  "552",  "553",  "554",  "555",  "556",  "557",  "561",  "562",
                           "5711", "5712", "5713", "5714", "5741", "5742", "5743", "5744"})
-        conturi.push_back({c, 'T'});
+        Conturi.push_back({c, 'T'});
     for (const char* c : {"5112", "5124", "5132", "5142", "5153", "5162", "5172", "5411", "5412"})
-        conturi.push_back({c, 'B'});
-    ASSERT_EQ(conturi.size(), 54u);
+        Conturi.push_back({c, 'B'});
+    ASSERT_EQ(Conturi.size(), 54u);
 
-    const TListaFormuleDeValidat lista;
-    for (size_t k = 0; k < conturi.size(); ++k) {
-        const std::string& a = conturi[k].simbol;
-        const TFormulaDeValidat& si = lista.Item(IndexVerificare(7) + 2 * static_cast<int>(k));
-        const TFormulaDeValidat& sf = lista.Item(IndexVerificare(8) + 2 * static_cast<int>(k));
-        SCOPED_TRACE("account " + a);
-        EXPECT_EQ(si.Stanga, "{" + a + "/SID@BALANTA@.}");
-        EXPECT_EQ(sf.Stanga, "{" + a + "/SFD@BALANTA@.}");
-        switch (conturi[k].tipar) {
+    const TListaFormuleDeValidat Lista;
+    for (size_t K = 0; K < Conturi.size(); ++K) {
+        const std::string& A = Conturi[K].Simbol;
+        const TFormulaDeValidat& Si = Lista.Item(IndexVerificare(7) + 2 * static_cast<int>(K));
+        const TFormulaDeValidat& Sf = Lista.Item(IndexVerificare(8) + 2 * static_cast<int>(K));
+        SCOPED_TRACE("account " + A);
+        EXPECT_EQ(Si.Stanga, "{" + A + "/SID@BALANTA@.}");
+        EXPECT_EQ(Sf.Stanga, "{" + A + "/SFD@BALANTA@.}");
+        switch (Conturi[K].Tipar) {
         case 'T':
-            EXPECT_EQ(si.Dreapta, "{NI/" + a + "@FT@.}");
-            EXPECT_EQ(sf.Dreapta, "{NS/" + a + "@FT@.}");
-            EXPECT_EQ(si.MesajEroare, "UPS: Balanta: SI ct." + a + " = SI " + a + " Sit.fluxuri trez.");
+            EXPECT_EQ(Si.Dreapta, "{NI/" + A + "@FT@.}");
+            EXPECT_EQ(Sf.Dreapta, "{NS/" + A + "@FT@.}");
+            EXPECT_EQ(Si.MesajEroare, "UPS: Balanta: SI ct." + A + " = SI " + A + " Sit.fluxuri trez.");
             break;
         case 'X':
-            EXPECT_EQ(si.Dreapta, "{NI/" + a + "@FT@.}+{NI/" + a + "@FB@.}");
-            EXPECT_EQ(sf.Dreapta, "{NS/" + a + "@FT@.}+{NS/" + a + "@FB@.}");
-            EXPECT_EQ(si.MesajEroare, "UPS: Balanta: S.I. ct." + a + " = S.I.ct. " + a +
+            EXPECT_EQ(Si.Dreapta, "{NI/" + A + "@FT@.}+{NI/" + A + "@FB@.}");
+            EXPECT_EQ(Sf.Dreapta, "{NS/" + A + "@FT@.}+{NS/" + A + "@FB@.}");
+            EXPECT_EQ(Si.MesajEroare, "UPS: Balanta: S.I. ct." + A + " = S.I.ct. " + A +
                                           " Sit.fluxuri trez.+sit.fluxuri banci");
             break;
         case 'B':
-            EXPECT_EQ(si.Dreapta, "{NI/" + a + "@FB@.}");
-            EXPECT_EQ(sf.Dreapta, "{NS/" + a + "@FB@.}");
-            EXPECT_EQ(sf.MesajOk, "Balanta: S.F. ct." + a + " = S.F. " + a + " Sit.fluxuri banci.");
+            EXPECT_EQ(Si.Dreapta, "{NI/" + A + "@FB@.}");
+            EXPECT_EQ(Sf.Dreapta, "{NS/" + A + "@FB@.}");
+            EXPECT_EQ(Sf.MesajOk, "Balanta: S.F. ct." + A + " = S.F. " + A + " Sit.fluxuri banci.");
             break;
         default:
             break;
@@ -177,54 +177,54 @@ TEST(ListaFormuleDeValidat, AccountPairsFollowTheirOrderAndPattern) {
 }
 
 TEST(ListaFormuleDeValidat, ChecksThatHoldDollarBecomeOneCopyPerBudgetLastBudgetFirst) {
-    const std::vector<std::string> coduri{"15", "11", "10", "08", "07", "06", "02", "01"};
-    const TListaFormuleDeValidat lista;
-    for (int k = 0; k < 8; ++k) {
-        const std::string& cod = coduri[static_cast<size_t>(k)];
-        const std::string buget = NumeBuget(cod) + ": ";
-        SCOPED_TRACE("budget " + cod);
+    const std::vector<std::string> Coduri{"15", "11", "10", "08", "07", "06", "02", "01"};
+    const TListaFormuleDeValidat Lista;
+    for (int K = 0; K < 8; ++K) {
+        const std::string& Cod = Coduri[static_cast<size_t>(K)];
+        const std::string Buget = NumeBuget(Cod) + ": ";
+        SCOPED_TRACE("budget " + Cod);
 
-        const TFormulaDeValidat& c115 = lista.Item(114 + k);
-        EXPECT_EQ(c115.Stanga, "{13/AC@CRP/" + cod + "**@.}+{18/AC@CRP/" + cod + "**@.}+{26/AC@CRP/" +
-                                   cod + "**@.}");
-        EXPECT_EQ(c115.Dreapta, "{98763/CE@CH/" + cod + "**/*@.}");
-        EXPECT_EQ(c115.Operator, "=");
-        EXPECT_EQ(c115.MesajOk,
-                  buget + "Total cheltuieli din Contul de rezultat patrimonial = Total cheltuieli Anexa 7");
-        EXPECT_EQ(c115.MesajEroare, buget + "UPS: Total cheltuieli din Contul de rezultat patrimonial = "
+        const TFormulaDeValidat& C115 = Lista.Item(114 + K);
+        EXPECT_EQ(C115.Stanga, "{13/AC@CRP/" + Cod + "**@.}+{18/AC@CRP/" + Cod + "**@.}+{26/AC@CRP/" +
+                                   Cod + "**@.}");
+        EXPECT_EQ(C115.Dreapta, "{98763/CE@CH/" + Cod + "**/*@.}");
+        EXPECT_EQ(C115.Operator, "=");
+        EXPECT_EQ(C115.MesajOk,
+                  Buget + "Total cheltuieli din Contul de rezultat patrimonial = Total cheltuieli Anexa 7");
+        EXPECT_EQ(C115.MesajEroare, Buget + "UPS: Total cheltuieli din Contul de rezultat patrimonial = "
                                             "Total cheltuieli Anexa 7 ");
-        EXPECT_EQ(c115.Nume, c115.MesajOk);
+        EXPECT_EQ(C115.Nume, C115.MesajOk);
 
-        const TFormulaDeValidat& c124 = lista.Item(130 + k);
-        EXPECT_EQ(c124.Stanga, "{98763/CE@CH/" + cod + "*/*@.}");
-        EXPECT_EQ(c124.Dreapta, "{13/AC@CRP/" + cod + "*@.}+{18/AC@CRP/" + cod + "*@.}+{26/AC@CRP/" +
-                                    cod + "*@.}");
-        EXPECT_EQ(c124.MesajOk, buget + "Cheltuieli din cont executie = Suma cheltuieli din rez.patrimonial");
-        EXPECT_EQ(c124.MesajEroare,
-                  buget + "UPS: Cheltuieli din cont executie = Suma cheltuieli din rez.patrimonial");
-        EXPECT_EQ(c124.Nume, c124.MesajOk);
+        const TFormulaDeValidat& C124 = Lista.Item(130 + K);
+        EXPECT_EQ(C124.Stanga, "{98763/CE@CH/" + Cod + "*/*@.}");
+        EXPECT_EQ(C124.Dreapta, "{13/AC@CRP/" + Cod + "*@.}+{18/AC@CRP/" + Cod + "*@.}+{26/AC@CRP/" +
+                                    Cod + "*@.}");
+        EXPECT_EQ(C124.MesajOk, Buget + "Cheltuieli din cont executie = Suma cheltuieli din rez.patrimonial");
+        EXPECT_EQ(C124.MesajEroare,
+                  Buget + "UPS: Cheltuieli din cont executie = Suma cheltuieli din rez.patrimonial");
+        EXPECT_EQ(C124.Nume, C124.MesajOk);
     }
-    EXPECT_EQ(lista.Item(136).MesajEroare,
+    EXPECT_EQ(Lista.Item(136).MesajEroare,
               "Buget local: UPS: Cheltuieli din cont executie = Suma cheltuieli din rez.patrimonial");
-    EXPECT_EQ(lista.Item(137).Stanga, "{98763/CE@CH/01*/*@.}");
-    EXPECT_EQ(lista.Item(137).Dreapta, "{13/AC@CRP/01*@.}+{18/AC@CRP/01*@.}+{26/AC@CRP/01*@.}");
+    EXPECT_EQ(Lista.Item(137).Stanga, "{98763/CE@CH/01*/*@.}");
+    EXPECT_EQ(Lista.Item(137).Dreapta, "{13/AC@CRP/01*@.}+{18/AC@CRP/01*@.}+{26/AC@CRP/01*@.}");
     // The checks between the two expansions are 116 to 123, unchanged.
-    EXPECT_EQ(lista.Item(122).Stanga, "{98763/CE@CH/02/*@.}");
-    EXPECT_EQ(lista.Item(129).Stanga, "{01/DISP@DSP@.}");
+    EXPECT_EQ(Lista.Item(122).Stanga, "{98763/CE@CH/02/*@.}");
+    EXPECT_EQ(Lista.Item(129).Stanga, "{01/DISP@DSP@.}");
 }
 
 TEST(ListaFormuleDeValidat, EveryListIsBuiltAnewAndSharesNothing) {
-    const TListaFormuleDeValidat prima;
-    const TListaFormuleDeValidat aDoua;
-    ASSERT_EQ(prima.Count(), aDoua.Count());
-    for (int i = 0; i < prima.Count(); ++i) {
-        EXPECT_EQ(prima.Item(i), aDoua.Item(i)) << "index " << i;
-        EXPECT_NE(&prima.Item(i), &aDoua.Item(i));
+    const TListaFormuleDeValidat Prima;
+    const TListaFormuleDeValidat ADoua;
+    ASSERT_EQ(Prima.Count(), ADoua.Count());
+    for (int I = 0; I < Prima.Count(); ++I) {
+        EXPECT_EQ(Prima.Item(I), ADoua.Item(I)) << "index " << I;
+        EXPECT_NE(&Prima.Item(I), &ADoua.Item(I));
     }
 }
 
 TEST(NumeBuget, GivesTheBudgetNameOfAKnownCodeAndAnyOtherTextUnchanged) {
-    const std::vector<std::pair<std::string, std::string>> cazuri{
+    const std::vector<std::pair<std::string, std::string>> Cazuri{
         {"01", "Buget de stat"},
         {"02", "Buget local"},
         {"06", "Buget credit externe"},
@@ -241,8 +241,8 @@ TEST(NumeBuget, GivesTheBudgetNameOfAKnownCodeAndAnyOtherTextUnchanged) {
         {"010", "010"},
         {"Buget local", "Buget local"},
     };
-    for (const auto& [cod, nume] : cazuri)
-        EXPECT_EQ(NumeBuget(cod), nume) << "code '" << cod << "'";
+    for (const auto& [Cod, Nume] : Cazuri)
+        EXPECT_EQ(NumeBuget(Cod), Nume) << "code '" << Cod << "'";
 }
 
 } // namespace kpv

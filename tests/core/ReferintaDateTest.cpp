@@ -17,7 +17,7 @@ TEST(ReferintaDate, SplitsAtACharacterDroppingOnlyAnEmptyLastPiece)
     const struct {
         std::string Text;
         Bucati Asteptat;
-    } cazuri[] = {
+    } Cazuri[] = {
         {"a/b", {"a", "b"}},
         {"a//b", {"a", "", "b"}},
         {"a/b/", {"a", "b"}},
@@ -27,9 +27,9 @@ TEST(ReferintaDate, SplitsAtACharacterDroppingOnlyAnEmptyLastPiece)
         {"", {}},
         {"abc", {"abc"}},
     };
-    for (const auto& caz : cazuri) {
-        SCOPED_TRACE(caz.Text);
-        EXPECT_EQ(ImparteDupaCaracter(caz.Text, '/'), caz.Asteptat);
+    for (const auto& Caz : Cazuri) {
+        SCOPED_TRACE(Caz.Text);
+        EXPECT_EQ(ImparteDupaCaracter(Caz.Text, '/'), Caz.Asteptat);
     }
 }
 
@@ -38,20 +38,20 @@ TEST(ReferintaDate, SplitsAReferenceIntoItsFourParts)
     const struct {
         std::string Text;
         std::string Linie, Coloana, Tabel, Unitate;
-    } cazuri[] = {
+    } Cazuri[] = {
         {"01/c1@bilant@0001", "01", "c1", "bilant", "0001"},
         {"01/c1@ch/02/*@.", "01", "c1", "ch/02/*", "."},
         {"1?/*@*@*", "1?", "*", "*", "*"},
         {"r/c@@u", "r", "c", "", "u"},   // an empty table name
         {"/c@t@u", "", "c", "t", "u"},
     };
-    for (const auto& caz : cazuri) {
-        SCOPED_TRACE(caz.Text);
-        const TReferintaDate parti = DescompuneReferinta(caz.Text);
-        EXPECT_EQ(parti.Linie, caz.Linie);
-        EXPECT_EQ(parti.Coloana, caz.Coloana);
-        EXPECT_EQ(parti.Tabel, caz.Tabel);
-        EXPECT_EQ(parti.Unitate, caz.Unitate);
+    for (const auto& Caz : Cazuri) {
+        SCOPED_TRACE(Caz.Text);
+        const TReferintaDate Parti = DescompuneReferinta(Caz.Text);
+        EXPECT_EQ(Parti.Linie, Caz.Linie);
+        EXPECT_EQ(Parti.Coloana, Caz.Coloana);
+        EXPECT_EQ(Parti.Tabel, Caz.Tabel);
+        EXPECT_EQ(Parti.Unitate, Caz.Unitate);
     }
 }
 
@@ -60,7 +60,7 @@ TEST(ReferintaDate, RefusesAReferenceWithTheWrongNumberOfParts)
     const struct {
         std::string Text;
         std::string Mesaj;
-    } cazuri[] = {
+    } Cazuri[] = {
         {"01/c1@bilant", "\"01/c1@bilant\" nu reprezinta o expresie valida deoarece contine 2 segmente delimitate de \"@\" in loc de 3"},
         {"r/c@t@", "\"r/c@t@\" nu reprezinta o expresie valida deoarece contine 2 segmente delimitate de \"@\" in loc de 3"},
         {"a@b@c@d", "\"a@b@c@d\" nu reprezinta o expresie valida deoarece contine 4 segmente delimitate de \"@\" in loc de 3"},
@@ -69,13 +69,13 @@ TEST(ReferintaDate, RefusesAReferenceWithTheWrongNumberOfParts)
         {"a/b/c@t@u", "\"a/b/c\" (prima sectiune din \"a/b/c@t@u\") nu reprezinta o referinta corecta de tipul linie/coloana"},
         {"@t@u", "\"\" (prima sectiune din \"@t@u\") nu reprezinta o referinta corecta de tipul linie/coloana"},
     };
-    for (const auto& caz : cazuri) {
-        SCOPED_TRACE(caz.Text);
+    for (const auto& Caz : Cazuri) {
+        SCOPED_TRACE(Caz.Text);
         try {
-            DescompuneReferinta(caz.Text);
+            DescompuneReferinta(Caz.Text);
             ADD_FAILURE() << "no error";
-        } catch (const EFormula& e) {
-            EXPECT_EQ(e.Mesaj(), caz.Mesaj);
+        } catch (const EFormula& E) {
+            EXPECT_EQ(E.Mesaj(), Caz.Mesaj);
         }
     }
 }
@@ -84,15 +84,15 @@ TEST(ReferintaDate, NormalizesRunsOfSeparatorsAndBackslashes)
 {
     const struct {
         std::string Text, Asteptat;
-    } cazuri[] = {
+    } Cazuri[] = {
         {"01/C1@BILANT@0001", "01/C1@BILANT@0001"},
         {"01//C1@@@BILANT@@0001", "01/C1@BILANT@0001"},
         {"01\\C1@CH\\\\02/\\5001@U", "01/C1@CH/02/5001@U"},
         {"", ""},
     };
-    for (const auto& caz : cazuri) {
-        SCOPED_TRACE(caz.Text);
-        EXPECT_EQ(NormalizeazaReferinta(caz.Text), caz.Asteptat);
+    for (const auto& Caz : Cazuri) {
+        SCOPED_TRACE(Caz.Text);
+        EXPECT_EQ(NormalizeazaReferinta(Caz.Text), Caz.Asteptat);
     }
 }
 
@@ -110,7 +110,7 @@ TEST(PotrivesteNume, MatchesCodesAgainstPatterns)
         const char* Nume;
         const char* Sablon;
         bool Asteptat;
-    } cazuri[] = {
+    } Cazuri[] = {
         {"BILANT", "bilant", true},           // without regard to case
         {"BILANT", "bilan", false},           // a plain name must be equal
         {"BILANT ", "bilant", false},         // ... not only after trimming
@@ -141,9 +141,9 @@ TEST(PotrivesteNume, MatchesCodesAgainstPatterns)
         {"\xC8\x98" "A", "?a", true},         // '?' takes one whole letter
         {"\xC8\x98", "??", false},            // not one byte of it
     };
-    for (const auto& caz : cazuri) {
-        SCOPED_TRACE(std::string(caz.Nume) + " ~ " + caz.Sablon);
-        EXPECT_EQ(PotrivesteNume(caz.Nume, caz.Sablon), caz.Asteptat);
+    for (const auto& Caz : Cazuri) {
+        SCOPED_TRACE(std::string(Caz.Nume) + " ~ " + Caz.Sablon);
+        EXPECT_EQ(PotrivesteNume(Caz.Nume, Caz.Sablon), Caz.Asteptat);
     }
 }
 

@@ -30,16 +30,16 @@ constexpr Currency Zecimi(std::int64_t N) { return N * (Bani::Scala / 10); }
 class RotunjireUnitate : public ::testing::Test {
 protected:
     void SetUp() override {
-        Banca.SetUnitateCurenta(Unitate.Unitate);
-        Banca.SetModificat(false);
+        Banca_.SetUnitateCurenta(Unitate_.Unitate);
+        Banca_.SetModificat(false);
     }
 
     TValoareLa V(const std::string& Tabel, const std::string& Linie, const std::string& Coloana) {
-        return Unitate.Valoare(Tabel, Linie, Coloana);
+        return Unitate_.Valoare(Tabel, Linie, Coloana);
     }
 
-    TBancaDeDate Banca;
-    TUnitateCorelatii Unitate{Banca, "0001"};
+    TBancaDeDate Banca_;
+    TUnitateCorelatii Unitate_{Banca_, "0001"};
 };
 
 // Check 25: the trial balance's 560 at 1,2 and the three cash-flow values at 0,4. Rounded
@@ -53,7 +53,7 @@ TEST_F(RotunjireUnitate, KeepsATotalThatPlainRoundingBreaks) {
     TProgresRotunjire Progres;
     Progres.Corelatie = [&](const std::string& Text) { Corelatii.push_back(Text); };
     Progres.Runda = [&](const std::string& Text) { Runde.push_back(Text); };
-    const TRezultatRotunjire Rezultat = RotunjesteCuCorelatii(Banca, Progres);
+    const TRezultatRotunjire Rezultat = RotunjesteCuCorelatii(Banca_, Progres);
 
     EXPECT_EQ(Rezultat.TotaluriNepastrate, 0);
     EXPECT_EQ(V("BALANTA", "560", "SID"), Unitati(1));
@@ -61,7 +61,7 @@ TEST_F(RotunjireUnitate, KeepsATotalThatPlainRoundingBreaks) {
     EXPECT_EQ(V("FT", "NI", "5602"), 0);
     EXPECT_EQ(V("FB", "NI", "560"), 0);
     EXPECT_EQ(Rezultat.ValoriModificate, 4);
-    EXPECT_TRUE(Banca.Modificat());
+    EXPECT_TRUE(Banca_.Modificat());
     EXPECT_FALSE(ModRotunjire());
 
     ASSERT_EQ(Corelatii.size(), 276u);
@@ -76,7 +76,7 @@ TEST_F(RotunjireUnitate, FlipsTheEarliestOfEquallyCheapValues) {
     V("BALANTA", "5121", "SID") = Unitati(1);
     V("FT", "NI", "5121") = V("FB", "NI", "5121") = Zecimi(5);
 
-    EXPECT_EQ(RotunjesteCuCorelatii(Banca).TotaluriNepastrate, 0);
+    EXPECT_EQ(RotunjesteCuCorelatii(Banca_).TotaluriNepastrate, 0);
     EXPECT_EQ(V("BALANTA", "5121", "SID"), Unitati(1));
     EXPECT_EQ(V("FT", "NI", "5121"), 0);
     EXPECT_EQ(V("FB", "NI", "5121"), Unitati(1));
@@ -84,15 +84,15 @@ TEST_F(RotunjireUnitate, FlipsTheEarliestOfEquallyCheapValues) {
 
 TEST_F(RotunjireUnitate, WholeValuesStayAsTheyAreAndTheBankStaysUnmodified) {
     std::mt19937 Generator(11);
-    Unitate.UmpleConsistent([&] { return Unitati(std::uniform_int_distribution<int>(-500, 5000)(Generator)); });
-    const std::vector<Currency> Inainte = Unitate.ToateValorile();
+    Unitate_.UmpleConsistent([&] { return Unitati(std::uniform_int_distribution<int>(-500, 5000)(Generator)); });
+    const std::vector<Currency> Inainte = Unitate_.ToateValorile();
 
-    const TRezultatRotunjire Rezultat = RotunjesteCuCorelatii(Banca);
+    const TRezultatRotunjire Rezultat = RotunjesteCuCorelatii(Banca_);
 
     EXPECT_EQ(Rezultat.TotaluriNepastrate, 0);
     EXPECT_EQ(Rezultat.ValoriModificate, 0);
-    EXPECT_EQ(Unitate.ToateValorile(), Inainte);
-    EXPECT_FALSE(Banca.Modificat());
+    EXPECT_EQ(Unitate_.ToateValorile(), Inainte);
+    EXPECT_FALSE(Banca_.Modificat());
 }
 
 // Negative values round towards zero from ,5 down and are never flipped (a flip would cost
@@ -104,7 +104,7 @@ TEST_F(RotunjireUnitate, NegativeValuesAreNeverFlippedAndALostTotalIsCounted) {
     // Not read by any check, so never flipped: written in its plain direction.
     V("BALANTA", "560", "SIC") = Zecimi(25);
 
-    const TRezultatRotunjire Rezultat = RotunjesteCuCorelatii(Banca);
+    const TRezultatRotunjire Rezultat = RotunjesteCuCorelatii(Banca_);
 
     EXPECT_EQ(Rezultat.TotaluriNepastrate, 1);
     EXPECT_EQ(V("BALANTA", "5121", "SID"), -Unitati(1));
@@ -112,16 +112,16 @@ TEST_F(RotunjireUnitate, NegativeValuesAreNeverFlippedAndALostTotalIsCounted) {
     EXPECT_EQ(V("FB", "NI", "5121"), 0);
     EXPECT_EQ(V("BALANTA", "510", "SIC"), 0);
     EXPECT_EQ(V("BALANTA", "560", "SIC"), Unitati(3));
-    EXPECT_TRUE(Banca.Modificat());
+    EXPECT_TRUE(Banca_.Modificat());
 }
 
 // Only the current unit is written; the other unit keeps its values.
 TEST_F(RotunjireUnitate, OnlyTheCurrentUnitIsWritten) {
-    TUnitateCorelatii Alta{Banca, "0002"};
+    TUnitateCorelatii Alta{Banca_, "0002"};
     Alta.Valoare("BILANT", "RPE1", "1") = Zecimi(17);
     V("BILANT", "RPE1", "1") = Zecimi(17);
 
-    RotunjesteCuCorelatii(Banca);
+    RotunjesteCuCorelatii(Banca_);
 
     EXPECT_EQ(V("BILANT", "RPE1", "1"), Unitati(2));
     EXPECT_EQ(Alta.Valoare("BILANT", "RPE1", "1"), Zecimi(17));
@@ -150,13 +150,13 @@ public:
 
 TEST_F(RotunjireUnitate, AnErrorDuringTheRunSwitchesTheModeOffAndWritesNothing) {
     V("BILANT", "RPE1", "1") = Zecimi(17);
-    Unitate.Unitate->Tabele().Cauta("DSP")->Linii().Cauta("01")->InlocuiesteCelula(
+    Unitate_.Unitate->Tabele().Cauta("DSP")->Linii().Cauta("01")->InlocuiesteCelula(
         0, std::make_shared<CelulaCareCade>());
 
-    EXPECT_THROW_MESAJ(RotunjesteCuCorelatii(Banca), std::runtime_error, "Cade in rotunjire");
+    EXPECT_THROW_MESAJ(RotunjesteCuCorelatii(Banca_), std::runtime_error, "Cade in rotunjire");
     EXPECT_FALSE(ModRotunjire());
     EXPECT_EQ(V("BILANT", "RPE1", "1"), Zecimi(17));
-    EXPECT_FALSE(Banca.Modificat());
+    EXPECT_FALSE(Banca_.Modificat());
 }
 
 // A value at the edge of the money range stops the final write; what was written before it
@@ -165,10 +165,10 @@ TEST_F(RotunjireUnitate, AFailedFinalWriteStillMarksWhatItWrote) {
     V("BILANT", "RPE1", "1") = Zecimi(17);
     V("BALANTA", "510", "SIC") = std::numeric_limits<Currency>::max();
 
-    EXPECT_THROW(RotunjesteCuCorelatii(Banca), EDepasireBani);
+    EXPECT_THROW(RotunjesteCuCorelatii(Banca_), EDepasireBani);
     EXPECT_FALSE(ModRotunjire());
     EXPECT_EQ(V("BILANT", "RPE1", "1"), Unitati(2));
-    EXPECT_TRUE(Banca.Modificat());
+    EXPECT_TRUE(Banca_.Modificat());
 }
 
 // Randomized statements with four-decimal values: after the run every stored value is whole
@@ -234,13 +234,13 @@ TEST(RotunjireAleatoare, LostTotalsMatchARecountAndNeverExceedPlainRounding) {
                 for (int C = 0; C < Linie.NumarSloturi(); ++C)
                     Linie.SetValoareDirect(C, RotunjesteLaUnitati(Linie.Valoare(C), false));
         const std::vector<Currency> LaturilePlain = Laturi(BancaPlain);
-        int Plain_ = 0;
+        int P = 0;
         for (std::size_t I = 0; I < Tinte.size(); ++I)
-            Plain_ += LaturilePlain[I] != Tinte[I];
-        EXPECT_LE(Recount, Plain_);
+            P += LaturilePlain[I] != Tinte[I];
+        EXPECT_LE(Recount, P);
 
         PierduteRulare += Recount;
-        PierdutePlain += Plain_;
+        PierdutePlain += P;
     }
     EXPECT_LT(PierduteRulare, PierdutePlain);
 }
@@ -251,34 +251,34 @@ TEST(RotunjireAleatoare, LostTotalsMatchARecountAndNeverExceedPlainRounding) {
 class EgalitatiMici : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto Noua = std::make_unique<TUnitate>(&Banca);
+        auto Noua = std::make_unique<TUnitate>(&Banca_);
         Noua->SetCod("0001");
-        Unitate = &Banca.Unitati().Adauga(std::move(Noua));
-        corelatii::AdaugaTabel(*Unitate, "T", {"1"}, {"X", "Y", "Z"});
-        Banca.SetUnitateCurenta(Unitate);
+        Unitate_ = &Banca_.Unitati().Adauga(std::move(Noua));
+        corelatii::AdaugaTabel(*Unitate_, "T", {"1"}, {"X", "Y", "Z"});
+        Banca_.SetUnitateCurenta(Unitate_);
     }
     void TearDown() override { ModRotunjire() = false; }
 
-    TValoareLa V(const std::string& Linie) { return {*Unitate->Tabele().Cauta("T")->Linii().Cauta(Linie), 0}; }
+    TValoareLa V(const std::string& Linie) { return {*Unitate_->Tabele().Cauta("T")->Linii().Cauta(Linie), 0}; }
     bool Inversat(const std::string& Linie) {
-        return Unitate->Tabele().Cauta("T")->Linii().Cauta(Linie)->Inversat(0);
+        return Unitate_->Tabele().Cauta("T")->Linii().Cauta(Linie)->Inversat(0);
     }
 
-    TBancaDeDate Banca;
-    TUnitate* Unitate = nullptr;
+    TBancaDeDate Banca_;
+    TUnitate* Unitate_ = nullptr;
 };
 
 TEST_F(EgalitatiMici, AnEqualityCollectsItsStoredCellsOnce) {
     V("X") = Zecimi(3);
     V("Y") = Zecimi(14);
-    Unitate->Tabele().Cauta("T")->Linii().Cauta("X")->SetInversat(0, true);
+    Unitate_->Tabele().Cauta("T")->Linii().Cauta("X")->SetInversat(0, true);
 
-    const TEgalitateDePastrat Egalitate("2*{X/1@T@.}+sold_debitor({Y/1@T@.},{X/1@T@.})-{Z/1@T@.}", Banca);
+    const TEgalitateDePastrat Egalitate("2*{X/1@T@.}+sold_debitor({Y/1@T@.},{X/1@T@.})-{Z/1@T@.}", Banca_);
 
     EXPECT_EQ(Egalitate.ValoareExacta(), Zecimi(6) + Zecimi(11));
     EXPECT_EQ(Egalitate.Tinta(), Unitati(2));
     ASSERT_EQ(Egalitate.Rotunjibile().size(), 3u);
-    const TTabelDate& T = *Unitate->Tabele().Cauta("T");
+    const TTabelDate& T = *Unitate_->Tabele().Cauta("T");
     std::vector<std::string> Ordine;
     for (const auto& Celula : Egalitate.Rotunjibile())
         Ordine.push_back(Celula->IdCelula());
@@ -298,7 +298,7 @@ TEST_F(EgalitatiMici, AnEqualityCollectsItsStoredCellsOnce) {
 }
 
 TEST_F(EgalitatiMici, ASideWithoutCellsCountsAsKept) {
-    const TEgalitateDePastrat Egalitate("{X/1@LIPSA@.}", Banca);
+    const TEgalitateDePastrat Egalitate("{X/1@LIPSA@.}", Banca_);
     EXPECT_TRUE(Egalitate.Rotunjibile().empty());
     EXPECT_EQ(Egalitate.ValoareCurenta(), 0);
     EXPECT_EQ(Egalitate.Tinta(), 0);
@@ -326,9 +326,9 @@ TEST_F(EgalitatiMici, AFlipMovesNoSettledEqualityAndHelpsEveryUnsettledOne) {
         V("Y") = C.Y;
         TListaEgalitatiDePastrat Toate;
         TListaEgalitatiDePastrat Stabilite;
-        TEgalitateDePastrat& Prima = Toate.Adauga(std::make_unique<TEgalitateDePastrat>(C.Prima, Banca));
-        TEgalitateDePastrat& Suma = Toate.Adauga(std::make_unique<TEgalitateDePastrat>("{X/1@T@.}+{Y/1@T@.}", Banca));
-        Toate.Adauga(std::make_unique<TEgalitateDePastrat>(C.Ultima, Banca));
+        TEgalitateDePastrat& Prima = Toate.Adauga(std::make_unique<TEgalitateDePastrat>(C.Prima, Banca_));
+        TEgalitateDePastrat& Suma = Toate.Adauga(std::make_unique<TEgalitateDePastrat>("{X/1@T@.}+{Y/1@T@.}", Banca_));
+        Toate.Adauga(std::make_unique<TEgalitateDePastrat>(C.Ultima, Banca_));
         ModRotunjire() = true;
         Toate.RetineValorile();
         Stabilite.Adauga(Prima);
@@ -347,8 +347,8 @@ TEST_F(EgalitatiMici, AFlipMovesNoSettledEqualityAndHelpsEveryUnsettledOne) {
 
 TEST_F(EgalitatiMici, TheListIndexesEqualitiesByTheCellsTheyRead) {
     TListaEgalitatiDePastrat Toate;
-    TEgalitateDePastrat& A = Toate.Adauga(std::make_unique<TEgalitateDePastrat>("{X/1@T@.}+{Y/1@T@.}", Banca));
-    TEgalitateDePastrat& B = Toate.Adauga(std::make_unique<TEgalitateDePastrat>("{Y/1@T@.}", Banca));
+    TEgalitateDePastrat& A = Toate.Adauga(std::make_unique<TEgalitateDePastrat>("{X/1@T@.}+{Y/1@T@.}", Banca_));
+    TEgalitateDePastrat& B = Toate.Adauga(std::make_unique<TEgalitateDePastrat>("{Y/1@T@.}", Banca_));
     const std::string IdY = B.IdCelule().at(0);
     EXPECT_EQ(Toate.CuCelula(IdY), (std::vector<TEgalitateDePastrat*>{&A, &B}));
     EXPECT_TRUE(Toate.CuCelula("nu:exista").empty());

@@ -79,14 +79,14 @@ std::vector<std::string> NumeInDosar(const std::string& Dosar) {
 class SalvareVerificata : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(Dosar.isValid());
-        Configurator.Cere("BILANT", Sablon);
-        kpv::SetAsteptatiPutin(&Fereastra);
+        ASSERT_TRUE(Dosar_.isValid());
+        Configurator_.Cere("BILANT", Sablon_);
+        kpv::SetAsteptatiPutin(&Fereastra_);
         for (const char* Cod : {"0001", "0002", "0003"}) {
-            TUnitate& Unitate = AdaugaUnitate(Banca, Cod, std::string("Unitatea ") + Cod);
+            TUnitate& Unitate = AdaugaUnitate(Banca_, Cod, std::string("Unitatea ") + Cod);
             Unitate.Configuratii().GasesteSauCreeaza("CONFIG").Valori = {Cod, "x"};
         }
-        Banca.AplicaConfiguratoarele();
+        Banca_.AplicaConfiguratoarele();
         Celula(1, 0, 1).SetValoare(15000);
         Celula(2, 1, 0).SetValoare(-70000);
         Cale = Cale_("Stat.kpv106");
@@ -94,35 +94,35 @@ protected:
     void TearDown() override { kpv::SetAsteptatiPutin(nullptr); }
 
     ICelulaDate& Celula(int Unitate, int Linie, int Coloana) {
-        return *Banca.Unitati().Unitate(Unitate).Tabele().Tabel(0).Linii().Linie(Linie).CelulaPtr(Coloana);
+        return *Banca_.Unitati().Unitate(Unitate).Tabele().Tabel(0).Linii().Linie(Linie).CelulaPtr(Coloana);
     }
-    std::string Cale_(const std::string& Nume) const { return Dosar.filePath(QString::fromStdString(Nume)).toStdString(); }
+    std::string Cale_(const std::string& Nume) const { return Dosar_.filePath(QString::fromStdString(Nume)).toStdString(); }
     std::string InMemorie() const {
         TScriitorFlux Flux;
-        TScriitorBancaDeDate(Banca).Scrie(Flux);
+        TScriitorBancaDeDate(Banca_).Scrie(Flux);
         return Flux.Continut();
     }
 
-    QTemporaryDir Dosar;
-    TSablonDeTest Sablon{{{"C1", ""}, {"C2", ""}}, {{"01", ""}, {"02", ""}}};
-    TConfiguratorDeTest Configurator;
-    TConfiguratoareInstalate Instalate{{&Configurator}};
-    TFereastraInregistrata Fereastra;
-    TBancaDeDate Banca;
+    QTemporaryDir Dosar_;
+    TSablonDeTest Sablon_{{{"C1", ""}, {"C2", ""}}, {{"01", ""}, {"02", ""}}};
+    TConfiguratorDeTest Configurator_;
+    TConfiguratoareInstalate Instalate_{{&Configurator_}};
+    TFereastraInregistrata Fereastra_;
+    TBancaDeDate Banca_;
     std::string Cale;
 };
 
 TEST_F(SalvareVerificata, WritesBothFilesAlikeAndReportsTheSteps) {
-    Banca.SetModificat(true);
-    Banca.SalveazaInFisier(Cale);
-    EXPECT_FALSE(Banca.Modificat());
-    EXPECT_FALSE(Banca.SalvareInCurs());
+    Banca_.SetModificat(true);
+    Banca_.SalveazaInFisier(Cale);
+    EXPECT_FALSE(Banca_.Modificat());
+    EXPECT_FALSE(Banca_.SalvareInCurs());
     const std::string Scris = CitesteFisier(Cale);
     EXPECT_EQ(Scris, InMemorie());
     EXPECT_EQ(CitesteFisier(Cale + "2"), Scris);
     // No temporary file is left beside the statement.
-    EXPECT_EQ(NumeInDosar(Dosar.path().toStdString()), (std::vector<std::string>{"Stat.kpv106", "Stat.kpv1062"}));
-    EXPECT_EQ(Fereastra.Pasi, (std::vector<std::string>{
+    EXPECT_EQ(NumeInDosar(Dosar_.path().toStdString()), (std::vector<std::string>{"Stat.kpv106", "Stat.kpv1062"}));
+    EXPECT_EQ(Fereastra_.Pasi, (std::vector<std::string>{
                                 "Porneste Salvez datele",
                                 "Prima salvare",
                                 "Header unitatea Unitatea 0001",
@@ -142,9 +142,9 @@ TEST_F(SalvareVerificata, WritesBothFilesAlikeAndReportsTheSteps) {
 
 // Save, load, save again: the same bytes.
 TEST_F(SalvareVerificata, ARoundTripGivesTheSameBytes) {
-    Banca.Unitati().Unitate(0).Denumire = "\xC8\x98" "coala";
-    Banca.Unitati().Unitate(2).Antet2 = std::string(400, 'a');
-    Banca.SalveazaInFisier(Cale);
+    Banca_.Unitati().Unitate(0).Denumire = "\xC8\x98" "coala";
+    Banca_.Unitati().Unitate(2).Antet2 = std::string(400, 'a');
+    Banca_.SalveazaInFisier(Cale);
     TBancaDeDate Citita;
     Citita.IncarcaDinFisier(Cale);
     const std::string A2 = Cale_("A2.kpv106");
@@ -159,16 +159,16 @@ TEST_F(SalvareVerificata, TheOldFileIsReplacedNotRewritten) {
     ScrieFisier(Cale, "continut vechi");
     const std::string Vechi = Cale_("vechi.kpv106");
     fs::create_hard_link(Cale, Vechi);
-    Banca.SalveazaInFisier(Cale);
+    Banca_.SalveazaInFisier(Cale);
     EXPECT_EQ(CitesteFisier(Vechi), "continut vechi");
     EXPECT_EQ(CitesteFisier(Cale), InMemorie());
 }
 
 TEST_F(SalvareVerificata, OnlyTheUnitToSaveIsWritten) {
-    Banca.SetUnitateDeSalvat(&Banca.Unitati().Unitate(1));
-    Banca.SalveazaInFisier(Cale);
-    EXPECT_FALSE(Banca.Modificat());
-    EXPECT_EQ(std::count_if(Fereastra.Pasi.begin(), Fereastra.Pasi.end(),
+    Banca_.SetUnitateDeSalvat(&Banca_.Unitati().Unitate(1));
+    Banca_.SalveazaInFisier(Cale);
+    EXPECT_FALSE(Banca_.Modificat());
+    EXPECT_EQ(std::count_if(Fereastra_.Pasi.begin(), Fereastra_.Pasi.end(),
                             [](const std::string& P) { return P.rfind("Header", 0) == 0; }),
               0);
     TBancaDeDate Citita;
@@ -180,13 +180,13 @@ TEST_F(SalvareVerificata, OnlyTheUnitToSaveIsWritten) {
 }
 
 TEST_F(SalvareVerificata, ASaveInProgressIgnoresAnotherRequest) {
-    Banca.SetSalvareInCurs(true);
-    Banca.SetModificat(true);
-    Banca.SalveazaInFisier(Cale);
+    Banca_.SetSalvareInCurs(true);
+    Banca_.SetModificat(true);
+    Banca_.SalveazaInFisier(Cale);
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Cale)));
-    EXPECT_TRUE(Fereastra.Pasi.empty());
-    EXPECT_TRUE(Banca.Modificat());
-    EXPECT_TRUE(Banca.SalvareInCurs());
+    EXPECT_TRUE(Fereastra_.Pasi.empty());
+    EXPECT_TRUE(Banca_.Modificat());
+    EXPECT_TRUE(Banca_.SalvareInCurs());
 }
 
 struct TCazEsec {
@@ -206,7 +206,7 @@ TEST_F(SalvareVerificata, FailuresLeaveTheFileUntouched) {
          },
          "Referinta circulara"},
         {"un tabel pe care configuratorii nu il refac",
-         [this](TBancaDeDate& B) { CreeazaTabel(B.Unitati().Unitate(0), "ALT", Sablon); },
+         [this](TBancaDeDate& B) { CreeazaTabel(B.Unitati().Unitate(0), "ALT", Sablon_); },
          "Salvarea datelor a esuat! Varugam inchideti si redeschideti programul!"},
     };
     for (const TCazEsec& Caz : Cazuri) {
@@ -216,13 +216,13 @@ TEST_F(SalvareVerificata, FailuresLeaveTheFileUntouched) {
         Caz.Strica(Banca);
         ScrieFisier(Cale, "vechi");
         Banca.SetModificat(true);
-        Fereastra.Pasi.clear();
+        Fereastra_.Pasi.clear();
         EXPECT_EQ(MesajulLui([&] { Banca.SalveazaInFisier(Cale); }), Caz.Mesaj) << Caz.Nume;
         EXPECT_EQ(CitesteFisier(Cale), "vechi") << Caz.Nume;
         EXPECT_TRUE(Banca.Modificat()) << Caz.Nume;
         EXPECT_FALSE(Banca.SalvareInCurs()) << Caz.Nume;
-        ASSERT_FALSE(Fereastra.Pasi.empty());
-        EXPECT_EQ(Fereastra.Pasi.back(), "Opreste") << Caz.Nume;
+        ASSERT_FALSE(Fereastra_.Pasi.empty());
+        EXPECT_EQ(Fereastra_.Pasi.back(), "Opreste") << Caz.Nume;
     }
 }
 
@@ -230,9 +230,9 @@ TEST_F(SalvareVerificata, FailuresLeaveTheFileUntouched) {
 // it holds, wherever the change falls; a file cut short anywhere fails as well.
 TEST_F(SalvareVerificata, TheCheckRejectsAChangedFile) {
     Celula(0, 0, 0).SetValoare(70000);
-    Banca.Unitati().Unitate(0).Tabele().Tabel(0).Linii().Linie(1).InlocuiesteCelula(
-        1, Banca.CompileazaExpresie("{01/c1@bilant@0001}*3", "Triplu", false));
-    const TScriitorBancaDeDate Scriitor(Banca);
+    Banca_.Unitati().Unitate(0).Tabele().Tabel(0).Linii().Linie(1).InlocuiesteCelula(
+        1, Banca_.CompileazaExpresie("{01/c1@bilant@0001}*3", "Triplu", false));
+    const TScriitorBancaDeDate Scriitor(Banca_);
     TScriitorFlux Flux;
     std::vector<Currency> Calculate;
     Scriitor.Scrie(Flux, &Calculate);
@@ -274,13 +274,13 @@ TEST_F(SalvareVerificata, TheCheckRejectsAChangedFile) {
 // A unit holding a table its configuration records do not call for would lose its values
 // at the next load: the save refuses it, and also a unit lacking a table they call for.
 TEST_F(SalvareVerificata, TheTablesMustBeTheOnesCalledFor) {
-    CreeazaTabel(Banca.Unitati().Unitate(1), "ALT", Sablon);
-    EXPECT_EQ(MesajulLui([&] { Banca.SalveazaInFisier(Cale); }), FisierBancaDeDate::MesajSalvareEsuata);
+    CreeazaTabel(Banca_.Unitati().Unitate(1), "ALT", Sablon_);
+    EXPECT_EQ(MesajulLui([&] { Banca_.SalveazaInFisier(Cale); }), FisierBancaDeDate::MesajSalvareEsuata);
     TSablonDeTest Altul{{{"C1", ""}}, {{"01", ""}}};
     TBancaDeDate Lipsa;
     AdaugaUnitate(Lipsa, "0001", "U");
     Lipsa.AplicaConfiguratoarele();
-    Configurator.Cere("NOU", Altul);
+    Configurator_.Cere("NOU", Altul);
     EXPECT_EQ(MesajulLui([&] { Lipsa.SalveazaInFisier(Cale); }), FisierBancaDeDate::MesajSalvareEsuata);
     Lipsa.AplicaConfiguratoarele();
     EXPECT_EQ(MesajulLui([&] { Lipsa.SalveazaInFisier(Cale); }), "<nimic>");
@@ -289,42 +289,42 @@ TEST_F(SalvareVerificata, TheTablesMustBeTheOnesCalledFor) {
 // The window that fails to open is still closed and its error reaches the caller; one
 // that fails to close neither hides the save's own error nor undoes a good save.
 TEST_F(SalvareVerificata, AWindowThatFailsNeitherHidesTheSavesErrorNorUndoesAGoodSave) {
-    Banca.SetModificat(true);
-    Fereastra.EsueazaLaPorneste = true;
-    EXPECT_EQ(MesajulLui([&] { Banca.SalveazaInFisier(Cale); }), "fereastra nu porneste");
-    EXPECT_EQ(Fereastra.Pasi, (std::vector<std::string>{"Porneste Salvez datele", "Opreste"}));
+    Banca_.SetModificat(true);
+    Fereastra_.EsueazaLaPorneste = true;
+    EXPECT_EQ(MesajulLui([&] { Banca_.SalveazaInFisier(Cale); }), "fereastra nu porneste");
+    EXPECT_EQ(Fereastra_.Pasi, (std::vector<std::string>{"Porneste Salvez datele", "Opreste"}));
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Cale)));
-    EXPECT_FALSE(Banca.SalvareInCurs());
-    EXPECT_TRUE(Banca.Modificat());
+    EXPECT_FALSE(Banca_.SalvareInCurs());
+    EXPECT_TRUE(Banca_.Modificat());
 
-    Fereastra.EsueazaLaPorneste = false;
-    Fereastra.EsueazaLaOpreste = true;
-    TCelulaLa Pozitie(Banca.Unitati().Unitate(0).Tabele().Tabel(0).Linii().Linie(0), 1);
+    Fereastra_.EsueazaLaPorneste = false;
+    Fereastra_.EsueazaLaOpreste = true;
+    TCelulaLa Pozitie(Banca_.Unitati().Unitate(0).Tabele().Tabel(0).Linii().Linie(0), 1);
     const PCelulaDate Stocata = Pozitie;
     Pozitie = std::make_shared<TCelulaCirculara>();
-    EXPECT_EQ(MesajulLui([&] { Banca.SalveazaInFisier(Cale); }), "Referinta circulara");
-    EXPECT_EQ(Fereastra.Pasi.back(), "Opreste");
-    EXPECT_FALSE(Banca.SalvareInCurs());
-    EXPECT_TRUE(Banca.Modificat());
+    EXPECT_EQ(MesajulLui([&] { Banca_.SalveazaInFisier(Cale); }), "Referinta circulara");
+    EXPECT_EQ(Fereastra_.Pasi.back(), "Opreste");
+    EXPECT_FALSE(Banca_.SalvareInCurs());
+    EXPECT_TRUE(Banca_.Modificat());
 
     Pozitie = Stocata;
-    EXPECT_EQ(MesajulLui([&] { Banca.SalveazaInFisier(Cale); }), "<nimic>");
+    EXPECT_EQ(MesajulLui([&] { Banca_.SalveazaInFisier(Cale); }), "<nimic>");
     EXPECT_EQ(CitesteFisier(Cale), InMemorie());
-    EXPECT_FALSE(Banca.Modificat());
-    EXPECT_FALSE(Banca.SalvareInCurs());
+    EXPECT_FALSE(Banca_.Modificat());
+    EXPECT_FALSE(Banca_.SalvareInCurs());
 }
 
 TEST_F(SalvareVerificata, AFolderThatCannotBeWrittenNamesTheFileItCouldNotCreate) {
     const std::string CaleLipsa = Cale_("lipsa/Stat.kpv106");
-    EXPECT_EQ(MesajulLui([&] { Banca.SalveazaInFisier(CaleLipsa); }).rfind("Cannot create file \"" + CaleLipsa + "2\"", 0),
+    EXPECT_EQ(MesajulLui([&] { Banca_.SalveazaInFisier(CaleLipsa); }).rfind("Cannot create file \"" + CaleLipsa + "2\"", 0),
               0u);
-    EXPECT_FALSE(Banca.SalvareInCurs());
+    EXPECT_FALSE(Banca_.SalvareInCurs());
 }
 
 // A file size limit makes the system refuse the bytes past the first few hundred.
 TEST_F(SalvareVerificata, AWriteTheSystemRefusesLeavesTheOldFileAndTheBankModified) {
     ScrieFisier(Cale, "vechi");
-    Banca.SetModificat(true);
+    Banca_.SetModificat(true);
     ASSERT_GT(InMemorie().size(), 512u);
     struct rlimit Vechi {};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &Vechi), 0);
@@ -332,13 +332,13 @@ TEST_F(SalvareVerificata, AWriteTheSystemRefusesLeavesTheOldFileAndTheBankModifi
     struct rlimit Mica = Vechi;
     Mica.rlim_cur = 300;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &Mica), 0);
-    const std::string Mesaj = MesajulLui([&] { Banca.SalveazaInFisier(Cale); });
+    const std::string Mesaj = MesajulLui([&] { Banca_.SalveazaInFisier(Cale); });
     ::setrlimit(RLIMIT_FSIZE, &Vechi);
     std::signal(SIGXFSZ, Semnal);
     EXPECT_EQ(Mesaj, "Stream write error. File too large");
     EXPECT_EQ(CitesteFisier(Cale), "vechi");
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Cale + "2")));
-    EXPECT_TRUE(Banca.Modificat());
+    EXPECT_TRUE(Banca_.Modificat());
 }
 
 // A small file system with no room left, where the test may mount one.
@@ -355,11 +355,11 @@ TEST_F(SalvareVerificata, AFullDiskLeavesTheOldFileAndTheBankModified) {
         while (Umplutura.write(Bloc) == Bloc.size()) {
         }
     }
-    Banca.SetModificat(true);
-    EXPECT_EQ(MesajulLui([&] { Banca.SalveazaInFisier(CaleMica); }), "Stream write error. No space left on device");
+    Banca_.SetModificat(true);
+    EXPECT_EQ(MesajulLui([&] { Banca_.SalveazaInFisier(CaleMica); }), "Stream write error. No space left on device");
     EXPECT_EQ(CitesteFisier(CaleMica), "vechi");
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(CaleMica + "2")));
-    EXPECT_TRUE(Banca.Modificat());
+    EXPECT_TRUE(Banca_.Modificat());
 }
 
 // A link planted at the working copy's name is refused, not written through.
@@ -368,7 +368,7 @@ TEST_F(SalvareVerificata, TheWorkingCopyFollowsNoLinks) {
     ScrieFisier(Tinta, "al altcuiva");
     fs::create_symlink(Tinta, Cale + "2");
     ScrieFisier(Cale, "vechi");
-    EXPECT_EQ(MesajulLui([&] { Banca.SalveazaInFisier(Cale); }),
+    EXPECT_EQ(MesajulLui([&] { Banca_.SalveazaInFisier(Cale); }),
               "Cannot create file \"" + Cale + "2\". Is a symbolic link");
     EXPECT_EQ(CitesteFisier(Tinta), "al altcuiva");
     EXPECT_EQ(CitesteFisier(Cale), "vechi");
@@ -385,8 +385,8 @@ TEST_F(SalvareVerificata, ALinkAtTheNameInTheDataFolderIsNotFollowed) {
         ScrieFisier(Tinta, "al altcuiva");
         fs::remove(Cale);
         fs::create_symlink(Tinta, Cale);
-        kpv::SetProgramDir(DosarDeDate ? Dosar.path().toStdString() : std::string());
-        Banca.SalveazaInFisier(Cale);
+        kpv::SetProgramDir(DosarDeDate ? Dosar_.path().toStdString() : std::string());
+        Banca_.SalveazaInFisier(Cale);
         if (DosarDeDate) {
             EXPECT_EQ(CitesteFisier(Tinta), "al altcuiva");
             EXPECT_FALSE(fs::is_symlink(Cale));
@@ -405,16 +405,16 @@ class CopiiDeSiguranta : public SalvareVerificata {
 protected:
     static QDateTime La(int Ora, int Minut) { return QDateTime(QDate(2006, 4, 15), QTime(Ora, Minut)); }
     int Salvari() const {
-        return static_cast<int>(std::count(Fereastra.Pasi.begin(), Fereastra.Pasi.end(), "Porneste Salvez datele"));
+        return static_cast<int>(std::count(Fereastra_.Pasi.begin(), Fereastra_.Pasi.end(), "Porneste Salvez datele"));
     }
 };
 
 TEST_F(CopiiDeSiguranta, ThreeSlotsKeepCopiesNamedByTheirTime) {
-    Banca.SetModificat(true);
-    Banca.SalveazaCopiiDeSiguranta(Cale, La(10, 5));
-    EXPECT_TRUE(Banca.Modificat());
+    Banca_.SetModificat(true);
+    Banca_.SalveazaCopiiDeSiguranta(Cale, La(10, 5));
+    EXPECT_TRUE(Banca_.Modificat());
     EXPECT_EQ(Salvari(), 3);
-    const std::string Dosar = this->Dosar.path().toStdString();
+    const std::string Dosar = this->Dosar_.path().toStdString();
     EXPECT_EQ(NumeInDosar(Dosar + "/10minute"), (std::vector<std::string>{"200604151001Stat.kpv106", "200604151001Stat.kpv1062"}));
     EXPECT_EQ(NumeInDosar(Dosar + "/1ora"), (std::vector<std::string>{"200604151000Stat.kpv106", "200604151000Stat.kpv1062"}));
     EXPECT_EQ(NumeInDosar(Dosar + "/1zi"), (std::vector<std::string>{"200604150000Stat.kpv106", "200604150000Stat.kpv1062"}));
@@ -422,12 +422,12 @@ TEST_F(CopiiDeSiguranta, ThreeSlotsKeepCopiesNamedByTheirTime) {
     // The statement itself is the caller's to save.
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Cale)));
 
-    Banca.SetModificat(false);
-    Banca.SalveazaCopiiDeSiguranta(Cale, La(10, 8));
+    Banca_.SetModificat(false);
+    Banca_.SalveazaCopiiDeSiguranta(Cale, La(10, 8));
     EXPECT_EQ(Salvari(), 3);
-    EXPECT_FALSE(Banca.Modificat());
+    EXPECT_FALSE(Banca_.Modificat());
 
-    Banca.SalveazaCopiiDeSiguranta(Cale, La(10, 59));
+    Banca_.SalveazaCopiiDeSiguranta(Cale, La(10, 59));
     EXPECT_EQ(Salvari(), 4);
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(Dosar + "/10minute/200604151050Stat.kpv106")));
 }
@@ -435,7 +435,7 @@ TEST_F(CopiiDeSiguranta, ThreeSlotsKeepCopiesNamedByTheirTime) {
 // The slot keeps the 20 newest backups of this statement, deleting the oldest with its
 // second file; nothing else in the folder or below it is touched.
 TEST_F(CopiiDeSiguranta, TheRotationDeletesOnlyThisStatementsCopies) {
-    const std::string Slot = Dosar.path().toStdString() + "/10minute";
+    const std::string Slot = Dosar_.path().toStdString() + "/10minute";
     fs::create_directories(Slot + "/vechi");
     std::vector<std::string> Straine = {
         "199901010000Alt.kpv106", "199901010000Alt.kpv1062", "note.kpv106", "99990101000Stat.kpv106",
@@ -453,7 +453,7 @@ TEST_F(CopiiDeSiguranta, TheRotationDeletesOnlyThisStatementsCopies) {
             ScrieFisier(Slot + "/" + Nume + "2", "pereche");
     }
 
-    Banca.SalveazaCopiiDeSiguranta(Cale, La(10, 5));
+    Banca_.SalveazaCopiiDeSiguranta(Cale, La(10, 5));
 
     const std::vector<std::string> Ramase = NumeInDosar(Slot);
     EXPECT_EQ(std::count(Ramase.begin(), Ramase.end(), "200603011200Stat.kpv106"), 0);
@@ -479,18 +479,18 @@ TEST_F(CopiiDeSiguranta, ASlotThatIsALinkDeletesNothingThere) {
         Vechi.push_back("200603" + QString::number(Zi).rightJustified(2, '0').toStdString() + "1200Stat.kpv106");
         ScrieFisier(Strain.filePath(QString::fromStdString(Vechi.back())).toStdString(), "al altcuiva");
     }
-    fs::create_directory_symlink(Strain.path().toStdString(), Dosar.filePath("10minute").toStdString());
-    const std::string Mesaj = MesajulLui([&] { Banca.SalveazaCopiiDeSiguranta(Cale, La(10, 5)); });
+    fs::create_directory_symlink(Strain.path().toStdString(), Dosar_.filePath("10minute").toStdString());
+    const std::string Mesaj = MesajulLui([&] { Banca_.SalveazaCopiiDeSiguranta(Cale, La(10, 5)); });
     EXPECT_NE(Mesaj.find("legatura simbolica"), std::string::npos) << Mesaj;
     EXPECT_EQ(NumeInDosar(Strain.path().toStdString()), Vechi);
-    EXPECT_FALSE(QFileInfo::exists(Dosar.filePath("1ora")));
+    EXPECT_FALSE(QFileInfo::exists(Dosar_.filePath("1ora")));
 }
 
 // An error of one slot stops the later ones.
 TEST_F(CopiiDeSiguranta, AnErrorInOneSlotStopsTheRest) {
-    ScrieFisier(Dosar.filePath("10minute").toStdString(), "nu e dosar");
-    EXPECT_NE(MesajulLui([&] { Banca.SalveazaCopiiDeSiguranta(Cale, La(10, 5)); }), "<nimic>");
-    EXPECT_FALSE(QFileInfo::exists(Dosar.filePath("1ora")));
+    ScrieFisier(Dosar_.filePath("10minute").toStdString(), "nu e dosar");
+    EXPECT_NE(MesajulLui([&] { Banca_.SalveazaCopiiDeSiguranta(Cale, La(10, 5)); }), "<nimic>");
+    EXPECT_FALSE(QFileInfo::exists(Dosar_.filePath("1ora")));
 }
 
 } // namespace

@@ -120,10 +120,10 @@ TEST(TabelGUI, ColumnsAreAddedBeforeTheRows) {
 // One bank with unit 0001 and a template that tests fill in.
 class CreareTabel : public ::testing::Test {
 protected:
-    void SetUp() override { Unitate = &AdaugaUnitate(Banca, "0001", "Scoala"); }
+    void SetUp() override { Unitate_ = &AdaugaUnitate(Banca_, "0001", "Scoala"); }
 
     TTabelDate& Tabel(const std::string& Id, TUnitate* In = nullptr) {
-        TTabelDate* Gasit = (In ? In : Unitate)->Tabele().Cauta(Id);
+        TTabelDate* Gasit = (In ? In : Unitate_)->Tabele().Cauta(Id);
         EXPECT_NE(Gasit, nullptr) << Id;
         return *Gasit;
     }
@@ -134,27 +134,27 @@ protected:
         Celula(Tabel, Linie, Coloana)->SetValoare(Valoare);
     }
 
-    TBancaDeDate Banca;
-    TUnitate* Unitate = nullptr;
-    TSablonTabelDate Sablon;
+    TBancaDeDate Banca_;
+    TUnitate* Unitate_ = nullptr;
+    TSablonTabelDate Sablon_;
 };
 
 TEST_F(CreareTabel, StoredCellsInTheSortedOrderOfTheColumns) {
-    Sablon.AdaugaColoana("TOTAL", "Total");
-    Sablon.AdaugaColoana("c2", "Rulaj");
-    Sablon.AdaugaColoana("C1", "Sold");
-    Sablon.AdaugaLinie("r2", "Datorii");
-    Sablon.AdaugaLinie("01", "Active");
-    Banca.SetModificat(false);
+    Sablon_.AdaugaColoana("TOTAL", "Total");
+    Sablon_.AdaugaColoana("c2", "Rulaj");
+    Sablon_.AdaugaColoana("C1", "Sold");
+    Sablon_.AdaugaLinie("r2", "Datorii");
+    Sablon_.AdaugaLinie("01", "Active");
+    Banca_.SetModificat(false);
 
-    Unitate->AdaugaTabelDinSablon("BILANT", Sablon, "Bilant");
+    Unitate_->AdaugaTabelDinSablon("BILANT", Sablon_, "Bilant");
 
-    EXPECT_TRUE(Banca.Modificat());
+    EXPECT_TRUE(Banca_.Modificat());
     TTabelDate& Bilant = Tabel("BILANT");
     EXPECT_EQ(Bilant.Id(), "BILANT");
     EXPECT_EQ(Bilant.Titlu, "Bilant");
-    EXPECT_EQ(Bilant.Sablon(), &Sablon);
-    EXPECT_EQ(Bilant.Unitate(), Unitate);
+    EXPECT_EQ(Bilant.Sablon(), &Sablon_);
+    EXPECT_EQ(Bilant.Unitate(), Unitate_);
     EXPECT_THAT(Bilant.Coloane(), ElementsAre("C1", "c2", "TOTAL"));
     ASSERT_EQ(Bilant.Linii().Count(), 2);
     // Rows in template order, codes upper-cased.
@@ -177,34 +177,34 @@ TEST_F(CreareTabel, StoredCellsInTheSortedOrderOfTheColumns) {
 }
 
 TEST_F(CreareTabel, AnExistingTableStaysUntouched) {
-    Sablon.AdaugaColoana("C1", "Sold");
-    Sablon.AdaugaLinie("01", "Active");
-    Unitate->AdaugaTabelDinSablon("BILANT", Sablon, "Bilant");
+    Sablon_.AdaugaColoana("C1", "Sold");
+    Sablon_.AdaugaLinie("01", "Active");
+    Unitate_->AdaugaTabelDinSablon("BILANT", Sablon_, "Bilant");
     TTabelDate* Primul = &Tabel("BILANT");
     Scrie(*Primul, "01", "C1", Lei(5));
-    Banca.SetModificat(false);
+    Banca_.SetModificat(false);
 
     TSablonTabelDate Altul;
     Altul.AdaugaColoana("X", "Alta");
     for (const char* Id : {"BILANT", "bilant"}) {
-        Unitate->AdaugaTabelDinSablon(Id, Altul, "Alt titlu");
-        EXPECT_EQ(Unitate->Tabele().Count(), 1) << Id;
+        Unitate_->AdaugaTabelDinSablon(Id, Altul, "Alt titlu");
+        EXPECT_EQ(Unitate_->Tabele().Count(), 1) << Id;
         EXPECT_EQ(&Tabel("BILANT"), Primul) << Id;
-        EXPECT_FALSE(Banca.Modificat()) << Id;
+        EXPECT_FALSE(Banca_.Modificat()) << Id;
     }
     EXPECT_EQ(Primul->Titlu, "Bilant");
-    EXPECT_EQ(Primul->Sablon(), &Sablon);
+    EXPECT_EQ(Primul->Sablon(), &Sablon_);
     EXPECT_EQ(Celula(*Primul, "01", "C1")->Valoare(), Lei(5));
 }
 
 TEST_F(CreareTabel, ARepeatedRowLeavesNoTable) {
-    Sablon.AdaugaColoana("C1", "Sold");
-    Sablon.AdaugaLinie("01", "Active");
-    Sablon.AdaugaLinie("r1", "Pasive");
-    Sablon.AdaugaLinie("R1", "Repetat");
-    EXPECT_THAT([&] { Unitate->AdaugaTabelDinSablon("BILANT", Sablon, ""); },
+    Sablon_.AdaugaColoana("C1", "Sold");
+    Sablon_.AdaugaLinie("01", "Active");
+    Sablon_.AdaugaLinie("r1", "Pasive");
+    Sablon_.AdaugaLinie("R1", "Repetat");
+    EXPECT_THAT([&] { Unitate_->AdaugaTabelDinSablon("BILANT", Sablon_, ""); },
                 ThrowsMessage<std::runtime_error>("Tabelul include deja o linie cu codul R1"));
-    EXPECT_EQ(Unitate->Tabele().Count(), 0);
+    EXPECT_EQ(Unitate_->Tabele().Count(), 0);
 }
 
 TEST(CreareTabelFaraBanca, IsRefused) {
@@ -219,17 +219,17 @@ class TabelCuFormule : public CreareTabel {
 protected:
     void SetUp() override {
         CreareTabel::SetUp();
-        Sablon.AdaugaColoana("C2", "Rulaj");
-        Sablon.AdaugaColoana("TOTAL", "Total coloane", "{c1}+{c2}");
-        Sablon.AdaugaColoana("C1", "Sold");
-        Sablon.AdaugaLinie("01", "Active");
-        Sablon.AdaugaLinie("02", "Datorii");
-        Sablon.AdaugaLinie("03", "Total linii", "{01}+{02}");
+        Sablon_.AdaugaColoana("C2", "Rulaj");
+        Sablon_.AdaugaColoana("TOTAL", "Total coloane", "{c1}+{c2}");
+        Sablon_.AdaugaColoana("C1", "Sold");
+        Sablon_.AdaugaLinie("01", "Active");
+        Sablon_.AdaugaLinie("02", "Datorii");
+        Sablon_.AdaugaLinie("03", "Total linii", "{01}+{02}");
     }
 };
 
 TEST_F(TabelCuFormule, RowAndColumnFormulas) {
-    Unitate->AdaugaTabelDinSablon("BILANT", Sablon, "Bilant");
+    Unitate_->AdaugaTabelDinSablon("BILANT", Sablon_, "Bilant");
     TTabelDate& Bilant = Tabel("BILANT");
 
     // The line formula, completed for each column.
@@ -247,7 +247,7 @@ TEST_F(TabelCuFormule, RowAndColumnFormulas) {
 }
 
 TEST_F(TabelCuFormule, TotalsReadTheLatestValues) {
-    Unitate->AdaugaTabelDinSablon("BILANT", Sablon, "Bilant");
+    Unitate_->AdaugaTabelDinSablon("BILANT", Sablon_, "Bilant");
     TTabelDate& Bilant = Tabel("BILANT");
     Scrie(Bilant, "01", "C1", Lei(1));
     Scrie(Bilant, "01", "C2", Lei(2));
@@ -277,10 +277,10 @@ TEST_F(TabelCuFormule, TotalsReadTheLatestValues) {
 }
 
 TEST_F(TabelCuFormule, AStarredRowAddsTheRowsFound) {
-    Sablon.AdaugaLinie("11", "Din care 1");
-    Sablon.AdaugaLinie("12", "Din care 2");
-    Sablon.AdaugaLinie("20", "Total 1", "{1*}");
-    Unitate->AdaugaTabelDinSablon("BILANT", Sablon, "");
+    Sablon_.AdaugaLinie("11", "Din care 1");
+    Sablon_.AdaugaLinie("12", "Din care 2");
+    Sablon_.AdaugaLinie("20", "Total 1", "{1*}");
+    Unitate_->AdaugaTabelDinSablon("BILANT", Sablon_, "");
     TTabelDate& Bilant = Tabel("BILANT");
     Scrie(Bilant, "11", "C2", Lei(4));
     Scrie(Bilant, "12", "C2", Lei(6));
@@ -294,15 +294,15 @@ TEST_F(TabelCuFormule, ACrossReferenceReadsTheTableOfItsUnit) {
     TSablonTabelDate SablonFT;
     SablonFT.AdaugaColoana("TOTAL", "Total");
     SablonFT.AdaugaLinie("NI", "Intrari");
-    Sablon.AdaugaReferintaIncrucisata("03", "C1", "{NI/TOTAL@FT@}");
-    Sablon.AdaugaReferintaIncrucisata("02", "TOTAL", "{NI/TOTAL@FT@}-{01/TOTAL@BILANT@}");
+    Sablon_.AdaugaReferintaIncrucisata("03", "C1", "{NI/TOTAL@FT@}");
+    Sablon_.AdaugaReferintaIncrucisata("02", "TOTAL", "{NI/TOTAL@FT@}-{01/TOTAL@BILANT@}");
 
-    TUnitate* Doua = &AdaugaUnitate(Banca, "0002", "Primaria");
-    for (TUnitate* U : {Unitate, Doua}) {
+    TUnitate* Doua = &AdaugaUnitate(Banca_, "0002", "Primaria");
+    for (TUnitate* U : {Unitate_, Doua}) {
         U->AdaugaTabelDinSablon("FT", SablonFT, "");
-        U->AdaugaTabelDinSablon("BILANT", Sablon, "");
+        U->AdaugaTabelDinSablon("BILANT", Sablon_, "");
     }
-    for (const auto& [U, Valoare] : {std::pair{Unitate, 40}, std::pair{Doua, 70}})
+    for (const auto& [U, Valoare] : {std::pair{Unitate_, 40}, std::pair{Doua, 70}})
         Scrie(Tabel("FT", U), "NI", "TOTAL", Lei(Valoare));
     Scrie(Tabel("BILANT"), "01", "C1", Lei(1));
     Scrie(Tabel("BILANT"), "01", "C2", Lei(2));
@@ -320,17 +320,17 @@ TEST_F(TabelCuFormule, ACrossReferenceReadsTheTableOfItsUnit) {
 }
 
 TEST_F(TabelCuFormule, AReferenceToAMissingTableLeavesTheTableWithWhatIsCompiledAlready) {
-    Sablon.AdaugaReferintaIncrucisata("01", "C1", "{NI/TOTAL@FT@}");
-    Banca.SetModificat(false);
-    EXPECT_THAT([&] { Unitate->AdaugaTabelDinSablon("BILANT", Sablon, ""); },
+    Sablon_.AdaugaReferintaIncrucisata("01", "C1", "{NI/TOTAL@FT@}");
+    Banca_.SetModificat(false);
+    EXPECT_THAT([&] { Unitate_->AdaugaTabelDinSablon("BILANT", Sablon_, ""); },
                 ThrowsMessage<std::exception>(HasSubstr("Nu exista tabelul: ft")));
     TTabelDate& Bilant = Tabel("BILANT");
-    EXPECT_TRUE(Banca.Modificat());
+    EXPECT_TRUE(Banca_.Modificat());
     EXPECT_FALSE(Celula(Bilant, "03", "C1")->EsteCelulaStocata());
     EXPECT_FALSE(Celula(Bilant, "01", "TOTAL")->EsteCelulaStocata());
     EXPECT_TRUE(Celula(Bilant, "01", "C1")->EsteCelulaStocata());
     // The table is there, so the next configuration leaves it as it is.
-    EXPECT_NO_THROW(Unitate->AdaugaTabelDinSablon("BILANT", Sablon, ""));
+    EXPECT_NO_THROW(Unitate_->AdaugaTabelDinSablon("BILANT", Sablon_, ""));
 }
 
 TEST_F(TabelCuFormule, TemplateErrorsLeaveNothingPlaced) {

@@ -11,10 +11,10 @@ namespace kpv {
 
 TEST(FormatText, CollapseBackslashes) {
     struct Case {
-        const char* in;
-        const char* out;
+        const char* In;
+        const char* Out;
     };
-    const Case cases[] = {
+    const Case Cases[] = {
         {"C:\\Date\\\\Unitate\\\\\\a.kpv106", "C:\\Date\\Unitate\\a.kpv106"},
         {"\\\\server\\share\\\\x", "\\\\server\\share\\x"},
         {"/home//u///date", "/home/u/date"},
@@ -23,8 +23,8 @@ TEST(FormatText, CollapseBackslashes) {
         {"", ""},
         {"\\", "\\"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(CollapseBackslashes(c.in), c.out) << c.in;
+    for (const Case& C : Cases)
+        EXPECT_EQ(CollapseBackslashes(C.In), C.Out) << C.In;
 }
 
 TEST(FormatText, KeepDigitsAndPadding) {
@@ -33,31 +33,31 @@ TEST(FormatText, KeepDigitsAndPadding) {
     EXPECT_EQ(KeepDigits("fără"), "");
 
     struct Case {
-        const char* text;
-        int length;
-        char fill;
-        const char* left;
-        const char* right;
+        const char* Text;
+        int Length;
+        char Fill;
+        const char* Left;
+        const char* Right;
     };
-    const Case cases[] = {
+    const Case Cases[] = {
         {"7", 4, '0', "0007", "7000"},
         {"12345", 4, '0', "12345", "12345"},
         {"", 2, ' ', "  ", "  "},
         {"ăş", 3, '.', ".ăş", "ăş."}, // characters, not bytes
         {"x", -3, '0', "x", "x"},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(PadLeft(c.text, c.length, c.fill), c.left) << c.text;
-        EXPECT_EQ(PadRight(c.text, c.length, c.fill), c.right) << c.text;
+    for (const Case& C : Cases) {
+        EXPECT_EQ(PadLeft(C.Text, C.Length, C.Fill), C.Left) << C.Text;
+        EXPECT_EQ(PadRight(C.Text, C.Length, C.Fill), C.Right) << C.Text;
     }
 }
 
 TEST(FormatText, DecodeDiacritics) {
     struct Case {
-        const char* in;
-        const char* out;
+        const char* In;
+        const char* Out;
     };
-    const Case cases[] = {
+    const Case Cases[] = {
         {"@a@h@i@s@t@A@H@I@S@T", "ăâîşţĂÂÎŞŢ"},
         {"Tip@are@ste", "Tipăreşte"},
         {"Potrivire @hn pagin@a", "Potrivire ân pagină"},
@@ -69,8 +69,8 @@ TEST(FormatText, DecodeDiacritics) {
         {"fără @", "fără "},
         {"", ""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(DecodeDiacritics(c.in), c.out) << c.in;
+    for (const Case& C : Cases)
+        EXPECT_EQ(DecodeDiacritics(C.In), C.Out) << C.In;
 }
 
 TEST(FormatNumbers, MinMaxAndSameFloat) {
@@ -83,11 +83,11 @@ TEST(FormatNumbers, MinMaxAndSameFloat) {
 
 TEST(FormatNumbers, FormatCurrencyRo) {
     struct Case {
-        int decimals;
-        int64_t value;
-        const char* text;
+        int Decimals;
+        int64_t Value;
+        const char* Text;
     };
-    const Case cases[] = {
+    const Case Cases[] = {
         {2, 12345678, "1.234,56"},    // cut, not rounded
         {0, 12345678, "1.234"},
         {4, 12345678, "1.234,5678"},
@@ -104,9 +104,9 @@ TEST(FormatNumbers, FormatCurrencyRo) {
         {2, -12345678901234, "-1.234.567.890,12"},
         {2, LLONG_MIN, "-922.337.203.685.477,58"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.decimals << " decimals of " << c.value);
-        EXPECT_EQ(FormatCurrencyRo(c.decimals, c.value), c.text);
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(testing::Message() << C.Decimals << " decimals of " << C.Value);
+        EXPECT_EQ(FormatCurrencyRo(C.Decimals, C.Value), C.Text);
     }
 }
 
@@ -114,32 +114,32 @@ TEST(FormatNumbers, FormatCurrencyRo) {
 // same ten-thousandths, and a text that is no amount must say so rather than read as one.
 TEST(FormatNumbers, PlainCurrencyTextRoundTrip) {
     struct Case {
-        int64_t value;
-        const char* text;
+        int64_t Value;
+        const char* Text;
     };
-    const Case cases[] = {
+    const Case Cases[] = {
         {12345678, "1234,5678"}, {12345000, "1234,5"}, {120000, "12"},       {0, "0"},
         {-1, "-0,0001"},         {-5000, "-0,5"},      {-123450000, "-12345"},
         {std::numeric_limits<int64_t>::min(), "-922337203685477,5808"},
         {std::numeric_limits<int64_t>::max(), "922337203685477,5807"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(FormatCurrencyPlain(c.value, ','), c.text);
-        int64_t read = 7;
-        ASSERT_TRUE(ParseCurrency(c.text, read));
-        EXPECT_EQ(read, c.value);
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Text);
+        EXPECT_EQ(FormatCurrencyPlain(C.Value, ','), C.Text);
+        int64_t Read = 7;
+        ASSERT_TRUE(ParseCurrency(C.Text, Read));
+        EXPECT_EQ(Read, C.Value);
     }
     EXPECT_EQ(FormatCurrencyPlain(12345000, '.'), "1234.5");
 }
 
 TEST(FormatNumbers, ParseCurrency) {
     struct Case {
-        const char* text;
-        bool ok;
-        int64_t value;
+        const char* Text;
+        bool Ok;
+        int64_t Value;
     };
-    const Case cases[] = {
+    const Case Cases[] = {
         {"-12345", true, -123450000},       // a plain amount like any other
         {" 17.25 ", true, 172500},          // either separator, blanks around
         {"+3", true, 30000},
@@ -160,21 +160,21 @@ TEST(FormatNumbers, ParseCurrency) {
         {"922337203685477,5808", false, 0}, // one past the largest amount
         {"99999999999999999999", false, 0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        int64_t read = 7;
-        EXPECT_EQ(ParseCurrency(c.text, read), c.ok);
-        EXPECT_EQ(read, c.ok ? c.value : 7);
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Text);
+        int64_t Read = 7;
+        EXPECT_EQ(ParseCurrency(C.Text, Read), C.Ok);
+        EXPECT_EQ(Read, C.Ok ? C.Value : 7);
     }
 }
 
 TEST(FormatVersions, ParseVersion) {
     struct Case {
-        const char* text;
-        bool ok;
-        TVersionParts parts;
+        const char* Text;
+        bool Ok;
+        TVersionParts Parts;
     };
-    const Case cases[] = {
+    const Case Cases[] = {
         {"1.0.2.17", true, {1, 0, 2, 17}},
         {"1.2", true, {1, 2, 0, 0}},
         {"", true, {0, 0, 0, 0}},
@@ -187,58 +187,58 @@ TEST(FormatVersions, ParseVersion) {
         {"2147483647.1", true, {2147483647, 1, 0, 0}},
         {"2147483648.1", false, {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        TVersionParts parts{};
-        ASSERT_EQ(ParseVersion(c.text, parts), c.ok);
-        if (c.ok) {
-            EXPECT_EQ(parts, c.parts);
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Text);
+        TVersionParts P{};
+        ASSERT_EQ(ParseVersion(C.Text, P), C.Ok);
+        if (C.Ok) {
+            EXPECT_EQ(P, C.Parts);
         }
     }
 }
 
 TEST(FormatVersions, CompareVersions) {
     struct Case {
-        const char* a;
-        const char* b;
-        int sign;
+        const char* A;
+        const char* B;
+        int Sign;
     };
-    const Case cases[] = {
+    const Case Cases[] = {
         {"1.0.0.10", "1.0.0.9", 1}, {"1.2", "1.2.0.0", 0}, {"1.0.6.0", "1.0.10.0", -1},
         {"2", "1.99.99.99", 1},     {"", "0.0.0.0", 0},     {"0.0.0.1", "", 1},
     };
-    for (const Case& c : cases) {
-        const int result = CompareVersions(c.a, c.b);
-        EXPECT_EQ((result > 0) - (result < 0), c.sign) << c.a << " vs " << c.b;
+    for (const Case& C : Cases) {
+        const int Result = CompareVersions(C.A, C.B);
+        EXPECT_EQ((Result > 0) - (Result < 0), C.Sign) << C.A << " vs " << C.B;
     }
     EXPECT_EQ(CompareVersions("1.0.0.10", "1.0.0.7"), 3);
 }
 
 TEST(FormatVersions, InvalidVersionNamesTheFirstBadText) {
     struct Case {
-        const char* a;
-        const char* b;
-        const char* message;
+        const char* A;
+        const char* B;
+        const char* Message;
     };
-    const Case cases[] = {
+    const Case Cases[] = {
         {"1.a", "1.0", "1.a nu este un numar de versiune valid"},
         {"1.0", "x", "x nu este un numar de versiune valid"},
         {"1.b", "2.c", "1.b nu este un numar de versiune valid"},
     };
-    for (const Case& c : cases) {
-        EXPECT_THROW_MESAJ(CompareVersions(c.a, c.b), std::runtime_error, c.message);
+    for (const Case& C : Cases) {
+        EXPECT_THROW_MESAJ(CompareVersions(C.A, C.B), std::runtime_error, C.Message);
     }
 }
 
 TEST(FormatDates, Formats) {
     struct Case {
-        QDate date;
-        const char* longRo;
-        const char* dayMonth;
-        const char* shortText;
-        const char* dotted;
+        QDate Date;
+        const char* LongRo;
+        const char* DayMonth;
+        const char* ShortText;
+        const char* Dotted;
     };
-    const Case cases[] = {
+    const Case Cases[] = {
         {QDate(2006, 3, 5), "5 martie 2006", "05/03", "05/03/06", "05.03.2006"},
         {QDate(2006, 1, 31), "31 ianuarie 2006", "31/01", "31/01/06", "31.01.2006"},
         {QDate(1999, 12, 1), "1 decembrie 1999", "01/12", "01/12/99", "01.12.1999"},
@@ -246,17 +246,17 @@ TEST(FormatDates, Formats) {
         {QDate(987, 6, 7), "7 iunie 987", "07/06", "07/06/7?", "07.06.0987"},
         {QDate(5, 8, 9), "9 august 5", "09/08", "09/08/??", "09.08.0005"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.longRo);
-        EXPECT_EQ(FormatDateLongRo(c.date), c.longRo);
-        EXPECT_EQ(FormatDateDayMonth(c.date), c.dayMonth);
-        EXPECT_EQ(FormatDateShort(c.date), c.shortText);
-        EXPECT_EQ(FormatDateDotted(c.date), c.dotted);
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.LongRo);
+        EXPECT_EQ(FormatDateLongRo(C.Date), C.LongRo);
+        EXPECT_EQ(FormatDateDayMonth(C.Date), C.DayMonth);
+        EXPECT_EQ(FormatDateShort(C.Date), C.ShortText);
+        EXPECT_EQ(FormatDateDotted(C.Date), C.Dotted);
     }
-    const char* const months[] = {"ianuarie", "februarie", "martie",     "aprilie",   "mai",       "iunie",
+    const char* const Months[] = {"ianuarie", "februarie", "martie",     "aprilie",   "mai",       "iunie",
                                   "iulie",    "august",    "septembrie", "octombrie", "noiembrie", "decembrie"};
-    for (int m = 1; m <= 12; ++m)
-        EXPECT_EQ(FormatDateLongRo(QDate(2006, m, 1)), std::string("1 ") + months[m - 1] + " 2006");
+    for (int M = 1; M <= 12; ++M)
+        EXPECT_EQ(FormatDateLongRo(QDate(2006, M, 1)), std::string("1 ") + Months[M - 1] + " 2006");
     EXPECT_EQ(FormatDateLongRo(QDate()), "");
 }
 

@@ -36,80 +36,80 @@ int IndexDupaMesaj(const TValideazaFormule& Validare, const std::string& Mesaj) 
 class ValidareCorelatii : public ::testing::Test {
 protected:
     void SetUp() override {
-        Unitate.UmpleConsistent(ValoriIntregi());
-        Banca.SetUnitateCurenta(Unitate.Unitate);
+        Unitate_.UmpleConsistent(ValoriIntregi());
+        Banca_.SetUnitateCurenta(Unitate_.Unitate);
     }
 
-    TBancaDeDate Banca;
-    TUnitateCorelatii Unitate{Banca, "0001", {.ConturiInPlus = 3, .Clasificari = 2}};
-    TValideazaFormule Validare{&Banca};
+    TBancaDeDate Banca_;
+    TUnitateCorelatii Unitate_{Banca_, "0001", {.ConturiInPlus = 3, .Clasificari = 2}};
+    TValideazaFormule Validare_{&Banca_};
 };
 
 TEST_F(ValidareCorelatii, ConsistentStatementPassesEveryCheck) {
-    ASSERT_EQ(Validare.NumarFormule(), 138);
-    EXPECT_EQ(Validare.Sumar(), "[ am identificat 0 corelatii cu eroare ]");
-    for (int I = 0; I < Validare.NumarFormule(); ++I) {
-        EXPECT_EQ(Validare.Rezultat(I).Stare, TStareCorelatie::Asteapta);
-        EXPECT_EQ(Validare.Rezultat(I).Text, Validare.Formule().Item(I).Nume);
+    ASSERT_EQ(Validare_.NumarFormule(), 138);
+    EXPECT_EQ(Validare_.Sumar(), "[ am identificat 0 corelatii cu eroare ]");
+    for (int I = 0; I < Validare_.NumarFormule(); ++I) {
+        EXPECT_EQ(Validare_.Rezultat(I).Stare, TStareCorelatie::Asteapta);
+        EXPECT_EQ(Validare_.Rezultat(I).Text, Validare_.Formule().Item(I).Nume);
     }
-    EXPECT_FALSE(Validare.ToateEvaluate());
+    EXPECT_FALSE(Validare_.ToateEvaluate());
 
-    Validare.VerificaToate();
+    Validare_.VerificaToate();
 
-    EXPECT_TRUE(Validare.InLucru());
-    EXPECT_TRUE(Validare.ToateEvaluate());
-    for (int I = 0; I < Validare.NumarFormule(); ++I) {
-        SCOPED_TRACE(Validare.Rezultat(I).Text);
-        EXPECT_EQ(Validare.Rezultat(I).Stare, TStareCorelatie::Respectata);
-        EXPECT_EQ(Validare.Rezultat(I).Stanga, Validare.Rezultat(I).Dreapta);
+    EXPECT_TRUE(Validare_.InLucru());
+    EXPECT_TRUE(Validare_.ToateEvaluate());
+    for (int I = 0; I < Validare_.NumarFormule(); ++I) {
+        SCOPED_TRACE(Validare_.Rezultat(I).Text);
+        EXPECT_EQ(Validare_.Rezultat(I).Stare, TStareCorelatie::Respectata);
+        EXPECT_EQ(Validare_.Rezultat(I).Stanga, Validare_.Rezultat(I).Dreapta);
     }
-    EXPECT_EQ(Validare.NumarVerificari(), 138);
-    EXPECT_EQ(Validare.NumarErori(), 0);
-    EXPECT_EQ(Validare.Sumar(), "[ Am verificat 138 corelatii, 138 sunt ok, 0 sunt cu eroare. ]");
-    EXPECT_EQ(Validare.PozitieProgres(), 138);
+    EXPECT_EQ(Validare_.NumarVerificari(), 138);
+    EXPECT_EQ(Validare_.NumarErori(), 0);
+    EXPECT_EQ(Validare_.Sumar(), "[ Am verificat 138 corelatii, 138 sunt ok, 0 sunt cu eroare. ]");
+    EXPECT_EQ(Validare_.PozitieProgres(), 138);
 }
 
 // The values the checks read really come from the tables: each side's value is the sum the
 // check names, and breaking one stored value fails exactly the checks that read it.
 TEST_F(ValidareCorelatii, ResultsCarryBothValuesAndTheMessages) {
-    Unitate.Valoare("BILANT", "T_ACTIVE", "1") = Unitati(5000);
-    Unitate.Valoare("BILANT", "TD", "1") = Unitati(3765) + 5000; // 3.765,50
-    Unitate.Valoare("BILANT", "ACTN", "1") = Unitati(1234) + 5000;
-    Unitate.Valoare("BILANT", "TCP", "1") = Unitati(1200);
-    Unitate.Valoare("FT", "NI", "5121") += Unitati(1);
+    Unitate_.Valoare("BILANT", "T_ACTIVE", "1") = Unitati(5000);
+    Unitate_.Valoare("BILANT", "TD", "1") = Unitati(3765) + 5000; // 3.765,50
+    Unitate_.Valoare("BILANT", "ACTN", "1") = Unitati(1234) + 5000;
+    Unitate_.Valoare("BILANT", "TCP", "1") = Unitati(1200);
+    Unitate_.Valoare("FT", "NI", "5121") += Unitati(1);
 
-    Validare.VerificaToate();
+    Validare_.VerificaToate();
 
-    EXPECT_EQ(Validare.NumarErori(), 2);
-    EXPECT_EQ(Validare.Sumar(), "[ Am verificat 138 corelatii, 136 sunt ok, 2 sunt cu eroare. ]");
+    EXPECT_EQ(Validare_.NumarErori(), 2);
+    EXPECT_EQ(Validare_.Sumar(), "[ Am verificat 138 corelatii, 136 sunt ok, 2 sunt cu eroare. ]");
 
-    const TRezultatCorelatie& Rd40 = Validare.Rezultat(0);
+    const TRezultatCorelatie& Rd40 = Validare_.Rezultat(0);
     EXPECT_EQ(Rd40.Stare, TStareCorelatie::Respectata);
     EXPECT_EQ(Rd40.Text, "Bilant: Rd 40 col 1 = Rd 21 col 1 - Rd 39 col 1: 1.234,50=1.234,50");
 
-    const TRezultatCorelatie& Rd47 = Validare.Rezultat(2);
+    const TRezultatCorelatie& Rd47 = Validare_.Rezultat(2);
     EXPECT_EQ(Rd47.Stare, TStareCorelatie::Incalcata);
     EXPECT_EQ(Rd47.Text, "UPS: Bilant: Rd 40 col 1 = Rd 47 col 1: 1.234,50=1.200,00");
     EXPECT_EQ(Rd47.Stanga, Unitati(1234) + 5000);
     EXPECT_EQ(Rd47.Dreapta, Unitati(1200));
 
     const int Cont5121 = IndexDupaMesaj(
-        Validare, "Balanta: S.I. ct.5121 = S.I. ct.5121 Sit.fluxuri trez.+Sit.fluxuri banci");
-    EXPECT_EQ(Validare.Rezultat(Cont5121).Stare, TStareCorelatie::Incalcata);
-    EXPECT_EQ(Validare.Rezultat(Cont5121).Dreapta - Validare.Rezultat(Cont5121).Stanga, Unitati(1));
-    EXPECT_EQ(Validare.Rezultat(Cont5121).Text.rfind("UPS: Balanta: S.I. ct.5121 = S.I.ct. 5121 ", 0), 0u);
+        Validare_, "Balanta: S.I. ct.5121 = S.I. ct.5121 Sit.fluxuri trez.+Sit.fluxuri banci");
+    EXPECT_EQ(Validare_.Rezultat(Cont5121).Stare, TStareCorelatie::Incalcata);
+    EXPECT_EQ(Validare_.Rezultat(Cont5121).Dreapta - Validare_.Rezultat(Cont5121).Stanga, Unitati(1));
+    EXPECT_EQ(Validare_.Rezultat(Cont5121).Text.rfind("UPS: Balanta: S.I. ct.5121 = S.I.ct. 5121 ", 0), 0u);
 }
 
 // Per budget: each funding source's copy of a check reads only that source's tables.
 TEST_F(ValidareCorelatii, BudgetCopiesReadTheirOwnSource) {
-    Unitate.Valoare("CH/07/" + TUnitateCorelatii::Clasificare(1), "98763", "CE") += Unitati(10);
+    Unitate_.Valoare("CH/07/" + TUnitateCorelatii::Clasificare(1), "98763", "CE") += Unitati(10);
 
-    Validare.VerificaToate();
+    Validare_.VerificaToate();
 
     std::set<std::string> Esuate;
-    for (int I = 0; I < Validare.NumarFormule(); ++I)
-        if (Validare.Rezultat(I).Stare != TStareCorelatie::Respectata)
-            Esuate.insert(Validare.Formule().Item(I).MesajOk);
+    for (int I = 0; I < Validare_.NumarFormule(); ++I)
+        if (Validare_.Rezultat(I).Stare != TStareCorelatie::Respectata)
+            Esuate.insert(Validare_.Formule().Item(I).MesajOk);
     EXPECT_EQ(Esuate, (std::set<std::string>{
                           "Buget credite interne: Total cheltuieli din Contul de rezultat patrimonial = "
                           "Total cheltuieli Anexa 7",
@@ -118,16 +118,16 @@ TEST_F(ValidareCorelatii, BudgetCopiesReadTheirOwnSource) {
 
 // A check that differs by one ten-thousandth fails though its text shows equal amounts.
 TEST_F(ValidareCorelatii, NoToleranceBelowTheShownDecimals) {
-    Unitate.Valoare("BILANT", "ACTN", "2") = Unitati(60);
-    Unitate.Valoare("BILANT", "TCP", "2") = Unitati(60) + 1;
-    Validare.VerificaFormula(3);
-    EXPECT_EQ(Validare.Rezultat(3).Stare, TStareCorelatie::Incalcata);
-    const std::string Text = Validare.Rezultat(3).Text;
+    Unitate_.Valoare("BILANT", "ACTN", "2") = Unitati(60);
+    Unitate_.Valoare("BILANT", "TCP", "2") = Unitati(60) + 1;
+    Validare_.VerificaFormula(3);
+    EXPECT_EQ(Validare_.Rezultat(3).Stare, TStareCorelatie::Incalcata);
+    const std::string Text = Validare_.Rezultat(3).Text;
     const std::string Valori = Text.substr(Text.rfind(": ") + 2);
     EXPECT_EQ(Valori, "60,00=60,00");
-    EXPECT_EQ(Validare.NumarErori(), 1);
-    EXPECT_EQ(Validare.NumarVerificari(), 1);
-    EXPECT_EQ(Validare.PozitieProgres(), 4);
+    EXPECT_EQ(Validare_.NumarErori(), 1);
+    EXPECT_EQ(Validare_.NumarVerificari(), 1);
+    EXPECT_EQ(Validare_.PozitieProgres(), 4);
 }
 
 TEST(ValidareFaraBuget, ChecksOnMissingBudgetTablesCompareZeroWithZero) {

@@ -9,26 +9,26 @@ namespace kpv {
 
 namespace {
 
-TCEVersionInfo InfoWithFileVersion(const std::string& fileVersion) {
-    TVersionResource resource;
-    resource.Strings["FileVersion"] = fileVersion;
-    resource.Strings["CompanyName"] = "Firma";
-    TCEVersionInfo info;
-    info.GetInfo(&resource);
-    return info;
+TCEVersionInfo InfoWithFileVersion(const std::string& FileVersion) {
+    TVersionResource Resource;
+    Resource.Strings["FileVersion"] = FileVersion;
+    Resource.Strings["CompanyName"] = "Firma";
+    TCEVersionInfo Info;
+    Info.GetInfo(&Resource);
+    return Info;
 }
 
 } // namespace
 
 TEST(VersionInfo, SplitsFileVersionIntoFourParts) {
     struct Case {
-        const char* fileVersion;
-        const char* major;
-        const char* minor;
-        const char* release;
-        const char* build;
+        const char* FileVersion;
+        const char* Major;
+        const char* Minor;
+        const char* Release;
+        const char* Build;
     };
-    const Case cases[] = {
+    const Case Cases[] = {
         {"1.0.2.17", "1", "0", "2", "17"},
         {"2,5,0,301", "2", "5", "0", "301"},
         {"1.2", "1", "2", "", ""},
@@ -36,38 +36,38 @@ TEST(VersionInfo, SplitsFileVersionIntoFourParts) {
         {"7", kInfoNotAvailable, kInfoNotAvailable, kInfoNotAvailable, kInfoNotAvailable},
         {"", kInfoNotAvailable, kInfoNotAvailable, kInfoNotAvailable, kInfoNotAvailable},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.fileVersion);
-        const TCEVersionInfo info = InfoWithFileVersion(c.fileVersion);
-        EXPECT_EQ(info.FileVersion, c.fileVersion);
-        EXPECT_EQ(info.MajorVersion, c.major);
-        EXPECT_EQ(info.MinorVersion, c.minor);
-        EXPECT_EQ(info.Release, c.release);
-        EXPECT_EQ(info.Build, c.build);
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.FileVersion);
+        const TCEVersionInfo Info = InfoWithFileVersion(C.FileVersion);
+        EXPECT_EQ(Info.FileVersion, C.FileVersion);
+        EXPECT_EQ(Info.MajorVersion, C.Major);
+        EXPECT_EQ(Info.MinorVersion, C.Minor);
+        EXPECT_EQ(Info.Release, C.Release);
+        EXPECT_EQ(Info.Build, C.Build);
     }
 }
 
 TEST(VersionInfo, MissingStringValuesAreEmpty) {
-    const TCEVersionInfo info = InfoWithFileVersion("1.0.2.17");
-    EXPECT_EQ(info.CompanyName, "Firma");
-    EXPECT_EQ(info.LegalCopyright, "");
-    EXPECT_EQ(info.Comments, "");
+    const TCEVersionInfo Info = InfoWithFileVersion("1.0.2.17");
+    EXPECT_EQ(Info.CompanyName, "Firma");
+    EXPECT_EQ(Info.LegalCopyright, "");
+    EXPECT_EQ(Info.Comments, "");
 }
 
 TEST(VersionInfo, AFileWithoutVersionInformationGivesInfoNotAvailable) {
-    TCEVersionInfo info;
-    info.GetInfo(std::string("/no/such/program"));
-    EXPECT_EQ(info.CompanyName, kInfoNotAvailable);
-    EXPECT_EQ(info.FileVersion, kInfoNotAvailable);
-    EXPECT_EQ(info.MajorVersion, kInfoNotAvailable);
-    EXPECT_EQ(info.Build, kInfoNotAvailable);
+    TCEVersionInfo Info;
+    Info.GetInfo(std::string("/no/such/program"));
+    EXPECT_EQ(Info.CompanyName, kInfoNotAvailable);
+    EXPECT_EQ(Info.FileVersion, kInfoNotAvailable);
+    EXPECT_EQ(Info.MajorVersion, kInfoNotAvailable);
+    EXPECT_EQ(Info.Build, kInfoNotAvailable);
 }
 
 TEST(VersionInfo, ProgramVersionComesFromTheBuild) {
-    const TCEVersionInfo info;
-    EXPECT_EQ(info.FileVersion, KPV_VERSION_TEXT);
-    EXPECT_EQ(info.MajorVersion, std::to_string(KPV_VERSION_MAJOR));
-    EXPECT_EQ(info.Build, std::to_string(KPV_VERSION_TWEAK));
+    const TCEVersionInfo Info;
+    EXPECT_EQ(Info.FileVersion, KPV_VERSION_TEXT);
+    EXPECT_EQ(Info.MajorVersion, std::to_string(KPV_VERSION_MAJOR));
+    EXPECT_EQ(Info.Build, std::to_string(KPV_VERSION_TWEAK));
     EXPECT_EQ(GetProgramVersion(), std::to_string(KPV_VERSION_MAJOR) + "." +
                                        std::to_string(KPV_VERSION_MINOR) + "." +
                                        std::to_string(KPV_VERSION_PATCH) + "." +

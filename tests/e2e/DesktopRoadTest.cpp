@@ -284,33 +284,33 @@ TSume CitesteSituatia(const QString& Fisier) {
 class DesktopRoad : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(Temp.isValid());
-        Program = Temp.path() + QStringLiteral("/program");
-        ASSERT_TRUE(QDir().mkpath(Program));
+        ASSERT_TRUE(Temp_.isValid());
+        Program_ = Temp_.path() + QStringLiteral("/program");
+        ASSERT_TRUE(QDir().mkpath(Program_));
         // A fresh program folder: the two programs and the documents shipped beside them.
         for (const QString& Nume :
              QDir(kBin).entryList({QStringLiteral("LumoKPV"), QStringLiteral("PreluareKPV"), QStringLiteral("*.bin"),
                                    QStringLiteral("*.dxb")},
                                   QDir::Files)) {
-            ASSERT_TRUE(QFile::copy(kBin + QLatin1Char('/') + Nume, Program + QLatin1Char('/') + Nume)) << Nume.toStdString();
-            QFile::setPermissions(Program + QLatin1Char('/') + Nume, QFileInfo(kBin + QLatin1Char('/') + Nume).permissions());
+            ASSERT_TRUE(QFile::copy(kBin + QLatin1Char('/') + Nume, Program_ + QLatin1Char('/') + Nume)) << Nume.toStdString();
+            QFile::setPermissions(Program_ + QLatin1Char('/') + Nume, QFileInfo(kBin + QLatin1Char('/') + Nume).permissions());
         }
         for (const char* Necesar : {"LumoKPV", "PreluareKPV", "poza_01.bin", "ce_c_02.dxb"})
-            ASSERT_TRUE(QFileInfo::exists(Program + QLatin1Char('/') + QString::fromLatin1(Necesar))) << Necesar;
+            ASSERT_TRUE(QFileInfo::exists(Program_ + QLatin1Char('/') + QString::fromLatin1(Necesar))) << Necesar;
         QDir(kPoze).removeRecursively();
-        ASSERT_TRUE(Birou.Porneste(Temp.path())) << Birou.Eroare.toStdString();
+        ASSERT_TRUE(Birou_.Porneste(Temp_.path())) << Birou_.Eroare.toStdString();
         InstaleazaConfiguratoareleProgramelor();
     }
     void TearDown() override {
-        Birou.Opreste();
+        Birou_.Opreste();
         SeteazaSursaConfiguratoare({});
     }
 
     // LumoKPV started in the program folder, its window up.
     std::unique_ptr<QProcess> PornesteLumo(const char* Poza) {
-        auto P = Birou.Lanseaza(Program, QStringLiteral("LumoKPV"));
-        Birou.AsteaptaActiva(kFereastraLumo);
-        Birou.Poza(QString::fromLatin1(Poza));
+        auto P = Birou_.Lanseaza(Program_, QStringLiteral("LumoKPV"));
+        Birou_.AsteaptaActiva(kFereastraLumo);
+        Birou_.Poza(QString::fromLatin1(Poza));
         return P;
     }
 
@@ -320,12 +320,12 @@ protected:
         for (int I = 0; I < Pozitie; ++I)
             Taste << QStringLiteral("Down");
         Taste << QStringLiteral("Return");
-        Birou.Taste(Taste);
+        Birou_.Taste(Taste);
     }
 
     // Closes LumoKPV through the window manager and waits for it to end.
     void InchideLumo(QProcess& P, const char* Poza) {
-        Birou.InchideDinManager(kFereastraLumo);
+        Birou_.InchideDinManager(kFereastraLumo);
         EXPECT_TRUE(P.waitForFinished(30000)) << Poza;
         EXPECT_EQ(P.exitStatus(), QProcess::NormalExit) << Poza;
         EXPECT_EQ(P.exitCode(), 0) << Poza;
@@ -339,10 +339,10 @@ protected:
         Ceas.start();
         const QRegularExpression Model(Principala);
         while (Ceas.elapsed() < 30000) {
-            const QString Activa = Birou.FereastraActiva();
+            const QString Activa = Birou_.FereastraActiva();
             if (Model.match(Activa).hasMatch()) {
                 Asteapta(700);
-                if (Model.match(Birou.FereastraActiva()).hasMatch())
+                if (Model.match(Birou_.FereastraActiva()).hasMatch())
                     return Mesaje;
                 continue;
             }
@@ -351,58 +351,58 @@ protected:
                 continue;
             }
             Asteapta(300);
-            Birou.Poza(QStringLiteral("%1_%2").arg(Poza).arg(++Mesaje));
-            Birou.Taste({QStringLiteral("Return")});
+            Birou_.Poza(QStringLiteral("%1_%2").arg(Poza).arg(++Mesaje));
+            Birou_.Taste({QStringLiteral("Return")});
             Asteapta(400);
         }
-        ADD_FAILURE() << "the messages did not end; active: " << Birou.FereastraActiva().toStdString();
+        ADD_FAILURE() << "the messages did not end; active: " << Birou_.FereastraActiva().toStdString();
         return Mesaje;
     }
 
-    QTemporaryDir Temp;
-    QString Program;
-    TBirou Birou;
+    QTemporaryDir Temp_;
+    QString Program_;
+    TBirou Birou_;
 };
 
 TEST_F(DesktopRoad, AUnitsStatementFromTheKeyboardToTheCentre) {
-    const QString Situatie = Program + QStringLiteral("/KPVDB.kpv106");
-    const QString Pdf = Temp.path() + QStringLiteral("/acasa/Documents/balanta");
+    const QString Situatie = Program_ + QStringLiteral("/KPVDB.kpv106");
+    const QString Pdf = Temp_.path() + QStringLiteral("/acasa/Documents/balanta");
 
     // ---- first run: a unit, two amounts, the checks, the rounding, a PDF ------------------
     {
         auto Lumo = PornesteLumo("e2e_01_start");
         // "Configurare / Adauga unitate", the unit dialog filled from the keyboard.
-        Birou.Taste({QStringLiteral("alt+c"), QStringLiteral("Return")});
-        ASSERT_TRUE(Birou.AsteaptaActiva(QStringLiteral("^Unitate$")));
-        Birou.Scrie(QStringLiteral("Scoala Exemplu"));
-        Birou.Taste({QStringLiteral("Tab")});
-        Birou.Scrie(QStringLiteral("7654321"));
-        Birou.Taste({QStringLiteral("Tab"), QStringLiteral("Tab")});
-        Birou.Scrie(QStringLiteral("Primaria Exemplu"));
-        Birou.Poza(QStringLiteral("e2e_02_unitate"));
-        Birou.Taste({QStringLiteral("Return")});
-        ASSERT_TRUE(Birou.AsteaptaActiva(kFereastraLumo));
+        Birou_.Taste({QStringLiteral("alt+c"), QStringLiteral("Return")});
+        ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("^Unitate$")));
+        Birou_.Scrie(QStringLiteral("Scoala Exemplu"));
+        Birou_.Taste({QStringLiteral("Tab")});
+        Birou_.Scrie(QStringLiteral("7654321"));
+        Birou_.Taste({QStringLiteral("Tab"), QStringLiteral("Tab")});
+        Birou_.Scrie(QStringLiteral("Primaria Exemplu"));
+        Birou_.Poza(QStringLiteral("e2e_02_unitate"));
+        Birou_.Taste({QStringLiteral("Return")});
+        ASSERT_TRUE(Birou_.AsteaptaActiva(kFereastraLumo));
 
         // The trial balance from the unit's menu: the keyboard is on its first amount cell.
         MeniuUnitate(5);
         Asteapta(1500);
-        Birou.Poza(QStringLiteral("e2e_03_balanta"));
-        Birou.Scrie(QStringLiteral("300,60"));
-        Birou.Taste({QStringLiteral("Return")});
+        Birou_.Poza(QStringLiteral("e2e_03_balanta"));
+        Birou_.Scrie(QStringLiteral("300,60"));
+        Birou_.Taste({QStringLiteral("Return")});
         Asteapta(500);
-        Birou.Taste({QStringLiteral("Down"), QStringLiteral("Right"), QStringLiteral("minus"), QStringLiteral("5"),
+        Birou_.Taste({QStringLiteral("Down"), QStringLiteral("Right"), QStringLiteral("minus"), QStringLiteral("5"),
                      QStringLiteral("0"), QStringLiteral("Return")});
         Asteapta(500);
-        Birou.Poza(QStringLiteral("e2e_04_sume"));
+        Birou_.Poza(QStringLiteral("e2e_04_sume"));
 
         // "Verifica bilant": the checks run one after the other; Ok runs those left and
         // closes the window.
         MeniuUnitate(0);
-        ASSERT_TRUE(Birou.AsteaptaActiva(QStringLiteral("^Valideaza bilant$")));
+        ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("^Valideaza bilant$")));
         Asteapta(2000);
-        Birou.Poza(QStringLiteral("e2e_05_verificare"));
-        Birou.Taste({QStringLiteral("Return")});
-        ASSERT_TRUE(Birou.AsteaptaActiva(kFereastraLumo));
+        Birou_.Poza(QStringLiteral("e2e_05_verificare"));
+        Birou_.Taste({QStringLiteral("Return")});
+        ASSERT_TRUE(Birou_.AsteaptaActiva(kFereastraLumo));
 
         // "Rotunjeste valorile": the question, then the report of the rounding.
         MeniuUnitate(3);
@@ -410,25 +410,25 @@ TEST_F(DesktopRoad, AUnitsStatementFromTheKeyboardToTheCentre) {
 
         // "Tipareste / Tipareste toate liniile", the grid print dialog, the preview, its print
         // dialog with the PDF file chosen, the file's name.
-        Birou.Taste({QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab"), QStringLiteral("space")});
-        Birou.Taste({QStringLiteral("Down"), QStringLiteral("Return")});
-        ASSERT_TRUE(Birou.AsteaptaActiva(QStringLiteral("^Printare si export de date$")));
-        Birou.Taste({QStringLiteral("Return")});
-        ASSERT_TRUE(Birou.AsteaptaActiva(QStringLiteral("^Vizualizare raport$")));
-        const QString Previzualizare = Birou.AsteaptaFereastra(QStringLiteral("^Vizualizare raport$"));
-        Birou.Poza(QStringLiteral("e2e_07_previzualizare"));
-        Birou.Clic(Previzualizare, 30, 10); // "Tipareste"
-        ASSERT_TRUE(Birou.AsteaptaActiva(QStringLiteral("^Imprimare raport$")));
-        Birou.Poza(QStringLiteral("e2e_08_imprimare"));
-        Birou.Taste({QStringLiteral("Return")});
-        ASSERT_TRUE(Birou.AsteaptaActiva(QStringLiteral("^Tiparire in fisier PDF$")));
-        Birou.Taste({QStringLiteral("ctrl+a")});
-        Birou.Scrie(Pdf);
-        Birou.Poza(QStringLiteral("e2e_09_fisier_pdf"));
-        Birou.Taste({QStringLiteral("Return")});
-        ASSERT_TRUE(Birou.AsteaptaActiva(QStringLiteral("^Vizualizare raport$")));
-        Birou.Taste({QStringLiteral("Escape")});
-        ASSERT_TRUE(Birou.AsteaptaActiva(kFereastraLumo));
+        Birou_.Taste({QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab"), QStringLiteral("space")});
+        Birou_.Taste({QStringLiteral("Down"), QStringLiteral("Return")});
+        ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("^Printare si export de date$")));
+        Birou_.Taste({QStringLiteral("Return")});
+        ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("^Vizualizare raport$")));
+        const QString Previzualizare = Birou_.AsteaptaFereastra(QStringLiteral("^Vizualizare raport$"));
+        Birou_.Poza(QStringLiteral("e2e_07_previzualizare"));
+        Birou_.Clic(Previzualizare, 30, 10); // "Tipareste"
+        ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("^Imprimare raport$")));
+        Birou_.Poza(QStringLiteral("e2e_08_imprimare"));
+        Birou_.Taste({QStringLiteral("Return")});
+        ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("^Tiparire in fisier PDF$")));
+        Birou_.Taste({QStringLiteral("ctrl+a")});
+        Birou_.Scrie(Pdf);
+        Birou_.Poza(QStringLiteral("e2e_09_fisier_pdf"));
+        Birou_.Taste({QStringLiteral("Return")});
+        ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("^Vizualizare raport$")));
+        Birou_.Taste({QStringLiteral("Escape")});
+        ASSERT_TRUE(Birou_.AsteaptaActiva(kFereastraLumo));
 
         InchideLumo(*Lumo, "first close");
     }
@@ -442,64 +442,64 @@ TEST_F(DesktopRoad, AUnitsStatementFromTheKeyboardToTheCentre) {
 
     ASSERT_TRUE(QFileInfo::exists(Pdf + QStringLiteral(".pdf")));
     int Cod = -1;
-    const QString Info = Birou.Ruleaza(QStringLiteral("pdfinfo"), {Pdf + QStringLiteral(".pdf")}, &Cod);
+    const QString Info = Birou_.Ruleaza(QStringLiteral("pdfinfo"), {Pdf + QStringLiteral(".pdf")}, &Cod);
     EXPECT_EQ(Cod, 0);
     EXPECT_TRUE(Info.contains(QStringLiteral("Raport grafic"))) << Info.toStdString();
-    const QString Text = Birou.Ruleaza(QStringLiteral("pdftotext"),
+    const QString Text = Birou_.Ruleaza(QStringLiteral("pdftotext"),
                                        {QStringLiteral("-layout"), Pdf + QStringLiteral(".pdf"), QStringLiteral("-")});
     EXPECT_TRUE(Text.contains(QStringLiteral("BALANTA SINTETICA")));
     EXPECT_TRUE(Text.contains(QStringLiteral("Fondul activelor fixe necorporale")));
 
     // ---- second run: the values are there; the statement goes to the diskette folder -----
-    QDir().mkpath(Program + QStringLiteral("/A"));
+    QDir().mkpath(Program_ + QStringLiteral("/A"));
     {
         auto Lumo = PornesteLumo("e2e_10_repornire");
         MeniuUnitate(5);
         Asteapta(1500);
-        Birou.Poza(QStringLiteral("e2e_11_balanta_regasita"));
+        Birou_.Poza(QStringLiteral("e2e_11_balanta_regasita"));
         // "Fisier / Copiaza pe discheta": the correlation warning, the diskette, the success.
-        Birou.Taste({QStringLiteral("alt+f"), QStringLiteral("Return")});
+        Birou_.Taste({QStringLiteral("alt+f"), QStringLiteral("Return")});
         EXPECT_GE(RaspundeLaMesaje(kFereastraLumo, QStringLiteral("e2e_12_discheta")), 2);
         InchideLumo(*Lumo, "second close");
     }
     EXPECT_EQ(CitesteSituatia(Situatie).Sid100, Bani::DinUnitati(301));
-    const QString PeDischeta = Program + QStringLiteral("/A/KPVDB.kpv106");
+    const QString PeDischeta = Program_ + QStringLiteral("/A/KPVDB.kpv106");
     ASSERT_TRUE(QFileInfo::exists(PeDischeta));
     EXPECT_EQ(CitesteSituatia(PeDischeta).Sic101, Bani::DinUnitati(-50));
 
     // ---- the centre: import from the diskette folder, open the unit in LumoKPV -------------
     {
-        auto Centru = Birou.Lanseaza(Program, QStringLiteral("PreluareKPV"));
-        ASSERT_TRUE(Birou.AsteaptaActiva(kFereastraCentru));
-        Birou.Poza(QStringLiteral("e2e_13_centru"));
-        Birou.Taste({QStringLiteral("space")}); // "Preia de pe DISCHETA"
-        ASSERT_TRUE(Birou.AsteaptaActiva(QStringLiteral("^Preluare date de pe discheta$")));
-        Birou.Taste({QStringLiteral("space")}); // "Preia discheta"
-        ASSERT_TRUE(Birou.AsteaptaActiva(QStringLiteral("^Preluare finala$")));
-        Birou.Poza(QStringLiteral("e2e_14_preluare_finala"));
-        Birou.Taste({QStringLiteral("Return")});
-        ASSERT_TRUE(Birou.AsteaptaActiva(kFereastraCentru));
+        auto Centru = Birou_.Lanseaza(Program_, QStringLiteral("PreluareKPV"));
+        ASSERT_TRUE(Birou_.AsteaptaActiva(kFereastraCentru));
+        Birou_.Poza(QStringLiteral("e2e_13_centru"));
+        Birou_.Taste({QStringLiteral("space")}); // "Preia de pe DISCHETA"
+        ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("^Preluare date de pe discheta$")));
+        Birou_.Taste({QStringLiteral("space")}); // "Preia discheta"
+        ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("^Preluare finala$")));
+        Birou_.Poza(QStringLiteral("e2e_14_preluare_finala"));
+        Birou_.Taste({QStringLiteral("Return")});
+        ASSERT_TRUE(Birou_.AsteaptaActiva(kFereastraCentru));
         // The register's tree, its first unit selected, "Deschide unitatea selectata".
-        Birou.Taste({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+        Birou_.Taste({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
                      QStringLiteral("space")});
-        Birou.Poza(QStringLiteral("e2e_15_registru"));
-        Birou.Taste({QStringLiteral("Tab"), QStringLiteral("space")});
-        ASSERT_TRUE(Birou.AsteaptaActiva(QStringLiteral("cf7654321.*\\.kpv106$")));
-        Birou.Poza(QStringLiteral("e2e_16_unitate_din_centru"));
-        Birou.InchideDinManager(QStringLiteral("cf7654321.*\\.kpv106$"));
-        ASSERT_TRUE(Birou.AsteaptaActiva(kFereastraCentru));
-        Birou.InchideDinManager(kFereastraCentru);
+        Birou_.Poza(QStringLiteral("e2e_15_registru"));
+        Birou_.Taste({QStringLiteral("Tab"), QStringLiteral("space")});
+        ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("cf7654321.*\\.kpv106$")));
+        Birou_.Poza(QStringLiteral("e2e_16_unitate_din_centru"));
+        Birou_.InchideDinManager(QStringLiteral("cf7654321.*\\.kpv106$"));
+        ASSERT_TRUE(Birou_.AsteaptaActiva(kFereastraCentru));
+        Birou_.InchideDinManager(kFereastraCentru);
         EXPECT_TRUE(Centru->waitForFinished(30000));
         EXPECT_EQ(Centru->exitCode(), 0);
     }
-    const QString Import = Program + QStringLiteral("/DateCentralizare/cf7654321/0001");
+    const QString Import = Program_ + QStringLiteral("/DateCentralizare/cf7654321/0001");
     ASSERT_TRUE(QFileInfo::exists(Import + QStringLiteral("/preluare.pi")));
     const QStringList Statements = QDir(Import).entryList({QStringLiteral("*.kpv106")});
     ASSERT_EQ(Statements.size(), 1);
     const TSume Centru = CitesteSituatia(Import + QLatin1Char('/') + Statements.first());
     EXPECT_EQ(Centru.Sid100, Bani::DinUnitati(301));
     EXPECT_EQ(Centru.Sic101, Bani::DinUnitati(-50));
-    EXPECT_TRUE(Birou.Programe().isEmpty()) << "a program was left running";
+    EXPECT_TRUE(Birou_.Programe().isEmpty()) << "a program was left running";
 }
 
 } // namespace

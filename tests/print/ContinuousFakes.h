@@ -33,49 +33,49 @@ struct TCall {
 
 struct TRecording {
     std::vector<TCall> Calls;
-    std::vector<const TCall*> Of(TCall::TKind kind) const {
-        std::vector<const TCall*> out;
-        for (const TCall& c : Calls)
-            if (c.Kind == kind)
-                out.push_back(&c);
-        return out;
+    std::vector<const TCall*> Of(TCall::TKind Kind) const {
+        std::vector<const TCall*> Out;
+        for (const TCall& C : Calls)
+            if (C.Kind == Kind)
+                Out.push_back(&C);
+        return Out;
     }
-    const TCall* FindText(const QString& text) const {
-        for (const TCall& c : Calls)
-            if ((c.Kind == TCall::TextOut || c.Kind == TCall::ClippedText) && c.Text == text)
-                return &c;
+    const TCall* FindText(const QString& Text) const {
+        for (const TCall& C : Calls)
+            if ((C.Kind == TCall::TextOut || C.Kind == TCall::ClippedText) && C.Text == Text)
+                return &C;
         return nullptr;
     }
-    int Count(TCall::TKind kind) const { return static_cast<int>(Of(kind).size()); }
+    int Count(TCall::TKind Kind) const { return static_cast<int>(Of(Kind).size()); }
 };
 
 class TRecordingCanvas : public TPrinterCanvasBase {
 public:
-    explicit TRecordingCanvas(std::shared_ptr<TRecording> recording = std::make_shared<TRecording>(), int horz = 2000,
-                              int vert = 3281, int dpiX = 180, int dpiY = 180)
-        : TPrinterCanvasBase(TPrinterFont{"System", 400, 10, 0}, TPrinterPen{1}), Recording(std::move(recording)),
-          m_horz(horz), m_vert(vert), m_dpiX(dpiX), m_dpiY(dpiY) {}
+    explicit TRecordingCanvas(std::shared_ptr<TRecording> R = std::make_shared<TRecording>(), int Horz = 2000,
+                              int Vert = 3281, int DpiX = 180, int DpiY = 180)
+        : TPrinterCanvasBase(TPrinterFont{"System", 400, 10, 0}, TPrinterPen{1}), Recording(std::move(R)),
+          Horz_(Horz), Vert_(Vert), DpiX_(DpiX), DpiY_(DpiY) {}
 
-    static TTextExtent Extent(const TPrinterFont* font, const QString& text) {
-        return {static_cast<int>(text.size()) * (font->Height / 2), font->Height};
+    static TTextExtent Extent(const TPrinterFont* Font, const QString& Text) {
+        return {static_cast<int>(Text.size()) * (Font->Height / 2), Font->Height};
     }
 
-    int HorzRes() const override { return m_horz; }
-    int VertRes() const override { return m_vert; }
-    int LogPixelsX() const override { return m_dpiX; }
-    int LogPixelsY() const override { return m_dpiY; }
-    TTextExtent Measure(const QString& text) override {
+    int HorzRes() const override { return Horz_; }
+    int VertRes() const override { return Vert_; }
+    int LogPixelsX() const override { return DpiX_; }
+    int LogPixelsY() const override { return DpiY_; }
+    TTextExtent Measure(const QString& Text) override {
         ++Measures;
-        return Extent(SelectedFont(), text);
+        return Extent(SelectedFont(), Text);
     }
-    void TextOut(int x, int y, const QString& text) override { Add(Call(TCall::TextOut, x, y, 0, 0, text)); }
-    void TextOutClipped(int x, int y, const TClipRect& clip, const QString& text) override {
-        TCall call = Call(TCall::ClippedText, x, y, 0, 0, text);
-        call.Clip = clip;
-        Add(call);
+    void TextOut(int X, int Y, const QString& Text) override { Add(Call(TCall::TextOut, X, Y, 0, 0, Text)); }
+    void TextOutClipped(int X, int Y, const TClipRect& Clip, const QString& Text) override {
+        TCall C = Call(TCall::ClippedText, X, Y, 0, 0, Text);
+        C.Clip = Clip;
+        Add(C);
     }
-    void Line(int x1, int y1, int x2, int y2) override { Add(Call(TCall::Line, x1, y1, x2, y2)); }
-    void StartDoc(const QString& name) override { Add(Call(TCall::StartDoc, 0, 0, 0, 0, name)); }
+    void Line(int X1, int Y1, int X2, int Y2) override { Add(Call(TCall::Line, X1, Y1, X2, Y2)); }
+    void StartDoc(const QString& Name) override { Add(Call(TCall::StartDoc, 0, 0, 0, 0, Name)); }
     void StartPage() override { Add(Call(TCall::StartPage)); }
     void EndPage() override { Add(Call(TCall::EndPage)); }
     void EndDoc() override { Add(Call(TCall::EndDoc)); }
@@ -84,25 +84,25 @@ public:
     int Measures = 0;
 
 private:
-    static TCall Call(TCall::TKind kind, int x = 0, int y = 0, int x2 = 0, int y2 = 0, const QString& text = {}) {
-        TCall call;
-        call.Kind = kind;
-        call.X = x;
-        call.Y = y;
-        call.X2 = x2;
-        call.Y2 = y2;
-        call.Text = text;
-        return call;
+    static TCall Call(TCall::TKind Kind, int X = 0, int Y = 0, int X2 = 0, int Y2 = 0, const QString& Text = {}) {
+        TCall C;
+        C.Kind = Kind;
+        C.X = X;
+        C.Y = Y;
+        C.X2 = X2;
+        C.Y2 = Y2;
+        C.Text = Text;
+        return C;
     }
-    void Add(TCall call) {
-        if (call.Kind == TCall::TextOut || call.Kind == TCall::ClippedText)
-            call.Font = *SelectedFont();
-        if (call.Kind == TCall::Line)
-            call.PenWidth = SelectedPen()->Width;
-        Recording->Calls.push_back(std::move(call));
+    void Add(TCall Call) {
+        if (Call.Kind == TCall::TextOut || Call.Kind == TCall::ClippedText)
+            Call.Font = *SelectedFont();
+        if (Call.Kind == TCall::Line)
+            Call.PenWidth = SelectedPen()->Width;
+        Recording->Calls.push_back(std::move(Call));
     }
 
-    int m_horz, m_vert, m_dpiX, m_dpiY;
+    int Horz_, Vert_, DpiX_, DpiY_;
 };
 
 // Printers as a test sets them; every context made is recorded with its device mode.
@@ -126,32 +126,32 @@ public:
 
     // The print jobs drawn on every context, in order, each from StartDoc to EndDoc.
     std::vector<TRecording> PrintJobs() const {
-        std::vector<TRecording> jobs;
-        for (const auto& context : Jobs)
-            for (const TCall& call : context->Calls) {
-                if (call.Kind == TCall::StartDoc)
-                    jobs.emplace_back();
-                if (!jobs.empty())
-                    jobs.back().Calls.push_back(call);
+        std::vector<TRecording> J;
+        for (const auto& Context : Jobs)
+            for (const TCall& Call : Context->Calls) {
+                if (Call.Kind == TCall::StartDoc)
+                    J.emplace_back();
+                if (!J.empty())
+                    J.back().Calls.push_back(Call);
             }
-        return jobs;
+        return J;
     }
 
     std::optional<std::vector<TPrinterEntry>> DefaultPrinterRecords() override { return Records; }
     std::vector<TPrinterEntry> LocalPrinters() override { return Local; }
     std::optional<QString> SystemDefaultPrinter() override { return SystemDefault; }
-    std::unique_ptr<IPrinterCanvas> CreateInformationContext(const TPrinterEntry&, const TDeviceMode& mode) override {
-        InformationModes.push_back(mode);
+    std::unique_ptr<IPrinterCanvas> CreateInformationContext(const TPrinterEntry&, const TDeviceMode& Mode) override {
+        InformationModes.push_back(Mode);
         if (RefuseInformationContext)
             return nullptr;
         return std::make_unique<TRecordingCanvas>(std::make_shared<TRecording>(), HorzRes, VertRes);
     }
-    std::unique_ptr<IPrinterCanvas> CreateDeviceContext(const TPrinterEntry&, const TDeviceMode& mode) override {
-        DeviceModes.push_back(mode);
-        if (!Accept(mode))
+    std::unique_ptr<IPrinterCanvas> CreateDeviceContext(const TPrinterEntry&, const TDeviceMode& Mode) override {
+        DeviceModes.push_back(Mode);
+        if (!Accept(Mode))
             return nullptr;
         Jobs.push_back(std::make_shared<TRecording>());
-        return std::make_unique<TRecordingCanvas>(Jobs.back(), HorzResFor ? HorzResFor(mode) : HorzRes, VertRes);
+        return std::make_unique<TRecordingCanvas>(Jobs.back(), HorzResFor ? HorzResFor(Mode) : HorzRes, VertRes);
     }
 };
 
@@ -162,15 +162,15 @@ public:
     int Asked = -1; // pages offered
     std::optional<TDestination> Offered;
     std::optional<QString> Printer; // the printer chosen (nullopt: the one offered)
-    bool ChoosePages(std::vector<bool>& ticked, TDestination& destination) override {
-        Asked = static_cast<int>(ticked.size());
-        Offered = destination;
+    bool ChoosePages(std::vector<bool>& Ticked, TDestination& Destination) override {
+        Asked = static_cast<int>(Ticked.size());
+        Offered = Destination;
         if (Printer)
-            destination.Printer = *Printer;
+            Destination.Printer = *Printer;
         if (Cancel)
             return false;
         if (Answer)
-            ticked = *Answer;
+            Ticked = *Answer;
         return true;
     }
 };
@@ -183,41 +183,41 @@ struct TMessage {
 
 class TFakeMessages : public IDialogService {
 public:
-    int Ask(const std::string& text, TMessageKind kind, unsigned) override {
-        Shown.push_back({"", text, kind});
+    int Ask(const std::string& Text, TMessageKind Kind, unsigned) override {
+        Shown.push_back({"", Text, Kind});
         return ResultOk;
     }
-    int AskWithCaption(const std::string& caption, const std::string& text, TMessageKind kind, unsigned) override {
-        Shown.push_back({caption, text, kind});
+    int AskWithCaption(const std::string& Caption, const std::string& Text, TMessageKind Kind, unsigned) override {
+        Shown.push_back({Caption, Text, Kind});
         return ResultOk;
     }
     std::vector<TMessage> Shown;
 };
 
 // Expects f to throw E with exactly text.
-template <class E, class F> void ExpectError(F&& f, const std::string& text) {
-    EXPECT_THROW_MESAJ(f(), E, text);
+template <class E, class F> void ExpectError(F&& Fn, const std::string& Text) {
+    EXPECT_THROW_MESAJ(Fn(), E, Text);
 }
 
 // Points the user's settings at a fresh folder for each test.
 class TSettingsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
+        ASSERT_TRUE(Dir_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Dir_.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Dir_.path());
         LoadPrinterResolution();
     }
-    static void Set(const QString& key, const QString& value) {
-        QSettings s(QSettings::UserScope, "Brevok", "Pondix 2000");
-        s.setValue(key, value);
+    static void Set(const QString& Key, const QString& Value) {
+        QSettings S(QSettings::UserScope, "Brevok", "Pondix 2000");
+        S.setValue(Key, Value);
     }
-    static QVariant Get(const QString& key) {
-        QSettings s(QSettings::UserScope, "Brevok", "Pondix 2000");
-        return s.value(key);
+    static QVariant Get(const QString& Key) {
+        QSettings S(QSettings::UserScope, "Brevok", "Pondix 2000");
+        return S.value(Key);
     }
 
-    QTemporaryDir m_dir;
+    QTemporaryDir Dir_;
 };
 
 } // namespace kpv

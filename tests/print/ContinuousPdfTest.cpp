@@ -29,48 +29,48 @@ constexpr double kPointsPerMm = 72.0 / 25.4;
 
 // A payroll: number and name across, fifteen amounts upward under two umbrellas.
 struct Payroll {
-    explicit Payroll(int lines) {
-        grid.BeginUpdate();
-        auto add = [&](const QString& name, TVokTipDeDateColoana kind, const QString& umbrella = {}) {
-            TVokVirtualGridColumn* c = grid.Coloane().Add();
-            c->SetNumeColoana(name);
-            c->SetTipDeDate(kind);
-            c->SetUmbrela1(umbrella);
+    explicit Payroll(int Lines) {
+        Grid.BeginUpdate();
+        auto Add = [&](const QString& Name, TVokTipDeDateColoana Kind, const QString& Umbrella = {}) {
+            TVokVirtualGridColumn* C = Grid.Coloane().Add();
+            C->SetNumeColoana(Name);
+            C->SetTipDeDate(Kind);
+            C->SetUmbrela1(Umbrella);
         };
-        add("*Nr.", atString);
-        add("*Numele si prenumele", atString);
-        const QStringList income{"Salariu de baza", "Spor vechime", "Ore suplimentare", "Indemnizatie conducere",
+        Add("*Nr.", atString);
+        Add("*Numele si prenumele", atString);
+        const QStringList Income{"Salariu de baza", "Spor vechime", "Ore suplimentare", "Indemnizatie conducere",
                                  "Prime", "Concediu de odihna", "Total venit brut"};
-        const QStringList deductions{"CAS", "Sanatate", "Somaj", "Impozit", "Avans", "Popriri", "Total retineri",
+        const QStringList Deductions{"CAS", "Sanatate", "Somaj", "Impozit", "Avans", "Popriri", "Total retineri",
                                      "Rest de plata"};
-        for (const QString& name : income)
-            add(name, atInteger, "Venituri");
-        for (const QString& name : deductions)
-            add(name, atInteger, name == "Rest de plata" ? QString() : QStringLiteral("*Retineri"));
-        for (int i = 0; i < lines; ++i)
-            grid.Linii().AddNew<TLinieTest>(i);
-        grid.EndUpdate();
-        grid.TitluMare = "STAT DE PLATA";
-        grid.TitluMic = "luna martie 2006";
-        grid.AntetLinia1 = "Primaria comunei Exemplu";
-        grid.AntetLinia2 = "";
-        grid.AntetLinia3 = "CUI 1234567";
-        grid.InfoSemnaturi_func1 = "Primar";
-        grid.InfoSemnaturi_nume1 = "Ion Popescu";
-        grid.InfoSemnaturi_func2 = "Contabil";
-        grid.InfoSemnaturi_nume2 = "Maria Ionescu";
-        grid.InfoSemnaturi_func3 = "Casier";
-        grid.OnGetCellValue = [](TVokVirtualGridLine* line, int c, TVokValoareDate& v) {
-            const int i = static_cast<TLinieTest*>(line)->Index;
-            if (c == 0)
-                v.SetString(QString::number(i + 1));
-            else if (c == 1)
-                v.SetString(QStringLiteral("Angajatul numarul %1").arg(i + 1));
+        for (const QString& Name : Income)
+            Add(Name, atInteger, "Venituri");
+        for (const QString& Name : Deductions)
+            Add(Name, atInteger, Name == "Rest de plata" ? QString() : QStringLiteral("*Retineri"));
+        for (int I = 0; I < Lines; ++I)
+            Grid.Linii().AddNew<TLinieTest>(I);
+        Grid.EndUpdate();
+        Grid.TitluMare = "STAT DE PLATA";
+        Grid.TitluMic = "luna martie 2006";
+        Grid.AntetLinia1 = "Primaria comunei Exemplu";
+        Grid.AntetLinia2 = "";
+        Grid.AntetLinia3 = "CUI 1234567";
+        Grid.InfoSemnaturi_func1 = "Primar";
+        Grid.InfoSemnaturi_nume1 = "Ion Popescu";
+        Grid.InfoSemnaturi_func2 = "Contabil";
+        Grid.InfoSemnaturi_nume2 = "Maria Ionescu";
+        Grid.InfoSemnaturi_func3 = "Casier";
+        Grid.OnGetCellValue = [](TVokVirtualGridLine* Line, int C, TVokValoareDate& V) {
+            const int I = static_cast<TLinieTest*>(Line)->Index;
+            if (C == 0)
+                V.SetString(QString::number(I + 1));
+            else if (C == 1)
+                V.SetString(QStringLiteral("Angajatul numarul %1").arg(I + 1));
             else
-                v.SetInteger(100000 + 7919 * ((i * 31 + c * 17) % 97));
+                V.SetInteger(100000 + 7919 * ((I * 31 + C * 17) % 97));
         };
     }
-    TVokVirtualGrid grid;
+    TVokVirtualGrid Grid;
 };
 
 class ContinuousPdf : public TMediuTest {
@@ -84,40 +84,40 @@ protected:
         InstallPrintContinuous(nullptr);
         TMediuTest::TearDown();
     }
-    void PrintAll(TVokVirtualGrid& grid) {
-        CandApare<TSelectPageToPrint>([](TSelectPageToPrint& d) { d.Button3->click(); });
-        TContinuousGridPrint printing;
-        printing.PrintContinuous(grid);
+    void PrintAll(TVokVirtualGrid& Grid) {
+        CandApare<TSelectPageToPrint>([](TSelectPageToPrint& D) { D.Button3->click(); });
+        TContinuousGridPrint Printing;
+        Printing.PrintContinuous(Grid);
     }
     QStringList Written() const {
-        QStringList files;
-        for (const QString& f : Tinta->Fisiere)
-            if (QFile::exists(f))
-                files << f;
-        return files;
+        QStringList Files;
+        for (const QString& F : Tinta_->Fisiere)
+            if (QFile::exists(F))
+                Files << F;
+        return Files;
     }
-    static void Set(const QString& key, const QString& value) {
-        QSettings(QSettings::UserScope, "Brevok", "Pondix 2000").setValue(key, value);
+    static void Set(const QString& Key, const QString& Value) {
+        QSettings(QSettings::UserScope, "Brevok", "Pondix 2000").setValue(Key, Value);
     }
 };
 
 TEST_F(ContinuousPdf, AWideTableOfThreePagesPrintsTwoSheetsAPage) {
-    Payroll payroll(50);
-    PrintAll(payroll.grid);
-    const QStringList files = Written();
-    ASSERT_EQ(files.size(), 3);
-    for (const QString& file : files) {
-        SCOPED_TRACE(file.toStdString());
-        const TInfoPdf info = InfoPdf(file);
-        EXPECT_EQ(info.Pagini, 2);
+    Payroll P(50);
+    PrintAll(P.Grid);
+    const QStringList Files = Written();
+    ASSERT_EQ(Files.size(), 3);
+    for (const QString& File : Files) {
+        SCOPED_TRACE(File.toStdString());
+        const TInfoPdf Info = InfoPdf(File);
+        EXPECT_EQ(Info.Pagini, 2);
         // Landscape continuous paper: the printer's own length across, 340 mm fanfold down.
-        EXPECT_NEAR(info.Latime, 297 * kPointsPerMm, 1.5);
-        EXPECT_NEAR(info.Inaltime, 340 * kPointsPerMm, 1.5);
+        EXPECT_NEAR(Info.Latime, 297 * kPointsPerMm, 1.5);
+        EXPECT_NEAR(Info.Inaltime, 340 * kPointsPerMm, 1.5);
     }
-    EXPECT_THAT(TextPaginaPdf(files[1], 1).toStdString(), ::testing::HasSubstr("REPORT"));
-    EXPECT_THAT(TextPaginaPdf(files[2], 1).toStdString(), ::testing::HasSubstr("Primar, Ion Popescu"));
-    PdfInImagini(files[0], "continuous_page1", 50);
-    PdfInImagini(files[2], "continuous_page3", 50);
+    EXPECT_THAT(TextPaginaPdf(Files[1], 1).toStdString(), ::testing::HasSubstr("REPORT"));
+    EXPECT_THAT(TextPaginaPdf(Files[2], 1).toStdString(), ::testing::HasSubstr("Primar, Ion Popescu"));
+    PdfInImagini(Files[0], "continuous_page1", 50);
+    PdfInImagini(Files[2], "continuous_page3", 50);
 }
 
 TEST_F(ContinuousPdf, TiparescPrintsEachPageOnOneSheetAsLongAsTheTable) {
@@ -126,135 +126,135 @@ TEST_F(ContinuousPdf, TiparescPrintsEachPageOnOneSheetAsLongAsTheTable) {
     Set("General/Tiparesc", "1");
     Set("General/NrLinii", "30");
     Set("TipDocument", "3");
-    Payroll payroll(40);
-    PrintAll(payroll.grid);
-    const QStringList files = Written();
-    ASSERT_EQ(files.size(), 2);
-    for (const QString& file : files) {
-        const TInfoPdf info = InfoPdf(file);
-        EXPECT_EQ(info.Pagini, 1);
-        EXPECT_NEAR(info.Inaltime, 210 * kPointsPerMm, 1.5);
+    Payroll P(40);
+    PrintAll(P.Grid);
+    const QStringList Files = Written();
+    ASSERT_EQ(Files.size(), 2);
+    for (const QString& File : Files) {
+        const TInfoPdf Info = InfoPdf(File);
+        EXPECT_EQ(Info.Pagini, 1);
+        EXPECT_NEAR(Info.Inaltime, 210 * kPointsPerMm, 1.5);
     }
-    PdfInImagini(files[0], "continuous_one_sheet", 40);
+    PdfInImagini(Files[0], "continuous_one_sheet", 40);
 }
 
 TEST_F(ContinuousPdf, LaserSheetsAreA4InTheChosenOrientation) {
     Set("General/Laser", "1");
     Set("TipDocument", "2");
     Set("General/Landscape", "Nu");
-    Payroll payroll(10);
-    PrintAll(payroll.grid);
-    const QStringList files = Written();
-    ASSERT_EQ(files.size(), 1);
-    const TInfoPdf info = InfoPdf(files[0]);
-    EXPECT_NEAR(info.Latime, 210 * kPointsPerMm, 1.5);
-    EXPECT_NEAR(info.Inaltime, 297 * kPointsPerMm, 1.5);
-    EXPECT_GE(info.Pagini, 1);
+    Payroll P(10);
+    PrintAll(P.Grid);
+    const QStringList Files = Written();
+    ASSERT_EQ(Files.size(), 1);
+    const TInfoPdf Info = InfoPdf(Files[0]);
+    EXPECT_NEAR(Info.Latime, 210 * kPointsPerMm, 1.5);
+    EXPECT_NEAR(Info.Inaltime, 297 * kPointsPerMm, 1.5);
+    EXPECT_GE(Info.Pagini, 1);
 }
 
 TEST_F(ContinuousPdf, ThePageDialogTicksInvertsAndGivesUp) {
-    TSelectPageToPrint dialog;
-    dialog.SetPages(5);
-    EXPECT_EQ(dialog.windowTitle(), "Tiparire state de plata");
-    EXPECT_EQ(dialog.Label1->text(), QString::fromUtf8("Selectaţi paginile care vor fi tipărite:"));
-    EXPECT_EQ(dialog.Button1->text(), QString::fromUtf8("Selectează toate paginile"));
-    EXPECT_EQ(dialog.Button2->text(), QString::fromUtf8("Inversează selecţia"));
-    EXPECT_EQ(dialog.Button3->text(), QString::fromUtf8("Tipăreşte"));
-    EXPECT_EQ(dialog.Button4->text(), QString::fromUtf8("Renunţ"));
-    ASSERT_EQ(dialog.CheckListBox1->count(), 5);
-    EXPECT_EQ(dialog.CheckListBox1->item(4)->text(), "Pagina 5");
-    EXPECT_EQ(dialog.Ticked(), std::vector<bool>(5, true));
-    EXPECT_TRUE(dialog.Cancelled());
+    TSelectPageToPrint Dialog;
+    Dialog.SetPages(5);
+    EXPECT_EQ(Dialog.windowTitle(), "Tiparire state de plata");
+    EXPECT_EQ(Dialog.Label1->text(), QString::fromUtf8("Selectaţi paginile care vor fi tipărite:"));
+    EXPECT_EQ(Dialog.Button1->text(), QString::fromUtf8("Selectează toate paginile"));
+    EXPECT_EQ(Dialog.Button2->text(), QString::fromUtf8("Inversează selecţia"));
+    EXPECT_EQ(Dialog.Button3->text(), QString::fromUtf8("Tipăreşte"));
+    EXPECT_EQ(Dialog.Button4->text(), QString::fromUtf8("Renunţ"));
+    ASSERT_EQ(Dialog.CheckListBox1->count(), 5);
+    EXPECT_EQ(Dialog.CheckListBox1->item(4)->text(), "Pagina 5");
+    EXPECT_EQ(Dialog.Ticked(), std::vector<bool>(5, true));
+    EXPECT_TRUE(Dialog.Cancelled());
 
-    dialog.CheckListBox1->item(1)->setCheckState(Qt::Unchecked);
-    dialog.Button2->click();
-    EXPECT_EQ(dialog.Ticked(), (std::vector<bool>{false, true, false, false, false}));
-    dialog.show();
+    Dialog.CheckListBox1->item(1)->setCheckState(Qt::Unchecked);
+    Dialog.Button2->click();
+    EXPECT_EQ(Dialog.Ticked(), (std::vector<bool>{false, true, false, false, false}));
+    Dialog.show();
     QApplication::processEvents();
-    dialog.grab().save(DosarImagini() + "/continuous_select_pages.png");
-    dialog.Button1->click();
-    EXPECT_EQ(dialog.Ticked(), std::vector<bool>(5, true));
-    dialog.Button3->click();
-    EXPECT_FALSE(dialog.Cancelled());
-    EXPECT_FALSE(dialog.isVisible());
+    Dialog.grab().save(DosarImagini() + "/continuous_select_pages.png");
+    Dialog.Button1->click();
+    EXPECT_EQ(Dialog.Ticked(), std::vector<bool>(5, true));
+    Dialog.Button3->click();
+    EXPECT_FALSE(Dialog.Cancelled());
+    EXPECT_FALSE(Dialog.isVisible());
 
-    TSelectPageToPrint another;
-    another.SetPages(2);
-    another.show();
-    another.close(); // by the frame
-    EXPECT_TRUE(another.Cancelled());
+    TSelectPageToPrint Another;
+    Another.SetPages(2);
+    Another.show();
+    Another.close(); // by the frame
+    EXPECT_TRUE(Another.Cancelled());
 }
 
 TEST_F(ContinuousPdf, ChoosingInTheDialogPrintsOnlyTheTickedPages) {
-    Payroll payroll(50);
-    CandApare<TSelectPageToPrint>([](TSelectPageToPrint& d) {
-        d.CheckListBox1->item(0)->setCheckState(Qt::Unchecked);
-        d.CheckListBox1->item(2)->setCheckState(Qt::Unchecked);
-        d.Button3->click();
+    Payroll P(50);
+    CandApare<TSelectPageToPrint>([](TSelectPageToPrint& D) {
+        D.CheckListBox1->item(0)->setCheckState(Qt::Unchecked);
+        D.CheckListBox1->item(2)->setCheckState(Qt::Unchecked);
+        D.Button3->click();
     });
-    TContinuousGridPrint printing;
-    printing.PrintContinuous(payroll.grid);
-    const QStringList files = Written();
-    ASSERT_EQ(files.size(), 1);
-    EXPECT_THAT(TextPaginaPdf(files[0], 2).toStdString(), ::testing::HasSubstr("Pagina nr. 2"));
+    TContinuousGridPrint Printing;
+    Printing.PrintContinuous(P.Grid);
+    const QStringList Files = Written();
+    ASSERT_EQ(Files.size(), 1);
+    EXPECT_THAT(TextPaginaPdf(Files[0], 2).toStdString(), ::testing::HasSubstr("Pagina nr. 2"));
 
-    CandApare<TSelectPageToPrint>([](TSelectPageToPrint& d) { d.Button4->click(); });
-    printing.PrintContinuous(payroll.grid);
+    CandApare<TSelectPageToPrint>([](TSelectPageToPrint& D) { D.Button4->click(); });
+    Printing.PrintContinuous(P.Grid);
     EXPECT_EQ(Written().size(), 1);
 }
 
 TEST_F(ContinuousPdf, TheGridPrintDialogsContinuousFormatsPrintHere) {
     InstallGridPrint();
     InstallContinuousPrint();
-    Payroll payroll(10);
-    CandApare<TGenericGridPrint>([](TGenericGridPrint& d) {
-        d.RzComboBox1()->setCurrentIndex(2);
-        d.RzBitBtn1()->click();
+    Payroll P(10);
+    CandApare<TGenericGridPrint>([](TGenericGridPrint& D) {
+        D.RzComboBox1()->setCurrentIndex(2);
+        D.RzBitBtn1()->click();
     });
-    CandApare<TSelectPageToPrint>([](TSelectPageToPrint& d) { d.Button3->click(); });
-    payroll.grid.Print();
+    CandApare<TSelectPageToPrint>([](TSelectPageToPrint& D) { D.Button3->click(); });
+    P.Grid.Print();
     EXPECT_EQ(Written().size(), 1);
 
     // A refused setting reaches the user through the dialog, which stays open.
     Set("General/NrLinii", "0");
-    CandApare<TGenericGridPrint>([](TGenericGridPrint& d) {
-        d.RzComboBox1()->setCurrentIndex(3);
-        d.RzBitBtn1()->click();
-        EXPECT_TRUE(d.isVisible());
-        d.RzBitBtn2()->click();
+    CandApare<TGenericGridPrint>([](TGenericGridPrint& D) {
+        D.RzComboBox1()->setCurrentIndex(3);
+        D.RzBitBtn1()->click();
+        EXPECT_TRUE(D.isVisible());
+        D.RzBitBtn2()->click();
     });
-    payroll.grid.Print();
-    ASSERT_EQ(Mesaje.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje.Primite[0].Text, "Setarea \"NrLinii\" are valoarea 0; sunt permise valori de la 1 la 68.");
-    EXPECT_EQ(Mesaje.Primite[0].Fel, TMessageKind::Error);
+    P.Grid.Print();
+    ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje_.Primite[0].Text, "Setarea \"NrLinii\" are valoarea 0; sunt permise valori de la 1 la 68.");
+    EXPECT_EQ(Mesaje_.Primite[0].Fel, TMessageKind::Error);
     EXPECT_EQ(Written().size(), 1);
 }
 
 TEST(ContinuousDevice, DeviceModeBecomesThePrintersSettings) {
     struct Case {
-        const char* name;
-        TDeviceMode mode;
-        double width, height; // mm, as the page lies
-        int dpi;
+        const char* Name;
+        TDeviceMode Mode;
+        double Width, Height; // mm, as the page lies
+        int Dpi;
     };
-    const std::vector<Case> cases{
+    const std::vector<Case> Cases{
         {"continuous", {TDeviceMode::PaperUser, true, 3400, 2000, -2, true}, 200, 340, 180},
         {"own_length", {TDeviceMode::PaperUser, true, 2100, 0, 300, true}, 297, 210, 300},
         {"a3_portrait", {TDeviceMode::PaperA3, false, 0, 0, std::nullopt, false}, 297, 420, 1200},
         {"a4_landscape", {TDeviceMode::PaperA4, true, 0, 0, -4, false}, 297, 210, 360},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        ASSERT_TRUE(ApplyDeviceMode(*printer, c.mode));
-        EXPECT_EQ(printer->resolution(), c.dpi);
-        EXPECT_EQ(printer->colorMode(), c.mode.Monochrome ? QPrinter::GrayScale : QPrinter::Color);
-        TQPainterCanvas canvas(std::move(printer), {});
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        auto Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        Printer->setOutputFormat(QPrinter::PdfFormat);
+        ASSERT_TRUE(ApplyDeviceMode(*Printer, C.Mode));
+        EXPECT_EQ(Printer->resolution(), C.Dpi);
+        EXPECT_EQ(Printer->colorMode(), C.Mode.Monochrome ? QPrinter::GrayScale : QPrinter::Color);
+        TQPainterCanvas Canvas(std::move(Printer), {});
         // Standard sizes are whole points: allow half a point.
-        EXPECT_NEAR(canvas.HorzRes(), c.width * c.dpi / 25.4, c.dpi / 144.0 + 1);
-        EXPECT_NEAR(canvas.VertRes(), c.height * c.dpi / 25.4, c.dpi / 144.0 + 1);
-        EXPECT_EQ(canvas.LogPixelsX(), c.dpi);
+        EXPECT_NEAR(Canvas.HorzRes(), C.Width * C.Dpi / 25.4, C.Dpi / 144.0 + 1);
+        EXPECT_NEAR(Canvas.VertRes(), C.Height * C.Dpi / 25.4, C.Dpi / 144.0 + 1);
+        EXPECT_EQ(Canvas.LogPixelsX(), C.Dpi);
     }
     EXPECT_EQ(ResolutionForQuality(-1), 120);
     EXPECT_EQ(ResolutionForQuality(-3), 240);
@@ -263,23 +263,23 @@ TEST(ContinuousDevice, DeviceModeBecomesThePrintersSettings) {
 }
 
 TEST(ContinuousDevice, FontsTakeTheLargestSizeWhoseCellFitsTheHeight) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setResolution(180);
-    QPrinter* device = printer.get();
-    TQPainterCanvas canvas(std::move(printer), {});
+    auto Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    Printer->setOutputFormat(QPrinter::PdfFormat);
+    Printer->setResolution(180);
+    QPrinter* Device = Printer.get();
+    TQPainterCanvas Canvas(std::move(Printer), {});
     for (int height : {12, 29, 40, 120, 200}) {
         for (const TPrinterFont& font : {TPrinterFont{"Times New Roman", 700, height, 0},
                                          TPrinterFont{"Tahoma", 0, height, 900}}) {
             SCOPED_TRACE(height);
-            QFont qfont = canvas.QtFont(font);
-            const QFontMetrics metrics(qfont, device);
-            EXPECT_LE(metrics.ascent() + metrics.descent(), height);
-            qfont.setPixelSize(qfont.pixelSize() + 1);
-            const QFontMetrics larger(qfont, device);
-            EXPECT_GT(larger.ascent() + larger.descent(), height);
-            canvas.SelectFont(&font);
-            EXPECT_EQ(canvas.Measure("Total").Height, metrics.ascent() + metrics.descent());
+            QFont Qfont = Canvas.QtFont(font);
+            const QFontMetrics Metrics(Qfont, Device);
+            EXPECT_LE(Metrics.ascent() + Metrics.descent(), height);
+            Qfont.setPixelSize(Qfont.pixelSize() + 1);
+            const QFontMetrics Larger(Qfont, Device);
+            EXPECT_GT(Larger.ascent() + Larger.descent(), height);
+            Canvas.SelectFont(&font);
+            EXPECT_EQ(Canvas.Measure("Total").Height, Metrics.ascent() + Metrics.descent());
         }
     }
 }

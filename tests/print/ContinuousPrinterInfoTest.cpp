@@ -14,14 +14,14 @@ namespace {
 
 class ContinuousPrinterInfo : public TSettingsFixture {
 protected:
-    std::unique_ptr<PrinterInfo> Make() { return std::make_unique<PrinterInfo>(printers, messages); }
+    std::unique_ptr<PrinterInfo> Make() { return std::make_unique<PrinterInfo>(Printers_, Messages_); }
 
-    TFakePrinterSystem printers;
-    TFakeMessages messages;
+    TFakePrinterSystem Printers_;
+    TFakeMessages Messages_;
 };
 
 TEST_F(ContinuousPrinterInfo, FirstUseWritesEveryDefault) {
-    auto info = Make();
+    auto Info = Make();
     EXPECT_EQ(Get("General/CustomFont"), "Nu");
     EXPECT_EQ(Get("General/Landscape"), "Da");
     EXPECT_EQ(Get("General/PrinterSize"), "A4");
@@ -34,17 +34,17 @@ TEST_F(ContinuousPrinterInfo, FirstUseWritesEveryDefault) {
     EXPECT_EQ(Get("Custom Font/Font Text/Size").toInt(), 3);
     EXPECT_EQ(Get("Custom Font/Font Text/Bold"), "Nu");
     EXPECT_EQ(Get("Custom Font/Font Text/Italic"), "Nu");
-    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_TRUE(Messages_.Shown.empty());
 
     // Continuous paper: the information context sees the user paper, 50 mm long, landscape.
-    ASSERT_EQ(printers.InformationModes.size(), 1u);
-    const TDeviceMode& mode = printers.InformationModes[0];
-    EXPECT_EQ(mode.PaperSize, TDeviceMode::PaperUser);
-    EXPECT_TRUE(mode.Landscape);
-    EXPECT_EQ(mode.PaperWidth, 3400);
-    EXPECT_EQ(mode.PaperLength, 500);
-    EXPECT_EQ(mode.PrintQuality, -2);
-    EXPECT_TRUE(mode.Monochrome);
+    ASSERT_EQ(Printers_.InformationModes.size(), 1u);
+    const TDeviceMode& Mode = Printers_.InformationModes[0];
+    EXPECT_EQ(Mode.PaperSize, TDeviceMode::PaperUser);
+    EXPECT_TRUE(Mode.Landscape);
+    EXPECT_EQ(Mode.PaperWidth, 3400);
+    EXPECT_EQ(Mode.PaperLength, 500);
+    EXPECT_EQ(Mode.PrintQuality, -2);
+    EXPECT_TRUE(Mode.Monochrome);
 }
 
 TEST_F(ContinuousPrinterInfo, ResolutionIsReadOnceAndRepairedWhenNotANumber) {
@@ -60,29 +60,29 @@ TEST_F(ContinuousPrinterInfo, ResolutionIsReadOnceAndRepairedWhenNotANumber) {
 }
 
 struct TypeCase {
-    const char* name;
-    QString type;
-    int delta;
-    int paperWidth;
-    int thickPen;
-    int rowSlots;
-    int documentType;
+    const char* Name;
+    QString Type;
+    int Delta;
+    int PaperWidth;
+    int ThickPen;
+    int RowSlots;
+    int DocumentType;
 };
 
 class DocumentTypes : public ContinuousPrinterInfo, public ::testing::WithParamInterface<TypeCase> {};
 
 TEST_P(DocumentTypes, DecidePaperPenAndRowSlots) {
-    const TypeCase& c = GetParam();
-    Set("TipDocument", c.type);
-    Set("General/Delta la stanga", QString::number(c.delta));
-    auto info = Make();
-    EXPECT_EQ(info->PaperWidth(), c.paperWidth);
-    EXPECT_EQ(info->DeviceMode().PaperWidth, c.paperWidth);
-    EXPECT_EQ(info->ThickPen()->Width, c.thickPen);
-    EXPECT_EQ(info->ThinPen()->Width, 0);
-    EXPECT_EQ(info->RowSlots(), c.rowSlots);
-    EXPECT_EQ(info->DocumentType(), c.documentType);
-    EXPECT_EQ(Get("TipDocument"), c.type.isEmpty() ? QStringLiteral("0") : c.type);
+    const TypeCase& C = GetParam();
+    Set("TipDocument", C.Type);
+    Set("General/Delta la stanga", QString::number(C.Delta));
+    auto Info = Make();
+    EXPECT_EQ(Info->PaperWidth(), C.PaperWidth);
+    EXPECT_EQ(Info->DeviceMode().PaperWidth, C.PaperWidth);
+    EXPECT_EQ(Info->ThickPen()->Width, C.ThickPen);
+    EXPECT_EQ(Info->ThinPen()->Width, 0);
+    EXPECT_EQ(Info->RowSlots(), C.RowSlots);
+    EXPECT_EQ(Info->DocumentType(), C.DocumentType);
+    EXPECT_EQ(Get("TipDocument"), C.Type.isEmpty() ? QStringLiteral("0") : C.Type);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DocumentTypes,
@@ -93,59 +93,59 @@ INSTANTIATE_TEST_SUITE_P(Table, DocumentTypes,
                                            TypeCase{"t6_with_delta", "6", 25, 2925, 7, 23, 0},
                                            TypeCase{"t2_with_delta", "2", 100, 2200, 3, 17, 2},
                                            TypeCase{"empty_is_0", "", 0, 3400, 7, 23, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(ContinuousPrinterInfo, UnknownTypeIsRefusedBeforeAnyPrinterIsLookedFor) {
     Set("TipDocument", "9");
     ExpectError<std::runtime_error>([&] { Make(); }, "Nu cunosc tipul documentului");
-    EXPECT_TRUE(printers.InformationModes.empty());
+    EXPECT_TRUE(Printers_.InformationModes.empty());
 }
 
 TEST_F(ContinuousPrinterInfo, SettingsThatAreNotNumbersStopWithTheConversionError) {
-    for (const auto& [key, text] : {std::pair<QString, QString>{"General/Laser", "x1"},
+    for (const auto& [Key, Text] : {std::pair<QString, QString>{"General/Laser", "x1"},
                                     {"General/Delta la stanga", "1,5"},
                                     {"TipDocument", "doi"}}) {
-        SCOPED_TRACE(key.toStdString());
+        SCOPED_TRACE(Key.toStdString());
         QSettings(QSettings::UserScope, "Brevok", "Pondix 2000").clear();
-        Set(key, text);
-        ExpectError<std::runtime_error>([&] { Make(); }, "'" + text.toStdString() + "' is not a valid integer value");
-        EXPECT_TRUE(printers.InformationModes.empty());
+        Set(Key, Text);
+        ExpectError<std::runtime_error>([&] { Make(); }, "'" + Text.toStdString() + "' is not a valid integer value");
+        EXPECT_TRUE(Printers_.InformationModes.empty());
     }
 }
 
 TEST_F(ContinuousPrinterInfo, YesIsOnlyDaWithItsCase) {
     Set("General/Landscape", "da");
     Set("General/CustomFont", "DA");
-    auto info = Make();
-    EXPECT_FALSE(info->Landscape());
-    EXPECT_FALSE(info->CustomFont());
+    auto Info = Make();
+    EXPECT_FALSE(Info->Landscape());
+    EXPECT_FALSE(Info->CustomFont());
     EXPECT_EQ(Get("General/Landscape"), "Nu");
     EXPECT_EQ(Get("General/CustomFont"), "Nu");
 }
 
 struct LaserCase {
-    const char* name;
-    QString type, size, landscape;
-    int paper;
-    bool expectLandscape;
+    const char* Name;
+    QString Type, Size, Landscape;
+    int Paper;
+    bool ExpectLandscape;
 };
 
 class LaserSheets : public ContinuousPrinterInfo, public ::testing::WithParamInterface<LaserCase> {};
 
 TEST_P(LaserSheets, TakeTheirSizeAndOrientation) {
-    const LaserCase& c = GetParam();
+    const LaserCase& C = GetParam();
     Set("General/Laser", "1");
-    Set("TipDocument", c.type);
-    Set("General/PrinterSize", c.size);
-    Set("General/Landscape", c.landscape);
-    auto info = Make();
-    auto dc = info->CreateLengthDC(0, true);
-    ASSERT_TRUE(dc);
-    ASSERT_EQ(printers.DeviceModes.size(), 1u);
-    EXPECT_EQ(printers.DeviceModes[0].PaperSize, c.paper);
-    EXPECT_EQ(printers.DeviceModes[0].Landscape, c.expectLandscape);
-    EXPECT_FALSE(printers.DeviceModes[0].PrintQuality.has_value());
-    EXPECT_EQ(Get("General/PrinterSize"), c.size);
+    Set("TipDocument", C.Type);
+    Set("General/PrinterSize", C.Size);
+    Set("General/Landscape", C.Landscape);
+    auto Info = Make();
+    auto Dc = Info->CreateLengthDC(0, true);
+    ASSERT_TRUE(Dc);
+    ASSERT_EQ(Printers_.DeviceModes.size(), 1u);
+    EXPECT_EQ(Printers_.DeviceModes[0].PaperSize, C.Paper);
+    EXPECT_EQ(Printers_.DeviceModes[0].Landscape, C.ExpectLandscape);
+    EXPECT_FALSE(Printers_.DeviceModes[0].PrintQuality.has_value());
+    EXPECT_EQ(Get("General/PrinterSize"), C.Size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LaserSheets,
@@ -155,20 +155,20 @@ INSTANTIATE_TEST_SUITE_P(Table, LaserSheets,
                                            LaserCase{"t0_always_A3_landscape", "0", "A4", "Nu", TDeviceMode::PaperA3, true},
                                            LaserCase{"t6_is_t0", "6", "A4", "Nu", TDeviceMode::PaperA3, true},
                                            LaserCase{"t1_A3_landscape", "1", "A4", "Nu", TDeviceMode::PaperA3, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(ContinuousPrinterInfo, LaserWithTypeThreeOrFourIsRefused) {
     Set("General/Laser", "1");
     for (const char* type : {"3", "4"}) {
         Set("TipDocument", type);
-        auto info = Make();
-        ExpectError<std::runtime_error>([&] { info->CreateLengthDC(0, true); }, std::string("Nu cunosc TipDocument ") + type + " (Laser)");
+        auto Info = Make();
+        ExpectError<std::runtime_error>([&] { Info->CreateLengthDC(0, true); }, std::string("Nu cunosc TipDocument ") + type + " (Laser)");
     }
 }
 
 TEST_F(ContinuousPrinterInfo, SheetContextsThatCannotBeMadeSayWhich) {
     Set("General/Laser", "1");
-    printers.Accept = [](const TDeviceMode&) { return false; };
+    Printers_.Accept = [](const TDeviceMode&) { return false; };
     Set("TipDocument", "2");
     ExpectError<EPrintFail>([&] { Make()->CreateLengthDC(0, true); }, "PrinterInfo::Create Could not create A4DC");
     Set("TipDocument", "0");
@@ -176,26 +176,26 @@ TEST_F(ContinuousPrinterInfo, SheetContextsThatCannotBeMadeSayWhich) {
 }
 
 struct ChoiceCase {
-    const char* name;
-    std::optional<std::vector<TPrinterEntry>> records;
-    std::vector<TPrinterEntry> local;
-    std::optional<QString> systemDefault;
-    QString chosen;   // empty: refused
-    std::string error;
+    const char* Name;
+    std::optional<std::vector<TPrinterEntry>> Records;
+    std::vector<TPrinterEntry> Local;
+    std::optional<QString> SystemDefault;
+    QString Chosen;   // empty: refused
+    std::string Error;
 };
 
 class PrinterChoice : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(PrinterChoice, FindsTheOneDefaultOrSaysWhy) {
-    const ChoiceCase& c = GetParam();
-    TFakePrinterSystem printers;
-    printers.Records = c.records;
-    printers.Local = c.local;
-    printers.SystemDefault = c.systemDefault;
-    if (c.chosen.isEmpty()) {
-        ExpectError<EPrintFail>([&] { ChooseDefaultPrinter(printers); }, c.error);
+    const ChoiceCase& C = GetParam();
+    TFakePrinterSystem Printers;
+    Printers.Records = C.Records;
+    Printers.Local = C.Local;
+    Printers.SystemDefault = C.SystemDefault;
+    if (C.Chosen.isEmpty()) {
+        ExpectError<EPrintFail>([&] { ChooseDefaultPrinter(Printers); }, C.Error);
     } else {
-        EXPECT_EQ(ChooseDefaultPrinter(printers).Name, c.chosen);
+        EXPECT_EQ(ChooseDefaultPrinter(Printers).Name, C.Chosen);
     }
 }
 
@@ -223,69 +223,69 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"attribute_and_name_are_two", std::nullopt, {kAdef, kB}, "B", "",
                    "PrinterInfo::Logica de imprimanta specifica Windows 2000 a gasit cel putin 2 imprimante implicite. "
                    "Imprimarea nu poate continua!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(ContinuousPrinterInfo, InformationContextThatCannotBeMadeStopsThePrint) {
-    printers.RefuseInformationContext = true;
+    Printers_.RefuseInformationContext = true;
     ExpectError<EPrintFail>([&] { Make(); }, "PrinterInfo::Create Could not create Information Context");
 }
 
 TEST_F(ContinuousPrinterInfo, ScalesInPageUnits) {
-    printers.VertRes = 3281;
-    auto info = Make();
+    Printers_.VertRes = 3281;
+    auto Info = Make();
     // 1000 * 3281 * 48109 overflows 32 bits: the vertical scale works in 64.
-    EXPECT_EQ(info->ScaleV(1000), 10002);
-    EXPECT_EQ(info->ScaleV(328), 3280);
-    EXPECT_EQ(info->ScaleV(6), 60);
-    EXPECT_EQ(info->K(), 10002);
-    EXPECT_EQ(info->ScaleH(15), 150);
-    EXPECT_EQ(info->ScaleH(-3), -30);
-    EXPECT_THROW(info->ScaleH(300000), std::overflow_error);
+    EXPECT_EQ(Info->ScaleV(1000), 10002);
+    EXPECT_EQ(Info->ScaleV(328), 3280);
+    EXPECT_EQ(Info->ScaleV(6), 60);
+    EXPECT_EQ(Info->K(), 10002);
+    EXPECT_EQ(Info->ScaleH(15), 150);
+    EXPECT_EQ(Info->ScaleH(-3), -30);
+    EXPECT_THROW(Info->ScaleH(300000), std::overflow_error);
 }
 
 TEST_F(ContinuousPrinterInfo, DeltaCutsTheHeightAfterFontsAndScaleAreTaken) {
     Set("General/Delta la stanga", "100");
-    printers.VertRes = 3281;
-    auto info = Make();
-    EXPECT_EQ(info->C(), 100); // ScaleV(100) div 10 with the whole height
-    EXPECT_EQ(info->H(), 3181);
-    EXPECT_EQ(info->K(), 10002);
-    EXPECT_EQ(info->TitleFont()->Height, 200);
+    Printers_.VertRes = 3281;
+    auto Info = Make();
+    EXPECT_EQ(Info->C(), 100); // ScaleV(100) div 10 with the whole height
+    EXPECT_EQ(Info->H(), 3181);
+    EXPECT_EQ(Info->K(), 10002);
+    EXPECT_EQ(Info->TitleFont()->Height, 200);
 }
 
 struct FontCase {
-    const char* name;
-    QString type;
+    const char* Name;
+    QString Type;
     // Title, Subtitle, Heading, SmallBold, ColumnHeader, Rotated, Text, BoldText
-    std::array<int, 8> heights;
-    QString textFace;
-    int headerWeight;
+    std::array<int, 8> Heights;
+    QString TextFace;
+    int HeaderWeight;
 };
 
 class Fonts : public ContinuousPrinterInfo, public ::testing::WithParamInterface<FontCase> {};
 
 TEST_P(Fonts, FollowTheDocumentType) {
-    const FontCase& c = GetParam();
-    Set("TipDocument", c.type);
-    printers.VertRes = 3281; // ScaleV(n) = 10 n for these n
-    auto info = Make();
-    const std::array<const TPrinterFont*, 8> fonts{info->TitleFont(),        info->SubtitleFont(),
-                                                   info->HeadingFont(),      info->SmallBoldFont(),
-                                                   info->ColumnHeaderFont(), info->RotatedHeaderFont(),
-                                                   info->TextFont(),         info->BoldTextFont()};
-    for (size_t i = 0; i < fonts.size(); ++i) {
-        ASSERT_TRUE(fonts[i]);
-        EXPECT_EQ(fonts[i]->Height, c.heights[i]) << "font " << i;
-        EXPECT_EQ(fonts[i]->Escapement, i == 5 ? 900 : 0) << "font " << i;
+    const FontCase& C = GetParam();
+    Set("TipDocument", C.Type);
+    Printers_.VertRes = 3281; // ScaleV(n) = 10 n for these n
+    auto Info = Make();
+    const std::array<const TPrinterFont*, 8> F{Info->TitleFont(),        Info->SubtitleFont(),
+                                                   Info->HeadingFont(),      Info->SmallBoldFont(),
+                                                   Info->ColumnHeaderFont(), Info->RotatedHeaderFont(),
+                                                   Info->TextFont(),         Info->BoldTextFont()};
+    for (size_t I = 0; I < F.size(); ++I) {
+        ASSERT_TRUE(F[I]);
+        EXPECT_EQ(F[I]->Height, C.Heights[I]) << "font " << I;
+        EXPECT_EQ(F[I]->Escapement, I == 5 ? 900 : 0) << "font " << I;
     }
-    EXPECT_EQ(info->TextFont()->Face, c.textFace);
-    EXPECT_EQ(info->RotatedHeaderFont()->Face, c.textFace);
-    EXPECT_EQ(info->BoldTextFont()->Face, "Times New Roman");
-    EXPECT_EQ(info->ColumnHeaderFont()->Weight, c.headerWeight);
-    EXPECT_EQ(info->RotatedHeaderFont()->Weight, c.headerWeight);
-    EXPECT_EQ(info->TextFont()->Weight, 400);
-    EXPECT_EQ(info->SubtitleFont()->Weight, 400);
-    EXPECT_EQ(info->TitleFont()->Weight, 700);
+    EXPECT_EQ(Info->TextFont()->Face, C.TextFace);
+    EXPECT_EQ(Info->RotatedHeaderFont()->Face, C.TextFace);
+    EXPECT_EQ(Info->BoldTextFont()->Face, "Times New Roman");
+    EXPECT_EQ(Info->ColumnHeaderFont()->Weight, C.HeaderWeight);
+    EXPECT_EQ(Info->RotatedHeaderFont()->Weight, C.HeaderWeight);
+    EXPECT_EQ(Info->TextFont()->Weight, 400);
+    EXPECT_EQ(Info->SubtitleFont()->Weight, 400);
+    EXPECT_EQ(Info->TitleFont()->Weight, 700);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -295,19 +295,19 @@ INSTANTIATE_TEST_SUITE_P(
                       FontCase{"t2", "2", {200, 110, 120, 60, 52, 52, 52, 52}, "Times New Roman", 700},
                       FontCase{"t3", "3", {200, 110, 120, 60, 42, 42, 36, 36}, "Times New Roman", 700},
                       FontCase{"t4", "4", {200, 110, 120, 60, 52, 62, 58, 52}, "Tahoma", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(ContinuousPrinterInfo, CustomFontIsAnnouncedAndLeavesTheTextFontUnmade) {
     Set("General/CustomFont", "Da");
     Set("Custom Font/Font Text/TypeFace", "Courier");
     Set("Custom Font/Font Text/Bold", "Da");
-    auto info = Make();
-    ASSERT_EQ(messages.Shown.size(), 1u);
-    EXPECT_EQ(messages.Shown[0].Caption, "Pondix 2001");
-    EXPECT_EQ(messages.Shown[0].Text, "Ups! Custom-fonturile nu sunt disponibile inca!");
-    EXPECT_EQ(messages.Shown[0].Kind, TMessageKind::Error);
-    EXPECT_EQ(info->TextFont(), nullptr);
-    EXPECT_NE(info->BoldTextFont(), nullptr);
+    auto Info = Make();
+    ASSERT_EQ(Messages_.Shown.size(), 1u);
+    EXPECT_EQ(Messages_.Shown[0].Caption, "Pondix 2001");
+    EXPECT_EQ(Messages_.Shown[0].Text, "Ups! Custom-fonturile nu sunt disponibile inca!");
+    EXPECT_EQ(Messages_.Shown[0].Kind, TMessageKind::Error);
+    EXPECT_EQ(Info->TextFont(), nullptr);
+    EXPECT_NE(Info->BoldTextFont(), nullptr);
     // The record is written back as it was read.
     EXPECT_EQ(Get("Custom Font/Font Text/TypeFace"), "Courier");
     EXPECT_EQ(Get("Custom Font/Font Text/Bold"), "Da");
@@ -319,48 +319,48 @@ TEST_F(ContinuousPrinterInfo, CustomFontRecordReadsOnlyWhatExists) {
     Set("Custom Font/Titlu/Size", "14");
     Set("Custom Font/Titlu/Italic", "Da");
     {
-        TCustomFont record("Titlu");
-        EXPECT_EQ(record.TypeFace, "");
-        EXPECT_EQ(record.Size, 14);
-        EXPECT_TRUE(record.Italic);
-        EXPECT_FALSE(record.Bold);
+        TCustomFont Record("Titlu");
+        EXPECT_EQ(Record.TypeFace, "");
+        EXPECT_EQ(Record.Size, 14);
+        EXPECT_TRUE(Record.Italic);
+        EXPECT_FALSE(Record.Bold);
     }
     EXPECT_EQ(Get("Custom Font/Titlu/TypeFace"), "");
     EXPECT_EQ(Get("Custom Font/Titlu/Bold"), "Nu");
 }
 
 TEST_F(ContinuousPrinterInfo, LengthContextRetriesLongerAndRemeasures) {
-    printers.Accept = [](const TDeviceMode& m) { return m.PaperLength >= 5; };
-    auto info = Make();
-    printers.HorzRes = 4321;
-    printers.VertRes = 1641; // half the height: K follows it
-    auto dc = info->CreateLengthDC(0, true);
-    ASSERT_TRUE(dc);
-    ASSERT_EQ(printers.DeviceModes.size(), 6u);
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(printers.DeviceModes[static_cast<size_t>(i)].PaperLength, i);
-    EXPECT_EQ(printers.DeviceModes.back().PaperSize, TDeviceMode::PaperUser);
-    EXPECT_EQ(printers.DeviceModes.back().PaperWidth, 3400);
-    EXPECT_EQ(info->PageWidth(), 4321);
-    EXPECT_EQ(info->H(), 1641);
-    EXPECT_EQ(info->K(), info->ScaleV(1000));
-    EXPECT_EQ(info->TitleFont()->Height, 200); // fonts keep their first heights
+    Printers_.Accept = [](const TDeviceMode& M) { return M.PaperLength >= 5; };
+    auto Info = Make();
+    Printers_.HorzRes = 4321;
+    Printers_.VertRes = 1641; // half the height: K follows it
+    auto Dc = Info->CreateLengthDC(0, true);
+    ASSERT_TRUE(Dc);
+    ASSERT_EQ(Printers_.DeviceModes.size(), 6u);
+    for (int I = 0; I < 6; ++I)
+        EXPECT_EQ(Printers_.DeviceModes[static_cast<size_t>(I)].PaperLength, I);
+    EXPECT_EQ(Printers_.DeviceModes.back().PaperSize, TDeviceMode::PaperUser);
+    EXPECT_EQ(Printers_.DeviceModes.back().PaperWidth, 3400);
+    EXPECT_EQ(Info->PageWidth(), 4321);
+    EXPECT_EQ(Info->H(), 1641);
+    EXPECT_EQ(Info->K(), Info->ScaleV(1000));
+    EXPECT_EQ(Info->TitleFont()->Height, 200); // fonts keep their first heights
 }
 
 TEST_F(ContinuousPrinterInfo, LengthContextGivesUpAfterABoundedNumberOfLengths) {
-    printers.Accept = [](const TDeviceMode&) { return false; };
-    auto info = Make();
-    ExpectError<EPrintFail>([&] { info->CreateLengthDC(0, true); }, "Nu pot genera DC cu lungimea " + std::to_string(PrinterInfo::kMaxLengthRetries - 1));
-    EXPECT_EQ(printers.DeviceModes.size(), size_t(PrinterInfo::kMaxLengthRetries));
+    Printers_.Accept = [](const TDeviceMode&) { return false; };
+    auto Info = Make();
+    ExpectError<EPrintFail>([&] { Info->CreateLengthDC(0, true); }, "Nu pot genera DC cu lungimea " + std::to_string(PrinterInfo::MaxLengthRetries - 1));
+    EXPECT_EQ(Printers_.DeviceModes.size(), size_t(PrinterInfo::MaxLengthRetries));
 }
 
 TEST_F(ContinuousPrinterInfo, LengthWithoutRetryIsInMillimetres) {
-    printers.Accept = [](const TDeviceMode& m) { return m.PaperLength != 2500; };
-    auto info = Make();
-    EXPECT_TRUE(info->CreateLengthDC(120, false));
-    EXPECT_EQ(printers.DeviceModes.back().PaperLength, 1200);
-    ExpectError<EPrintFail>([&] { info->CreateLengthDC(250, false); }, "Nu pot genera DC cu lungimea 250");
-    EXPECT_EQ(printers.DeviceModes.size(), 2u);
+    Printers_.Accept = [](const TDeviceMode& M) { return M.PaperLength != 2500; };
+    auto Info = Make();
+    EXPECT_TRUE(Info->CreateLengthDC(120, false));
+    EXPECT_EQ(Printers_.DeviceModes.back().PaperLength, 1200);
+    ExpectError<EPrintFail>([&] { Info->CreateLengthDC(250, false); }, "Nu pot genera DC cu lungimea 250");
+    EXPECT_EQ(Printers_.DeviceModes.size(), 2u);
 }
 
 } // namespace

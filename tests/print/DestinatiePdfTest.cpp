@@ -54,28 +54,28 @@ protected:
         TMediuTest::SetUp();
         // The program's target over printers of the test's: none, as on a machine without
         // a printer, unless a test adds some.
-        auto Sistem = std::make_unique<TTintaPdf>(Dosar.path() + QStringLiteral("/imprimante"));
+        auto Sistem = std::make_unique<TTintaPdf>(Dosar_.path() + QStringLiteral("/imprimante"));
         Sistem->Nume.clear();
         Sistem->Curenta = -1;
-        Imprimante = Sistem.get();
-        Destinatie = std::make_unique<TDestinatiePdf>(std::move(Sistem));
-        MediuTiparire().Tinta = Destinatie.get();
+        Imprimante_ = Sistem.get();
+        Destinatie_ = std::make_unique<TDestinatiePdf>(std::move(Sistem));
+        MediuTiparire().Tinta = Destinatie_.get();
         MediuTiparire().Azi = [] { return QDate(2006, 4, 15); };
         LoadPrinterResolution();
         InstallGridPrint();
         InstallPicturePrint();
         InstallContinuousPrint();
 
-        Livrate = std::make_unique<TFormulareLivrate>();
+        Livrate_ = std::make_unique<TFormulareLivrate>();
         TUnitate& Unitate = UnitateNoua("Scoala Exemplu", "7654321", "Judetul Exemplu", "Str. Principala 1");
         Unitate.Configuratii().GasesteSauCreeaza("CONFIG_CF").Valori = {"02/65.02.03.01"};
-        Livrate->Configureaza(BancaDeDate(), Unitate);
+        Livrate_->Configureaza(BancaDeDate(), Unitate);
         BancaDeDate().SetUnitateCurenta(&Unitate);
-        Ecran = std::make_unique<TEcranKPVDoc>();
-        Ecran->SetMesaje(&Mesaje);
+        Ecran_ = std::make_unique<TEcranKPVDoc>();
+        Ecran_->SetMesaje(&Mesaje_);
     }
     void TearDown() override {
-        Ecran.reset();
+        Ecran_.reset();
         ReseteazaBancaDeDate();
         GridPrintHook() = nullptr;
         PicturePrintHook() = nullptr;
@@ -85,22 +85,22 @@ protected:
 
     // The balance sheet, its form picture written beside the program.
     void IncarcaBilantul() {
-        const TFormularLivrat& F = Livrate->Formulare().at(0);
+        const TFormularLivrat& F = Livrate_->Formulare().at(0);
         TLumoDocFile Document;
         DeseneazaFormular(*F.Gui, Document);
         TScriitorDocument S;
         ScrieLumoDocFile(S, Document);
         S.SalveazaIn(F.Gui->FisierPoza);
-        Ecran->IncarcaTabel(*F.Gui, std::make_unique<TDXBLink>());
-        CeluleConstante(*Ecran, [](int L, int J) { return 1000 * (L + 1) + J; });
+        Ecran_->IncarcaTabel(*F.Gui, std::make_unique<TDXBLink>());
+        CeluleConstante(*Ecran_, [](int L, int J) { return 1000 * (L + 1) + J; });
     }
 
-    QString Cale(const QString& Nume) const { return Dosar.path() + QLatin1Char('/') + Nume; }
+    QString Cale(const QString& Nume) const { return Dosar_.path() + QLatin1Char('/') + Nume; }
 
     // "Tipareste toate liniile", answering the picture question with "Format tabel obisnuit".
     void TiparesteTabelul() {
         CandApare<TFormatPoza>([](TFormatPoza& D) { D.RzBitBtn1()->click(); });
-        Ecran->TiparesteToateLiniile()->trigger();
+        Ecran_->TiparesteToateLiniile()->trigger();
     }
 
     // When the save-file dialog comes up: remembers it, leaves a picture, types Nume into its
@@ -173,10 +173,10 @@ protected:
         });
     }
 
-    TTintaPdf* Imprimante = nullptr;
-    std::unique_ptr<TDestinatiePdf> Destinatie;
-    std::unique_ptr<TFormulareLivrate> Livrate;
-    std::unique_ptr<TEcranKPVDoc> Ecran;
+    TTintaPdf* Imprimante_ = nullptr;
+    std::unique_ptr<TDestinatiePdf> Destinatie_;
+    std::unique_ptr<TFormulareLivrate> Livrate_;
+    std::unique_ptr<TEcranKPVDoc> Ecran_;
 };
 
 TEST(CuExtensiaPdf, AddsTheExtensionUnlessTheNameEndsInIt) {
@@ -207,7 +207,7 @@ TEST_F(DestinatiePdf, WithoutAPrinterTheTableGoesThroughThePreviewToAPdf) {
         F.close();
     });
     TiparesteTabelul();
-    EXPECT_TRUE(Mesaje.Primite.empty());
+    EXPECT_TRUE(Mesaje_.Primite.empty());
 
     EXPECT_EQ(Imprimare.Lista, QStringList{"Fisier PDF"});
     EXPECT_EQ(Imprimare.Selectata, "Fisier PDF");
@@ -216,7 +216,7 @@ TEST_F(DestinatiePdf, WithoutAPrinterTheTableGoesThroughThePreviewToAPdf) {
     EXPECT_EQ(Fisier.Propus, "Raport grafic.pdf");
     const QString Pdf = Cale(QStringLiteral("bilant.pdf"));
     ASSERT_TRUE(QFile::exists(Pdf));
-    EXPECT_EQ(Destinatie->Fisier(), Pdf);
+    EXPECT_EQ(Destinatie_->Fisier(), Pdf);
     const TInfoPdf Info = InfoPdf(Pdf);
     EXPECT_GE(Info.Pagini, 1);
     EXPECT_EQ(Info.Titlu, "Raport grafic");
@@ -230,17 +230,17 @@ TEST_F(DestinatiePdf, WithoutAPrinterTheTableGoesThroughThePreviewToAPdf) {
     AlegeFormat(0);
     TiparesteDinPrevizualizare(Doi, QStringLiteral("bilant-2.PDF"), AlDoilea);
     TiparesteTabelul();
-    EXPECT_EQ(AlDoilea.Dosar, Dosar.path());
+    EXPECT_EQ(AlDoilea.Dosar, Dosar_.path());
     EXPECT_TRUE(QFile::exists(Cale(QStringLiteral("bilant-2.PDF"))));
-    EXPECT_TRUE(Imprimante->Fisiere.empty());
+    EXPECT_TRUE(Imprimante_->Fisiere.empty());
 }
 
 // Printers installed: the PDF file stands after them and the system's default printer stays
 // the one selected; choosing the file prints nothing on a printer. Giving up the name prints
 // nothing at all.
 TEST_F(DestinatiePdf, BesideTheSystemsPrintersAndGivingUpTheName) {
-    Imprimante->Nume = QStringList{QStringLiteral("Birou"), QStringLiteral("Contabilitate")};
-    Imprimante->Curenta = 1;
+    Imprimante_->Nume = QStringList{QStringLiteral("Birou"), QStringLiteral("Contabilitate")};
+    Imprimante_->Curenta = 1;
     IncarcaBilantul();
     TDialogImprimare Imprimare;
     TDialogFisier Fisier;
@@ -256,7 +256,7 @@ TEST_F(DestinatiePdf, BesideTheSystemsPrintersAndGivingUpTheName) {
     EXPECT_EQ(Imprimare.Selectata, "Contabilitate");
     const TInfoPdf Info = InfoPdf(Cale(QStringLiteral("bilant-a3.pdf")));
     EXPECT_NEAR(std::max(Info.Latime, Info.Inaltime), 420 * kPunctePeMm, 1.5); // A3
-    EXPECT_TRUE(Imprimante->Folosite.isEmpty());
+    EXPECT_TRUE(Imprimante_->Folosite.isEmpty());
 
     TDialogImprimare Iar;
     TDialogFisier Renuntat;
@@ -268,8 +268,8 @@ TEST_F(DestinatiePdf, BesideTheSystemsPrintersAndGivingUpTheName) {
     });
     TiparesteTabelul();
     EXPECT_EQ(Renuntat.Aparitii, 1);
-    EXPECT_TRUE(Mesaje.Primite.empty());
-    EXPECT_EQ(QDir(Dosar.path()).entryList({QStringLiteral("*.pdf")}), QStringList{"bilant-a3.pdf"});
+    EXPECT_TRUE(Mesaje_.Primite.empty());
+    EXPECT_EQ(QDir(Dosar_.path()).entryList({QStringLiteral("*.pdf")}), QStringList{"bilant-a3.pdf"});
 }
 
 // Continuous paper (both "LUNG" formats): the page dialog offers the PDF file, selected when
@@ -312,8 +312,8 @@ TEST_F(DestinatiePdf, ContinuousPaperPrintsAllItsPagesIntoOneFile) {
         if (Format == 2)
             PdfInImagini(Pdf, QStringLiteral("pdf_continuous"), 30);
     }
-    EXPECT_TRUE(Mesaje.Primite.empty());
-    EXPECT_TRUE(Imprimante->Fisiere.empty());
+    EXPECT_TRUE(Mesaje_.Primite.empty());
+    EXPECT_TRUE(Imprimante_->Fisiere.empty());
 }
 
 // "Tiparesc" 1 prints every page on a sheet of its own, each from a context of its own: all
@@ -325,8 +325,8 @@ TEST_F(DestinatiePdf, ContinuousSheetsOfTheirOwnLengthGoToTheFileChosenInThePage
     Setari.setValue(QStringLiteral("General/NrLinii"), QStringLiteral("30"));
     Setari.setValue(QStringLiteral("TipDocument"), QStringLiteral("3"));
     Setari.sync();
-    Imprimante->Nume = QStringList{QStringLiteral("Matriciala")};
-    Imprimante->Curenta = 0;
+    Imprimante_->Nume = QStringList{QStringLiteral("Matriciala")};
+    Imprimante_->Curenta = 0;
     IncarcaBilantul();
     QStringList Lista;
     QString Oferita;
@@ -345,7 +345,7 @@ TEST_F(DestinatiePdf, ContinuousSheetsOfTheirOwnLengthGoToTheFileChosenInThePage
     TiparesteTabelul();
     EXPECT_EQ(Lista, (QStringList{"Matriciala", "Fisier PDF"}));
     EXPECT_EQ(Oferita, "Matriciala");
-    for (const QString& F : Imprimante->Fisiere)
+    for (const QString& F : Imprimante_->Fisiere)
         EXPECT_FALSE(QFile::exists(F)) << "printed on the printer: " << F.toStdString();
     const QString Pdf = Cale(QStringLiteral("foi.pdf"));
     const TInfoPdf Info = InfoPdf(Pdf);
@@ -361,11 +361,11 @@ TEST_F(DestinatiePdf, ContinuousSheetsOfTheirOwnLengthGoToTheFileChosenInThePage
 // through the preview's print dialog.
 TEST_F(DestinatiePdf, ThePictureAndTheVariantGoThroughThePreviewToAPdf) {
     IncarcaBilantul();
-    ASSERT_TRUE(Ecran->RzBitBtn3M()->isEnabled());
+    ASSERT_TRUE(Ecran_->RzBitBtn3M()->isEnabled());
     TDialogImprimare Imprimare;
     TDialogFisier Fisier;
     TiparesteDinPrevizualizare(Imprimare, QStringLiteral("poza"), Fisier);
-    Ecran->RzBitBtn3M()->trigger();
+    Ecran_->RzBitBtn3M()->trigger();
     EXPECT_EQ(Imprimare.Selectata, "Fisier PDF");
     const QString Poza = Cale(QStringLiteral("poza.pdf"));
     ASSERT_TRUE(QFile::exists(Poza));
@@ -376,8 +376,8 @@ TEST_F(DestinatiePdf, ThePictureAndTheVariantGoThroughThePreviewToAPdf) {
     ScrieVariantaLivrata(Cale(QStringLiteral("ce_c_02.dxb")));
     BancaDeDate().CompileazaExpresie("{100101/CBI@CH/02/65020301@.}", "t", false)->SetValoare(2500 * Bani::Scala);
     TEcranKPVDoc Buget;
-    Buget.SetMesaje(&Mesaje);
-    Buget.IncarcaTabel(Livrate->Buget().PerSursa("02").EcranCheltuieli, std::make_unique<TDXBLink_CE_C>("02"));
+    Buget.SetMesaje(&Mesaje_);
+    Buget.IncarcaTabel(Livrate_->Buget().PerSursa("02").EcranCheltuieli, std::make_unique<TDXBLink_CE_C>("02"));
     ASSERT_EQ(Buget.FisiereDXB().size(), 1u);
     TDialogImprimare ImprimareVarianta;
     TDialogFisier FisierVarianta;
@@ -388,7 +388,7 @@ TEST_F(DestinatiePdf, ThePictureAndTheVariantGoThroughThePreviewToAPdf) {
     ASSERT_TRUE(QFile::exists(Pdf));
     EXPECT_TRUE(TextPaginaPdf(Pdf, 1).contains(QStringLiteral("CONTUL DE EXECUTIE A BUGETULUI LOCAL")));
     EXPECT_TRUE(TextPaginaPdf(Pdf, 1).contains(QStringLiteral("2.500")));
-    EXPECT_TRUE(Mesaje.Primite.empty());
+    EXPECT_TRUE(Mesaje_.Primite.empty());
 }
 
 } // namespace

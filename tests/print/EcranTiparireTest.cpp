@@ -144,7 +144,7 @@ class EcranTiparire : public TMediuTest {
 protected:
     void SetUp() override {
         TMediuTest::SetUp();
-        SetInstalledDataDir(Instalat.path().toStdString());
+        SetInstalledDataDir(Instalat_.path().toStdString());
         TUnitate& Unitate = UnitateNoua("Scoala nr. 1", "1234567", "Primaria Orasului", "Str. Florilor 1");
         Unitate.AdaugaTabelDinSablon("T", SablonT(), "Tabel T");
         BancaDeDate().SetUnitateCurenta(&Unitate);
@@ -152,11 +152,11 @@ protected:
         Pune("{01/D@T@0001}", Lei(1));
         Pune("{02/S@T@0001}", 5000); // 0,50
         Pune("{02/D@T@0001}", Lei(7));
-        Ecran = std::make_unique<TEcranKPVDoc>();
-        Ecran->SetMesaje(&Mesaje);
+        Ecran_ = std::make_unique<TEcranKPVDoc>();
+        Ecran_->SetMesaje(&Mesaje_);
     }
     void TearDown() override {
-        Ecran.reset();
+        Ecran_.reset();
         ReseteazaBancaDeDate();
         SetInstalledDataDir("");
         PicturePrintHook() = nullptr;
@@ -170,12 +170,12 @@ protected:
         auto D = Definitie(L);
         D->FisierPoza = Poza;
         D->AjustareFont = 2;
-        Ecran->IncarcaTabel(*D, std::move(Link));
+        Ecran_->IncarcaTabel(*D, std::move(Link));
     }
-    QString Program() const { return Dosar.path(); }
+    QString Program() const { return Dosar_.path(); }
 
-    QTemporaryDir Instalat;
-    std::unique_ptr<TEcranKPVDoc> Ecran;
+    QTemporaryDir Instalat_;
+    std::unique_ptr<TEcranKPVDoc> Ecran_;
 };
 
 void SalveazaPozaPrint(QWidget& W, const QString& Nume) {
@@ -188,7 +188,7 @@ void SalveazaPozaPrint(QWidget& W, const QString& Nume) {
 
 TEST_F(EcranTiparire, TheLinkGetsTheScreensFunctionsWithTheirHelp) {
     Incarca();
-    const TListaFunctiiDisponibile& F = Ecran->Link()->Functii();
+    const TListaFunctiiDisponibile& F = Ecran_->Link()->Functii();
     ASSERT_EQ(F.Numar(), 4);
     EXPECT_EQ(F.Functie(0).Nume, "data_reff");
     EXPECT_EQ(F.Functie(1).Nume, "ln_cod");
@@ -199,7 +199,7 @@ TEST_F(EcranTiparire, TheLinkGetsTheScreensFunctionsWithTheirHelp) {
 
     const auto Apel = [&](const std::string& Nume, std::vector<TValoareDXB> Argumente) {
         TProcFunctieDXB Procedura;
-        EXPECT_TRUE(Ecran->CautaFunctieDXB(Nume, Procedura));
+        EXPECT_TRUE(Ecran_->CautaFunctieDXB(Nume, Procedura));
         Currency R = 0;
         Procedura(Argumente, R);
         return R;
@@ -224,22 +224,22 @@ TEST_F(EcranTiparire, VariantsAreTheFilesWhoseHeaderNamesTheLink) {
     ScrieVarianta(Program() + QStringLiteral("/Sub/a.DXB"), " ce c 01 - varianta 2", "Varianta A");
     ScrieVarianta(Program() + QStringLiteral("/c.dxb"), "CE C 011", "Alt cont");
     ScrieVarianta(Program() + QStringLiteral("/d.dxb"), "CE C 02", "Alt cont");
-    ScrieVarianta(Instalat.path() + QStringLiteral("/e.dxb"), "CE C 01-instalata", "Instalata");
+    ScrieVarianta(Instalat_.path() + QStringLiteral("/e.dxb"), "CE C 01-instalata", "Instalata");
     QFile Defect(Program() + QStringLiteral("/defect.dxb"));
     ASSERT_TRUE(Defect.open(QIODevice::WriteOnly));
     Defect.write("\x04\x01");
     Defect.close();
 
     Incarca(std::make_unique<TDXBLink_CE_C>("01"));
-    ASSERT_EQ(Ecran->FisiereDXB().size(), 3u);
-    EXPECT_EQ(QString::fromStdString(Ecran->FisiereDXB()[0]), Program() + QStringLiteral("/b.dxb"));
-    EXPECT_EQ(QString::fromStdString(Ecran->FisiereDXB()[1]), Program() + QStringLiteral("/Sub/a.DXB"));
-    EXPECT_EQ(QString::fromStdString(Ecran->FisiereDXB()[2]), Instalat.path() + QStringLiteral("/e.dxb"));
+    ASSERT_EQ(Ecran_->FisiereDXB().size(), 3u);
+    EXPECT_EQ(QString::fromStdString(Ecran_->FisiereDXB()[0]), Program() + QStringLiteral("/b.dxb"));
+    EXPECT_EQ(QString::fromStdString(Ecran_->FisiereDXB()[1]), Program() + QStringLiteral("/Sub/a.DXB"));
+    EXPECT_EQ(QString::fromStdString(Ecran_->FisiereDXB()[2]), Instalat_.path() + QStringLiteral("/e.dxb"));
     QStringList Titluri;
-    for (QAction* A : Ecran->Altevariantepentrutiparit1()->actions())
+    for (QAction* A : Ecran_->Altevariantepentrutiparit1()->actions())
         Titluri << A->text();
     EXPECT_EQ(Titluri, (QStringList{"Varianta B", "Varianta A", "Instalata"}));
-    EXPECT_TRUE(Ecran->Altevariantepentrutiparit1()->menuAction()->isVisible());
+    EXPECT_TRUE(Ecran_->Altevariantepentrutiparit1()->menuAction()->isVisible());
 
     TEcranKPVDoc Simplu;
     auto D = Definitie(LiniiEcran);
@@ -254,7 +254,7 @@ TEST_F(EcranTiparire, AVariantEvaluatesAgainstTheScreenAndPrints) {
                   {{"01", "!1"}, {"0.2", "=!1"}, {"x", "necunoscuta(1) + data_reff('{02/D@T@.}')"}, {"03", "!1"}});
     Incarca(std::make_unique<TDXBLink_CE_C>("01"));
     TTiparireGrila Tiparire;
-    Ecran->Altevariantepentrutiparit1()->actions().at(0)->trigger();
+    Ecran_->Altevariantepentrutiparit1()->actions().at(0)->trigger();
     ASSERT_EQ(Tiparire.Texte.size(), 1u);
     // Zero rows and zero amounts are written; amounts keep their decimals where one has them.
     EXPECT_EQ(Tiparire.Texte[0], (QStringList{"Primaria Orasului|Ion Popescu", "01;1.234,00", "0.2;0,50",
@@ -267,14 +267,14 @@ TEST_F(EcranTiparire, AVariantWithProblemsPrintsOnlyWhenTheUserSaysSo) {
     TTiparireGrila Tiparire;
     QStringList Probleme;
     bool Raspuns = false;
-    Ecran->ConfirmaProblemeDXB = [&](const QString& Text) {
+    Ecran_->ConfirmaProblemeDXB = [&](const QString& Text) {
         Probleme << Text;
         return Raspuns;
     };
-    Ecran->TiparesteVariantaDXB(0);
+    Ecran_->TiparesteVariantaDXB(0);
     EXPECT_TRUE(Tiparire.Texte.empty());
     Raspuns = true;
-    Ecran->TiparesteVariantaDXB(0);
+    Ecran_->TiparesteVariantaDXB(0);
     ASSERT_EQ(Tiparire.Texte.size(), 1u);
     EXPECT_EQ(Tiparire.Texte[0].at(1), QStringLiteral("01;-1.234"));
     ASSERT_EQ(Probleme.size(), 2);
@@ -285,28 +285,28 @@ TEST_F(EcranTiparire, AVariantWithProblemsPrintsOnlyWhenTheUserSaysSo) {
 
 TEST_F(EcranTiparire, WithoutAPictureTheGridPrintsAtOnce) {
     Incarca(std::make_unique<TDXBLink>(), (Program() + QStringLiteral("/lipsa.bin")).toStdString());
-    EXPECT_FALSE(Ecran->RzBitBtn3M()->isEnabled());
+    EXPECT_FALSE(Ecran_->RzBitBtn3M()->isEnabled());
     bool Intrebat = false;
-    Ecran->IntreabaFormatPoza = [&] { return Intrebat = true, int(ResultYes); };
+    Ecran_->IntreabaFormatPoza = [&] { return Intrebat = true, int(ResultYes); };
     TTiparireGrila Tiparire;
-    Ecran->TiparesteToateLiniile()->trigger();
+    Ecran_->TiparesteToateLiniile()->trigger();
     EXPECT_FALSE(Intrebat);
     ASSERT_EQ(Tiparire.Grile.size(), 1u);
-    EXPECT_EQ(Tiparire.Grile[0], Ecran->G());
+    EXPECT_EQ(Tiparire.Grile[0], Ecran_->G());
 }
 
 TEST_F(EcranTiparire, ThePozaQuestionDecidesWhatPrints) {
     const QString Poza = Program() + QStringLiteral("/poza_01.bin");
     ScriePoza(Poza, {Camp("01/1", 100, 100)});
     Incarca(std::make_unique<TDXBLink>(), Poza.toStdString());
-    ASSERT_TRUE(Ecran->RzBitBtn3M()->isEnabled());
+    ASSERT_TRUE(Ecran_->RzBitBtn3M()->isEnabled());
     int Poze = 0;
     PicturePrintHook() = [&](TEcranKPVDoc&) { ++Poze; };
     TTiparireGrila Tiparire;
     for (const auto& [Raspuns, PozeAsteptate, GrileAsteptate] :
          std::vector<std::tuple<int, int, std::size_t>>{{ResultYes, 1, 0}, {ResultNo, 1, 1}, {ResultCancel, 1, 1}}) {
-        Ecran->IntreabaFormatPoza = [R = Raspuns] { return R; };
-        Ecran->RzBitBtn1Click();
+        Ecran_->IntreabaFormatPoza = [R = Raspuns] { return R; };
+        Ecran_->RzBitBtn1Click();
         EXPECT_EQ(Poze, PozeAsteptate);
         EXPECT_EQ(Tiparire.Grile.size(), GrileAsteptate);
     }
@@ -316,11 +316,11 @@ TEST_F(EcranTiparire, TheNonZeroPrintKeepsLinesWithAnAmountAndTheirDecimals) {
     Pune("{02/S@T@0001}", Lei(5));
     Incarca();
     TTiparireGrila Tiparire;
-    Ecran->TiparesteLiniileFaraZero()->trigger();
+    Ecran_->TiparesteLiniileFaraZero()->trigger();
     ASSERT_EQ(Tiparire.Texte.size(), 1u);
     EXPECT_EQ(Tiparire.Texte[0], (QStringList{"Primaria Orasului|Ion Popescu", "Primul;1.234,00;X;1,00",
                                               "Al doilea;5,00; ;7,00"}));
-    EXPECT_NE(Tiparire.Grile[0], Ecran->G());
+    EXPECT_NE(Tiparire.Grile[0], Ecran_->G());
     EXPECT_EQ(Tiparire.Grile[0]->TitluMare, QStringLiteral("TABEL DE PROBA"));
 }
 
@@ -329,20 +329,20 @@ TEST_F(EcranTiparire, CellsThatCannotBeReadAreAnnouncedAndPrintTheirMarker) {
     L[1][4] = "in_doc('99', 1)";
     Incarca(std::make_unique<TDXBLink>(), {}, L);
     TTiparireGrila Tiparire;
-    Mesaje.Raspuns = ResultNo;
-    Ecran->RzBitBtn1Click();
-    Ecran->RzBitBtn2Click();
+    Mesaje_.Raspuns = ResultNo;
+    Ecran_->RzBitBtn1Click();
+    Ecran_->RzBitBtn2Click();
     EXPECT_TRUE(Tiparire.Texte.empty());
-    ASSERT_EQ(Mesaje.Primite.size(), 2u);
-    EXPECT_EQ(Mesaje.Primite[0].Text, "1 celula din tabel nu poate fi calculata: NU gasesc linia cu codul 99\r\n"
+    ASSERT_EQ(Mesaje_.Primite.size(), 2u);
+    EXPECT_EQ(Mesaje_.Primite[0].Text, "1 celula din tabel nu poate fi calculata: NU gasesc linia cu codul 99\r\n"
                                       "La tiparire ele apar ca \"#EROARE\". Tipariti oricum?");
-    EXPECT_EQ(Mesaje.Primite[0].Fel, TMessageKind::Warning);
+    EXPECT_EQ(Mesaje_.Primite[0].Fel, TMessageKind::Warning);
 
-    Mesaje.Raspuns = ResultYes;
-    Ecran->RzBitBtn2Click();
+    Mesaje_.Raspuns = ResultYes;
+    Ecran_->RzBitBtn2Click();
     ASSERT_EQ(Tiparire.Texte.size(), 1u);
     EXPECT_EQ(Tiparire.Texte[0].at(2), QStringLiteral("Al doilea;0,50; ;#EROARE"));
-    EXPECT_EQ(Ecran->TextOverlay("02/2"), QStringLiteral("#EROARE"));
+    EXPECT_EQ(Ecran_->TextOverlay("02/2"), QStringLiteral("#EROARE"));
 }
 
 // ---- the picture print --------------------------------------------------------------------
@@ -350,7 +350,7 @@ TEST_F(EcranTiparire, CellsThatCannotBeReadAreAnnouncedAndPrintTheirMarker) {
 TEST_F(EcranTiparire, OverlayTexts) {
     Pune("{02/S@T@0001}", Lei(5));
     Incarca();
-    Ecran->VerificaUnitatiIntregi();
+    Ecran_->VerificaUnitatiIntregi();
     const std::vector<std::pair<std::string, QString>> Cazuri = {
         {"!!antet1", "Primaria Orasului"},
         {"  !!Antet2", "Scoala nr. 1"},
@@ -373,12 +373,12 @@ TEST_F(EcranTiparire, OverlayTexts) {
         {" \t", ""},
     };
     for (const auto& [Text, Asteptat] : Cazuri)
-        EXPECT_EQ(Ecran->TextOverlay(Text), Asteptat) << Text;
+        EXPECT_EQ(Ecran_->TextOverlay(Text), Asteptat) << Text;
 
     Pune("{02/S@T@0001}", 5000);
-    Ecran->VerificaUnitatiIntregi();
-    EXPECT_EQ(Ecran->TextOverlay("01/1"), QStringLiteral("1.234,00"));
-    EXPECT_EQ(Ecran->TextOverlay("02/1"), QStringLiteral("0,50"));
+    Ecran_->VerificaUnitatiIntregi();
+    EXPECT_EQ(Ecran_->TextOverlay("01/1"), QStringLiteral("1.234,00"));
+    EXPECT_EQ(Ecran_->TextOverlay("02/1"), QStringLiteral("0,50"));
 }
 
 TEST_F(EcranTiparire, ThePictureReportPlacesEveryFieldOnItsPage) {
@@ -399,9 +399,9 @@ TEST_F(EcranTiparire, ThePictureReportPlacesEveryFieldOnItsPage) {
     Pune(Camp("01/1", 100, 200, 100, 31), 1);
     Pune(Camp("", 0, 0), 1);
     Pune(Camp("01/1", 0, 0), 5);
-    Ecran->G()->PrintPortrait = true;
+    Ecran_->G()->PrintPortrait = true;
     TMasuratorSintetic Masurator;
-    const TRaport R = MacheteazaPoza(*Ecran, Document, Masurator);
+    const TRaport R = MacheteazaPoza(*Ecran_, Document, Masurator);
     EXPECT_EQ(R.Orientare, TOrientare::Portret);
     ASSERT_EQ(R.Pagini.size(), 2u);
     // A4 portrait is 794 x 1123; the band 794 x 1111. Font size 12: a line is 24 high.
@@ -422,8 +422,8 @@ TEST_F(EcranTiparire, ThePictureReportPlacesEveryFieldOnItsPage) {
     // height 31*1111/400 = 86; (86-24)/2 = 31.
     EXPECT_EQ(Suma.Loc, QRect(397, 555 + 31, 397, 86 - 31));
 
-    Ecran->G()->PrintPortrait = false;
-    EXPECT_EQ(MacheteazaPoza(*Ecran, Document, Masurator).Orientare, TOrientare::Peisaj);
+    Ecran_->G()->PrintPortrait = false;
+    EXPECT_EQ(MacheteazaPoza(*Ecran_, Document, Masurator).Orientare, TOrientare::Peisaj);
 }
 
 // A form's field too narrow for its amount prints '#' rather than a cut number; a keyword
@@ -438,7 +438,7 @@ TEST_F(EcranTiparire, APictureFieldTooNarrowForItsAmountPrintsHashes) {
                                      Camp("!!denumire+cf", 10, 20, 10, 31)})
         Document.Overlayuri.Adauga(std::make_unique<TOverlayDocLumo>(C));
     TMasuratorSintetic Masurator; // 12 points: 12 pixels a character
-    const TRaport R = MacheteazaPoza(*Ecran, Document, Masurator);
+    const TRaport R = MacheteazaPoza(*Ecran_, Document, Masurator);
     ASSERT_EQ(R.Pagini.at(0).Elemente.size(), 4u);
     // Landscape: 10 picture pixels are 56 on the page, room for four '#' of 12 pixels.
     EXPECT_EQ(std::get<TTextRaport>(R.Pagini[0].Elemente[1]).Text, QStringLiteral("####"));
@@ -454,17 +454,17 @@ TEST_F(EcranTiparire, APictureGoesThroughThePreviewToAPdf) {
                      Camp("01/1", 800, 400, 300, 60), Camp("02/1", 800, 480, 300, 60),
                      Camp("02/2", 800, 560, 300, 60), Camp("01/7", 800, 640, 300, 60)});
     Incarca(std::make_unique<TDXBLink>(), Poza.toStdString());
-    Ecran->G()->PrintPortrait = true;
+    Ecran_->G()->PrintPortrait = true;
     QString Pdf;
     CandApare<TVizualizareRaport>([&](TVizualizareRaport& F) {
         EXPECT_EQ(F.NrPagini(), 1);
         CandApare<TImprimareRaport>([](TImprimareRaport& P) { P.BitBtn1()->click(); });
         F.NiceButton1Click();
-        if (!Tinta->Fisiere.empty())
-            Pdf = Tinta->Fisiere.back();
+        if (!Tinta_->Fisiere.empty())
+            Pdf = Tinta_->Fisiere.back();
         F.close();
     });
-    Ecran->RzBitBtn3M()->trigger();
+    Ecran_->RzBitBtn3M()->trigger();
     ASSERT_FALSE(Pdf.isEmpty());
     const TInfoPdf Info = InfoPdf(Pdf);
     EXPECT_EQ(Info.Pagini, 1);
@@ -485,7 +485,7 @@ TEST_F(EcranTiparire, APictureFailureLeavesNoTemporaryFile) {
     ScrieLumoDocFile(S, D);
     S.SalveazaIn(Poza.toStdString());
     Incarca(std::make_unique<TDXBLink>(), Poza.toStdString());
-    EXPECT_EQ(MesajulErorii([&] { Ecran->RzBitBtn3Click(); }).substr(0, 29), "Nu pot citi imaginea paginii:");
+    EXPECT_EQ(MesajulErorii([&] { Ecran_->RzBitBtn3Click(); }).substr(0, 29), "Nu pot citi imaginea paginii:");
     EXPECT_TRUE(FisiereTemporare().isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
@@ -500,7 +500,7 @@ TEST_F(EcranTiparire, APictureFailureLeavesNoTemporaryFile) {
 TEST_F(EcranTiparire, ListsOfFunctionsAndCodes) {
     Incarca();
     QStringList Functii, Coduri;
-    Ecran->ArataDialog = [&](QDialog& D) {
+    Ecran_->ArataDialog = [&](QDialog& D) {
         if (auto* F = qobject_cast<TListaFuncPtDoc*>(&D)) {
             for (int I = 0; I < F->LB()->count(); ++I)
                 Functii << F->LB()->item(I)->text();
@@ -516,22 +516,22 @@ TEST_F(EcranTiparire, ListsOfFunctionsAndCodes) {
             }
         }
     };
-    Ecran->ListaFunctiiDisponibile()->trigger();
-    Ecran->ListaCoduriDisponibile()->trigger();
+    Ecran_->ListaFunctiiDisponibile()->trigger();
+    Ecran_->ListaCoduriDisponibile()->trigger();
     EXPECT_EQ(Functii, (QStringList{"data_reff", "ln_cod", "ln_xcod", "zero"}));
     EXPECT_EQ(Coduri, (QStringList{"01=Primul", "02=Al doilea", "03=Zero"}));
 }
 
 TEST_F(EcranTiparire, TheDeveloperMenuWritesIntoThePrivateTemporaryFolder) {
     Incarca();
-    Ecran->ExportaDefinitiaTabelului()->trigger();
+    Ecran_->ExportaDefinitiaTabelului()->trigger();
     const QString Def = QString::fromStdString(JoinPath(GetTempDir(), "def_doc.txt"));
     QFile F(Def);
     ASSERT_TRUE(F.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(F.readAll()),
               QStringLiteral("3\n01:  \"Primul\"\n02:  \"Al doilea\"\n03:  \"Zero\"\n:  \"Fara cod\"\n"));
-    ASSERT_EQ(Mesaje.Primite.size(), 1u);
-    EXPECT_EQ(QString::fromStdString(Mesaje.Primite[0].Text), QStringLiteral("Vezi fisierul \"%1\"").arg(Def));
+    ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(Mesaje_.Primite[0].Text), QStringLiteral("Vezi fisierul \"%1\"").arg(Def));
 
     // A link planted at the dump's name is replaced; the file it leads to stays as it was.
     const QString Strain = QString::fromStdString(JoinPath(GetTempDir(), "strain.txt"));
@@ -541,7 +541,7 @@ TEST_F(EcranTiparire, TheDeveloperMenuWritesIntoThePrivateTemporaryFolder) {
     FisierStrain.close();
     const QString CaleDump = QString::fromStdString(JoinPath(GetTempDir(), "dump.txt"));
     ASSERT_TRUE(QFile::link(Strain, CaleDump));
-    Ecran->NumeleCelulei()->trigger();
+    Ecran_->NumeleCelulei()->trigger();
     QFile Dump(CaleDump);
     ASSERT_TRUE(Dump.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(Dump.readAll()).contains(QStringLiteral("T")));
@@ -550,16 +550,16 @@ TEST_F(EcranTiparire, TheDeveloperMenuWritesIntoThePrivateTemporaryFolder) {
     EXPECT_EQ(FisierStrain.readAll(), "al altcuiva");
 
     // The test picture is looked for in the temporary folder; the screen's own comes back.
-    const std::string Propriu = Ecran->FisierPoza();
-    EXPECT_FALSE(MesajulErorii([&] { Ecran->iparestepozacupozadinCTempbin1Click(); }).empty());
+    const std::string Propriu = Ecran_->FisierPoza();
+    EXPECT_FALSE(MesajulErorii([&] { Ecran_->iparestepozacupozadinCTempbin1Click(); }).empty());
     int Poze = 0;
     PicturePrintHook() = [&](TEcranKPVDoc& E) {
         ++Poze;
         EXPECT_EQ(E.FisierPoza(), JoinPath(GetTempDir(), "doc_lumo_test.bin"));
     };
-    Ecran->iparestepozacupozadinCTempbin1Click();
+    Ecran_->iparestepozacupozadinCTempbin1Click();
     EXPECT_EQ(Poze, 1);
-    EXPECT_EQ(Ecran->FisierPoza(), Propriu);
+    EXPECT_EQ(Ecran_->FisierPoza(), Propriu);
 
     TEcranKPVDoc FaraCoduri;
     auto D = Definitie({{"", "a", "0", "0", "0"}});

@@ -32,56 +32,56 @@ TInregistrare Veche(const std::string& TIPUNT, const std::string& CODIND) {
 class ExportInLotDBF : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(Dir.isValid());
-        auto U = std::make_unique<TUnitate>(&Banca);
+        ASSERT_TRUE(Dir_.isValid());
+        auto U = std::make_unique<TUnitate>(&Banca_);
         U->SetCod("0001");
-        Banca.SetUnitateCurenta(&Banca.Unitati().Adauga(std::move(U)));
+        Banca_.SetUnitateCurenta(&Banca_.Unitati().Adauga(std::move(U)));
     }
 
     // Runs the dialog modally; Actiune plays the user once the modal loop runs.
     int Ruleaza(const std::function<void()>& Actiune) {
-        QTimer::singleShot(0, &Dialog, Actiune);
-        QTimer::singleShot(10000, &Dialog, [this] {
-            if (Dialog.isVisible()) {
+        QTimer::singleShot(0, &Dialog_, Actiune);
+        QTimer::singleShot(10000, &Dialog_, [this] {
+            if (Dialog_.isVisible()) {
                 ADD_FAILURE() << "dialogul a ramas deschis";
-                Dialog.done(kpv::ResultNone);
+                Dialog_.done(kpv::ResultNone);
             }
         });
-        return Dialog.exec();
+        return Dialog_.exec();
     }
 
-    std::string Cale(const char* Nume) const { return Dir.filePath(Nume).toStdString(); }
+    std::string Cale(const char* Nume) const { return Dir_.filePath(Nume).toStdString(); }
 
-    QTemporaryDir Dir;
-    TBancaDeDate Banca;
-    TMesajeDeTest Mesaje;
-    kpv::TExportInLotDBF Dialog{Banca, Mesaje};
+    QTemporaryDir Dir_;
+    TBancaDeDate Banca_;
+    TMesajeDeTest Mesaje_;
+    kpv::TExportInLotDBF Dialog_{Banca_, Mesaje_};
 };
 
 TEST_F(ExportInLotDBF, ShowsItsTextsAndLooksRight) {
-    EXPECT_EQ(Dialog.windowTitle(), "Export in programul de la finante");
-    EXPECT_EQ(Dialog.Label1()->text(), "Export in fisier DBF");
-    EXPECT_TRUE(Dialog.Label1()->font().bold());
-    EXPECT_EQ(Dialog.Label2()->text(), "Va rugam indicati calea catre fisierul DBF in care voi exporta datele.");
-    EXPECT_EQ(Dialog.Label3()->text(), "Numele fisierului:");
-    EXPECT_TRUE(Dialog.Edit1()->text().isEmpty());
-    EXPECT_EQ(Dialog.RzBitBtn1()->text(), "cauta");
-    EXPECT_EQ(Dialog.RzBitBtn2()->text(), "Ok");
-    EXPECT_EQ(Dialog.RzBitBtn3()->text(), "Renunt");
+    EXPECT_EQ(Dialog_.windowTitle(), "Export in programul de la finante");
+    EXPECT_EQ(Dialog_.Label1()->text(), "Export in fisier DBF");
+    EXPECT_TRUE(Dialog_.Label1()->font().bold());
+    EXPECT_EQ(Dialog_.Label2()->text(), "Va rugam indicati calea catre fisierul DBF in care voi exporta datele.");
+    EXPECT_EQ(Dialog_.Label3()->text(), "Numele fisierului:");
+    EXPECT_TRUE(Dialog_.Edit1()->text().isEmpty());
+    EXPECT_EQ(Dialog_.RzBitBtn1()->text(), "cauta");
+    EXPECT_EQ(Dialog_.RzBitBtn2()->text(), "Ok");
+    EXPECT_EQ(Dialog_.RzBitBtn3()->text(), "Renunt");
 
-    Dialog.Edit1()->setText(QStringLiteral("/home/contabil/finante/LOT.DBF"));
-    Dialog.show();
+    Dialog_.Edit1()->setText(QStringLiteral("/home/contabil/finante/LOT.DBF"));
+    Dialog_.show();
     QDir().mkpath(QStringLiteral(KPV_TEST_OUTPUT_DIR "/print"));
-    EXPECT_TRUE(Dialog.grab().save(QStringLiteral(KPV_TEST_OUTPUT_DIR "/print/export_in_lot_dbf.png")));
+    EXPECT_TRUE(Dialog_.grab().save(QStringLiteral(KPV_TEST_OUTPUT_DIR "/print/export_in_lot_dbf.png")));
     // Every control lies inside the window.
-    for (QWidget* W : {static_cast<QWidget*>(Dialog.Label2()), static_cast<QWidget*>(Dialog.Edit1()),
-                       static_cast<QWidget*>(Dialog.RzBitBtn1()), static_cast<QWidget*>(Dialog.RzBitBtn3())})
-        EXPECT_TRUE(Dialog.rect().contains(W->geometry())) << W->metaObject()->className();
-    Dialog.hide();
+    for (QWidget* W : {static_cast<QWidget*>(Dialog_.Label2()), static_cast<QWidget*>(Dialog_.Edit1()),
+                       static_cast<QWidget*>(Dialog_.RzBitBtn1()), static_cast<QWidget*>(Dialog_.RzBitBtn3())})
+        EXPECT_TRUE(Dialog_.rect().contains(W->geometry())) << W->metaObject()->className();
+    Dialog_.hide();
 }
 
 TEST_F(ExportInLotDBF, OpenDialogOffersDbfFilesFromTheHomeFolder) {
-    const std::unique_ptr<QFileDialog> Alegere = Dialog.OpenDialog1();
+    const std::unique_ptr<QFileDialog> Alegere = Dialog_.OpenDialog1();
     EXPECT_EQ(Alegere->nameFilters(), QStringList{QStringLiteral("Baze de date DBF (*.dbf *.DBF)")});
     EXPECT_EQ(QDir(Alegere->directory()).absolutePath(), QDir::home().absolutePath());
     EXPECT_EQ(Alegere->defaultSuffix(), "DBF");
@@ -94,40 +94,40 @@ TEST_F(ExportInLotDBF, OkExportsQuietlyAndStaysOpenUntilRenunt) {
     const std::string Dublu = Cale("dublu.dbf");
     CreeazaLOT(Dublu, {15, 2}, {Veche("3", "01001"), Veche("4", "01002")});
 
-    Dialog.AlegeFisier = [&](kpv::TExportInLotDBF&) { return QString::fromStdString(Fisier); };
+    Dialog_.AlegeFisier = [&](kpv::TExportInLotDBF&) { return QString::fromStdString(Fisier); };
     bool Jucat = false;
     const int Rezultat = Ruleaza([&] {
-        Dialog.RzBitBtn1()->click();
-        EXPECT_EQ(Dialog.Edit1()->text().toStdString(), Fisier);
+        Dialog_.RzBitBtn1()->click();
+        EXPECT_EQ(Dialog_.Edit1()->text().toStdString(), Fisier);
 
-        Dialog.RzBitBtn2()->click();
-        EXPECT_TRUE(Dialog.isVisible());
-        EXPECT_TRUE(Mesaje.Primite.empty());
+        Dialog_.RzBitBtn2()->click();
+        EXPECT_TRUE(Dialog_.isVisible());
+        EXPECT_TRUE(Mesaje_.Primite.empty());
         // The unit has no tables: the file's key comes back with its values emptied.
         EXPECT_EQ(CitesteLOT(Fisier).at(0).at("VAL01"), "0.00");
 
-        Dialog.Edit1()->setText(QString::fromStdString(Cale("lipsa.dbf")));
-        Dialog.RzBitBtn2()->click();
-        Dialog.Edit1()->setText(QString::fromStdString(Dublu));
-        Dialog.RzBitBtn2()->click();
-        EXPECT_TRUE(Dialog.isVisible());
+        Dialog_.Edit1()->setText(QString::fromStdString(Cale("lipsa.dbf")));
+        Dialog_.RzBitBtn2()->click();
+        Dialog_.Edit1()->setText(QString::fromStdString(Dublu));
+        Dialog_.RzBitBtn2()->click();
+        EXPECT_TRUE(Dialog_.isVisible());
         Jucat = true;
-        Dialog.RzBitBtn3()->click();
+        Dialog_.RzBitBtn3()->click();
     });
     EXPECT_TRUE(Jucat);
     EXPECT_EQ(Rezultat, kpv::ResultCancel);
-    ASSERT_EQ(Mesaje.Primite.size(), 2u);
-    EXPECT_EQ(Mesaje.Primite[0].Fel, kpv::TMessageKind::Warning);
-    EXPECT_EQ(Mesaje.Primite[0].Text.rfind("Fisierul specificat nu exista.", 0), 0u);
-    EXPECT_EQ(Mesaje.Primite[1].Fel, kpv::TMessageKind::Error);
-    EXPECT_EQ(Mesaje.Primite[1].Text, "In fisierul LOT destinatie apar cel putin 2 coduri distincte pentru TIPUNT: 3 si 4");
+    ASSERT_EQ(Mesaje_.Primite.size(), 2u);
+    EXPECT_EQ(Mesaje_.Primite[0].Fel, kpv::TMessageKind::Warning);
+    EXPECT_EQ(Mesaje_.Primite[0].Text.rfind("Fisierul specificat nu exista.", 0), 0u);
+    EXPECT_EQ(Mesaje_.Primite[1].Fel, kpv::TMessageKind::Error);
+    EXPECT_EQ(Mesaje_.Primite[1].Text, "In fisierul LOT destinatie apar cel putin 2 coduri distincte pentru TIPUNT: 3 si 4");
 }
 
 TEST_F(ExportInLotDBF, CautaGivenUpLeavesThePath) {
-    Dialog.Edit1()->setText(QStringLiteral("/tmp/x.dbf"));
-    Dialog.AlegeFisier = [](kpv::TExportInLotDBF&) { return QString(); };
-    Dialog.RzBitBtn1()->click();
-    EXPECT_EQ(Dialog.Edit1()->text(), "/tmp/x.dbf");
+    Dialog_.Edit1()->setText(QStringLiteral("/tmp/x.dbf"));
+    Dialog_.AlegeFisier = [](kpv::TExportInLotDBF&) { return QString(); };
+    Dialog_.RzBitBtn1()->click();
+    EXPECT_EQ(Dialog_.Edit1()->text(), "/tmp/x.dbf");
 }
 
 } // namespace

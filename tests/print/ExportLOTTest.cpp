@@ -42,29 +42,29 @@ std::string Avertizare(const std::string& Id) { return "NU stiu prelua tabelul "
 
 class ExportLOT : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(Dir.isValid()); }
+    void SetUp() override { ASSERT_TRUE(Dir_.isValid()); }
 
     // A unit with the tables both configurators give it, made the current unit.
     TUnitate& Unitate(const std::string& Cod, const std::vector<std::string>& Activitati) {
-        auto Noua = std::make_unique<TUnitate>(&Banca);
+        auto Noua = std::make_unique<TUnitate>(&Banca_);
         Noua->SetCod(Cod);
         Noua->Denumire = "Primaria";
         if (!Activitati.empty())
             Noua->Configuratii().GasesteSauCreeaza(NumeConfigurareCF).Valori = Activitati;
-        TUnitate& U = Banca.Unitati().Adauga(std::move(Noua));
-        Balanta().ConfigureazaUnitate(Banca, U);
-        Buget().ConfigureazaUnitate(Banca, U);
-        Banca.SetUnitateCurenta(&U);
+        TUnitate& U = Banca_.Unitati().Adauga(std::move(Noua));
+        Balanta().ConfigureazaUnitate(Banca_, U);
+        Buget().ConfigureazaUnitate(Banca_, U);
+        Banca_.SetUnitateCurenta(&U);
         return U;
     }
 
     // Types a value (in ten-thousandths) into the stored cell a reference names.
     void Scrie(const std::string& Referinta, Currency Valoare) {
-        Banca.CompileazaExpresie(Referinta, "test", false)->SetValoare(Valoare);
+        Banca_.CompileazaExpresie(Referinta, "test", false)->SetValoare(Valoare);
     }
 
-    std::string Cale(const char* Nume) const { return Dir.filePath(Nume).toStdString(); }
-    std::vector<std::string> Fisiere() const { return testlot::Fisiere(Dir.path().toStdString()); }
+    std::string Cale(const char* Nume) const { return Dir_.filePath(Nume).toStdString(); }
+    std::vector<std::string> Fisiere() const { return testlot::Fisiere(Dir_.path().toStdString()); }
 
     static TInregistrare Veche(const std::string& TIPUNT, const std::string& CODFORM, const std::string& CODIND,
                                const std::string& NRVAL = "2") {
@@ -72,9 +72,9 @@ protected:
                 {"TIPIND", "25"},   {"CODIND", CODIND}, {"NRVAL", NRVAL},  {"VAL01", "7"}};
     }
 
-    QTemporaryDir Dir;
-    TBancaDeDate Banca;
-    TMesajeDeTest Mesaje;
+    QTemporaryDir Dir_;
+    TBancaDeDate Banca_;
+    TMesajeDeTest Mesaje_;
 };
 
 // A town hall with the local budget (02) and two own-revenue sources (10, 15), and values
@@ -117,7 +117,7 @@ protected:
 TEST_F(ExportPrimarie, WritesEveryFormInTableOrderAndRestoresTheRest) {
     const std::string Fisier = Cale("LOT.DBF");
     CreeazaFisier(Fisier, {15, 2});
-    TExportLOT Export(Banca, Mesaje);
+    TExportLOT Export(Banca_, Mesaje_);
     ASSERT_TRUE(Export.Exporta(Fisier));
 
     const std::vector<TInregistrare> Scrise = CitesteLOT(Fisier);
@@ -143,9 +143,9 @@ TEST_F(ExportPrimarie, WritesEveryFormInTableOrderAndRestoresTheRest) {
     EXPECT_EQ(PeForma["42"], 18);
     EXPECT_EQ(PeForma["49"], 18);
 
-    EXPECT_THAT(Mesaje.Primite, ::testing::SizeIs(6));
+    EXPECT_THAT(Mesaje_.Primite, ::testing::SizeIs(6));
     std::vector<std::string> Texte;
-    for (const TMesajPrimit& M : Mesaje.Primite) {
+    for (const TMesajPrimit& M : Mesaje_.Primite) {
         Texte.push_back(M.Text);
         EXPECT_EQ(M.Fel, kpv::TMessageKind::Warning);
         EXPECT_EQ(M.Butoane, kpv::ButtonOk);
@@ -240,7 +240,7 @@ TEST_F(ExportPrimarie, WritesEveryFormInTableOrderAndRestoresTheRest) {
 TEST_F(ExportPrimarie, KeepsFourDecimalsInAFieldThatHasThem) {
     const std::string Fisier = Cale("LOT.DBF");
     CreeazaFisier(Fisier, {18, 4});
-    TExportLOT Export(Banca, Mesaje);
+    TExportLOT Export(Banca_, Mesaje_);
     ASSERT_TRUE(Export.Exporta(Fisier));
     const auto Harta = DupaCheie(CitesteLOT(Fisier));
     EXPECT_EQ(Harta.at("01.25.01001").at("VAL01"), "1234.5678");
@@ -251,7 +251,7 @@ TEST_F(ExportPrimarie, KeepsFourDecimalsInAFieldThatHasThem) {
 TEST_F(ExportPrimarie, OgrinfoReadsTheRewrittenFile) {
     const std::string Fisier = Cale("LOT.DBF");
     CreeazaFisier(Fisier, {15, 2});
-    TExportLOT Export(Banca, Mesaje);
+    TExportLOT Export(Banca_, Mesaje_);
     ASSERT_TRUE(Export.Exporta(Fisier));
     const std::size_t Numar = CitesteLOT(Fisier).size();
 
@@ -275,16 +275,16 @@ TEST_F(ExportLOT, WithoutACurrentUnitOrAFileOnlyWarns) {
     const std::string Fisier = Cale("lot.dbf");
     CreeazaLOT(Fisier, {15, 2}, {Veche("3", "01", "01001")});
     const QByteArray Inainte = Md5(Fisier);
-    TExportLOT Export(Banca, Mesaje);
+    TExportLOT Export(Banca_, Mesaje_);
     EXPECT_FALSE(Export.Exporta(Fisier));
     Unitate("0001", {});
     EXPECT_FALSE(Export.Exporta(Cale("lipsa.dbf")));
     EXPECT_FALSE(Export.Exporta(""));
-    ASSERT_EQ(Mesaje.Primite.size(), 3u);
-    EXPECT_EQ(Mesaje.Primite[0].Text, "Nici o unitate selectata?");
-    EXPECT_EQ(Mesaje.Primite[1].Text, "Fisierul specificat nu exista. Va rugam utilizati butonul \"cauta\" pentru a "
+    ASSERT_EQ(Mesaje_.Primite.size(), 3u);
+    EXPECT_EQ(Mesaje_.Primite[0].Text, "Nici o unitate selectata?");
+    EXPECT_EQ(Mesaje_.Primite[1].Text, "Fisierul specificat nu exista. Va rugam utilizati butonul \"cauta\" pentru a "
                                       "identifica fisierul LOT in care se vor exporta datele");
-    EXPECT_EQ(Mesaje.Primite[2].Text, Mesaje.Primite[1].Text);
+    EXPECT_EQ(Mesaje_.Primite[2].Text, Mesaje_.Primite[1].Text);
     EXPECT_EQ(Md5(Fisier), Inainte);
 }
 
@@ -293,7 +293,7 @@ struct TCazEsec;
 
 class ExportLOTEsuat : public ExportLOT, public ::testing::WithParamInterface<TCazEsec> {
 public:
-    using ExportLOT::Banca;
+    using ExportLOT::Banca_;
     using ExportLOT::Scrie;
     using ExportLOT::Unitate;
     using ExportLOT::Veche;
@@ -352,11 +352,11 @@ const TCazEsec CazuriEsec[] = {
              Sablon.AdaugaColoana("2", "sfarsit");
              Sablon.AdaugaLinie("ACTIVE", "Active");
          }
-         auto U = std::make_unique<TUnitate>(&T.Banca);
+         auto U = std::make_unique<TUnitate>(&T.Banca_);
          U->SetCod("0002");
-         TUnitate& Unitate = T.Banca.Unitati().Adauga(std::move(U));
+         TUnitate& Unitate = T.Banca_.Unitati().Adauga(std::move(U));
          Unitate.AdaugaTabelDinSablon("BILANT", Sablon, "Bilant");
-         T.Banca.SetUnitateCurenta(&Unitate);
+         T.Banca_.SetUnitateCurenta(&Unitate);
          CreeazaLOT(Fisier, {15, 2}, {ExportLOTEsuat::Veche("3", "01", "01001")});
      },
      "Nu exista linia active_necurente"},
@@ -367,7 +367,7 @@ TEST_P(ExportLOTEsuat, LeavesTheFileAsItWas) {
     GetParam().Pregateste(*this, Fisier);
     const QByteArray Inainte = Md5(Fisier);
     ASSERT_FALSE(Inainte.isEmpty());
-    TExportLOT Export(Banca, Mesaje);
+    TExportLOT Export(Banca_, Mesaje_);
     EXPECT_THROW_MESAJ(Export.Exporta(Fisier), std::exception, GetParam().Mesaj);
     EXPECT_EQ(Md5(Fisier), Inainte);
     EXPECT_EQ(Fisiere(), std::vector<std::string>{"LOT.DBF"});
@@ -382,7 +382,7 @@ TEST_F(ExportLOT, ArrearsTotalComesOnceEvenWithoutAnArrearsFormOfItsOwn) {
     Unitate("0001", {"11/65.11.03.01", "01/65.01.03.01"});
     const std::string Fisier = Cale("LOT.DBF");
     CreeazaLOT(Fisier, {15, 2}, {Veche("3", "01", "01001")});
-    TExportLOT Export(Banca, Mesaje);
+    TExportLOT Export(Banca_, Mesaje_);
     ASSERT_TRUE(Export.Exporta(Fisier));
 
     int Totaluri = 0;
@@ -390,7 +390,7 @@ TEST_F(ExportLOT, ArrearsTotalComesOnceEvenWithoutAnArrearsFormOfItsOwn) {
         Totaluri += I.at("CODFORM") == "40";
     EXPECT_EQ(Totaluri, 18);
     std::vector<std::string> Texte;
-    for (const TMesajPrimit& M : Mesaje.Primite)
+    for (const TMesajPrimit& M : Mesaje_.Primite)
         if (M.Text.find("PR/") != std::string::npos || M.Text.find("platile restante") != std::string::npos)
             Texte.push_back(M.Text);
     EXPECT_THAT(Texte, ElementsAre("NU transfer platile restante din bugetul \"In afara bugetului local\" deoarece nu "

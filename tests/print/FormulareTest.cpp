@@ -37,7 +37,7 @@ protected:
         TMediuTest::SetUp();
         TUnitate& Unitate = UnitateNoua("Primaria Exemplu", "7654321", "Judetul Exemplu", "Str. Principala 1");
         Unitate.Configuratii().GasesteSauCreeaza("CONFIG_CF").Valori = {"02/65.02.03.01"};
-        Livrate.Configureaza(BancaDeDate(), Unitate);
+        Livrate_.Configureaza(BancaDeDate(), Unitate);
         BancaDeDate().SetUnitateCurenta(&Unitate);
         Unitate_ = &Unitate;
     }
@@ -47,7 +47,7 @@ protected:
         TMediuTest::TearDown();
     }
 
-    TFormulareLivrate Livrate;
+    TFormulareLivrate Livrate_;
     TUnitate* Unitate_ = nullptr;
 };
 
@@ -55,9 +55,9 @@ protected:
 Currency Valoare(int Linie, int Coloana) { return (Linie + 1) * 100 * Bani::Scala + Coloana * Bani::Scala; }
 
 TEST_F(Formulare, EveryFieldPrintsTheCellItWasDrawnOver) {
-    ASSERT_EQ(Livrate.Formulare().size(), 7u);
+    ASSERT_EQ(Livrate_.Formulare().size(), 7u);
     QStringList Nume;
-    for (const TFormularLivrat& F : Livrate.Formulare()) {
+    for (const TFormularLivrat& F : Livrate_.Formulare()) {
         SCOPED_TRACE(F.NumeFisier);
         Nume << QString::fromStdString(F.NumeFisier);
         TLumoDocFile Document;
@@ -100,7 +100,7 @@ TEST_F(Formulare, EveryFieldPrintsTheCellItWasDrawnOver) {
 }
 
 TEST_F(Formulare, TheSameLayoutGivesTheSameBytesAndReadsBack) {
-    const TFormularLivrat& F = Livrate.Formulare().at(1);
+    const TFormularLivrat& F = Livrate_.Formulare().at(1);
     std::vector<std::uint8_t> Octeti[2];
     for (auto& O : Octeti) {
         TLumoDocFile D;
@@ -117,7 +117,7 @@ TEST_F(Formulare, TheSameLayoutGivesTheSameBytesAndReadsBack) {
 }
 
 TEST_F(Formulare, AFormPrintedWithItsValuesForAPerson) {
-    const TFormularLivrat& F = Livrate.Formulare().at(2); // poza_14b.bin
+    const TFormularLivrat& F = Livrate_.Formulare().at(2); // poza_14b.bin
     TLumoDocFile Document;
     DeseneazaFormular(*F.Gui, Document);
     TEcranKPVDoc Ecran;
@@ -129,14 +129,14 @@ TEST_F(Formulare, AFormPrintedWithItsValuesForAPerson) {
 }
 
 TEST_F(Formulare, TheSampleVariantOfTheLocalBudgetPrintsToAPdf) {
-    ScrieVariantaLivrata(Dosar.path() + QStringLiteral("/ce_c_02.dxb"));
+    ScrieVariantaLivrata(Dosar_.path() + QStringLiteral("/ce_c_02.dxb"));
 
     // Credits of the education chapter and payments of one of its activities.
     BancaDeDate().CompileazaExpresie("{100101/CBI@CH/02/65020301@.}", "t", false)->SetValoare(2500 * Bani::Scala);
     BancaDeDate().CompileazaExpresie("{100101/PE@CH/02/65020301@.}", "t", false)->SetValoare(1200 * Bani::Scala);
     TEcranKPVDoc Ecran;
-    Ecran.SetMesaje(&Mesaje);
-    Ecran.IncarcaTabel(Livrate.Buget().PerSursa("02").EcranCheltuieli, std::make_unique<TDXBLink_CE_C>("02"));
+    Ecran.SetMesaje(&Mesaje_);
+    Ecran.IncarcaTabel(Livrate_.Buget().PerSursa("02").EcranCheltuieli, std::make_unique<TDXBLink_CE_C>("02"));
     ASSERT_EQ(Ecran.FisiereDXB().size(), 1u);
     EXPECT_EQ(Ecran.Altevariantepentrutiparit1()->actions().at(0)->text(),
               QStringLiteral("Cont de executie cheltuieli - varianta restransa"));
@@ -155,8 +155,8 @@ TEST_F(Formulare, TheSampleVariantOfTheLocalBudgetPrintsToAPdf) {
         CandApare<TVizualizareRaport>([&](TVizualizareRaport& F) {
             CandApare<TImprimareRaport>([](TImprimareRaport& P) { P.BitBtn1()->click(); });
             F.NiceButton1Click();
-            if (!Tinta->Fisiere.empty())
-                Pdf = Tinta->Fisiere.back();
+            if (!Tinta_->Fisiere.empty())
+                Pdf = Tinta_->Fisiere.back();
             F.close();
         });
         D.RzBitBtn1()->click();

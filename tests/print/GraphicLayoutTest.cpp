@@ -46,9 +46,9 @@ const std::string kPreaMulte = "Nu pot genera documentul deoarece are mai mult d
 class MachetaGrafica : public TMediuTest {
 protected:
     TRaport Macheteaza(TVokVirtualGrid& Grid, THartie Hartie = THartie::A4) {
-        return MacheteazaGrila(Grid, Hartie, Masurator);
+        return MacheteazaGrila(Grid, Hartie, Masurator_);
     }
-    TMasuratorSintetic Masurator;
+    TMasuratorSintetic Masurator_;
 };
 
 // ---- pieces
@@ -206,24 +206,24 @@ TEST_F(MachetaGrafica, UmbrellaRunsShareOneCaptionAndSeparatorsStartBelowIt) {
     TGrilaTest G({{"c0", 100, "A", "X"}, {"c1", 100, "A", "X"}, {"c2", 100, "B"}, {"c3", 100, "A"}}, 2);
     const TRaport R = Macheteaza(G.Grid);
     const TPaginaRaport& P = R.Pagini.at(0);
-    const int T = 104, h8 = 16, W = 261; // 1047 / 4 = 261 (the last 264)
+    const int T = 104, H8 = 16, W = 261; // 1047 / 4 = 261 (the last 264)
     // "A" twice: the run of columns 0-1, and column 3 alone.
     const auto A = Texte(P, "A");
     ASSERT_EQ(A.size(), 2u);
-    EXPECT_EQ(A[0]->Loc, QRect(kX, kY + T + 1, 2 * W, h8 + 1));
-    EXPECT_EQ(A[1]->Loc, QRect(kX + 3 * W, kY + T + 1, 264, h8 + 1));
+    EXPECT_EQ(A[0]->Loc, QRect(kX, kY + T + 1, 2 * W, H8 + 1));
+    EXPECT_EQ(A[1]->Loc, QRect(kX + 3 * W, kY + T + 1, 264, H8 + 1));
     EXPECT_EQ(A[0]->Aliniere, Qt::AlignHCenter);
     EXPECT_EQ(A[0]->Font.Marime, 8);
-    EXPECT_EQ(Loc(P, "B"), QRect(kX + 2 * W, kY + T + 1, W, h8 + 1));
-    EXPECT_EQ(Loc(P, "X"), QRect(kX, kY + T + h8 + 1, 2 * W, h8 + 1));
-    EXPECT_TRUE(AreLinie(P, {kX, kY + T + h8 - 1}, {kX + 2 * W, kY + T + h8 - 1}));
-    EXPECT_TRUE(AreLinie(P, {kX, kY + T + 2 * h8 - 1}, {kX + 2 * W, kY + T + 2 * h8 - 1}));
+    EXPECT_EQ(Loc(P, "B"), QRect(kX + 2 * W, kY + T + 1, W, H8 + 1));
+    EXPECT_EQ(Loc(P, "X"), QRect(kX, kY + T + H8 + 1, 2 * W, H8 + 1));
+    EXPECT_TRUE(AreLinie(P, {kX, kY + T + H8 - 1}, {kX + 2 * W, kY + T + H8 - 1}));
+    EXPECT_TRUE(AreLinie(P, {kX, kY + T + 2 * H8 - 1}, {kX + 2 * W, kY + T + 2 * H8 - 1}));
     // Headers start under their own bands.
-    EXPECT_EQ(Loc(P, "c0"), QRect(kX, kY + T + 2 * h8 + 9, W, 18));
-    EXPECT_EQ(Loc(P, "c2"), QRect(kX + 2 * W, kY + T + h8 + 9, W, 18));
+    EXPECT_EQ(Loc(P, "c0"), QRect(kX, kY + T + 2 * H8 + 9, W, 18));
+    EXPECT_EQ(Loc(P, "c2"), QRect(kX + 2 * W, kY + T + H8 + 9, W, 18));
     // Header height: two bands and (1 + 1) lines: 68; rows from T + 69, two of 18.
     const int Sfarsit = T + 68 + 1 + 36;
-    EXPECT_TRUE(AreLinie(P, {kX + W, kY + T + 2 * h8}, {kX + W, kY + Sfarsit}));
+    EXPECT_TRUE(AreLinie(P, {kX + W, kY + T + 2 * H8}, {kX + W, kY + Sfarsit}));
     EXPECT_TRUE(AreLinie(P, {kX + 2 * W, kY + T}, {kX + 2 * W, kY + Sfarsit}));
     EXPECT_TRUE(AreLinie(P, {kX + 3 * W, kY + T}, {kX + 3 * W, kY + Sfarsit}));
 }
@@ -340,7 +340,7 @@ TEST_F(MachetaGrafica, AnAmountThatDoesNotFitPrintsAsHashesNotCut) {
     EXPECT_EQ(Texte(P, " -123.456.789.012.345,00 ").size(), 0u);
     const auto Diezi = Texte(P, " " + QString(15, QLatin1Char('#')) + " ");
     ASSERT_EQ(Diezi.size(), 1u);
-    EXPECT_LE(Masurator.Latime(Diezi.front()->Font, Diezi.front()->Text), Diezi.front()->Loc.width());
+    EXPECT_LE(Masurator_.Latime(Diezi.front()->Font, Diezi.front()->Text), Diezi.front()->Loc.width());
     // A text is clipped as before; an amount that fits prints as it is.
     EXPECT_EQ(Texte(P, " Denumire foarte lunga a unui rand ").size(), 1u);
     EXPECT_EQ(Texte(P, " 1.234,00 ").size(), 1u);

@@ -44,9 +44,9 @@ class TiparireGrila : public TMediuTest {
 protected:
     void SetUp() override {
         TMediuTest::SetUp();
-        MediuTiparire().Azi = [this] { return Azi; };
+        MediuTiparire().Azi = [this] { return Azi_; };
         auto Fals = std::make_unique<TContinuuFals>();
-        Continuu = Fals.get();
+        Continuu_ = Fals.get();
         InstallPrintContinuous(std::move(Fals));
         InstallGridPrint();
     }
@@ -73,17 +73,17 @@ protected:
     // The preview comes up next: Actiune, then it closes.
     void ApoiPrevizualizare(std::function<void(TVizualizareRaport&)> Actiune = nullptr) {
         CandApare<TVizualizareRaport>([this, Actiune](TVizualizareRaport& F) {
-            ++Previzualizari;
-            UltimaHartie = F.Raport().Hartie;
+            ++Previzualizari_;
+            UltimaHartie_ = F.Raport().Hartie;
             if (Actiune) Actiune(F);
             F.close();
         });
     }
 
-    QDate Azi{2006, 4, 15};
-    TContinuuFals* Continuu = nullptr;
-    int Previzualizari = 0;
-    THartie UltimaHartie = THartie::A4;
+    QDate Azi_{2006, 4, 15};
+    TContinuuFals* Continuu_ = nullptr;
+    int Previzualizari_ = 0;
+    THartie UltimaHartie_ = THartie::A4;
 };
 
 TEST_F(TiparireGrila, DialogLooks) {
@@ -112,13 +112,13 @@ TEST_F(TiparireGrila, DialogLooks) {
 }
 
 TEST_F(TiparireGrila, WithoutLinesNothingButTheMessageWhateverIsRemembered) {
-    Cheie().setValue("zi", ZiText(Azi));
+    Cheie().setValue("zi", ZiText(Azi_));
     Cheie().setValue("idx", 1);
     TGrilaTest G({{"A"}, {"B"}}, 0);
     Tipareste(G.Grid, nullptr);
-    ASSERT_EQ(Mesaje.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje.Primite[0].Text, "Tabelul nu contine nici un fel de date");
-    EXPECT_EQ(Previzualizari, 0);
+    ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje_.Primite[0].Text, "Tabelul nu contine nici un fel de date");
+    EXPECT_EQ(Previzualizari_, 0);
     EXPECT_EQ(Cheie().value("idx").toInt(), 1);
 }
 
@@ -134,11 +134,11 @@ TEST_F(TiparireGrila, OnlyTheGraphicAndContinuousFormatsPrint) {
         EXPECT_TRUE(D.isVisible());
         D.RzBitBtn2()->click();
     });
-    ASSERT_EQ(Mesaje.Primite.size(), 6u);
-    for (int I = 0; I < 5; ++I) EXPECT_EQ(Mesaje.Primite[I].Text, "Numai formatele A4 si A3 sunt valide!");
-    EXPECT_EQ(Mesaje.Primite[5].Text, "Selectati modul in care va fi generat raportul");
+    ASSERT_EQ(Mesaje_.Primite.size(), 6u);
+    for (int I = 0; I < 5; ++I) EXPECT_EQ(Mesaje_.Primite[I].Text, "Numai formatele A4 si A3 sunt valide!");
+    EXPECT_EQ(Mesaje_.Primite[5].Text, "Selectati modul in care va fi generat raportul");
     EXPECT_TRUE(Chei().isEmpty());
-    EXPECT_EQ(Previzualizari, 0);
+    EXPECT_EQ(Previzualizari_, 0);
 }
 
 TEST_F(TiparireGrila, RememberedForTheDayThenAskedAgainTheNextDay) {
@@ -150,19 +150,19 @@ TEST_F(TiparireGrila, RememberedForTheDayThenAskedAgainTheNextDay) {
         ApoiPrevizualizare();
         D.RzBitBtn1()->click();
     });
-    EXPECT_EQ(Previzualizari, 1);
-    EXPECT_EQ(UltimaHartie, THartie::A3);
+    EXPECT_EQ(Previzualizari_, 1);
+    EXPECT_EQ(UltimaHartie_, THartie::A3);
     EXPECT_EQ(Cheie().value("idx").toInt(), 1);
-    EXPECT_EQ(Cheie().value("zi").toString(), ZiText(Azi));
+    EXPECT_EQ(Cheie().value("zi").toString(), ZiText(Azi_));
 
     // Same day: printed at once in A3, no dialog.
     ApoiPrevizualizare();
     Tipareste(G.Grid, nullptr);
-    EXPECT_EQ(Previzualizari, 2);
-    EXPECT_EQ(UltimaHartie, THartie::A3);
+    EXPECT_EQ(Previzualizari_, 2);
+    EXPECT_EQ(UltimaHartie_, THartie::A3);
 
     // Next day: the dialog, its box ticked, item 0 selected; cleared, "Ok" forgets the day.
-    Azi = Azi.addDays(1);
+    Azi_ = Azi_.addDays(1);
     Tipareste(G.Grid, [this](TGenericGridPrint& D) {
         EXPECT_TRUE(D.RzCheckBox1()->isChecked());
         EXPECT_EQ(D.RzComboBox1()->currentIndex(), 0);
@@ -171,25 +171,25 @@ TEST_F(TiparireGrila, RememberedForTheDayThenAskedAgainTheNextDay) {
         ApoiPrevizualizare();
         D.RzBitBtn1()->click();
     });
-    EXPECT_EQ(UltimaHartie, THartie::A4);
+    EXPECT_EQ(UltimaHartie_, THartie::A4);
     EXPECT_FALSE(Cheie().contains("zi"));
     EXPECT_EQ(Cheie().value("idx").toInt(), 0);
-    EXPECT_TRUE(Mesaje.Primite.empty());
+    EXPECT_TRUE(Mesaje_.Primite.empty());
 }
 
 TEST_F(TiparireGrila, WideGridsGoToContinuousPaperEvenWhenAnotherFormatIsRemembered) {
-    Cheie().setValue("zi", ZiText(Azi));
+    Cheie().setValue("zi", ZiText(Azi_));
     Cheie().setValue("idx", 1);
     std::vector<TColoanaTest> Douazeci(20, TColoanaTest{"C"});
     TGrilaTest Lata(Douazeci, 2);
     Tipareste(Lata.Grid, nullptr);
-    ASSERT_EQ(Continuu->Tiparite.size(), 1u);
-    EXPECT_EQ(Continuu->Tiparite[0], &Lata.Grid);
-    EXPECT_EQ(Previzualizari, 0);
+    ASSERT_EQ(Continuu_->Tiparite.size(), 1u);
+    EXPECT_EQ(Continuu_->Tiparite[0], &Lata.Grid);
+    EXPECT_EQ(Previzualizari_, 0);
     EXPECT_EQ(Cheie().value("idx").toInt(), 2);
 
     // Next day, 20 columns open the dialog on item 2; 19 columns on item 0.
-    Azi = Azi.addDays(1);
+    Azi_ = Azi_.addDays(1);
     Tipareste(Lata.Grid, [](TGenericGridPrint& D) {
         EXPECT_EQ(D.RzComboBox1()->currentIndex(), 2);
         D.RzBitBtn2()->click();
@@ -202,8 +202,8 @@ TEST_F(TiparireGrila, WideGridsGoToContinuousPaperEvenWhenAnotherFormatIsRemembe
         D.RzComboBox1()->setCurrentIndex(3);
         D.RzBitBtn1()->click();
     });
-    ASSERT_EQ(Continuu->Tiparite.size(), 2u);
-    EXPECT_EQ(Continuu->Tiparite[1], &Ingusta.Grid);
+    ASSERT_EQ(Continuu_->Tiparite.size(), 2u);
+    EXPECT_EQ(Continuu_->Tiparite[1], &Ingusta.Grid);
     EXPECT_EQ(Cheie().value("idx").toInt(), 3);
 }
 
@@ -216,29 +216,29 @@ TEST_F(TiparireGrila, AFailingPrintoutWritesNothingAndLeavesTheDialogOpen) {
         EXPECT_TRUE(D.isVisible());
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         EXPECT_TRUE(FisiereTemporare().isEmpty());
-        Continuu->Eroare = "Nu stiu extrage datele din tabel";
+        Continuu_->Eroare = "Nu stiu extrage datele din tabel";
         D.RzComboBox1()->setCurrentIndex(2);
         D.RzBitBtn1()->click();
         EXPECT_TRUE(D.isVisible());
         D.RzBitBtn2()->click();
     });
-    ASSERT_EQ(Mesaje.Primite.size(), 2u);
-    EXPECT_EQ(Mesaje.Primite[0].Text, "Documentul nu se incadreaza in pagina, incercati un format mai mare");
-    EXPECT_EQ(Mesaje.Primite[0].Fel, TMessageKind::Error);
-    EXPECT_EQ(Mesaje.Primite[1].Text, "Nu stiu extrage datele din tabel");
+    ASSERT_EQ(Mesaje_.Primite.size(), 2u);
+    EXPECT_EQ(Mesaje_.Primite[0].Text, "Documentul nu se incadreaza in pagina, incercati un format mai mare");
+    EXPECT_EQ(Mesaje_.Primite[0].Fel, TMessageKind::Error);
+    EXPECT_EQ(Mesaje_.Primite[1].Text, "Nu stiu extrage datele din tabel");
     EXPECT_TRUE(Chei().isEmpty());
-    EXPECT_EQ(Previzualizari, 0);
+    EXPECT_EQ(Previzualizari_, 0);
 }
 
 TEST_F(TiparireGrila, ASkippedDialogWithAFailingPrintoutEndsTheCommand) {
-    Cheie().setValue("zi", ZiText(Azi));
+    Cheie().setValue("zi", ZiText(Azi_));
     Cheie().setValue("idx", 0);
     TGrilaTest G({{"A", 1}, {"B", 1000}, {"C", 1000}}, 2);
     Tipareste(G.Grid, nullptr);
-    ASSERT_EQ(Mesaje.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje.Primite[0].Text, "Documentul nu se incadreaza in pagina, incercati un format mai mare");
+    ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje_.Primite[0].Text, "Documentul nu se incadreaza in pagina, incercati un format mai mare");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(Cheie().value("zi").toString(), ZiText(Azi));
+    EXPECT_EQ(Cheie().value("zi").toString(), ZiText(Azi_));
 }
 
 // A trial balance: account, name, and eight amounts under four bands of debit and credit,
@@ -290,14 +290,14 @@ TEST_F(TiparireGrila, TrialBalanceToThePreviewAndAPdf) {
                 P.BitBtn1()->click();
             });
             F.NiceButton1Click();
-            ASSERT_FALSE(Tinta->Fisiere.empty());
-            Pdf = Tinta->Fisiere.back();
+            ASSERT_FALSE(Tinta_->Fisiere.empty());
+            Pdf = Tinta_->Fisiere.back();
         });
         D.RzBitBtn1()->click();
     });
     EXPECT_TRUE(FisiereTemporare().isEmpty());
     ASSERT_FALSE(Pdf.isEmpty());
-    EXPECT_TRUE(Mesaje.Primite.empty());
+    EXPECT_TRUE(Mesaje_.Primite.empty());
 
     // 150 rows take several pages, then the signatures.
     const TInfoPdf Info = InfoPdf(Pdf);

@@ -82,8 +82,8 @@ TEST(CitesteNumeric, ReadsBackWhatDBaseWrites) {
 
 class TabelLOT : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(Dir.isValid()); }
-    std::string Cale(const char* Nume) const { return Dir.filePath(Nume).toStdString(); }
+    void SetUp() override { ASSERT_TRUE(Dir_.isValid()); }
+    std::string Cale(const char* Nume) const { return Dir_.filePath(Nume).toStdString(); }
 
     static TInregistrare Cod(const std::string& CODFORM, const std::string& CODIND, const std::string& TIPUNT = "3") {
         return {{"TIPUNT", TIPUNT}, {"CODSECT", "02"}, {"CODORD", "4305"}, {"CODFORM", CODFORM},
@@ -103,7 +103,7 @@ protected:
         return I;
     }
 
-    QTemporaryDir Dir;
+    QTemporaryDir Dir_;
 };
 
 TEST_F(TabelLOT, OpensExactlyTheChosenFileAndReplacesOnlyIt) {
@@ -127,7 +127,7 @@ TEST_F(TabelLOT, OpensExactlyTheChosenFileAndReplacesOnlyIt) {
     EXPECT_EQ(Scrise[0].at("CODIND"), "01003");
     EXPECT_EQ(Scrise[0].at("VAL01"), "1.23");
     EXPECT_EQ(Md5(Vecin), Md5Vecin);
-    EXPECT_EQ(Fisiere(Dir.path().toStdString()), (std::vector<std::string>{"LOT.DBF", "LOT.dbf"}));
+    EXPECT_EQ(Fisiere(Dir_.path().toStdString()), (std::vector<std::string>{"LOT.DBF", "LOT.dbf"}));
 }
 
 TEST_F(TabelLOT, IgnoresDeletedRecords) {
@@ -231,7 +231,7 @@ TEST_F(TabelLOT, RewriteKeepsTheHeaderAndThePermissions) {
     EXPECT_EQ(Scrise[1].at("NRVAL"), "2");
     // Code page 1250: "ș" is one byte, 0xBA.
     EXPECT_EQ(Scrise[0].at("CODORD"), "Bra\xBAov");
-    EXPECT_EQ(Fisiere(Dir.path().toStdString()), std::vector<std::string>{"lot.dbf"});
+    EXPECT_EQ(Fisiere(Dir_.path().toStdString()), std::vector<std::string>{"lot.dbf"});
 }
 
 TEST_F(TabelLOT, AnAbandonedRewriteLeavesTheOriginalAndNoNewFile) {
@@ -242,7 +242,7 @@ TEST_F(TabelLOT, AnAbandonedRewriteLeavesTheOriginalAndNoNewFile) {
         const TTabelLOT Tabel(Fisier);
         TRescriereLOT Rescriere(Fisier, Tabel.Structura());
         Rescriere.Adauga(Noua("01001", 1));
-        EXPECT_EQ(Fisiere(Dir.path().toStdString()).size(), 2u);
+        EXPECT_EQ(Fisiere(Dir_.path().toStdString()).size(), 2u);
         // 100000,00 in N(8,2)
         EXPECT_THROW_MESAJ(Rescriere.Adauga(Noua("01002", 1000000000)), EroareLOT,
                            "Valoarea 100.000,0000 nu incape in campul VAL01 (8,2) la inregistrarea 01.25.01002");
@@ -252,7 +252,7 @@ TEST_F(TabelLOT, AnAbandonedRewriteLeavesTheOriginalAndNoNewFile) {
             "Textul \"012345678901234\" nu incape in campul CODIND (14) la inregistrarea 01.25.012345678901234");
     }
     EXPECT_EQ(Md5(Fisier), Inainte);
-    EXPECT_EQ(Fisiere(Dir.path().toStdString()), std::vector<std::string>{"lot.dbf"});
+    EXPECT_EQ(Fisiere(Dir_.path().toStdString()), std::vector<std::string>{"lot.dbf"});
 }
 
 // Copies a killed rewrite left beside the file are removed at the next rewrite of that
@@ -290,7 +290,7 @@ TEST_F(TabelLOT, TheNextRewriteRemovesTheCopiesAKilledOneLeft) {
     std::vector<std::string> Asteptat = Straine;
     Asteptat.insert(Asteptat.end(), {"LOT.DBF", ".LOT.DBF.dosar1", ".LOT.DBF.legat1", ".LOT.DBF.inLucr"});
     std::sort(Asteptat.begin(), Asteptat.end());
-    std::vector<std::string> Ramase = Fisiere(Dir.path().toStdString());
+    std::vector<std::string> Ramase = Fisiere(Dir_.path().toStdString());
     std::sort(Ramase.begin(), Ramase.end());
     EXPECT_EQ(Ramase, Asteptat);
     EXPECT_EQ(CitesteLOT(Fisier).at(0).at("CODIND"), "01007");

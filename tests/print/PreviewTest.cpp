@@ -88,14 +88,14 @@ protected:
 
     // Prints from the preview with the dialog set up by Alege; returns the PDF written ("" for none).
     QString Tipareste(TVizualizareRaport& F, std::function<void(TImprimareRaport&)> Alege) {
-        const size_t Inainte = Tinta->Fisiere.size();
+        const size_t Inainte = Tinta_->Fisiere.size();
         CandApare<TImprimareRaport>([Alege](TImprimareRaport& Dialog) {
             Alege(Dialog);
             Dialog.BitBtn1()->click();
         });
         F.NiceButton(1)->setFocus();
         Apasa(F.NiceButton(1));
-        return Tinta->Fisiere.size() > Inainte ? Tinta->Fisiere.back() : QString();
+        return Tinta_->Fisiere.size() > Inainte ? Tinta_->Fisiere.back() : QString();
     }
 
     static void Apasa(TNiceButton* Buton) {
@@ -233,11 +233,11 @@ TEST_F(Previzualizare, PrintDialogLooksAndChecksInOrder) {
     Interval(Dialog, 3, 3); // equal numbers pass
     Dialog.ListView1()->clearSelection();
     Dialog.BitBtn1()->click();
-    ASSERT_EQ(Mesaje.Primite.size(), 3u);
-    EXPECT_EQ(Mesaje.Primite[0].Text, "Numarul pentru prima pagina nu poate fi mai mic de 1.");
-    EXPECT_EQ(Mesaje.Primite[1].Text, "Numarul ultimei pagini trebuie sa fie mai mare decat numarul primei pagini");
-    EXPECT_EQ(Mesaje.Primite[2].Text, "Nu ati selectat imprimanta pe care doriti sa listati");
-    for (const TMesajPrimit& M : Mesaje.Primite) {
+    ASSERT_EQ(Mesaje_.Primite.size(), 3u);
+    EXPECT_EQ(Mesaje_.Primite[0].Text, "Numarul pentru prima pagina nu poate fi mai mic de 1.");
+    EXPECT_EQ(Mesaje_.Primite[1].Text, "Numarul ultimei pagini trebuie sa fie mai mare decat numarul primei pagini");
+    EXPECT_EQ(Mesaje_.Primite[2].Text, "Nu ati selectat imprimanta pe care doriti sa listati");
+    for (const TMesajPrimit& M : Mesaje_.Primite) {
         EXPECT_EQ(M.Fel, TMessageKind::Error);
         EXPECT_EQ(M.Butoane, unsigned(ButtonOk));
     }
@@ -249,7 +249,7 @@ TEST_F(Previzualizare, PrintDialogLooksAndChecksInOrder) {
     Interval(Dialog, 0, 3);
     Dialog.RadioButton(1)->click();
     Dialog.BitBtn1()->click();
-    EXPECT_EQ(Mesaje.Primite.size(), 3u);
+    EXPECT_EQ(Mesaje_.Primite.size(), 3u);
     EXPECT_FALSE(Dialog.isVisible());
     EXPECT_EQ(Dialog.result(), QDialog::Accepted);
 }
@@ -259,7 +259,7 @@ TEST_F(Previzualizare, PrintsTheChosenPagesOnTheChosenPrinter) {
         const QString Tot = Tipareste(F, [](TImprimareRaport&) {});
         ASSERT_FALSE(Tot.isEmpty());
         EXPECT_EQ(Foi(Tot), QStringList({"1", "2", "3", "4", "5"}));
-        EXPECT_EQ(Tinta->Folosite.back(), "Imprimanta contabilitate");
+        EXPECT_EQ(Tinta_->Folosite.back(), "Imprimanta contabilitate");
         const TInfoPdf Info = InfoPdf(Tot);
         EXPECT_NEAR(Info.Latime, 595.3, 1);
         EXPECT_NEAR(Info.Inaltime, 841.9, 1);
@@ -285,13 +285,13 @@ TEST_F(Previzualizare, PrintsTheChosenPagesOnTheChosenPrinter) {
                       D.ListView1()->setCurrentItem(D.ListView1()->topLevelItem(0));
                   })),
                   QStringList({"3"}));
-        EXPECT_EQ(Tinta->Folosite.back(), "Imprimanta birou");
+        EXPECT_EQ(Tinta_->Folosite.back(), "Imprimanta birou");
         // Cancel prints nothing.
-        const size_t Joburi = Tinta->Fisiere.size();
+        const size_t Joburi = Tinta_->Fisiere.size();
         CandApare<TImprimareRaport>([](TImprimareRaport& D) { D.BitBtn2()->click(); });
         F.NiceButton1Click();
-        EXPECT_EQ(Tinta->Fisiere.size(), Joburi);
-        EXPECT_TRUE(Mesaje.Primite.empty());
+        EXPECT_EQ(Tinta_->Fisiere.size(), Joburi);
+        EXPECT_TRUE(Mesaje_.Primite.empty());
         F.NiceButton2Click();
     });
 }
@@ -321,7 +321,7 @@ TEST_F(Previzualizare, A3StretchesEveryPageInTheReportsOrientationAndChoicesAreK
             D.BitBtn1()->click();
         });
         F.NiceButton1Click();
-        const TInfoPdf Info = InfoPdf(Tinta->Fisiere.back());
+        const TInfoPdf Info = InfoPdf(Tinta_->Fisiere.back());
         EXPECT_EQ(Info.Pagini, 2);
         EXPECT_NEAR(Info.Latime, 841.9, 1); // A3 portrait
         EXPECT_NEAR(Info.Inaltime, 1190.6, 1);
@@ -338,13 +338,13 @@ TEST_F(Previzualizare, AFailingJobIsShownAndTheWindowStaysOpen) {
             P->setOutputFileName("/nu/exista/dosarul/acesta.pdf");
             return P;
         }
-    } Stricata(Dosar.path());
+    } Stricata(Dosar_.path());
     MediuTiparire().Tinta = &Stricata;
     Arata(CinciPagini(), [this](TVizualizareRaport& F) {
         CandApare<TImprimareRaport>([](TImprimareRaport& D) { D.BitBtn1()->click(); });
         F.NiceButton1Click();
-        ASSERT_EQ(Mesaje.Primite.size(), 1u);
-        EXPECT_EQ(Mesaje.Primite[0].Text, "Nu pot tipari pe imprimanta Imprimanta contabilitate");
+        ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+        EXPECT_EQ(Mesaje_.Primite[0].Text, "Nu pot tipari pe imprimanta Imprimanta contabilitate");
         EXPECT_TRUE(F.isVisible());
         F.close();
     });

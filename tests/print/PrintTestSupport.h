@@ -203,15 +203,15 @@ template <class W> void CandApare(std::function<void(W&)> Actiune, int Milisecun
 class TMediuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(Dosar.isValid());
-        SetProgramDir(Dosar.path().toStdString());
-        QDir(Dosar.path()).mkpath(QStringLiteral("temp"));
-        SetTempDir((Dosar.path() + QStringLiteral("/temp")).toStdString());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Dosar.path() + QStringLiteral("/settings"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Dosar.path() + QStringLiteral("/settings"));
-        Tinta = std::make_unique<TTintaPdf>(Dosar.path());
-        MediuTiparire().Mesaje = &Mesaje;
-        MediuTiparire().Tinta = Tinta.get();
+        ASSERT_TRUE(Dosar_.isValid());
+        SetProgramDir(Dosar_.path().toStdString());
+        QDir(Dosar_.path()).mkpath(QStringLiteral("temp"));
+        SetTempDir((Dosar_.path() + QStringLiteral("/temp")).toStdString());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Dosar_.path() + QStringLiteral("/settings"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Dosar_.path() + QStringLiteral("/settings"));
+        Tinta_ = std::make_unique<TTintaPdf>(Dosar_.path());
+        MediuTiparire().Mesaje = &Mesaje_;
+        MediuTiparire().Tinta = Tinta_.get();
     }
     void TearDown() override {
         ReseteazaMediuTiparire();
@@ -221,12 +221,12 @@ protected:
 
     // Files left in the temporary folder.
     QStringList FisiereTemporare() const {
-        return QDir(Dosar.path() + QStringLiteral("/temp")).entryList(QDir::Files | QDir::System | QDir::Hidden);
+        return QDir(Dosar_.path() + QStringLiteral("/temp")).entryList(QDir::Files | QDir::System | QDir::Hidden);
     }
 
-    QTemporaryDir Dosar;
-    TMesajeDeTest Mesaje;
-    std::unique_ptr<TTintaPdf> Tinta;
+    QTemporaryDir Dosar_;
+    TMesajeDeTest Mesaje_;
+    std::unique_ptr<TTintaPdf> Tinta_;
 };
 
 } // namespace kpv

@@ -152,22 +152,22 @@ TEST_F(FisierTemporar, CreatedExclusivelyAndDeletedOnEveryWayOut) {
     EXPECT_TRUE(FisiereTemporare().isEmpty());
 
     // A name taken (even by a dangling link) is never reused.
-    ASSERT_TRUE(QFile::link(Dosar.path() + "/nicaieri", Dosar.path() + "/temp/GenericPrint_1.qrp"));
+    ASSERT_TRUE(QFile::link(Dosar_.path() + "/nicaieri", Dosar_.path() + "/temp/GenericPrint_1.qrp"));
     {
         const TFisierRaportTemporar Fisier;
         EXPECT_TRUE(Fisier.Nume().endsWith("/GenericPrint_2.qrp"));
     }
-    EXPECT_FALSE(QFile::exists(Dosar.path() + "/nicaieri"));
+    EXPECT_FALSE(QFile::exists(Dosar_.path() + "/nicaieri"));
 
     // The report is never written through a link swapped in at the file's name.
-    QFile Victima(Dosar.path() + "/victima");
+    QFile Victima(Dosar_.path() + "/victima");
     ASSERT_TRUE(Victima.open(QIODevice::WriteOnly));
     Victima.write("al altcuiva");
     Victima.close();
     {
         const TFisierRaportTemporar Fisier;
         ASSERT_TRUE(QFile::remove(Fisier.Nume()));
-        ASSERT_TRUE(QFile::link(Dosar.path() + "/victima", Fisier.Nume()));
+        ASSERT_TRUE(QFile::link(Dosar_.path() + "/victima", Fisier.Nume()));
         EXPECT_EQ(MesajulErorii([&] { SalveazaRaport(RaportDeProba(), Fisier.Nume()); }),
                   "Nu pot scrie fisierul raportului " + Fisier.Nume().toStdString());
     }

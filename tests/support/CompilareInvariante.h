@@ -31,23 +31,23 @@ class TBancaMica {
 public:
     TBancaMica()
     {
-        TUnitate& unu = Unitate("0001");
-        TTabelDate& bilant = Tabel(unu, "BILANT", {"C1", "C2"}, {"01", "02", "03", "10"});
-        TTabelDate& capitol = Tabel(unu, "CH/02/5001", {"C1"}, {"01", "99"});
+        TUnitate& Unu = Unitate("0001");
+        TTabelDate& Bilant = Tabel(Unu, "BILANT", {"C1", "C2"}, {"01", "02", "03", "10"});
+        TTabelDate& Capitol = Tabel(Unu, "CH/02/5001", {"C1"}, {"01", "99"});
         Tabel(Unitate("0002"), "BILANT", {"C1", "C2"}, {"01", "02", "03", "10"});
-        Banca.SetUnitateCurenta(&unu);
+        Banca.SetUnitateCurenta(&Unu);
 
-        Currency valoare = 12345;
+        Currency Valoare = 12345;
         for (TUnitate& u : Banca.Unitati())
             for (TTabelDate& t : u.Tabele())
                 for (TLinieDate& l : t.Linii())
-                    for (int c = 0; c < l.NumarSloturi(); ++c)
-                        l.SetValoareDirect(c, valoare += 10000);
+                    for (int C = 0; C < l.NumarSloturi(); ++C)
+                        l.SetValoareDirect(C, Valoare += 10000);
 
-        Pune(bilant, "03", 0, "{01/c1@bilant@0001}+{02/c1@bilant@0001}");
-        Pune(bilant, "10", 0, "{10/c2@bilant@0001}*2");
-        Pune(bilant, "10", 1, "{10/c1@bilant@0001}+1");
-        Pune(capitol, "99", 0, "-{99/c1@ch/02/5001@0001}");
+        Pune(Bilant, "03", 0, "{01/c1@bilant@0001}+{02/c1@bilant@0001}");
+        Pune(Bilant, "10", 0, "{10/c2@bilant@0001}*2");
+        Pune(Bilant, "10", 1, "{10/c1@bilant@0001}+1");
+        Pune(Capitol, "99", 0, "-{99/c1@ch/02/5001@0001}");
         Banca.SetModificat(false);
     }
     ~TBancaMica()
@@ -56,9 +56,9 @@ public:
         for (TUnitate& u : Banca.Unitati())
             for (TTabelDate& t : u.Tabele())
                 for (TLinieDate& l : t.Linii())
-                    for (int c = 0; c < l.NumarSloturi(); ++c)
-                        if (!l.EsteStocata(c))
-                            l.InlocuiesteCelula(c, nullptr);
+                    for (int C = 0; C < l.NumarSloturi(); ++C)
+                        if (!l.EsteStocata(C))
+                            l.InlocuiesteCelula(C, nullptr);
     }
 
     TBancaDeDate Banca;
@@ -66,19 +66,19 @@ public:
 private:
     TUnitate& Unitate(const std::string& Cod)
     {
-        auto unitate = std::make_unique<TUnitate>(&Banca);
-        unitate->SetCod(Cod);
-        return Banca.Unitati().Adauga(std::move(unitate));
+        auto U = std::make_unique<TUnitate>(&Banca);
+        U->SetCod(Cod);
+        return Banca.Unitati().Adauga(std::move(U));
     }
     static TTabelDate& Tabel(TUnitate& Unitate, const std::string& Id, std::initializer_list<const char*> Coloane,
                              std::initializer_list<const char*> Linii)
     {
-        auto tabel = std::make_unique<TTabelDate>(&Unitate, Id, nullptr, Id);
-        for (const char* c : Coloane)
-            tabel->AdaugaColoana(c);
-        for (const char* l : Linii)
-            tabel->Linii().Adauga(std::make_unique<TLinieDate>(tabel.get(), l, "", tabel->NumarColoane()));
-        return Unitate.Tabele().Adauga(std::move(tabel));
+        auto T = std::make_unique<TTabelDate>(&Unitate, Id, nullptr, Id);
+        for (const char* C : Coloane)
+            T->AdaugaColoana(C);
+        for (const char* L : Linii)
+            T->Linii().Adauga(std::make_unique<TLinieDate>(T.get(), L, "", T->NumarColoane()));
+        return Unitate.Tabele().Adauga(std::move(T));
     }
     void Pune(TTabelDate& Tabel, const char* Linie, int Coloana, const std::string& Formula)
     {
@@ -94,7 +94,7 @@ inline bool IncepeCu(const std::string& Text, std::string_view Prefix)
 // Errors of compilation: the parser's, the references', the registry's, the constants'.
 inline bool EsteEroareDeCompilare(const std::string& Mesaj)
 {
-    static const std::array<std::string_view, 8> prefixe = {
+    static const std::array<std::string_view, 8> Prefixe = {
         "Nu exista unitatea ",
         "Nu exista tabelul: ",
         "Nu exista linia ",
@@ -106,8 +106,8 @@ inline bool EsteEroareDeCompilare(const std::string& Mesaj)
     };
     if (formula_invariante::EsteMesajCunoscut(Mesaj))
         return true;
-    for (const auto prefix : prefixe) {
-        if (IncepeCu(Mesaj, prefix))
+    for (const auto Prefix : Prefixe) {
+        if (IncepeCu(Mesaj, Prefix))
             return true;
     }
     return false;
@@ -116,7 +116,7 @@ inline bool EsteEroareDeCompilare(const std::string& Mesaj)
 // Errors of using a compiled cell.
 inline bool EsteEroareDeCitire(const std::string& Mesaj)
 {
-    static const std::array<std::string_view, 17> cunoscute = {
+    static const std::array<std::string_view, 17> Cunoscute = {
         "Referinta circulara",
         "Floating point division by zero",
         "Invalid floating point operation",
@@ -135,8 +135,8 @@ inline bool EsteEroareDeCitire(const std::string& Mesaj)
         "Constantele sunt read-only",
         "Functia \"",
     };
-    for (const auto text : cunoscute) {
-        if (IncepeCu(Mesaj, text))
+    for (const auto Text : Cunoscute) {
+        if (IncepeCu(Mesaj, Text))
             return true;
     }
     return false;
@@ -148,9 +148,9 @@ inline std::string Incearca(const char* Ce, const std::function<void()>& Operati
 {
     try {
         Operatie();
-    } catch (const std::exception& e) {
-        if (!Cunoscuta(e.what()))
-            return std::string(Ce) + ": eroare necunoscuta: " + e.what();
+    } catch (const std::exception& E) {
+        if (!Cunoscuta(E.what()))
+            return std::string(Ce) + ": eroare necunoscuta: " + E.what();
     } catch (...) {
         return std::string(Ce) + ": exceptie care nu e std::exception";
     }
@@ -159,65 +159,65 @@ inline std::string Incearca(const char* Ce, const std::function<void()>& Operati
 
 inline std::string VerificaCelula(const PCelulaDate& Celula)
 {
-    std::string problema;
-    const auto verifica = [&](const char* Ce, const std::function<void()>& Operatie) {
-        if (problema.empty())
-            problema = Incearca(Ce, Operatie, EsteEroareDeCitire);
+    std::string Problema;
+    const auto Verifica = [&](const char* Ce, const std::function<void()>& Operatie) {
+        if (Problema.empty())
+            Problema = Incearca(Ce, Operatie, EsteEroareDeCitire);
     };
-    verifica("Valoare", [&] { Celula->Valoare(); });
-    verifica("CaText", [&] { Celula->CaText(); });
-    verifica("CaBoolean", [&] { Celula->CaBoolean(); });
-    verifica("EsteText", [&] { Celula->EsteText(); });
-    verifica("EsteReadOnly", [&] { Celula->EsteReadOnly(); });
-    verifica("EsteCelulaStocata", [&] { Celula->EsteCelulaStocata(); });
-    verifica("TextReferinta", [&] { Celula->TextReferinta(); });
-    verifica("Descriere", [&] { Celula->Descriere(); });
-    verifica("EsteMarcata", [&] { Celula->EsteMarcata(); });
-    verifica("Marcheaza", [&] { Celula->Marcheaza(); });
+    Verifica("Valoare", [&] { Celula->Valoare(); });
+    Verifica("CaText", [&] { Celula->CaText(); });
+    Verifica("CaBoolean", [&] { Celula->CaBoolean(); });
+    Verifica("EsteText", [&] { Celula->EsteText(); });
+    Verifica("EsteReadOnly", [&] { Celula->EsteReadOnly(); });
+    Verifica("EsteCelulaStocata", [&] { Celula->EsteCelulaStocata(); });
+    Verifica("TextReferinta", [&] { Celula->TextReferinta(); });
+    Verifica("Descriere", [&] { Celula->Descriere(); });
+    Verifica("EsteMarcata", [&] { Celula->EsteMarcata(); });
+    Verifica("Marcheaza", [&] { Celula->Marcheaza(); });
     for (const int maxim : {2, 40}) {
-        verifica("ConstruiesteReferinte", [&] {
-            TListaReferinta lista;
-            Celula->ConstruiesteReferinte(lista, 0, maxim);
-            lista.Normalizeaza();
-            for (int i = 0; i < lista.Numar(); ++i) {
-                if (dynamic_cast<const TOperatiuneBinara*>(&lista.Element(i)) != nullptr)
-                    problema = "operatie ramasa dupa normalizare";
+        Verifica("ConstruiesteReferinte", [&] {
+            TListaReferinta Lista;
+            Celula->ConstruiesteReferinte(Lista, 0, maxim);
+            Lista.Normalizeaza();
+            for (int I = 0; I < Lista.Numar(); ++I) {
+                if (dynamic_cast<const TOperatiuneBinara*>(&Lista.Element(I)) != nullptr)
+                    Problema = "operatie ramasa dupa normalizare";
             }
         });
     }
-    verifica("SetValoare", [&] {
+    Verifica("SetValoare", [&] {
         if (!Celula->EsteReadOnly())
             Celula->SetValoare(Bani::DinUnitati(7));
     });
-    verifica("Valoare dupa scriere", [&] { Celula->Valoare(); });
-    return problema;
+    Verifica("Valoare dupa scriere", [&] { Celula->Valoare(); });
+    return Problema;
 }
 
 inline std::string VerificaCompilare(const std::string& Text)
 {
-    TBancaMica mica;
+    TBancaMica Mica;
     for (const bool tolerant : {false, true}) {
-        PCelulaDate celula;
-        std::string eroare;
+        PCelulaDate Celula;
+        std::string Eroare;
         try {
-            celula = mica.Banca.CompileazaExpresie(Text, "Fuzz", tolerant);
-        } catch (const std::exception& e) {
-            eroare = e.what();
-            if (!EsteEroareDeCompilare(eroare))
-                return "eroare de compilare necunoscuta: " + eroare;
+            Celula = Mica.Banca.CompileazaExpresie(Text, "Fuzz", tolerant);
+        } catch (const std::exception& E) {
+            Eroare = E.what();
+            if (!EsteEroareDeCompilare(Eroare))
+                return "eroare de compilare necunoscuta: " + Eroare;
         } catch (...) {
             return "exceptie de compilare care nu e std::exception";
         }
-        if (mica.Banca.Modificat())
+        if (Mica.Banca.Modificat())
             return "compilarea a scris in banca";
-        if (eroare.empty() && !celula)
+        if (Eroare.empty() && !Celula)
             return "nicio celula si nicio eroare";
-        if (celula) {
-            const std::string problema = VerificaCelula(celula);
-            if (!problema.empty())
-                return problema;
+        if (Celula) {
+            const std::string Problema = VerificaCelula(Celula);
+            if (!Problema.empty())
+                return Problema;
             // The cell's own write may have set it; the next compilation must not.
-            mica.Banca.SetModificat(false);
+            Mica.Banca.SetModificat(false);
         }
     }
     return {};

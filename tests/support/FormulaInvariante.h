@@ -24,7 +24,7 @@ namespace formula_invariante {
 
 inline bool EsteMesajCunoscut(const std::string& Mesaj)
 {
-    static const std::array<std::string_view, 13> prefixe = {
+    static const std::array<std::string_view, 13> Prefixe = {
         "Caracter necunoscut in textul de analizat: Text=\"",
         "Caracter necunoscut in textul de referinta: Text=\"",
         "EOF/EOL in constanta text; Text=\"",
@@ -39,8 +39,8 @@ inline bool EsteMesajCunoscut(const std::string& Mesaj)
         "ups: Text=",
         "Expresia are prea multe niveluri (cel mult ",
     };
-    for (const auto prefix : prefixe) {
-        if (Mesaj.rfind(prefix, 0) == 0)
+    for (const auto Prefix : Prefixe) {
+        if (Mesaj.rfind(Prefix, 0) == 0)
             return true;
     }
     return false;
@@ -48,9 +48,9 @@ inline bool EsteMesajCunoscut(const std::string& Mesaj)
 
 inline std::string LitereMiciAscii(std::string Text)
 {
-    for (char& c : Text) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+    for (char& C : Text) {
+        if (C >= 'A' && C <= 'Z')
+            C = static_cast<char>(C - 'A' + 'a');
     }
     return Text;
 }
@@ -58,73 +58,73 @@ inline std::string LitereMiciAscii(std::string Text)
 // A reference text as the lexer gives it (lower case, any other bytes allowed).
 inline std::string VerificaReferinta(const std::string& Text)
 {
-    for (const char c : Text) {
-        if (c >= 'A' && c <= 'Z')
+    for (const char C : Text) {
+        if (C >= 'A' && C <= 'Z')
             return "referinta nu e cu litere mici: " + Text;
     }
     try {
-        const TReferintaDate parti = DescompuneReferinta(Text);
-        for (const std::string* parte : {&parti.Linie, &parti.Coloana, &parti.Tabel, &parti.Unitate}) {
+        const TReferintaDate Parti = DescompuneReferinta(Text);
+        for (const std::string* parte : {&Parti.Linie, &Parti.Coloana, &Parti.Tabel, &Parti.Unitate}) {
             if (!PotrivesteNume(*parte, *parte))
                 return "o parte nu se potriveste cu ea insasi: " + *parte;
             if (!PotrivesteNume(*parte, "*"))
                 return "\"*\" nu potriveste: " + *parte;
         }
-    } catch (const EFormula& e) {
-        const std::string& mesaj = e.Mesaj();
-        if (mesaj.find("nu reprezinta o") == std::string::npos)
-            return "mesaj necunoscut la descompunere: " + mesaj;
+    } catch (const EFormula& E) {
+        const std::string& Mesaj = E.Mesaj();
+        if (Mesaj.find("nu reprezinta o") == std::string::npos)
+            return "mesaj necunoscut la descompunere: " + Mesaj;
     }
-    const std::string normalizat = NormalizeazaReferinta(Text);
-    if (normalizat.find("@@") != std::string::npos || normalizat.find("//") != std::string::npos
-        || normalizat.find('\\') != std::string::npos || NormalizeazaReferinta(normalizat) != normalizat)
+    const std::string Normalizat = NormalizeazaReferinta(Text);
+    if (Normalizat.find("@@") != std::string::npos || Normalizat.find("//") != std::string::npos
+        || Normalizat.find('\\') != std::string::npos || NormalizeazaReferinta(Normalizat) != Normalizat)
         return "normalizare gresita: " + Text;
     return {};
 }
 
 inline std::string VerificaFormula(const std::string& Text)
 {
-    std::unique_ptr<TExpresie> arbore;
+    std::unique_ptr<TExpresie> Arbore;
     try {
-        arbore = TParserExp::Analizeaza(Text);
-    } catch (const EFormula& e) {
-        return EsteMesajCunoscut(e.Mesaj()) ? std::string() : "mesaj necunoscut: " + e.Mesaj();
-    } catch (const std::exception& e) {
-        return "alta eroare decat EFormula: " + std::string(e.what());
+        Arbore = TParserExp::Analizeaza(Text);
+    } catch (const EFormula& E) {
+        return EsteMesajCunoscut(E.Mesaj()) ? std::string() : "mesaj necunoscut: " + E.Mesaj();
+    } catch (const std::exception& E) {
+        return "alta eroare decat EFormula: " + std::string(E.what());
     }
-    if (!arbore)
+    if (!Arbore)
         return "arbore nul fara eroare";
-    if (arbore->Adancime() > TParserExp::NivelMaxim)
+    if (Arbore->Adancime() > TParserExp::NivelMaxim)
         return "arbore prea adanc";
 
-    TListaExpresiiRef referinte;
-    arbore->ColecteazaReferinte(referinte);
-    for (const TExpresieDataRef* referinta : referinte) {
-        const std::string problema = VerificaReferinta(referinta->Referinta());
-        if (!problema.empty())
-            return problema;
+    TListaExpresiiRef Referinte;
+    Arbore->ColecteazaReferinte(Referinte);
+    for (const TExpresieDataRef* Referinta : Referinte) {
+        const std::string Problema = VerificaReferinta(Referinta->Referinta());
+        if (!Problema.empty())
+            return Problema;
     }
 
     // Printing and parsing again must give the same tree. Each level of the tree
     // costs at most two levels of nesting in the printed text.
-    const std::string tiparit = arbore->Tipareste();
-    std::unique_ptr<TExpresie> din_nou;
+    const std::string Tiparit = Arbore->Tipareste();
+    std::unique_ptr<TExpresie> DinNou;
     try {
-        din_nou = TParserExp::Analizeaza(tiparit);
-    } catch (const EFormula& e) {
-        const bool prea_adanc = e.Mesaj().rfind("Expresia are prea multe niveluri", 0) == 0;
-        if (prea_adanc && 2 * arbore->Adancime() + 2 > TParserExp::NivelMaxim)
+        DinNou = TParserExp::Analizeaza(Tiparit);
+    } catch (const EFormula& E) {
+        const bool PreaAdanc = E.Mesaj().rfind("Expresia are prea multe niveluri", 0) == 0;
+        if (PreaAdanc && 2 * Arbore->Adancime() + 2 > TParserExp::NivelMaxim)
             return {};
-        return "textul tiparit nu se mai poate analiza: " + tiparit + " -> " + e.Mesaj();
+        return "textul tiparit nu se mai poate analiza: " + Tiparit + " -> " + E.Mesaj();
     }
-    if (din_nou->Tipareste() != tiparit)
-        return "tiparit diferit dupa a doua analiza: " + tiparit + " / " + din_nou->Tipareste();
-    TListaExpresiiRef referinte2;
-    din_nou->ColecteazaReferinte(referinte2);
-    if (referinte2.size() != referinte.size())
+    if (DinNou->Tipareste() != Tiparit)
+        return "tiparit diferit dupa a doua analiza: " + Tiparit + " / " + DinNou->Tipareste();
+    TListaExpresiiRef Referinte2;
+    DinNou->ColecteazaReferinte(Referinte2);
+    if (Referinte2.size() != Referinte.size())
         return "alt numar de referinte dupa a doua analiza";
-    for (std::size_t i = 0; i < referinte.size(); ++i) {
-        if (referinte[i]->Referinta() != referinte2[i]->Referinta())
+    for (std::size_t I = 0; I < Referinte.size(); ++I) {
+        if (Referinte[I]->Referinta() != Referinte2[I]->Referinta())
             return "alte referinte dupa a doua analiza";
     }
     return {};

@@ -3,11 +3,11 @@
 
 #include "core/servicii/TServicii.h"
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+int main(int Argc, char** Argv) {
+    QCoreApplication App(Argc, Argv);
     // The process state every test starts from; the tests put it back through
     // tests/support/StareProces.h.
     kpv::TServicii Servicii;
-    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::InitGoogleTest(&Argc, Argv);
     return RUN_ALL_TESTS();
 }

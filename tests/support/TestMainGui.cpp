@@ -3,13 +3,13 @@
 
 #include "core/servicii/TServicii.h"
 
-int main(int argc, char** argv) {
+int main(int Argc, char** Argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                     : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
+    QApplication App(Argc, Argv);
     // The process state every test starts from; the tests put it back through
     // tests/support/StareProces.h.
     kpv::TServicii Servicii;
-    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::InitGoogleTest(&Argc, Argv);
     return RUN_ALL_TESTS();
 }

@@ -70,8 +70,8 @@ protected:
     void SetUp() override {
         FereastraPrincipala::SetUp();
         kpv::SetTempDir(Cale("temp"));
-        kpv::InstaleazaTransmisiile(Profil);
-        Profil.EMAIL = "centru@primarie.test";
+        kpv::InstaleazaTransmisiile(Profil_);
+        Profil_.EMAIL = "centru@primarie.test";
         kpv::FisierParolaMail().Scrie(Parola);
     }
     void TearDown() override {
@@ -79,12 +79,12 @@ protected:
         kpv::SetTempDir({});
         FereastraPrincipala::TearDown();
     }
-    QString Inregistrari() const { return Dosar.filePath("smtp"); }
+    QString Inregistrari() const { return Dosar_.filePath("smtp"); }
     void PornesteSmtp() {
-        ASSERT_EQ(servere_test::PornesteSmtp(Smtp, Inregistrari(), Utilizator, Parola), "");
+        ASSERT_EQ(servere_test::PornesteSmtp(Smtp_, Inregistrari(), Utilizator, Parola), "");
         QSettings S;
         S.setValue("mail/host", "127.0.0.1");
-        S.setValue("mail/port", Smtp.Port());
+        S.setValue("mail/port", Smtp_.Port());
         S.setValue("mail/user", Utilizator);
         S.setValue("mail/makerAddress", "suport@brevok.test");
         S.setValue("mail/timeoutSeconds", 20);
@@ -94,18 +94,18 @@ protected:
     void Ruleaza(const QString& CaleMeniu) {
         kpv::TElementMeniu* E = Element(CaleMeniu);
         ASSERT_NE(E, nullptr) << CaleMeniu.toStdString();
-        Fereastra->Executa(*E);
+        Fereastra_->Executa(*E);
         Pompeaza();
     }
     // A saved statement with one unit, then an edit that is not saved yet.
     void SituatieSalvata() {
         TUnitate& Unu = AdaugaUnitate("Scoala Unu");
-        FisierDeSalvat = Cale("situatii.kpv106");
-        ASSERT_TRUE(Fereastra->SaveDocumentAs());
+        FisierDeSalvat_ = Cale("situatii.kpv106");
+        ASSERT_TRUE(Fereastra_->SaveDocumentAs());
         Unu.Director = "Ion Popescu";
         BancaDeDate().SetModificat(true);
     }
-    TServer Smtp;
+    TServer Smtp_;
 };
 
 // ---- Centre transmission
@@ -123,8 +123,8 @@ TEST_F(Transmisii, CentreGetsTheSavedStatementWithTheLastEdit) {
     Ruleaza("Fisier/Transmite baza de date prin eMail");
     EXPECT_EQ(Rezultat, kpv::ResultOk);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is taken away";
-    ASSERT_EQ(Mesaje.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje.Primite[0].Text, "Mesajul a fost transmis si este deja disponibil la primarie.\r\n"
+    ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje_.Primite[0].Text, "Mesajul a fost transmis si este deja disponibil la primarie.\r\n"
                                       "Va rugam verificati telefonic receptia datelor!");
 
     ASSERT_EQ(NumarMesaje(Inregistrari()), 1);
@@ -142,15 +142,15 @@ TEST_F(Transmisii, CentreGetsTheSavedStatementWithTheLastEdit) {
     EXPECT_EQ(Atasate[0].toObject()["nume"].toString(), "situatii.kpv106.z");
     const QByteArray Z = QByteArray::fromBase64(Atasate[0].toObject()["date"].toString().toLatin1());
     EXPECT_EQ(Z.left(2), QByteArray::fromHex("78DA"));
-    const QByteArray Salvat = Citeste(Dosar.filePath("situatii.kpv106"));
+    const QByteArray Salvat = Citeste(Dosar_.filePath("situatii.kpv106"));
     EXPECT_EQ(Dezarhiveaza(Z), Salvat);
     TBancaDeDate Primita;
     Primita.IncarcaDinFisier(Cale("situatii.kpv106"));
     ASSERT_EQ(Primita.Unitati().Count(), 1);
     EXPECT_EQ(Primita.Unitati().Unitate(0).Director, "Ion Popescu");
     EXPECT_FALSE(BancaDeDate().Modificat());
-    EXPECT_FALSE(QDir(Dosar.filePath("1zi")).isEmpty()) << "backups made before the send";
-    EXPECT_FALSE(QFileInfo::exists(Dosar.filePath("situatii.kpv106.z")));
+    EXPECT_FALSE(QDir(Dosar_.filePath("1zi")).isEmpty()) << "backups made before the send";
+    EXPECT_FALSE(QFileInfo::exists(Dosar_.filePath("situatii.kpv106.z")));
 }
 
 TEST_F(Transmisii, FailedSendIsShownAndTheDialogStaysOpen) {
@@ -167,10 +167,10 @@ TEST_F(Transmisii, FailedSendIsShownAndTheDialogStaysOpen) {
     });
     Ruleaza("Fisier/Transmite baza de date prin eMail");
     EXPECT_TRUE(Deschis);
-    ASSERT_EQ(Mesaje.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje.Primite[0].Fel, kpv::TMessageKind::Error);
-    EXPECT_EQ(Mesaje.Primite[0].Text.find(Parola), std::string::npos);
-    EXPECT_FALSE(Mesaje.AIntrebat("Mesajul a fost transmis"));
+    ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje_.Primite[0].Fel, kpv::TMessageKind::Error);
+    EXPECT_EQ(Mesaje_.Primite[0].Text.find(Parola), std::string::npos);
+    EXPECT_FALSE(Mesaje_.AIntrebat("Mesajul a fost transmis"));
     // Backups and the save happened before the send failed.
     EXPECT_FALSE(BancaDeDate().Modificat());
 }
@@ -184,8 +184,8 @@ TEST_F(Transmisii, StatementNeverSavedIsNotSent) {
         D.RzBitBtn2()->click();
     });
     Ruleaza("Fisier/Transmite baza de date prin eMail");
-    ASSERT_EQ(Mesaje.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje.Primite[0].Text, "Va rugam salvati fisierul inainte de a transmite mesajul!");
+    ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje_.Primite[0].Text, "Va rugam salvati fisierul inainte de a transmite mesajul!");
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("10minute"))) << "no backup folder beside the program";
     EXPECT_FALSE(Jurnal(Inregistrari()).contains("CONECTARE"));
 }
@@ -203,11 +203,11 @@ TEST_F(Transmisii, NoToTheCorrelationQuestionSendsNothing) {
         Aparut = true;
         D.reject();
     });
-    Mesaje.Raspunsuri = {kpv::ResultNo};
+    Mesaje_.Raspunsuri = {kpv::ResultNo};
     Ruleaza("Fisier/Transmite baza de date prin eMail");
-    ASSERT_EQ(Mesaje.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje.Primite[0].Text.rfind("Exista erori la corelatii!", 0), 0u);
-    EXPECT_EQ(Mesaje.Primite[0].Butoane, unsigned(kpv::ButtonYes | kpv::ButtonNo));
+    ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje_.Primite[0].Text.rfind("Exista erori la corelatii!", 0), 0u);
+    EXPECT_EQ(Mesaje_.Primite[0].Butoane, unsigned(kpv::ButtonYes | kpv::ButtonNo));
     EXPECT_FALSE(Aparut);
     EXPECT_EQ(NumarMesaje(Inregistrari()), 0);
     EXPECT_FALSE(Jurnal(Inregistrari()).contains("CONECTARE"));
@@ -231,7 +231,7 @@ TEST_F(Transmisii, MessageToTheMakerWithTheStatement) {
     });
     Ruleaza("Ajutor/Transmite un mesaj catre Brevok SOFT");
     ASSERT_EQ(NumarMesaje(Inregistrari()), 1);
-    EXPECT_TRUE(Mesaje.AIntrebat("Mesajul a fost transmis cu succes si cel mai probabil va fi receptionat"));
+    EXPECT_TRUE(Mesaje_.AIntrebat("Mesajul a fost transmis cu succes si cel mai probabil va fi receptionat"));
     const QJsonObject R = Mesaj(Inregistrari(), 1);
     EXPECT_EQ(R["catre"].toArray(), QJsonArray{"suport@brevok.test"});
     const QJsonObject A = R["antete"].toObject();
@@ -245,7 +245,7 @@ TEST_F(Transmisii, MessageToTheMakerWithTheStatement) {
     const QJsonArray Atasate = R["atasamente"].toArray();
     ASSERT_EQ(Atasate.size(), 1);
     EXPECT_EQ(Dezarhiveaza(QByteArray::fromBase64(Atasate[0].toObject()["date"].toString().toLatin1())),
-              Citeste(Dosar.filePath("situatii.kpv106")));
+              Citeste(Dosar_.filePath("situatii.kpv106")));
     EXPECT_FALSE(BancaDeDate().Modificat()) << "saved before it was attached";
 }
 
@@ -253,11 +253,11 @@ TEST_F(Transmisii, MessageWithoutFileNameOrWithoutTheStatement) {
     Porneste();
     AdaugaUnitate("Nesalvata");
     PornesteSmtp();
-    TTransmiteMesajVOK D(Mesaje, Fereastra.get());
+    TTransmiteMesajVOK D(Mesaje_, Fereastra_.get());
     D.RzEdit1()->setText("  Intrebare ");
     D.RzBitBtn1Click();
-    ASSERT_EQ(Mesaje.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje.Primite[0].Text, "Va rugam salvati fisierul inainte de a transmite mesajul!");
+    ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje_.Primite[0].Text, "Va rugam salvati fisierul inainte de a transmite mesajul!");
     EXPECT_EQ(NumarMesaje(Inregistrari()), 0);
     EXPECT_EQ(D.result(), 0);
 
@@ -278,93 +278,93 @@ class Versiune : public Transmisii {
 protected:
     void SetUp() override {
         Transmisii::SetUp();
-        QDir().mkpath(Dosar.filePath("www"));
-        Instalator.resize(3 * 1024 * 1024 + 17);
+        QDir().mkpath(Dosar_.filePath("www"));
+        Instalator_.resize(3 * 1024 * 1024 + 17);
         QRandomGenerator Generator(2006);
-        for (char& C : Instalator)
+        for (char& C : Instalator_)
             C = char(Generator.bounded(256));
-        Scrie(Dosar.filePath("www/setup.exe"), Instalator);
-        Cheie = FaCheieEd25519(Dosar.path(), "producator");
-        Scrie(Dosar.filePath("www/setup.exe.sig"), Semneaza(Dosar.filePath("producator.pem"), Dosar.filePath("www/setup.exe")));
-        ASSERT_EQ(PornesteHttp(Http, Dosar.filePath("www")), "");
-        Baza = "http://127.0.0.1:" + std::to_string(Http.Port()) + "/";
-        QSettings().setValue("update/baseUrl", QString::fromStdString(Baza));
-        kpv::TVerificaVersiune::Lansator() = [this](const QUrl& Adresa) { Lansate.push_back(Adresa); };
+        Scrie(Dosar_.filePath("www/setup.exe"), Instalator_);
+        Cheie_ = FaCheieEd25519(Dosar_.path(), "producator");
+        Scrie(Dosar_.filePath("www/setup.exe.sig"), Semneaza(Dosar_.filePath("producator.pem"), Dosar_.filePath("www/setup.exe")));
+        ASSERT_EQ(PornesteHttp(Http_, Dosar_.filePath("www")), "");
+        Baza_ = "http://127.0.0.1:" + std::to_string(Http_.Port()) + "/";
+        QSettings().setValue("update/baseUrl", QString::fromStdString(Baza_));
+        kpv::TVerificaVersiune::Lansator() = [this](const QUrl& Adresa) { Lansate_.push_back(Adresa); };
     }
-    void FisierVersiune(const QByteArray& Text) { Scrie(Dosar.filePath("www/versiune_kpv_2006_1.txt"), Text); }
+    void FisierVersiune(const QByteArray& Text) { Scrie(Dosar_.filePath("www/versiune_kpv_2006_1.txt"), Text); }
     static QByteArray MaiNoua() {
         kpv::TVersionParts P{};
         kpv::ParseVersion(kpv::GetProgramVersion(), P);
         return QByteArray::number(P[0]) + "." + QByteArray::number(P[1] + 1) + ".0.0";
     }
     std::string Amprenta() const {
-        return QCryptographicHash::hash(Instalator, QCryptographicHash::Sha256).toHex().toStdString();
+        return QCryptographicHash::hash(Instalator_, QCryptographicHash::Sha256).toHex().toStdString();
     }
     // A verifiable newer version on the server and a main window with unsaved changes.
     void FereastraModificataSiVersiuneNoua() {
-        FisierVersiune(MaiNoua() + "\n" + QByteArray::number(Instalator.size()) + "\n");
+        FisierVersiune(MaiNoua() + "\n" + QByteArray::number(Instalator_.size()) + "\n");
         QSettings().setValue("update/sha256", QString::fromStdString(Amprenta()));
         Porneste();
-        Fereastra->show();
+        Fereastra_->show();
         AdaugaUnitate("Modificata");
         BancaDeDate().SetModificat(true);
     }
     std::string CaleInstalator() const { return TVerificaVersiune::DosarInstalator() + "/Setup.exe"; }
     QString Stare(TVerificaVersiune& D) const { return D.Label2()->text(); }
 
-    QByteArray Instalator;
-    std::string Cheie;
-    std::string Baza;
-    TServer Http;
-    std::vector<QUrl> Lansate;
+    QByteArray Instalator_;
+    std::string Cheie_;
+    std::string Baza_;
+    TServer Http_;
+    std::vector<QUrl> Lansate_;
 };
 
 TEST_F(Versiune, SameOrOlderVersionIsUpToDate) {
     for (const QByteArray& Text : {QByteArray::fromStdString(kpv::GetProgramVersion()) + "\r\n3145745\r\n",
                                    QByteArray(" 0.9.9.9 \n100\n")}) {
         FisierVersiune(Text);
-        Mesaje.Primite.clear();
-        TVerificaVersiune D(Baza, Mesaje);
+        Mesaje_.Primite.clear();
+        TVerificaVersiune D(Baza_, Mesaje_);
         D.Timer1Timer();
         EXPECT_EQ(D.result(), kpv::ResultOk) << Text.toStdString();
-        ASSERT_EQ(Mesaje.Primite.size(), 1u);
-        EXPECT_EQ(Mesaje.Primite[0].Text, "Aveti cea mai recenta versiune a programului pentru darea de seama. Nu "
+        ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+        EXPECT_EQ(Mesaje_.Primite[0].Text, "Aveti cea mai recenta versiune a programului pentru darea de seama. Nu "
                                           "este necesara o actualizare!");
-        EXPECT_TRUE(Lansate.empty());
+        EXPECT_TRUE(Lansate_.empty());
         EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(CaleInstalator())));
     }
 }
 
 TEST_F(Versiune, NewerVersionWithAGoodSignatureStartsThePrivateCopy) {
-    FisierVersiune(MaiNoua() + "\r\n" + QByteArray::number(Instalator.size()) + "\r\nignorat\r\n");
-    QSettings().setValue("update/publicKey", QString::fromStdString(Cheie));
-    TVerificaVersiune D(Baza, Mesaje);
-    EXPECT_TRUE(D.RzURLLabel1()->text().contains(QString::fromStdString(Baza + "setup.exe")));
+    FisierVersiune(MaiNoua() + "\r\n" + QByteArray::number(Instalator_.size()) + "\r\nignorat\r\n");
+    QSettings().setValue("update/publicKey", QString::fromStdString(Cheie_));
+    TVerificaVersiune D(Baza_, Mesaje_);
+    EXPECT_TRUE(D.RzURLLabel1()->text().contains(QString::fromStdString(Baza_ + "setup.exe")));
     D.show();
     D.Timer1()->stop();
     kpv::TVerificaVersiune::Lansator() = [&](const QUrl& Adresa) {
-        Lansate.push_back(Adresa);
+        Lansate_.push_back(Adresa);
         Poza(D, "verifica_versiunea_descarcat");
     };
     D.Timer1Timer();
-    EXPECT_TRUE(Mesaje.Primite.empty()) << Mesaje.Primite[0].Text;
+    EXPECT_TRUE(Mesaje_.Primite.empty()) << Mesaje_.Primite[0].Text;
     EXPECT_EQ(D.result(), kpv::ResultAbort);
-    ASSERT_EQ(Lansate.size(), 1u);
-    EXPECT_EQ(Lansate[0].toLocalFile().toStdString(), CaleInstalator());
-    EXPECT_EQ(Citeste(QString::fromStdString(CaleInstalator())), Instalator);
+    ASSERT_EQ(Lansate_.size(), 1u);
+    EXPECT_EQ(Lansate_[0].toLocalFile().toStdString(), CaleInstalator());
+    EXPECT_EQ(Citeste(QString::fromStdString(CaleInstalator())), Instalator_);
     struct stat St {};
     ASSERT_EQ(::lstat(TVerificaVersiune::DosarInstalator().c_str(), &St), 0);
     EXPECT_EQ(St.st_mode & 0777, 0700u);
     EXPECT_TRUE(Stare(D).startsWith("[ Actualizez programul de la versiunea " +
                                     QString::fromStdString(kpv::GetProgramVersion()) + " la versiunea " + MaiNoua()));
-    EXPECT_TRUE(Stare(D).contains(QStringLiteral(": Am copiat %1 kb din total= %1 kb").arg(Instalator.size() / 1024)));
-    EXPECT_EQ(D.ProgressBar1()->maximum(), Instalator.size() / 10000);
-    EXPECT_EQ(D.ProgressBar1()->value(), Instalator.size() / 10000);
+    EXPECT_TRUE(Stare(D).contains(QStringLiteral(": Am copiat %1 kb din total= %1 kb").arg(Instalator_.size() / 1024)));
+    EXPECT_EQ(D.ProgressBar1()->maximum(), Instalator_.size() / 10000);
+    EXPECT_EQ(D.ProgressBar1()->value(), Instalator_.size() / 10000);
 }
 
 TEST_F(Versiune, AnInstallerThatDoesNotVerifyIsNeitherKeptNorStarted) {
-    const std::string AltaCheie = FaCheieEd25519(Dosar.path(), "altcineva");
-    QByteArray Schimbat = Instalator;
+    const std::string AltaCheie = FaCheieEd25519(Dosar_.path(), "altcineva");
+    QByteArray Schimbat = Instalator_;
     Schimbat[123456] = char(Schimbat[123456] ^ 0x40);
     struct Caz {
         const char* Nume;
@@ -374,38 +374,38 @@ TEST_F(Versiune, AnInstallerThatDoesNotVerifyIsNeitherKeptNorStarted) {
         std::string Amprenta;
         const char* Motiv;
     } Cazuri[] = {
-        {"changed byte", Schimbat, true, Cheie, "", "lipseste ori nu corespunde"},
-        {"no signature file", Instalator, false, Cheie, "", "lipseste ori nu corespunde"},
-        {"wrong key", Instalator, true, AltaCheie, "", "lipseste ori nu corespunde"},
+        {"changed byte", Schimbat, true, Cheie_, "", "lipseste ori nu corespunde"},
+        {"no signature file", Instalator_, false, Cheie_, "", "lipseste ori nu corespunde"},
+        {"wrong key", Instalator_, true, AltaCheie, "", "lipseste ori nu corespunde"},
         {"pinned digest of another file", Schimbat, false, "", Amprenta(), "lipseste ori nu corespunde"},
-        {"nothing configured", Instalator, true, "", "", "nu este configurata nici cheia publica"},
+        {"nothing configured", Instalator_, true, "", "", "nu este configurata nici cheia publica"},
     };
-    const QByteArray Semnatura = Citeste(Dosar.filePath("www/setup.exe.sig"));
-    FisierVersiune(MaiNoua() + "\n" + QByteArray::number(Instalator.size()) + "\n");
+    const QByteArray Semnatura = Citeste(Dosar_.filePath("www/setup.exe.sig"));
+    FisierVersiune(MaiNoua() + "\n" + QByteArray::number(Instalator_.size()) + "\n");
     for (const Caz& C : Cazuri) {
-        Scrie(Dosar.filePath("www/setup.exe"), C.Servit);
-        QFile::remove(Dosar.filePath("www/setup.exe.sig"));
+        Scrie(Dosar_.filePath("www/setup.exe"), C.Servit);
+        QFile::remove(Dosar_.filePath("www/setup.exe.sig"));
         if (C.CuSemnatura)
-            Scrie(Dosar.filePath("www/setup.exe.sig"), Semnatura);
+            Scrie(Dosar_.filePath("www/setup.exe.sig"), Semnatura);
         QSettings().setValue("update/publicKey", QString::fromStdString(C.Cheie));
         QSettings().setValue("update/sha256", QString::fromStdString(C.Amprenta));
         // An installer of an earlier check is not left behind either.
         kpv::MakePrivateFolder(TVerificaVersiune::DosarInstalator());
         Scrie(QString::fromStdString(CaleInstalator()), "vechi");
 
-        TVerificaVersiune D(Baza, Mesaje);
+        TVerificaVersiune D(Baza_, Mesaje_);
         D.show();
         D.Timer1()->stop();
         D.Timer1Timer();
-        EXPECT_TRUE(Lansate.empty()) << C.Nume;
+        EXPECT_TRUE(Lansate_.empty()) << C.Nume;
         EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(CaleInstalator()))) << C.Nume;
         EXPECT_EQ(D.result(), 0) << C.Nume;
         EXPECT_TRUE(D.isVisible()) << C.Nume;
         EXPECT_FALSE(D.Ocupat());
         EXPECT_TRUE(Stare(D).startsWith("[ Programul de instalare descarcat nu a putut fi verificat")) << C.Nume;
         EXPECT_TRUE(Stare(D).contains(C.Motiv)) << C.Nume << ": " << Stare(D).toStdString();
-        EXPECT_TRUE(D.RzURLLabel1()->text().contains(QString::fromStdString(Baza + "setup.exe")));
-        EXPECT_TRUE(Mesaje.Primite.empty()) << C.Nume;
+        EXPECT_TRUE(D.RzURLLabel1()->text().contains(QString::fromStdString(Baza_ + "setup.exe")));
+        EXPECT_TRUE(Mesaje_.Primite.empty()) << C.Nume;
         if (std::string(C.Nume) == "nothing configured")
             Poza(D, "verifica_versiunea_neverificat");
         D.RzBitBtn1()->click();
@@ -423,55 +423,55 @@ TEST_F(Versiune, ALinkPlantedAtThePrivateFolderLeavesItsTargetAlone) {
     ASSERT_EQ(::symlink(QFile::encodeName(Tinta).constData(),
                         QFile::encodeName(QString::fromStdString(TVerificaVersiune::DosarInstalator())).constData()),
               0);
-    FisierVersiune(MaiNoua() + "\n" + QByteArray::number(Instalator.size()) + "\n");
+    FisierVersiune(MaiNoua() + "\n" + QByteArray::number(Instalator_.size()) + "\n");
     for (const bool Verificabil : {true, false}) {
         QSettings().setValue("update/sha256", QString::fromStdString(Verificabil ? Amprenta() : std::string(64, '0')));
-        Mesaje.Primite.clear();
-        TVerificaVersiune D(Baza, Mesaje);
+        Mesaje_.Primite.clear();
+        TVerificaVersiune D(Baza_, Mesaje_);
         D.Timer1Timer();
         EXPECT_EQ(Citeste(Tinta + "/Setup.exe"), "al altcuiva") << Verificabil;
         EXPECT_EQ(QDir(Tinta).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
                   QStringList{"Setup.exe"});
-        EXPECT_TRUE(Lansate.empty());
+        EXPECT_TRUE(Lansate_.empty());
         EXPECT_EQ(D.result(), 0);
         if (Verificabil) {
-            ASSERT_EQ(Mesaje.Primite.size(), 1u);
-            EXPECT_NE(Mesaje.Primite[0].Text.find("nu este un dosar privat"), std::string::npos)
-                << Mesaje.Primite[0].Text;
+            ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+            EXPECT_NE(Mesaje_.Primite[0].Text.find("nu este un dosar privat"), std::string::npos)
+                << Mesaje_.Primite[0].Text;
         } else {
-            EXPECT_TRUE(Mesaje.Primite.empty());
+            EXPECT_TRUE(Mesaje_.Primite.empty());
         }
     }
     EXPECT_TRUE(QFileInfo(QString::fromStdString(TVerificaVersiune::DosarInstalator())).isSymLink());
 }
 
 TEST_F(Versiune, PinnedDigestAloneIsEnough) {
-    FisierVersiune(MaiNoua() + "\n" + QByteArray::number(Instalator.size()) + "\n");
+    FisierVersiune(MaiNoua() + "\n" + QByteArray::number(Instalator_.size()) + "\n");
     QSettings().setValue("update/sha256", QString::fromStdString(Amprenta()));
-    QFile::remove(Dosar.filePath("www/setup.exe.sig"));
-    TVerificaVersiune D(Baza, Mesaje);
+    QFile::remove(Dosar_.filePath("www/setup.exe.sig"));
+    TVerificaVersiune D(Baza_, Mesaje_);
     D.Timer1Timer();
     EXPECT_EQ(D.result(), kpv::ResultAbort);
-    ASSERT_EQ(Lansate.size(), 1u);
-    EXPECT_EQ(Citeste(Lansate[0].toLocalFile()), Instalator);
+    ASSERT_EQ(Lansate_.size(), 1u);
+    EXPECT_EQ(Citeste(Lansate_[0].toLocalFile()), Instalator_);
 }
 
 TEST_F(Versiune, SizeLineThatIsNoNumberCountsAs1024Bytes) {
     FisierVersiune(MaiNoua() + "\nnu stiu\n");
     QSettings().setValue("update/sha256", QString::fromStdString(Amprenta()));
-    TVerificaVersiune D(Baza, Mesaje);
+    TVerificaVersiune D(Baza_, Mesaje_);
     D.Timer1Timer();
     EXPECT_EQ(D.result(), kpv::ResultAbort);
     EXPECT_EQ(D.ProgressBar1()->maximum(), 0);
     EXPECT_TRUE(Stare(D).contains("din total= 1 kb")) << Stare(D).toStdString();
     // The cap of the settings still holds.
     QSettings().setValue("update/maxBytes", 1024 * 1024);
-    Lansate.clear();
-    TVerificaVersiune Mic(Baza, Mesaje);
+    Lansate_.clear();
+    TVerificaVersiune Mic(Baza_, Mesaje_);
     Mic.Timer1Timer();
-    EXPECT_TRUE(Lansate.empty());
-    ASSERT_EQ(Mesaje.Primite.size(), 1u);
-    EXPECT_NE(Mesaje.Primite[0].Text.find("depaseste 1048576 octeti"), std::string::npos) << Mesaje.Primite[0].Text;
+    EXPECT_TRUE(Lansate_.empty());
+    ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+    EXPECT_NE(Mesaje_.Primite[0].Text.find("depaseste 1048576 octeti"), std::string::npos) << Mesaje_.Primite[0].Text;
 }
 
 TEST_F(Versiune, FailuresAreShownAndTheDialogStaysOpen) {
@@ -488,26 +488,26 @@ TEST_F(Versiune, FailuresAreShownAndTheDialogStaysOpen) {
     };
     QSettings().setValue("update/sha256", QString::fromStdString(Amprenta()));
     for (const Caz& C : Cazuri) {
-        QFile::remove(Dosar.filePath("www/versiune_kpv_2006_1.txt"));
+        QFile::remove(Dosar_.filePath("www/versiune_kpv_2006_1.txt"));
         if (!C.Versiune.isEmpty())
             FisierVersiune(C.Versiune);
-        Mesaje.Primite.clear();
-        TVerificaVersiune D(Baza, Mesaje);
+        Mesaje_.Primite.clear();
+        TVerificaVersiune D(Baza_, Mesaje_);
         D.Timer1Timer();
         EXPECT_EQ(D.result(), 0) << C.Nume;
         EXPECT_FALSE(D.Ocupat());
-        ASSERT_EQ(Mesaje.Primite.size(), 1u) << C.Nume;
-        EXPECT_EQ(Mesaje.Primite[0].Fel, kpv::TMessageKind::Error);
-        EXPECT_NE(Mesaje.Primite[0].Text.find(C.Asteptat), std::string::npos) << C.Nume << ": " << Mesaje.Primite[0].Text;
-        EXPECT_TRUE(Lansate.empty());
+        ASSERT_EQ(Mesaje_.Primite.size(), 1u) << C.Nume;
+        EXPECT_EQ(Mesaje_.Primite[0].Fel, kpv::TMessageKind::Error);
+        EXPECT_NE(Mesaje_.Primite[0].Text.find(C.Asteptat), std::string::npos) << C.Nume << ": " << Mesaje_.Primite[0].Text;
+        EXPECT_TRUE(Lansate_.empty());
     }
 }
 
 TEST_F(Versiune, StalledPeerWhileRenuntAndEscapeAreIgnored) {
     TServer Tacut;
-    ASSERT_EQ(PornesteTacut(Tacut, Dosar.filePath("tacut"), "HTTP/1.0 200 OK\\r\\nContent-Length: 5000\\r\\n\\r\\n"), "");
+    ASSERT_EQ(PornesteTacut(Tacut, Dosar_.filePath("tacut"), "HTTP/1.0 200 OK\\r\\nContent-Length: 5000\\r\\n\\r\\n"), "");
     QSettings().setValue("update/lowSpeedSeconds", 2);
-    TVerificaVersiune D("http://127.0.0.1:" + std::to_string(Tacut.Port()), Mesaje);
+    TVerificaVersiune D("http://127.0.0.1:" + std::to_string(Tacut.Port()), Mesaje_);
     D.show();
     D.Timer1()->stop();
     bool Incercat = false;
@@ -524,8 +524,8 @@ TEST_F(Versiune, StalledPeerWhileRenuntAndEscapeAreIgnored) {
     EXPECT_TRUE(Incercat) << "events were processed while the peer was silent";
     EXPECT_TRUE(D.isVisible());
     EXPECT_EQ(D.result(), 0);
-    ASSERT_EQ(Mesaje.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje.Primite[0].Text.rfind("Nu am putut descarca http://127.0.0.1:", 0), 0u) << Mesaje.Primite[0].Text;
+    ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje_.Primite[0].Text.rfind("Nu am putut descarca http://127.0.0.1:", 0), 0u) << Mesaje_.Primite[0].Text;
     EXPECT_TRUE(Stare(D).startsWith("[ Compar versiunea curenta a programului (" +
                                     QString::fromStdString(kpv::GetProgramVersion()) + ")"));
 }
@@ -533,21 +533,21 @@ TEST_F(Versiune, StalledPeerWhileRenuntAndEscapeAreIgnored) {
 TEST_F(Versiune, AbortClosesTheMainWindowAfterItsCloseQuery) {
     FereastraModificataSiVersiuneNoua();
     // No to saving before the check, No again at the close that follows the abort.
-    Mesaje.Raspunsuri = {kpv::ResultNo, kpv::ResultNo};
+    Mesaje_.Raspunsuri = {kpv::ResultNo, kpv::ResultNo};
     Ruleaza("Ajutor/Exista o versiune mai noua a programului?");
-    ASSERT_EQ(Lansate.size(), 1u);
-    ASSERT_EQ(Mesaje.Primite.size(), 2u);
-    for (const TMesajPrimit& M : Mesaje.Primite)
+    ASSERT_EQ(Lansate_.size(), 1u);
+    ASSERT_EQ(Mesaje_.Primite.size(), 2u);
+    for (const TMesajPrimit& M : Mesaje_.Primite)
         EXPECT_EQ(M.Text.rfind("Documentul a fost modificat.", 0), 0u) << M.Text;
-    EXPECT_FALSE(Fereastra->isVisible());
+    EXPECT_FALSE(Fereastra_->isVisible());
 }
 
 TEST_F(Versiune, CancelAtTheFirstCloseQueryRunsNoCheck) {
     FereastraModificataSiVersiuneNoua();
-    Mesaje.Raspunsuri = {kpv::ResultCancel};
+    Mesaje_.Raspunsuri = {kpv::ResultCancel};
     Ruleaza("Ajutor/Exista o versiune mai noua a programului?");
-    EXPECT_TRUE(Lansate.empty());
-    EXPECT_TRUE(Fereastra->isVisible());
+    EXPECT_TRUE(Lansate_.empty());
+    EXPECT_TRUE(Fereastra_->isVisible());
 }
 
 } // namespace

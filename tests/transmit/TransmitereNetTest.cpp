@@ -62,11 +62,11 @@ mode_t Drepturi(const QString& Cale) {
 class CuSetari : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(Dosar.isValid());
-        SetariTemporare(Dosar);
+        ASSERT_TRUE(Dosar_.isValid());
+        SetariTemporare(Dosar_);
     }
-    QString Cale(const QString& Nume) const { return Dosar.filePath(Nume); }
-    QTemporaryDir Dosar;
+    QString Cale(const QString& Nume) const { return Dosar_.filePath(Nume); }
+    QTemporaryDir Dosar_;
 };
 
 // ---- Password file
@@ -161,9 +161,9 @@ protected:
     }
     void PornesteSiConfigureaza(const QString& Certificate = {}, const QString& Refuza = {}, bool Implicit = false) {
         const std::string Eroare =
-            PornesteSmtp(Server, Inregistrari(), Utilizator, Parola, Certificate, Refuza, Implicit);
+            PornesteSmtp(Server_, Inregistrari(), Utilizator, Parola, Certificate, Refuza, Implicit);
         ASSERT_EQ(Eroare, "");
-        Configureaza(Server.Port());
+        Configureaza(Server_.Port());
     }
     // A peer without STARTTLS, and the setting that lets the password go to it in clear.
     void PornesteInClar(const QString& Refuza = {}) {
@@ -183,7 +183,7 @@ protected:
         ADD_FAILURE() << "the send succeeded";
         return {};
     }
-    TServer Server;
+    TServer Server_;
 };
 
 TEST_F(MailMessage, AuthLoginEnvelopeHeadersAndTheZAttachment) {
@@ -259,8 +259,8 @@ TEST_F(MailMessage, WrongPasswordAndRefusedRecipientAreErrorsWithoutThePassword)
 }
 
 TEST_F(MailMessage, SilentPeerTimesOut) {
-    ASSERT_EQ(PornesteTacut(Server, Inregistrari()), "");
-    Configureaza(Server.Port());
+    ASSERT_EQ(PornesteTacut(Server_, Inregistrari()), "");
+    Configureaza(Server_.Port());
     QSettings().setValue("mail/timeoutSeconds", 2);
     TVokMailMessage M;
     EXPECT_EQ(M.TimpLimitaSecunde, 2);
@@ -281,13 +281,13 @@ TEST_F(MailMessage, NothingIsSentWithoutFileHostUserOrPassword) {
         EXPECT_NE(Esec(M).find("mail/host"), std::string::npos);
     }
     {
-        Configureaza(Server.Port());
+        Configureaza(Server_.Port());
         QSettings().remove("mail/user");
         TVokMailMessage M;
         EXPECT_NE(Esec(M).find("mail/user"), std::string::npos);
     }
     {
-        Configureaza(Server.Port());
+        Configureaza(Server_.Port());
         QFile::remove(QString::fromStdString(FisierParolaMail().Cale()));
         TVokMailMessage M;
         EXPECT_NE(Esec(M).find("Parola contului de eMail nu este configurata"), std::string::npos);
@@ -321,8 +321,8 @@ TEST_F(MailMessage, NoStartTlsNoLoginUnlessTheSettingAllowsIt) {
 }
 
 TEST_F(MailMessage, StartTlsWhenOfferedAndAnUnverifiedCertificateIsAnError) {
-    FaCertificat(Dosar.path());
-    PornesteSiConfigureaza(Dosar.path());
+    FaCertificat(Dosar_.path());
+    PornesteSiConfigureaza(Dosar_.path());
     for (const bool InClar : {false, true}) {
         // The system's certificates do not know the test's: no fall-back to plain text,
         // even where a server without STARTTLS would get the password in clear.
@@ -335,7 +335,7 @@ TEST_F(MailMessage, StartTlsWhenOfferedAndAnUnverifiedCertificateIsAnError) {
         EXPECT_FALSE(Jurnal(Inregistrari()).contains("AUTH")) << InClar;
     }
     QSettings().remove("mail/allowPlainLogin");
-    QSettings().setValue("mail/caFile", Dosar.filePath("certificat.pem"));
+    QSettings().setValue("mail/caFile", Dosar_.filePath("certificat.pem"));
     TVokMailMessage M;
     M.Subiect = "prin tls";
     M.Atasamente = {Cale("situatii.kpv106").toStdString()};
@@ -354,15 +354,15 @@ TEST_F(MailMessage, SmtpsFromTheFirstByteOnItsPort) {
     QSettings().setValue("mail/port", 587);
     EXPECT_FALSE(TVokMailMessage().TlsImplicit);
 
-    FaCertificat(Dosar.path());
-    PornesteSiConfigureaza(Dosar.path(), {}, true);
+    FaCertificat(Dosar_.path());
+    PornesteSiConfigureaza(Dosar_.path(), {}, true);
     {
         TVokMailMessage M;
         M.TlsImplicit = true; // the test's peer listens on a free port, not on 465
         Esec(M);
         EXPECT_FALSE(Jurnal(Inregistrari()).contains("AUTH"));
     }
-    QSettings().setValue("mail/caFile", Dosar.filePath("certificat.pem"));
+    QSettings().setValue("mail/caFile", Dosar_.filePath("certificat.pem"));
     TVokMailMessage M;
     M.TlsImplicit = true;
     M.Transmite();
@@ -378,12 +378,12 @@ protected:
     void SetUp() override {
         CuSetari::SetUp();
         QDir().mkpath(Cale("www"));
-        ASSERT_EQ(PornesteHttp(Server, Cale("www")), "");
+        ASSERT_EQ(PornesteHttp(Server_, Cale("www")), "");
     }
     std::string Url(const char* Nume) const {
-        return "http://127.0.0.1:" + std::to_string(Server.Port()) + "/" + Nume;
+        return "http://127.0.0.1:" + std::to_string(Server_.Port()) + "/" + Nume;
     }
-    TServer Server;
+    TServer Server_;
 };
 
 TEST_F(DescarcareHttp, BodyIntoMemoryWithProgressAndErrors) {
@@ -453,21 +453,21 @@ class Instalator : public CuSetari {
 protected:
     void SetUp() override {
         CuSetari::SetUp();
-        Date = QByteArray("MZ installer ").repeated(1000);
-        Scrie(Cale("setup.exe"), Date);
-        Cheie = FaCheieEd25519(Dosar.path(), "producator");
-        AltaCheie = FaCheieEd25519(Dosar.path(), "altcineva");
-        Semnatura = Semneaza(Cale("producator.pem"), Cale("setup.exe"));
-        ASSERT_EQ(Semnatura.size(), 64);
+        Date_ = QByteArray("MZ installer ").repeated(1000);
+        Scrie(Cale("setup.exe"), Date_);
+        Cheie_ = FaCheieEd25519(Dosar_.path(), "producator");
+        AltaCheie_ = FaCheieEd25519(Dosar_.path(), "altcineva");
+        Semnatura_ = Semneaza(Cale("producator.pem"), Cale("setup.exe"));
+        ASSERT_EQ(Semnatura_.size(), 64);
     }
-    QByteArray Date, Semnatura;
-    std::string Cheie, AltaCheie;
+    QByteArray Date_, Semnatura_;
+    std::string Cheie_, AltaCheie_;
 };
 
 TEST_F(Instalator, TrustedOnlyWhenEveryConfiguredCheckPasses) {
-    QByteArray Schimbat = Date;
+    QByteArray Schimbat = Date_;
     Schimbat[100] = char(Schimbat[100] ^ 1);
-    const std::string Amprenta = QCryptographicHash::hash(Date, QCryptographicHash::Sha256).toHex().toUpper().toStdString();
+    const std::string Amprenta = QCryptographicHash::hash(Date_, QCryptographicHash::Sha256).toHex().toUpper().toStdString();
     const std::string Pem = Ruleaza("openssl", {"pkey", "-in", Cale("producator.pem"), "-pubout"}).toStdString();
     struct Caz {
         const char* Nume;
@@ -476,18 +476,18 @@ TEST_F(Instalator, TrustedOnlyWhenEveryConfiguredCheckPasses) {
         TIncredereInstalator Incredere;
         bool Asteptat;
     } Cazuri[] = {
-        {"good signature", Date, Semnatura, {Cheie, ""}, true},
-        {"good signature in base64", Date, Semnatura.toBase64(), {Cheie, ""}, true},
-        {"key as PEM", Date, Semnatura, {Pem, ""}, true},
-        {"changed byte", Schimbat, Semnatura, {Cheie, ""}, false},
-        {"no signature", Date, {}, {Cheie, ""}, false},
-        {"wrong key", Date, Semnatura, {AltaCheie, ""}, false},
-        {"unreadable key", Date, Semnatura, {"nu-este-o-cheie", ""}, false},
-        {"pinned digest", Date, {}, {"", " " + Amprenta + "\n"}, true},
+        {"good signature", Date_, Semnatura_, {Cheie_, ""}, true},
+        {"good signature in base64", Date_, Semnatura_.toBase64(), {Cheie_, ""}, true},
+        {"key as PEM", Date_, Semnatura_, {Pem, ""}, true},
+        {"changed byte", Schimbat, Semnatura_, {Cheie_, ""}, false},
+        {"no signature", Date_, {}, {Cheie_, ""}, false},
+        {"wrong key", Date_, Semnatura_, {AltaCheie_, ""}, false},
+        {"unreadable key", Date_, Semnatura_, {"nu-este-o-cheie", ""}, false},
+        {"pinned digest", Date_, {}, {"", " " + Amprenta + "\n"}, true},
         {"pinned digest, changed byte", Schimbat, {}, {"", Amprenta}, false},
-        {"both, signature wrong", Date, {}, {Cheie, Amprenta}, false},
-        {"both good", Date, Semnatura, {Cheie, Amprenta}, true},
-        {"nothing configured", Date, Semnatura, {"", ""}, false},
+        {"both, signature wrong", Date_, {}, {Cheie_, Amprenta}, false},
+        {"both good", Date_, Semnatura_, {Cheie_, Amprenta}, true},
+        {"nothing configured", Date_, Semnatura_, {"", ""}, false},
     };
     for (const Caz& C : Cazuri)
         EXPECT_EQ(InstalatorDeIncredere(C.Date, C.Semnatura, C.Incredere), C.Asteptat) << C.Nume;
@@ -495,35 +495,35 @@ TEST_F(Instalator, TrustedOnlyWhenEveryConfiguredCheckPasses) {
 
 TEST_F(Instalator, WrittenIntoAPrivateFolderWithoutFollowingLinks) {
     const std::string Privat = Cale("privat").toStdString();
-    const std::string Scris = ScrieInDosarPrivat(Privat, "Setup.exe", Date);
+    const std::string Scris = ScrieInDosarPrivat(Privat, "Setup.exe", Date_);
     EXPECT_EQ(Scris, Privat + "/Setup.exe");
     EXPECT_EQ(Drepturi(QString::fromStdString(Privat)), 0700u);
     EXPECT_EQ(Drepturi(QString::fromStdString(Scris)) & 077, 0u);
-    EXPECT_TRUE(FisierPrivatNeschimbat(Scris, Date));
-    EXPECT_FALSE(FisierPrivatNeschimbat(Scris, Date + "x"));
+    EXPECT_TRUE(FisierPrivatNeschimbat(Scris, Date_));
+    EXPECT_FALSE(FisierPrivatNeschimbat(Scris, Date_ + "x"));
 
     // A link planted at the installer's name is replaced, its target left alone.
     Scrie(Cale("tinta"), "neatins");
     QFile::remove(QString::fromStdString(Scris));
     ASSERT_EQ(::symlink(Cale("tinta").toStdString().c_str(), Scris.c_str()), 0);
-    ScrieInDosarPrivat(Privat, "Setup.exe", Date);
+    ScrieInDosarPrivat(Privat, "Setup.exe", Date_);
     EXPECT_EQ(Citeste(Cale("tinta")), "neatins");
     EXPECT_FALSE(QFileInfo(QString::fromStdString(Scris)).isSymLink());
 
     // A folder that is a link, or open to others, is refused.
     QDir().mkpath(Cale("altundeva"));
     ASSERT_EQ(::symlink(Cale("altundeva").toStdString().c_str(), Cale("legatura").toStdString().c_str()), 0);
-    EXPECT_THROW(ScrieInDosarPrivat(Cale("legatura").toStdString(), "Setup.exe", Date), std::runtime_error);
+    EXPECT_THROW(ScrieInDosarPrivat(Cale("legatura").toStdString(), "Setup.exe", Date_), std::runtime_error);
     EXPECT_FALSE(QFileInfo::exists(Cale("altundeva/Setup.exe")));
     // Nor is anything deleted through it.
     Scrie(Cale("altundeva/Setup.exe"), "al altcuiva");
-    EXPECT_THROW(ScrieInDosarPrivat(Cale("legatura").toStdString(), "Setup.exe", Date), std::runtime_error);
+    EXPECT_THROW(ScrieInDosarPrivat(Cale("legatura").toStdString(), "Setup.exe", Date_), std::runtime_error);
     EXPECT_FALSE(StergeDinDosarPrivat(Cale("legatura").toStdString(), "Setup.exe"));
     EXPECT_EQ(Citeste(Cale("altundeva/Setup.exe")), "al altcuiva");
     EXPECT_FALSE(FisierPrivatNeschimbat(Cale("legatura/Setup.exe").toStdString(), "al altcuiva"));
 
     ::chmod(Privat.c_str(), 0755);
-    EXPECT_FALSE(FisierPrivatNeschimbat(Scris, Date));
+    EXPECT_FALSE(FisierPrivatNeschimbat(Scris, Date_));
     EXPECT_FALSE(StergeDinDosarPrivat(Privat, "Setup.exe"));
     ::chmod(Privat.c_str(), 0700);
     EXPECT_TRUE(StergeDinDosarPrivat(Privat, "Setup.exe"));

@@ -55,126 +55,126 @@ QTreeWidgetItem* Linie(const TAddClassFunc& Dialog, const QString& Inceput) {
 class AddClassFunc : public ::testing::Test {
 protected:
     void SetUp() override {
-        Dialog.Clasificari = &Clasificari();
-        Dialog.SetMesaje(&Mesaje);
+        Dialog_.Clasificari = &Clasificari();
+        Dialog_.SetMesaje(&Mesaje_);
     }
-    TMesajeDeTest Mesaje;
-    TAddClassFunc Dialog;
+    TMesajeDeTest Mesaje_;
+    TAddClassFunc Dialog_;
 };
 
 TEST_F(AddClassFunc, OpensWithoutASourceAndOkDoesNothing) {
-    EXPECT_EQ(Dialog.windowTitle(), "Adauga clasificatie functionala");
+    EXPECT_EQ(Dialog_.windowTitle(), "Adauga clasificatie functionala");
     bool Verificat = false;
-    const int Rezultat = Ruleaza(Dialog, [&] {
-        EXPECT_EQ(Dialog.sf_list()->count(), 8);
-        EXPECT_EQ(Dialog.sf_list()->itemText(0), "02: Bugetul local");
-        EXPECT_EQ(Dialog.sf_list()->currentIndex(), -1);
-        EXPECT_EQ(Dialog.VT()->topLevelItemCount(), 0);
-        Dialog.RzBitBtn1()->click();
-        EXPECT_TRUE(Dialog.isVisible());
-        ASSERT_EQ(Mesaje.Primite.size(), 1u);
-        EXPECT_EQ(Mesaje.Primite[0].Text, "Alegeti mai intai sursa de finantare (bugetul) din lista de sus.");
+    const int Rezultat = Ruleaza(Dialog_, [&] {
+        EXPECT_EQ(Dialog_.sf_list()->count(), 8);
+        EXPECT_EQ(Dialog_.sf_list()->itemText(0), "02: Bugetul local");
+        EXPECT_EQ(Dialog_.sf_list()->currentIndex(), -1);
+        EXPECT_EQ(Dialog_.VT()->topLevelItemCount(), 0);
+        Dialog_.RzBitBtn1()->click();
+        EXPECT_TRUE(Dialog_.isVisible());
+        ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+        EXPECT_EQ(Mesaje_.Primite[0].Text, "Alegeti mai intai sursa de finantare (bugetul) din lista de sus.");
         // A source without a line chosen.
-        Dialog.sf_list()->setCurrentIndex(IndexSursa(Dialog, "02"));
-        Dialog.RzBitBtn1()->click();
-        EXPECT_TRUE(Dialog.isVisible());
-        ASSERT_EQ(Mesaje.Primite.size(), 2u);
-        EXPECT_EQ(Mesaje.Primite[1].Text, "Alegeti din lista clasificatia functionala a activitatii.");
+        Dialog_.sf_list()->setCurrentIndex(IndexSursa(Dialog_, "02"));
+        Dialog_.RzBitBtn1()->click();
+        EXPECT_TRUE(Dialog_.isVisible());
+        ASSERT_EQ(Mesaje_.Primite.size(), 2u);
+        EXPECT_EQ(Mesaje_.Primite[1].Text, "Alegeti din lista clasificatia functionala a activitatii.");
         Verificat = true;
-        Dialog.RzBitBtn2()->click();
+        Dialog_.RzBitBtn2()->click();
     });
     EXPECT_TRUE(Verificat);
     EXPECT_EQ(Rezultat, ResultCancel);
-    EXPECT_EQ(Dialog.SursaAleasa, "");
+    EXPECT_EQ(Dialog_.SursaAleasa, "");
 }
 
 TEST_F(AddClassFunc, TheDomesticCreditSourceListsEveryLineAndMarksTheLeaves) {
-    const int Rezultat = Ruleaza(Dialog, [&] {
-        const int Index = IndexSursa(Dialog, "07");
+    const int Rezultat = Ruleaza(Dialog_, [&] {
+        const int Index = IndexSursa(Dialog_, "07");
         ASSERT_GE(Index, 0);
-        EXPECT_EQ(Dialog.sf_list()->itemText(Index), "07: Buget credite interne");
-        Dialog.sf_list()->setCurrentIndex(Index);
-        ASSERT_EQ(Dialog.VT()->topLevelItemCount(), 71);
+        EXPECT_EQ(Dialog_.sf_list()->itemText(Index), "07: Buget credite interne");
+        Dialog_.sf_list()->setCurrentIndex(Index);
+        ASSERT_EQ(Dialog_.VT()->topLevelItemCount(), 71);
         int Frunze = 0;
-        for (int I = 0; I < Dialog.VT()->topLevelItemCount(); ++I) {
-            const QTreeWidgetItem& Nod = *Dialog.VT()->topLevelItem(I);
-            const bool Frunza = Dialog.VTGetImageIndex(Nod) == 0;
+        for (int I = 0; I < Dialog_.VT()->topLevelItemCount(); ++I) {
+            const QTreeWidgetItem& Nod = *Dialog_.VT()->topLevelItem(I);
+            const bool Frunza = Dialog_.VTGetImageIndex(Nod) == 0;
             EXPECT_EQ(Frunza, !Nod.icon(0).isNull()) << Nod.text(0).toStdString();
             Frunze += Frunza;
         }
         EXPECT_EQ(Frunze, 41);
 
         // The grand total is not an activity.
-        QTreeWidgetItem* Total = Dialog.VT()->topLevelItem(0);
+        QTreeWidgetItem* Total = Dialog_.VT()->topLevelItem(0);
         EXPECT_EQ(Total->text(0), "9876107: TOTAL CHELTUIELI");
-        Dialog.VT()->setCurrentItem(Total);
-        Dialog.RzBitBtn1()->click();
-        EXPECT_TRUE(Dialog.isVisible());
-        ASSERT_EQ(Mesaje.Primite.size(), 1u);
-        EXPECT_EQ(Mesaje.Primite[0].Text, "Clasificatia 9876107 are subdiviziuni: alegeti una de ultim nivel, dintre "
+        Dialog_.VT()->setCurrentItem(Total);
+        Dialog_.RzBitBtn1()->click();
+        EXPECT_TRUE(Dialog_.isVisible());
+        ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+        EXPECT_EQ(Mesaje_.Primite[0].Text, "Clasificatia 9876107 are subdiviziuni: alegeti una de ultim nivel, dintre "
                                           "cele marcate cu semn in lista.");
-        Dialog.close();
+        Dialog_.close();
     });
     EXPECT_EQ(Rezultat, ResultCancel);
 }
 
 TEST_F(AddClassFunc, AChosenLeafClosesWithOk) {
-    const int Rezultat = Ruleaza(Dialog, [&] {
-        Dialog.sf_list()->setCurrentIndex(IndexSursa(Dialog, "02"));
-        QTreeWidgetItem* Nod = Linie(Dialog, "65.02.03.01: ");
+    const int Rezultat = Ruleaza(Dialog_, [&] {
+        Dialog_.sf_list()->setCurrentIndex(IndexSursa(Dialog_, "02"));
+        QTreeWidgetItem* Nod = Linie(Dialog_, "65.02.03.01: ");
         ASSERT_NE(Nod, nullptr);
         EXPECT_EQ(Nod->text(0), "65.02.03.01: Invatamant prescolar");
-        Dialog.VT()->setCurrentItem(Nod);
-        Dialog.RzBitBtn1()->click();
+        Dialog_.VT()->setCurrentItem(Nod);
+        Dialog_.RzBitBtn1()->click();
     });
     EXPECT_EQ(Rezultat, ResultOk);
-    EXPECT_EQ(Dialog.SursaAleasa, "02");
-    EXPECT_EQ(Dialog.CodAles, "65.02.03.01");
+    EXPECT_EQ(Dialog_.SursaAleasa, "02");
+    EXPECT_EQ(Dialog_.CodAles, "65.02.03.01");
 }
 
 TEST_F(AddClassFunc, AnotherSourceReplacesTheLines) {
-    Ruleaza(Dialog, [&] {
-        Dialog.sf_list()->setCurrentIndex(IndexSursa(Dialog, "02"));
-        const int Locale = Dialog.VT()->topLevelItemCount();
-        EXPECT_EQ(Dialog.NumarElemente(), Locale);
-        Dialog.sf_list()->setCurrentIndex(IndexSursa(Dialog, "07"));
-        EXPECT_EQ(Dialog.VT()->topLevelItemCount(), 71);
-        EXPECT_EQ(Dialog.NumarElemente(), 71);
-        EXPECT_EQ(Linie(Dialog, "65.02.03.01: "), nullptr);
+    Ruleaza(Dialog_, [&] {
+        Dialog_.sf_list()->setCurrentIndex(IndexSursa(Dialog_, "02"));
+        const int Locale = Dialog_.VT()->topLevelItemCount();
+        EXPECT_EQ(Dialog_.NumarElemente(), Locale);
+        Dialog_.sf_list()->setCurrentIndex(IndexSursa(Dialog_, "07"));
+        EXPECT_EQ(Dialog_.VT()->topLevelItemCount(), 71);
+        EXPECT_EQ(Dialog_.NumarElemente(), 71);
+        EXPECT_EQ(Linie(Dialog_, "65.02.03.01: "), nullptr);
         EXPECT_NE(Locale, 71);
-        Dialog.RzBitBtn2()->click();
+        Dialog_.RzBitBtn2()->click();
     });
     // Shown again: no source selected and an empty tree.
-    Ruleaza(Dialog, [&] {
-        EXPECT_EQ(Dialog.sf_list()->currentIndex(), -1);
-        EXPECT_EQ(Dialog.VT()->topLevelItemCount(), 0);
-        Dialog.close();
+    Ruleaza(Dialog_, [&] {
+        EXPECT_EQ(Dialog_.sf_list()->currentIndex(), -1);
+        EXPECT_EQ(Dialog_.VT()->topLevelItemCount(), 0);
+        Dialog_.close();
     });
 }
 
 // A chapter heading chosen and Ok: the dialog says why it stays open, in one sentence.
 TEST_F(AddClassFunc, AChosenChapterSaysWhyItIsNotAccepted) {
     std::string Spus;
-    Mesaje.LaIntrebare = [&](const TMesajPrimit& M) {
+    Mesaje_.LaIntrebare = [&](const TMesajPrimit& M) {
         Spus = M.Text;
         QDir().mkpath(QStringLiteral(KPV_TEST_OUTPUT_DIR "/dialogs"));
-        Dialog.grab().save(QStringLiteral(KPV_TEST_OUTPUT_DIR "/dialogs/clasificatie_capitol_refuzat.png"));
+        Dialog_.grab().save(QStringLiteral(KPV_TEST_OUTPUT_DIR "/dialogs/clasificatie_capitol_refuzat.png"));
     };
-    const int Rezultat = Ruleaza(Dialog, [&] {
-        Dialog.sf_list()->setCurrentIndex(IndexSursa(Dialog, "02"));
-        QTreeWidgetItem* Capitol = Linie(Dialog, "65.02: ");
+    const int Rezultat = Ruleaza(Dialog_, [&] {
+        Dialog_.sf_list()->setCurrentIndex(IndexSursa(Dialog_, "02"));
+        QTreeWidgetItem* Capitol = Linie(Dialog_, "65.02: ");
         ASSERT_NE(Capitol, nullptr);
-        Dialog.VT()->setCurrentItem(Capitol);
-        Dialog.VT()->scrollToItem(Capitol);
-        Dialog.RzBitBtn1()->click();
-        EXPECT_TRUE(Dialog.isVisible());
-        Dialog.close();
+        Dialog_.VT()->setCurrentItem(Capitol);
+        Dialog_.VT()->scrollToItem(Capitol);
+        Dialog_.RzBitBtn1()->click();
+        EXPECT_TRUE(Dialog_.isVisible());
+        Dialog_.close();
     });
     EXPECT_EQ(Rezultat, ResultCancel);
     EXPECT_EQ(Spus, "Clasificatia 65.02 are subdiviziuni: alegeti una de ultim nivel, dintre cele marcate cu semn in "
                     "lista.");
-    EXPECT_EQ(Mesaje.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje.Primite[0].Fel, TMessageKind::Information);
+    EXPECT_EQ(Mesaje_.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje_.Primite[0].Fel, TMessageKind::Information);
 }
 
 } // namespace kpv

@@ -15,33 +15,33 @@ namespace kpv {
 
 namespace {
 
-QString LabelText(const QWidget& w, const char* name) {
-    const auto* label = w.findChild<QLabel*>(QString::fromLatin1(name));
-    return label != nullptr ? label->text() : QStringLiteral("<no label>");
+QString LabelText(const QWidget& W, const char* Name) {
+    const auto* Label = W.findChild<QLabel*>(QString::fromLatin1(Name));
+    return Label != nullptr ? Label->text() : QStringLiteral("<no label>");
 }
 
 } // namespace
 
 TEST(AsteptatiPutin, ShowsMessageAndProgressAndTakesItsTime) {
-    TAsteptatiPutin wait;
-    EXPECT_EQ(wait.windowTitle(), "AsteptatiPutin");
-    EXPECT_EQ(LabelText(wait, "Label1"), "Va rugam asteptati putin,");
+    TAsteptatiPutin Wait;
+    EXPECT_EQ(Wait.windowTitle(), "AsteptatiPutin");
+    EXPECT_EQ(LabelText(Wait, "Label1"), "Va rugam asteptati putin,");
 
-    QElapsedTimer clock;
-    clock.start();
-    wait.Porneste("Salvez datele");
-    EXPECT_GE(clock.elapsed(), 450); // five ticks of 100 ms
-    EXPECT_TRUE(wait.isVisible());
-    EXPECT_EQ(LabelText(wait, "Label2"), "Salvez datele");
-    EXPECT_EQ(LabelText(wait, "Label3"), "[ progres ]");
+    QElapsedTimer Clock;
+    Clock.start();
+    Wait.Porneste("Salvez datele");
+    EXPECT_GE(Clock.elapsed(), 450); // five ticks of 100 ms
+    EXPECT_TRUE(Wait.isVisible());
+    EXPECT_EQ(LabelText(Wait, "Label2"), "Salvez datele");
+    EXPECT_EQ(LabelText(Wait, "Label3"), "[ progres ]");
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
 
-    wait.Progres("Prima salvare");
-    EXPECT_EQ(LabelText(wait, "Label3"), "Prima salvare");
+    Wait.Progres("Prima salvare");
+    EXPECT_EQ(LabelText(Wait, "Label3"), "Prima salvare");
 
-    wait.Opreste();
-    EXPECT_FALSE(wait.isVisible());
+    Wait.Opreste();
+    EXPECT_FALSE(Wait.isVisible());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -50,12 +50,12 @@ namespace {
 // Counts the paints of one widget.
 class TNumarPicturi : public QObject {
 public:
-    explicit TNumarPicturi(QWidget* w) { w->installEventFilter(this); }
+    explicit TNumarPicturi(QWidget* W) { W->installEventFilter(this); }
     int Numar = 0;
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint)
+    bool eventFilter(QObject*, QEvent* E) override {
+        if (E->type() == QEvent::Paint)
             ++Numar;
         return false;
     }
@@ -66,52 +66,52 @@ protected:
 // A save reports one text per table: sixty texts in quick succession must each be painted
 // and must not hold the save. The clock stands still, so any wait for time would never end.
 TEST(AsteptatiPutin, QuickTextsArePaintedWithoutWaiting) {
-    TAsteptatiPutin wait;
-    qint64 acum = 1000;
-    wait.SetCeas([&acum] { return acum; });
-    wait.Porneste("Salvez datele");
-    auto* label3 = wait.findChild<QLabel*>(QStringLiteral("Label3"));
-    ASSERT_NE(label3, nullptr);
-    TNumarPicturi picturi(label3);
+    TAsteptatiPutin Wait;
+    qint64 Acum = 1000;
+    Wait.SetCeas([&Acum] { return Acum; });
+    Wait.Porneste("Salvez datele");
+    auto* Label3 = Wait.findChild<QLabel*>(QStringLiteral("Label3"));
+    ASSERT_NE(Label3, nullptr);
+    TNumarPicturi Picturi(Label3);
 
-    for (int i = 1; i <= 60; ++i)
-        wait.Progres("Salvez unitatea 0000, tabelul " + std::to_string(i) + "/60");
-    EXPECT_EQ(LabelText(wait, "Label3"), "Salvez unitatea 0000, tabelul 60/60");
-    EXPECT_GE(picturi.Numar, 60);
+    for (int I = 1; I <= 60; ++I)
+        Wait.Progres("Salvez unitatea 0000, tabelul " + std::to_string(I) + "/60");
+    EXPECT_EQ(LabelText(Wait, "Label3"), "Salvez unitatea 0000, tabelul 60/60");
+    EXPECT_GE(Picturi.Numar, 60);
 
     // A text coming 250 ms or more after the last served one also lets pending events in.
-    bool servit = false;
-    QTimer::singleShot(0, [&servit] { servit = true; });
-    wait.Progres("Verific fisierul generat");
-    EXPECT_FALSE(servit);
-    acum += 250;
-    wait.Progres("Validez rezultatul final");
-    EXPECT_TRUE(servit);
-    wait.Opreste();
+    bool Servit = false;
+    QTimer::singleShot(0, [&Servit] { Servit = true; });
+    Wait.Progres("Verific fisierul generat");
+    EXPECT_FALSE(Servit);
+    Acum += 250;
+    Wait.Progres("Validez rezultatul final");
+    EXPECT_TRUE(Servit);
+    Wait.Opreste();
 }
 
 TEST(AsteptatiPutin, GivesBackExactlyTheWindowsItTook) {
-    QWidget enabled;
-    QWidget disabled;
-    QWidget hidden;
-    enabled.show();
-    disabled.show();
-    disabled.setEnabled(false);
+    QWidget Enabled;
+    QWidget Disabled;
+    QWidget Hidden;
+    Enabled.show();
+    Disabled.show();
+    Disabled.setEnabled(false);
 
-    TAsteptatiPutin wait;
-    wait.Porneste("Salvez datele");
-    EXPECT_FALSE(enabled.isEnabled());
-    EXPECT_TRUE(wait.isEnabled());
-    wait.Opreste(); // as after a save that failed
-    EXPECT_TRUE(enabled.isEnabled());
-    EXPECT_FALSE(disabled.isEnabled());
-    EXPECT_TRUE(hidden.isEnabled());
+    TAsteptatiPutin Wait;
+    Wait.Porneste("Salvez datele");
+    EXPECT_FALSE(Enabled.isEnabled());
+    EXPECT_TRUE(Wait.isEnabled());
+    Wait.Opreste(); // as after a save that failed
+    EXPECT_TRUE(Enabled.isEnabled());
+    EXPECT_FALSE(Disabled.isEnabled());
+    EXPECT_TRUE(Hidden.isEnabled());
 }
 
 TEST(AsteptatiPutin, EngineReachesTheProgramWindowOnceInstalled) {
     InstallAsteptatiPutin();
     {
-        TAsteptatiPutinScope scope("Salvez datele");
+        TAsteptatiPutinScope Scope("Salvez datele");
         EXPECT_TRUE(AsteptatiPutinWindow().isVisible());
         EXPECT_EQ(LabelText(AsteptatiPutinWindow(), "Label2"), "Salvez datele");
     }

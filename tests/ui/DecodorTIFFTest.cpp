@@ -83,11 +83,11 @@ TEST(DecodorTIFF, EveryCompressionDecodesToTheSamePage) {
         ASSERT_EQ(Imagine.height(), Inaltime) << Caz.Nume;
         // JPEG blurs edges: look well inside and well outside the mark.
         for (const auto& [X, Y] : {std::pair{12, 7}, {20, 9}, {40, 20}, {2, 30}, {63, 39}}) {
-            const int Gri_ = qGray(Imagine.pixel(X, Y));
+            const int G = qGray(Imagine.pixel(X, Y));
             if (EsteNegru(X, Y))
-                EXPECT_LT(Gri_, 60) << Caz.Nume << " " << X << "," << Y;
+                EXPECT_LT(G, 60) << Caz.Nume << " " << X << "," << Y;
             else
-                EXPECT_GT(Gri_, 195) << Caz.Nume << " " << X << "," << Y;
+                EXPECT_GT(G, 195) << Caz.Nume << " " << X << "," << Y;
         }
     }
 }

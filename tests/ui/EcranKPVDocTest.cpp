@@ -132,17 +132,17 @@ protected:
         Noua->Antet1 = "Primaria Orasului";
         Noua->Antet2 = "Scoala nr. 1";
         Noua->Antet3 = "Str. Florilor 1";
-        Unitate = &Banca.Unitati().Adauga(std::move(Noua));
-        Unitate->AdaugaTabelDinSablon("T", SablonT(), "Tabel T");
-        Unitate->AdaugaTabelDinSablon("X", SablonX(), "Tabel X");
-        Banca.SetUnitateCurenta(Unitate);
+        Unitate_ = &Banca.Unitati().Adauga(std::move(Noua));
+        Unitate_->AdaugaTabelDinSablon("T", SablonT(), "Tabel T");
+        Unitate_->AdaugaTabelDinSablon("X", SablonX(), "Tabel X");
+        Banca.SetUnitateCurenta(Unitate_);
         PuneLei("{01/S@T@0001}", 1234);
         PuneLei("{02/S@T@0001}", 100);
-        Ecran.SetMesaje(&Mesaje);
-        Ecran.resize(700, 330);
+        Ecran_.SetMesaje(&Mesaje_);
+        Ecran_.resize(700, 330);
     }
     void TearDown() override {
-        Ecran.DezlegaCelulele();
+        Ecran_.DezlegaCelulele();
         ReseteazaBancaDeDate();
         QApplication::clipboard()->clear();
     }
@@ -155,37 +155,37 @@ protected:
     static Currency Citeste(const std::string& Referinta) { return Celula(Referinta)->Valoare(); }
 
     void Incarca(const std::vector<std::vector<std::string>>& Linii = LiniiMici) {
-        Def = Definitie(Linii);
-        Ecran.IncarcaTabel(*Def, std::make_unique<TDXBLink>());
+        Def_ = Definitie(Linii);
+        Ecran_.IncarcaTabel(*Def_, std::make_unique<TDXBLink>());
     }
 
     TLinieEcranKPV* Linie(int Index) const {
-        return static_cast<TLinieEcranKPV*>(Ecran.G()->Linii().Items(Index));
+        return static_cast<TLinieEcranKPV*>(Ecran_.G()->Linii().Items(Index));
     }
     QString TextCelula(int Index, int Coloana) const {
-        return Ecran.G()->Coloane().Items(Coloana)->CellText(Linie(Index));
+        return Ecran_.G()->Coloane().Items(Coloana)->CellText(Linie(Index));
     }
     // Types a value as the popup editor hands it over.
     void Scrie(int Index, int Coloana, Currency Valoare) {
         TVokValoareDate V;
         V.SetCurrency(Valoare);
-        Ecran.G()->SetCellValue(Linie(Index), Coloana, V);
+        Ecran_.G()->SetCellValue(Linie(Index), Coloana, V);
     }
     // What the grid asks before it opens its editor.
     bool DeschideEditorul(int Index, int Coloana) {
         bool PotEdita = true;
-        Ecran.G()->OnPotEdita(Linie(Index), Coloana, PotEdita);
+        Ecran_.G()->OnPotEdita(Linie(Index), Coloana, PotEdita);
         return PotEdita;
     }
     void Format(int Index, int Coloana, TColor& Fundal, TFontVokCuloriColoana& Font) {
         Fundal = clWindow;
-        Ecran.G()->OnFormatCell(Linie(Index), Coloana, Fundal, Font);
+        Ecran_.G()->OnFormatCell(Linie(Index), Coloana, Fundal, Font);
     }
 
-    TUnitate* Unitate = nullptr;
-    std::unique_ptr<TTabelGUI> Def;
-    TMesajeDeTest Mesaje;
-    TEcranKPVDoc Ecran;
+    TUnitate* Unitate_ = nullptr;
+    std::unique_ptr<TTabelGUI> Def_;
+    TMesajeDeTest Mesaje_;
+    TEcranKPVDoc Ecran_;
 };
 
 void Salveaza(QWidget& W, const QString& Nume) { SalveazaPoza(W, QStringLiteral("screens"), Nume); }
@@ -199,7 +199,7 @@ TEST_F(EcranKPVDoc, BuildsColumnsLinesAndTextsFromTheLayoutAndTheCurrentUnit) {
     Incarca();
     EXPECT_EQ(ManagerFuncHook().NumarListe(), Liste) << "the \"in_doc\" list lives only while the screen loads";
 
-    TVokVirtualGrid& G = *Ecran.G();
+    TVokVirtualGrid& G = *Ecran_.G();
     EXPECT_EQ(G.NrColoaneFixe(), 0);
     EXPECT_EQ(G.HeaderHeight(), 48);
     ASSERT_EQ(G.Coloane().Count(), 4);
@@ -232,16 +232,16 @@ TEST_F(EcranKPVDoc, BuildsColumnsLinesAndTextsFromTheLayoutAndTheCurrentUnit) {
     EXPECT_EQ(G.InfoSemnaturi_nume1, "Ion Popescu");
     EXPECT_EQ(G.InfoSemnaturi_func3, "Conducatorul comp. financiar-contabil");
     EXPECT_EQ(G.InfoSemnaturi_nume3, "Maria Ionescu");
-    EXPECT_EQ(Ecran.DenumireCf(), "Scoala nr. 1 cf. 1234567");
+    EXPECT_EQ(Ecran_.DenumireCf(), "Scoala nr. 1 cf. 1234567");
 
-    EXPECT_TRUE(Ecran.RzMenuButton3()->isVisibleTo(&Ecran));
-    EXPECT_FALSE(Ecran.RzMenuButton1()->isVisibleTo(&Ecran)) << "the developer's menu stays hidden";
-    EXPECT_FALSE(Ecran.RzBitBtn4()->isEnabled());
-    EXPECT_FALSE(Ecran.RzBitBtn3M()->isEnabled()) << "no form picture";
-    EXPECT_EQ(Ecran.Timer1()->interval(), 400);
-    EXPECT_TRUE(Ecran.Timer1()->isActive());
+    EXPECT_TRUE(Ecran_.RzMenuButton3()->isVisibleTo(&Ecran_));
+    EXPECT_FALSE(Ecran_.RzMenuButton1()->isVisibleTo(&Ecran_)) << "the developer's menu stays hidden";
+    EXPECT_FALSE(Ecran_.RzBitBtn4()->isEnabled());
+    EXPECT_FALSE(Ecran_.RzBitBtn3M()->isEnabled()) << "no form picture";
+    EXPECT_EQ(Ecran_.Timer1()->interval(), 400);
+    EXPECT_TRUE(Ecran_.Timer1()->isActive());
     QStringList Comenzi;
-    for (QAction* A : Ecran.PopComenziCopyPaste()->actions())
+    for (QAction* A : Ecran_.PopComenziCopyPaste()->actions())
         Comenzi << A->text();
     EXPECT_EQ(Comenzi, (QStringList{"Copiaza in clipboard", "Copiaza din clipboard", "Copiaza din clipboard CUMULAR",
                                     "Sterge datele din tabel", "Operatiuni \"DXB\""}));
@@ -250,8 +250,8 @@ TEST_F(EcranKPVDoc, BuildsColumnsLinesAndTextsFromTheLayoutAndTheCurrentUnit) {
 TEST_F(EcranKPVDoc, WithoutACurrentUnitTheLayoutsHeaderStays) {
     BancaDeDate().SetUnitateCurenta(nullptr);
     Incarca({{"01", "Primul", "{01/S@T@.}", "{01/B@T@.}", "0"}});
-    EXPECT_EQ(Ecran.G()->AntetLinia1, "Antetul definitiei");
-    EXPECT_EQ(Ecran.DenumireCf(), "");
+    EXPECT_EQ(Ecran_.G()->AntetLinia1, "Antetul definitiei");
+    EXPECT_EQ(Ecran_.DenumireCf(), "");
     EXPECT_EQ(TextCelula(0, 1), "1.234") << "\".\" stands for every unit";
 }
 
@@ -299,7 +299,7 @@ TEST_F(EcranKPVDoc, LoadFailuresNameTheirCauseAndLeaveNoFunctionListBehind) {
 TEST_F(EcranKPVDoc, WholeAmountsDropTheirDecimalsUntilOneIsNot) {
     TFereastraFalsa Fereastra;
     Incarca();
-    EXPECT_TRUE(Ecran.UnitatiIntregi());
+    EXPECT_TRUE(Ecran_.UnitatiIntregi());
     EXPECT_EQ(TextCelula(0, 1), "1.234");
     EXPECT_EQ(TextCelula(2, 1), "1.334");
     EXPECT_EQ(TextCelula(0, 3), "200") << "in_doc reads line 02's amount";
@@ -308,13 +308,13 @@ TEST_F(EcranKPVDoc, WholeAmountsDropTheirDecimalsUntilOneIsNot) {
     Scrie(1, 1, 5000); // 0,50
     EXPECT_EQ(Citeste("{02/S@T@0001}"), 5000);
     EXPECT_EQ(Fereastra.Tickuri, 1) << "each stored value counts towards the autosave";
-    EXPECT_FALSE(Ecran.UnitatiIntregi());
+    EXPECT_FALSE(Ecran_.UnitatiIntregi());
     EXPECT_EQ(TextCelula(0, 1), "1.234,00");
     EXPECT_EQ(TextCelula(2, 1), "1.234,50");
     EXPECT_EQ(TextCelula(0, 3), "1,00");
 
     Scrie(1, 1, Lei(7));
-    EXPECT_TRUE(Ecran.UnitatiIntregi());
+    EXPECT_TRUE(Ecran_.UnitatiIntregi());
     EXPECT_EQ(TextCelula(2, 1), "1.241");
     EXPECT_EQ(Fereastra.Tickuri, 2);
 }
@@ -322,9 +322,9 @@ TEST_F(EcranKPVDoc, WholeAmountsDropTheirDecimalsUntilOneIsNot) {
 TEST_F(EcranKPVDoc, AFractionShownBeforeTheNextCheckClearsTheFlagAsItIsPainted) {
     Incarca();
     Pune("{02/S@T@0001}", 1); // behind the screen's back
-    EXPECT_TRUE(Ecran.UnitatiIntregi());
+    EXPECT_TRUE(Ecran_.UnitatiIntregi());
     EXPECT_EQ(TextCelula(1, 1), "0,00");
-    EXPECT_FALSE(Ecran.UnitatiIntregi());
+    EXPECT_FALSE(Ecran_.UnitatiIntregi());
     EXPECT_EQ(TextCelula(0, 1), "1.234,00");
 }
 
@@ -350,10 +350,10 @@ TEST_F(EcranKPVDoc, CheckMarksShowXAndToggleWithoutEditorOrAutosave) {
     EXPECT_EQ(Citeste("{01/B@T@0001}"), 0);
 
     // The key a user presses: no editor opens (none would ever close here) and the mark flips.
-    Ecran.show();
-    Ecran.G()->MoveCurrent(2, 1, true, true);
+    Ecran_.show();
+    Ecran_.G()->MoveCurrent(2, 1, true, true);
     QKeyEvent Enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(Ecran.G(), &Enter);
+    QApplication::sendEvent(Ecran_.G(), &Enter);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(Citeste("{01/B@T@0001}"), Lei(1));
 
@@ -452,7 +452,7 @@ TEST_F(EcranKPVDoc, ACrossReferenceIsNeverWrittenFromTheScreen) {
     TFereastraFalsa Fereastra;
     Incarca();
     EXPECT_EQ(TextCelula(4, 1), "1.234") << "the cross reference shows T 01";
-    EXPECT_EQ(Ecran.CelulaEditabila(Linie(4), 1), nullptr);
+    EXPECT_EQ(Ecran_.CelulaEditabila(Linie(4), 1), nullptr);
     EXPECT_FALSE(DeschideEditorul(4, 1));
     Scrie(4, 1, Lei(5));
     EXPECT_EQ(Citeste("{01/S@T@0001}"), Lei(1234));
@@ -464,21 +464,21 @@ TEST_F(EcranKPVDoc, ACrossReferenceIsNeverWrittenFromTheScreen) {
 
     // While the rounding pass holds the stored cells, nothing takes a value either.
     ModRotunjire() = true;
-    const bool InRotunjire = Ecran.CelulaEditabila(Linie(0), 1) != nullptr;
+    const bool InRotunjire = Ecran_.CelulaEditabila(Linie(0), 1) != nullptr;
     ModRotunjire() = false;
     EXPECT_FALSE(InRotunjire);
-    EXPECT_NE(Ecran.CelulaEditabila(Linie(0), 1), nullptr);
+    EXPECT_NE(Ecran_.CelulaEditabila(Linie(0), 1), nullptr);
 
-    Ecran.StergeDateleDinTabel();
+    Ecran_.StergeDateleDinTabel();
     EXPECT_EQ(Citeste("{01/S@T@0001}"), 0) << "cleared as line 01's own value";
     PuneLei("{01/S@T@0001}", 1234);
 
-    Ecran.CopiazaInClipboard();
-    Mesaje.Raspuns = ResultYes;
+    Ecran_.CopiazaInClipboard();
+    Mesaje_.Raspuns = ResultYes;
     QString Text = QApplication::clipboard()->text();
     Text.replace(QStringLiteral("Preluat\t1234"), QStringLiteral("Preluat\t99"));
     QApplication::clipboard()->setText(Text);
-    Ecran.CopiazaDinClipboard(false);
+    Ecran_.CopiazaDinClipboard(false);
     EXPECT_EQ(Citeste("{01/S@T@0001}"), Lei(1234));
 }
 
@@ -486,7 +486,7 @@ class EcranBalanta : public EcranKPVDoc {
 protected:
     void SetUp() override {
         EcranKPVDoc::SetUp();
-        ConfiguratorBalanta().ConfigureazaUnitate(BancaDeDate(), *Unitate);
+        ConfiguratorBalanta().ConfigureazaUnitate(BancaDeDate(), *Unitate_);
     }
 };
 
@@ -494,12 +494,12 @@ TEST_F(EcranBalanta, NoCellOfTheBalanceSheetTakesAValue) {
     TFereastraFalsa Fereastra;
     PuneLei("{215/SID@BALANTA@0001}", 300);
     PuneLei("{2111/SID@BALANTA@0001}", 40);
-    Ecran.IncarcaTabel(ConfiguratorBalanta().GuiBilant(), std::make_unique<TDXBLink>());
-    const int Linii = Ecran.G()->Linii().Count();
+    Ecran_.IncarcaTabel(ConfiguratorBalanta().GuiBilant(), std::make_unique<TDXBLink>());
+    const int Linii = Ecran_.G()->Linii().Count();
     ASSERT_GT(Linii, 40);
     for (int I = 0; I < Linii; ++I)
-        for (int J = 0; J < Ecran.G()->Coloane().Count(); ++J) {
-            EXPECT_EQ(Ecran.CelulaEditabila(Linie(I), J), nullptr) << "line " << I << " column " << J;
+        for (int J = 0; J < Ecran_.G()->Coloane().Count(); ++J) {
+            EXPECT_EQ(Ecran_.CelulaEditabila(Linie(I), J), nullptr) << "line " << I << " column " << J;
             EXPECT_FALSE(DeschideEditorul(I, J)) << "line " << I << " column " << J;
         }
 
@@ -511,15 +511,15 @@ TEST_F(EcranBalanta, NoCellOfTheBalanceSheetTakesAValue) {
             AN4 = I;
     ASSERT_GE(AN4, 0);
     EXPECT_EQ(TextCelula(AN4, 3), "300");
-    Mesaje.Raspuns = ResultYes;
+    Mesaje_.Raspuns = ResultYes;
     Scrie(AN4, 3, Lei(5));
     EXPECT_EQ(Citeste("{215/SID@BALANTA@0001}"), Lei(300));
-    Ecran.CopiazaInClipboard();
+    Ecran_.CopiazaInClipboard();
     QApplication::clipboard()->setText(QApplication::clipboard()->text().replace(QStringLiteral("\t300\t"),
                                                                                  QStringLiteral("\t5\t")));
-    Ecran.CopiazaDinClipboard(false);
-    Ecran.CopiazaDinClipboard(true);
-    Ecran.StergeDateleDinTabel();
+    Ecran_.CopiazaDinClipboard(false);
+    Ecran_.CopiazaDinClipboard(true);
+    Ecran_.StergeDateleDinTabel();
     EXPECT_EQ(Citeste("{215/SID@BALANTA@0001}"), Lei(300));
     EXPECT_EQ(Citeste("{2111/SID@BALANTA@0001}"), Lei(40));
     EXPECT_EQ(Fereastra.Tickuri, 0);
@@ -527,19 +527,19 @@ TEST_F(EcranBalanta, NoCellOfTheBalanceSheetTakesAValue) {
 
 TEST_F(EcranBalanta, TheTrialBalanceTakesValuesOnItsLeafAccountsOnly) {
     TFereastraFalsa Fereastra;
-    Ecran.IncarcaTabel(ConfiguratorBalanta().GuiBalanta(), std::make_unique<TDXBLink>());
+    Ecran_.IncarcaTabel(ConfiguratorBalanta().GuiBalanta(), std::make_unique<TDXBLink>());
     const TListaConturiBalanta& Conturi = ConturiBalanta();
-    ASSERT_EQ(Ecran.G()->Linii().Count(), Conturi.Count() + 1);
+    ASSERT_EQ(Ecran_.G()->Linii().Count(), Conturi.Count() + 1);
     int Frunze = 0;
     for (int I = 0; I < Conturi.Count(); ++I)
         for (int J = 2; J < 6; ++J) {
-            EXPECT_EQ(Ecran.CelulaEditabila(Linie(I), J) != nullptr, Conturi.EsteFrunza(I))
+            EXPECT_EQ(Ecran_.CelulaEditabila(Linie(I), J) != nullptr, Conturi.EsteFrunza(I))
                 << Conturi.Cont(I).Simbol << " column " << J;
             Frunze += Conturi.EsteFrunza(I);
         }
     EXPECT_GT(Frunze, 100);
     for (int J = 2; J < 6; ++J)
-        EXPECT_EQ(Ecran.CelulaEditabila(Linie(Conturi.Count()), J), nullptr) << "the total";
+        EXPECT_EQ(Ecran_.CelulaEditabila(Linie(Conturi.Count()), J), nullptr) << "the total";
 
     int Cont215 = -1;
     for (int I = 0; I < Conturi.Count(); ++I)
@@ -553,8 +553,8 @@ TEST_F(EcranBalanta, TheTrialBalanceTakesValuesOnItsLeafAccountsOnly) {
 
 TEST_F(EcranBalanta, TypedAmountsReachTheAccountAndTheBalanceSheetFollows) {
     TFereastraFalsa Fereastra;
-    Ecran.IncarcaTabel(ConfiguratorBalanta().GuiBalanta(), std::make_unique<TDXBLink>());
-    Ecran.show();
+    Ecran_.IncarcaTabel(ConfiguratorBalanta().GuiBalanta(), std::make_unique<TDXBLink>());
+    Ecran_.show();
     QApplication::processEvents();
     const TListaConturiBalanta& Conturi = ConturiBalanta();
     int Cont215 = -1;
@@ -573,15 +573,15 @@ TEST_F(EcranBalanta, TypedAmountsReachTheAccountAndTheBalanceSheetFollows) {
         QTest::keyClick(Cifre, Qt::Key_Return);
         if (Editor->isVisible()) {
             ADD_FAILURE() << "the editor stays open";
-            Editor->done(TVokVGridEditorForm::kModalCancel);
+            Editor->done(TVokVGridEditorForm::ModalCancel);
         }
     });
-    Ecran.G()->MoveCurrent(2, Cont215 + 1, true, true);
-    QTest::keyClick(Ecran.G(), Qt::Key_7, Qt::NoModifier);
+    Ecran_.G()->MoveCurrent(2, Cont215 + 1, true, true);
+    QTest::keyClick(Ecran_.G(), Qt::Key_7, Qt::NoModifier);
     EXPECT_TRUE(Deschis);
     EXPECT_EQ(Citeste("{215/SID@BALANTA@0001}"), Lei(75) + 2500);
     EXPECT_EQ(Fereastra.Tickuri, 1);
-    EXPECT_FALSE(Ecran.UnitatiIntregi());
+    EXPECT_FALSE(Ecran_.UnitatiIntregi());
     EXPECT_EQ(TextCelula(Cont215, 2), "75,25");
 
     // The balance sheet's line reading the account shows it at once; typing on it opens nothing.
@@ -613,7 +613,7 @@ TEST_F(EcranKPVDoc, CopyGivesOneFieldPerColumnAndPastingItBackChangesNothing) {
     Incarca();
     Pune("{02/S@T@0001}", 12345678);
     Pune("{01/B@T@0001}", Lei(1));
-    Ecran.CopiazaInClipboard();
+    Ecran_.CopiazaInClipboard();
     const QString Text = QApplication::clipboard()->text();
     const QString S = QLocale::system().decimalPoint();
     EXPECT_EQ(Text, "Denumire\tSuma\tBifa\tDublu\r\n"
@@ -623,13 +623,13 @@ TEST_F(EcranKPVDoc, CopyGivesOneFieldPerColumnAndPastingItBackChangesNothing) {
                     "Negativ\t-1234\t1\t0\r\n"
                     "Preluat\t1234\t1\t0");
 
-    Mesaje.Raspuns = ResultYes;
-    Ecran.CopiazaDinClipboard(false);
-    ASSERT_EQ(Mesaje.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje.Primite[0].Text, "Sigur doriti sa preluati datele din Clipboard?\r\nNota: Preluarea datelor din "
+    Mesaje_.Raspuns = ResultYes;
+    Ecran_.CopiazaDinClipboard(false);
+    ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje_.Primite[0].Text, "Sigur doriti sa preluati datele din Clipboard?\r\nNota: Preluarea datelor din "
                                       "clipboard va sterge toate datele deja existente in acest tabel!");
-    EXPECT_EQ(Mesaje.Primite[0].Fel, TMessageKind::Confirmation);
-    EXPECT_EQ(Mesaje.Primite[0].Butoane, ButtonYes | ButtonNo);
+    EXPECT_EQ(Mesaje_.Primite[0].Fel, TMessageKind::Confirmation);
+    EXPECT_EQ(Mesaje_.Primite[0].Butoane, ButtonYes | ButtonNo);
     EXPECT_EQ(Citeste("{01/S@T@0001}"), Lei(1234));
     EXPECT_EQ(Citeste("{02/S@T@0001}"), 12345678);
     EXPECT_EQ(Citeste("{01/B@T@0001}"), Lei(1));
@@ -637,7 +637,7 @@ TEST_F(EcranKPVDoc, CopyGivesOneFieldPerColumnAndPastingItBackChangesNothing) {
     // A spreadsheet's copy ends with a line break and may use either decimal separator.
     QApplication::clipboard()->setText("denumire \tSUMA\tBifa\tDublu\n"
                                        "x\t1.5\t0\t0\ny\t-12345\t1\t0\nz\t9\t9\t9\nn\t0\t0\t0\np\t0\t0\t0\n");
-    Ecran.CopiazaDinClipboard(false);
+    Ecran_.CopiazaDinClipboard(false);
     EXPECT_EQ(Citeste("{01/S@T@0001}"), 15000);
     EXPECT_EQ(Citeste("{02/S@T@0001}"), -Lei(12345)) << "-12345 is an amount like any other";
     EXPECT_EQ(Citeste("{02/B@T@0001}"), Lei(1));
@@ -648,25 +648,25 @@ TEST_F(EcranKPVDoc, CopyGivesOneFieldPerColumnAndPastingItBackChangesNothing) {
 
 TEST_F(EcranKPVDoc, CumulativePasteAddsToStoredValuesOnly) {
     Incarca();
-    Ecran.CopiazaInClipboard();
-    Mesaje.Raspuns = ResultYes;
-    Ecran.CopiazaDinClipboard(true);
+    Ecran_.CopiazaInClipboard();
+    Mesaje_.Raspuns = ResultYes;
+    Ecran_.CopiazaDinClipboard(true);
     EXPECT_EQ(Citeste("{01/S@T@0001}"), Lei(2468));
     EXPECT_EQ(Citeste("{02/S@T@0001}"), Lei(200));
-    Ecran.CopiazaDinClipboard(true);
+    Ecran_.CopiazaDinClipboard(true);
     EXPECT_EQ(Citeste("{01/S@T@0001}"), Lei(3702));
     EXPECT_EQ(Citeste("{02/S@T@0001}"), Lei(300));
     EXPECT_EQ(Citeste("{03/S@T@0001}"), Lei(4002));
 
     // An amount that no longer fits stops the paste before anything is written.
     Pune("{02/S@T@0001}", std::numeric_limits<Currency>::max() - 10);
-    EXPECT_THROW(Ecran.CopiazaDinClipboard(true), EDepasireBani);
+    EXPECT_THROW(Ecran_.CopiazaDinClipboard(true), EDepasireBani);
     EXPECT_EQ(Citeste("{01/S@T@0001}"), Lei(3702));
 }
 
 TEST_F(EcranKPVDoc, AMismatchedPasteIsRefusedBeforeAnyWriteOrQuestion) {
     Incarca();
-    Ecran.CopiazaInClipboard();
+    Ecran_.CopiazaInClipboard();
     const QString Bun = QApplication::clipboard()->text();
     const QString Antet = "Denumire\tSuma\tBifa\tDublu\r\n";
     const QString Corp = "a\t1\t0\t0\r\nb\t2\t0\t0\r\nc\t3\t0\t0\r\nd\t4\t0\t0\r\ne\t5\t0\t0";
@@ -686,28 +686,28 @@ TEST_F(EcranKPVDoc, AMismatchedPasteIsRefusedBeforeAnyWriteOrQuestion) {
         {"finer than the stored decimals", Antet + QString(Corp).replace("b\t2", "b\t0,00001")},
         {"a check mark that is no number", Antet + QString(Corp).replace("a\t1\t0", "a\t1\tX")},
     };
-    Mesaje.Raspuns = ResultYes;
+    Mesaje_.Raspuns = ResultYes;
     for (const Caz& C : Cazuri) {
         SCOPED_TRACE(C.Nume);
         QApplication::clipboard()->setText(C.Text);
-        EXPECT_THROW_MESAJ(Ecran.CopiazaDinClipboard(false), std::exception,
+        EXPECT_THROW_MESAJ(Ecran_.CopiazaDinClipboard(false), std::exception,
                            "Datele din clipboard nu corespund cu tabelul curent");
         EXPECT_EQ(Citeste("{01/S@T@0001}"), Lei(1234));
         EXPECT_EQ(Citeste("{02/S@T@0001}"), Lei(100));
     }
-    EXPECT_TRUE(Mesaje.Primite.empty());
+    EXPECT_TRUE(Mesaje_.Primite.empty());
 
     // Answering No, or an empty clipboard, changes nothing either; the empty clipboard is
     // named as the reason.
     QApplication::clipboard()->setText(Antet + Corp);
-    Mesaje.Raspuns = ResultNo;
-    Ecran.CopiazaDinClipboard(false);
+    Mesaje_.Raspuns = ResultNo;
+    Ecran_.CopiazaDinClipboard(false);
     EXPECT_EQ(Citeste("{01/S@T@0001}"), Lei(1234));
     QApplication::clipboard()->clear();
-    Ecran.CopiazaDinClipboard(false);
-    ASSERT_EQ(Mesaje.Primite.size(), 2u);
-    EXPECT_EQ(Mesaje.Primite[1].Text, "Clipboard-ul nu contine niciun text de preluat in tabel.");
-    EXPECT_EQ(Mesaje.Primite[1].Fel, TMessageKind::Information);
+    Ecran_.CopiazaDinClipboard(false);
+    ASSERT_EQ(Mesaje_.Primite.size(), 2u);
+    EXPECT_EQ(Mesaje_.Primite[1].Text, "Clipboard-ul nu contine niciun text de preluat in tabel.");
+    EXPECT_EQ(Mesaje_.Primite[1].Fel, TMessageKind::Information);
     EXPECT_EQ(Citeste("{01/S@T@0001}"), Lei(1234));
     (void)Bun;
 }
@@ -716,8 +716,8 @@ TEST_F(EcranKPVDoc, WithoutItsOwnDialogServiceThePasteAsksTheMainWindow) {
     FereastraPrincipalaFalsa Fereastra;
     Fereastra.MesajeFalse.Raspuns = ResultNo;
     TEcranKPVDoc Altul;
-    Def = Definitie(LiniiMici);
-    Altul.IncarcaTabel(*Def, std::make_unique<TDXBLink>());
+    Def_ = Definitie(LiniiMici);
+    Altul.IncarcaTabel(*Def_, std::make_unique<TDXBLink>());
     Altul.CopiazaInClipboard();
     Altul.CopiazaDinClipboard(false);
     ASSERT_EQ(Fereastra.MesajeFalse.Primite.size(), 1u);
@@ -729,12 +729,12 @@ TEST_F(EcranKPVDoc, ClearingZeroesStoredValuesAndLeavesFormulas) {
     Incarca();
     Pune("{01/S@T@0001}", 5000);
     Pune("{02/B@T@0001}", Lei(1));
-    Ecran.StergeDateleDinTabel();
-    EXPECT_TRUE(Mesaje.Primite.empty()) << "no question";
+    Ecran_.StergeDateleDinTabel();
+    EXPECT_TRUE(Mesaje_.Primite.empty()) << "no question";
     EXPECT_EQ(Citeste("{01/S@T@0001}"), 0);
     EXPECT_EQ(Citeste("{02/S@T@0001}"), 0);
     EXPECT_EQ(Citeste("{02/B@T@0001}"), 0);
-    EXPECT_TRUE(Ecran.UnitatiIntregi());
+    EXPECT_TRUE(Ecran_.UnitatiIntregi());
     EXPECT_EQ(TextCelula(2, 1), "0");
 }
 
@@ -743,11 +743,11 @@ TEST_F(EcranKPVDoc, ClearingZeroesStoredValuesAndLeavesFormulas) {
 TEST_F(EcranKPVDoc, UnboundCellsReadZeroAndPointNowhereIntoTheBank) {
     Incarca();
     std::weak_ptr<ICelulaDate> Legata = Linie(0)->Celule[1];
-    Ecran.DezlegaCelulele();
+    Ecran_.DezlegaCelulele();
     EXPECT_TRUE(Legata.expired());
     ReseteazaBancaDeDate();
-    Ecran.show();
-    Ecran.G()->repaint();
+    Ecran_.show();
+    Ecran_.G()->repaint();
     for (int I = 0; I < 5; ++I) {
         EXPECT_EQ(TextCelula(I, 1), "0");
         EXPECT_EQ(Linie(I)->Celule[0], nullptr) << "text cells stay unbound";
@@ -759,22 +759,22 @@ TEST_F(EcranKPVDoc, UnboundCellsReadZeroAndPointNowhereIntoTheBank) {
 
 TEST_F(EcranKPVDoc, TheExplanationButtonFollowsTheFocusedComputedCell) {
     Incarca();
-    Ecran.show();
-    TVokVirtualGrid& G = *Ecran.G();
+    Ecran_.show();
+    TVokVirtualGrid& G = *Ecran_.G();
     G.MoveCurrent(1, 3, true, true); // Total, computed
-    Ecran.Timer1Timer();
-    EXPECT_TRUE(Ecran.RzBitBtn4()->isEnabled());
+    Ecran_.Timer1Timer();
+    EXPECT_TRUE(Ecran_.RzBitBtn4()->isEnabled());
     G.MoveCurrent(1, 1, true, true); // stored
     QKeyEvent Sus(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier);
     QApplication::sendEvent(&G, &Sus);
-    EXPECT_FALSE(Ecran.RzBitBtn4()->isEnabled()) << "a key release checks at once";
+    EXPECT_FALSE(Ecran_.RzBitBtn4()->isEnabled()) << "a key release checks at once";
     G.MoveCurrent(1, 5, true, true); // the cross reference is a formula of its position
-    Ecran.Timer1Timer();
-    EXPECT_TRUE(Ecran.RzBitBtn4()->isEnabled());
+    Ecran_.Timer1Timer();
+    EXPECT_TRUE(Ecran_.RzBitBtn4()->isEnabled());
     G.MoveCurrent(0, 5, true, true); // text
-    Ecran.Timer1Timer();
-    EXPECT_FALSE(Ecran.RzBitBtn4()->isEnabled());
-    Ecran.ExplicaFormula();
+    Ecran_.Timer1Timer();
+    EXPECT_FALSE(Ecran_.RzBitBtn4()->isEnabled());
+    Ecran_.ExplicaFormula();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "nothing to explain";
 
     // The dialog explains the focused total; a term changed there shows on the screen.
@@ -791,7 +791,7 @@ TEST_F(EcranKPVDoc, TheExplanationButtonFollowsTheFocusedComputedCell) {
         EXPECT_EQ(Dialog->F1()->Label2()->text(), "1.300,00");
         Dialog->Ok()->click();
     });
-    Ecran.ExplicaFormula();
+    Ecran_.ExplicaFormula();
     EXPECT_TRUE(Vazut);
     EXPECT_EQ(Citeste("{02/S@T@0001}"), Lei(66));
     EXPECT_EQ(TextCelula(2, 1), "1.300");
@@ -807,20 +807,20 @@ TEST_F(EcranBalanta, PicturesOfATableWithDecimalsAndOneInWholeUnitsWithARedNegat
     PuneLei("{281/SIC@BALANTA@0001}", 12000);
     Pune("{5121/SFD@BALANTA@0001}", 4567895);
     Pune("{401/SFC@BALANTA@0001}", 99999990);
-    Ecran.IncarcaTabel(ConfiguratorBalanta().GuiBalanta(), std::make_unique<TDXBLink>());
-    Ecran.resize(900, 420);
-    Ecran.show();
+    Ecran_.IncarcaTabel(ConfiguratorBalanta().GuiBalanta(), std::make_unique<TDXBLink>());
+    Ecran_.resize(900, 420);
+    Ecran_.show();
     int Rand212 = 0;
-    for (int I = 0; I < Ecran.G()->Linii().Count(); ++I)
+    for (int I = 0; I < Ecran_.G()->Linii().Count(); ++I)
         if (TextCelula(I, 0) == "212")
             Rand212 = I;
     QApplication::processEvents();
-    Ecran.G()->MoveCurrent(2, Rand212 + 1, true, false);
-    Ecran.G()->SetTopRow(std::max(1, Rand212 - 3));
+    Ecran_.G()->MoveCurrent(2, Rand212 + 1, true, false);
+    Ecran_.G()->SetTopRow(std::max(1, Rand212 - 3));
     QApplication::processEvents();
-    EXPECT_FALSE(Ecran.UnitatiIntregi());
+    EXPECT_FALSE(Ecran_.UnitatiIntregi());
     EXPECT_EQ(TextCelula(Rand212, 2), "345.678,90");
-    Salveaza(Ecran, QStringLiteral("table_screen_decimals.png"));
+    Salveaza(Ecran_, QStringLiteral("table_screen_decimals.png"));
 
     // Liabilities above the assets: the net assets of the balance sheet fall below zero.
     TEcranKPVDoc Bilant;
@@ -863,10 +863,10 @@ TEST_F(EcranKPVDoc, ThePicturePrintIsOfferedOnlyWhenTheFormPictureExists) {
     auto D = Definitie(LiniiMici);
     D->FisierPoza = Dosar.filePath("lipsa.bin").toStdString();
     D->AjustareFont = 2;
-    Ecran.IncarcaTabel(*D, std::make_unique<TDXBLink>());
-    EXPECT_FALSE(Ecran.RzBitBtn3M()->isEnabled());
-    EXPECT_EQ(Ecran.FisierPoza(), D->FisierPoza);
-    EXPECT_EQ(Ecran.AjustareFont(), 2);
+    Ecran_.IncarcaTabel(*D, std::make_unique<TDXBLink>());
+    EXPECT_FALSE(Ecran_.RzBitBtn3M()->isEnabled());
+    EXPECT_EQ(Ecran_.FisierPoza(), D->FisierPoza);
+    EXPECT_EQ(Ecran_.AjustareFont(), 2);
 
     QFile Poza(Dosar.filePath("poza.bin"));
     ASSERT_TRUE(Poza.open(QIODevice::WriteOnly));

@@ -24,15 +24,15 @@ protected:
     void SetUp() override {
         FereastraPrincipala::SetUp();
         PornesteAfisata();
-        Unitate = &AdaugaUnitate("Scoala 1");
-        BancaDeDate().SetUnitateCurenta(Unitate);
-        Fereastra->RefreshUnitsAndMenus(true);
+        Unitate_ = &AdaugaUnitate("Scoala 1");
+        BancaDeDate().SetUnitateCurenta(Unitate_);
+        Fereastra_->RefreshUnitsAndMenus(true);
     }
 
     void Ruleaza(const QString& CaleMeniu) {
         kpv::TElementMeniu* E = Element(CaleMeniu);
         ASSERT_NE(E, nullptr) << CaleMeniu.toStdString();
-        Fereastra->Executa(*E);
+        Fereastra_->Executa(*E);
         Pompeaza();
     }
 
@@ -49,7 +49,7 @@ protected:
         BancaDeDate().CompileazaExpresie(Referinta, "test", false)->SetValoare(Valoare);
     }
 
-    TUnitate* Unitate = nullptr;
+    TUnitate* Unitate_ = nullptr;
 };
 
 TEST_F(EcraneActualizate, RoundingShowsTheRoundedValuesBeforeItsMessage) {
@@ -62,18 +62,18 @@ TEST_F(EcraneActualizate, RoundingShowsTheRoundedValuesBeforeItsMessage) {
     EXPECT_EQ(Text("5311"), "10,00");
 
     QString LaMesaj5121, LaMesaj5311;
-    Mesaje.Raspuns = kpv::ResultYes;
-    Mesaje.LaIntrebare = [&](const TMesajPrimit& M) {
+    Mesaje_.Raspuns = kpv::ResultYes;
+    Mesaje_.LaIntrebare = [&](const TMesajPrimit& M) {
         if (M.Text.rfind("Am efectuat rotunjirile", 0) != 0)
             return;
         // What the screen shows while the message is up, whole units without ",00".
         LaMesaj5121 = Text("5121");
         LaMesaj5311 = Text("5311");
-        poze::Poza(Fereastra.get(), "rotunjire_ecran_la_mesaj");
+        poze::Poza(Fereastra_.get(), "rotunjire_ecran_la_mesaj");
     };
     CandApareModal<kpv::TRotunjireCorelatii>([](kpv::TRotunjireCorelatii& D) { D.Timer1()->setInterval(1); });
     Ruleaza("Scoala 1/Rotunjeste valorile");
-    EXPECT_TRUE(Mesaje.AIntrebat("Am efectuat rotunjirile"));
+    EXPECT_TRUE(Mesaje_.AIntrebat("Am efectuat rotunjirile"));
     EXPECT_EQ(LaMesaj5121, "1.485");
     EXPECT_EQ(LaMesaj5311, "10");
     EXPECT_TRUE(Ecran()->UnitatiIntregi());
@@ -85,14 +85,14 @@ TEST_F(EcraneActualizate, TheImportShowsItsValuesOnTheOpenScreen) {
     Ecran()->ArataValorileNoi();
     ASSERT_EQ(Text("5311"), "10,50");
 
-    const QString Cale = Dosar.filePath("lumo_out.txt");
+    const QString Cale = Dosar_.filePath("lumo_out.txt");
     QSettings().setValue("import/file", Cale);
     QFile F(Cale);
     ASSERT_TRUE(F.open(QIODevice::WriteOnly));
     F.write("5121/SID@BALANTA@:1.234,00\r\n");
     F.close();
     QString LaMesaj5121, LaMesaj5311;
-    Mesaje.LaIntrebare = [&](const TMesajPrimit& M) {
+    Mesaje_.LaIntrebare = [&](const TMesajPrimit& M) {
         if (M.Text != "Am finalizat importul datelor")
             return;
         LaMesaj5121 = Text("5121");
@@ -110,8 +110,8 @@ TEST_F(EcraneActualizate, AConfiguratorsCommandThatWritesLeavesTheScreenCurrent)
     Ecran()->ArataValorileNoi();
     ASSERT_EQ(Text("5311"), "10,50");
     // A command of the kind the closing note is: it writes stored values and opens nothing.
-    Fereastra->AddConfiguratorMenuItem("Scoala 1/Scrie", 1, 1, 1,
-                                       [](QObject*) { Pune("{5311/SID@BALANTA@.}", Bani::DinUnitati(10)); }, Unitate);
+    Fereastra_->AddConfiguratorMenuItem("Scoala 1/Scrie", 1, 1, 1,
+                                       [](QObject*) { Pune("{5311/SID@BALANTA@.}", Bani::DinUnitati(10)); }, Unitate_);
     Ruleaza("Scoala 1/Scrie");
     EXPECT_TRUE(Ecran()->UnitatiIntregi());
     EXPECT_EQ(Text("5311"), "10");

@@ -64,51 +64,51 @@ inline void Pompeaza() {
 class FereastraPrincipala : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(Dosar.isValid());
+        ASSERT_TRUE(Dosar_.isValid());
         QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Dosar.filePath("setari"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Dosar_.filePath("setari"));
         QSettings().clear();
-        QDir().mkpath(Dosar.filePath("program"));
-        kpv::SetProgramDir(Dosar.filePath("program").toStdString());
+        QDir().mkpath(Dosar_.filePath("program"));
+        kpv::SetProgramDir(Dosar_.filePath("program").toStdString());
         static const bool Instalate = [] {
             InstaleazaConfiguratoareleProgramelor();
             return true;
         }();
         (void)Instalate;
         ReseteazaBancaDeDate();
-        Profil.NumeFisierImplicit.clear();
-        Profil.LimitatFisier = false;
+        Profil_.NumeFisierImplicit.clear();
+        Profil_.LimitatFisier = false;
     }
     void TearDown() override {
         qDeleteAll(QCoreApplication::instance()->findChildren<QTimer*>(QStringLiteral("CandApareModal"),
                                                                        Qt::FindDirectChildrenOnly));
-        Fereastra.reset();
+        Fereastra_.reset();
         ReseteazaBancaDeDate();
         kpv::SetProgramDir({});
     }
 
     // The window, built and started as the program does.
     kpv::TLumoKPVMain& Porneste() {
-        Fereastra = std::make_unique<kpv::TLumoKPVMain>(Profil);
-        Fereastra->SetMesaje(&Mesaje);
-        Fereastra->SetCeas([this] { return Acum; });
-        Fereastra->SetDialoguriFisier({[this](QWidget*) { return FisierDeSalvat; },
-                                       [this](QWidget*) { return FisierDeDeschis; }});
-        Fereastra->FormCreate();
-        return *Fereastra;
+        Fereastra_ = std::make_unique<kpv::TLumoKPVMain>(Profil_);
+        Fereastra_->SetMesaje(&Mesaje_);
+        Fereastra_->SetCeas([this] { return Acum_; });
+        Fereastra_->SetDialoguriFisier({[this](QWidget*) { return FisierDeSalvat_; },
+                                       [this](QWidget*) { return FisierDeDeschis_; }});
+        Fereastra_->FormCreate();
+        return *Fereastra_;
     }
 
     // The window started and shown at a size that holds a table, active.
     kpv::TLumoKPVMain& PornesteAfisata() {
         Porneste();
-        Fereastra->resize(1000, 600);
-        Fereastra->show();
-        Fereastra->activateWindow();
+        Fereastra_->resize(1000, 600);
+        Fereastra_->show();
+        Fereastra_->activateWindow();
         Pompeaza();
-        return *Fereastra;
+        return *Fereastra_;
     }
 
-    std::string Cale(const std::string& Nume) const { return Dosar.filePath(QString::fromStdString(Nume)).toStdString(); }
+    std::string Cale(const std::string& Nume) const { return Dosar_.filePath(QString::fromStdString(Nume)).toStdString(); }
 
     // A unit added as "Adauga unitate" adds it.
     TUnitate& AdaugaUnitate(const std::string& Denumire) {
@@ -116,14 +116,14 @@ protected:
         U->Denumire = Denumire;
         U->SetCod(std::to_string(1000 + BancaDeDate().Unitati().Count()));
         TUnitate& Adaugata = BancaDeDate().Unitati().Adauga(std::move(U));
-        if (Fereastra)
-            Fereastra->RefreshUnitsAndMenus(false);
+        if (Fereastra_)
+            Fereastra_->RefreshUnitsAndMenus(false);
         return Adaugata;
     }
 
     // The model item at a path of captions ("Fisier/Salveaza").
     kpv::TElementMeniu* Element(const QString& CaleMeniu) const {
-        kpv::TElementMeniu* Curent = &Fereastra->MainMenu1();
+        kpv::TElementMeniu* Curent = &Fereastra_->MainMenu1();
         for (const QString& Bucata : CaleMeniu.split(QLatin1Char('/'))) {
             Curent = Curent->Cauta(Bucata);
             if (!Curent)
@@ -135,7 +135,7 @@ protected:
     // The drawn entry at a path of captions, or null.
     QAction* Actiune(const QString& CaleMeniu) const {
         const QStringList Bucati = CaleMeniu.split(QLatin1Char('/'));
-        QMenu* Meniu = Fereastra->MeniuDesenat(Bucati.first());
+        QMenu* Meniu = Fereastra_->MeniuDesenat(Bucati.first());
         for (int I = 1; Meniu && I < Bucati.size(); ++I) {
             QAction* Gasita = nullptr;
             for (QAction* A : Meniu->actions())
@@ -160,7 +160,7 @@ protected:
 
     // The table screen on view, or null.
     TEcranKPVDoc* Ecran() const {
-        for (TEcranKPVDoc* E : Fereastra->SuportEcran()->findChildren<TEcranKPVDoc*>(Qt::FindDirectChildrenOnly))
+        for (TEcranKPVDoc* E : Fereastra_->SuportEcran()->findChildren<TEcranKPVDoc*>(Qt::FindDirectChildrenOnly))
             if (!E->isHidden())
                 return E;
         return nullptr;
@@ -169,18 +169,18 @@ protected:
     // The captions of the drawn top-level menus, in order.
     QStringList MeniuriSus() const {
         QStringList Captiuni;
-        for (QAction* A : Fereastra->menuBar()->actions())
+        for (QAction* A : Fereastra_->menuBar()->actions())
             Captiuni << kpv::TElementMeniu::FaraAmpersand(A->text());
         return Captiuni;
     }
 
-    QTemporaryDir Dosar;
-    kpv::TResurseCoBrand Profil;
-    TMesajeDeTest Mesaje;
-    QDateTime Acum = QDateTime(QDate(2006, 4, 10), QTime(9, 0));
-    std::string FisierDeSalvat;
-    std::string FisierDeDeschis;
-    std::unique_ptr<kpv::TLumoKPVMain> Fereastra;
+    QTemporaryDir Dosar_;
+    kpv::TResurseCoBrand Profil_;
+    TMesajeDeTest Mesaje_;
+    QDateTime Acum_ = QDateTime(QDate(2006, 4, 10), QTime(9, 0));
+    std::string FisierDeSalvat_;
+    std::string FisierDeDeschis_;
+    std::unique_ptr<kpv::TLumoKPVMain> Fereastra_;
 };
 
 } // namespace fereastra_test

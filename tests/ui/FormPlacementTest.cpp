@@ -21,77 +21,77 @@
 namespace kpv {
 
 TEST(FormPlacement, CentresOnTheWorkArea) {
-    QWidget form;
-    form.resize(300, 200);
-    CenterFormOnWorkArea(&form);
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(form.frameGeometry().topLeft(), CenteredFormPosition(area, form.frameGeometry().size()));
+    QWidget Form;
+    Form.resize(300, 200);
+    CenterFormOnWorkArea(&Form);
+    const QRect Area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(Form.frameGeometry().topLeft(), CenteredFormPosition(Area, Form.frameGeometry().size()));
 }
 
 TEST(FormPlacement, MainWindowOnASmallMonitorIsMaximised) {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen->geometry().height() >= 1200)
+    QScreen* Screen = QGuiApplication::primaryScreen();
+    if (Screen->geometry().height() >= 1200)
         GTEST_SKIP() << "the test screen is large";
-    QWidget window;
-    window.resize(100, 100);
-    FitMainFormToWorkArea(&window);
-    EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
-    EXPECT_EQ(window.size(), screen->availableGeometry().size() - QSize(30, 30));
+    QWidget Window;
+    Window.resize(100, 100);
+    FitMainFormToWorkArea(&Window);
+    EXPECT_TRUE(Window.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(Window.size(), Screen->availableGeometry().size() - QSize(30, 30));
 }
 
 TEST(QtDialogService, ReturnsTheNumberOfTheButtonChosen) {
     struct Case {
-        unsigned buttons;
-        QMessageBox::StandardButton click;
-        int result;
+        unsigned Buttons;
+        QMessageBox::StandardButton Click;
+        int Result;
     };
-    const Case cases[] = {
+    const Case Cases[] = {
         {ButtonOk | ButtonCancel, QMessageBox::Ok, ResultOk},
         {ButtonOk | ButtonCancel, QMessageBox::Cancel, ResultCancel},
         {ButtonYes | ButtonNo, QMessageBox::No, ResultNo},
         {ButtonYes | ButtonNo | ButtonCancel, QMessageBox::Yes, ResultYes},
     };
-    for (const Case& c : cases) {
-        QString shownText;
+    for (const Case& C : Cases) {
+        QString ShownText;
         QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            shownText = box->text();
-            box->button(c.click)->click();
+            auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(Box, nullptr);
+            ShownText = Box->text();
+            Box->button(C.Click)->click();
         });
-        TQtDialogService dialogs;
-        EXPECT_EQ(dialogs.Ask("Prima\r\nA doua", TMessageKind::Warning, c.buttons), c.result);
-        EXPECT_EQ(shownText, "Prima\nA doua");
+        TQtDialogService Dialogs;
+        EXPECT_EQ(Dialogs.Ask("Prima\r\nA doua", TMessageKind::Warning, C.Buttons), C.Result);
+        EXPECT_EQ(ShownText, "Prima\nA doua");
     }
 }
 
 TEST(QtDialogService, ShowsACaptionOfItsOwnWhenGivenOne) {
-    QString title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString Title;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
     QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        title = box->windowTitle();
-        icon = box->icon();
-        box->button(QMessageBox::Ok)->click();
+        auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(Box, nullptr);
+        Title = Box->windowTitle();
+        Icon = Box->icon();
+        Box->button(QMessageBox::Ok)->click();
     });
-    TQtDialogService dialogs;
-    EXPECT_EQ(dialogs.AskWithCaption("Pondix 2001", "Ups!", TMessageKind::Error, ButtonOk), ResultOk);
-    EXPECT_EQ(title, "Pondix 2001");
-    EXPECT_EQ(icon, QMessageBox::Critical);
+    TQtDialogService Dialogs;
+    EXPECT_EQ(Dialogs.AskWithCaption("Pondix 2001", "Ups!", TMessageKind::Error, ButtonOk), ResultOk);
+    EXPECT_EQ(Title, "Pondix 2001");
+    EXPECT_EQ(Icon, QMessageBox::Critical);
 }
 
 // No Romanian translation of the toolkit ships with the system: the service gives the
 // captions and the buttons their Romanian texts itself.
 TEST(QtDialogService, SpeaksRomanianInCaptionsAndButtons) {
     struct Case {
-        TMessageKind kind;
-        unsigned buttons;
-        QString caption;
-        QStringList texts;
-        const char* picture;
+        TMessageKind Kind;
+        unsigned Buttons;
+        QString Caption;
+        QStringList Texts;
+        const char* Picture;
     };
-    const Case cases[] = {
+    const Case Cases[] = {
         {TMessageKind::Information, ButtonOk, "Informatie", {"OK"}, "informatie"},
         {TMessageKind::Warning, ButtonYes | ButtonNo, "Atentie", {"&Da", "&Nu"}, "atentie"},
         {TMessageKind::Error, ButtonOk, "Eroare", {"OK"}, "eroare"},
@@ -101,29 +101,29 @@ TEST(QtDialogService, SpeaksRomanianInCaptionsAndButtons) {
          {"Abandoneaza", "Reincearca", "Ignora"}, "abandon"},
     };
     QDir().mkpath(QStringLiteral(KPV_TEST_OUTPUT_DIR "/dialogs"));
-    for (const Case& c : cases) {
-        QString caption;
-        QStringList texts;
+    for (const Case& C : Cases) {
+        QString Title;
+        QStringList T;
         QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            caption = box->windowTitle();
+            auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(Box, nullptr);
+            Title = Box->windowTitle();
             // In the order the box lays them out.
-            QList<QAbstractButton*> buttons = box->findChild<QDialogButtonBox*>()->buttons();
-            std::sort(buttons.begin(), buttons.end(),
-                      [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
-            for (QAbstractButton* b : buttons)
-                texts << b->text();
-            box->grab().save(QStringLiteral(KPV_TEST_OUTPUT_DIR "/dialogs/mesaj_%1.png").arg(c.picture));
-            buttons.first()->click();
+            QList<QAbstractButton*> Buttons = Box->findChild<QDialogButtonBox*>()->buttons();
+            std::sort(Buttons.begin(), Buttons.end(),
+                      [](QAbstractButton* A, QAbstractButton* B) { return A->x() < B->x(); });
+            for (QAbstractButton* b : Buttons)
+                T << b->text();
+            Box->grab().save(QStringLiteral(KPV_TEST_OUTPUT_DIR "/dialogs/mesaj_%1.png").arg(C.Picture));
+            Buttons.first()->click();
         });
-        TQtDialogService dialogs;
-        dialogs.Ask("Sigur doriti sa rotunjiti toate valorile din program?", c.kind, c.buttons);
-        EXPECT_EQ(caption, c.caption);
-        QStringList sortedTexts = texts, expected = c.texts;
-        sortedTexts.sort();
-        expected.sort();
-        EXPECT_EQ(sortedTexts, expected) << c.caption.toStdString();
+        TQtDialogService Dialogs;
+        Dialogs.Ask("Sigur doriti sa rotunjiti toate valorile din program?", C.Kind, C.Buttons);
+        EXPECT_EQ(Title, C.Caption);
+        QStringList SortedTexts = T, Expected = C.Texts;
+        SortedTexts.sort();
+        Expected.sort();
+        EXPECT_EQ(SortedTexts, Expected) << C.Caption.toStdString();
     }
 }
 
@@ -131,73 +131,73 @@ TEST(QtDialogService, SpeaksRomanianInCaptionsAndButtons) {
 // are installed.
 TEST(QtDialogService, TheStandardFileDialogSpeaksRomanianToo) {
     InstaleazaTexteleDialogurilor();
-    QTemporaryDir folder;
-    QFileDialog dialog(nullptr, QStringLiteral("Deschide"), folder.path(), QStringLiteral("Toate fisierele (*)"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.show();
+    QTemporaryDir Folder;
+    QFileDialog Dialog(nullptr, QStringLiteral("Deschide"), Folder.path(), QStringLiteral("Toate fisierele (*)"));
+    Dialog.setOption(QFileDialog::DontUseNativeDialog);
+    Dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    Dialog.show();
     QApplication::processEvents();
-    QStringList labels;
-    for (QLabel* l : dialog.findChildren<QLabel*>())
+    QStringList Labels;
+    for (QLabel* l : Dialog.findChildren<QLabel*>())
         if (!l->text().isEmpty())
-            labels << l->text();
-    QStringList buttons;
-    for (QPushButton* b : dialog.findChild<QDialogButtonBox*>()->findChildren<QPushButton*>())
-        buttons << b->text();
-    EXPECT_TRUE(labels.contains("Cauta in:")) << labels.join('|').toStdString();
-    EXPECT_TRUE(labels.contains("&Nume fisier:")) << labels.join('|').toStdString();
-    EXPECT_TRUE(labels.contains("Fisiere de tipul:")) << labels.join('|').toStdString();
-    buttons.sort();
-    EXPECT_EQ(buttons, (QStringList{"&Deschide", "Anuleaza"}));
+            Labels << l->text();
+    QStringList Buttons;
+    for (QPushButton* b : Dialog.findChild<QDialogButtonBox*>()->findChildren<QPushButton*>())
+        Buttons << b->text();
+    EXPECT_TRUE(Labels.contains("Cauta in:")) << Labels.join('|').toStdString();
+    EXPECT_TRUE(Labels.contains("&Nume fisier:")) << Labels.join('|').toStdString();
+    EXPECT_TRUE(Labels.contains("Fisiere de tipul:")) << Labels.join('|').toStdString();
+    Buttons.sort();
+    EXPECT_EQ(Buttons, (QStringList{"&Deschide", "Anuleaza"}));
     QDir().mkpath(QStringLiteral(KPV_TEST_OUTPUT_DIR "/dialogs"));
-    dialog.grab().save(QStringLiteral(KPV_TEST_OUTPUT_DIR "/dialogs/fisier_deschide.png"));
+    Dialog.grab().save(QStringLiteral(KPV_TEST_OUTPUT_DIR "/dialogs/fisier_deschide.png"));
 
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    Dialog.setAcceptMode(QFileDialog::AcceptSave);
     QApplication::processEvents();
-    buttons.clear();
-    for (QPushButton* b : dialog.findChild<QDialogButtonBox*>()->findChildren<QPushButton*>())
-        buttons << b->text();
-    buttons.sort();
-    EXPECT_EQ(buttons, (QStringList{"&Salveaza", "Anuleaza"}));
+    Buttons.clear();
+    for (QPushButton* b : Dialog.findChild<QDialogButtonBox*>()->findChildren<QPushButton*>())
+        Buttons << b->text();
+    Buttons.sort();
+    EXPECT_EQ(Buttons, (QStringList{"&Salveaza", "Anuleaza"}));
 }
 
 // A box asked while a dialog is up stands beside that dialog, not over the text it reports on.
 TEST(QtDialogService, AMessageStandsBesideTheDialogWhoseWorkItReports) {
-    QWidget window;
-    window.resize(700, 500);
-    window.show();
-    QDialog dialog(&window);
-    dialog.resize(427, 156);
-    dialog.open();
-    CenterFormOnWorkArea(&dialog);
+    QWidget Window;
+    Window.resize(700, 500);
+    Window.show();
+    QDialog Dialog(&Window);
+    Dialog.resize(427, 156);
+    Dialog.open();
+    CenterFormOnWorkArea(&Dialog);
     QApplication::processEvents();
-    ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
-    QRect box;
+    ASSERT_EQ(QApplication::activeModalWidget(), &Dialog);
+    QRect Box;
     QTimer::singleShot(0, [&] {
-        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(shown, nullptr);
-        box = shown->frameGeometry();
-        shown->button(QMessageBox::Ok)->click();
+        auto* Shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(Shown, nullptr);
+        Box = Shown->frameGeometry();
+        Shown->button(QMessageBox::Ok)->click();
     });
-    TQtDialogService dialogs(&window);
-    dialogs.Ask("Am efectuat rotunjirile. Un numar de 3 totaluri nu au putut fi conservate.", TMessageKind::Warning,
+    TQtDialogService Dialogs(&Window);
+    Dialogs.Ask("Am efectuat rotunjirile. Un numar de 3 totaluri nu au putut fi conservate.", TMessageKind::Warning,
                 ButtonOk);
-    ASSERT_FALSE(box.isEmpty());
-    EXPECT_FALSE(box.intersects(dialog.frameGeometry()));
-    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(box));
-    EXPECT_GT(box.top(), dialog.frameGeometry().bottom()) << "below the dialog, where there is room";
+    ASSERT_FALSE(Box.isEmpty());
+    EXPECT_FALSE(Box.intersects(Dialog.frameGeometry()));
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(Box));
+    EXPECT_GT(Box.top(), Dialog.frameGeometry().bottom()) << "below the dialog, where there is room";
 
     // Without a dialog up the box stands over its window, as usual.
-    dialog.close();
+    Dialog.close();
     QApplication::processEvents();
     QTimer::singleShot(0, [&] {
-        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(shown, nullptr);
-        box = shown->frameGeometry();
-        shown->button(QMessageBox::Ok)->click();
+        auto* Shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(Shown, nullptr);
+        Box = Shown->frameGeometry();
+        Shown->button(QMessageBox::Ok)->click();
     });
-    dialogs.Ask("Am efectuat rotunjirile", TMessageKind::Information, ButtonOk);
-    EXPECT_TRUE(window.frameGeometry().contains(box.center()));
+    Dialogs.Ask("Am efectuat rotunjirile", TMessageKind::Information, ButtonOk);
+    EXPECT_TRUE(Window.frameGeometry().contains(Box.center()));
 }
 
 } // namespace kpv

@@ -14,42 +14,42 @@ namespace {
 
 class LargeFontScaler : public testing::Test {
 protected:
-    void WriteRatio(const QByteArray& content) {
-        QFile file(dir_.filePath("LargeFonts.txt"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
+    void WriteRatio(const QByteArray& Content) {
+        QFile File(Dir_.filePath("LargeFonts.txt"));
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write(Content);
     }
 
-    TLargeFontScaler Scaler(int ppi = 96, int fontHeight = -11) {
-        TLargeFontScaler scaler(dir_.path().toStdString());
-        scaler.SetScreenMetrics([=] { return TScreenMetrics{ppi, fontHeight}; });
-        return scaler;
+    TLargeFontScaler Scaler(int Ppi = 96, int FontHeight = -11) {
+        TLargeFontScaler S(Dir_.path().toStdString());
+        S.SetScreenMetrics([=] { return TScreenMetrics{Ppi, FontHeight}; });
+        return S;
     }
 
-    QTemporaryDir dir_;
+    QTemporaryDir Dir_;
 };
 
 } // namespace
 
 TEST_F(LargeFontScaler, MissingFileIsCreatedWithOneToOne) {
-    TLargeFontScaler scaler = Scaler(120);
-    EXPECT_EQ(scaler.ScaleSize(100), 125);
-    EXPECT_EQ(scaler.Numerator(), 1);
-    EXPECT_EQ(scaler.Denominator(), 1);
-    QFile file(dir_.filePath("LargeFonts.txt"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readLine().trimmed(), "1:1");
+    TLargeFontScaler S = Scaler(120);
+    EXPECT_EQ(S.ScaleSize(100), 125);
+    EXPECT_EQ(S.Numerator(), 1);
+    EXPECT_EQ(S.Denominator(), 1);
+    QFile File(Dir_.filePath("LargeFonts.txt"));
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    EXPECT_EQ(File.readLine().trimmed(), "1:1");
 }
 
 TEST_F(LargeFontScaler, RatioFromTheFile) {
     struct Case {
-        const char* name;
-        QByteArray content;
-        int n;
-        int d;
-        int scaled100;
+        const char* Name;
+        QByteArray Content;
+        int N;
+        int D;
+        int Scaled100;
     };
-    const Case cases[] = {
+    const Case Cases[] = {
         {"plain", "5:4", 5, 4, 125},
         {"blanks and letters", " 5 : 4 px\r\nignored 9:1", 5, 4, 125},
         {"no colon gives ratio one", "7", 7, 7, 100},
@@ -61,47 +61,47 @@ TEST_F(LargeFontScaler, RatioFromTheFile) {
         {"number too large", "99999999999:1", 1, 1, 100},
         {"truncating divisions", "2:3", 2, 3, 66},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        WriteRatio(c.content);
-        TLargeFontScaler scaler = Scaler();
-        EXPECT_EQ(scaler.ScaleSize(100), c.scaled100);
-        EXPECT_EQ(scaler.Numerator(), c.n);
-        EXPECT_EQ(scaler.Denominator(), c.d);
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        WriteRatio(C.Content);
+        TLargeFontScaler S = Scaler();
+        EXPECT_EQ(S.ScaleSize(100), C.Scaled100);
+        EXPECT_EQ(S.Numerator(), C.N);
+        EXPECT_EQ(S.Denominator(), C.D);
     }
 }
 
 TEST_F(LargeFontScaler, RatioIsKeptOnceLoaded) {
     WriteRatio("3:2");
-    TLargeFontScaler scaler = Scaler();
-    EXPECT_EQ(scaler.ScaleSize(10), 15);
+    TLargeFontScaler S = Scaler();
+    EXPECT_EQ(S.ScaleSize(10), 15);
     WriteRatio("1:1");
-    EXPECT_EQ(scaler.ScaleSize(10), 15);
+    EXPECT_EQ(S.ScaleSize(10), 15);
 }
 
 TEST_F(LargeFontScaler, ResolutionAndRatioTogether) {
     WriteRatio("5:4");
-    TLargeFontScaler scaler = Scaler(144);
-    EXPECT_EQ(scaler.ScaleSize(100), 187); // (100*5 div 4) * 144 div 96
-    EXPECT_EQ(scaler.ScaleSize(-10), -18);
-    EXPECT_EQ(scaler.ScaleSize(INT_MAX), INT_MAX);
+    TLargeFontScaler S = Scaler(144);
+    EXPECT_EQ(S.ScaleSize(100), 187); // (100*5 div 4) * 144 div 96
+    EXPECT_EQ(S.ScaleSize(-10), -18);
+    EXPECT_EQ(S.ScaleSize(INT_MAX), INT_MAX);
 }
 
 TEST_F(LargeFontScaler, UnwritableFolderFallsBackToTheMessageFont) {
     // A "folder" below a plain file: nothing can be created there, whatever the rights.
-    QFile plain(dir_.filePath("plain"));
-    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-    plain.close();
-    const QString locked = dir_.filePath("plain/sub");
+    QFile Plain(Dir_.filePath("plain"));
+    ASSERT_TRUE(Plain.open(QIODevice::WriteOnly));
+    Plain.close();
+    const QString Locked = Dir_.filePath("plain/sub");
 
-    TLargeFontScaler byCharHeight(locked.toStdString());
-    byCharHeight.SetScreenMetrics([] { return TScreenMetrics{96, -13}; });
-    EXPECT_EQ(byCharHeight.ScaleSize(110), 130);
-    EXPECT_EQ(byCharHeight.Denominator(), 11);
+    TLargeFontScaler ByCharHeight(Locked.toStdString());
+    ByCharHeight.SetScreenMetrics([] { return TScreenMetrics{96, -13}; });
+    EXPECT_EQ(ByCharHeight.ScaleSize(110), 130);
+    EXPECT_EQ(ByCharHeight.Denominator(), 11);
 
-    TLargeFontScaler byCellHeight(locked.toStdString());
-    byCellHeight.SetScreenMetrics([] { return TScreenMetrics{96, 16}; });
-    EXPECT_EQ(byCellHeight.ScaleSize(80), 160);
+    TLargeFontScaler ByCellHeight(Locked.toStdString());
+    ByCellHeight.SetScreenMetrics([] { return TScreenMetrics{96, 16}; });
+    EXPECT_EQ(ByCellHeight.ScaleSize(80), 160);
 }
 
 } // namespace kpv

@@ -27,7 +27,7 @@ Currency Valoare(const TUnitate& U, const char* Tabel, const char* Rand, const c
 class ImportFereastra : public FereastraPrincipala {
 protected:
     void ScrieExport(const char* Continut) {
-        const QString Cale = Dosar.filePath("lumo_out.txt");
+        const QString Cale = Dosar_.filePath("lumo_out.txt");
         QSettings().setValue("import/file", Cale);
         QFile F(Cale);
         ASSERT_TRUE(F.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -36,7 +36,7 @@ protected:
     void Ruleaza(const QString& CaleMeniu) {
         kpv::TElementMeniu* E = Element(CaleMeniu);
         ASSERT_NE(E, nullptr) << CaleMeniu.toStdString();
-        Fereastra->Executa(*E);
+        Fereastra_->Executa(*E);
         Pompeaza();
     }
 };
@@ -52,14 +52,14 @@ TEST_F(ImportFereastra, BothCommandsImportAndTheValuesAreSaved) {
                 "100101/CBI@CH/02/65020301@:7,00\r\n");
     BancaDeDate().SetUnitateCurenta(nullptr);
     Ruleaza("Fisier/Preluare situatii financiare din Bilvora 2006");
-    ASSERT_EQ(Mesaje.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje.Primite[0].Text, "Selecteaza o unitate");
-    Mesaje.Primite.clear();
+    ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje_.Primite[0].Text, "Selecteaza o unitate");
+    Mesaje_.Primite.clear();
 
     BancaDeDate().SetUnitateCurenta(&Unu);
     Ruleaza("Fisier/Preluare situatii financiare din Bilvora 2006");
-    EXPECT_TRUE(Mesaje.AIntrebat("Am finalizat importul datelor"));
-    EXPECT_EQ(Fereastra->windowTitle(), "4/4 (din care 1 repere non-zero, 1 efectiv preluate)");
+    EXPECT_TRUE(Mesaje_.AIntrebat("Am finalizat importul datelor"));
+    EXPECT_EQ(Fereastra_->windowTitle(), "4/4 (din care 1 repere non-zero, 1 efectiv preluate)");
     EXPECT_EQ(Valoare(Unu, "BALANTA", "5121", "SFD"), 12345600);
     EXPECT_EQ(Valoare(Unu, "CH/02/65020301", "100101", "CBI"), 70000);
     // The refresh after the import gives the unit its new budget commands.
@@ -69,26 +69,26 @@ TEST_F(ImportFereastra, BothCommandsImportAndTheValuesAreSaved) {
     // The unit's own command asks first; the other unit stays current afterwards.
     ScrieExport("5121/SFD@BALANTA@:5\n");
     BancaDeDate().SetUnitateCurenta(&Unu);
-    Mesaje.Primite.clear();
-    Mesaje.Raspunsuri = {kpv::ResultYes};
+    Mesaje_.Primite.clear();
+    Mesaje_.Raspunsuri = {kpv::ResultYes};
     Ruleaza("Doi/Preluare date din Lumo5");
-    EXPECT_TRUE(Mesaje.AIntrebat("Am finalizat importul datelor"));
+    EXPECT_TRUE(Mesaje_.AIntrebat("Am finalizat importul datelor"));
     EXPECT_EQ(Valoare(Doi, "BALANTA", "5121", "SFD"), 500);
     EXPECT_EQ(Valoare(Unu, "BALANTA", "5121", "SFD"), 12345600);
     EXPECT_EQ(BancaDeDate().UnitateCurenta(), &Unu);
 
     // A refused file changes nothing and says which line.
     ScrieExport("5121/SFD@BALANTA@:1,23456\n");
-    Mesaje.Primite.clear();
+    Mesaje_.Primite.clear();
     Ruleaza("Fisier/Preluare situatii financiare din Bilvora 2006");
-    ASSERT_FALSE(Mesaje.Primite.empty());
-    EXPECT_NE(Mesaje.Primite.back().Text.find("Linia 1"), std::string::npos) << Mesaje.Primite.back().Text;
+    ASSERT_FALSE(Mesaje_.Primite.empty());
+    EXPECT_NE(Mesaje_.Primite.back().Text.find("Linia 1"), std::string::npos) << Mesaje_.Primite.back().Text;
     EXPECT_EQ(Valoare(Unu, "BALANTA", "5121", "SFD"), 12345600);
 
-    FisierDeSalvat = Cale("import.kpv106");
-    ASSERT_TRUE(Fereastra->SaveDocumentAs());
+    FisierDeSalvat_ = Cale("import.kpv106");
+    ASSERT_TRUE(Fereastra_->SaveDocumentAs());
     TBancaDeDate Incarcata;
-    Incarcata.IncarcaDinFisier(FisierDeSalvat);
+    Incarcata.IncarcaDinFisier(FisierDeSalvat_);
     ASSERT_EQ(Incarcata.Unitati().Count(), 2);
     EXPECT_EQ(Valoare(Incarcata.Unitati().Unitate(0), "BALANTA", "5121", "SFD"), 12345600);
     EXPECT_EQ(Valoare(Incarcata.Unitati().Unitate(0), "CH/02/65020301", "100101", "CBI"), 70000);

@@ -40,7 +40,7 @@ protected:
     TEcranKPV* Vizibil() const {
         TEcranKPV* Gasit = nullptr;
         int Numar = 0;
-        for (TEcranKPV* E : Fereastra->SuportEcran()->findChildren<TEcranKPV*>(Qt::FindDirectChildrenOnly))
+        for (TEcranKPV* E : Fereastra_->SuportEcran()->findChildren<TEcranKPV*>(Qt::FindDirectChildrenOnly))
             if (!E->isHidden()) {
                 Gasit = E;
                 ++Numar;
@@ -51,23 +51,23 @@ protected:
     void Ruleaza(const QString& CaleMeniu) {
         kpv::TElementMeniu* E = Element(CaleMeniu);
         ASSERT_NE(E, nullptr) << CaleMeniu.toStdString();
-        Fereastra->Executa(*E);
+        Fereastra_->Executa(*E);
         Pompeaza();
     }
 };
 
 TEST_F(Documente, FreshWindowShowsThePlaceholder) {
     Porneste();
-    EXPECT_EQ(Fereastra->windowTitle().left(34), "Dare de seama Trim 1 - 2006, buget");
-    ASSERT_NE(Fereastra->Implicit(), nullptr);
-    EXPECT_EQ(Vizibil(), Fereastra->Implicit());
-    EXPECT_EQ(Fereastra->Implicit()->Info(), "Va rugam selectati o unitate");
-    EXPECT_EQ(Fereastra->RzSplitter1()->sizes().value(0), 0);
+    EXPECT_EQ(Fereastra_->windowTitle().left(34), "Dare de seama Trim 1 - 2006, buget");
+    ASSERT_NE(Fereastra_->Implicit(), nullptr);
+    EXPECT_EQ(Vizibil(), Fereastra_->Implicit());
+    EXPECT_EQ(Fereastra_->Implicit()->Info(), "Va rugam selectati o unitate");
+    EXPECT_EQ(Fereastra_->RzSplitter1()->sizes().value(0), 0);
     EXPECT_FALSE(BancaDeDate().Modificat());
 
     // A click on the splitter's bar opens the unit list to its width, a second closes it.
-    Fereastra->show();
-    QSplitterHandle* Bara = Fereastra->RzSplitter1()->handle(1);
+    Fereastra_->show();
+    QSplitterHandle* Bara = Fereastra_->RzSplitter1()->handle(1);
     const auto Clic = [Bara] {
         const QPointF Punct(Bara->rect().center());
         for (const QEvent::Type Tip : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
@@ -77,16 +77,16 @@ TEST_F(Documente, FreshWindowShowsThePlaceholder) {
         }
     };
     Clic();
-    EXPECT_EQ(Fereastra->RzSplitter1()->sizes().value(0), 133);
+    EXPECT_EQ(Fereastra_->RzSplitter1()->sizes().value(0), 133);
     Clic();
-    EXPECT_EQ(Fereastra->RzSplitter1()->sizes().value(0), 0);
+    EXPECT_EQ(Fereastra_->RzSplitter1()->sizes().value(0), 0);
 }
 
 TEST_F(Documente, ScreenCache) {
     Porneste();
     TUnitate& Unu = AdaugaUnitate("Unu");
     TUnitate& Doi = AdaugaUnitate("Doi");
-    Fereastra->LU()->setCurrentRow(0);
+    Fereastra_->LU()->setCurrentRow(0);
     EXPECT_EQ(static_cast<TEcranKPV*>(Tag(Unu).Implicit), Vizibil());
     EXPECT_EQ(Tag(Unu).Implicit->Info(), "Unitatea Unu");
 
@@ -111,19 +111,19 @@ TEST_F(Documente, ScreenCache) {
     EXPECT_NE(AlDoilea.data(), Primul.data());
     EXPECT_FALSE(Primul->Permanent);
     EXPECT_TRUE(Primul->isHidden());
-    ASSERT_EQ(Fereastra->CacheEcrane().Count(), 1);
+    ASSERT_EQ(Fereastra_->CacheEcrane().Count(), 1);
     EXPECT_EQ(Primul->ViataInCache, 2);
     EXPECT_EQ(Legate(Primul), 0) << "a cached screen holds no cell of the bank";
 
     // The second screen change after that frees it; the unit's screen stays while another
     // unit is shown.
-    Fereastra->LU()->setCurrentRow(1);
+    Fereastra_->LU()->setCurrentRow(1);
     EXPECT_EQ(static_cast<TEcranKPV*>(Tag(Doi).Implicit), Vizibil());
     ASSERT_FALSE(Primul.isNull());
     EXPECT_EQ(Primul->ViataInCache, 1);
-    Fereastra->LU()->setCurrentRow(0);
+    Fereastra_->LU()->setCurrentRow(0);
     EXPECT_TRUE(Primul.isNull());
-    EXPECT_EQ(Fereastra->CacheEcrane().Count(), 0);
+    EXPECT_EQ(Fereastra_->CacheEcrane().Count(), 0);
     EXPECT_EQ(Vizibil(), AlDoilea.data());
 
     // A screen of all units is never kept.
@@ -135,34 +135,34 @@ TEST_F(Documente, ScreenCache) {
     EXPECT_EQ(BancaDeDate().UnitateCurenta(), &Unu);
 
     // A unit's screen replaced while another unit is shown goes to the cache at once.
-    Fereastra->LU()->setCurrentRow(1);
+    Fereastra_->LU()->setCurrentRow(1);
     QPointer<TEcranKPVDoc> AlTreilea = AlDoilea;
     Ruleaza("Unu/Balanta sintetica");
-    EXPECT_GE(Fereastra->CacheEcrane().IndexDe(AlTreilea), 0);
+    EXPECT_GE(Fereastra_->CacheEcrane().IndexDe(AlTreilea), 0);
 
     // "Nou" frees every screen and empties the cache; later screen changes free nothing twice.
-    Mesaje.Raspuns = kpv::ResultNo;
+    Mesaje_.Raspuns = kpv::ResultNo;
     Ruleaza("Fisier/Nou");
-    EXPECT_EQ(Fereastra->CacheEcrane().Count(), 0);
+    EXPECT_EQ(Fereastra_->CacheEcrane().Count(), 0);
     EXPECT_TRUE(AlTreilea.isNull());
-    EXPECT_EQ(Fereastra->SuportEcran()->findChildren<TEcranKPV*>(Qt::FindDirectChildrenOnly).size(), 1);
-    EXPECT_EQ(Vizibil(), Fereastra->Implicit());
+    EXPECT_EQ(Fereastra_->SuportEcran()->findChildren<TEcranKPV*>(Qt::FindDirectChildrenOnly).size(), 1);
+    EXPECT_EQ(Vizibil(), Fereastra_->Implicit());
     EXPECT_EQ(BancaDeDate().Unitati().Count(), 0);
-    EXPECT_EQ(Fereastra->LU()->count(), 0);
+    EXPECT_EQ(Fereastra_->LU()->count(), 0);
     AdaugaUnitate("Trei");
-    Fereastra->LU()->setCurrentRow(0);
+    Fereastra_->LU()->setCurrentRow(0);
     Ruleaza("Trei/Balanta sintetica");
     Ruleaza("Trei/Cod 01 - Bilant");
-    Fereastra->LU()->setCurrentRow(-1);
-    Fereastra->LU()->setCurrentRow(0);
-    EXPECT_EQ(Fereastra->CacheEcrane().Count(), 0);
+    Fereastra_->LU()->setCurrentRow(-1);
+    Fereastra_->LU()->setCurrentRow(0);
+    EXPECT_EQ(Fereastra_->CacheEcrane().Count(), 0);
 }
 
 TEST_F(Documente, CloseQuestion) {
     Porneste();
     // Unchanged: closing asks nothing.
-    EXPECT_TRUE(Fereastra->CanCloseDocument());
-    EXPECT_TRUE(Mesaje.Primite.empty());
+    EXPECT_TRUE(Fereastra_->CanCloseDocument());
+    EXPECT_TRUE(Mesaje_.Primite.empty());
 
     AdaugaUnitate("Unu");
     ASSERT_TRUE(BancaDeDate().Modificat());
@@ -176,48 +176,48 @@ TEST_F(Documente, CloseQuestion) {
     for (const Caz& C : {Caz{kpv::ResultCancel, "", false, false}, Caz{kpv::ResultNo, "", true, false},
                          Caz{kpv::ResultYes, "", false, false}, Caz{kpv::ResultYes, "nou.kpv106", true, true}}) {
         SCOPED_TRACE(C.Raspuns);
-        Mesaje.Primite.clear();
-        Mesaje.Raspunsuri = {C.Raspuns};
-        FisierDeSalvat = C.Fisier.empty() ? "" : Cale(C.Fisier);
-        EXPECT_EQ(Fereastra->CanCloseDocument(), C.Rezultat);
-        ASSERT_EQ(Mesaje.Primite.size(), 1u);
-        EXPECT_EQ(Mesaje.Primite[0].Text, Intrebarea);
-        EXPECT_EQ(Mesaje.Primite[0].Butoane, unsigned(kpv::ButtonYes | kpv::ButtonNo | kpv::ButtonCancel));
+        Mesaje_.Primite.clear();
+        Mesaje_.Raspunsuri = {C.Raspuns};
+        FisierDeSalvat_ = C.Fisier.empty() ? "" : Cale(C.Fisier);
+        EXPECT_EQ(Fereastra_->CanCloseDocument(), C.Rezultat);
+        ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+        EXPECT_EQ(Mesaje_.Primite[0].Text, Intrebarea);
+        EXPECT_EQ(Mesaje_.Primite[0].Butoane, unsigned(kpv::ButtonYes | kpv::ButtonNo | kpv::ButtonCancel));
         EXPECT_EQ(Exista(Cale("nou.kpv106")), C.Salvat);
     }
     EXPECT_EQ(BancaDeDate().NumeFisier(), Cale("nou.kpv106"));
-    EXPECT_EQ(Fereastra->windowTitle(), "nou.kpv106");
+    EXPECT_EQ(Fereastra_->windowTitle(), "nou.kpv106");
     EXPECT_FALSE(BancaDeDate().Modificat());
 }
 
 TEST_F(Documente, WithADefaultFileClosingSavesSilentlyEvenWhenUnchanged) {
-    Profil.NumeFisierImplicit = "KPVDB";
+    Profil_.NumeFisierImplicit = "KPVDB";
     Porneste();
     const std::string Implicit = kpv::JoinPath(kpv::DataDir(), "KPVDB.kpv106");
     EXPECT_EQ(BancaDeDate().NumeFisier(), Implicit);
     EXPECT_FALSE(Exista(Implicit));
-    EXPECT_TRUE(Fereastra->CanCloseDocument());
+    EXPECT_TRUE(Fereastra_->CanCloseDocument());
     EXPECT_TRUE(Exista(Implicit));
 
     AdaugaUnitate("Unu");
-    Fereastra->close();
-    EXPECT_FALSE(Fereastra->isVisible());
-    EXPECT_TRUE(Mesaje.Primite.empty());
+    Fereastra_->close();
+    EXPECT_FALSE(Fereastra_->isVisible());
+    EXPECT_TRUE(Mesaje_.Primite.empty());
     EXPECT_FALSE(BancaDeDate().Modificat());
 
     // The next start opens it.
-    Fereastra.reset();
+    Fereastra_.reset();
     ReseteazaBancaDeDate();
     Porneste();
     ASSERT_EQ(BancaDeDate().Unitati().Count(), 1);
     EXPECT_EQ(BancaDeDate().Unitati().Unitate(0).Denumire, "Unu");
-    EXPECT_EQ(Fereastra->LU()->count(), 1);
+    EXPECT_EQ(Fereastra_->LU()->count(), 1);
 }
 
 // Started on a default file of two units, the window draws its menu bar once for the
 // statement it loaded (after the empty one of its constructor), with every unit's menu.
 TEST_F(Documente, StartUpDrawsTheMenuBarOnceForTheLoadedStatement) {
-    Profil.NumeFisierImplicit = "KPVDB";
+    Profil_.NumeFisierImplicit = "KPVDB";
     const std::string Implicit = kpv::JoinPath(kpv::DataDir(), "KPVDB.kpv106");
     {
         TBancaDeDate Banca;
@@ -231,41 +231,41 @@ TEST_F(Documente, StartUpDrawsTheMenuBarOnceForTheLoadedStatement) {
         Banca.SalveazaInFisier(Implicit);
     }
     Porneste();
-    EXPECT_EQ(Fereastra->DesenariBara(), 2);
+    EXPECT_EQ(Fereastra_->DesenariBara(), 2);
     EXPECT_EQ(MeniuriSus(), (QStringList{"Fisier", "Configurare", "Scoala 1", "Scoala 2", "Total unitati", "Ajutor"}));
     EXPECT_NE(Actiune("Scoala 2/Balanta sintetica"), nullptr);
     EXPECT_EQ(BancaDeDate().Unitati().Count(), 2);
 
     // Shown and activated, the unit list takes the focus without picking a unit: no unit
     // is opened that the user did not click, and the bar is not drawn again.
-    Fereastra->show();
+    Fereastra_->show();
     Pompeaza();
-    Fereastra->activateWindow();
+    Fereastra_->activateWindow();
     Pompeaza();
-    EXPECT_TRUE(Fereastra->LU()->hasFocus());
-    EXPECT_EQ(Fereastra->LU()->currentRow(), -1);
+    EXPECT_TRUE(Fereastra_->LU()->hasFocus());
+    EXPECT_EQ(Fereastra_->LU()->currentRow(), -1);
     EXPECT_EQ(BancaDeDate().UnitateCurenta(), nullptr);
-    EXPECT_EQ(Fereastra->DesenariBara(), 2);
-    EXPECT_EQ(Vizibil(), Fereastra->Implicit());
-    SalveazaPoza(*Fereastra, QStringLiteral("main"), QStringLiteral("pornire-doua-unitati.png"));
+    EXPECT_EQ(Fereastra_->DesenariBara(), 2);
+    EXPECT_EQ(Vizibil(), Fereastra_->Implicit());
+    SalveazaPoza(*Fereastra_, QStringLiteral("main"), QStringLiteral("pornire-doua-unitati.png"));
     // A unit picked in the list still opens it.
-    Fereastra->LU()->setCurrentRow(1);
+    Fereastra_->LU()->setCurrentRow(1);
     EXPECT_EQ(BancaDeDate().UnitateCurenta(), &BancaDeDate().Unitati().Unitate(1));
-    EXPECT_EQ(Fereastra->DesenariBara(), 3);
+    EXPECT_EQ(Fereastra_->DesenariBara(), 3);
 
     // Without a file to load, FormCreate draws the bar its profile shapes, once.
-    Fereastra.reset();
+    Fereastra_.reset();
     ReseteazaBancaDeDate();
-    Profil.NumeFisierImplicit.clear();
+    Profil_.NumeFisierImplicit.clear();
     Porneste();
-    EXPECT_EQ(Fereastra->DesenariBara(), 2);
+    EXPECT_EQ(Fereastra_->DesenariBara(), 2);
     EXPECT_EQ(MeniuriSus(), (QStringList{"Fisier", "Configurare", "Total unitati", "Ajutor"}));
 }
 
 // A damaged default file: the start shows the error with the path and opens empty; nothing
 // that follows (edits, autosave, closing) writes over the file.
 TEST_F(Documente, FailedStartUpLoadNeverOverwritesTheFile) {
-    Profil.NumeFisierImplicit = "KPVDB";
+    Profil_.NumeFisierImplicit = "KPVDB";
     const std::string Implicit = kpv::JoinPath(kpv::DataDir(), "KPVDB.kpv106");
     {
         QFile F(QString::fromStdString(Implicit));
@@ -274,23 +274,23 @@ TEST_F(Documente, FailedStartUpLoadNeverOverwritesTheFile) {
     }
     const QByteArray Inainte = Continut(Implicit);
     Porneste();
-    ASSERT_EQ(Mesaje.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje.Primite[0].Fel, kpv::TMessageKind::Error);
-    EXPECT_NE(Mesaje.Primite[0].Text.find(Implicit), std::string::npos) << Mesaje.Primite[0].Text;
+    ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje_.Primite[0].Fel, kpv::TMessageKind::Error);
+    EXPECT_NE(Mesaje_.Primite[0].Text.find(Implicit), std::string::npos) << Mesaje_.Primite[0].Text;
     EXPECT_EQ(BancaDeDate().NumeFisier(), "");
     EXPECT_EQ(BancaDeDate().Unitati().Count(), 0);
-    EXPECT_TRUE(Fereastra->isEnabled());
+    EXPECT_TRUE(Fereastra_->isEnabled());
 
     AdaugaUnitate("Unu");
     for (int I = 0; I < 60; ++I)
-        Fereastra->AutoSaveTick();
-    Mesaje.Raspunsuri = {kpv::ResultNo};
-    Fereastra->close();
+        Fereastra_->AutoSaveTick();
+    Mesaje_.Raspunsuri = {kpv::ResultNo};
+    Fereastra_->close();
     EXPECT_EQ(Continut(Implicit), Inainte);
 }
 
 TEST_F(Documente, Autosave) {
-    Profil.NumeFisierImplicit = "KPVDB";
+    Profil_.NumeFisierImplicit = "KPVDB";
     Porneste();
     const std::string Fisier = BancaDeDate().NumeFisier();
     const auto Salvat = [&] {
@@ -298,126 +298,126 @@ TEST_F(Documente, Autosave) {
         QFile::remove(QString::fromStdString(Fisier));
         return Da;
     };
-    const QDateTime Start = Acum;
+    const QDateTime Start = Acum_;
     for (int I = 1; I <= 50; ++I)
-        Fereastra->AutoSaveTick();
+        Fereastra_->AutoSaveTick();
     EXPECT_FALSE(Salvat()); // the 50th edit does not save
-    Acum = Start.addSecs(60);
-    Fereastra->AutoSaveTick(); // the 51st does
+    Acum_ = Start.addSecs(60);
+    Fereastra_->AutoSaveTick(); // the 51st does
     EXPECT_TRUE(Salvat());
-    EXPECT_EQ(Fereastra->ContorEditari(), 0);
-    EXPECT_EQ(Fereastra->UltimaSalvareAutomata(), Acum);
+    EXPECT_EQ(Fereastra_->ContorEditari(), 0);
+    EXPECT_EQ(Fereastra_->UltimaSalvareAutomata(), Acum_);
     EXPECT_TRUE(Exista(kpv::JoinPath(kpv::DataDir(), "10minute/200604100901KPVDB.kpv106")));
 
     // A quiet spell: the first edit ten minutes after the last autosave saves.
-    Acum = Acum.addSecs(10 * 60 - 1);
-    Fereastra->AutoSaveTick();
+    Acum_ = Acum_.addSecs(10 * 60 - 1);
+    Fereastra_->AutoSaveTick();
     EXPECT_FALSE(Salvat());
-    Acum = Acum.addSecs(1);
-    Fereastra->AutoSaveTick();
+    Acum_ = Acum_.addSecs(1);
+    Fereastra_->AutoSaveTick();
     EXPECT_TRUE(Salvat());
-    EXPECT_EQ(Fereastra->ContorEditari(), 0);
+    EXPECT_EQ(Fereastra_->ContorEditari(), 0);
     // Hours later, still.
-    Acum = Acum.addSecs(5 * 3600);
-    Fereastra->AutoSaveTick();
+    Acum_ = Acum_.addSecs(5 * 3600);
+    Fereastra_->AutoSaveTick();
     EXPECT_TRUE(Salvat());
 
     // Without a file name nothing is written, but the counting starts again.
     BancaDeDate().SetNumeFisier("");
     for (int I = 0; I < 51; ++I)
-        Fereastra->AutoSaveTick();
-    EXPECT_EQ(Fereastra->ContorEditari(), 0);
+        Fereastra_->AutoSaveTick();
+    EXPECT_EQ(Fereastra_->ContorEditari(), 0);
     EXPECT_FALSE(Salvat());
 }
 
 TEST_F(Documente, OpenShowsTheLoadErrorOverARefreshedWindow) {
     Porneste();
     AdaugaUnitate("Vechea unitate");
-    FisierDeSalvat = Cale("vechi.kpv106");
-    ASSERT_TRUE(Fereastra->SaveDocumentAs());
+    FisierDeSalvat_ = Cale("vechi.kpv106");
+    ASSERT_TRUE(Fereastra_->SaveDocumentAs());
     {
         QFile F(QString::fromStdString(Cale("stricat.kpv106")));
         ASSERT_TRUE(F.open(QIODevice::WriteOnly));
         F.write("stricat");
     }
-    FisierDeDeschis = Cale("stricat.kpv106");
+    FisierDeDeschis_ = Cale("stricat.kpv106");
     bool MeniulVechiLaEroare = true;
-    Mesaje.LaIntrebare = [&](const TMesajPrimit&) {
-        MeniulVechiLaEroare = Fereastra->MainMenu1().Cauta("Vechea unitate") != nullptr;
+    Mesaje_.LaIntrebare = [&](const TMesajPrimit&) {
+        MeniulVechiLaEroare = Fereastra_->MainMenu1().Cauta("Vechea unitate") != nullptr;
     };
     Ruleaza("Fisier/Deschide");
-    ASSERT_EQ(Mesaje.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje.Primite[0].Fel, kpv::TMessageKind::Error);
+    ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje_.Primite[0].Fel, kpv::TMessageKind::Error);
     EXPECT_FALSE(MeniulVechiLaEroare);
     EXPECT_EQ(BancaDeDate().NumeFisier(), "");
-    EXPECT_EQ(Fereastra->LU()->count(), 0);
+    EXPECT_EQ(Fereastra_->LU()->count(), 0);
 
     // A good file opens with its name as caption.
-    Mesaje.LaIntrebare = nullptr;
-    FisierDeDeschis = Cale("vechi.kpv106");
+    Mesaje_.LaIntrebare = nullptr;
+    FisierDeDeschis_ = Cale("vechi.kpv106");
     Ruleaza("Fisier/Deschide");
     EXPECT_EQ(BancaDeDate().NumeFisier(), Cale("vechi.kpv106"));
-    EXPECT_EQ(Fereastra->windowTitle(), "vechi.kpv106");
-    EXPECT_EQ(Fereastra->LU()->count(), 1);
+    EXPECT_EQ(Fereastra_->windowTitle(), "vechi.kpv106");
+    EXPECT_EQ(Fereastra_->LU()->count(), 1);
 }
 
 // The diskette gets the statement as it is now, saved first.
 TEST_F(Documente, DisketteCopySavesFirst) {
     Porneste();
-    QDir().mkpath(Dosar.filePath("A"));
-    QSettings().setValue(QStringLiteral("diskette/path"), Dosar.filePath("A"));
+    QDir().mkpath(Dosar_.filePath("A"));
+    QSettings().setValue(QStringLiteral("diskette/path"), Dosar_.filePath("A"));
     TUnitate& Unu = AdaugaUnitate("Unu");
-    FisierDeSalvat = Cale("situatii.kpv106");
-    ASSERT_TRUE(Fereastra->SaveDocumentAs());
+    FisierDeSalvat_ = Cale("situatii.kpv106");
+    ASSERT_TRUE(Fereastra_->SaveDocumentAs());
     Unu.Director = "Ion Popescu";
     BancaDeDate().SetModificat(true);
 
-    Mesaje.Raspuns = kpv::ResultOk; // "Introduceti o discheta in unitate."
+    Mesaje_.Raspuns = kpv::ResultOk; // "Introduceti o discheta in unitate."
     Ruleaza("Fisier/Copiaza pe discheta");
     // The folder of the setting is named under the message.
-    EXPECT_TRUE(Mesaje.AIntrebat("Copierea pe discheta s-a finalizat cu succes.\r\nDischeta este dosarul \"" +
-                                 Dosar.filePath("A").toStdString() + "\"."));
+    EXPECT_TRUE(Mesaje_.AIntrebat("Copierea pe discheta s-a finalizat cu succes.\r\nDischeta este dosarul \"" +
+                                 Dosar_.filePath("A").toStdString() + "\"."));
     EXPECT_FALSE(BancaDeDate().Modificat());
 
     TBancaDeDate Copia;
-    Copia.IncarcaDinFisier(Dosar.filePath("A/situatii.kpv106").toStdString());
+    Copia.IncarcaDinFisier(Dosar_.filePath("A/situatii.kpv106").toStdString());
     ASSERT_EQ(Copia.Unitati().Count(), 1);
     EXPECT_EQ(Copia.Unitati().Unitate(0).Director, "Ion Popescu");
 
     // Cancelling the save of an unnamed statement ends the command.
-    Mesaje.Primite.clear();
+    Mesaje_.Primite.clear();
     BancaDeDate().SetNumeFisier("");
-    FisierDeSalvat.clear();
+    FisierDeSalvat_.clear();
     Ruleaza("Fisier/Copiaza pe discheta");
-    EXPECT_TRUE(Mesaje.Primite.empty());
+    EXPECT_TRUE(Mesaje_.Primite.empty());
 }
 
 TEST_F(Documente, CorrelationErrorsAskBeforeTheDisketteCopy) {
     Porneste();
-    QSettings().setValue(QStringLiteral("diskette/path"), Dosar.filePath("A"));
-    QDir().mkpath(Dosar.filePath("A"));
+    QSettings().setValue(QStringLiteral("diskette/path"), Dosar_.filePath("A"));
+    QDir().mkpath(Dosar_.filePath("A"));
     TUnitate& Unu = AdaugaUnitate("Unu");
     AdaugaUnitate("Doi");
     // Cash in the trial balance that the treasury flow does not show.
     BancaDeDate().SetUnitateCurenta(&Unu);
     BancaDeDate().CompileazaExpresie("{5121/SID@BALANTA@.}", "Test", false)->SetValoare(Bani::DinUnitati(100));
     BancaDeDate().SetUnitateCurenta(nullptr);
-    FisierDeSalvat = Cale("situatii.kpv106");
+    FisierDeSalvat_ = Cale("situatii.kpv106");
 
-    Mesaje.Raspunsuri = {kpv::ResultNo};
+    Mesaje_.Raspunsuri = {kpv::ResultNo};
     Ruleaza("Fisier/Copiaza pe discheta");
-    ASSERT_EQ(Mesaje.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje.Primite[0].Text, "Exista erori la corelatii!\r\nSigur doriti sa transferati situatiile "
+    ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje_.Primite[0].Text, "Exista erori la corelatii!\r\nSigur doriti sa transferati situatiile "
                                         "financiare pe discheta, ignorand corelatiile eronate?");
-    EXPECT_EQ(Mesaje.Primite[0].Butoane, unsigned(kpv::ButtonYes | kpv::ButtonNo));
-    EXPECT_FALSE(Exista(Dosar.filePath("A/situatii.kpv106").toStdString()));
+    EXPECT_EQ(Mesaje_.Primite[0].Butoane, unsigned(kpv::ButtonYes | kpv::ButtonNo));
+    EXPECT_FALSE(Exista(Dosar_.filePath("A/situatii.kpv106").toStdString()));
     EXPECT_TRUE(Exista(Cale("situatii.kpv106")));
     EXPECT_EQ(BancaDeDate().UnitateCurenta(), nullptr);
 
-    Mesaje.Primite.clear();
-    Mesaje.Raspunsuri = {kpv::ResultYes, kpv::ResultOk};
+    Mesaje_.Primite.clear();
+    Mesaje_.Raspunsuri = {kpv::ResultYes, kpv::ResultOk};
     Ruleaza("Fisier/Copiaza pe discheta");
-    EXPECT_TRUE(Exista(Dosar.filePath("A/situatii.kpv106").toStdString()));
+    EXPECT_TRUE(Exista(Dosar_.filePath("A/situatii.kpv106").toStdString()));
 }
 
 TEST_F(Documente, AddUnitWithTheFreeEditor) {
@@ -446,8 +446,8 @@ TEST_F(Documente, AddUnitWithTheFreeEditor) {
     EXPECT_EQ(A.Director, "Director");
     EXPECT_EQ(A.SefFinanciar, "Contabil");
     EXPECT_EQ(BancaDeDate().UnitateCurenta(), &Existenta);
-    EXPECT_EQ(Fereastra->LU()->count(), 3);
-    EXPECT_NE(Fereastra->MainMenu1().Cauta("Scoala 2"), nullptr);
+    EXPECT_EQ(Fereastra_->LU()->count(), 3);
+    EXPECT_NE(Fereastra_->MainMenu1().Cauta("Scoala 2"), nullptr);
 
     CandApareModal<kpv::TEdUnitate>([](kpv::TEdUnitate& D) { D.Renunt()->click(); });
     Ruleaza("Configurare/Adauga unitate");
@@ -455,7 +455,7 @@ TEST_F(Documente, AddUnitWithTheFreeEditor) {
 }
 
 TEST_F(Documente, HeaderTextsAndBudgetActivitiesThroughTheUnitsMenu) {
-    Profil.ListaCodFiscal = {"4221736\tScoala 1"};
+    Profil_.ListaCodFiscal = {"4221736\tScoala 1"};
     Porneste();
     TUnitate& Unu = AdaugaUnitate("Scoala 1");
     Unu.CodFiscal = "4221736";
@@ -484,45 +484,45 @@ TEST_F(Documente, HeaderTextsAndBudgetActivitiesThroughTheUnitsMenu) {
         D.RzBitBtn1()->click();
     });
     Ruleaza("Scoala 1/Adauga activitate buget");
-    EXPECT_TRUE(Mesaje.AIntrebat("Am adaugat clasificatia functionala specificata"));
+    EXPECT_TRUE(Mesaje_.AIntrebat("Am adaugat clasificatia functionala specificata"));
     EXPECT_GT(Element("Scoala 1")->Count(), Inainte);
 }
 
 TEST_F(Documente, CommandsLeftToOtherDialogs) {
-    Profil.EMAIL = "centru@example.com";
+    Profil_.EMAIL = "centru@example.com";
     Porneste();
     int Transmiteri = 0;
     kpv::CarligeLumoKPV().TransmiteBazaDeDate = [&](QWidget*) { ++Transmiteri; };
     Ruleaza("Fisier/Transmite baza de date prin eMail");
     EXPECT_EQ(Transmiteri, 1);
-    EXPECT_TRUE(Mesaje.Primite.empty()) << "no unit, no failed check, no question";
+    EXPECT_TRUE(Mesaje_.Primite.empty()) << "no unit, no failed check, no question";
     int Mesaj = 0;
     kpv::CarligeLumoKPV().TransmiteMesaj = [&](QWidget* P) {
-        EXPECT_EQ(P, Fereastra.get());
+        EXPECT_EQ(P, Fereastra_.get());
         ++Mesaj;
     };
     kpv::CarligeLumoKPV().VerificaVersiune = [](QWidget*) { return int(kpv::ResultAbort); };
-    Fereastra->show();
+    Fereastra_->show();
     Ruleaza("Ajutor/Transmite un mesaj catre Brevok SOFT");
     EXPECT_EQ(Mesaj, 1);
     Ruleaza("Fisier/Preluare situatii financiare din discheta pentru finante");
-    ASSERT_EQ(Mesaje.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje.Primite[0].Text, "Aceasta comanda este disponibila exclusiv pentru centralizare la finante la "
+    ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje_.Primite[0].Text, "Aceasta comanda este disponibila exclusiv pentru centralizare la finante la "
                                         "judet\n\r");
     // Abort from the version dialog closes the window, through the close question.
     Ruleaza("Ajutor/Exista o versiune mai noua a programului?");
-    EXPECT_FALSE(Fereastra->isVisible());
+    EXPECT_FALSE(Fereastra_->isVisible());
     kpv::CarligeLumoKPV() = {};
 }
 
 TEST_F(Documente, RoundingAsksFirst) {
     Porneste();
     AdaugaUnitate("Unu");
-    Mesaje.Raspunsuri = {kpv::ResultNo};
-    Fereastra->Rotunjestevalorile();
-    ASSERT_EQ(Mesaje.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje.Primite[0].Text, "Sigur doriti sa rotunjiti toate valorile din program?");
-    EXPECT_EQ(Mesaje.Primite[0].Butoane, unsigned(kpv::ButtonYes | kpv::ButtonNo));
+    Mesaje_.Raspunsuri = {kpv::ResultNo};
+    Fereastra_->Rotunjestevalorile();
+    ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje_.Primite[0].Text, "Sigur doriti sa rotunjiti toate valorile din program?");
+    EXPECT_EQ(Mesaje_.Primite[0].Butoane, unsigned(kpv::ButtonYes | kpv::ButtonNo));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

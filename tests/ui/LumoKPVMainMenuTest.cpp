@@ -24,7 +24,7 @@ protected:
     // Registers a command as a configurator does.
     void Adauga(const std::string& Cale, std::function<void(QObject*)> Handler = {}, TUnitate* Unitate = nullptr,
                 int Imagine = 1) {
-        Fereastra->AddConfiguratorMenuItem(Cale, Imagine, 1, 1, std::move(Handler), Unitate);
+        Fereastra_->AddConfiguratorMenuItem(Cale, Imagine, 1, 1, std::move(Handler), Unitate);
     }
     static QStringList Copii(const TElementMeniu& E) {
         QStringList Captiuni;
@@ -36,16 +36,16 @@ protected:
 
 TEST_F(MeniuPrincipal, SkeletonAndProfileVisibility) {
     EXPECT_EQ(MeniuriSus(), (QStringList{"Fisier", "Configurare", "Total unitati", "Ajutor"}));
-    EXPECT_EQ(Copii(Fereastra->MeniuFisier()),
+    EXPECT_EQ(Copii(Fereastra_->MeniuFisier()),
               (QStringList{"Nou", "-", "Salveaza", "Salveaza cu numele", "-", "Deschide", "-",
                            "Copiaza pe discheta", "Transmite baza de date prin eMail", "-", "Exit",
                            "Preluare situatii financiare din Bilvora 2006",
                            "Preluare situatii financiare din discheta pentru finante"}));
-    EXPECT_EQ(Copii(Fereastra->MeniuConfigurare()), (QStringList{"Adauga unitate", "Sterge unitate"}));
+    EXPECT_EQ(Copii(Fereastra_->MeniuConfigurare()), (QStringList{"Adauga unitate", "Sterge unitate"}));
     // "Sterge unitate" deletes nothing and says so.
     Actiune("Configurare/Sterge unitate")->trigger();
-    ASSERT_EQ(Mesaje.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje.Primite[0].Text, "Programul nu sterge unitati: o unitate adaugata ramane in situatia financiara.");
+    ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje_.Primite[0].Text, "Programul nu sterge unitati: o unitate adaugata ramane in situatia financiara.");
     // Not single-file, no centre mailbox: the Tag 1 commands show, the e-mail one does not.
     EXPECT_NE(Actiune("Fisier/Nou"), nullptr);
     EXPECT_NE(Actiune("Fisier/Deschide"), nullptr);
@@ -59,8 +59,8 @@ TEST_F(MeniuPrincipal, SkeletonAndProfileVisibility) {
     };
     for (const Caz& C : {Caz{true, "", false, false}, Caz{true, "centru@example.com", false, true},
                          Caz{false, "centru@example.com", true, true}}) {
-        Profil.LimitatFisier = C.Limitat;
-        Profil.EMAIL = C.Email;
+        Profil_.LimitatFisier = C.Limitat;
+        Profil_.EMAIL = C.Email;
         Porneste();
         SCOPED_TRACE(C.Email + (C.Limitat ? " limitat" : ""));
         for (const char* Comanda : {"Fisier/Nou", "Fisier/Salveaza", "Fisier/Salveaza cu numele", "Fisier/Deschide"})
@@ -70,7 +70,7 @@ TEST_F(MeniuPrincipal, SkeletonAndProfileVisibility) {
         EXPECT_NE(Actiune("Fisier/Exit"), nullptr);
         // Three separators go with the Tag 1 commands.
         int Separatoare = 0;
-        for (QAction* A : Fereastra->MeniuDesenat("Fisier")->actions())
+        for (QAction* A : Fereastra_->MeniuDesenat("Fisier")->actions())
             Separatoare += A->isSeparator() ? 1 : 0;
         EXPECT_EQ(Separatoare, C.FisierVizibil ? 4 : 1);
     }
@@ -88,7 +88,7 @@ TEST_F(MeniuPrincipal, PathRules) {
     Adauga("Unitatea A/Ultima/");                                  // an empty last piece is dropped
     Adauga("Totaluri speciale/Ceva", [](QObject*) {});
 
-    const TElementMeniu& Radacina = Fereastra->MainMenu1();
+    const TElementMeniu& Radacina = Fereastra_->MainMenu1();
     EXPECT_EQ(Copii(Radacina), (QStringList{"&Fisier", "&Configurare", "Total unitati", "Singur", "Unitatea A",
                                             "Totaluri speciale", "&Ajutor"}));
     const TElementMeniu* Singur = Radacina.Cauta("singur");
@@ -105,9 +105,9 @@ TEST_F(MeniuPrincipal, PathRules) {
     EXPECT_EQ(Copii(*A), (QStringList{"-", "-", "&Prima", "", "Ultima"}));
     EXPECT_EQ(Copii(A->Element(3)), QStringList{"Gol"});
     EXPECT_EQ(A->Element(3).IndexImagine, 15);
-    EXPECT_EQ(Copii(Fereastra->MeniuConfigurare()), (QStringList{"Adauga unitate", "Sterge unitate", "Comanda mea"}));
+    EXPECT_EQ(Copii(Fereastra_->MeniuConfigurare()), (QStringList{"Adauga unitate", "Sterge unitate", "Comanda mea"}));
 
-    Fereastra->RebuildActionMenuBar();
+    Fereastra_->RebuildActionMenuBar();
     ASSERT_NE(Actiune("Unitatea A/Prima"), nullptr);
     Actiune("Unitatea A/Prima")->trigger();
     EXPECT_EQ(Rulat, 3);
@@ -116,7 +116,7 @@ TEST_F(MeniuPrincipal, PathRules) {
     Pompeaza();
     // The queued refresh rebuilt the menus from the configurators: the test's commands are gone.
     EXPECT_EQ(Radacina.Cauta("Unitatea A"), nullptr);
-    EXPECT_EQ(Copii(Fereastra->MeniuConfigurare()), (QStringList{"Adauga unitate", "Sterge unitate"}));
+    EXPECT_EQ(Copii(Fereastra_->MeniuConfigurare()), (QStringList{"Adauga unitate", "Sterge unitate"}));
 }
 
 TEST_F(MeniuPrincipal, ConfiguratorMenusStandBetweenConfigurareAndAjutor) {
@@ -126,7 +126,7 @@ TEST_F(MeniuPrincipal, ConfiguratorMenusStandBetweenConfigurareAndAjutor) {
     EXPECT_NE(Actiune("Scoala 1/Balanta sintetica"), nullptr);
     EXPECT_NE(Actiune("Scoala 2/Fluxuri de trezorerie/Cod 03 - Trezorerie/Analitic"), nullptr);
     EXPECT_NE(Actiune("Total unitati/Cod 01 - Bilant"), nullptr);
-    EXPECT_EQ(Fereastra->LU()->count(), 2);
+    EXPECT_EQ(Fereastra_->LU()->count(), 2);
 }
 
 TEST_F(MeniuPrincipal, ProxyMakesItsUnitCurrentAndRestoresIt) {
@@ -141,7 +141,7 @@ TEST_F(MeniuPrincipal, ProxyMakesItsUnitCurrentAndRestoresIt) {
         throw std::runtime_error("Comanda a esuat");
     }, &Doi);
     Adauga("Toate/Comanda", [&](QObject*) { InTimpulComenzii = BancaDeDate().UnitateCurenta(); }, nullptr);
-    Fereastra->RebuildActionMenuBar();
+    Fereastra_->RebuildActionMenuBar();
 
     Actiune("Doi/Comanda")->trigger();
     EXPECT_EQ(InTimpulComenzii, &Doi);
@@ -150,19 +150,19 @@ TEST_F(MeniuPrincipal, ProxyMakesItsUnitCurrentAndRestoresIt) {
     Actiune("Doi/Esueaza")->trigger();
     EXPECT_EQ(InTimpulComenzii, &Doi);
     EXPECT_EQ(BancaDeDate().UnitateCurenta(), &Unu);
-    ASSERT_FALSE(Mesaje.Primite.empty());
-    EXPECT_EQ(Mesaje.Primite.back().Text, "Comanda a esuat");
-    EXPECT_EQ(Mesaje.Primite.back().Fel, kpv::TMessageKind::Error);
+    ASSERT_FALSE(Mesaje_.Primite.empty());
+    EXPECT_EQ(Mesaje_.Primite.back().Text, "Comanda a esuat");
+    EXPECT_EQ(Mesaje_.Primite.back().Fel, kpv::TMessageKind::Error);
 
     Actiune("Toate/Comanda")->trigger();
     EXPECT_EQ(InTimpulComenzii, nullptr);
     EXPECT_EQ(BancaDeDate().UnitateCurenta(), &Unu);
 
     // The refresh is queued: nothing was rebuilt during the commands, once after them.
-    EXPECT_NE(Fereastra->MainMenu1().Cauta("Toate"), nullptr);
+    EXPECT_NE(Fereastra_->MainMenu1().Cauta("Toate"), nullptr);
     Pompeaza();
-    EXPECT_EQ(Fereastra->MainMenu1().Cauta("Toate"), nullptr);
-    EXPECT_EQ(Fereastra->LU()->currentRow(), 0);
+    EXPECT_EQ(Fereastra_->MainMenu1().Cauta("Toate"), nullptr);
+    EXPECT_EQ(Fereastra_->LU()->currentRow(), 0);
 }
 
 // A command's modal dialog lets the queued refresh run, which takes away the command's own
@@ -176,17 +176,17 @@ TEST_F(MeniuPrincipal, ItemsFreedByARefreshInsideTheirCommandStayValidUntilItRet
     QObject* SenderDupa = nullptr;
     bool RefresulARulatInDialog = false;
     Adauga("Doi/Dialog", [&](QObject* Sender) {
-        QDialog Dialog(Fereastra.get());
+        QDialog Dialog(Fereastra_.get());
         QTimer::singleShot(20, &Dialog, &QDialog::accept);
         Dialog.exec(); // the posted refresh runs in here
-        RefresulARulatInDialog = Fereastra->MainMenu1().Cauta("Doi")->Cauta("Dialog") == nullptr;
+        RefresulARulatInDialog = Fereastra_->MainMenu1().Cauta("Doi")->Cauta("Dialog") == nullptr;
         // A command that asks for a refresh itself, as the budget menu does.
-        Fereastra->RefreshUnitsAndMenus(false);
+        Fereastra_->RefreshUnitsAndMenus(false);
         SenderDupa = Sender;
         static_cast<QAction*>(Sender)->text(); // the drawn entry is still there
         EXPECT_EQ(BancaDeDate().UnitateCurenta(), &Doi);
     }, &Doi);
-    Fereastra->RebuildActionMenuBar();
+    Fereastra_->RebuildActionMenuBar();
     QAction* Intrare = Actiune("Doi/Dialog");
     ASSERT_NE(Intrare, nullptr);
     QPointer<QAction> Urmarita = Intrare;
@@ -203,13 +203,13 @@ TEST_F(MeniuPrincipal, ItemsFreedByARefreshInsideTheirCommandStayValidUntilItRet
 TEST_F(MeniuPrincipal, ClickingTheSelectedUnitChangesNothing) {
     TUnitate& Unu = AdaugaUnitate("Unu");
     AdaugaUnitate("Doi");
-    Fereastra->LU()->setCurrentRow(0);
+    Fereastra_->LU()->setCurrentRow(0);
     EXPECT_EQ(BancaDeDate().UnitateCurenta(), &Unu);
-    auto* Ecran = Fereastra->SuportEcran()->findChild<TEcranImplicitKPV*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* Ecran = Fereastra_->SuportEcran()->findChild<TEcranImplicitKPV*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(Ecran, nullptr);
-    QList<TEcranKPV*> Inainte = Fereastra->SuportEcran()->findChildren<TEcranKPV*>();
-    Fereastra->LUClick();
-    EXPECT_EQ(Fereastra->SuportEcran()->findChildren<TEcranKPV*>(), Inainte);
+    QList<TEcranKPV*> Inainte = Fereastra_->SuportEcran()->findChildren<TEcranKPV*>();
+    Fereastra_->LUClick();
+    EXPECT_EQ(Fereastra_->SuportEcran()->findChildren<TEcranKPV*>(), Inainte);
     EXPECT_EQ(BancaDeDate().UnitateCurenta(), &Unu);
 }
 
@@ -217,14 +217,14 @@ TEST_F(MeniuPrincipal, ClickingTheSelectedUnitChangesNothing) {
 // unit current: only a choice in the list does.
 TEST_F(MeniuPrincipal, TheUnitListTakingTheKeyboardChoosesNoUnit) {
     AdaugaUnitate("Unu");
-    Fereastra->RefreshUnitsAndMenus(false);
+    Fereastra_->RefreshUnitsAndMenus(false);
     ASSERT_EQ(BancaDeDate().UnitateCurenta(), nullptr);
-    Fereastra->show();
-    Fereastra->activateWindow();
-    Fereastra->LU()->setFocus(Qt::ActiveWindowFocusReason);
+    Fereastra_->show();
+    Fereastra_->activateWindow();
+    Fereastra_->LU()->setFocus(Qt::ActiveWindowFocusReason);
     Pompeaza();
-    EXPECT_TRUE(Fereastra->LU()->hasFocus());
-    EXPECT_TRUE(Fereastra->LU()->selectedItems().isEmpty());
+    EXPECT_TRUE(Fereastra_->LU()->hasFocus());
+    EXPECT_TRUE(Fereastra_->LU()->selectedItems().isEmpty());
     EXPECT_EQ(BancaDeDate().UnitateCurenta(), nullptr);
 }
 

@@ -34,8 +34,8 @@ protected:
     void SetUp() override {
         FereastraPrincipala::SetUp();
         // The edition as shipped: default statement KPVDB, single-file mode.
-        Profil.NumeFisierImplicit = "KPVDB";
-        Profil.LimitatFisier = true;
+        Profil_.NumeFisierImplicit = "KPVDB";
+        Profil_.LimitatFisier = true;
     }
 
     static int LiniaCu(TVokVirtualGrid* G, int Coloana, const QString& Text) {
@@ -85,8 +85,8 @@ protected:
 TEST_F(Drum, FromAnEmptyStartToASavedRoundedStatement) {
     const std::string Implicit = kpv::JoinPath(kpv::DataDir(), "KPVDB.kpv106");
     Porneste();
-    Fereastra->show();
-    EXPECT_EQ(Fereastra->Implicit()->Info(), "Va rugam selectati o unitate");
+    Fereastra_->show();
+    EXPECT_EQ(Fereastra_->Implicit()->Info(), "Va rugam selectati o unitate");
     EXPECT_EQ(Actiune("Fisier/Nou"), nullptr);
     EXPECT_EQ(Actiune("Fisier/Transmite baza de date prin eMail"), nullptr);
 
@@ -97,22 +97,22 @@ TEST_F(Drum, FromAnEmptyStartToASavedRoundedStatement) {
         D.Ok()->click();
     });
     Meniu("Configurare/Adauga unitate");
-    ASSERT_EQ(Fereastra->LU()->count(), 1);
+    ASSERT_EQ(Fereastra_->LU()->count(), 1);
     EXPECT_EQ(BancaDeDate().UnitateCurenta(), nullptr);
 
     // Open the unit list at the splitter and click the unit.
-    Fereastra->RzSplitter1()->setSizes({133, 700});
+    Fereastra_->RzSplitter1()->setSizes({133, 700});
     Pompeaza();
-    const QRect Rand = Fereastra->LU()->visualItemRect(Fereastra->LU()->item(0));
+    const QRect Rand = Fereastra_->LU()->visualItemRect(Fereastra_->LU()->item(0));
     for (const QEvent::Type Tip : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent Clic(Tip, QPointF(Rand.center()), Fereastra->LU()->viewport()->mapToGlobal(QPointF(Rand.center())),
+        QMouseEvent Clic(Tip, QPointF(Rand.center()), Fereastra_->LU()->viewport()->mapToGlobal(QPointF(Rand.center())),
                          Qt::LeftButton, Tip == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
                          Qt::NoModifier);
-        QApplication::sendEvent(Fereastra->LU()->viewport(), &Clic);
+        QApplication::sendEvent(Fereastra_->LU()->viewport(), &Clic);
     }
     TUnitate* Unitate = &BancaDeDate().Unitati().Unitate(0);
     ASSERT_EQ(BancaDeDate().UnitateCurenta(), Unitate);
-    EXPECT_EQ(Fereastra->Implicit()->isHidden(), true);
+    EXPECT_EQ(Fereastra_->Implicit()->isHidden(), true);
 
     // The balance sheet before anything is typed.
     Meniu("Scoala Gimnaziala nr. 1/Cod 01 - Bilant");
@@ -134,7 +134,7 @@ TEST_F(Drum, FromAnEmptyStartToASavedRoundedStatement) {
     EXPECT_EQ(Valoare("{2111/SID@BALANTA@.}"), Bani::DinUnitati(40));
     EXPECT_EQ(Text(G, Cont215, 2), "300,60");
     EXPECT_TRUE(BancaDeDate().Modificat());
-    poze::Poza(Fereastra.get(), "drum_balanta");
+    poze::Poza(Fereastra_.get(), "drum_balanta");
 
     // The balance sheet's computed lines follow.
     Meniu("Scoala Gimnaziala nr. 1/Cod 01 - Bilant");
@@ -147,7 +147,7 @@ TEST_F(Drum, FromAnEmptyStartToASavedRoundedStatement) {
     for (int I = 0; I < BilantDupa.size(); ++I)
         Schimbate += BilantDupa[I] != BilantInainte.value(I) ? 1 : 0;
     EXPECT_GE(Schimbate, 2) << "the line and at least one total";
-    poze::Poza(Fereastra.get(), "drum_bilant");
+    poze::Poza(Fereastra_.get(), "drum_bilant");
 
     // Back to the trial balance (the unit's screen is a new one): copy, clear, paste back.
     Meniu("Scoala Gimnaziala nr. 1/Balanta sintetica");
@@ -155,7 +155,7 @@ TEST_F(Drum, FromAnEmptyStartToASavedRoundedStatement) {
     G = Balanta->G();
     const QStringList Sume = Coloana(G, 2);
     Balanta->CopiazaInClipboard();
-    Mesaje.Raspuns = kpv::ResultYes;
+    Mesaje_.Raspuns = kpv::ResultYes;
     Balanta->StergeDateleDinTabel();
     EXPECT_EQ(Valoare("{215/SID@BALANTA@.}"), 0);
     EXPECT_NE(Coloana(G, 2), Sume);
@@ -175,24 +175,24 @@ TEST_F(Drum, FromAnEmptyStartToASavedRoundedStatement) {
     EXPECT_EQ(BancaDeDate().UnitateCurenta(), Unitate);
 
     // "Rotunjeste valorile".
-    Mesaje.Primite.clear();
-    Mesaje.Raspuns = kpv::ResultYes;
+    Mesaje_.Primite.clear();
+    Mesaje_.Raspuns = kpv::ResultYes;
     CandApareModal<kpv::TRotunjireCorelatii>([](kpv::TRotunjireCorelatii& D) { D.Timer1()->setInterval(1); });
     Meniu("Scoala Gimnaziala nr. 1/Rotunjeste valorile");
-    EXPECT_TRUE(Mesaje.AIntrebat("Sigur doriti sa rotunjiti toate valorile din program?"));
-    EXPECT_TRUE(Mesaje.AIntrebat("Am efectuat rotunjirile"));
+    EXPECT_TRUE(Mesaje_.AIntrebat("Sigur doriti sa rotunjiti toate valorile din program?"));
+    EXPECT_TRUE(Mesaje_.AIntrebat("Am efectuat rotunjirile"));
     const Currency Rotunjit = Valoare("{215/SID@BALANTA@.}");
     EXPECT_EQ(Rotunjit % Bani::DinUnitati(1), 0);
     EXPECT_EQ(Valoare("{2111/SID@BALANTA@.}"), Bani::DinUnitati(40));
 
     // Close: the statement is saved into the default file without a question.
-    Mesaje.Primite.clear();
-    EXPECT_TRUE(Fereastra->close());
-    EXPECT_TRUE(Mesaje.Primite.empty());
+    Mesaje_.Primite.clear();
+    EXPECT_TRUE(Fereastra_->close());
+    EXPECT_TRUE(Mesaje_.Primite.empty());
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(Implicit)));
 
     // Start again: the same statement and values.
-    Fereastra.reset();
+    Fereastra_.reset();
     ReseteazaBancaDeDate();
     Porneste();
     ASSERT_EQ(BancaDeDate().Unitati().Count(), 1);
@@ -201,7 +201,7 @@ TEST_F(Drum, FromAnEmptyStartToASavedRoundedStatement) {
     BancaDeDate().SetUnitateCurenta(&BancaDeDate().Unitati().Unitate(0));
     EXPECT_EQ(Valoare("{215/SID@BALANTA@.}"), Rotunjit);
     EXPECT_EQ(Valoare("{2111/SID@BALANTA@.}"), Bani::DinUnitati(40));
-    Fereastra->RefreshUnitsAndMenus(true);
+    Fereastra_->RefreshUnitsAndMenus(true);
     Meniu("Scoala Gimnaziala nr. 1/Balanta sintetica");
     ASSERT_NE(Ecran(), nullptr);
     EXPECT_EQ(Text(Ecran()->G(), LiniaCu(Ecran()->G(), 0, "2111"), 2), "40");

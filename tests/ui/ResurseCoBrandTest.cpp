@@ -19,79 +19,79 @@ namespace {
 class ResurseCoBrand : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        setari_ = std::make_unique<QSettings>(dir_.filePath(QStringLiteral("setari.ini")),
+        ASSERT_TRUE(Dir_.isValid());
+        Setari_ = std::make_unique<QSettings>(Dir_.filePath(QStringLiteral("setari.ini")),
                                               QSettings::IniFormat);
     }
 
-    std::string Scrie(const std::string& relativ, const std::string& continut) const {
-        const QString cale = dir_.filePath(QString::fromStdString(relativ));
-        QDir().mkpath(QFileInfo(cale).absolutePath());
-        QFile f(cale);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(continut.data(), static_cast<qint64>(continut.size()));
-        return cale.toStdString();
+    std::string Scrie(const std::string& Relativ, const std::string& Continut) const {
+        const QString Cale = Dir_.filePath(QString::fromStdString(Relativ));
+        QDir().mkpath(QFileInfo(Cale).absolutePath());
+        QFile F(Cale);
+        EXPECT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write(Continut.data(), static_cast<qint64>(Continut.size()));
+        return Cale.toStdString();
     }
 
-    std::unique_ptr<TResurseCoBrand> Creeaza(const std::vector<std::string>& argumente,
-                                            const std::vector<FabricaEditie>& editii = {
+    std::unique_ptr<TResurseCoBrand> Creeaza(const std::vector<std::string>& Argumente,
+                                            const std::vector<FabricaEditie>& Editii = {
                                                 &CreeazaResurseCoBrandTORVA}) {
-        return CreeazaResurseCoBrand(argumente, editii, *setari_);
+        return CreeazaResurseCoBrand(Argumente, Editii, *Setari_);
     }
 
-    QTemporaryDir dir_;
-    std::unique_ptr<QSettings> setari_;
+    QTemporaryDir Dir_;
+    std::unique_ptr<QSettings> Setari_;
 };
 
 } // namespace
 
 TEST_F(ResurseCoBrand, TheEditionWithoutArgumentsIsSingleFileWithoutMailOrUnitList) {
-    const auto profil = Creeaza({});
-    EXPECT_TRUE(profil->ListaCodFiscal.empty());
-    EXPECT_EQ(profil->NumeFisierImplicit, "KPVDB");
-    EXPECT_TRUE(profil->LimitatFisier);
-    EXPECT_EQ(profil->EMAIL, "");
-    EXPECT_TRUE(profil->EfectivLimitat);
-    EXPECT_TRUE(profil->BazaUpdate.starts_with("http"));
-    EXPECT_TRUE(profil->BazaUpdate.ends_with("/Fisiere/LumoKPV200601TORVA/"));
+    const auto Profil = Creeaza({});
+    EXPECT_TRUE(Profil->ListaCodFiscal.empty());
+    EXPECT_EQ(Profil->NumeFisierImplicit, "KPVDB");
+    EXPECT_TRUE(Profil->LimitatFisier);
+    EXPECT_EQ(Profil->EMAIL, "");
+    EXPECT_TRUE(Profil->EfectivLimitat);
+    EXPECT_TRUE(Profil->BazaUpdate.starts_with("http"));
+    EXPECT_TRUE(Profil->BazaUpdate.ends_with("/Fisiere/LumoKPV200601TORVA/"));
 }
 
 TEST_F(ResurseCoBrand, AnArgumentHoldingFisierLiftsSingleFileMode) {
     struct Caz {
-        std::vector<std::string> argumente;
-        bool limitat;
+        std::vector<std::string> Argumente;
+        bool Limitat;
     };
-    const std::vector<Caz> cazuri{
+    const std::vector<Caz> Cazuri{
         {{"-x", "alt"}, true},
         {{"FISIER"}, false},
         {{"-x", "/home/Fisiere/a.txt"}, false},
         {{"fis ier"}, true},
     };
-    for (const auto& caz : cazuri) {
-        const auto profil = Creeaza(caz.argumente);
-        EXPECT_EQ(profil->LimitatFisier, caz.limitat) << caz.argumente.back();
-        EXPECT_EQ(profil->NumeFisierImplicit, "KPVDB");
+    for (const auto& C : Cazuri) {
+        const auto Profil = Creeaza(C.Argumente);
+        EXPECT_EQ(Profil->LimitatFisier, C.Limitat) << C.Argumente.back();
+        EXPECT_EQ(Profil->NumeFisierImplicit, "KPVDB");
     }
 }
 
 TEST_F(ResurseCoBrand, AParameterFileMakesItsStatementTheDefaultEvenWithoutAnEdition) {
-    const std::string baza = Scrie("Fisiere/cf1/0001/1000.kpv106", "x");
-    const std::string pi = Scrie("Fisiere/cf1/0001/preluare.pi", "fisier=" + baza + "\r\n");
+    const std::string Baza = Scrie("Fisiere/cf1/0001/1000.kpv106", "x");
+    const std::string Pi = Scrie("Fisiere/cf1/0001/preluare.pi", "fisier=" + Baza + "\r\n");
 
-    const auto profil = Creeaza({pi});
-    EXPECT_EQ(profil->NumeFisierImplicit, baza);
-    EXPECT_FALSE(profil->LimitatFisier); // the path holds the folder "Fisiere"
-    EXPECT_EQ(profil->EMAIL, "");
+    const auto Profil = Creeaza({Pi});
+    EXPECT_EQ(Profil->NumeFisierImplicit, Baza);
+    EXPECT_FALSE(Profil->LimitatFisier); // the path holds the folder "Fisiere"
+    EXPECT_EQ(Profil->EMAIL, "");
 
     // The centre's build has no edition of its own.
-    EXPECT_EQ(Creeaza({pi}, {})->NumeFisierImplicit, baza);
+    EXPECT_EQ(Creeaza({Pi}, {})->NumeFisierImplicit, Baza);
 }
 
 TEST_F(ResurseCoBrand, AParameterFileWhoseStatementIsGoneIsIgnored) {
-    const std::string pi = Scrie("a/preluare.pi", "fisier=/nu/exista/1000.kpv106\r\n");
-    const auto profil = Creeaza({pi});
-    EXPECT_EQ(profil->NumeFisierImplicit, "KPVDB");
-    EXPECT_TRUE(profil->LimitatFisier);
+    const std::string Pi = Scrie("a/preluare.pi", "fisier=/nu/exista/1000.kpv106\r\n");
+    const auto Profil = Creeaza({Pi});
+    EXPECT_EQ(Profil->NumeFisierImplicit, "KPVDB");
+    EXPECT_TRUE(Profil->LimitatFisier);
 }
 
 TEST_F(ResurseCoBrand, ABuildMustHoldExactlyOneEdition) {
@@ -101,27 +101,27 @@ TEST_F(ResurseCoBrand, ABuildMustHoldExactlyOneEdition) {
 }
 
 TEST_F(ResurseCoBrand, SettingsReplaceTheCompiledInAddresses) {
-    setari_->setValue(QStringLiteral("profil/email"), QStringLiteral("centru@primarie.example"));
-    setari_->setValue(QStringLiteral("profil/bazaUpdate"), QStringLiteral("http://127.0.0.1:8080/u/"));
-    const auto profil = Creeaza({});
-    EXPECT_EQ(profil->EMAIL, "centru@primarie.example");
-    EXPECT_EQ(profil->BazaUpdate, "http://127.0.0.1:8080/u/");
-    EXPECT_EQ(profil->NumeFisierImplicit, "KPVDB");
+    Setari_->setValue(QStringLiteral("profil/email"), QStringLiteral("centru@primarie.example"));
+    Setari_->setValue(QStringLiteral("profil/bazaUpdate"), QStringLiteral("http://127.0.0.1:8080/u/"));
+    const auto Profil = Creeaza({});
+    EXPECT_EQ(Profil->EMAIL, "centru@primarie.example");
+    EXPECT_EQ(Profil->BazaUpdate, "http://127.0.0.1:8080/u/");
+    EXPECT_EQ(Profil->NumeFisierImplicit, "KPVDB");
 }
 
 TEST(GetResurseCoBrand, IsBuiltOnceAndKept) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
     QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Dir.path());
     kpv::InregistreazaEditia(&CreeazaResurseCoBrandTORVA);
 
-    TResurseCoBrand& primul = kpv::GetResurseCoBrand();
-    primul.LimitatFisier = false;
-    TResurseCoBrand& alDoilea = kpv::GetResurseCoBrand();
-    EXPECT_EQ(&primul, &alDoilea);
-    EXPECT_FALSE(alDoilea.LimitatFisier);
-    EXPECT_EQ(alDoilea.NumeFisierImplicit, "KPVDB");
+    TResurseCoBrand& Primul = kpv::GetResurseCoBrand();
+    Primul.LimitatFisier = false;
+    TResurseCoBrand& AlDoilea = kpv::GetResurseCoBrand();
+    EXPECT_EQ(&Primul, &AlDoilea);
+    EXPECT_FALSE(AlDoilea.LimitatFisier);
+    EXPECT_EQ(AlDoilea.NumeFisierImplicit, "KPVDB");
 }
 
 } // namespace kpv

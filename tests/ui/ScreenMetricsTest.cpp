@@ -14,12 +14,12 @@
 namespace kpv {
 
 TEST(QtScreenMetrics, ScalingFollowsTheScreensResolution) {
-    QTemporaryDir dir;
-    SetProgramDir(dir.path().toStdString());
+    QTemporaryDir Dir;
+    SetProgramDir(Dir.path().toStdString());
     InstallQtScreenMetrics();
-    const auto ppi = static_cast<int>(std::lround(QGuiApplication::primaryScreen()->logicalDotsPerInch()));
-    EXPECT_EQ(ScaleSize(960), 960 * ppi / 96);
-    EXPECT_TRUE(QFileInfo::exists(dir.filePath("LargeFonts.txt")));
+    const auto Ppi = static_cast<int>(std::lround(QGuiApplication::primaryScreen()->logicalDotsPerInch()));
+    EXPECT_EQ(ScaleSize(960), 960 * Ppi / 96);
+    EXPECT_TRUE(QFileInfo::exists(Dir.filePath("LargeFonts.txt")));
     SetProgramDir("");
 }
 

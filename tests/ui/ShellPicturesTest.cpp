@@ -90,29 +90,29 @@ class Poze : public FereastraPrincipala {};
 
 TEST_F(Poze, MainWindowAndUnitDialogs) {
     Porneste();
-    Fereastra->resize(900, 520);
-    Fereastra->show();
-    EXPECT_GT(poze::Culori(poze::Poza(Fereastra.get(), "fereastra_noua")), 20);
+    Fereastra_->resize(900, 520);
+    Fereastra_->show();
+    EXPECT_GT(poze::Culori(poze::Poza(Fereastra_.get(), "fereastra_noua")), 20);
 
     AdaugaUnitate("Scoala Gimnaziala nr. 1");
     AdaugaUnitate("Gradinita nr. 3");
-    Fereastra->RzSplitter1()->setSizes({133, 760});
-    Fereastra->LU()->setCurrentRow(0);
-    QMenu* Meniu = Fereastra->MeniuDesenat("Scoala Gimnaziala nr. 1");
+    Fereastra_->RzSplitter1()->setSizes({133, 760});
+    Fereastra_->LU()->setCurrentRow(0);
+    QMenu* Meniu = Fereastra_->MeniuDesenat("Scoala Gimnaziala nr. 1");
     ASSERT_NE(Meniu, nullptr);
-    const QRect Intrare = Fereastra->menuBar()->actionGeometry(Meniu->menuAction());
-    Meniu->popup(Fereastra->menuBar()->mapToGlobal(Intrare.bottomLeft()));
+    const QRect Intrare = Fereastra_->menuBar()->actionGeometry(Meniu->menuAction());
+    Meniu->popup(Fereastra_->menuBar()->mapToGlobal(Intrare.bottomLeft()));
     Pompeaza();
-    QImage Compusa = Fereastra->grab().toImage();
+    QImage Compusa = Fereastra_->grab().toImage();
     {
         QPainter Pictor(&Compusa);
-        Pictor.drawImage(Fereastra->mapFromGlobal(Meniu->pos()), Meniu->grab().toImage());
+        Pictor.drawImage(Fereastra_->mapFromGlobal(Meniu->pos()), Meniu->grab().toImage());
     }
     poze::Salveaza(Compusa, "unitate_cu_meniu");
     EXPECT_GT(poze::Culori(Compusa), 20);
     Meniu->hide();
 
-    kpv::TEdUnitate Editor(Fereastra.get());
+    kpv::TEdUnitate Editor(Fereastra_.get());
     Editor.DinUnitate(BancaDeDate().Unitati().Unitate(0));
     Editor.Edit2()->setText("4221736");
     Editor.Edit7()->setText("Ion Popescu");
@@ -121,7 +121,7 @@ TEST_F(Poze, MainWindowAndUnitDialogs) {
 
     TMesajeDeTest Raspunsuri;
     std::vector<std::string> Lista{"4221736\tScoala Gimnaziala nr. 1"};
-    kpv::TAdaugaUnitateFiltrat Filtrat(Lista, BancaDeDate(), Raspunsuri, {}, Fereastra.get());
+    kpv::TAdaugaUnitateFiltrat Filtrat(Lista, BancaDeDate(), Raspunsuri, {}, Fereastra_.get());
     Filtrat.Edit1()->setText("4221736");
     Filtrat.show();
     EXPECT_GT(poze::Culori(poze::Poza(&Filtrat, "unitate_filtrat")), 20);

@@ -29,7 +29,7 @@ protected:
 
     // Where the window's keys go: its focus widget, which is the grid when the screen has
     // the keyboard.
-    QWidget* Tinta() const { return Fereastra->focusWidget(); }
+    QWidget* Tinta() const { return Fereastra_->focusWidget(); }
 
     // The focus is on the visible screen's grid, on a body cell that takes a value and can be seen.
     void AsteaptaFocusPeCelulaEditabila(const char* Cand) {
@@ -57,7 +57,7 @@ protected:
             QTest::keyClick(Cifre, Qt::Key_Return);
             if (Editor.isVisible()) {
                 ADD_FAILURE() << "the editor stays open";
-                Editor.done(TVokVGridEditorForm::kModalCancel);
+                Editor.done(TVokVGridEditorForm::ModalCancel);
             }
         });
         const QChar C = Text.at(0);
@@ -79,10 +79,10 @@ protected:
 TEST_F(Tastatura, TheTrialBalanceFromTheMenuTakesKeysAtOnce) {
     TUnitate& Unitate = AdaugaUnitate("Scoala 1");
     BancaDeDate().SetUnitateCurenta(&Unitate);
-    Fereastra->RefreshUnitsAndMenus(true);
+    Fereastra_->RefreshUnitsAndMenus(true);
     Meniu("Scoala 1/Balanta sintetica");
     AsteaptaFocusPeCelulaEditabila("opened from the menu");
-    poze::Poza(Fereastra.get(), "tastatura_balanta_deschisa");
+    poze::Poza(Fereastra_.get(), "tastatura_balanta_deschisa");
 
     TVokVirtualGrid* G = Ecran()->G();
     const int Rand = G->Row();
@@ -106,24 +106,24 @@ TEST_F(Tastatura, TheTrialBalanceFromTheMenuTakesKeysAtOnce) {
     EXPECT_EQ(G->Col(), Coloana + 1);
     Tasteaza(QStringLiteral("-1234,5"));
     EXPECT_EQ(Valoare("{" + Cont + "/SIC@BALANTA@.}"), -(Bani::DinUnitati(1234) + 5000));
-    poze::Poza(Fereastra.get(), "tastatura_balanta_negativ");
+    poze::Poza(Fereastra_.get(), "tastatura_balanta_negativ");
 }
 
 TEST_F(Tastatura, AUnitChangeAndAClosedDialogGiveTheKeysBackToTheTable) {
     TUnitate& Unu = AdaugaUnitate("Unu");
     TUnitate& Doi = AdaugaUnitate("Doi");
     BancaDeDate().SetUnitateCurenta(&Unu);
-    Fereastra->RefreshUnitsAndMenus(true);
+    Fereastra_->RefreshUnitsAndMenus(true);
     Meniu("Unu/Balanta sintetica");
     TEcranKPVDoc* BalantaUnu = Ecran();
 
     // Picking the other unit in the list: its placeholder, nothing to type; the list keeps the keys.
-    Fereastra->LU()->setFocus();
-    Fereastra->LU()->setCurrentRow(1);
+    Fereastra_->LU()->setFocus();
+    Fereastra_->LU()->setCurrentRow(1);
     Pompeaza();
     EXPECT_EQ(BancaDeDate().UnitateCurenta(), &Doi);
     EXPECT_EQ(Ecran(), nullptr);
-    EXPECT_EQ(Tinta(), Fereastra->LU());
+    EXPECT_EQ(Tinta(), Fereastra_->LU());
     Meniu("Doi/Cod 01 - Bilant");
     ASSERT_NE(Ecran(), nullptr);
     // No cell of the balance sheet takes a value: its first body cell has the focus.
@@ -132,8 +132,8 @@ TEST_F(Tastatura, AUnitChangeAndAClosedDialogGiveTheKeysBackToTheTable) {
     EXPECT_EQ(Ecran()->G()->Col(), 0);
 
     // Back to the first unit from the list: its trial balance comes back with the keys.
-    Fereastra->LU()->setFocus();
-    Fereastra->LU()->setCurrentRow(0);
+    Fereastra_->LU()->setFocus();
+    Fereastra_->LU()->setCurrentRow(0);
     Pompeaza();
     EXPECT_EQ(Ecran(), BalantaUnu);
     AsteaptaFocusPeCelulaEditabila("back from the other unit");
@@ -155,9 +155,9 @@ TEST_F(Tastatura, AUnitChangeAndAClosedDialogGiveTheKeysBackToTheTable) {
 TEST_F(Tastatura, AfterACommandTheWindowTakesTheKeysAgain) {
     TUnitate& Unitate = AdaugaUnitate("Scoala 1");
     BancaDeDate().SetUnitateCurenta(&Unitate);
-    Fereastra->RefreshUnitsAndMenus(true);
+    Fereastra_->RefreshUnitsAndMenus(true);
     Meniu("Scoala 1/Balanta sintetica");
-    Fereastra->AddConfiguratorMenuItem("Scoala 1/Fereastra proprie", 1, 1, 1, [](QObject*) {
+    Fereastra_->AddConfiguratorMenuItem("Scoala 1/Fereastra proprie", 1, 1, 1, [](QObject*) {
         QWidget Alta;
         Alta.show();
         Alta.activateWindow();
@@ -165,10 +165,10 @@ TEST_F(Tastatura, AfterACommandTheWindowTakesTheKeysAgain) {
         Alta.hide();
         Pompeaza();
     }, &Unitate);
-    Fereastra->RebuildActionMenuBar();
+    Fereastra_->RebuildActionMenuBar();
     Meniu("Scoala 1/Fereastra proprie");
     Pompeaza();
-    EXPECT_EQ(QApplication::activeWindow(), Fereastra.get());
+    EXPECT_EQ(QApplication::activeWindow(), Fereastra_.get());
     AsteaptaFocusPeCelulaEditabila("after the command");
     EXPECT_EQ(QApplication::focusWidget(), Ecran()->G());
 }

@@ -62,72 +62,72 @@ TEST(EdUnitate, CarriesTheEightTextsOfAUnit) {
 class AdaugaFiltrat : public ::testing::Test {
 protected:
     TUnitate& Adauga(const std::string& Cod, const std::string& CodFiscal) {
-        auto U = std::make_unique<TUnitate>(&Banca);
+        auto U = std::make_unique<TUnitate>(&Banca_);
         U->SetCod(Cod);
         U->CodFiscal = CodFiscal;
-        return Banca.Unitati().Adauga(std::move(U));
+        return Banca_.Unitati().Adauga(std::move(U));
     }
     // Types Cod and presses "Ok"; whether the dialog accepted.
     bool Alege(const QString& Cod) {
-        Dialog.Edit1()->setText(Cod);
-        Dialog.setResult(0);
-        Dialog.RzBitBtn1()->click();
-        return Dialog.result() == QDialog::Accepted;
+        Dialog_.Edit1()->setText(Cod);
+        Dialog_.setResult(0);
+        Dialog_.RzBitBtn1()->click();
+        return Dialog_.result() == QDialog::Accepted;
     }
 
-    std::vector<std::string> Lista{"111\tScoala 1", "222\tGradinita veche", "fara tab 333", "222\tGradinita 2",
+    std::vector<std::string> Lista_{"111\tScoala 1", "222\tGradinita veche", "fara tab 333", "222\tGradinita 2",
                                    "RO444\tLiceul"};
-    TBancaDeDate Banca;
-    TMesajeDeTest Mesaje;
-    int Refresuri = 0;
-    TAdaugaUnitateFiltrat Dialog{Lista, Banca, Mesaje, [this] { ++Refresuri; }};
+    TBancaDeDate Banca_;
+    TMesajeDeTest Mesaje_;
+    int Refresuri_ = 0;
+    TAdaugaUnitateFiltrat Dialog_{Lista_, Banca_, Mesaje_, [this] { ++Refresuri_; }};
 };
 
 TEST_F(AdaugaFiltrat, CodesThatAreNotListedAreRefused) {
-    EXPECT_EQ(Dialog.windowTitle(), "Adauga unitate");
+    EXPECT_EQ(Dialog_.windowTitle(), "Adauga unitate");
     for (const char* Cod : {"", "111 ", " 111", "ro444", "333", "fara tab 333", "11"}) {
-        Mesaje.Primite.clear();
+        Mesaje_.Primite.clear();
         EXPECT_FALSE(Alege(QString::fromLatin1(Cod))) << Cod;
-        ASSERT_EQ(Mesaje.Primite.size(), 1u) << Cod;
-        EXPECT_EQ(Mesaje.Primite[0].Text, Negasit);
-        EXPECT_EQ(Mesaje.Primite[0].Fel, TMessageKind::Warning);
+        ASSERT_EQ(Mesaje_.Primite.size(), 1u) << Cod;
+        EXPECT_EQ(Mesaje_.Primite[0].Text, Negasit);
+        EXPECT_EQ(Mesaje_.Primite[0].Fel, TMessageKind::Warning);
     }
-    EXPECT_EQ(Banca.Unitati().Count(), 0);
-    EXPECT_EQ(Refresuri, 0);
+    EXPECT_EQ(Banca_.Unitati().Count(), 0);
+    EXPECT_EQ(Refresuri_, 0);
 }
 
 TEST_F(AdaugaFiltrat, TheLastMatchingLineGivesTheUnitWithTheFirstFreeCode) {
     Adauga("0000", "999"); // added earlier with the free editor
     Adauga("0002", "");
     TUnitate* Curenta = &Adauga("0003", "");
-    Banca.SetUnitateCurenta(Curenta);
+    Banca_.SetUnitateCurenta(Curenta);
 
     EXPECT_TRUE(Alege("222"));
-    ASSERT_EQ(Banca.Unitati().Count(), 4);
-    const TUnitate& Noua = Banca.Unitati().Unitate(3);
+    ASSERT_EQ(Banca_.Unitati().Count(), 4);
+    const TUnitate& Noua = Banca_.Unitati().Unitate(3);
     EXPECT_EQ(Noua.Cod(), "0001");
     EXPECT_EQ(Noua.Denumire, "Gradinita 2");
     EXPECT_EQ(Noua.CodFiscal, "222");
     EXPECT_EQ(Noua.Director, "");
-    EXPECT_EQ(Banca.UnitateCurenta(), Curenta);
-    EXPECT_EQ(Refresuri, 1);
-    EXPECT_TRUE(Mesaje.Primite.empty());
+    EXPECT_EQ(Banca_.UnitateCurenta(), Curenta);
+    EXPECT_EQ(Refresuri_, 1);
+    EXPECT_TRUE(Mesaje_.Primite.empty());
 
     EXPECT_TRUE(Alege("RO444"));
-    EXPECT_EQ(Banca.Unitati().Unitate(4).Cod(), "0004");
+    EXPECT_EQ(Banca_.Unitati().Unitate(4).Cod(), "0004");
 }
 
 TEST_F(AdaugaFiltrat, AFiscalCodeAlreadyInTheStatementIsRefused) {
     Adauga("0000", "111"); // as the free editor would have added it
     EXPECT_FALSE(Alege("111"));
-    ASSERT_EQ(Mesaje.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje.Primite[0].Text, Duplicat);
+    ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje_.Primite[0].Text, Duplicat);
     EXPECT_TRUE(Alege("222"));
-    Mesaje.Primite.clear();
+    Mesaje_.Primite.clear();
     EXPECT_FALSE(Alege("222"));
-    ASSERT_EQ(Mesaje.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje.Primite[0].Text, Duplicat);
-    EXPECT_EQ(Banca.Unitati().Count(), 2);
+    ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+    EXPECT_EQ(Mesaje_.Primite[0].Text, Duplicat);
+    EXPECT_EQ(Banca_.Unitati().Count(), 2);
 }
 
 TEST(UnitateNoua, FirstFreeCode) {

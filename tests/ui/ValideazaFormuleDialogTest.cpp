@@ -52,34 +52,34 @@ class DialogValidare : public ::testing::Test {
 protected:
     void SetUp() override {
         std::mt19937 Generator(5);
-        Unitate.UmpleConsistent([&] { return Unitati(std::uniform_int_distribution<int>(0, 9000)(Generator)); });
-        Banca.SetUnitateCurenta(Unitate.Unitate);
+        Unitate_.UmpleConsistent([&] { return Unitati(std::uniform_int_distribution<int>(0, 9000)(Generator)); });
+        Banca_.SetUnitateCurenta(Unitate_.Unitate);
 
-        ASSERT_TRUE(Dosar.isValid());
-        Statement = Dosar.filePath(QStringLiteral("unitate.kpv106"));
-        Parametri = Dosar.filePath(QStringLiteral("unitate.pi"));
-        QFile(Statement).open(QIODevice::WriteOnly);
-        std::ofstream(Parametri.toStdString(), std::ios::binary)
-            << "data=01.04.2006\r\nfisier=" << Statement.toStdString() << "\r\nimg=1\r\ncod=X\r\n";
+        ASSERT_TRUE(Dosar_.isValid());
+        Statement_ = Dosar_.filePath(QStringLiteral("unitate.kpv106"));
+        Parametri_ = Dosar_.filePath(QStringLiteral("unitate.pi"));
+        QFile(Statement_).open(QIODevice::WriteOnly);
+        std::ofstream(Parametri_.toStdString(), std::ios::binary)
+            << "data=01.04.2006\r\nfisier=" << Statement_.toStdString() << "\r\nimg=1\r\ncod=X\r\n";
     }
 
     std::function<bool(int)> ScriereInPI() {
-        const std::vector<std::string> Argumente{Parametri.toStdString()};
+        const std::vector<std::string> Argumente{Parametri_.toStdString()};
         return [Argumente](int NumarErori) { return ScrieRezultatValidareInPI(NumarErori, Argumente); };
     }
 
-    TBancaDeDate Banca;
-    TUnitateCorelatii Unitate{Banca, "0001", {.Clasificari = 2}};
-    QTemporaryDir Dosar;
-    QString Statement;
-    QString Parametri;
+    TBancaDeDate Banca_;
+    TUnitateCorelatii Unitate_{Banca_, "0001", {.Clasificari = 2}};
+    QTemporaryDir Dosar_;
+    QString Statement_;
+    QString Parametri_;
 };
 
 TEST_F(DialogValidare, TimerEvaluatesOneCheckPerTickAndOkWritesTheOutcome) {
-    Unitate.Valoare("BILANT", "TCP", "1") += Unitati(7);
-    Unitate.Valoare("SVC/02", "7702", "S") += 1;
+    Unitate_.Valoare("BILANT", "TCP", "1") += Unitati(7);
+    Unitate_.Valoare("SVC/02", "7702", "S") += 1;
 
-    TFormValideazaFormule Dialog(nullptr, &Banca);
+    TFormValideazaFormule Dialog(nullptr, &Banca_);
     Dialog.SetScriereRezultat(ScriereInPI());
 
     EXPECT_EQ(Dialog.windowTitle(), "Valideaza bilant");
@@ -111,7 +111,7 @@ TEST_F(DialogValidare, TimerEvaluatesOneCheckPerTickAndOkWritesTheOutcome) {
     EXPECT_EQ(Dialog.ProgressBar1()->value(), 138);
     const QTreeWidgetItem& Rd47 = *Dialog.V()->topLevelItem(2);
     EXPECT_EQ(TFormValideazaFormule::IndexIcon(Rd47), 1);
-    const Currency Actn = Unitate.Valoare("BILANT", "ACTN", "1");
+    const Currency Actn = Unitate_.Valoare("BILANT", "ACTN", "1");
     EXPECT_EQ(Rd47.text(0).toStdString(), "UPS: Bilant: Rd 40 col 1 = Rd 47 col 1: " + FormatCurrencyRo(2, Actn) + "=" +
                                               FormatCurrencyRo(2, Actn + Unitati(7)));
     EXPECT_EQ(TFormValideazaFormule::IndexIcon(*Dialog.V()->topLevelItem(3)), 0);
@@ -125,16 +125,16 @@ TEST_F(DialogValidare, TimerEvaluatesOneCheckPerTickAndOkWritesTheOutcome) {
     Dialog.RzBitBtn1()->click();
     EXPECT_EQ(Dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(Dialog.isVisible());
-    EXPECT_EQ(Citeste(Parametri), "data=01.04.2006\r\nfisier=" + Statement.toStdString() +
+    EXPECT_EQ(Citeste(Parametri_), "data=01.04.2006\r\nfisier=" + Statement_.toStdString() +
                                       "\r\nimg=2\r\ncod=X\r\ninfo=Exista 2 corelatii cu eroare\r\n");
 }
 
 // "Ok" pressed before the timer has reached the last check first runs the checks left, so
 // a failing check near the end is not written as a clean statement.
 TEST_F(DialogValidare, OkBeforeTheLastCheckEvaluatesTheRest) {
-    Unitate.Valoare("CH/01/" + TUnitateCorelatii::Clasificare(0), "98763", "CE") += Unitati(1);
+    Unitate_.Valoare("CH/01/" + TUnitateCorelatii::Clasificare(0), "98763", "CE") += Unitati(1);
 
-    TFormValideazaFormule Dialog(nullptr, &Banca);
+    TFormValideazaFormule Dialog(nullptr, &Banca_);
     Dialog.SetScriereRezultat(ScriereInPI());
     Dialog.Timer1()->stop();
     Dialog.Timer1Timer();
@@ -150,14 +150,14 @@ TEST_F(DialogValidare, OkBeforeTheLastCheckEvaluatesTheRest) {
     EXPECT_EQ(Dialog.Label2()->text(), "[ Am verificat 138 corelatii, 136 sunt ok, 2 sunt cu eroare. ]");
     for (int I = 0; I < 138; ++I)
         EXPECT_NE(TFormValideazaFormule::IndexIcon(*Dialog.V()->topLevelItem(I)), 3) << I;
-    EXPECT_NE(Citeste(Parametri).find("img=2\r\n"), std::string::npos);
-    EXPECT_NE(Citeste(Parametri).find("info=Exista 2 corelatii cu eroare\r\n"), std::string::npos);
+    EXPECT_NE(Citeste(Parametri_).find("img=2\r\n"), std::string::npos);
+    EXPECT_NE(Citeste(Parametri_).find("info=Exista 2 corelatii cu eroare\r\n"), std::string::npos);
 }
 
 // A failing check far down the list: at the end of the run the list is scrolled back to it.
 TEST_F(DialogValidare, TheFirstFailingCheckFarDownIsSelectedAndInView) {
-    Unitate.Valoare("CH/01/" + TUnitateCorelatii::Clasificare(0), "98763", "CE") += Unitati(1);
-    TFormValideazaFormule Dialog(nullptr, &Banca);
+    Unitate_.Valoare("CH/01/" + TUnitateCorelatii::Clasificare(0), "98763", "CE") += Unitati(1);
+    TFormValideazaFormule Dialog(nullptr, &Banca_);
     Dialog.resize(578, 479);
     Dialog.Timer1()->setInterval(0);
     Dialog.show();
@@ -178,11 +178,11 @@ TEST_F(DialogValidare, TheFirstFailingCheckFarDownIsSelectedAndInView) {
 }
 
 TEST_F(DialogValidare, AllChecksHoldingWritesNoErrors) {
-    TFormValideazaFormule Dialog(nullptr, &Banca);
+    TFormValideazaFormule Dialog(nullptr, &Banca_);
     Dialog.SetScriereRezultat(ScriereInPI());
     Dialog.RzBitBtn1()->click();
     EXPECT_EQ(Dialog.Label2()->text(), "[ Am verificat 138 corelatii, 138 sunt ok, 0 sunt cu eroare. ]");
-    EXPECT_EQ(Citeste(Parametri), "data=01.04.2006\r\nfisier=" + Statement.toStdString() +
+    EXPECT_EQ(Citeste(Parametri_), "data=01.04.2006\r\nfisier=" + Statement_.toStdString() +
                                       "\r\nimg=3\r\ncod=X\r\ninfo=Fara erori\r\n");
 }
 
@@ -205,13 +205,13 @@ TEST_F(DialogValidare, ARaisingCheckIsListedAndCountedAsAnError) {
               "Bilant: Rd 40 col 2 = Rd 21 col 2 - Rd 39 col 2: Exception cu mesajul Coloana 2 nu exista");
     EXPECT_EQ(Dialog.NumarErori(), 4);
     EXPECT_EQ(Dialog.Label2()->text(), "[ Am verificat 138 corelatii, 134 sunt ok, 4 sunt cu eroare. ]");
-    EXPECT_NE(Citeste(Parametri).find("info=Exista 4 corelatii cu eroare\r\n"), std::string::npos);
+    EXPECT_NE(Citeste(Parametri_).find("info=Exista 4 corelatii cu eroare\r\n"), std::string::npos);
 }
 
 // A ".pi" file that cannot be written is reported; the form still closes with OK.
 TEST_F(DialogValidare, AFailedWriteOfTheParameterFileIsShown) {
     TMesajeDeTest Mesaje;
-    TFormValideazaFormule Dialog(nullptr, &Banca);
+    TFormValideazaFormule Dialog(nullptr, &Banca_);
     Dialog.SetMesaje(&Mesaje);
     int Scris = -1;
     Dialog.SetScriereRezultat([&](int NumarErori) -> bool {
@@ -231,9 +231,9 @@ TEST_F(DialogValidare, AFailedWriteOfTheParameterFileIsShown) {
 
 TEST_F(DialogValidare, WithoutAParameterFileOkOnlyCloses) {
     TMesajeDeTest Mesaje;
-    TFormValideazaFormule Dialog(nullptr, &Banca);
+    TFormValideazaFormule Dialog(nullptr, &Banca_);
     Dialog.SetMesaje(&Mesaje);
-    const std::string Inainte = Citeste(Parametri);
+    const std::string Inainte = Citeste(Parametri_);
 
     Dialog.show();
     Dialog.RzBitBtn1()->click();
@@ -241,13 +241,13 @@ TEST_F(DialogValidare, WithoutAParameterFileOkOnlyCloses) {
     EXPECT_EQ(Dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(Dialog.isVisible());
     EXPECT_TRUE(Mesaje.Primite.empty());
-    EXPECT_EQ(Citeste(Parametri), Inainte);
+    EXPECT_EQ(Citeste(Parametri_), Inainte);
 }
 
 // While a check is being evaluated the timer and "Ok" do nothing.
 TEST_F(DialogValidare, NothingRunsWhileACheckIsBeingEvaluated) {
     int Scrieri = 0;
-    TFormValideazaFormule Dialog(nullptr, &Banca);
+    TFormValideazaFormule Dialog(nullptr, &Banca_);
     Dialog.SetScriereRezultat([&](int) { return ++Scrieri > 0; });
     Dialog.show();
     Dialog.Validare().SetInLucru(true);
@@ -272,12 +272,12 @@ TEST_F(DialogValidare, NothingRunsWhileACheckIsBeingEvaluated) {
 TEST_F(DialogValidare, OkPressedDuringACheckActsWhenTheCheckEnds) {
     int Scrieri = 0;
     int ErorileScrise = -1;
-    TFormValideazaFormule Dialog(nullptr, &Banca);
+    TFormValideazaFormule Dialog(nullptr, &Banca_);
     Dialog.SetScriereRezultat([&](int NumarErori) {
         ErorileScrise = NumarErori;
         return ++Scrieri > 0;
     });
-    Unitate.Valoare("BILANT", "TCP", "1") += Unitati(7);
+    Unitate_.Valoare("BILANT", "TCP", "1") += Unitati(7);
     const auto Arata = Dialog.Validare().LaSchimbare;
     bool Apasat = false;
     Dialog.Validare().LaSchimbare = [&](int Index) {

@@ -134,11 +134,11 @@ int Folosire() {
 
 } // namespace kpv
 
-int main(int argc, char** argv) {
+int main(int Argc, char** Argv) {
     // Drawing needs fonts only, never a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication App(argc, argv);
+    QGuiApplication App(Argc, Argv);
     const QStringList A = App.arguments();
     try {
         if (A.size() == 3 && A[1] == QLatin1String("forms"))

@@ -23,8 +23,8 @@ TAddClassFunc::TAddClassFunc(QWidget* Parinte) : QDialog(Parinte) {
     setFixedSize(650, 430);
 
     Label1_ = new QLabel(QStringLiteral("Sursa de finantare (bugetul)"), this);
-    sf_list_ = new QComboBox(this);
-    sf_list_->setEditable(false);
+    SfList_ = new QComboBox(this);
+    SfList_->setEditable(false);
     Label2_ = new QLabel(QStringLiteral("Clasificatia functionala"), this);
     VT_ = new QTreeWidget(this);
     VT_->setColumnCount(1);
@@ -46,12 +46,12 @@ TAddClassFunc::TAddClassFunc(QWidget* Parinte) : QDialog(Parinte) {
     Butoane->addWidget(RzBitBtn2_);
     auto* Asezare = new QVBoxLayout(this);
     Asezare->addWidget(Label1_);
-    Asezare->addWidget(sf_list_);
+    Asezare->addWidget(SfList_);
     Asezare->addWidget(Label2_);
     Asezare->addWidget(VT_, 1);
     Asezare->addLayout(Butoane);
 
-    connect(sf_list_, &QComboBox::currentIndexChanged, this, &TAddClassFunc::sf_listChange);
+    connect(SfList_, &QComboBox::currentIndexChanged, this, &TAddClassFunc::sf_listChange);
     connect(RzBitBtn1_, &QPushButton::clicked, this, &TAddClassFunc::RzBitBtn1Click);
     connect(RzBitBtn2_, &QPushButton::clicked, this, &TAddClassFunc::RzBitBtn2Click);
 
@@ -63,14 +63,14 @@ TAddClassFunc::~TAddClassFunc() = default;
 int TAddClassFunc::ShowModal() {
     {
         // Filling an empty combo box selects its first item; the list starts unselected.
-        const QSignalBlocker Blocare(sf_list_);
-        sf_list_->clear();
+        const QSignalBlocker Blocare(SfList_);
+        SfList_->clear();
         if (Clasificari)
             for (std::size_t I = 0; I < Clasificari->Surse().Count(); ++I) {
                 const TSursaDeFinantare& Sursa = Clasificari->Surse().Sursa(I);
-                sf_list_->addItem(Text(Sursa.Cod + ": " + Sursa.Denumire));
+                SfList_->addItem(Text(Sursa.Cod + ": " + Sursa.Denumire));
             }
-        sf_list_->setCurrentIndex(-1);
+        SfList_->setCurrentIndex(-1);
     }
     VT_->clear();
     return exec();
@@ -78,7 +78,7 @@ int TAddClassFunc::ShowModal() {
 
 void TAddClassFunc::sf_listChange() {
     VT_->clear();
-    const int Index = sf_list_->currentIndex();
+    const int Index = SfList_->currentIndex();
     if (Index < 0 || !Clasificari || static_cast<std::size_t>(Index) >= Clasificari->Surse().Count())
         return;
     if (!Elemente_)
@@ -115,7 +115,7 @@ void TAddClassFunc::RzBitBtn1Click() {
     const auto Refuza = [this](const std::string& Motiv) {
         (Mesaje_ ? *Mesaje_ : MesajeImplicite_).Ask(Motiv, TMessageKind::Information, ButtonOk);
     };
-    const int Sursa = sf_list_->currentIndex();
+    const int Sursa = SfList_->currentIndex();
     if (Sursa < 0 || !Clasificari) {
         Refuza("Alegeti mai intai sursa de finantare (bugetul) din lista de sus.");
         return;

@@ -40,7 +40,7 @@ public:
     // Where "Ok" says why it refuses a choice; not owned; unless set, a message box.
     void SetMesaje(IDialogService* Mesaje) { Mesaje_ = Mesaje; }
 
-    QComboBox* sf_list() const { return sf_list_; }
+    QComboBox* sf_list() const { return SfList_; }
     QTreeWidget* VT() const { return VT_; }
     QPushButton* RzBitBtn1() const { return RzBitBtn1_; }
     QPushButton* RzBitBtn2() const { return RzBitBtn2_; }
@@ -75,7 +75,7 @@ private:
     std::unique_ptr<std::vector<std::unique_ptr<TElem>>> Elemente_;
 
     QLabel* Label1_ = nullptr;
-    QComboBox* sf_list_ = nullptr;
+    QComboBox* SfList_ = nullptr;
     QLabel* Label2_ = nullptr;
     QTreeWidget* VT_ = nullptr;
     QPushButton* RzBitBtn1_ = nullptr;

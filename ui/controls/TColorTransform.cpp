@@ -5,16 +5,16 @@
 
 namespace kpv {
 
-TColor TColorTransform::Transform(TColor color) const {
-    if (!m_enableMix) return color;
-    const int total = m_baseColorW + m_mixColorW;
-    if (total == 0) throw std::domain_error("Division by zero");
-    const TRGBParts c = ColorToRGBParts(color);
-    const TRGBParts m = ColorToRGBParts(m_mixColor);
-    auto mix = [&](int base, int with) {
-        return std::min(255, (m_baseColorW * base + m_mixColorW * with) / total);
+TColor TColorTransform::Transform(TColor Color) const {
+    if (!EnableMix_) return Color;
+    const int Total = BaseColorW_ + MixColorW_;
+    if (Total == 0) throw std::domain_error("Division by zero");
+    const TRGBParts C = ColorToRGBParts(Color);
+    const TRGBParts M = ColorToRGBParts(MixColor_);
+    auto Mix = [&](int Base, int With) {
+        return std::min(255, (BaseColorW_ * Base + MixColorW_ * With) / Total);
     };
-    return TColor::FromRGB(mix(c.Red, m.Red), mix(c.Green, m.Green), mix(c.Blue, m.Blue));
+    return TColor::FromRGB(Mix(C.Red, M.Red), Mix(C.Green, M.Green), Mix(C.Blue, M.Blue));
 }
 
 }  // namespace kpv

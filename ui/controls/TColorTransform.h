@@ -11,25 +11,25 @@ namespace kpv {
 // at most 255. Errors: mixing with both weights 0 raises "Division by zero".
 class TColorTransform {
 public:
-    TColor MixColor() const { return m_mixColor; }
-    void SetMixColor(TColor color) { m_mixColor = color; }
-    std::uint8_t BaseColorW() const { return m_baseColorW; }
-    void SetBaseColorW(std::uint8_t weight) { m_baseColorW = weight; }
-    std::uint8_t MixColorW() const { return m_mixColorW; }
-    void SetMixColorW(std::uint8_t weight) { m_mixColorW = weight; }
-    bool EnableMix() const { return m_enableMix; }
-    void SetEnableMix(bool enable) { m_enableMix = enable; }
+    TColor MixColor() const { return MixColor_; }
+    void SetMixColor(TColor Color) { MixColor_ = Color; }
+    std::uint8_t BaseColorW() const { return BaseColorW_; }
+    void SetBaseColorW(std::uint8_t Weight) { BaseColorW_ = Weight; }
+    std::uint8_t MixColorW() const { return MixColorW_; }
+    void SetMixColorW(std::uint8_t Weight) { MixColorW_ = Weight; }
+    bool EnableMix() const { return EnableMix_; }
+    void SetEnableMix(bool Enable) { EnableMix_ = Enable; }
 
-    void Assign(const TColorTransform& other) { *this = other; }
+    void Assign(const TColorTransform& Other) { *this = Other; }
 
     // The colour as RGB when mixing is on, else unchanged.
-    TColor Transform(TColor color) const;
+    TColor Transform(TColor Color) const;
 
 private:
-    TColor m_mixColor{255};
-    std::uint8_t m_baseColorW = 50;
-    std::uint8_t m_mixColorW = 50;
-    bool m_enableMix = false;
+    TColor MixColor_{255};
+    std::uint8_t BaseColorW_ = 50;
+    std::uint8_t MixColorW_ = 50;
+    bool EnableMix_ = false;
 };
 
 }  // namespace kpv

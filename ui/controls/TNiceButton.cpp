@@ -9,219 +9,219 @@ namespace kpv {
 
 namespace {
 
-bool IsClickKey(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+bool IsClickKey(int Key) {
+    return Key == Qt::Key_Return || Key == Qt::Key_Enter || Key == Qt::Key_Space;
 }
 
 }  // namespace
 
-TNiceButton::TNiceButton(QWidget* parent) : QWidget(parent) {
+TNiceButton::TNiceButton(QWidget* Parent) : QWidget(Parent) {
     setFocusPolicy(Qt::TabFocus);
     setMouseTracking(true);
 }
 
-void TNiceButton::SetCornerW(int width) {
-    m_cornerW = width;
-    m_regionRect = QRect();
+void TNiceButton::SetCornerW(int Width) {
+    CornerW_ = Width;
+    RegionRect_ = QRect();
     MakeRegion();
     update();
 }
 
-void TNiceButton::SetCaption(const QString& caption) {
-    m_caption = caption;
+void TNiceButton::SetCaption(const QString& Caption) {
+    Caption_ = Caption;
     update();
 }
 
-void TNiceButton::SetBkColor(TColor color) {
-    m_bkColor = color;
+void TNiceButton::SetBkColor(TColor Color) {
+    BkColor_ = Color;
     update();
 }
 
-void TNiceButton::SetTabStop(bool tabStop) {
-    setFocusPolicy(tabStop ? Qt::TabFocus : Qt::NoFocus);
+void TNiceButton::SetTabStop(bool TabStop) {
+    setFocusPolicy(TabStop ? Qt::TabFocus : Qt::NoFocus);
 }
 
-void TNiceButton::SetPicture(const QPixmap& picture) {
-    m_picture = picture;
+void TNiceButton::SetPicture(const QPixmap& Picture) {
+    Picture_ = Picture;
     // A picture without transparency of its own is transparent where it has the colour
     // of its bottom-left pixel.
-    if (!m_picture.isNull() && !m_picture.hasAlphaChannel()) {
-        const QColor key = m_picture.toImage().pixelColor(0, m_picture.height() - 1);
-        m_picture.setMask(m_picture.createMaskFromColor(key, Qt::MaskInColor));
+    if (!Picture_.isNull() && !Picture_.hasAlphaChannel()) {
+        const QColor Key = Picture_.toImage().pixelColor(0, Picture_.height() - 1);
+        Picture_.setMask(Picture_.createMaskFromColor(Key, Qt::MaskInColor));
     }
     update();
 }
 
-void TNiceButton::SetUndePunImaginea(TUndePunImaginea where) {
-    m_undePunImaginea = where;
+void TNiceButton::SetUndePunImaginea(TUndePunImaginea Where) {
+    UndePunImaginea_ = Where;
     update();
 }
 
-void TNiceButton::SetBgColorTransform(const TColorTransform& transform) {
-    m_bgColorTransform.Assign(transform);
+void TNiceButton::SetBgColorTransform(const TColorTransform& Transform) {
+    BgColorTransform_.Assign(Transform);
     update();
 }
 
-QPolygon TNiceButton::Octagon(const QRect& r, int c) {
-    const int l = r.left(), t = r.top(), w = r.width(), h = r.height();
-    return QPolygon({{l + c, t}, {l + w - c, t}, {l + w, t + c}, {l + w, t + h - c},
-                     {l + w - c, t + h}, {l + c, t + h}, {l, t + h - c}, {l, t + c}});
+QPolygon TNiceButton::Octagon(const QRect& R, int C) {
+    const int L = R.left(), T = R.top(), W = R.width(), H = R.height();
+    return QPolygon({{L + C, T}, {L + W - C, T}, {L + W, T + C}, {L + W, T + H - C},
+                     {L + W - C, T + H}, {L + C, T + H}, {L, T + H - C}, {L, T + C}});
 }
 
-bool TNiceButton::OverOctagon(const QPoint& p) const {
-    return QRegion(Octagon(rect(), m_cornerW)).contains(p);
+bool TNiceButton::OverOctagon(const QPoint& P) const {
+    return QRegion(Octagon(rect(), CornerW_)).contains(P);
 }
 
 void TNiceButton::MakeRegion() {
-    if (m_regionRect == rect()) return;
-    m_regionRect = rect();
-    setMask(QRegion(Octagon(rect(), m_cornerW)));
+    if (RegionRect_ == rect()) return;
+    RegionRect_ = rect();
+    setMask(QRegion(Octagon(rect(), CornerW_)));
 }
 
 TColor TNiceButton::FaceColor() const {
-    TColor face = m_bgColorTransform.Transform(m_bkColor);
-    if (m_hot && isEnabled()) face = ColorAdjust(12, -12, -12, face);
-    if (m_pressed) face = ColorAdjust(-12, -12, 12, face);
-    return face;
+    TColor Face = BgColorTransform_.Transform(BkColor_);
+    if (Hot_ && isEnabled()) Face = ColorAdjust(12, -12, -12, Face);
+    if (Pressed_) Face = ColorAdjust(-12, -12, 12, Face);
+    return Face;
 }
 
 void TNiceButton::paintEvent(QPaintEvent*) {
     MakeRegion();
-    QPainter painter(this);
-    painter.setPen(Qt::NoPen);
-    const QRect r = rect();
+    QPainter Painter(this);
+    Painter.setPen(Qt::NoPen);
+    const QRect R = rect();
     if (!isEnabled()) {
-        painter.setBrush(ToQColor(clBtnFace));
-        painter.drawPolygon(Octagon(r, m_cornerW));
-        PaintContent(painter, r);
+        Painter.setBrush(ToQColor(clBtnFace));
+        Painter.drawPolygon(Octagon(R, CornerW_));
+        PaintContent(Painter, R);
         return;
     }
-    const TColor light = m_pressed ? cl3DDkShadow : clBtnHighlight;
-    const TColor dark = m_pressed ? clBtnHighlight : cl3DDkShadow;
-    painter.setBrush(ToQColor(dark));
-    painter.drawPolygon(Octagon(r.adjusted(1, 1, 0, 0), m_cornerW));
-    painter.setBrush(ToQColor(light));
-    painter.drawPolygon(Octagon(r.adjusted(0, 0, -1, -1), m_cornerW));
+    const TColor Light = Pressed_ ? cl3DDkShadow : clBtnHighlight;
+    const TColor Dark = Pressed_ ? clBtnHighlight : cl3DDkShadow;
+    Painter.setBrush(ToQColor(Dark));
+    Painter.drawPolygon(Octagon(R.adjusted(1, 1, 0, 0), CornerW_));
+    Painter.setBrush(ToQColor(Light));
+    Painter.drawPolygon(Octagon(R.adjusted(0, 0, -1, -1), CornerW_));
 
-    const int inset = m_hot ? 2 : 1;
-    QRect face = r.adjusted(inset, inset, -inset, -inset);
-    TColor color = FaceColor();
-    const int rings = m_focused ? 20 : 1;
-    for (int i = 0; i < rings && face.width() > 0 && face.height() > 0; ++i) {
-        painter.setBrush(ToQColor(color));
-        painter.drawPolygon(Octagon(face, m_cornerW));
-        face.adjust(1, 1, -1, -1);
-        color = ColorAdjust(-2, -2, 2, color);
+    const int Inset = Hot_ ? 2 : 1;
+    QRect Face = R.adjusted(Inset, Inset, -Inset, -Inset);
+    TColor Color = FaceColor();
+    const int Rings = Focused_ ? 20 : 1;
+    for (int I = 0; I < Rings && Face.width() > 0 && Face.height() > 0; ++I) {
+        Painter.setBrush(ToQColor(Color));
+        Painter.drawPolygon(Octagon(Face, CornerW_));
+        Face.adjust(1, 1, -1, -1);
+        Color = ColorAdjust(-2, -2, 2, Color);
     }
-    PaintContent(painter, r.adjusted(inset, inset, -inset, -inset));
+    PaintContent(Painter, R.adjusted(Inset, Inset, -Inset, -Inset));
 }
 
-void TNiceButton::PaintContent(QPainter& painter, const QRect& face) {
-    const QFontMetrics fm(font());
-    const bool hasText = !m_caption.isEmpty();
-    const bool hasPicture = !m_picture.isNull();
-    const QSize text = hasText ? QSize(fm.horizontalAdvance(m_caption), fm.height()) : QSize();
-    const QSize pic = hasPicture ? m_picture.size() : QSize();
-    const int gap = hasText && hasPicture ? 2 : 0;
+void TNiceButton::PaintContent(QPainter& Painter, const QRect& Face) {
+    const QFontMetrics Fm(font());
+    const bool HasText = !Caption_.isEmpty();
+    const bool HasPicture = !Picture_.isNull();
+    const QSize Text = HasText ? QSize(Fm.horizontalAdvance(Caption_), Fm.height()) : QSize();
+    const QSize Pic = HasPicture ? Picture_.size() : QSize();
+    const int Gap = HasText && HasPicture ? 2 : 0;
 
-    QPoint picAt, textAt;
-    if (m_undePunImaginea == vokStanga) {
-        const int total = pic.width() + gap + text.width();
-        const int x = face.left() + (face.width() - total) / 2;
-        picAt = QPoint(x, face.top() + (face.height() - pic.height()) / 2);
-        textAt = QPoint(x + pic.width() + gap, face.top() + (face.height() - text.height()) / 2);
+    QPoint PicAt, TextAt;
+    if (UndePunImaginea_ == vokStanga) {
+        const int Total = Pic.width() + Gap + Text.width();
+        const int X = Face.left() + (Face.width() - Total) / 2;
+        PicAt = QPoint(X, Face.top() + (Face.height() - Pic.height()) / 2);
+        TextAt = QPoint(X + Pic.width() + Gap, Face.top() + (Face.height() - Text.height()) / 2);
     } else {
-        const int total = pic.height() + gap + text.height();
-        const int y = face.top() + (face.height() - total) / 2;
-        picAt = QPoint(face.left() + (face.width() - pic.width()) / 2, y);
-        textAt = QPoint(face.left() + (face.width() - text.width()) / 2, y + pic.height() + gap);
+        const int Total = Pic.height() + Gap + Text.height();
+        const int Y = Face.top() + (Face.height() - Total) / 2;
+        PicAt = QPoint(Face.left() + (Face.width() - Pic.width()) / 2, Y);
+        TextAt = QPoint(Face.left() + (Face.width() - Text.width()) / 2, Y + Pic.height() + Gap);
     }
-    if (hasPicture) painter.drawPixmap(picAt, m_picture);
-    if (hasText) {
-        painter.setFont(font());
-        painter.setPen(ToQColor(isEnabled() ? clWindowText : clBtnShadow));
-        painter.drawText(QRect(textAt, text), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+    if (HasPicture) Painter.drawPixmap(PicAt, Picture_);
+    if (HasText) {
+        Painter.setFont(font());
+        Painter.setPen(ToQColor(isEnabled() ? clWindowText : clBtnShadow));
+        Painter.drawText(QRect(TextAt, Text), Qt::AlignLeft | Qt::AlignVCenter, Caption_);
     }
 }
 
-void TNiceButton::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
+void TNiceButton::resizeEvent(QResizeEvent* E) {
+    QWidget::resizeEvent(E);
     MakeRegion();
 }
 
-void TNiceButton::mousePressEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton) return;
-    m_pressed = true;
+void TNiceButton::mousePressEvent(QMouseEvent* E) {
+    if (E->button() != Qt::LeftButton) return;
+    Pressed_ = true;
     update();
 }
 
-void TNiceButton::mouseMoveEvent(QMouseEvent* e) {
-    if (OverOctagon(e->position().toPoint())) {
-        m_captured = true;
-        m_hot = true;
-        if (e->buttons() & Qt::LeftButton) m_pressed = true;
-    } else if (m_captured) {
-        m_captured = false;
-        m_hot = false;
-        m_pressed = false;
+void TNiceButton::mouseMoveEvent(QMouseEvent* E) {
+    if (OverOctagon(E->position().toPoint())) {
+        Captured_ = true;
+        Hot_ = true;
+        if (E->buttons() & Qt::LeftButton) Pressed_ = true;
+    } else if (Captured_) {
+        Captured_ = false;
+        Hot_ = false;
+        Pressed_ = false;
     }
     update();
 }
 
-void TNiceButton::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton) return;
-    const bool over = OverOctagon(e->position().toPoint());
-    m_pressed = false;
-    if (over) Click();
-    m_hot = false;
+void TNiceButton::mouseReleaseEvent(QMouseEvent* E) {
+    if (E->button() != Qt::LeftButton) return;
+    const bool Over = OverOctagon(E->position().toPoint());
+    Pressed_ = false;
+    if (Over) Click();
+    Hot_ = false;
     update();
 }
 
-void TNiceButton::leaveEvent(QEvent* e) {
-    QWidget::leaveEvent(e);
-    m_captured = false;
-    m_hot = false;
-    m_pressed = false;
+void TNiceButton::leaveEvent(QEvent* E) {
+    QWidget::leaveEvent(E);
+    Captured_ = false;
+    Hot_ = false;
+    Pressed_ = false;
     update();
 }
 
-void TNiceButton::keyPressEvent(QKeyEvent* e) {
-    if (!IsClickKey(e->key())) return QWidget::keyPressEvent(e);
-    m_pressed = true;
+void TNiceButton::keyPressEvent(QKeyEvent* E) {
+    if (!IsClickKey(E->key())) return QWidget::keyPressEvent(E);
+    Pressed_ = true;
     update();
 }
 
-void TNiceButton::keyReleaseEvent(QKeyEvent* e) {
-    if (!IsClickKey(e->key()) || e->isAutoRepeat()) return QWidget::keyReleaseEvent(e);
+void TNiceButton::keyReleaseEvent(QKeyEvent* E) {
+    if (!IsClickKey(E->key()) || E->isAutoRepeat()) return QWidget::keyReleaseEvent(E);
     // Only the release of a key pressed here clicks: the Enter that closed a dialog over
     // the button lets go of its key here, and must not run the button's command again.
-    const bool pressedHere = m_pressed;
-    m_pressed = false;
+    const bool PressedHere = Pressed_;
+    Pressed_ = false;
     update();
-    if (pressedHere) Click();
+    if (PressedHere) Click();
 }
 
-void TNiceButton::focusInEvent(QFocusEvent* e) {
-    QWidget::focusInEvent(e);
-    m_focused = true;
-    m_pressed = false;
-    update();
-}
-
-void TNiceButton::focusOutEvent(QFocusEvent* e) {
-    QWidget::focusOutEvent(e);
-    m_focused = false;
-    m_pressed = false;
+void TNiceButton::focusInEvent(QFocusEvent* E) {
+    QWidget::focusInEvent(E);
+    Focused_ = true;
+    Pressed_ = false;
     update();
 }
 
-void TNiceButton::changeEvent(QEvent* e) {
-    QWidget::changeEvent(e);
-    if (e->type() == QEvent::EnabledChange) update();
+void TNiceButton::focusOutEvent(QFocusEvent* E) {
+    QWidget::focusOutEvent(E);
+    Focused_ = false;
+    Pressed_ = false;
+    update();
+}
+
+void TNiceButton::changeEvent(QEvent* E) {
+    QWidget::changeEvent(E);
+    if (E->type() == QEvent::EnabledChange) update();
 }
 
 void TNiceButton::Click() {
-    if (m_onClick) m_onClick(this);
+    if (OnClick_) OnClick_(this);
 }
 
 }  // namespace kpv

@@ -20,64 +20,64 @@ enum TUndePunImaginea { vokSus, vokStanga };
 class TNiceButton : public QWidget {
     Q_OBJECT
 public:
-    explicit TNiceButton(QWidget* parent = nullptr);
+    explicit TNiceButton(QWidget* Parent = nullptr);
 
-    int CornerW() const { return m_cornerW; }
-    void SetCornerW(int width);
-    QString Caption() const { return m_caption; }
-    void SetCaption(const QString& caption);
-    TColor BkColor() const { return m_bkColor; }
-    void SetBkColor(TColor color);
+    int CornerW() const { return CornerW_; }
+    void SetCornerW(int Width);
+    QString Caption() const { return Caption_; }
+    void SetCaption(const QString& Caption);
+    TColor BkColor() const { return BkColor_; }
+    void SetBkColor(TColor Color);
     bool TabStop() const { return focusPolicy() != Qt::NoFocus; }
-    void SetTabStop(bool tabStop);
-    const QPixmap& Picture() const { return m_picture; }
-    void SetPicture(const QPixmap& picture);
-    TUndePunImaginea UndePunImaginea() const { return m_undePunImaginea; }
-    void SetUndePunImaginea(TUndePunImaginea where);
-    TColorTransform& BgColorTransform() { return m_bgColorTransform; }
-    void SetBgColorTransform(const TColorTransform& transform);
-    void SetOnClick(TNotifyEvent e) { m_onClick = std::move(e); }
+    void SetTabStop(bool TabStop);
+    const QPixmap& Picture() const { return Picture_; }
+    void SetPicture(const QPixmap& Picture);
+    TUndePunImaginea UndePunImaginea() const { return UndePunImaginea_; }
+    void SetUndePunImaginea(TUndePunImaginea Where);
+    TColorTransform& BgColorTransform() { return BgColorTransform_; }
+    void SetBgColorTransform(const TColorTransform& Transform);
+    void SetOnClick(TNotifyEvent E) { OnClick_ = std::move(E); }
 
-    bool IsHot() const { return m_hot; }
-    bool IsPressed() const { return m_pressed; }
-    bool IsFocused() const { return m_focused; }
+    bool IsHot() const { return Hot_; }
+    bool IsPressed() const { return Pressed_; }
+    bool IsFocused() const { return Focused_; }
 
     // The octagon of a rectangle with corners cut by `corner` pixels.
-    static QPolygon Octagon(const QRect& r, int corner);
+    static QPolygon Octagon(const QRect& R, int Corner);
     // The face colour in the current state.
     TColor FaceColor() const;
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void leaveEvent(QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void keyReleaseEvent(QKeyEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
-    void changeEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* E) override;
+    void resizeEvent(QResizeEvent* E) override;
+    void mousePressEvent(QMouseEvent* E) override;
+    void mouseMoveEvent(QMouseEvent* E) override;
+    void mouseReleaseEvent(QMouseEvent* E) override;
+    void leaveEvent(QEvent* E) override;
+    void keyPressEvent(QKeyEvent* E) override;
+    void keyReleaseEvent(QKeyEvent* E) override;
+    void focusInEvent(QFocusEvent* E) override;
+    void focusOutEvent(QFocusEvent* E) override;
+    void changeEvent(QEvent* E) override;
 
 private:
-    bool OverOctagon(const QPoint& p) const;
+    bool OverOctagon(const QPoint& P) const;
     void MakeRegion();
     void Click();
-    void PaintContent(QPainter& painter, const QRect& face);
+    void PaintContent(QPainter& Painter, const QRect& Face);
 
-    int m_cornerW = 4;
-    QString m_caption;
-    TColor m_bkColor = clInfoBk;
-    QPixmap m_picture;
-    TUndePunImaginea m_undePunImaginea = vokStanga;
-    TColorTransform m_bgColorTransform;
-    TNotifyEvent m_onClick;
-    bool m_hot = false;
-    bool m_pressed = false;
-    bool m_focused = false;
-    bool m_captured = false;
-    QRect m_regionRect;
+    int CornerW_ = 4;
+    QString Caption_;
+    TColor BkColor_ = clInfoBk;
+    QPixmap Picture_;
+    TUndePunImaginea UndePunImaginea_ = vokStanga;
+    TColorTransform BgColorTransform_;
+    TNotifyEvent OnClick_;
+    bool Hot_ = false;
+    bool Pressed_ = false;
+    bool Focused_ = false;
+    bool Captured_ = false;
+    QRect RegionRect_;
 };
 
 }  // namespace kpv

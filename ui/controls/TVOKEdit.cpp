@@ -23,124 +23,124 @@ namespace {
 class NumberValidator : public QValidator {
 public:
     using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        return TVOKEdit::IsNumberText(input) ? Acceptable : Invalid;
+    State validate(QString& Input, int&) const override {
+        return TVOKEdit::IsNumberText(Input) ? Acceptable : Invalid;
     }
 };
 
-bool DigitsAndMinusOnly(const QString& s) {
-    for (QChar c : s)
-        if (!(c.isDigit() && c.unicode() < 128) && c != u'-') return false;
+bool DigitsAndMinusOnly(const QString& S) {
+    for (QChar C : S)
+        if (!(C.isDigit() && C.unicode() < 128) && C != u'-') return false;
     return true;
 }
 
 [[noreturn]] void RaiseOverflow() { throw std::overflow_error("Integer overflow"); }
 
 // Digits only, read as a magnitude; an empty text is 0.
-std::optional<std::int64_t> ParseDigits(const QString& digits) {
-    std::int64_t value = 0;
-    for (QChar c : digits) {
-        if (c < u'0' || c > u'9') return std::nullopt;
-        if (__builtin_mul_overflow(value, 10, &value) ||
-            __builtin_add_overflow(value, c.unicode() - u'0', &value))
+std::optional<std::int64_t> ParseDigits(const QString& Digits) {
+    std::int64_t Value = 0;
+    for (QChar C : Digits) {
+        if (C < u'0' || C > u'9') return std::nullopt;
+        if (__builtin_mul_overflow(Value, 10, &Value) ||
+            __builtin_add_overflow(Value, C.unicode() - u'0', &Value))
             RaiseOverflow();
     }
-    return value;
+    return Value;
 }
 
-std::uint64_t MagnitudeOf(std::int64_t v) {
-    return v < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+std::uint64_t MagnitudeOf(std::int64_t V) {
+    return V < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(V) : static_cast<std::uint64_t>(V);
 }
 
-QString ClassName(const std::exception& e) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(
-        abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status), std::free);
-    return QString::fromUtf8(status == 0 && name ? name.get() : typeid(e).name());
+QString ClassName(const std::exception& E) {
+    int Status = 0;
+    std::unique_ptr<char, void (*)(void*)> Name(
+        abi::__cxa_demangle(typeid(E).name(), nullptr, nullptr, &Status), std::free);
+    return QString::fromUtf8(Status == 0 && Name ? Name.get() : typeid(E).name());
 }
 
 }  // namespace
 
-TVOKEdit::TVOKEdit(QWidget* parent) : QLineEdit(parent) {
+TVOKEdit::TVOKEdit(QWidget* Parent) : QLineEdit(Parent) {
     setValidator(new NumberValidator(this));
 }
 
-bool TVOKEdit::IsNumberText(const QString& text) {
-    qsizetype i = text.startsWith(u'-') ? 1 : 0;
-    int before = 0, after = 0, separators = 0;
-    for (; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u',' || c == u'.') {
-            if (++separators > 1) return false;
-        } else if (c >= u'0' && c <= u'9') {
-            ++(separators ? after : before);
+bool TVOKEdit::IsNumberText(const QString& Text) {
+    qsizetype I = Text.startsWith(u'-') ? 1 : 0;
+    int Before = 0, After = 0, Separators = 0;
+    for (; I < Text.size(); ++I) {
+        const QChar C = Text[I];
+        if (C == u',' || C == u'.') {
+            if (++Separators > 1) return false;
+        } else if (C >= u'0' && C <= u'9') {
+            ++(Separators ? After : Before);
         } else {
             return false;
         }
     }
-    return before <= 17 && after <= 17;
+    return Before <= 17 && After <= 17;
 }
 
 int TVOKEdit::Decimals() const {
-    return static_cast<int>(QString::number(m_zecimale).size()) - 1;
+    return static_cast<int>(QString::number(Zecimale_).size()) - 1;
 }
 
 std::int64_t TVOKEdit::IntValue() const {
-    const QString t = text();
-    if (m_zecimale == 0) {
-        if (!DigitsAndMinusOnly(t)) return 0;
-        const bool negative = t.startsWith(u'-');
-        const QString digits = negative ? t.mid(1) : t;
-        if (digits.isEmpty()) return 0;
-        const std::optional<std::int64_t> v = ParseDigits(digits);
-        return v ? (negative ? -*v : *v) : 0;
+    const QString T = text();
+    if (Zecimale_ == 0) {
+        if (!DigitsAndMinusOnly(T)) return 0;
+        const bool Negative = T.startsWith(u'-');
+        const QString Digits = Negative ? T.mid(1) : T;
+        if (Digits.isEmpty()) return 0;
+        const std::optional<std::int64_t> V = ParseDigits(Digits);
+        return V ? (Negative ? -*V : *V) : 0;
     }
-    const qsizetype comma = t.indexOf(u',');
-    QString whole = comma < 0 ? t : t.left(comma);
-    QString decimals = comma < 0 ? QStringLiteral("0") : t.mid(comma + 1);
-    if (whole.isEmpty()) whole = QStringLiteral("0");
-    if (decimals.isEmpty()) decimals = QStringLiteral("0");
-    const int n = Decimals();
-    decimals = decimals.left(n).leftJustified(n, u'0');
-    if (!DigitsAndMinusOnly(whole) || !DigitsAndMinusOnly(decimals)) return 0;
-    const bool negative = whole.startsWith(u'-');
-    const std::optional<std::int64_t> w = ParseDigits(negative ? whole.mid(1) : whole);
-    const std::optional<std::int64_t> d = ParseDigits(decimals);
-    if (!w || !d) return 0;
-    std::int64_t value = 0;
-    if (__builtin_mul_overflow(*w, static_cast<std::int64_t>(m_zecimale), &value) ||
-        __builtin_add_overflow(value, *d, &value))
+    const qsizetype Comma = T.indexOf(u',');
+    QString Whole = Comma < 0 ? T : T.left(Comma);
+    QString DecimalDigits = Comma < 0 ? QStringLiteral("0") : T.mid(Comma + 1);
+    if (Whole.isEmpty()) Whole = QStringLiteral("0");
+    if (DecimalDigits.isEmpty()) DecimalDigits = QStringLiteral("0");
+    const int N = Decimals();
+    DecimalDigits = DecimalDigits.left(N).leftJustified(N, u'0');
+    if (!DigitsAndMinusOnly(Whole) || !DigitsAndMinusOnly(DecimalDigits)) return 0;
+    const bool Negative = Whole.startsWith(u'-');
+    const std::optional<std::int64_t> W = ParseDigits(Negative ? Whole.mid(1) : Whole);
+    const std::optional<std::int64_t> D = ParseDigits(DecimalDigits);
+    if (!W || !D) return 0;
+    std::int64_t Value = 0;
+    if (__builtin_mul_overflow(*W, static_cast<std::int64_t>(Zecimale_), &Value) ||
+        __builtin_add_overflow(Value, *D, &Value))
         RaiseOverflow();
-    return negative ? -value : value;
+    return Negative ? -Value : Value;
 }
 
-void TVOKEdit::SetIntValue(std::int64_t value) {
+void TVOKEdit::SetIntValue(std::int64_t Value) {
     try {
-        if (m_zecimale == 0) {
-            setText(QString::number(value));
+        if (Zecimale_ == 0) {
+            setText(QString::number(Value));
             return;
         }
-        const std::uint64_t a = MagnitudeOf(value);
-        const auto z = static_cast<std::uint64_t>(m_zecimale);
-        const QString text = QString::number(a / z) + u',' +
-                             QString::number(a % z).rightJustified(Decimals(), u'0');
-        setText(value < 0 ? u'-' + text : text);
-    } catch (const std::exception& e) {
+        const std::uint64_t A = MagnitudeOf(Value);
+        const auto Z = static_cast<std::uint64_t>(Zecimale_);
+        const QString Text = QString::number(A / Z) + u',' +
+                             QString::number(A % Z).rightJustified(Decimals(), u'0');
+        setText(Value < 0 ? u'-' + Text : Text);
+    } catch (const std::exception& E) {
         QMessageBox::critical(this, QStringLiteral("Eroare"),
                               QStringLiteral("%1 cu mesajul %2, TVOKEdit = %3")
-                                  .arg(ClassName(e), QString::fromUtf8(e.what()), objectName()));
+                                  .arg(ClassName(E), QString::fromUtf8(E.what()), objectName()));
     }
 }
 
-void TVOKEdit::keyPressEvent(QKeyEvent* e) {
-    if (e->text() == QStringLiteral(".")) {
-        QKeyEvent comma(e->type(), Qt::Key_Comma, e->modifiers(), QStringLiteral(","),
-                        e->isAutoRepeat(), static_cast<ushort>(e->count()));
-        QLineEdit::keyPressEvent(&comma);
-        e->setAccepted(comma.isAccepted());
+void TVOKEdit::keyPressEvent(QKeyEvent* E) {
+    if (E->text() == QStringLiteral(".")) {
+        QKeyEvent Comma(E->type(), Qt::Key_Comma, E->modifiers(), QStringLiteral(","),
+                        E->isAutoRepeat(), static_cast<ushort>(E->count()));
+        QLineEdit::keyPressEvent(&Comma);
+        E->setAccepted(Comma.isAccepted());
         return;
     }
-    QLineEdit::keyPressEvent(e);
+    QLineEdit::keyPressEvent(E);
 }
 
 int TVOKEdit::TextOriginX() const {
@@ -149,49 +149,49 @@ int TVOKEdit::TextOriginX() const {
 }
 
 int TVOKEdit::TickTop() const {
-    const QRect cursor = cursorRect();
-    const QFontMetrics fm = fontMetrics();
-    return cursor.top() + fm.ascent() + 1;
+    const QRect Cursor = cursorRect();
+    const QFontMetrics Fm = fontMetrics();
+    return Cursor.top() + Fm.ascent() + 1;
 }
 
 std::vector<int> TVOKEdit::ComputeTicks() const {
-    const QString t = text();
-    if (t.count(u',') > 1) throw std::runtime_error("Doua virgule in acelasi numar!");
-    const QFontMetrics fm = fontMetrics();
-    const int origin = TextOriginX();
-    const int start = t.startsWith(u'-') ? 1 : 0;
-    const qsizetype comma = t.indexOf(u',');
-    const int end = static_cast<int>(comma < 0 ? t.size() : comma);
+    const QString T = text();
+    if (T.count(u',') > 1) throw std::runtime_error("Doua virgule in acelasi numar!");
+    const QFontMetrics Fm = fontMetrics();
+    const int Origin = TextOriginX();
+    const int Start = T.startsWith(u'-') ? 1 : 0;
+    const qsizetype Comma = T.indexOf(u',');
+    const int End = static_cast<int>(Comma < 0 ? T.size() : Comma);
 
-    std::vector<int> ticks;
-    auto add = [&](int boundary) {
-        if (static_cast<int>(ticks.size()) < MaxTicks)
-            ticks.push_back(origin + fm.horizontalAdvance(t.left(boundary)));
+    std::vector<int> Ticks;
+    auto Add = [&](int Boundary) {
+        if (static_cast<int>(Ticks.size()) < MaxTicks)
+            Ticks.push_back(Origin + Fm.horizontalAdvance(T.left(Boundary)));
     };
-    for (int i = start + 1; i < end; ++i)  // before a digit with a multiple of 3 after it
-        if ((end - i) % 3 == 0) add(i);
-    if (comma >= 0)
-        for (int i = end + 4; i < t.size(); i += 3) add(i);  // after every third decimal
-    return ticks;
+    for (int I = Start + 1; I < End; ++I)  // before a digit with a multiple of 3 after it
+        if ((End - I) % 3 == 0) Add(I);
+    if (Comma >= 0)
+        for (int I = End + 4; I < T.size(); I += 3) Add(I);  // after every third decimal
+    return Ticks;
 }
 
-void TVOKEdit::paintEvent(QPaintEvent* e) {
-    QLineEdit::paintEvent(e);
+void TVOKEdit::paintEvent(QPaintEvent* E) {
+    QLineEdit::paintEvent(E);
     try {
-        m_ticks = ComputeTicks();
+        Ticks_ = ComputeTicks();
     } catch (const std::exception&) {
-        m_ticks.clear();
+        Ticks_.clear();
     }
-    QPainter painter(this);
-    const QColor color = palette().color(QPalette::Text);
-    const int top = TickTop();
-    for (int x : m_ticks) painter.fillRect(QRect(x - 1, top, 2, 2), color);
+    QPainter Painter(this);
+    const QColor Color = palette().color(QPalette::Text);
+    const int Top = TickTop();
+    for (int X : Ticks_) Painter.fillRect(QRect(X - 1, Top, 2, 2), Color);
 }
 
-void TVOKEdit::mouseReleaseEvent(QMouseEvent* e) {
-    QLineEdit::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && m_onClick)
-        m_onClick(this);
+void TVOKEdit::mouseReleaseEvent(QMouseEvent* E) {
+    QLineEdit::mouseReleaseEvent(E);
+    if (E->button() == Qt::LeftButton && rect().contains(E->position().toPoint()) && OnClick_)
+        OnClick_(this);
 }
 
 }  // namespace kpv

@@ -24,36 +24,36 @@ class TVOKEdit : public QLineEdit {
 public:
     static constexpr int MaxTicks = 15;
 
-    explicit TVOKEdit(QWidget* parent = nullptr);
+    explicit TVOKEdit(QWidget* Parent = nullptr);
 
     std::int64_t IntValue() const;
-    void SetIntValue(std::int64_t value);
-    int Zecimale() const { return m_zecimale; }
-    void SetZecimale(int zecimale) { m_zecimale = zecimale; }
+    void SetIntValue(std::int64_t Value);
+    int Zecimale() const { return Zecimale_; }
+    void SetZecimale(int Zecimale) { Zecimale_ = Zecimale; }
 
-    void SetOnClick(TNotifyEvent e) { m_onClick = std::move(e); }
+    void SetOnClick(TNotifyEvent E) { OnClick_ = std::move(E); }
 
     // Texts the box accepts.
-    static bool IsNumberText(const QString& text);
+    static bool IsNumberText(const QString& Text);
     // Where the ticks of the current text go (x in widget coordinates, at most 15).
     std::vector<int> ComputeTicks() const;
     // The ticks drawn by the last paint.
-    const std::vector<int>& TickPositions() const { return m_ticks; }
+    const std::vector<int>& TickPositions() const { return Ticks_; }
     // The y of the ticks' top row.
     int TickTop() const;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* E) override;
+    void paintEvent(QPaintEvent* E) override;
+    void mouseReleaseEvent(QMouseEvent* E) override;
 
 private:
     int Decimals() const;
     int TextOriginX() const;
 
-    int m_zecimale = 0;
-    TNotifyEvent m_onClick;
-    std::vector<int> m_ticks;
+    int Zecimale_ = 0;
+    TNotifyEvent OnClick_;
+    std::vector<int> Ticks_;
 };
 
 }  // namespace kpv

@@ -4,19 +4,19 @@
 
 namespace kpv {
 
-TVokBaseControl::TVokBaseControl(QWidget* parent) : QWidget(parent) {}
+TVokBaseControl::TVokBaseControl(QWidget* Parent) : QWidget(Parent) {}
 
 QString TVokBaseControl::Version() const {
     return QStringLiteral(KPV_VERSION_TEXT);
 }
 
 bool TVokBaseControl::FocusNextControl() {
-    QWidget* const top = window();
-    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-        if (w == top) return false;  // the chain wrapped round: no control after this one
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(top) &&
-            w->window() == top) {
-            w->setFocus(Qt::TabFocusReason);
+    QWidget* const Top = window();
+    for (QWidget* W = nextInFocusChain(); W && W != this; W = W->nextInFocusChain()) {
+        if (W == Top) return false;  // the chain wrapped round: no control after this one
+        if ((W->focusPolicy() & Qt::TabFocus) && W->isEnabled() && W->isVisibleTo(Top) &&
+            W->window() == Top) {
+            W->setFocus(Qt::TabFocusReason);
             return true;
         }
     }

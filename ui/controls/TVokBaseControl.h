@@ -9,7 +9,7 @@ namespace kpv {
 class TVokBaseControl : public QWidget {
     Q_OBJECT
 public:
-    explicit TVokBaseControl(QWidget* parent = nullptr);
+    explicit TVokBaseControl(QWidget* Parent = nullptr);
 
     // The control family's version; read-only.
     QString Version() const;

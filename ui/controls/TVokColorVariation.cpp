@@ -4,40 +4,40 @@
 
 namespace kpv {
 
-TVokColorVariation::TVokColorVariation(std::function<void()> onChange)
-    : m_onChange(std::move(onChange)) {}
+TVokColorVariation::TVokColorVariation(std::function<void()> OnChange)
+    : OnChange_(std::move(OnChange)) {}
 
-void TVokColorVariation::SetBaseColor(TColor color) {
-    m_baseColor = color;
+void TVokColorVariation::SetBaseColor(TColor Color) {
+    BaseColor_ = Color;
     Changed();
 }
 
-void TVokColorVariation::SetVariation(TVokColorVariationEnum variation) {
-    m_variation = variation;
+void TVokColorVariation::SetVariation(TVokColorVariationEnum Variation) {
+    Variation_ = Variation;
     Changed();
 }
 
-void TVokColorVariation::Assign(const TVokColorVariation& other) {
-    m_baseColor = other.m_baseColor;
-    m_variation = other.m_variation;
+void TVokColorVariation::Assign(const TVokColorVariation& Other) {
+    BaseColor_ = Other.BaseColor_;
+    Variation_ = Other.Variation_;
     Changed();
 }
 
 void TVokColorVariation::Changed() {
-    if (m_onChange) m_onChange();
+    if (OnChange_) OnChange_();
 }
 
 TColor TVokColorVariation::ColorVariationValue() const {
-    switch (m_variation) {
-    case cvNoVariation: return m_baseColor.ToRGB();
-    case cvLiteBlue: return DarkenRG20(m_baseColor);
-    case cvLiteGreen: return DarkenRB20(m_baseColor);
-    case cvLiteRed: return DarkenGB20(m_baseColor);
-    case cvLiteLiteBlue: return DarkenRG10(m_baseColor);
-    case cvLiteLiteGreen: return DarkenRB10(m_baseColor);
-    case cvLiteLiteRed: return DarkenGB10(m_baseColor);
-    case cvLite: return Lighten20(m_baseColor);
-    case cvLiteLite: return Lighten10(m_baseColor);
+    switch (Variation_) {
+    case cvNoVariation: return BaseColor_.ToRGB();
+    case cvLiteBlue: return DarkenRG20(BaseColor_);
+    case cvLiteGreen: return DarkenRB20(BaseColor_);
+    case cvLiteRed: return DarkenGB20(BaseColor_);
+    case cvLiteLiteBlue: return DarkenRG10(BaseColor_);
+    case cvLiteLiteGreen: return DarkenRB10(BaseColor_);
+    case cvLiteLiteRed: return DarkenGB10(BaseColor_);
+    case cvLite: return Lighten20(BaseColor_);
+    case cvLiteLite: return Lighten10(BaseColor_);
     }
     throw std::runtime_error("Don't know variation");
 }

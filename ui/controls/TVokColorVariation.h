@@ -22,19 +22,19 @@ enum TVokColorVariationEnum {
 // Every change, and every assignment, calls the owner's change callback.
 class TVokColorVariation {
 public:
-    explicit TVokColorVariation(std::function<void()> onChange = {});
+    explicit TVokColorVariation(std::function<void()> OnChange = {});
 
     TVokColorVariation(const TVokColorVariation&) = delete;
     TVokColorVariation& operator=(const TVokColorVariation&) = delete;
 
-    TColor BaseColor() const { return m_baseColor; }
-    void SetBaseColor(TColor color);
+    TColor BaseColor() const { return BaseColor_; }
+    void SetBaseColor(TColor Color);
 
-    TVokColorVariationEnum Variation() const { return m_variation; }
-    void SetVariation(TVokColorVariationEnum variation);
+    TVokColorVariationEnum Variation() const { return Variation_; }
+    void SetVariation(TVokColorVariationEnum Variation);
 
-    void Assign(const TVokColorVariation& other);
-    void SetOnChange(std::function<void()> onChange) { m_onChange = std::move(onChange); }
+    void Assign(const TVokColorVariation& Other);
+    void SetOnChange(std::function<void()> OnChange) { OnChange_ = std::move(OnChange); }
 
     // The base colour as RGB with the variation applied.
     // Errors: an unknown variation raises "Don't know variation".
@@ -43,9 +43,9 @@ public:
 private:
     void Changed();
 
-    TColor m_baseColor = clWindow;
-    TVokColorVariationEnum m_variation = cvNoVariation;
-    std::function<void()> m_onChange;
+    TColor BaseColor_ = clWindow;
+    TVokColorVariationEnum Variation_ = cvNoVariation;
+    std::function<void()> OnChange_;
 };
 
 }  // namespace kpv

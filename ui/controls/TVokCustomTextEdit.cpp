@@ -16,13 +16,13 @@ namespace {
 
 constexpr int kTextMargin = 4;
 
-bool IsWordSeparator(QChar c) {
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u',' || c == u'.';
+bool IsWordSeparator(QChar C) {
+    return C == u' ' || C == u'\t' || C == u'\r' || C == u'\n' || C == u',' || C == u'.';
 }
 
 }  // namespace
 
-TVokCustomTextEdit::TVokCustomTextEdit(QWidget* parent) : TVokFieldBasedControl(parent) {
+TVokCustomTextEdit::TVokCustomTextEdit(QWidget* Parent) : TVokFieldBasedControl(Parent) {
     resize(100, 24);
     // Tab focus only: a click must reach mousePressEvent without focus, so that the
     // first click into the field only focuses it (and keeps the selection made then).
@@ -31,70 +31,70 @@ TVokCustomTextEdit::TVokCustomTextEdit(QWidget* parent) : TVokFieldBasedControl(
     setMouseTracking(true);
 }
 
-void TVokCustomTextEdit::SetText(const QString& text) {
-    QString candidate = text;
-    if (!TestText(candidate) || candidate == m_text) return;
-    m_text = candidate;
-    m_caret = m_text.size() + 1;
-    m_selLength = 0;
+void TVokCustomTextEdit::SetText(const QString& Text) {
+    QString Candidate = Text;
+    if (!TestText(Candidate) || Candidate == Text_) return;
+    Text_ = Candidate;
+    Caret_ = Text_.size() + 1;
+    SelLength_ = 0;
     update();
     Changed();
 }
 
-void TVokCustomTextEdit::SetCaretPos(int pos) {
-    m_caret = std::clamp(pos, 1, static_cast<int>(m_text.size()) + 1);
-    SetSelLength(m_selLength);
+void TVokCustomTextEdit::SetCaretPos(int Pos) {
+    Caret_ = std::clamp(Pos, 1, static_cast<int>(Text_.size()) + 1);
+    SetSelLength(SelLength_);
 }
 
-void TVokCustomTextEdit::SetSelLength(int length) {
-    const int end = std::clamp(m_caret + length, 1, static_cast<int>(m_text.size()) + 1);
-    m_selLength = end - m_caret;
+void TVokCustomTextEdit::SetSelLength(int Length) {
+    const int End = std::clamp(Caret_ + Length, 1, static_cast<int>(Text_.size()) + 1);
+    SelLength_ = End - Caret_;
     update();
 }
 
 QString TVokCustomTextEdit::SelText() const {
-    return m_text.mid(SelStart(), SelEnd() - SelStart());
+    return Text_.mid(SelStart(), SelEnd() - SelStart());
 }
 
-void TVokCustomTextEdit::SetKeepSelection(bool keep) {
-    m_keepSelection = keep;
+void TVokCustomTextEdit::SetKeepSelection(bool Keep) {
+    KeepSelection_ = Keep;
     update();
 }
 
-void TVokCustomTextEdit::SetRightAlignNonEdit(bool right) {
-    m_rightAlignNonEdit = right;
+void TVokCustomTextEdit::SetRightAlignNonEdit(bool Right) {
+    RightAlignNonEdit_ = Right;
     update();
 }
 
-void TVokCustomTextEdit::SetColor(TColor color) {
-    m_color = color;
+void TVokCustomTextEdit::SetColor(TColor Color) {
+    Color_ = Color;
     update();
 }
 
 int TVokCustomTextEdit::SelStart() const {
-    const int n = static_cast<int>(m_text.size());
-    return std::clamp(std::min(m_caret, MovingEnd()) - 1, 0, n);
+    const int N = static_cast<int>(Text_.size());
+    return std::clamp(std::min(Caret_, MovingEnd()) - 1, 0, N);
 }
 
 int TVokCustomTextEdit::SelEnd() const {
-    const int n = static_cast<int>(m_text.size());
-    return std::clamp(std::max(m_caret, MovingEnd()) - 1, 0, n);
+    const int N = static_cast<int>(Text_.size());
+    return std::clamp(std::max(Caret_, MovingEnd()) - 1, 0, N);
 }
 
-void TVokCustomTextEdit::InsertText(const QString& text) {
-    const int start = SelStart();
-    QString candidate = m_text.left(start) + text + m_text.mid(SelEnd());
-    if (!TestText(candidate) || candidate == m_text) return;
-    m_text = candidate;
-    m_selLength = 0;
-    m_caret = std::min(start + static_cast<int>(text.size()), static_cast<int>(m_text.size())) + 1;
+void TVokCustomTextEdit::InsertText(const QString& Text) {
+    const int Start = SelStart();
+    QString Candidate = Text_.left(Start) + Text + Text_.mid(SelEnd());
+    if (!TestText(Candidate) || Candidate == Text_) return;
+    Text_ = Candidate;
+    SelLength_ = 0;
+    Caret_ = std::min(Start + static_cast<int>(Text.size()), static_cast<int>(Text_.size())) + 1;
     update();
     Changed();
 }
 
 void TVokCustomTextEdit::CopyToClipboard() const {
-    const QString selected = SelText();
-    if (!selected.isEmpty()) QGuiApplication::clipboard()->setText(selected);
+    const QString Selected = SelText();
+    if (!Selected.isEmpty()) QGuiApplication::clipboard()->setText(Selected);
 }
 
 void TVokCustomTextEdit::CutToClipboard() {
@@ -103,236 +103,236 @@ void TVokCustomTextEdit::CutToClipboard() {
 }
 
 void TVokCustomTextEdit::PasteFromClipboard() {
-    const QString pasted = QGuiApplication::clipboard()->text();
-    if (!pasted.isEmpty()) InsertText(pasted);
+    const QString Pasted = QGuiApplication::clipboard()->text();
+    if (!Pasted.isEmpty()) InsertText(Pasted);
 }
 
-void TVokCustomTextEdit::RemoveOne(int index) {
-    if (index < 0 || index >= m_text.size()) return;
-    QString candidate = m_text;
-    candidate.remove(index, 1);
-    if (!TestText(candidate)) return;
-    m_text = candidate;
-    m_caret = index + 1;
-    m_selLength = 0;
+void TVokCustomTextEdit::RemoveOne(int Index) {
+    if (Index < 0 || Index >= Text_.size()) return;
+    QString Candidate = Text_;
+    Candidate.remove(Index, 1);
+    if (!TestText(Candidate)) return;
+    Text_ = Candidate;
+    Caret_ = Index + 1;
+    SelLength_ = 0;
     update();
     Changed();
 }
 
-void TVokCustomTextEdit::MoveCaretTo(int pos) {
-    m_selLength = 0;
-    m_caret = std::clamp(pos, 1, static_cast<int>(m_text.size()) + 1);
+void TVokCustomTextEdit::MoveCaretTo(int Pos) {
+    SelLength_ = 0;
+    Caret_ = std::clamp(Pos, 1, static_cast<int>(Text_.size()) + 1);
     update();
 }
 
-int TVokCustomTextEdit::WordLeft(int pos) const {
-    int i = pos - 1;  // characters before the position
-    while (i > 0 && IsWordSeparator(m_text[i - 1])) --i;
-    while (i > 0 && !IsWordSeparator(m_text[i - 1])) --i;
-    return i + 1;
+int TVokCustomTextEdit::WordLeft(int Pos) const {
+    int I = Pos - 1;  // characters before the position
+    while (I > 0 && IsWordSeparator(Text_[I - 1])) --I;
+    while (I > 0 && !IsWordSeparator(Text_[I - 1])) --I;
+    return I + 1;
 }
 
-int TVokCustomTextEdit::WordRight(int pos) const {
-    const int n = static_cast<int>(m_text.size());
-    int i = pos - 1;
-    while (i < n && IsWordSeparator(m_text[i])) ++i;
-    while (i < n && !IsWordSeparator(m_text[i])) ++i;
-    return i + 1;
+int TVokCustomTextEdit::WordRight(int Pos) const {
+    const int N = static_cast<int>(Text_.size());
+    int I = Pos - 1;
+    while (I < N && IsWordSeparator(Text_[I])) ++I;
+    while (I < N && !IsWordSeparator(Text_[I])) ++I;
+    return I + 1;
 }
 
 void TVokCustomTextEdit::Changed() {
-    if (m_onChange) m_onChange(this);
+    if (OnChange_) OnChange_(this);
 }
 
-bool TVokCustomTextEdit::TestText(QString& candidate) {
-    return TextWidth(candidate, State()) + 2 * kTextMargin < width();
+bool TVokCustomTextEdit::TestText(QString& Candidate) {
+    return TextWidth(Candidate, State()) + 2 * kTextMargin < width();
 }
 
-QFont TVokCustomTextEdit::TextFont(int state) const {
-    return StyleOfState(state).Font();
+QFont TVokCustomTextEdit::TextFont(int State) const {
+    return StyleOfState(State).Font();
 }
 
-int TVokCustomTextEdit::TextWidth(const QString& text, int state) const {
-    return QFontMetrics(TextFont(state)).horizontalAdvance(text);
+int TVokCustomTextEdit::TextWidth(const QString& Text, int State) const {
+    return QFontMetrics(TextFont(State)).horizontalAdvance(Text);
 }
 
-int TVokCustomTextEdit::TextLeft(int state) const {
-    if (m_rightAlignNonEdit && !hasFocus()) return width() - kTextMargin - TextWidth(m_text, state);
+int TVokCustomTextEdit::TextLeft(int State) const {
+    if (RightAlignNonEdit_ && !hasFocus()) return width() - kTextMargin - TextWidth(Text_, State);
     return kTextMargin;
 }
 
-int TVokCustomTextEdit::TextBaseline(int state) const {
-    const QFontMetrics fm(TextFont(state));
-    return (height() - fm.height()) / 2 + fm.ascent();
+int TVokCustomTextEdit::TextBaseline(int State) const {
+    const QFontMetrics Fm(TextFont(State));
+    return (height() - Fm.height()) / 2 + Fm.ascent();
 }
 
-int TVokCustomTextEdit::CaretFromX(int x) const {
-    const int p = x - kTextMargin;
-    const QFontMetrics fm(TextFont(State()));
-    const int n = static_cast<int>(m_text.size());
-    int left = 0;
-    for (int i = 0; i < n; ++i) {
-        const int right = fm.horizontalAdvance(m_text.left(i + 1));
-        if (p < right) return (right - p <= p - left) ? i + 2 : i + 1;
-        left = right;
+int TVokCustomTextEdit::CaretFromX(int X) const {
+    const int P = X - kTextMargin;
+    const QFontMetrics Fm(TextFont(State()));
+    const int N = static_cast<int>(Text_.size());
+    int Left = 0;
+    for (int I = 0; I < N; ++I) {
+        const int Right = Fm.horizontalAdvance(Text_.left(I + 1));
+        if (P < Right) return (Right - P <= P - Left) ? I + 2 : I + 1;
+        Left = Right;
     }
-    return n + 1;
+    return N + 1;
 }
 
-void TVokCustomTextEdit::PaintField(QPainter& painter, int state) {
-    if (!isEnabled() && m_color == clBtnFace) {
-        TVokFieldBasedControl::PaintField(painter, state);
-        const int w = std::max(0, StyleOfState(state).BorderWidth());
-        painter.fillRect(rect().adjusted(w, w, -w, -w), ToQColor(clBtnFace));
+void TVokCustomTextEdit::PaintField(QPainter& Painter, int State) {
+    if (!isEnabled() && Color_ == clBtnFace) {
+        TVokFieldBasedControl::PaintField(Painter, State);
+        const int W = std::max(0, StyleOfState(State).BorderWidth());
+        Painter.fillRect(rect().adjusted(W, W, -W, -W), ToQColor(clBtnFace));
         return;
     }
-    TVokFieldBasedControl::PaintField(painter, state);
+    TVokFieldBasedControl::PaintField(Painter, State);
 }
 
 void TVokCustomTextEdit::ChooseTextColor(int, bool, TColor&) {}
 
-void TVokCustomTextEdit::PaintText(QPainter& painter, int state) {
-    const TVokTextEditStyle& style = StyleOfState(state);
-    const QFont font = style.Font();
-    const QFontMetrics fm(font);
-    painter.setFont(font);
+void TVokCustomTextEdit::PaintText(QPainter& Painter, int State) {
+    const TVokTextEditStyle& Style = StyleOfState(State);
+    const QFont Font = Style.Font();
+    const QFontMetrics Fm(Font);
+    Painter.setFont(Font);
 
-    const int left = TextLeft(state);
-    const int baseline = TextBaseline(state);
-    const bool focused = hasFocus();
-    const bool showSelection = focused || m_keepSelection;
-    const int a = SelStart();
-    const int b = SelEnd();
+    const int Left = TextLeft(State);
+    const int Baseline = TextBaseline(State);
+    const bool Focused = hasFocus();
+    const bool ShowSelection = Focused || KeepSelection_;
+    const int A = SelStart();
+    const int B = SelEnd();
 
-    auto drawPart = [&](int from, int to, bool asSelection) {
-        if (to <= from) return;
-        const int x = left + fm.horizontalAdvance(m_text.left(from));
-        const QString part = m_text.mid(from, to - from);
-        TColor color = asSelection ? clHighlightText : style.FontColor().ColorVariationValue();
-        if (asSelection) {
-            const TColor bk = focused ? clHighlight : DarkenRG20(clHighlight);
-            painter.fillRect(QRect(x, baseline - fm.ascent(), fm.horizontalAdvance(part), fm.height()),
-                             ToQColor(bk));
+    auto DrawPart = [&](int From, int To, bool AsSelection) {
+        if (To <= From) return;
+        const int X = Left + Fm.horizontalAdvance(Text_.left(From));
+        const QString Part = Text_.mid(From, To - From);
+        TColor Color = AsSelection ? clHighlightText : Style.FontColor().ColorVariationValue();
+        if (AsSelection) {
+            const TColor Bk = Focused ? clHighlight : DarkenRG20(clHighlight);
+            Painter.fillRect(QRect(X, Baseline - Fm.ascent(), Fm.horizontalAdvance(Part), Fm.height()),
+                             ToQColor(Bk));
         }
-        ChooseTextColor(state, !asSelection, color);
-        painter.setPen(ToQColor(color));
-        painter.drawText(x, baseline, part);
+        ChooseTextColor(State, !AsSelection, Color);
+        Painter.setPen(ToQColor(Color));
+        Painter.drawText(X, Baseline, Part);
     };
-    drawPart(0, a, false);
-    drawPart(a, b, showSelection);
-    drawPart(b, static_cast<int>(m_text.size()), false);
+    DrawPart(0, A, false);
+    DrawPart(A, B, ShowSelection);
+    DrawPart(B, static_cast<int>(Text_.size()), false);
 
-    if (focused) {
-        const int x = kTextMargin + fm.horizontalAdvance(m_text.left(std::clamp(MovingEnd() - 1, 0, static_cast<int>(m_text.size()))));
-        painter.fillRect(QRect(x, 3, 2, height() - 6), ToQColor(style.FontColor().ColorVariationValue()));
+    if (Focused) {
+        const int X = kTextMargin + Fm.horizontalAdvance(Text_.left(std::clamp(MovingEnd() - 1, 0, static_cast<int>(Text_.size()))));
+        Painter.fillRect(QRect(X, 3, 2, height() - 6), ToQColor(Style.FontColor().ColorVariationValue()));
     }
 }
 
 void TVokCustomTextEdit::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    PaintField(painter, State());
-    PaintText(painter, State());
+    QPainter Painter(this);
+    PaintField(Painter, State());
+    PaintText(Painter, State());
 }
 
-bool TVokCustomTextEdit::event(QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
-            keyPressEvent(k);
+bool TVokCustomTextEdit::event(QEvent* E) {
+    if (E->type() == QEvent::KeyPress) {
+        auto* K = static_cast<QKeyEvent*>(E);
+        if (K->key() == Qt::Key_Tab || K->key() == Qt::Key_Backtab) {
+            keyPressEvent(K);
             return true;
         }
     }
-    if (e->type() == QEvent::ShortcutOverride) {
+    if (E->type() == QEvent::ShortcutOverride) {
         // The editing keys win over the window's shortcuts while the field has the focus.
-        auto* k = static_cast<QKeyEvent*>(e);
-        const bool shift = k->modifiers() & Qt::ShiftModifier;
-        const bool ctrl = k->modifiers() & Qt::ControlModifier;
-        const int key = k->key();
-        const bool own = key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_Left ||
-                         key == Qt::Key_Right || key == Qt::Key_Backspace ||
-                         key == Qt::Key_Delete || key == Qt::Key_Insert ||
-                         (ctrl && !shift && (key == Qt::Key_C || key == Qt::Key_V || key == Qt::Key_X)) ||
-                         (!ctrl && !k->text().isEmpty() && k->text().at(0).unicode() > 31);
-        if (own) {
-            e->accept();
+        auto* K = static_cast<QKeyEvent*>(E);
+        const bool Shift = K->modifiers() & Qt::ShiftModifier;
+        const bool Ctrl = K->modifiers() & Qt::ControlModifier;
+        const int Key = K->key();
+        const bool Own = Key == Qt::Key_Home || Key == Qt::Key_End || Key == Qt::Key_Left ||
+                         Key == Qt::Key_Right || Key == Qt::Key_Backspace ||
+                         Key == Qt::Key_Delete || Key == Qt::Key_Insert ||
+                         (Ctrl && !Shift && (Key == Qt::Key_C || Key == Qt::Key_V || Key == Qt::Key_X)) ||
+                         (!Ctrl && !K->text().isEmpty() && K->text().at(0).unicode() > 31);
+        if (Own) {
+            E->accept();
             return true;
         }
     }
-    return TVokFieldBasedControl::event(e);
+    return TVokFieldBasedControl::event(E);
 }
 
-void TVokCustomTextEdit::focusInEvent(QFocusEvent* e) {
-    TVokFieldBasedControl::focusInEvent(e);
+void TVokCustomTextEdit::focusInEvent(QFocusEvent* E) {
+    TVokFieldBasedControl::focusInEvent(E);
     SetState(FocusedState());
-    if (!IsReadOnlyHalf() && m_autoSelectOnEnter) {
-        m_caret = 1;
-        m_selLength = static_cast<int>(m_text.size());
+    if (!IsReadOnlyHalf() && AutoSelectOnEnter_) {
+        Caret_ = 1;
+        SelLength_ = static_cast<int>(Text_.size());
     } else {
-        m_caret = static_cast<int>(m_text.size()) + 1;
-        m_selLength = 0;
+        Caret_ = static_cast<int>(Text_.size()) + 1;
+        SelLength_ = 0;
     }
     update();
 }
 
-void TVokCustomTextEdit::focusOutEvent(QFocusEvent* e) {
-    TVokFieldBasedControl::focusOutEvent(e);
+void TVokCustomTextEdit::focusOutEvent(QFocusEvent* E) {
+    TVokFieldBasedControl::focusOutEvent(E);
     SetState(ColdState());
 }
 
-bool TVokCustomTextEdit::HandleEditKey(int key, bool shift, bool ctrl) {
-    const int n = static_cast<int>(m_text.size());
-    if (!shift && !ctrl) {
-        switch (key) {
+bool TVokCustomTextEdit::HandleEditKey(int Key, bool Shift, bool Ctrl) {
+    const int N = static_cast<int>(Text_.size());
+    if (!Shift && !Ctrl) {
+        switch (Key) {
         case Qt::Key_Home: MoveCaretTo(1); return true;
-        case Qt::Key_End: MoveCaretTo(n + 1); return true;
+        case Qt::Key_End: MoveCaretTo(N + 1); return true;
         case Qt::Key_Up:
         case Qt::Key_Left:
-            if (key == Qt::Key_Up && m_onUp) m_onUp(this);
-            if (m_selLength != 0) {
-                m_selLength = 0;
+            if (Key == Qt::Key_Up && OnUp_) OnUp_(this);
+            if (SelLength_ != 0) {
+                SelLength_ = 0;
                 update();
-            } else if (m_caret > 1) {
-                MoveCaretTo(m_caret - 1);
-            } else if (key == Qt::Key_Left && m_onLeft) {
-                m_onLeft(this);
+            } else if (Caret_ > 1) {
+                MoveCaretTo(Caret_ - 1);
+            } else if (Key == Qt::Key_Left && OnLeft_) {
+                OnLeft_(this);
             }
             return true;
         case Qt::Key_Down:
         case Qt::Key_Right:
-            if (key == Qt::Key_Down && m_onDown) m_onDown(this);
-            if (m_selLength != 0) {
-                m_selLength = 0;
+            if (Key == Qt::Key_Down && OnDown_) OnDown_(this);
+            if (SelLength_ != 0) {
+                SelLength_ = 0;
                 update();
-            } else if (m_caret <= n) {
-                MoveCaretTo(m_caret + 1);
-            } else if (key == Qt::Key_Right && m_onRight) {
-                m_onRight(this);
+            } else if (Caret_ <= N) {
+                MoveCaretTo(Caret_ + 1);
+            } else if (Key == Qt::Key_Right && OnRight_) {
+                OnRight_(this);
             }
             return true;
         case Qt::Key_Backspace:
-            if (m_selLength != 0) InsertText(QString());
-            else RemoveOne(m_caret - 2);
+            if (SelLength_ != 0) InsertText(QString());
+            else RemoveOne(Caret_ - 2);
             return true;
         case Qt::Key_Delete:
-            if (m_selLength != 0) InsertText(QString());
-            else RemoveOne(m_caret - 1);
+            if (SelLength_ != 0) InsertText(QString());
+            else RemoveOne(Caret_ - 1);
             return true;
         }
         return false;
     }
-    if (shift && !ctrl) {
-        switch (key) {
-        case Qt::Key_Home: SetSelLength(1 - m_caret); return true;
-        case Qt::Key_End: SetSelLength(n + 1 - m_caret); return true;
-        case Qt::Key_Left: SetSelLength(m_selLength - 1); return true;
-        case Qt::Key_Right: SetSelLength(m_selLength + 1); return true;
+    if (Shift && !Ctrl) {
+        switch (Key) {
+        case Qt::Key_Home: SetSelLength(1 - Caret_); return true;
+        case Qt::Key_End: SetSelLength(N + 1 - Caret_); return true;
+        case Qt::Key_Left: SetSelLength(SelLength_ - 1); return true;
+        case Qt::Key_Right: SetSelLength(SelLength_ + 1); return true;
         case Qt::Key_Insert: PasteFromClipboard(); return true;
         case Qt::Key_Delete: CutToClipboard(); return true;
         }
         return false;
     }
-    if (ctrl && !shift) {
-        switch (key) {
+    if (Ctrl && !Shift) {
+        switch (Key) {
         case Qt::Key_Left: MoveCaretTo(WordLeft(MovingEnd())); return true;
         case Qt::Key_Right: MoveCaretTo(WordRight(MovingEnd())); return true;
         case Qt::Key_C:
@@ -342,57 +342,57 @@ bool TVokCustomTextEdit::HandleEditKey(int key, bool shift, bool ctrl) {
         }
         return false;
     }
-    switch (key) {  // Ctrl+Shift
-    case Qt::Key_Left: SetSelLength(WordLeft(MovingEnd()) - m_caret); return true;
-    case Qt::Key_Right: SetSelLength(WordRight(MovingEnd()) - m_caret); return true;
+    switch (Key) {  // Ctrl+Shift
+    case Qt::Key_Left: SetSelLength(WordLeft(MovingEnd()) - Caret_); return true;
+    case Qt::Key_Right: SetSelLength(WordRight(MovingEnd()) - Caret_); return true;
     }
     return false;
 }
 
-void TVokCustomTextEdit::InsertTypedCharacters(const QString& typed) {
-    QString printable;
-    for (QChar c : typed)
-        if (c.unicode() > 31 && c.unicode() != 127) printable += c;
-    if (!printable.isEmpty()) InsertText(printable);
+void TVokCustomTextEdit::InsertTypedCharacters(const QString& Typed) {
+    QString Printable;
+    for (QChar C : Typed)
+        if (C.unicode() > 31 && C.unicode() != 127) Printable += C;
+    if (!Printable.isEmpty()) InsertText(Printable);
 }
 
-void TVokCustomTextEdit::keyPressEvent(QKeyEvent* e) {
-    const bool shift = e->modifiers() & Qt::ShiftModifier;
-    const bool ctrl = e->modifiers() & Qt::ControlModifier;
-    int key = e->key();
-    e->accept();
-    if (HandleEditKey(key, shift, ctrl)) return;
-    if (!shift && !ctrl && m_onKeyDown) {
-        m_onKeyDown(this, key, e->modifiers());
-        if (key == 0) return;
+void TVokCustomTextEdit::keyPressEvent(QKeyEvent* E) {
+    const bool Shift = E->modifiers() & Qt::ShiftModifier;
+    const bool Ctrl = E->modifiers() & Qt::ControlModifier;
+    int Key = E->key();
+    E->accept();
+    if (HandleEditKey(Key, Shift, Ctrl)) return;
+    if (!Shift && !Ctrl && OnKeyDown_) {
+        OnKeyDown_(this, Key, E->modifiers());
+        if (Key == 0) return;
     }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
         FocusNextControl();
         return;
     }
-    InsertTypedCharacters(e->text());
+    InsertTypedCharacters(E->text());
 }
 
-void TVokCustomTextEdit::mousePressEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton) return;
+void TVokCustomTextEdit::mousePressEvent(QMouseEvent* E) {
+    if (E->button() != Qt::LeftButton) return;
     if (!hasFocus()) {
         setFocus(Qt::MouseFocusReason);
         return;
     }
-    m_selLength = 0;
-    m_caret = CaretFromX(qRound(e->position().x()));
+    SelLength_ = 0;
+    Caret_ = CaretFromX(qRound(E->position().x()));
     update();
 }
 
-void TVokCustomTextEdit::mouseMoveEvent(QMouseEvent* e) {
-    const QPoint pos = e->position().toPoint();
-    if (!rect().contains(pos)) {
+void TVokCustomTextEdit::mouseMoveEvent(QMouseEvent* E) {
+    const QPoint Pos = E->position().toPoint();
+    if (!rect().contains(Pos)) {
         if (IsHover(State())) SetState(ColdState());
     } else if (State() == ColdState()) {
         SetState(HoverState());
     }
-    if (hasFocus() && (e->buttons() & Qt::LeftButton)) {
-        m_selLength = CaretFromX(pos.x()) - m_caret;
+    if (hasFocus() && (E->buttons() & Qt::LeftButton)) {
+        SelLength_ = CaretFromX(Pos.x()) - Caret_;
         update();
     }
 }

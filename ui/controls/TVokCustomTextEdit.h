@@ -27,94 +27,94 @@ namespace kpv {
 class TVokCustomTextEdit : public TVokFieldBasedControl {
     Q_OBJECT
 public:
-    explicit TVokCustomTextEdit(QWidget* parent = nullptr);
+    explicit TVokCustomTextEdit(QWidget* Parent = nullptr);
 
-    const QString& Text() const { return m_text; }
+    const QString& Text() const { return Text_; }
     // Takes an acceptable text that differs from the current one: the caret goes after
     // its last character, nothing is selected, OnChange is raised. Otherwise nothing.
-    void SetText(const QString& text);
+    void SetText(const QString& Text);
 
-    int CaretPos() const { return m_caret; }
-    void SetCaretPos(int pos);  // kept within 1 .. length + 1
-    int SelLength() const { return m_selLength; }
-    void SetSelLength(int length);  // the moving end is kept within the text
+    int CaretPos() const { return Caret_; }
+    void SetCaretPos(int Pos);  // kept within 1 .. length + 1
+    int SelLength() const { return SelLength_; }
+    void SetSelLength(int Length);  // the moving end is kept within the text
     QString SelText() const;
 
-    bool KeepSelection() const { return m_keepSelection; }
-    void SetKeepSelection(bool keep);
-    bool RightAlignNonEdit() const { return m_rightAlignNonEdit; }
-    void SetRightAlignNonEdit(bool right);
-    bool AutoSelectOnEnter() const { return m_autoSelectOnEnter; }
-    void SetAutoSelectOnEnter(bool autoSelect) { m_autoSelectOnEnter = autoSelect; }
+    bool KeepSelection() const { return KeepSelection_; }
+    void SetKeepSelection(bool Keep);
+    bool RightAlignNonEdit() const { return RightAlignNonEdit_; }
+    void SetRightAlignNonEdit(bool Right);
+    bool AutoSelectOnEnter() const { return AutoSelectOnEnter_; }
+    void SetAutoSelectOnEnter(bool AutoSelect) { AutoSelectOnEnter_ = AutoSelect; }
 
     // The control's own colour (default clWindow); a disabled control whose colour is
     // clBtnFace is filled with clBtnFace.
-    TColor Color() const { return m_color; }
-    void SetColor(TColor color);
+    TColor Color() const { return Color_; }
+    void SetColor(TColor Color);
 
     // Replaces the selection by `text` when the result is acceptable and differs; the
     // caret goes after the inserted text.
-    void InsertText(const QString& text);
+    void InsertText(const QString& Text);
     void CopyToClipboard() const;
     void CutToClipboard();
     void PasteFromClipboard();
 
-    void SetOnChange(TNotifyEvent e) { m_onChange = std::move(e); }
-    void SetOnLeft(TNotifyEvent e) { m_onLeft = std::move(e); }
-    void SetOnRight(TNotifyEvent e) { m_onRight = std::move(e); }
-    void SetOnUp(TNotifyEvent e) { m_onUp = std::move(e); }
-    void SetOnDown(TNotifyEvent e) { m_onDown = std::move(e); }
-    void SetOnKeyDown(TKeyEvent e) { m_onKeyDown = std::move(e); }
+    void SetOnChange(TNotifyEvent E) { OnChange_ = std::move(E); }
+    void SetOnLeft(TNotifyEvent E) { OnLeft_ = std::move(E); }
+    void SetOnRight(TNotifyEvent E) { OnRight_ = std::move(E); }
+    void SetOnUp(TNotifyEvent E) { OnUp_ = std::move(E); }
+    void SetOnDown(TNotifyEvent E) { OnDown_ = std::move(E); }
+    void SetOnKeyDown(TKeyEvent E) { OnKeyDown_ = std::move(E); }
 
     // The caret position nearest to a pointer at x (widget coordinates).
-    int CaretFromX(int x) const;
+    int CaretFromX(int X) const;
 
 protected:
     // True when the candidate is acceptable; may put it into its normal form.
-    virtual bool TestText(QString& candidate);
-    virtual void PaintText(QPainter& painter, int state);
+    virtual bool TestText(QString& Candidate);
+    virtual void PaintText(QPainter& Painter, int State);
     // Lets a subclass recolour a part of the text; outsideSelection is false only for a
     // selection drawn as such.
-    virtual void ChooseTextColor(int state, bool outsideSelection, TColor& color);
+    virtual void ChooseTextColor(int State, bool OutsideSelection, TColor& Color);
 
-    void PaintField(QPainter& painter, int state) override;
+    void PaintField(QPainter& Painter, int State) override;
 
     // Layout of the text as painted in `state`.
-    QFont TextFont(int state) const;
-    int TextWidth(const QString& text, int state) const;
-    int TextLeft(int state) const;      // x of the first character
-    int TextBaseline(int state) const;  // y of the baseline, text centred vertically
-    bool HasText(QChar c) const { return m_text.contains(c); }
+    QFont TextFont(int State) const;
+    int TextWidth(const QString& Text, int State) const;
+    int TextLeft(int State) const;      // x of the first character
+    int TextBaseline(int State) const;  // y of the baseline, text centred vertically
+    bool HasText(QChar C) const { return Text_.contains(C); }
 
-    bool event(QEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
+    bool event(QEvent* E) override;
+    void paintEvent(QPaintEvent* E) override;
+    void focusInEvent(QFocusEvent* E) override;
+    void focusOutEvent(QFocusEvent* E) override;
+    void keyPressEvent(QKeyEvent* E) override;
+    void mousePressEvent(QMouseEvent* E) override;
+    void mouseMoveEvent(QMouseEvent* E) override;
 
 private:
-    bool HandleEditKey(int key, bool shift, bool ctrl);
-    void InsertTypedCharacters(const QString& typed);
-    void RemoveOne(int index);  // 0-based index of the character to remove
-    void MoveCaretTo(int pos);
-    int MovingEnd() const { return m_caret + m_selLength; }
+    bool HandleEditKey(int Key, bool Shift, bool Ctrl);
+    void InsertTypedCharacters(const QString& Typed);
+    void RemoveOne(int Index);  // 0-based index of the character to remove
+    void MoveCaretTo(int Pos);
+    int MovingEnd() const { return Caret_ + SelLength_; }
     int SelStart() const;  // 0-based
     int SelEnd() const;
-    int WordLeft(int pos) const;
-    int WordRight(int pos) const;
+    int WordLeft(int Pos) const;
+    int WordRight(int Pos) const;
     void Changed();
 
-    QString m_text;
-    int m_caret = 1;
-    int m_selLength = 0;
-    bool m_keepSelection = false;
-    bool m_rightAlignNonEdit = false;
-    bool m_autoSelectOnEnter = true;
-    TColor m_color = clWindow;
-    TNotifyEvent m_onChange, m_onLeft, m_onRight, m_onUp, m_onDown;
-    TKeyEvent m_onKeyDown;
+    QString Text_;
+    int Caret_ = 1;
+    int SelLength_ = 0;
+    bool KeepSelection_ = false;
+    bool RightAlignNonEdit_ = false;
+    bool AutoSelectOnEnter_ = true;
+    TColor Color_ = clWindow;
+    TNotifyEvent OnChange_, OnLeft_, OnRight_, OnUp_, OnDown_;
+    TKeyEvent OnKeyDown_;
 };
 
 }  // namespace kpv

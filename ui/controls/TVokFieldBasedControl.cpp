@@ -7,31 +7,31 @@
 
 namespace kpv {
 
-TVokFieldBasedControl::TVokFieldBasedControl(QWidget* parent)
-    : TVokBaseControl(parent), m_window(std::make_shared<TVokWatchedWindow>(this)) {}
+TVokFieldBasedControl::TVokFieldBasedControl(QWidget* Parent)
+    : TVokBaseControl(Parent), Window_(std::make_shared<TVokWatchedWindow>(this)) {}
 
 TVokFieldBasedControl::~TVokFieldBasedControl() {
     // Closed first, so that no watcher posts to a control being destroyed.
-    m_window->Close();
-    m_watchers.clear();
+    Window_->Close();
+    Watchers_.clear();
 }
 
-void TVokFieldBasedControl::SetState(int state) {
-    StyleOfState(state);  // refuses an unknown state here rather than while painting
-    m_state = state;
+void TVokFieldBasedControl::SetState(int State) {
+    StyleOfState(State);  // refuses an unknown state here rather than while painting
+    State_ = State;
     update();
-    if (IsHover(state)) StartWatcher();
+    if (IsHover(State)) StartWatcher();
 }
 
-const TVokTextEditStyle& TVokFieldBasedControl::StyleOfState(int state) const {
-    TVokTextEditStyleRepository& r = StyleRepository();
-    switch (state) {
-    case StateReadOnlyCold: return r.ReadOnlyCold();
-    case StateReadOnlyHover: return r.ReadOnlyHover();
-    case StateReadOnlyFocused: return r.ReadOnlyHot();
-    case StateCold: return r.Cold();
-    case StateHover: return r.Hover();
-    case StateFocused: return r.Hot();
+const TVokTextEditStyle& TVokFieldBasedControl::StyleOfState(int State) const {
+    TVokTextEditStyleRepository& R = StyleRepository();
+    switch (State) {
+    case StateReadOnlyCold: return R.ReadOnlyCold();
+    case StateReadOnlyHover: return R.ReadOnlyHover();
+    case StateReadOnlyFocused: return R.ReadOnlyHot();
+    case StateCold: return R.Cold();
+    case StateHover: return R.Hover();
+    case StateFocused: return R.Hot();
     }
     throw std::runtime_error("Don't know state");
 }
@@ -40,52 +40,52 @@ TVokTextEditStyleRepository& TVokFieldBasedControl::StyleRepository() const {
     return DefaultStyleRepository();
 }
 
-void TVokFieldBasedControl::PaintField(QPainter& painter, int state) {
-    const TVokTextEditStyle& style = StyleOfState(state);
-    const QRect r = rect();
-    painter.fillRect(r, ToQColor(style.BkColor().ColorVariationValue()));
-    const int w = std::min({style.BorderWidth(), r.width() / 2, r.height() / 2});
-    if (w <= 0) return;
-    const QColor border = ToQColor(style.BorderColor().ColorVariationValue());
-    painter.fillRect(QRect(r.left(), r.top(), r.width(), w), border);
-    painter.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), border);
-    painter.fillRect(QRect(r.left(), r.top(), w, r.height()), border);
-    painter.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), border);
+void TVokFieldBasedControl::PaintField(QPainter& Painter, int State) {
+    const TVokTextEditStyle& Style = StyleOfState(State);
+    const QRect R = rect();
+    Painter.fillRect(R, ToQColor(Style.BkColor().ColorVariationValue()));
+    const int W = std::min({Style.BorderWidth(), R.width() / 2, R.height() / 2});
+    if (W <= 0) return;
+    const QColor Border = ToQColor(Style.BorderColor().ColorVariationValue());
+    Painter.fillRect(QRect(R.left(), R.top(), R.width(), W), Border);
+    Painter.fillRect(QRect(R.left(), R.bottom() - W + 1, R.width(), W), Border);
+    Painter.fillRect(QRect(R.left(), R.top(), W, R.height()), Border);
+    Painter.fillRect(QRect(R.right() - W + 1, R.top(), W, R.height()), Border);
 }
 
-bool TVokFieldBasedControl::event(QEvent* e) {
-    if (e->type() == CursorLeftEvent) {
-        if (IsHover(m_state)) SetState(m_state - 1);
+bool TVokFieldBasedControl::event(QEvent* E) {
+    if (E->type() == CursorLeftEvent) {
+        if (IsHover(State_)) SetState(State_ - 1);
         return true;
     }
-    return TVokBaseControl::event(e);
+    return TVokBaseControl::event(E);
 }
 
 void TVokFieldBasedControl::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    PaintField(painter, m_state);
+    QPainter Painter(this);
+    PaintField(Painter, State_);
 }
 
-void TVokFieldBasedControl::moveEvent(QMoveEvent* e) {
-    TVokBaseControl::moveEvent(e);
+void TVokFieldBasedControl::moveEvent(QMoveEvent* E) {
+    TVokBaseControl::moveEvent(E);
     PublishWindowRect();
 }
 
-void TVokFieldBasedControl::resizeEvent(QResizeEvent* e) {
-    TVokBaseControl::resizeEvent(e);
+void TVokFieldBasedControl::resizeEvent(QResizeEvent* E) {
+    TVokBaseControl::resizeEvent(E);
     PublishWindowRect();
 }
 
 void TVokFieldBasedControl::PublishWindowRect() {
-    m_window->SetRect(QRect(mapToGlobal(QPoint(0, 0)), size()));
+    Window_->SetRect(QRect(mapToGlobal(QPoint(0, 0)), size()));
 }
 
 void TVokFieldBasedControl::StartWatcher() {
     // Ended watchers are reaped here; the rest keep running until they post or are
     // destroyed with the control.
-    std::erase_if(m_watchers, [](const auto& w) { return w->Finished(); });
+    std::erase_if(Watchers_, [](const auto& W) { return W->Finished(); });
     PublishWindowRect();  // an ancestor may have moved since the last move event
-    m_watchers.push_back(std::make_unique<TVokMouseInWindowThread>(m_window, CursorLeftEvent));
+    Watchers_.push_back(std::make_unique<TVokMouseInWindowThread>(Window_, CursorLeftEvent));
 }
 
 }  // namespace kpv

@@ -36,42 +36,42 @@ public:
     // The message a watcher posts when the cursor has left the control.
     static constexpr QEvent::Type CursorLeftEvent = static_cast<QEvent::Type>(QEvent::User + 100);
 
-    explicit TVokFieldBasedControl(QWidget* parent = nullptr);
+    explicit TVokFieldBasedControl(QWidget* Parent = nullptr);
     ~TVokFieldBasedControl() override;
 
-    int State() const { return m_state; }
-    bool IsReadOnlyHalf() const { return m_state < StateCold; }
+    int State() const { return State_; }
+    bool IsReadOnlyHalf() const { return State_ < StateCold; }
 
     // Sets the state and repaints. Errors: "Don't know state" (the state is kept).
-    virtual void SetState(int state);
+    virtual void SetState(int State);
     // Errors: a state outside 0-5 raises "Don't know state".
-    virtual const TVokTextEditStyle& StyleOfState(int state) const;
+    virtual const TVokTextEditStyle& StyleOfState(int State) const;
     virtual TVokTextEditStyleRepository& StyleRepository() const;
 
     // Watchers started and not yet reaped (some may have ended already).
-    int WatcherCount() const { return static_cast<int>(m_watchers.size()); }
+    int WatcherCount() const { return static_cast<int>(Watchers_.size()); }
 
 protected:
-    virtual void PaintField(QPainter& painter, int state);
+    virtual void PaintField(QPainter& Painter, int State);
 
-    bool event(QEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
-    void moveEvent(QMoveEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
+    bool event(QEvent* E) override;
+    void paintEvent(QPaintEvent* E) override;
+    void moveEvent(QMoveEvent* E) override;
+    void resizeEvent(QResizeEvent* E) override;
 
     // The cold or focused state of the control's half.
     int ColdState() const { return IsReadOnlyHalf() ? StateReadOnlyCold : StateCold; }
     int HoverState() const { return IsReadOnlyHalf() ? StateReadOnlyHover : StateHover; }
     int FocusedState() const { return IsReadOnlyHalf() ? StateReadOnlyFocused : StateFocused; }
-    static bool IsHover(int state) { return state == StateReadOnlyHover || state == StateHover; }
+    static bool IsHover(int State) { return State == StateReadOnlyHover || State == StateHover; }
 
 private:
     void PublishWindowRect();
     void StartWatcher();
 
-    int m_state = StateCold;
-    std::shared_ptr<TVokWatchedWindow> m_window;
-    std::vector<std::unique_ptr<TVokMouseInWindowThread>> m_watchers;
+    int State_ = StateCold;
+    std::shared_ptr<TVokWatchedWindow> Window_;
+    std::vector<std::unique_ptr<TVokMouseInWindowThread>> Watchers_;
 };
 
 }  // namespace kpv

@@ -20,47 +20,47 @@ QPointer<TVokHoverClock>& Ceas() { return Servicii().Parte<TCeasProgram>().Ceas;
 
 }  // namespace
 
-TVokHoverClock::TVokHoverClock(QObject* parent) : QObject(parent) {
-    m_timer.setInterval(Period);
-    connect(&m_timer, &QTimer::timeout, this, &TVokHoverClock::Tick);
+TVokHoverClock::TVokHoverClock(QObject* Parent) : QObject(Parent) {
+    Timer_.setInterval(Period);
+    connect(&Timer_, &QTimer::timeout, this, &TVokHoverClock::Tick);
 }
 
 TVokHoverClock::~TVokHoverClock() {
     // Watchers outliving the clock (controls freed after the application) must not
     // come back to it.
-    for (TVokMouseInWindowThread* w : m_watchers) w->m_clock = nullptr;
+    for (TVokMouseInWindowThread* w : Watchers_) w->Clock_ = nullptr;
 }
 
-void TVokHoverClock::SetManual(bool manual) {
-    m_manual = manual;
+void TVokHoverClock::SetManual(bool Manual) {
+    Manual_ = Manual;
     Arm();
 }
 
 void TVokHoverClock::Tick() {
     // A look only posts, so no control code runs and no watcher comes or goes meanwhile.
-    for (TVokMouseInWindowThread* w : m_watchers) w->Look();
-    std::erase_if(m_watchers, [](TVokMouseInWindowThread* w) {
-        if (!w->Finished()) return false;
-        w->m_clock = nullptr;
+    for (TVokMouseInWindowThread* w : Watchers_) w->Look();
+    std::erase_if(Watchers_, [](TVokMouseInWindowThread* W) {
+        if (!W->Finished()) return false;
+        W->Clock_ = nullptr;
         return true;
     });
     Arm();
 }
 
-void TVokHoverClock::Add(TVokMouseInWindowThread* watcher) {
-    m_watchers.push_back(watcher);
+void TVokHoverClock::Add(TVokMouseInWindowThread* Watcher) {
+    Watchers_.push_back(Watcher);
     Arm();
 }
 
-void TVokHoverClock::Remove(TVokMouseInWindowThread* watcher) {
-    std::erase(m_watchers, watcher);
+void TVokHoverClock::Remove(TVokMouseInWindowThread* Watcher) {
+    std::erase(Watchers_, Watcher);
     Arm();
 }
 
 void TVokHoverClock::Arm() {
-    const bool run = !m_manual && !m_watchers.empty();
-    if (run && !m_timer.isActive()) m_timer.start();
-    if (!run && m_timer.isActive()) m_timer.stop();
+    const bool Run = !Manual_ && !Watchers_.empty();
+    if (Run && !Timer_.isActive()) Timer_.start();
+    if (!Run && Timer_.isActive()) Timer_.stop();
 }
 
 TVokHoverClock& VokHoverClock() {

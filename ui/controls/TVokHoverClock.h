@@ -21,15 +21,15 @@ class TVokHoverClock : public QObject {
 public:
     static constexpr std::chrono::milliseconds Period{100};
 
-    explicit TVokHoverClock(QObject* parent = nullptr);
+    explicit TVokHoverClock(QObject* Parent = nullptr);
     ~TVokHoverClock() override;
 
-    void SetManual(bool manual);
-    bool Manual() const { return m_manual; }
+    void SetManual(bool Manual);
+    bool Manual() const { return Manual_; }
 
     // Watchers that still wait for the cursor to leave.
-    int Waiting() const { return static_cast<int>(m_watchers.size()); }
-    const QTimer& Timer() const { return m_timer; }
+    int Waiting() const { return static_cast<int>(Watchers_.size()); }
+    const QTimer& Timer() const { return Timer_; }
 
     // One look for every waiting watcher, in the order they started; the ones that end
     // stop waiting.
@@ -37,13 +37,13 @@ public:
 
 private:
     friend class TVokMouseInWindowThread;
-    void Add(TVokMouseInWindowThread* watcher);
-    void Remove(TVokMouseInWindowThread* watcher);
+    void Add(TVokMouseInWindowThread* Watcher);
+    void Remove(TVokMouseInWindowThread* Watcher);
     void Arm();
 
-    QTimer m_timer;
-    bool m_manual = false;
-    std::vector<TVokMouseInWindowThread*> m_watchers;
+    QTimer Timer_;
+    bool Manual_ = false;
+    std::vector<TVokMouseInWindowThread*> Watchers_;
 };
 
 // The process's clock, created on first use as a child of the application object.

@@ -9,16 +9,16 @@
 
 namespace kpv {
 
-TVokWatchedWindow::TVokWatchedWindow(QObject* target) : m_target(target) {}
+TVokWatchedWindow::TVokWatchedWindow(QObject* Target) : Target_(Target) {}
 
 std::optional<QRect> TVokWatchedWindow::Rect() const {
-    if (!m_target) return std::nullopt;
-    return m_rect;
+    if (!Target_) return std::nullopt;
+    return Rect_;
 }
 
-bool TVokWatchedWindow::Post(int eventType) const {
-    if (!m_target) return false;
-    QCoreApplication::postEvent(m_target, new QEvent(static_cast<QEvent::Type>(eventType)));
+bool TVokWatchedWindow::Post(int EventType) const {
+    if (!Target_) return false;
+    QCoreApplication::postEvent(Target_, new QEvent(static_cast<QEvent::Type>(EventType)));
     return true;
 }
 
@@ -32,42 +32,42 @@ TVokCursorProbe& Probe() { return Servicii().Parte<TSondaCursor>().Probe; }
 
 }  // namespace
 
-TVokCursorProbe SetVokCursorProbe(TVokCursorProbe probe) {
-    std::swap(Probe(), probe);
-    return probe;
+TVokCursorProbe SetVokCursorProbe(TVokCursorProbe P) {
+    std::swap(Probe(), P);
+    return P;
 }
 
 QPoint VokCursorPos() {
     return Probe() ? Probe()() : QCursor::pos();
 }
 
-TVokMouseInWindowThread::TVokMouseInWindowThread(std::shared_ptr<TVokWatchedWindow> window,
-                                                 int message)
-    : m_window(std::move(window)), m_message(message), m_clock(&VokHoverClock()) {
-    m_clock->Add(this);
+TVokMouseInWindowThread::TVokMouseInWindowThread(std::shared_ptr<TVokWatchedWindow> Window,
+                                                 int Message)
+    : Window_(std::move(Window)), Message_(Message), Clock_(&VokHoverClock()) {
+    Clock_->Add(this);
 }
 
 TVokMouseInWindowThread::~TVokMouseInWindowThread() {
-    if (m_clock) m_clock->Remove(this);
+    if (Clock_) Clock_->Remove(this);
 }
 
-bool TVokMouseInWindowThread::IsOutside(const QRect& screenRect, const QPoint& cursor) {
-    const int right = screenRect.left() + screenRect.width();
-    const int bottom = screenRect.top() + screenRect.height();
-    return cursor.x() < screenRect.left() || cursor.x() > right ||
-           cursor.y() < screenRect.top() || cursor.y() > bottom;
+bool TVokMouseInWindowThread::IsOutside(const QRect& ScreenRect, const QPoint& Cursor) {
+    const int Right = ScreenRect.left() + ScreenRect.width();
+    const int Bottom = ScreenRect.top() + ScreenRect.height();
+    return Cursor.x() < ScreenRect.left() || Cursor.x() > Right ||
+           Cursor.y() < ScreenRect.top() || Cursor.y() > Bottom;
 }
 
 void TVokMouseInWindowThread::Look() {
-    if (m_finished) return;
-    const std::optional<QRect> rect = m_window->Rect();
-    if (!rect) {
-        m_finished = true;
+    if (Finished_) return;
+    const std::optional<QRect> Rect = Window_->Rect();
+    if (!Rect) {
+        Finished_ = true;
         return;
     }
-    if (IsOutside(*rect, VokCursorPos())) {
-        m_posted = m_window->Post(m_message);
-        m_finished = true;
+    if (IsOutside(*Rect, VokCursorPos())) {
+        Posted_ = Window_->Post(Message_);
+        Finished_ = true;
     }
 }
 

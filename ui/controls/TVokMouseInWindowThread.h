@@ -19,13 +19,13 @@ class TVokHoverClock;
 // the target again. Main thread only.
 class TVokWatchedWindow {
 public:
-    explicit TVokWatchedWindow(QObject* target);
+    explicit TVokWatchedWindow(QObject* Target);
 
     TVokWatchedWindow(const TVokWatchedWindow&) = delete;
     TVokWatchedWindow& operator=(const TVokWatchedWindow&) = delete;
 
-    void SetRect(const QRect& screenRect) { m_rect = screenRect; }
-    void Close() { m_target = nullptr; }
+    void SetRect(const QRect& ScreenRect) { Rect_ = ScreenRect; }
+    void Close() { Target_ = nullptr; }
 
     // Empty once the window is closed or its target is gone (its rectangle can no
     // longer be read).
@@ -33,18 +33,18 @@ public:
 
     // Posts an event of that type to the target unless the window is closed; true when
     // it was posted.
-    bool Post(int eventType) const;
+    bool Post(int EventType) const;
 
 private:
-    QPointer<QObject> m_target;
-    QRect m_rect;
+    QPointer<QObject> Target_;
+    QRect Rect_;
 };
 
 // The system's cursor position in screen coordinates. By default QCursor::pos(); a test
 // puts its own source in place (an empty function restores the default). Returns the
 // source it replaced. Main thread only.
 using TVokCursorProbe = std::function<QPoint()>;
-TVokCursorProbe SetVokCursorProbe(TVokCursorProbe probe);
+TVokCursorProbe SetVokCursorProbe(TVokCursorProbe Probe);
 QPoint VokCursorPos();
 
 // The cursor watcher of one hover episode. It has no thread of its own: at every tick of
@@ -54,28 +54,28 @@ QPoint VokCursorPos();
 // closed or it is terminated. It never calls into the control. Destroying it ends it.
 class TVokMouseInWindowThread {
 public:
-    TVokMouseInWindowThread(std::shared_ptr<TVokWatchedWindow> window, int message);
+    TVokMouseInWindowThread(std::shared_ptr<TVokWatchedWindow> Window, int Message);
     ~TVokMouseInWindowThread();
 
     TVokMouseInWindowThread(const TVokMouseInWindowThread&) = delete;
     TVokMouseInWindowThread& operator=(const TVokMouseInWindowThread&) = delete;
 
-    void Terminate() { m_finished = true; }
-    bool Finished() const { return m_finished; }
-    bool Posted() const { return m_posted; }
+    void Terminate() { Finished_ = true; }
+    bool Finished() const { return Finished_; }
+    bool Posted() const { return Posted_; }
 
     // A cursor exactly on the right or bottom edge still counts as inside.
-    static bool IsOutside(const QRect& screenRect, const QPoint& cursor);
+    static bool IsOutside(const QRect& ScreenRect, const QPoint& Cursor);
 
 private:
     friend class TVokHoverClock;
     void Look();
 
-    std::shared_ptr<TVokWatchedWindow> m_window;
-    int m_message;
-    bool m_finished = false;
-    bool m_posted = false;
-    TVokHoverClock* m_clock;  // while it waits on the clock
+    std::shared_ptr<TVokWatchedWindow> Window_;
+    int Message_;
+    bool Finished_ = false;
+    bool Posted_ = false;
+    TVokHoverClock* Clock_;  // while it waits on the clock
 };
 
 }  // namespace kpv

@@ -14,177 +14,177 @@ namespace {
 
 // An optional "-" and at least one digit; empty when the text is no such number.
 // Errors: "Integer overflow" beyond 64 bits.
-std::optional<std::int64_t> ParseInt64(const QString& text) {
-    int i = 0;
-    const bool negative = !text.isEmpty() && text[0] == u'-';
-    if (negative) i = 1;
-    if (i >= text.size()) return std::nullopt;
-    std::int64_t value = 0;
-    for (; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c < u'0' || c > u'9') return std::nullopt;
-        const int digit = c.unicode() - u'0';
+std::optional<std::int64_t> ParseInt64(const QString& Text) {
+    int I = 0;
+    const bool Negative = !Text.isEmpty() && Text[0] == u'-';
+    if (Negative) I = 1;
+    if (I >= Text.size()) return std::nullopt;
+    std::int64_t Value = 0;
+    for (; I < Text.size(); ++I) {
+        const QChar C = Text[I];
+        if (C < u'0' || C > u'9') return std::nullopt;
+        const int Digit = C.unicode() - u'0';
         // Built towards the sign, so that the most negative value is readable.
-        if (__builtin_mul_overflow(value, 10, &value) ||
-            __builtin_add_overflow(value, negative ? -digit : digit, &value))
+        if (__builtin_mul_overflow(Value, 10, &Value) ||
+            __builtin_add_overflow(Value, Negative ? -Digit : Digit, &Value))
             Overflow();
     }
-    return value;
+    return Value;
 }
 
-std::int64_t CheckedMul(std::int64_t a, std::int64_t b) {
-    std::int64_t r = 0;
-    if (__builtin_mul_overflow(a, b, &r)) Overflow();
-    return r;
+std::int64_t CheckedMul(std::int64_t A, std::int64_t B) {
+    std::int64_t R = 0;
+    if (__builtin_mul_overflow(A, B, &R)) Overflow();
+    return R;
 }
 
-std::int64_t CheckedAdd(std::int64_t a, std::int64_t b) {
-    std::int64_t r = 0;
-    if (__builtin_add_overflow(a, b, &r)) Overflow();
-    return r;
+std::int64_t CheckedAdd(std::int64_t A, std::int64_t B) {
+    std::int64_t R = 0;
+    if (__builtin_add_overflow(A, B, &R)) Overflow();
+    return R;
 }
 
-std::uint64_t Magnitude(std::int64_t v) {
-    return v < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+std::uint64_t Magnitude(std::int64_t V) {
+    return V < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(V) : static_cast<std::uint64_t>(V);
 }
 
-QString PaddedDigits(std::uint64_t value, int digits) {
-    return QString::number(value).rightJustified(digits, u'0');
+QString PaddedDigits(std::uint64_t Value, int Digits) {
+    return QString::number(Value).rightJustified(Digits, u'0');
 }
 
-std::uint64_t PowerOfTen(int n) {
-    std::uint64_t p = 1;
-    while (n-- > 0) p *= 10;
-    return p;
+std::uint64_t PowerOfTen(int N) {
+    std::uint64_t P = 1;
+    while (N-- > 0) P *= 10;
+    return P;
 }
 
-QString DecimalsOf(const QString& text, qsizetype separator, int digits) {
-    const QString after = separator < 0 ? QString() : text.mid(separator + 1);
-    return (after + QString(digits, u'0')).left(digits);
+QString DecimalsOf(const QString& Text, qsizetype Separator, int Digits) {
+    const QString After = Separator < 0 ? QString() : Text.mid(Separator + 1);
+    return (After + QString(Digits, u'0')).left(Digits);
 }
 
 }  // namespace
 
-TVokNumEdit::TVokNumEdit(QWidget* parent) : TVokTextEdit(parent) {
+TVokNumEdit::TVokNumEdit(QWidget* Parent) : TVokTextEdit(Parent) {
     SetRightAlignNonEdit(true);
 }
 
-void TVokNumEdit::SetNoDots(bool noDots) {
-    m_noDots = noDots;
+void TVokNumEdit::SetNoDots(bool NoDots) {
+    NoDots_ = NoDots;
     update();
 }
 
-bool TVokNumEdit::TestText(QString& candidate) {
-    int signs = 0, separators = 0, decimals = 0, others = 0;
-    for (qsizetype i = 0; i < candidate.size(); ++i) {
-        const QChar c = candidate[i];
-        if (c == u',' || c == u'.') {
-            ++separators;
+bool TVokNumEdit::TestText(QString& Candidate) {
+    int Signs = 0, Separators = 0, Decimals = 0, Others = 0;
+    for (qsizetype I = 0; I < Candidate.size(); ++I) {
+        const QChar C = Candidate[I];
+        if (C == u',' || C == u'.') {
+            ++Separators;
             continue;
         }
-        if (c == u'-') {
-            if (i != 0) return false;
-            ++signs;
-        } else if (c < u'0' || c > u'9') {
+        if (C == u'-') {
+            if (I != 0) return false;
+            ++Signs;
+        } else if (C < u'0' || C > u'9') {
             return false;
-        } else if (separators > 0) {
-            ++decimals;
+        } else if (Separators > 0) {
+            ++Decimals;
         }
-        ++others;
+        ++Others;
     }
-    if (signs > 1 || separators > 1 || decimals > m_nrCifreDupaVirgula || others >= 18) return false;
-    candidate.replace(u'.', u',');
-    return TVokTextEdit::TestText(candidate);
+    if (Signs > 1 || Separators > 1 || Decimals > NrCifreDupaVirgula_ || Others >= 18) return false;
+    Candidate.replace(u'.', u',');
+    return TVokTextEdit::TestText(Candidate);
 }
 
 std::int64_t TVokNumEdit::AsCurrency() const {
-    QString t = Text();
-    const bool negative = t.contains(u'-');
-    if (negative) t = t.mid(1);
-    const qsizetype comma = t.indexOf(u',');
-    QString whole = comma < 0 ? t : t.left(comma);
-    if (whole.isEmpty()) whole = QStringLiteral("0");
-    const std::int64_t units = ParseInt64(whole).value_or(0);
-    const std::int64_t fraction = ParseInt64(DecimalsOf(t, comma, 4)).value_or(0);
-    const std::int64_t value = CheckedAdd(CheckedMul(units, 10000), fraction);
-    return negative ? -value : value;
+    QString T = Text();
+    const bool Negative = T.contains(u'-');
+    if (Negative) T = T.mid(1);
+    const qsizetype Comma = T.indexOf(u',');
+    QString Whole = Comma < 0 ? T : T.left(Comma);
+    if (Whole.isEmpty()) Whole = QStringLiteral("0");
+    const std::int64_t Units = ParseInt64(Whole).value_or(0);
+    const std::int64_t Fraction = ParseInt64(DecimalsOf(T, Comma, 4)).value_or(0);
+    const std::int64_t Value = CheckedAdd(CheckedMul(Units, 10000), Fraction);
+    return Negative ? -Value : Value;
 }
 
-void TVokNumEdit::SetAsCurrency(std::int64_t amount) {
-    const std::uint64_t a = Magnitude(amount);
-    SetText((amount < 0 ? QStringLiteral("-") : QString()) + QString::number(a / 10000) + u',' +
-            PaddedDigits(a % 10000, 4).left(2));
+void TVokNumEdit::SetAsCurrency(std::int64_t Amount) {
+    const std::uint64_t A = Magnitude(Amount);
+    SetText((Amount < 0 ? QStringLiteral("-") : QString()) + QString::number(A / 10000) + u',' +
+            PaddedDigits(A % 10000, 4).left(2));
 }
 
-std::int64_t TVokNumEdit::ReadScaled(int decimals) const {
-    const QString t = Text();
-    if (t.isEmpty()) return 0;
-    qsizetype separator = t.indexOf(u',');
-    const qsizetype dot = t.indexOf(u'.');
-    if (separator < 0 || (dot >= 0 && dot < separator)) separator = dot;
-    const QString whole = separator < 0 ? t : t.left(separator);
-    return ParseInt64(whole + DecimalsOf(t, separator, decimals)).value_or(0);
+std::int64_t TVokNumEdit::ReadScaled(int Decimals) const {
+    const QString T = Text();
+    if (T.isEmpty()) return 0;
+    qsizetype Separator = T.indexOf(u',');
+    const qsizetype Dot = T.indexOf(u'.');
+    if (Separator < 0 || (Dot >= 0 && Dot < Separator)) Separator = Dot;
+    const QString Whole = Separator < 0 ? T : T.left(Separator);
+    return ParseInt64(Whole + DecimalsOf(T, Separator, Decimals)).value_or(0);
 }
 
-void TVokNumEdit::WriteScaled(std::int64_t value, int decimals) {
-    const std::uint64_t a = Magnitude(value);
-    const std::uint64_t scale = PowerOfTen(decimals);
-    QString text = QString::number(a / scale);
-    if (a % scale != 0) text += u',' + PaddedDigits(a % scale, decimals);
-    SetText(value < 0 ? u'-' + text : text);
+void TVokNumEdit::WriteScaled(std::int64_t Value, int Decimals) {
+    const std::uint64_t A = Magnitude(Value);
+    const std::uint64_t Scale = PowerOfTen(Decimals);
+    QString Text = QString::number(A / Scale);
+    if (A % Scale != 0) Text += u',' + PaddedDigits(A % Scale, Decimals);
+    SetText(Value < 0 ? u'-' + Text : Text);
 }
 
 std::int64_t TVokNumEdit::CuDouaZecimale() const { return ReadScaled(2); }
-void TVokNumEdit::SetCuDouaZecimale(std::int64_t hundredths) { WriteScaled(hundredths, 2); }
+void TVokNumEdit::SetCuDouaZecimale(std::int64_t Hundredths) { WriteScaled(Hundredths, 2); }
 std::int64_t TVokNumEdit::CuPatruZecimale() const { return ReadScaled(4); }
-void TVokNumEdit::SetCuPatruZecimale(std::int64_t tenThousandths) { WriteScaled(tenThousandths, 4); }
+void TVokNumEdit::SetCuPatruZecimale(std::int64_t TenThousandths) { WriteScaled(TenThousandths, 4); }
 
 std::int64_t TVokNumEdit::CuDoiPatruZecimale() const {
     return CheckedMul(CuDouaZecimale(), 100);
 }
 
-void TVokNumEdit::SetCuDoiPatruZecimale(std::int64_t tenThousandths) {
-    SetCuDouaZecimale(tenThousandths / 100);
+void TVokNumEdit::SetCuDoiPatruZecimale(std::int64_t TenThousandths) {
+    SetCuDouaZecimale(TenThousandths / 100);
 }
 
 std::int64_t TVokNumEdit::FaraZecimale() const {
-    QString digits = Text();
-    digits.remove(u'.');
-    digits.remove(u',');
-    return ParseInt64(digits).value_or(0);
+    QString Digits = Text();
+    Digits.remove(u'.');
+    Digits.remove(u',');
+    return ParseInt64(Digits).value_or(0);
 }
 
-void TVokNumEdit::SetFaraZecimale(std::int64_t units) {
-    SetText(QString::number(units));
+void TVokNumEdit::SetFaraZecimale(std::int64_t Units) {
+    SetText(QString::number(Units));
 }
 
-void TVokNumEdit::ChooseTextColor(int, bool outsideSelection, TColor& color) {
-    if (outsideSelection && HasText(u'-')) color = clRed;
+void TVokNumEdit::ChooseTextColor(int, bool OutsideSelection, TColor& Color) {
+    if (OutsideSelection && HasText(u'-')) Color = clRed;
 }
 
-void TVokNumEdit::PaintText(QPainter& painter, int state) {
-    TVokTextEdit::PaintText(painter, state);
-    const QString& t = Text();
-    const QFontMetrics fm(TextFont(state));
-    const int left = TextLeft(state);
-    const int baseline = TextBaseline(state);
-    const qsizetype comma = t.indexOf(u',');
-    const int end = static_cast<int>(comma < 0 ? t.size() : comma);
-    const int start = t.startsWith(u'-') ? 1 : 0;
+void TVokNumEdit::PaintText(QPainter& Painter, int State) {
+    TVokTextEdit::PaintText(Painter, State);
+    const QString& T = Text();
+    const QFontMetrics Fm(TextFont(State));
+    const int Left = TextLeft(State);
+    const int Baseline = TextBaseline(State);
+    const qsizetype Comma = T.indexOf(u',');
+    const int End = static_cast<int>(Comma < 0 ? T.size() : Comma);
+    const int Start = T.startsWith(u'-') ? 1 : 0;
 
-    if (!m_noDots) {
-        const QColor blue = ToQColor(clBlue);
-        for (int i = start; i < end; ++i) {
-            const int after = end - 1 - i;
-            if (after == 0 || after % 3 != 0) continue;
-            const int x = left + fm.horizontalAdvance(t.left(i + 1)) - 1;
-            painter.fillRect(QRect(x, baseline, 1, 2), blue);
-            painter.fillRect(QRect(x - 1, baseline + 1, 1, 1), blue);
+    if (!NoDots_) {
+        const QColor Blue = ToQColor(clBlue);
+        for (int I = Start; I < End; ++I) {
+            const int After = End - 1 - I;
+            if (After == 0 || After % 3 != 0) continue;
+            const int X = Left + Fm.horizontalAdvance(T.left(I + 1)) - 1;
+            Painter.fillRect(QRect(X, Baseline, 1, 2), Blue);
+            Painter.fillRect(QRect(X - 1, Baseline + 1, 1, 1), Blue);
         }
     }
-    if (comma >= 0) {
-        const int x = left + fm.horizontalAdvance(t.left(comma)) + fm.horizontalAdvance(u',') / 2;
-        painter.fillRect(QRect(x, height() / 2, 1, height() - 4 - height() / 2), ToQColor(clRed));
+    if (Comma >= 0) {
+        const int X = Left + Fm.horizontalAdvance(T.left(Comma)) + Fm.horizontalAdvance(u',') / 2;
+        Painter.fillRect(QRect(X, height() / 2, 1, height() - 4 - height() / 2), ToQColor(clRed));
     }
 }
 

@@ -25,35 +25,35 @@ namespace kpv {
 class TVokNumEdit : public TVokTextEdit {
     Q_OBJECT
 public:
-    explicit TVokNumEdit(QWidget* parent = nullptr);
+    explicit TVokNumEdit(QWidget* Parent = nullptr);
 
-    bool NoDots() const { return m_noDots; }
-    void SetNoDots(bool noDots);
-    int NrCifreDupaVirgula() const { return m_nrCifreDupaVirgula; }
-    void SetNrCifreDupaVirgula(int digits) { m_nrCifreDupaVirgula = digits; }
+    bool NoDots() const { return NoDots_; }
+    void SetNoDots(bool NoDots);
+    int NrCifreDupaVirgula() const { return NrCifreDupaVirgula_; }
+    void SetNrCifreDupaVirgula(int Digits) { NrCifreDupaVirgula_ = Digits; }
 
     std::int64_t AsCurrency() const;
-    void SetAsCurrency(std::int64_t amount);
+    void SetAsCurrency(std::int64_t Amount);
     std::int64_t CuDouaZecimale() const;
-    void SetCuDouaZecimale(std::int64_t hundredths);
+    void SetCuDouaZecimale(std::int64_t Hundredths);
     std::int64_t CuPatruZecimale() const;
-    void SetCuPatruZecimale(std::int64_t tenThousandths);
+    void SetCuPatruZecimale(std::int64_t TenThousandths);
     std::int64_t CuDoiPatruZecimale() const;
-    void SetCuDoiPatruZecimale(std::int64_t tenThousandths);
+    void SetCuDoiPatruZecimale(std::int64_t TenThousandths);
     std::int64_t FaraZecimale() const;
-    void SetFaraZecimale(std::int64_t units);
+    void SetFaraZecimale(std::int64_t Units);
 
 protected:
-    bool TestText(QString& candidate) override;
-    void PaintText(QPainter& painter, int state) override;
-    void ChooseTextColor(int state, bool outsideSelection, TColor& color) override;
+    bool TestText(QString& Candidate) override;
+    void PaintText(QPainter& Painter, int State) override;
+    void ChooseTextColor(int State, bool OutsideSelection, TColor& Color) override;
 
 private:
-    std::int64_t ReadScaled(int decimals) const;
-    void WriteScaled(std::int64_t value, int decimals);
+    std::int64_t ReadScaled(int Decimals) const;
+    void WriteScaled(std::int64_t Value, int Decimals);
 
-    bool m_noDots = false;
-    int m_nrCifreDupaVirgula = 2;
+    bool NoDots_ = false;
+    int NrCifreDupaVirgula_ = 2;
 };
 
 }  // namespace kpv

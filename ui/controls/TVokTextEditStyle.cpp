@@ -2,33 +2,33 @@
 
 namespace kpv {
 
-TVokTextEditStyle::TVokTextEditStyle(std::function<void()> onChange)
-    : m_onChange(std::move(onChange)),
-      m_bkColor([this] { Changed(); }),
-      m_borderColor([this] { Changed(); }),
-      m_fontColor([this] { Changed(); }) {}
+TVokTextEditStyle::TVokTextEditStyle(std::function<void()> OnChange)
+    : OnChange_(std::move(OnChange)),
+      BkColor_([this] { Changed(); }),
+      BorderColor_([this] { Changed(); }),
+      FontColor_([this] { Changed(); }) {}
 
-void TVokTextEditStyle::SetBorderWidth(int width) {
-    m_borderWidth = width;
+void TVokTextEditStyle::SetBorderWidth(int Width) {
+    BorderWidth_ = Width;
     Changed();
 }
 
-void TVokTextEditStyle::SetFont(const QFont& font) {
-    m_font = font;
+void TVokTextEditStyle::SetFont(const QFont& Font) {
+    Font_ = Font;
     Changed();
 }
 
-void TVokTextEditStyle::Assign(const TVokTextEditStyle& other) {
-    m_font = other.m_font;
-    m_borderWidth = other.m_borderWidth;
-    m_bkColor.Assign(other.m_bkColor);
-    m_borderColor.Assign(other.m_borderColor);
-    m_fontColor.Assign(other.m_fontColor);
+void TVokTextEditStyle::Assign(const TVokTextEditStyle& Other) {
+    Font_ = Other.Font_;
+    BorderWidth_ = Other.BorderWidth_;
+    BkColor_.Assign(Other.BkColor_);
+    BorderColor_.Assign(Other.BorderColor_);
+    FontColor_.Assign(Other.FontColor_);
     Changed();
 }
 
 void TVokTextEditStyle::Changed() {
-    if (m_onChange) m_onChange();
+    if (OnChange_) OnChange_();
 }
 
 }  // namespace kpv

@@ -12,37 +12,37 @@ namespace kpv {
 // colours; every change of any member calls the owner's change callback.
 class TVokTextEditStyle {
 public:
-    explicit TVokTextEditStyle(std::function<void()> onChange = {});
+    explicit TVokTextEditStyle(std::function<void()> OnChange = {});
 
     TVokTextEditStyle(const TVokTextEditStyle&) = delete;
     TVokTextEditStyle& operator=(const TVokTextEditStyle&) = delete;
 
-    TVokColorVariation& BkColor() { return m_bkColor; }
-    const TVokColorVariation& BkColor() const { return m_bkColor; }
-    TVokColorVariation& BorderColor() { return m_borderColor; }
-    const TVokColorVariation& BorderColor() const { return m_borderColor; }
-    TVokColorVariation& FontColor() { return m_fontColor; }
-    const TVokColorVariation& FontColor() const { return m_fontColor; }
+    TVokColorVariation& BkColor() { return BkColor_; }
+    const TVokColorVariation& BkColor() const { return BkColor_; }
+    TVokColorVariation& BorderColor() { return BorderColor_; }
+    const TVokColorVariation& BorderColor() const { return BorderColor_; }
+    TVokColorVariation& FontColor() { return FontColor_; }
+    const TVokColorVariation& FontColor() const { return FontColor_; }
 
-    int BorderWidth() const { return m_borderWidth; }
-    void SetBorderWidth(int width);
+    int BorderWidth() const { return BorderWidth_; }
+    void SetBorderWidth(int Width);
 
-    const QFont& Font() const { return m_font; }
-    void SetFont(const QFont& font);
+    const QFont& Font() const { return Font_; }
+    void SetFont(const QFont& Font);
 
     // Copies the font, the border width and the three colours.
-    void Assign(const TVokTextEditStyle& other);
-    void SetOnChange(std::function<void()> onChange) { m_onChange = std::move(onChange); }
+    void Assign(const TVokTextEditStyle& Other);
+    void SetOnChange(std::function<void()> OnChange) { OnChange_ = std::move(OnChange); }
 
 private:
     void Changed();
 
-    std::function<void()> m_onChange;
-    TVokColorVariation m_bkColor;
-    TVokColorVariation m_borderColor;
-    TVokColorVariation m_fontColor;
-    int m_borderWidth = 1;
-    QFont m_font;
+    std::function<void()> OnChange_;
+    TVokColorVariation BkColor_;
+    TVokColorVariation BorderColor_;
+    TVokColorVariation FontColor_;
+    int BorderWidth_ = 1;
+    QFont Font_;
 };
 
 }  // namespace kpv

@@ -8,19 +8,19 @@ namespace kpv {
 
 namespace {
 
-void SetBase(TVokTextEditStyle& style) {
-    style.BorderColor().SetBaseColor(clBtnShadow);
-    style.SetBorderWidth(1);
-    style.FontColor().SetBaseColor(clWindowText);
-    style.FontColor().SetVariation(cvNoVariation);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(9);
-    style.SetFont(font);
+void SetBase(TVokTextEditStyle& Style) {
+    Style.BorderColor().SetBaseColor(clBtnShadow);
+    Style.SetBorderWidth(1);
+    Style.FontColor().SetBaseColor(clWindowText);
+    Style.FontColor().SetVariation(cvNoVariation);
+    QFont Font(QStringLiteral("Arial"));
+    Font.setPointSize(9);
+    Style.SetFont(Font);
 }
 
-void SetBackground(TVokTextEditStyle& style, TColor base, TVokColorVariationEnum variation) {
-    style.BkColor().SetBaseColor(base);
-    style.BkColor().SetVariation(variation);
+void SetBackground(TVokTextEditStyle& Style, TColor Base, TVokColorVariationEnum Variation) {
+    Style.BkColor().SetBaseColor(Base);
+    Style.BkColor().SetVariation(Variation);
 }
 
 std::unique_ptr<TVokTextEditStyleRepository> g_default;
@@ -31,21 +31,21 @@ void FreeDefault() { g_default.reset(); }
 
 TVokTextEditStyleRepository::TVokTextEditStyleRepository() {
     for (TVokTextEditStyle* s :
-         {&m_cold, &m_hot, &m_hover, &m_readOnlyCold, &m_readOnlyHot, &m_readOnlyHover})
+         {&Cold_, &Hot_, &Hover_, &ReadOnlyCold_, &ReadOnlyHot_, &ReadOnlyHover_})
         SetBase(*s);
 
-    SetBackground(m_cold, ColorAdjust(0, 0, -5, clWindow), cvNoVariation);
+    SetBackground(Cold_, ColorAdjust(0, 0, -5, clWindow), cvNoVariation);
 
-    SetBackground(m_hot, clWindow, cvLiteLiteBlue);
-    m_hot.BorderColor().SetBaseColor(clBlack);
-    m_hot.SetBorderWidth(2);
+    SetBackground(Hot_, clWindow, cvLiteLiteBlue);
+    Hot_.BorderColor().SetBaseColor(clBlack);
+    Hot_.SetBorderWidth(2);
 
-    SetBackground(m_hover, clWindow, cvLiteGreen);
-    m_hover.BorderColor().SetVariation(cvLiteGreen);
+    SetBackground(Hover_, clWindow, cvLiteGreen);
+    Hover_.BorderColor().SetVariation(cvLiteGreen);
 
-    SetBackground(m_readOnlyCold, clBtnFace, cvLite);
-    SetBackground(m_readOnlyHot, clBtnFace, cvLiteLiteRed);
-    SetBackground(m_readOnlyHover, clBtnFace, cvLiteRed);
+    SetBackground(ReadOnlyCold_, clBtnFace, cvLite);
+    SetBackground(ReadOnlyHot_, clBtnFace, cvLiteLiteRed);
+    SetBackground(ReadOnlyHover_, clBtnFace, cvLiteRed);
 }
 
 TVokTextEditStyleRepository& DefaultStyleRepository() {

@@ -13,27 +13,27 @@ public:
     TVokTextEditStyleRepository(const TVokTextEditStyleRepository&) = delete;
     TVokTextEditStyleRepository& operator=(const TVokTextEditStyleRepository&) = delete;
 
-    TVokTextEditStyle& Cold() { return m_cold; }
-    TVokTextEditStyle& Hot() { return m_hot; }
-    TVokTextEditStyle& Hover() { return m_hover; }
-    TVokTextEditStyle& ReadOnlyCold() { return m_readOnlyCold; }
-    TVokTextEditStyle& ReadOnlyHot() { return m_readOnlyHot; }
-    TVokTextEditStyle& ReadOnlyHover() { return m_readOnlyHover; }
+    TVokTextEditStyle& Cold() { return Cold_; }
+    TVokTextEditStyle& Hot() { return Hot_; }
+    TVokTextEditStyle& Hover() { return Hover_; }
+    TVokTextEditStyle& ReadOnlyCold() { return ReadOnlyCold_; }
+    TVokTextEditStyle& ReadOnlyHot() { return ReadOnlyHot_; }
+    TVokTextEditStyle& ReadOnlyHover() { return ReadOnlyHover_; }
 
-    void SetCold(const TVokTextEditStyle& style) { m_cold.Assign(style); }
-    void SetHot(const TVokTextEditStyle& style) { m_hot.Assign(style); }
-    void SetHover(const TVokTextEditStyle& style) { m_hover.Assign(style); }
-    void SetReadOnlyCold(const TVokTextEditStyle& style) { m_readOnlyCold.Assign(style); }
-    void SetReadOnlyHot(const TVokTextEditStyle& style) { m_readOnlyHot.Assign(style); }
-    void SetReadOnlyHover(const TVokTextEditStyle& style) { m_readOnlyHover.Assign(style); }
+    void SetCold(const TVokTextEditStyle& Style) { Cold_.Assign(Style); }
+    void SetHot(const TVokTextEditStyle& Style) { Hot_.Assign(Style); }
+    void SetHover(const TVokTextEditStyle& Style) { Hover_.Assign(Style); }
+    void SetReadOnlyCold(const TVokTextEditStyle& Style) { ReadOnlyCold_.Assign(Style); }
+    void SetReadOnlyHot(const TVokTextEditStyle& Style) { ReadOnlyHot_.Assign(Style); }
+    void SetReadOnlyHover(const TVokTextEditStyle& Style) { ReadOnlyHover_.Assign(Style); }
 
 private:
-    TVokTextEditStyle m_cold;
-    TVokTextEditStyle m_hot;
-    TVokTextEditStyle m_hover;
-    TVokTextEditStyle m_readOnlyCold;
-    TVokTextEditStyle m_readOnlyHot;
-    TVokTextEditStyle m_readOnlyHover;
+    TVokTextEditStyle Cold_;
+    TVokTextEditStyle Hot_;
+    TVokTextEditStyle Hover_;
+    TVokTextEditStyle ReadOnlyCold_;
+    TVokTextEditStyle ReadOnlyHot_;
+    TVokTextEditStyle ReadOnlyHover_;
 };
 
 // The repository every control uses, created on first use and freed when the

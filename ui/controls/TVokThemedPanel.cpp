@@ -9,75 +9,75 @@
 
 namespace kpv {
 
-TVokThemedPanel::TVokThemedPanel(QWidget* parent) : QWidget(parent) {}
+TVokThemedPanel::TVokThemedPanel(QWidget* Parent) : QWidget(Parent) {}
 
-void TVokThemedPanel::SetKind(TVokThemedPanelKind kind) {
-    if (kind < tkNormal || kind > tkStatus_StatusRoot) throw std::runtime_error("Nu cunosc codul TK");
-    m_kind = kind;
+void TVokThemedPanel::SetKind(TVokThemedPanelKind Kind) {
+    if (Kind < tkNormal || Kind > tkStatus_StatusRoot) throw std::runtime_error("Nu cunosc codul TK");
+    Kind_ = Kind;
     update();
 }
 
-void TVokThemedPanel::SetColor(TColor color) {
-    m_color = color;
+void TVokThemedPanel::SetColor(TColor Color) {
+    Color_ = Color;
     update();
 }
 
 void TVokThemedPanel::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), ToQColor(clInfoBk));
-    if (m_kind == tkNormal) PaintPlain(painter);
-    else PaintThemeElement(painter);
+    QPainter Painter(this);
+    Painter.fillRect(rect(), ToQColor(clInfoBk));
+    if (Kind_ == tkNormal) PaintPlain(Painter);
+    else PaintThemeElement(Painter);
 }
 
-void TVokThemedPanel::PaintPlain(QPainter& painter) {
-    const QRect r = rect();
-    painter.fillRect(r, ToQColor(m_color));
-    if (r.width() < 2 || r.height() < 2) return;
-    painter.setPen(ToQColor(clBtnHighlight));
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(ToQColor(clBtnShadow));
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
+void TVokThemedPanel::PaintPlain(QPainter& Painter) {
+    const QRect R = rect();
+    Painter.fillRect(R, ToQColor(Color_));
+    if (R.width() < 2 || R.height() < 2) return;
+    Painter.setPen(ToQColor(clBtnHighlight));
+    Painter.drawLine(R.topLeft(), R.topRight());
+    Painter.drawLine(R.topLeft(), R.bottomLeft());
+    Painter.setPen(ToQColor(clBtnShadow));
+    Painter.drawLine(R.bottomLeft(), R.bottomRight());
+    Painter.drawLine(R.topRight(), R.bottomRight());
 }
 
-void TVokThemedPanel::PaintThemeElement(QPainter& painter) {
+void TVokThemedPanel::PaintThemeElement(QPainter& Painter) {
     // The parent's background shows through wherever the element leaves it.
-    if (parentWidget()) painter.fillRect(rect(), parentWidget()->palette().color(parentWidget()->backgroundRole()));
-    QStyle* s = style();
-    switch (m_kind) {
+    if (parentWidget()) Painter.fillRect(rect(), parentWidget()->palette().color(parentWidget()->backgroundRole()));
+    QStyle* S = style();
+    switch (Kind_) {
     case tkHeader_HeaderItemPressed:
     case tkHeader_HeaderItemHot:
     case tkHeader_HeaderLeftNormal:
     case tkHeader_HeaderLeftHot: {
-        QStyleOptionHeader option;
-        option.initFrom(this);
-        option.rect = rect();
-        option.orientation = Qt::Horizontal;
-        option.state |= QStyle::State_Enabled | QStyle::State_Raised;
-        if (m_kind == tkHeader_HeaderItemPressed) option.state |= QStyle::State_Sunken;
-        if (m_kind == tkHeader_HeaderItemHot || m_kind == tkHeader_HeaderLeftHot)
-            option.state |= QStyle::State_MouseOver;
-        option.position = (m_kind == tkHeader_HeaderLeftNormal || m_kind == tkHeader_HeaderLeftHot)
+        QStyleOptionHeader Option;
+        Option.initFrom(this);
+        Option.rect = rect();
+        Option.orientation = Qt::Horizontal;
+        Option.state |= QStyle::State_Enabled | QStyle::State_Raised;
+        if (Kind_ == tkHeader_HeaderItemPressed) Option.state |= QStyle::State_Sunken;
+        if (Kind_ == tkHeader_HeaderItemHot || Kind_ == tkHeader_HeaderLeftHot)
+            Option.state |= QStyle::State_MouseOver;
+        Option.position = (Kind_ == tkHeader_HeaderLeftNormal || Kind_ == tkHeader_HeaderLeftHot)
                               ? QStyleOptionHeader::Beginning
                               : QStyleOptionHeader::Middle;
-        s->drawControl(QStyle::CE_HeaderSection, &option, &painter, this);
+        S->drawControl(QStyle::CE_HeaderSection, &Option, &Painter, this);
         break;
     }
     case tkTab_Body: {
-        QStyleOptionTabWidgetFrame option;
-        option.initFrom(this);
-        option.rect = rect();
-        painter.fillRect(rect(), palette().color(QPalette::Window));
-        s->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, this);
+        QStyleOptionTabWidgetFrame Option;
+        Option.initFrom(this);
+        Option.rect = rect();
+        Painter.fillRect(rect(), palette().color(QPalette::Window));
+        S->drawPrimitive(QStyle::PE_FrameTabWidget, &Option, &Painter, this);
         break;
     }
     case tkStatus_StatusRoot: {
-        QStyleOption option;
-        option.initFrom(this);
-        option.rect = rect();
-        painter.fillRect(rect(), palette().color(QPalette::Window));
-        s->drawPrimitive(QStyle::PE_PanelStatusBar, &option, &painter, this);
+        QStyleOption Option;
+        Option.initFrom(this);
+        Option.rect = rect();
+        Painter.fillRect(rect(), palette().color(QPalette::Window));
+        S->drawPrimitive(QStyle::PE_PanelStatusBar, &Option, &Painter, this);
         break;
     }
     case tkNormal:

@@ -21,24 +21,24 @@ enum TVokThemedPanelKind {
 class TVokThemedPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit TVokThemedPanel(QWidget* parent = nullptr);
+    explicit TVokThemedPanel(QWidget* Parent = nullptr);
 
-    TVokThemedPanelKind Kind() const { return m_kind; }
+    TVokThemedPanelKind Kind() const { return Kind_; }
     // Errors: a kind outside the enumeration raises "Nu cunosc codul TK".
-    void SetKind(TVokThemedPanelKind kind);
+    void SetKind(TVokThemedPanelKind Kind);
 
-    TColor Color() const { return m_color; }
-    void SetColor(TColor color);
+    TColor Color() const { return Color_; }
+    void SetColor(TColor Color);
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
+    void paintEvent(QPaintEvent* E) override;
 
 private:
-    void PaintPlain(QPainter& painter);
-    void PaintThemeElement(QPainter& painter);
+    void PaintPlain(QPainter& Painter);
+    void PaintThemeElement(QPainter& Painter);
 
-    TVokThemedPanelKind m_kind = tkNormal;
-    TColor m_color = clBtnFace;
+    TVokThemedPanelKind Kind_ = tkNormal;
+    TColor Color_ = clBtnFace;
 };
 
 }  // namespace kpv

@@ -8,9 +8,9 @@
 
 namespace kpv {
 
-inline QColor ToQColor(TColor c) {
-    const TRGBParts p = ColorToRGBParts(c);
-    return QColor(p.Red, p.Green, p.Blue);
+inline QColor ToQColor(TColor C) {
+    const TRGBParts P = ColorToRGBParts(C);
+    return QColor(P.Red, P.Green, P.Blue);
 }
 
 }  // namespace kpv

@@ -24,56 +24,56 @@ std::vector<FabricaEditie>& EditiileProgramului() { return ProfilProgram().Editi
 
 } // namespace
 
-void TResurseCoBrand::FormCreate(const std::vector<std::string>& argumente) {
-    for (const auto& argument : argumente)
-        if (QString::fromStdString(argument).toLower().contains(QLatin1String("fisier")))
+void TResurseCoBrand::FormCreate(const std::vector<std::string>& Argumente) {
+    for (const auto& Argument : Argumente)
+        if (QString::fromStdString(Argument).toLower().contains(QLatin1String("fisier")))
             LimitatFisier = false;
 }
 
-void TResurseCoBrand::AplicaSetarile(const QSettings& setari) {
-    const QString email = QStringLiteral("profil/email");
-    if (setari.contains(email))
-        EMAIL = setari.value(email).toString().toStdString();
-    const QString bazaUpdate = QStringLiteral("profil/bazaUpdate");
-    if (setari.contains(bazaUpdate))
-        BazaUpdate = setari.value(bazaUpdate).toString().toStdString();
+void TResurseCoBrand::AplicaSetarile(const QSettings& Setari) {
+    const QString Email = QStringLiteral("profil/email");
+    if (Setari.contains(Email))
+        EMAIL = Setari.value(Email).toString().toStdString();
+    const QString CheieBazaUpdate = QStringLiteral("profil/bazaUpdate");
+    if (Setari.contains(CheieBazaUpdate))
+        BazaUpdate = Setari.value(CheieBazaUpdate).toString().toStdString();
 }
 
-void InregistreazaEditia(FabricaEditie fabrica) {
-    EditiileProgramului().push_back(std::move(fabrica));
+void InregistreazaEditia(FabricaEditie Fabrica) {
+    EditiileProgramului().push_back(std::move(Fabrica));
 }
 
-std::unique_ptr<TResurseCoBrand> CreeazaResurseCoBrand(const std::vector<std::string>& argumente,
-                                                       const std::vector<FabricaEditie>& editii,
-                                                       const QSettings& setari) {
-    std::unique_ptr<TResurseCoBrand> profil;
-    const std::string fisierBaza = FisierBazaDinPI(argumente);
-    if (!fisierBaza.empty()) {
+std::unique_ptr<TResurseCoBrand> CreeazaResurseCoBrand(const std::vector<std::string>& Argumente,
+                                                       const std::vector<FabricaEditie>& Editii,
+                                                       const QSettings& Setari) {
+    std::unique_ptr<TResurseCoBrand> Profil;
+    const std::string FisierBaza = FisierBazaDinPI(Argumente);
+    if (!FisierBaza.empty()) {
         // Opened by the centre on one statement: that statement is the default file, so
         // closing and autosave save it silently.
-        profil = CreeazaResurseCoBrandTORVA();
-        profil->NumeFisierImplicit = fisierBaza;
+        Profil = CreeazaResurseCoBrandTORVA();
+        Profil->NumeFisierImplicit = FisierBaza;
     } else {
-        if (editii.size() > 1)
+        if (Editii.size() > 1)
             throw std::runtime_error("DUAL BRAND!");
-        if (editii.empty())
+        if (Editii.empty())
             throw std::runtime_error("NO BRAND!");
-        profil = editii.front()();
-        if (!profil)
+        Profil = Editii.front()();
+        if (!Profil)
             throw std::runtime_error("NO BRAND!");
     }
-    profil->AplicaSetarile(setari);
-    profil->FormCreate(argumente);
-    return profil;
+    Profil->AplicaSetarile(Setari);
+    Profil->FormCreate(Argumente);
+    return Profil;
 }
 
 TResurseCoBrand& GetResurseCoBrand() {
-    std::unique_ptr<TResurseCoBrand>& profil = ProfilProgram().Profil;
-    if (!profil) {
-        const QSettings setari;
-        profil = CreeazaResurseCoBrand(ArgumenteleProgramului(), EditiileProgramului(), setari);
+    std::unique_ptr<TResurseCoBrand>& Profil = ProfilProgram().Profil;
+    if (!Profil) {
+        const QSettings Setari;
+        Profil = CreeazaResurseCoBrand(ArgumenteleProgramului(), EditiileProgramului(), Setari);
     }
-    return *profil;
+    return *Profil;
 }
 
 } // namespace kpv

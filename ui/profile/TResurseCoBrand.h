@@ -30,10 +30,10 @@ public:
     std::string BazaUpdate;
 
     // Lifts single-file mode when an argument, lower-cased, contains "fisier".
-    void FormCreate(const std::vector<std::string>& argumente);
+    void FormCreate(const std::vector<std::string>& Argumente);
 
     // Replaces the e-mail address and update folder by the settings, where they are set.
-    void AplicaSetarile(const QSettings& setari);
+    void AplicaSetarile(const QSettings& Setari);
 };
 
 // Makes the profile of one edition, with that edition's compiled-in values.
@@ -41,16 +41,16 @@ using FabricaEditie = std::function<std::unique_ptr<TResurseCoBrand>()>;
 
 // Adds an edition to the program's build; the statement program registers exactly one
 // before the profile is first used, the centre's program none.
-void InregistreazaEditia(FabricaEditie fabrica);
+void InregistreazaEditia(FabricaEditie Fabrica);
 
 // Builds a profile: with a ".pi" file whose statement exists, the TORVA edition with that
 // statement as default file; otherwise the one edition given. Then the settings and the
 // command line are applied.
 // Throws "DUAL BRAND!" with two or more editions, "NO BRAND!" with none, and
 // EroareFisierParametri when the ".pi" file cannot be read.
-std::unique_ptr<TResurseCoBrand> CreeazaResurseCoBrand(const std::vector<std::string>& argumente,
-                                                       const std::vector<FabricaEditie>& editii,
-                                                       const QSettings& setari);
+std::unique_ptr<TResurseCoBrand> CreeazaResurseCoBrand(const std::vector<std::string>& Argumente,
+                                                       const std::vector<FabricaEditie>& Editii,
+                                                       const QSettings& Setari);
 
 // The process-wide profile, built on the first call from the command line, the registered
 // editions and the program's settings. Main thread only.

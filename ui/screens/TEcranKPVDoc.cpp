@@ -279,15 +279,15 @@ void TEcranKPVDoc::ConstruiesteGrila(const TTabelGUI& Definitie) {
         auto* Linie = G_->Linii().AddNew<TLinieEcranKPV>(NumarColoane);
         Linie->Cod = KeepDigits(Def.Cod);
         for (int J = 0; J < NumarColoane; ++J) {
-            const auto J_ = static_cast<std::size_t>(J);
-            const std::string& TextDef = Def.Texte.at(J_);
-            if (TipuriColoane_[J_] == TipColoanaText) {
-                Linie->Texte[J_] = Text(TextDef);
+            const auto IndexColoana = static_cast<std::size_t>(J);
+            const std::string& TextDef = Def.Texte.at(IndexColoana);
+            if (TipuriColoane_[IndexColoana] == TipColoanaText) {
+                Linie->Texte[IndexColoana] = Text(TextDef);
                 continue;
             }
-            if (TipuriColoane_[J_] == TipColoanaBifa)
-                Linie->Texte[J_] = TLinieEcranKPV::LiteralBifa();
-            Linie->Celule[J_] =
+            if (TipuriColoane_[IndexColoana] == TipColoanaBifa)
+                Linie->Texte[IndexColoana] = TLinieEcranKPV::LiteralBifa();
+            Linie->Celule[IndexColoana] =
                 Banca.CompileazaExpresie(TextDef, Def.Cod + "::" + Definitie.Coloane.Coloana(J).Titlu, false);
         }
     }

@@ -12,30 +12,30 @@ namespace kpv {
 namespace {
 
 QScreen* ScreenUnderMouse() {
-    if (QScreen* screen = QGuiApplication::screenAt(QCursor::pos()))
-        return screen;
+    if (QScreen* Screen = QGuiApplication::screenAt(QCursor::pos()))
+        return Screen;
     return QGuiApplication::primaryScreen();
 }
 
 } // namespace
 
-void CenterFormOnWorkArea(QWidget* form) {
-    const QScreen* screen = ScreenUnderMouse();
-    if (form == nullptr || screen == nullptr)
+void CenterFormOnWorkArea(QWidget* Form) {
+    const QScreen* Screen = ScreenUnderMouse();
+    if (Form == nullptr || Screen == nullptr)
         return;
-    form->move(CenteredFormPosition(screen->availableGeometry(), form->frameGeometry().size()));
+    Form->move(CenteredFormPosition(Screen->availableGeometry(), Form->frameGeometry().size()));
 }
 
-void FitMainFormToWorkArea(QWidget* mainWindow) {
-    const QScreen* screen = ScreenUnderMouse();
-    if (mainWindow == nullptr || screen == nullptr)
+void FitMainFormToWorkArea(QWidget* MainWindow) {
+    const QScreen* Screen = ScreenUnderMouse();
+    if (MainWindow == nullptr || Screen == nullptr)
         return;
-    if (const auto fitted = FittedMainFormGeometry(screen->availableGeometry(), screen->geometry().height())) {
-        mainWindow->resize(fitted->size());
-        mainWindow->move(fitted->topLeft());
-        mainWindow->setWindowState(mainWindow->windowState() | Qt::WindowMaximized);
+    if (const auto Fitted = FittedMainFormGeometry(Screen->availableGeometry(), Screen->geometry().height())) {
+        MainWindow->resize(Fitted->size());
+        MainWindow->move(Fitted->topLeft());
+        MainWindow->setWindowState(MainWindow->windowState() | Qt::WindowMaximized);
     }
-    CenterFormOnWorkArea(mainWindow);
+    CenterFormOnWorkArea(MainWindow);
 }
 
 } // namespace kpv

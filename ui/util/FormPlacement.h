@@ -7,9 +7,9 @@ namespace kpv {
 
 // Centres form on that work area; a left or top edge beyond the work area's is moved
 // onto it.
-void CenterFormOnWorkArea(QWidget* form);
+void CenterFormOnWorkArea(QWidget* Form);
 // On a monitor less than 1200 pixels high the main window takes the work area less a
 // 15-pixel margin and is maximised; in every case it is then centred.
-void FitMainFormToWorkArea(QWidget* mainWindow);
+void FitMainFormToWorkArea(QWidget* MainWindow);
 
 } // namespace kpv

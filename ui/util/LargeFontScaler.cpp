@@ -15,100 +15,100 @@ namespace kpv {
 namespace {
 
 // A positive decimal number that fits an int, or nothing.
-std::optional<int> ReadPart(const std::string& digits) {
-    if (digits.empty() || digits.size() > 9)
+std::optional<int> ReadPart(const std::string& Digits) {
+    if (Digits.empty() || Digits.size() > 9)
         return std::nullopt;
-    const int value = std::stoi(digits);
-    if (value <= 0)
+    const int Value = std::stoi(Digits);
+    if (Value <= 0)
         return std::nullopt;
-    return value;
+    return Value;
 }
 
 struct Ratio {
-    int n = 1;
-    int d = 1;
+    int N = 1;
+    int D = 1;
 };
 
-Ratio ParseRatio(const QByteArray& firstLine) {
-    std::string kept;
-    for (const char c : firstLine.trimmed())
-        if ((c >= '0' && c <= '9') || c == ':')
-            kept += c;
-    if (firstLine.trimmed().isEmpty())
+Ratio ParseRatio(const QByteArray& FirstLine) {
+    std::string Kept;
+    for (const char C : FirstLine.trimmed())
+        if ((C >= '0' && C <= '9') || C == ':')
+            Kept += C;
+    if (FirstLine.trimmed().isEmpty())
         return {};
-    const std::size_t colon = kept.find(':');
-    const std::string left = colon == std::string::npos ? kept : kept.substr(0, colon);
-    const std::string right = colon == std::string::npos ? kept : kept.substr(colon + 1);
-    const auto n = ReadPart(left);
-    const auto d = ReadPart(right);
-    if (!n || !d)
+    const std::size_t Colon = Kept.find(':');
+    const std::string Left = Colon == std::string::npos ? Kept : Kept.substr(0, Colon);
+    const std::string Right = Colon == std::string::npos ? Kept : Kept.substr(Colon + 1);
+    const auto N = ReadPart(Left);
+    const auto D = ReadPart(Right);
+    if (!N || !D)
         return {};
-    return {*n, *d};
+    return {*N, *D};
 }
 
-std::optional<Ratio> ReadRatioFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+std::optional<Ratio> ReadRatioFile(const QString& Path) {
+    QFile File(Path);
+    if (!File.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return ParseRatio(file.readLine());
+    return ParseRatio(File.readLine());
 }
 
-bool CreateRatioFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+bool CreateRatioFile(const QString& Path) {
+    QFile File(Path);
+    if (!File.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return false;
-    return file.write("1:1\n") == 4 && file.flush();
+    return File.write("1:1\n") == 4 && File.flush();
 }
 
-long long Clamp(long long v) {
-    return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : v;
+long long Clamp(long long V) {
+    return V > INT_MAX ? INT_MAX : V < INT_MIN ? INT_MIN : V;
 }
 
 } // namespace
 
-TLargeFontScaler::TLargeFontScaler(std::string folder) : folder_(std::move(folder)) {}
+TLargeFontScaler::TLargeFontScaler(std::string Folder) : Folder_(std::move(Folder)) {}
 
-void TLargeFontScaler::SetScreenMetrics(std::function<TScreenMetrics()> metrics) {
-    metrics_ = std::move(metrics);
+void TLargeFontScaler::SetScreenMetrics(std::function<TScreenMetrics()> Metrics) {
+    Metrics_ = std::move(Metrics);
 }
 
 void TLargeFontScaler::LoadFontScale() {
-    if (d_ != 0)
+    if (D_ != 0)
         return;
-    const std::string first = folder_.empty() ? ProgramDir() : folder_;
-    const QString inFirst = QString::fromStdString(JoinPath(first, kLargeFontsFileName));
-    std::optional<Ratio> ratio;
-    if (QFileInfo::exists(inFirst)) {
-        ratio = ReadRatioFile(inFirst);
+    const std::string First = Folder_.empty() ? ProgramDir() : Folder_;
+    const QString InFirst = QString::fromStdString(JoinPath(First, kLargeFontsFileName));
+    std::optional<Ratio> Chosen;
+    if (QFileInfo::exists(InFirst)) {
+        Chosen = ReadRatioFile(InFirst);
     } else {
         // The program's folder may be read-only; the data folder then keeps the file.
-        const QString inData = QString::fromStdString(
-            JoinPath(folder_.empty() ? DataDir() : folder_, kLargeFontsFileName));
-        if (QFileInfo::exists(inData))
-            ratio = ReadRatioFile(inData);
-        else if (CreateRatioFile(inData))
-            ratio = Ratio{};
+        const QString InData = QString::fromStdString(
+            JoinPath(Folder_.empty() ? DataDir() : Folder_, kLargeFontsFileName));
+        if (QFileInfo::exists(InData))
+            Chosen = ReadRatioFile(InData);
+        else if (CreateRatioFile(InData))
+            Chosen = Ratio{};
     }
-    if (!ratio) {
-        const TScreenMetrics m = metrics_ ? metrics_() : TScreenMetrics{};
-        if (m.MessageFontHeight < 0)
-            ratio = Ratio{-m.MessageFontHeight, 11};
-        else if (m.MessageFontHeight > 0)
-            ratio = Ratio{m.MessageFontHeight, 8};
+    if (!Chosen) {
+        const TScreenMetrics M = Metrics_ ? Metrics_() : TScreenMetrics{};
+        if (M.MessageFontHeight < 0)
+            Chosen = Ratio{-M.MessageFontHeight, 11};
+        else if (M.MessageFontHeight > 0)
+            Chosen = Ratio{M.MessageFontHeight, 8};
         else
-            ratio = Ratio{};
+            Chosen = Ratio{};
     }
-    n_ = ratio->n;
-    d_ = ratio->d;
+    N_ = Chosen->N;
+    D_ = Chosen->D;
 }
 
-int TLargeFontScaler::ScaleSize(int size) {
+int TLargeFontScaler::ScaleSize(int Size) {
     LoadFontScale();
-    const int ppi = metrics_ ? metrics_().PixelsPerInch : 96;
+    const int Ppi = Metrics_ ? Metrics_().PixelsPerInch : 96;
     // n is below 10^9, so size * n fits 64 bits; the ratio's result is kept within the
     // int range before the resolution multiplies it.
-    const long long ratioScaled = Clamp(static_cast<long long>(size) * n_ / d_);
-    return static_cast<int>(Clamp(ratioScaled * ppi / 96));
+    const long long RatioScaled = Clamp(static_cast<long long>(Size) * N_ / D_);
+    return static_cast<int>(Clamp(RatioScaled * Ppi / 96));
 }
 
 namespace {
@@ -123,10 +123,10 @@ TLargeFontScaler& LargeFontScaler() { return Servicii().Parte<TScalareProgram>()
 
 void LoadFontScale() { LargeFontScaler().LoadFontScale(); }
 
-int ScaleSize(int size) { return LargeFontScaler().ScaleSize(size); }
+int ScaleSize(int Size) { return LargeFontScaler().ScaleSize(Size); }
 
-void SetScreenMetricsProvider(std::function<TScreenMetrics()> metrics) {
-    LargeFontScaler().SetScreenMetrics(std::move(metrics));
+void SetScreenMetricsProvider(std::function<TScreenMetrics()> Metrics) {
+    LargeFontScaler().SetScreenMetrics(std::move(Metrics));
 }
 
 } // namespace kpv

@@ -22,33 +22,33 @@ struct TScreenMetrics {
 class TLargeFontScaler {
 public:
     // folder: where to look first; empty means ProgramDir() at the time of loading.
-    explicit TLargeFontScaler(std::string folder = {});
+    explicit TLargeFontScaler(std::string Folder = {});
 
     // Loads the ratio unless it is loaded already.
     void LoadFontScale();
     // ((size * n) div d) * pixels per inch div 96, each division truncating; the result
     // is kept within the int range.
-    int ScaleSize(int size);
+    int ScaleSize(int Size);
 
-    int Numerator() const { return n_; }
-    int Denominator() const { return d_; }
+    int Numerator() const { return N_; }
+    int Denominator() const { return D_; }
 
     // Where the screen's resolution and message font come from; the default gives
     // 96 pixels per inch and an 11-pixel font.
-    void SetScreenMetrics(std::function<TScreenMetrics()> metrics);
+    void SetScreenMetrics(std::function<TScreenMetrics()> Metrics);
 
 private:
-    std::string folder_;
-    int n_ = 0;
-    int d_ = 0;
-    std::function<TScreenMetrics()> metrics_;
+    std::string Folder_;
+    int N_ = 0;
+    int D_ = 0;
+    std::function<TScreenMetrics()> Metrics_;
 };
 
 // The process-wide ratio, loaded at the first ScaleSize and kept for the run.
 TLargeFontScaler& LargeFontScaler();
 void LoadFontScale();
-int ScaleSize(int size);
+int ScaleSize(int Size);
 // The user interface installs the real screen's metrics at start.
-void SetScreenMetricsProvider(std::function<TScreenMetrics()> metrics);
+void SetScreenMetricsProvider(std::function<TScreenMetrics()> Metrics);
 
 } // namespace kpv

@@ -111,9 +111,9 @@ private:
 };
 
 struct ButtonMap {
-    TMessageButton ours;
-    QMessageBox::StandardButton qt;
-    TModalResult result;
+    TMessageButton Ours;
+    QMessageBox::StandardButton Qt;
+    TModalResult Result;
 };
 
 constexpr ButtonMap kButtons[] = {
@@ -170,50 +170,50 @@ void InstaleazaTexteleDialogurilor() {
     QCoreApplication::installTranslator(Instalate);
 }
 
-int TQtDialogService::Ask(const std::string& text, TMessageKind kind, unsigned buttons) {
-    return Show(nullptr, text, kind, buttons);
+int TQtDialogService::Ask(const std::string& Text, TMessageKind Kind, unsigned Buttons) {
+    return Show(nullptr, Text, Kind, Buttons);
 }
 
-int TQtDialogService::AskWithCaption(const std::string& caption, const std::string& text, TMessageKind kind,
-                                     unsigned buttons) {
-    return Show(&caption, text, kind, buttons);
+int TQtDialogService::AskWithCaption(const std::string& Caption, const std::string& Text, TMessageKind Kind,
+                                     unsigned Buttons) {
+    return Show(&Caption, Text, Kind, Buttons);
 }
 
-int TQtDialogService::Show(const std::string* caption, const std::string& text, TMessageKind kind, unsigned buttons) {
+int TQtDialogService::Show(const std::string* Caption, const std::string& Text, TMessageKind Kind, unsigned Buttons) {
     InstaleazaTexteleDialogurilor();
-    TCasetaMesaj box(parent_);
-    switch (kind) {
+    TCasetaMesaj Box(Parent_);
+    switch (Kind) {
     case TMessageKind::Information:
-        box.setIcon(QMessageBox::Information);
-        box.setWindowTitle(QStringLiteral("Informatie"));
+        Box.setIcon(QMessageBox::Information);
+        Box.setWindowTitle(QStringLiteral("Informatie"));
         break;
     case TMessageKind::Warning:
-        box.setIcon(QMessageBox::Warning);
-        box.setWindowTitle(QStringLiteral("Atentie"));
+        Box.setIcon(QMessageBox::Warning);
+        Box.setWindowTitle(QStringLiteral("Atentie"));
         break;
     case TMessageKind::Error:
-        box.setIcon(QMessageBox::Critical);
-        box.setWindowTitle(QStringLiteral("Eroare"));
+        Box.setIcon(QMessageBox::Critical);
+        Box.setWindowTitle(QStringLiteral("Eroare"));
         break;
     case TMessageKind::Confirmation:
-        box.setIcon(QMessageBox::Question);
-        box.setWindowTitle(QStringLiteral("Confirmare"));
+        Box.setIcon(QMessageBox::Question);
+        Box.setWindowTitle(QStringLiteral("Confirmare"));
         break;
     }
-    if (caption)
-        box.setWindowTitle(QString::fromStdString(*caption));
+    if (Caption)
+        Box.setWindowTitle(QString::fromStdString(*Caption));
     // The texts carry Windows line ends.
-    box.setTextFormat(Qt::PlainText);
-    box.setText(QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    QMessageBox::StandardButtons standard;
-    for (const ButtonMap& b : kButtons)
-        if (buttons & b.ours)
-            standard |= b.qt;
-    box.setStandardButtons(standard == QMessageBox::NoButton ? QMessageBox::Ok : standard);
-    const auto chosen = static_cast<QMessageBox::StandardButton>(box.exec());
-    for (const ButtonMap& b : kButtons)
-        if (b.qt == chosen)
-            return b.result;
+    Box.setTextFormat(Qt::PlainText);
+    Box.setText(QString::fromStdString(Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QMessageBox::StandardButtons Standard;
+    for (const ButtonMap& B : kButtons)
+        if (Buttons & B.Ours)
+            Standard |= B.Qt;
+    Box.setStandardButtons(Standard == QMessageBox::NoButton ? QMessageBox::Ok : Standard);
+    const auto Chosen = static_cast<QMessageBox::StandardButton>(Box.exec());
+    for (const ButtonMap& B : kButtons)
+        if (B.Qt == Chosen)
+            return B.Result;
     return ResultCancel;
 }
 

@@ -18,31 +18,31 @@ void InstaleazaTexteleDialogurilor();
 
 class TQtDialogService : public IDialogService {
 public:
-    explicit TQtDialogService(QWidget* parent = nullptr) : parent_(parent) {}
-    int Ask(const std::string& text, TMessageKind kind, unsigned buttons) override;
-    int AskWithCaption(const std::string& caption, const std::string& text, TMessageKind kind,
-                       unsigned buttons) override;
+    explicit TQtDialogService(QWidget* Parent = nullptr) : Parent_(Parent) {}
+    int Ask(const std::string& Text, TMessageKind Kind, unsigned Buttons) override;
+    int AskWithCaption(const std::string& Caption, const std::string& Text, TMessageKind Kind,
+                       unsigned Buttons) override;
 
 private:
-    int Show(const std::string* caption, const std::string& text, TMessageKind kind, unsigned buttons);
+    int Show(const std::string* Caption, const std::string& Text, TMessageKind Kind, unsigned Buttons);
 
-    QWidget* parent_;
+    QWidget* Parent_;
 };
 
 // The dialog service a window speaks through: the one it was given, or, without one,
 // message boxes over the window itself.
 class TMesajeFereastra : public IDialogService {
 public:
-    TMesajeFereastra(QWidget* fereastra, IDialogService* dat) : implicit_(fereastra), dat_(dat) {}
-    int Ask(const std::string& text, TMessageKind kind, unsigned buttons) override {
-        return dat_ ? dat_->Ask(text, kind, buttons) : implicit_.Ask(text, kind, buttons);
+    TMesajeFereastra(QWidget* Fereastra, IDialogService* Dat) : Implicit_(Fereastra), Dat_(Dat) {}
+    int Ask(const std::string& Text, TMessageKind Kind, unsigned Buttons) override {
+        return Dat_ ? Dat_->Ask(Text, Kind, Buttons) : Implicit_.Ask(Text, Kind, Buttons);
     }
     // The service given, or null.
-    IDialogService* Dat() const { return dat_; }
+    IDialogService* Dat() const { return Dat_; }
 
 private:
-    TQtDialogService implicit_;
-    IDialogService* dat_;
+    TQtDialogService Implicit_;
+    IDialogService* Dat_;
 };
 
 } // namespace kpv

@@ -12,13 +12,13 @@ namespace kpv {
 
 void InstallQtScreenMetrics() {
     SetScreenMetricsProvider([] {
-        TScreenMetrics metrics;
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            metrics.PixelsPerInch = static_cast<int>(std::lround(screen->logicalDotsPerInch()));
-        const int pixels = QFontInfo(QApplication::font("QMessageBox")).pixelSize();
-        if (pixels > 0)
-            metrics.MessageFontHeight = -pixels;
-        return metrics;
+        TScreenMetrics Metrics;
+        if (const QScreen* Screen = QGuiApplication::primaryScreen())
+            Metrics.PixelsPerInch = static_cast<int>(std::lround(Screen->logicalDotsPerInch()));
+        const int Pixels = QFontInfo(QApplication::font("QMessageBox")).pixelSize();
+        if (Pixels > 0)
+            Metrics.MessageFontHeight = -Pixels;
+        return Metrics;
     });
 }
 

@@ -2,20 +2,20 @@
 
 namespace kpv {
 
-QPoint CenteredFormPosition(const QRect& workArea, const QSize& formSize) {
-    int left = workArea.left() + (workArea.width() - formSize.width()) / 2;
-    int top = workArea.top() + (workArea.height() - formSize.height()) / 2;
-    if (left < workArea.left())
-        left = workArea.left();
-    if (top < workArea.top())
-        top = workArea.top();
-    return {left, top};
+QPoint CenteredFormPosition(const QRect& WorkArea, const QSize& FormSize) {
+    int Left = WorkArea.left() + (WorkArea.width() - FormSize.width()) / 2;
+    int Top = WorkArea.top() + (WorkArea.height() - FormSize.height()) / 2;
+    if (Left < WorkArea.left())
+        Left = WorkArea.left();
+    if (Top < WorkArea.top())
+        Top = WorkArea.top();
+    return {Left, Top};
 }
 
-std::optional<QRect> FittedMainFormGeometry(const QRect& workArea, int monitorHeight) {
-    if (monitorHeight >= 1200)
+std::optional<QRect> FittedMainFormGeometry(const QRect& WorkArea, int MonitorHeight) {
+    if (MonitorHeight >= 1200)
         return std::nullopt;
-    return QRect(workArea.left() + 15, workArea.top() + 15, workArea.width() - 30, workArea.height() - 30);
+    return QRect(WorkArea.left() + 15, WorkArea.top() + 15, WorkArea.width() - 30, WorkArea.height() - 30);
 }
 
 } // namespace kpv

@@ -10,76 +10,76 @@
 
 namespace kpv {
 
-TAsteptatiPutin::TAsteptatiPutin(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      label1_(new QLabel(QStringLiteral("Va rugam asteptati putin,"), this)),
-      label2_(new QLabel(QStringLiteral("raportul solicitat este generat acum ..."), this)),
-      label3_(new QLabel(QStringLiteral("[ progres ]"), this)) {
+TAsteptatiPutin::TAsteptatiPutin(QWidget* Parent)
+    : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      Label1_(new QLabel(QStringLiteral("Va rugam asteptati putin,"), this)),
+      Label2_(new QLabel(QStringLiteral("raportul solicitat este generat acum ..."), this)),
+      Label3_(new QLabel(QStringLiteral("[ progres ]"), this)) {
     setWindowTitle(QStringLiteral("AsteptatiPutin"));
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label2_->setObjectName(QStringLiteral("Label2"));
-    label3_->setObjectName(QStringLiteral("Label3"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(label1_);
-    layout->addWidget(label2_);
-    layout->addWidget(label3_);
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    Label2_->setObjectName(QStringLiteral("Label2"));
+    Label3_->setObjectName(QStringLiteral("Label3"));
+    auto* Layout = new QVBoxLayout(this);
+    Layout->addWidget(Label1_);
+    Layout->addWidget(Label2_);
+    Layout->addWidget(Label3_);
     setMinimumWidth(320);
     adjustSize();
 
-    pornit_.start();
-    ceas_ = [this] { return pornit_.elapsed(); };
-    timer1_.setInterval(100);
-    connect(&timer1_, &QTimer::timeout, this, [this] { ++ticks_; });
+    Pornit_.start();
+    Ceas_ = [this] { return Pornit_.elapsed(); };
+    Timer1_.setInterval(100);
+    connect(&Timer1_, &QTimer::timeout, this, [this] { ++Ticks_; });
     CenterFormOnWorkArea(this);
 }
 
-void TAsteptatiPutin::Porneste(const std::string& mesaj) {
-    ticks_ = 0;
+void TAsteptatiPutin::Porneste(const std::string& Mesaj) {
+    Ticks_ = 0;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    ++cursorsSet_;
-    timer1_.start();
+    ++CursorsSet_;
+    Timer1_.start();
     struct StopTimer {
-        QTimer& timer;
-        ~StopTimer() { timer.stop(); }
-    } stopTimer{timer1_};
+        QTimer& Timer;
+        ~StopTimer() { Timer.stop(); }
+    } stopTimer{Timer1_};
 
-    label2_->setText(QString::fromStdString(mesaj));
+    Label2_->setText(QString::fromStdString(Mesaj));
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w != this && w->isVisible() && w->isEnabled()) {
             w->setEnabled(false);
-            disabled_.append(w);
+            Disabled_.append(w);
         }
     }
     show();
     raise();
-    while (ticks_ < 5)
+    while (Ticks_ < 5)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    label3_->setText(QStringLiteral("[ progres ]"));
-    ultimulText_ = ceas_();
+    Label3_->setText(QStringLiteral("[ progres ]"));
+    UltimulText_ = Ceas_();
 }
 
-void TAsteptatiPutin::SetCeas(std::function<qint64()> ceas) { ceas_ = std::move(ceas); }
+void TAsteptatiPutin::SetCeas(std::function<qint64()> Ceas) { Ceas_ = std::move(Ceas); }
 
-void TAsteptatiPutin::Progres(const std::string& text) {
-    label3_->setText(QString::fromStdString(text));
+void TAsteptatiPutin::Progres(const std::string& Text) {
+    Label3_->setText(QString::fromStdString(Text));
     // A save reports one text per table: holding each would make the user wait seconds
     // for nothing. Texts that come quickly are only painted.
-    label3_->repaint();
-    const qint64 acum = ceas_();
-    if (acum - ultimulText_ < 250)
+    Label3_->repaint();
+    const qint64 Acum = Ceas_();
+    if (Acum - UltimulText_ < 250)
         return;
-    ultimulText_ = acum;
-    for (int rounds = 0; rounds < 5; ++rounds)
+    UltimulText_ = Acum;
+    for (int Rounds = 0; Rounds < 5; ++Rounds)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void TAsteptatiPutin::Opreste() {
-    for (const QPointer<QWidget>& w : disabled_)
-        if (w)
-            w->setEnabled(true);
-    disabled_.clear();
+    for (const QPointer<QWidget>& W : Disabled_)
+        if (W)
+            W->setEnabled(true);
+    Disabled_.clear();
     hide();
-    for (; cursorsSet_ > 0; --cursorsSet_)
+    for (; CursorsSet_ > 0; --CursorsSet_)
         QGuiApplication::restoreOverrideCursor();
 }
 
@@ -90,8 +90,8 @@ QPointer<TAsteptatiPutin>& Window();
 // Forwards to the program's window, creating it when first used.
 class TAsteptatiPutinLazy final : public IAsteptatiPutin {
 public:
-    void Porneste(const std::string& mesaj) override { AsteptatiPutinWindow().Porneste(mesaj); }
-    void Progres(const std::string& text) override { AsteptatiPutinWindow().Progres(text); }
+    void Porneste(const std::string& Mesaj) override { AsteptatiPutinWindow().Porneste(Mesaj); }
+    void Progres(const std::string& Text) override { AsteptatiPutinWindow().Progres(Text); }
     void Opreste() override {
         if (Window())
             Window()->Opreste();

@@ -19,34 +19,34 @@ namespace kpv {
 class TAsteptatiPutin : public QDialog, public IAsteptatiPutin {
     Q_OBJECT
 public:
-    explicit TAsteptatiPutin(QWidget* parent = nullptr);
+    explicit TAsteptatiPutin(QWidget* Parent = nullptr);
 
     // Shows the window with the message in Label2, disables every other visible window
     // and pumps events for five ticks of Timer1 (about half a second); Label3 then reads
     // "[ progres ]".
-    void Porneste(const std::string& mesaj) override;
+    void Porneste(const std::string& Mesaj) override;
     // Label3 := text, painted at once; never waits. A text that comes 250 ms or more after
     // the last one that was served also lets pending events through (a few rounds, without
     // waiting for more); one that comes sooner only replaces the text and repaints it.
-    void Progres(const std::string& text) override;
+    void Progres(const std::string& Text) override;
     // Re-enables exactly the windows Porneste disabled, hides, restores the cursor.
     void Opreste() override;
 
     // Milliseconds of a steady clock; tests give their own.
-    void SetCeas(std::function<qint64()> ceas);
+    void SetCeas(std::function<qint64()> Ceas);
 
 private:
-    QLabel* label1_;
-    QLabel* label2_;
-    QLabel* label3_;
-    QTimer timer1_;
-    int ticks_ = 0;
-    int cursorsSet_ = 0;
-    QElapsedTimer pornit_;
-    std::function<qint64()> ceas_;
+    QLabel* Label1_;
+    QLabel* Label2_;
+    QLabel* Label3_;
+    QTimer Timer1_;
+    int Ticks_ = 0;
+    int CursorsSet_ = 0;
+    QElapsedTimer Pornit_;
+    std::function<qint64()> Ceas_;
     // When the last served progress text came (Porneste counts as one).
-    qint64 ultimulText_ = 0;
-    QList<QPointer<QWidget>> disabled_;
+    qint64 UltimulText_ = 0;
+    QList<QPointer<QWidget>> Disabled_;
 };
 
 // The program's wait window, created at the first call and kept until the program ends.

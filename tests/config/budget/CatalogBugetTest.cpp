@@ -61,14 +61,14 @@ struct Lista {
 
 class CatalogBugetIncarcat : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { s_Apeluri = new std::vector<Apel>(IncarcaTot()); }
+    static void SetUpTestSuite() { ApeluriIncarcate = new std::vector<Apel>(IncarcaTot()); }
     static void TearDownTestSuite()
     {
-        delete s_Apeluri;
-        s_Apeluri = nullptr;
+        delete ApeluriIncarcate;
+        ApeluriIncarcate = nullptr;
     }
 
-    static const std::vector<Apel>& Apeluri() { return *s_Apeluri; }
+    static const std::vector<Apel>& Apeluri() { return *ApeluriIncarcate; }
 
     static std::vector<Apel> DinLista(Fel Tip, const std::string& Sursa)
     {
@@ -97,7 +97,7 @@ protected:
     }
 
 private:
-    static inline std::vector<Apel>* s_Apeluri = nullptr;
+    static inline std::vector<Apel>* ApeluriIncarcate = nullptr;
 };
 
 TEST_F(CatalogBugetIncarcat, CountsTheCallsOfEachKind)

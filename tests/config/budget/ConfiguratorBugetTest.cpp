@@ -61,13 +61,13 @@ void VerificaTotaluri(const TUnitate& Unitate, const std::string& Tabel, const T
 
 class ConfiguratorBuget : public ::testing::Test {
 protected:
-    TConfiguratorBuget& Conf = Configurator();
-    TBancaDeDate Banca;
+    TConfiguratorBuget& Conf_ = Configurator();
+    TBancaDeDate Banca_;
 };
 
 TEST_F(ConfiguratorBuget, CreatesTheTablesInAnOrderWhereReferencesFindTheirTable) {
-    TUnitate& U = AdaugaUnitate(Banca, "0001", "Scoala", {"02/65.02.03.01", "02/54.02.05"});
-    Conf.ConfigureazaUnitate(Banca, U);
+    TUnitate& U = AdaugaUnitate(Banca_, "0001", "Scoala", {"02/65.02.03.01", "02/54.02.05"});
+    Conf_.ConfigureazaUnitate(Banca_, U);
 
     EXPECT_THAT(IdTabele(U), ElementsAre("CH/02/65020301", "CH/02/540205", "V/02", "CRP/02", "ICRP/02", "PR/02",
                                          "SVC/02", "INCHIDERE/02"));
@@ -80,60 +80,60 @@ TEST_F(ConfiguratorBuget, CreatesTheTablesInAnOrderWhereReferencesFindTheirTable
     EXPECT_EQ(U.Tabele().Cauta("INCHIDERE/02")->Titlu, "INCHIDERE/02");
 
     // A second unit with the same source shares the source's templates.
-    TUnitate& A = AdaugaUnitate(Banca, "0002", "Liceu", {"02/65.02.03.01"});
-    Conf.ConfigureazaUnitate(Banca, A);
+    TUnitate& A = AdaugaUnitate(Banca_, "0002", "Liceu", {"02/65.02.03.01"});
+    Conf_.ConfigureazaUnitate(Banca_, A);
     EXPECT_EQ(A.Tabele().Cauta("V/02")->Sablon(), U.Tabele().Cauta("V/02")->Sablon());
-    EXPECT_EQ(A.Tabele().Cauta("V/02")->Sablon(), &Conf.PerSurse.Cauta("02")->SablonV);
+    EXPECT_EQ(A.Tabele().Cauta("V/02")->Sablon(), &Conf_.PerSurse.Cauta("02")->SablonV);
 }
 
 TEST_F(ConfiguratorBuget, ASourceWithoutRevenueGetsAnEmptyRevenueTableAndNoSVC) {
-    TUnitate& U = AdaugaUnitate(Banca, "0001", "Scoala", {"07/65.07.04.01"});
-    ASSERT_NE(Cauta(Conf.Clasificari.Surse().Cauta("07")->Functionale, "65.07.04.01"), nullptr);
-    Conf.ConfigureazaUnitate(Banca, U);
+    TUnitate& U = AdaugaUnitate(Banca_, "0001", "Scoala", {"07/65.07.04.01"});
+    ASSERT_NE(Cauta(Conf_.Clasificari.Surse().Cauta("07")->Functionale, "65.07.04.01"), nullptr);
+    Conf_.ConfigureazaUnitate(Banca_, U);
     EXPECT_THAT(IdTabele(U), ElementsAre("CH/07/65070401", "V/07", "CRP/07", "ICRP/07", "PR/07"));
     EXPECT_EQ(U.Tabele().Cauta("V/07")->Linii().Count(), 0);
 }
 
 TEST_F(ConfiguratorBuget, AUnitWithoutActivitiesGetsNoTables) {
-    TUnitate& U = AdaugaUnitate(Banca, "0001", "Scoala", {});
-    Conf.ConfigureazaUnitate(Banca, U);
+    TUnitate& U = AdaugaUnitate(Banca_, "0001", "Scoala", {});
+    Conf_.ConfigureazaUnitate(Banca_, U);
     EXPECT_THAT(IdTabele(U), IsEmpty());
 }
 
 TEST_F(ConfiguratorBuget, ASecondConfigurationCreatesNothingAndKeepsTheValues) {
-    TUnitate& U = AdaugaUnitate(Banca, "0001", "Scoala", {"02/65.02.03.01", "10/65.10.03.01"});
-    Conf.ConfigureazaUnitate(Banca, U);
+    TUnitate& U = AdaugaUnitate(Banca_, "0001", "Scoala", {"02/65.02.03.01", "10/65.10.03.01"});
+    Conf_.ConfigureazaUnitate(Banca_, U);
     Scrie(U, "CH/02/65020301", "100101", "CBI", 5);
     const TTabelDate* Tabel = U.Tabele().Cauta("CH/02/65020301");
     const int Numar = U.Tabele().Count();
-    Banca.SetModificat(false);
+    Banca_.SetModificat(false);
 
-    Conf.ConfigureazaUnitate(Banca, U);
+    Conf_.ConfigureazaUnitate(Banca_, U);
 
     EXPECT_EQ(U.Tabele().Count(), Numar);
-    EXPECT_FALSE(Banca.Modificat());
+    EXPECT_FALSE(Banca_.Modificat());
     EXPECT_EQ(U.Tabele().Cauta("CH/02/65020301"), Tabel);
     EXPECT_EQ(Citeste(U, "CH/02/65020301", "100101", "CBI"), 5);
 
     // A value added since creates only its own table; nothing is removed when one goes.
     U.Configuratii().GasesteSauCreeaza("CONFIG_CF").Valori = {"02/54.02.05"};
-    Conf.ConfigureazaUnitate(Banca, U);
+    Conf_.ConfigureazaUnitate(Banca_, U);
     EXPECT_EQ(U.Tabele().Count(), Numar + 1);
     EXPECT_NE(U.Tabele().Cauta("CH/02/540205"), nullptr);
 }
 
 TEST_F(ConfiguratorBuget, TheExpenditureTableHoldsTheWholeEconomicClassification) {
-    TUnitate& U = AdaugaUnitate(Banca, "0001", "Scoala", {"02/65.02.03.01"});
-    Conf.ConfigureazaUnitate(Banca, U);
+    TUnitate& U = AdaugaUnitate(Banca_, "0001", "Scoala", {"02/65.02.03.01"});
+    Conf_.ConfigureazaUnitate(Banca_, U);
     const TTabelDate& Tabel = *U.Tabele().Cauta("CH/02/65020301");
 
     EXPECT_THAT(Tabel.Coloane(), ElementsAre("AB", "ABDP", "AL", "CBI", "CBT", "CE", "PE"));
     ASSERT_EQ(Tabel.Linii().Count(), 276);
     EXPECT_EQ(Tabel.Linii().Linie(0).Cod(), "98763");
-    EXPECT_EQ(Conf.SablonCH.Linii.Linie(0).Formula, "{01}+{70}+{79}");
-    EXPECT_EQ(Tabel.Linii().Cauta("1001")->Titlu(), Cauta(Conf.Clasificari.Economice(), "10.01")->Denumire);
+    EXPECT_EQ(Conf_.SablonCH.Linii.Linie(0).Formula, "{01}+{70}+{79}");
+    EXPECT_EQ(Tabel.Linii().Cauta("1001")->Titlu(), Cauta(Conf_.Clasificari.Economice(), "10.01")->Denumire);
 
-    VerificaTotaluri(U, "CH/02/65020301", Conf.Clasificari.Economice(), "CBI");
+    VerificaTotaluri(U, "CH/02/65020301", Conf_.Clasificari.Economice(), "CBI");
     EXPECT_TRUE(Celula(U, "CH/02/65020301", "1001", "CBI").EsteReadOnly());
     EXPECT_EQ(Citeste(U, "CH/02/65020301", "10", "CBI"),
               Citeste(U, "CH/02/65020301", "1001", "CBI") + Citeste(U, "CH/02/65020301", "1002", "CBI") +
@@ -150,14 +150,14 @@ TEST_F(ConfiguratorBuget, TheExpenditureTableHoldsTheWholeEconomicClassification
 }
 
 TEST_F(ConfiguratorBuget, TheRevenueTableAddsTheGroupsAndTheEntitlements) {
-    TUnitate& U = AdaugaUnitate(Banca, "0001", "Scoala", {"02/65.02.03.01"});
-    Conf.ConfigureazaUnitate(Banca, U);
-    const TSursaDeFinantare& Sursa = *Conf.Clasificari.Surse().Cauta("02");
+    TUnitate& U = AdaugaUnitate(Banca_, "0001", "Scoala", {"02/65.02.03.01"});
+    Conf_.ConfigureazaUnitate(Banca_, U);
+    const TSursaDeFinantare& Sursa = *Conf_.Clasificari.Surse().Cauta("02");
     const TTabelDate& Tabel = *U.Tabele().Cauta("V/02");
 
     EXPECT_THAT(Tabel.Coloane(), ElementsAre("DEB", "DINC", "INC", "PR1", "PRT", "RAM", "RTOT", "STINS"));
     EXPECT_EQ(Tabel.Linii().Count(), static_cast<int>(Sursa.Venituri.Count()));
-    const TSablonTabelDate& Sablon = Conf.PerSurse.Cauta("02")->SablonV;
+    const TSablonTabelDate& Sablon = Conf_.PerSurse.Cauta("02")->SablonV;
     EXPECT_EQ(Sablon.Linii.Linie(1).Cod, "98761002");
     EXPECT_EQ(Sablon.Linii.Linie(1).Formula, "{98761003}+{98761016}-{1102}");
 
@@ -195,9 +195,9 @@ TEST(CitesteActivitate, SourceBeforeTheFirstSlashKeyFromTheDigits) {
 class ConturiDeExecutie : public ConfiguratorBuget {
 protected:
     void SetUp() override {
-        U = &AdaugaUnitate(Banca, "0001", "Scoala", {"02/65.02.03.01", "02/54.02.05"});
-        Conf.ConfigureazaUnitate(Banca, *U);
-        Set = Conf.PerSurse.Cauta("02");
+        U_ = &AdaugaUnitate(Banca_, "0001", "Scoala", {"02/65.02.03.01", "02/54.02.05"});
+        Conf_.ConfigureazaUnitate(Banca_, *U_);
+        Set_ = Conf_.PerSurse.Cauta("02");
     }
 
     static const TLinieTabelGui& Linie(const TTabelGUI& Ecran, const std::string& Cod) {
@@ -207,12 +207,12 @@ protected:
         throw std::runtime_error("fara linia " + Cod);
     }
 
-    TUnitate* U = nullptr;
-    TPerSursaDeFinantare* Set = nullptr;
+    TUnitate* U_ = nullptr;
+    TPerSursaDeFinantare* Set_ = nullptr;
 };
 
 TEST_F(ConturiDeExecutie, TheRevenueScreenReadsTheRevenueTable) {
-    const TTabelGUI& Ecran = Set->EcranVenituri;
+    const TTabelGUI& Ecran = Set_->EcranVenituri;
     EXPECT_EQ(Ecran.TitluMare, "CONTUL DE EXECUTIE BUGETUL LOCAL - VENITURI");
     EXPECT_EQ(Ecran.TitluDreaptaSus, "Anexa 12");
     EXPECT_THAT(Ecran.FisierPoza, ::testing::EndsWith("/a12.bin"));
@@ -229,14 +229,14 @@ TEST_F(ConturiDeExecutie, TheRevenueScreenReadsTheRevenueTable) {
     EXPECT_EQ(Linie(Ecran, "01.02.01").Texte[1], "01.02.01");
     EXPECT_EQ(Linie(Ecran, "01.02.01").Texte[9], "{010201/DINC@V/02@.}");
 
-    Scrie(*U, "V/02", "010201", "RAM", 30);
-    Scrie(*U, "V/02", "010201", "DEB", 12);
-    EXPECT_EQ(Evalueaza(Banca, U, Linie(Ecran, "01.02.01").Texte[4]), 42);
-    EXPECT_EQ(Evalueaza(Banca, U, Linie(Ecran, "9876202").Texte[5]), Citeste(*U, "V/02", "9876202", "RAM"));
+    Scrie(*U_, "V/02", "010201", "RAM", 30);
+    Scrie(*U_, "V/02", "010201", "DEB", 12);
+    EXPECT_EQ(Evalueaza(Banca_, U_, Linie(Ecran, "01.02.01").Texte[4]), 42);
+    EXPECT_EQ(Evalueaza(Banca_, U_, Linie(Ecran, "9876202").Texte[5]), Citeste(*U_, "V/02", "9876202", "RAM"));
 }
 
 TEST_F(ConturiDeExecutie, TheExpenditureScreenShowsTheTotalOfTheChosenActivities) {
-    const TTabelGUI& Ecran = Set->EcranCheltuieli;
+    const TTabelGUI& Ecran = Set_->EcranCheltuieli;
     EXPECT_EQ(Ecran.TitluMare, "CONTUL DE EXECUTIE BUGETUL LOCAL - CHELTUIELI");
     EXPECT_EQ(Ecran.TitluDreaptaSus, "Anexa 13");
     EXPECT_EQ(Ecran.FisierPoza, "");
@@ -247,16 +247,16 @@ TEST_F(ConturiDeExecutie, TheExpenditureScreenShowsTheTotalOfTheChosenActivities
     EXPECT_EQ(Linie(Ecran, "50.02").Texte[8], "in_doc('5102',8)+in_doc('5402',8)+in_doc('5502',8)+in_doc('5602',8)");
     EXPECT_EQ(Linie(Ecran, "65.02.03.01").Texte[5], "{98763/Al@CH/02/65020301*@.}");
 
-    Scrie(*U, "CH/02/65020301", "100101", "AL", 70);
-    Scrie(*U, "CH/02/65020301", "200101", "AL", 5);
-    EXPECT_EQ(Evalueaza(Banca, U, Linie(Ecran, "65.02.03.01").Texte[5]), 75);
-    EXPECT_EQ(Evalueaza(Banca, U, Linie(Ecran, "65.02.03.01").Texte[7]), 75); // ABDP with nothing paid
-    EXPECT_EQ(Evalueaza(Banca, U, Linie(Ecran, "65.02.03.02").Texte[5]), 0);  // not chosen: no table
+    Scrie(*U_, "CH/02/65020301", "100101", "AL", 70);
+    Scrie(*U_, "CH/02/65020301", "200101", "AL", 5);
+    EXPECT_EQ(Evalueaza(Banca_, U_, Linie(Ecran, "65.02.03.01").Texte[5]), 75);
+    EXPECT_EQ(Evalueaza(Banca_, U_, Linie(Ecran, "65.02.03.01").Texte[7]), 75); // ABDP with nothing paid
+    EXPECT_EQ(Evalueaza(Banca_, U_, Linie(Ecran, "65.02.03.02").Texte[5]), 0);  // not chosen: no table
 }
 
 TEST_F(ConturiDeExecutie, AnUnknownSourceForAClassificationIsAnError) {
-    EXPECT_THROW(Conf.CreeazaPerSursa("99"), std::invalid_argument);
-    EXPECT_EQ(Conf.PerSurse.Cauta("99"), nullptr);
+    EXPECT_THROW(Conf_.CreeazaPerSursa("99"), std::invalid_argument);
+    EXPECT_EQ(Conf_.PerSurse.Cauta("99"), nullptr);
 }
 
 // A value of "CONFIG_CF" whose source is unknown, or that has no "/", is skipped and

@@ -30,35 +30,35 @@ const std::string Anexa7 = "/Anexa 7 - Detalierile cheltuielilor/";
 // The menu is built on the process's bank, which the commands read when clicked.
 class MeniuBuget : public ::testing::Test {
 protected:
-    void SetUp() override { Banca = &ReseteazaBancaDeDate(); }
+    void SetUp() override { Banca_ = &ReseteazaBancaDeDate(); }
     void TearDown() override { ReseteazaBancaDeDate(); }
 
     TUnitate& Unitate(const std::string& Cod, const std::string& Nume, const std::vector<std::string>& Activitati) {
-        TUnitate& U = AdaugaUnitate(*Banca, Cod, Nume, Activitati);
-        Conf.ConfigureazaUnitate(*Banca, U);
+        TUnitate& U = AdaugaUnitate(*Banca_, Cod, Nume, Activitati);
+        Conf_.ConfigureazaUnitate(*Banca_, U);
         return U;
     }
 
     void Construieste() {
-        Comenzi.clear();
-        Conf.AdaugaComenziMeniu(*Banca, [this](const std::string& Cale, std::int32_t Imagine, std::int32_t R1,
+        Comenzi_.clear();
+        Conf_.AdaugaComenziMeniu(*Banca_, [this](const std::string& Cale, std::int32_t Imagine, std::int32_t R1,
                                                std::int32_t R2, const TNotifyEvent& Handler, TUnitate* U) {
             EXPECT_EQ(R1, 1);
             EXPECT_EQ(R2, 1);
-            Comenzi.push_back({Cale, Imagine, Handler, U});
+            Comenzi_.push_back({Cale, Imagine, Handler, U});
         });
     }
 
     std::vector<std::string> Cai(const TUnitate* U = nullptr) const {
         std::vector<std::string> Texte;
-        for (const TComanda& C : Comenzi)
+        for (const TComanda& C : Comenzi_)
             if (!U || C.Unitate == U)
                 Texte.push_back(C.Cale);
         return Texte;
     }
 
     const TComanda& Comanda(const std::string& Cale, const TUnitate* U = nullptr) const {
-        for (const TComanda& C : Comenzi)
+        for (const TComanda& C : Comenzi_)
             if (C.Cale == Cale && (!U || C.Unitate == U))
                 return C;
         throw std::runtime_error("fara comanda " + Cale);
@@ -68,25 +68,25 @@ protected:
     void Apasa(const std::string& Cale, const TUnitate* U = nullptr) {
         const TComanda& C = Comanda(Cale, U);
         ASSERT_TRUE(C.Handler) << Cale;
-        TUnitate* Anterioara = Banca->UnitateCurenta();
-        Banca->SetUnitateCurenta(C.Unitate);
+        TUnitate* Anterioara = Banca_->UnitateCurenta();
+        Banca_->SetUnitateCurenta(C.Unitate);
         C.Handler(nullptr);
-        Banca->SetUnitateCurenta(Anterioara);
+        Banca_->SetUnitateCurenta(Anterioara);
     }
 
-    TConfiguratorBuget& Conf = Configurator();
-    TBancaDeDate* Banca = nullptr;
-    std::vector<TComanda> Comenzi;
+    TConfiguratorBuget& Conf_ = Configurator();
+    TBancaDeDate* Banca_ = nullptr;
+    std::vector<TComanda> Comenzi_;
 };
 
 TEST_F(MeniuBuget, AUnitWithoutActivitiesGetsOnlyTheAddCommand) {
     Unitate("0001", "Scoala", {});
     Construieste();
     EXPECT_THAT(Cai(), ElementsAre("Scoala/-", "Scoala/Adauga activitate buget"));
-    EXPECT_EQ(Comenzi[0].Imagine, -1);
-    EXPECT_FALSE(Comenzi[0].Handler);
-    EXPECT_EQ(Comenzi[1].Imagine, 12);
-    EXPECT_TRUE(Comenzi[1].Handler);
+    EXPECT_EQ(Comenzi_[0].Imagine, -1);
+    EXPECT_FALSE(Comenzi_[0].Handler);
+    EXPECT_EQ(Comenzi_[1].Imagine, 12);
+    EXPECT_TRUE(Comenzi_[1].Handler);
 }
 
 TEST_F(MeniuBuget, TheCommandsOfAUnitWithTwoSourcesInOrder) {
@@ -122,7 +122,7 @@ TEST_F(MeniuBuget, TheCommandsOfAUnitWithTwoSourcesInOrder) {
                            "Scoala" + Anexa7 + P + "/Detaliere la 65.10.03.01",
                        }));
     EXPECT_EQ(Comanda("Scoala/Nota contabila pt inchiderea a II-a la primarie").Imagine, 14);
-    for (const TComanda& C : Comenzi)
+    for (const TComanda& C : Comenzi_)
         if (C.Cale != "Scoala/-" && C.Cale != "Scoala/Adauga activitate buget" &&
             C.Cale != "Scoala/Nota contabila pt inchiderea a II-a la primarie") {
             EXPECT_EQ(C.Imagine, 1) << C.Cale;
@@ -134,7 +134,7 @@ TEST_F(MeniuBuget, EachCommandOpensItsScreenForTheCurrentUnit) {
     FereastraPrincipalaFalsa Fereastra;
     TUnitate& U = Unitate("0001", "Scoala", {"02/65.02.03.01"});
     Construieste();
-    TPerSursaDeFinantare& Set = *Conf.PerSurse.Cauta("02");
+    TPerSursaDeFinantare& Set = *Conf_.PerSurse.Cauta("02");
     struct TCaz {
         std::string Cale;
         const TTabelGUI* Ecran;
@@ -145,14 +145,14 @@ TEST_F(MeniuBuget, EachCommandOpensItsScreenForTheCurrentUnit) {
          "CE C 02"},
         {"Scoala/Conturi de executie/Anexa 12 - Contul de executie venituri, Buget local", &Set.EcranVenituri,
          "CE V 02"},
-        {"Scoala/Rezultat patrimonial/Total", &Conf.TotalizatorCRP, ""},
+        {"Scoala/Rezultat patrimonial/Total", &Conf_.TotalizatorCRP, ""},
         {"Scoala/Rezultat patrimonial/Buget local/Inainte de inchiderea a II-a", &Set.EcranCRP, ""},
         {"Scoala/Rezultat patrimonial/Buget local/Dupa inchiderea a II-a", &Set.EcranICRP, ""},
         {"Scoala/Situatia venituri si cheltuieli (A19 norme)", &Set.EcranSVC, ""},
         {"Scoala/Plati restante/Cod 40 - total", &Set.EcranPR40, ""},
         {"Scoala/Plati restante/Cod 42 - datorii din Buget local", &Set.EcranPR, ""},
         {"Scoala" + Anexa7 + "Buget local/Total capitol 65",
-         &Conf.SabloaneDetaliere.Cauta("D_02_65")->Ecran, ""},
+         &Conf_.SabloaneDetaliere.Cauta("D_02_65")->Ecran, ""},
     };
     for (const TCaz& Caz : Cazuri) {
         SCOPED_TRACE(Caz.Cale);
@@ -188,13 +188,13 @@ TEST_F(MeniuBuget, TwoUnitsWithTheSameActivityUseTheSameDetailScreens) {
     EXPECT_EQ(Fereastra.Apeluri[0].Unitate, &A);
     EXPECT_EQ(Fereastra.Apeluri[1].Unitate, &B);
     EXPECT_EQ(Fereastra.Apeluri[0].Definitie, Fereastra.Apeluri[1].Definitie);
-    EXPECT_EQ(Fereastra.Apeluri[0].Definitie, &Conf.SabloaneDetaliere.Cauta("D_02_65020301")->Ecran);
+    EXPECT_EQ(Fereastra.Apeluri[0].Definitie, &Conf_.SabloaneDetaliere.Cauta("D_02_65020301")->Ecran);
     EXPECT_EQ(Fereastra.Apeluri[0].Titlu, "CONTUL DE EXECUTIE AL INSTITUTIILOR PUBLICE - CHELTUIELI");
 
     // A second build frees the first build's commands and makes the same ones.
-    const int Numar = Conf.ListaDetaliere.Count();
+    const int Numar = Conf_.ListaDetaliere.Count();
     Construieste();
-    EXPECT_EQ(Conf.ListaDetaliere.Count(), Numar);
+    EXPECT_EQ(Conf_.ListaDetaliere.Count(), Numar);
     EXPECT_EQ(Numar, 8);
 }
 
@@ -206,11 +206,11 @@ TEST_F(MeniuBuget, DetailLevelsByTheLengthOfTheCode) {
     EXPECT_THAT(Cai(), Contains(P + "Total subcapitol 55.02"));
     EXPECT_THAT(Cai(), Contains(P + "Detaliere la 51.02.01.03"));
     std::vector<std::string> Chei;
-    for (int I = 0; I < Conf.ListaDetaliere.Count(); ++I)
-        Chei.push_back(Conf.ListaDetaliere.Comanda(I).Cheie);
+    for (int I = 0; I < Conf_.ListaDetaliere.Count(); ++I)
+        Chei.push_back(Conf_.ListaDetaliere.Comanda(I).Cheie);
     EXPECT_THAT(Chei, ElementsAre("D_02_00", "D_02_51", "D_02_510201", "D_02_51020103", "D_02_55", "D_02_5502"));
-    EXPECT_EQ(Conf.ListaDetaliere.Comanda(5).CheieSablonGui, "D_02_5502");
-    EXPECT_EQ(Conf.ListaDetaliere.Comanda(0).CheieSablonGui, "D_02_");
+    EXPECT_EQ(Conf_.ListaDetaliere.Comanda(5).CheieSablonGui, "D_02_5502");
+    EXPECT_EQ(Conf_.ListaDetaliere.Comanda(0).CheieSablonGui, "D_02_");
 }
 
 TEST_F(MeniuBuget, TheForeignCreditSourceHasNoRevenueAccountAndNoClosingNote) {
@@ -229,7 +229,7 @@ TEST_F(MeniuBuget, TheForeignCreditSourceHasNoRevenueAccountAndNoClosingNote) {
 }
 
 TEST_F(MeniuBuget, ValuesWithAnUnknownSourceBringNoCommands) {
-    TUnitate& U = AdaugaUnitate(*Banca, "0001", "Scoala", {"99/65.02.03.01", "6502"});
+    TUnitate& U = AdaugaUnitate(*Banca_, "0001", "Scoala", {"99/65.02.03.01", "6502"});
     Construieste();
     EXPECT_THAT(Cai(&U), ElementsAre("Scoala/-", "Scoala/Adauga activitate buget"));
 }
@@ -237,8 +237,8 @@ TEST_F(MeniuBuget, ValuesWithAnUnknownSourceBringNoCommands) {
 TEST_F(MeniuBuget, AnActivitysDetailScreenTakesTheTypedAmounts) {
     TUnitate& U = Unitate("0001", "Scoala", {"02/65.02.03.01", "02/65.02.03.02"});
     Construieste();
-    const TTabelGUI& Paragraf = Conf.SabloaneDetaliere.Cauta("D_02_65020301")->Ecran;
-    const TTabelGUI& Subcapitol = Conf.SabloaneDetaliere.Cauta("D_02_650203")->Ecran;
+    const TTabelGUI& Paragraf = Conf_.SabloaneDetaliere.Cauta("D_02_65020301")->Ecran;
+    const TTabelGUI& Subcapitol = Conf_.SabloaneDetaliere.Cauta("D_02_650203")->Ecran;
     ASSERT_EQ(Paragraf.Linii.Count(), 276);
     EXPECT_EQ(Paragraf.Coloane.Coloana(2).Umbrela1, "Credite initiale");
     EXPECT_EQ(Paragraf.TitluDreaptaSus, "Anexa 7");
@@ -251,8 +251,8 @@ TEST_F(MeniuBuget, AnActivitysDetailScreenTakesTheTypedAmounts) {
     EXPECT_EQ(Rand->Texte[5], "{100101/AL@CH/02/65020301*@.}");
     EXPECT_EQ(Paragraf.Linii.Linie(0).Texte[1], ""); // 98763, an invented total
 
-    Banca->SetUnitateCurenta(&U);
-    const PCelulaDate Celula = Banca->CompileazaExpresie(Rand->Texte[2], "detaliere", false);
+    Banca_->SetUnitateCurenta(&U);
+    const PCelulaDate Celula = Banca_->CompileazaExpresie(Rand->Texte[2], "detaliere", false);
     ASSERT_FALSE(Celula->EsteReadOnly());
     Celula->SetValoare(Bani::DinUnitati(250));
     EXPECT_EQ(Citeste(U, "CH/02/65020301", "100101", "CBI"), 250);
@@ -263,14 +263,14 @@ TEST_F(MeniuBuget, AnActivitysDetailScreenTakesTheTypedAmounts) {
     for (const TLinieTabelGui& L : Subcapitol.Linii)
         if (L.Cod == "10.01.01")
             Sub = L.Texte[2];
-    EXPECT_TRUE(Banca->CompileazaExpresie(Sub, "detaliere", false)->EsteReadOnly());
-    EXPECT_EQ(Evalueaza(*Banca, &U, Sub), 300);
+    EXPECT_TRUE(Banca_->CompileazaExpresie(Sub, "detaliere", false)->EsteReadOnly());
+    EXPECT_EQ(Evalueaza(*Banca_, &U, Sub), 300);
 
     // The expense execution account shows the typed amount on its activity's line.
     int Gasite = 0;
-    for (const TLinieTabelGui& L : Conf.PerSurse.Cauta("02")->EcranCheltuieli.Linii) {
+    for (const TLinieTabelGui& L : Conf_.PerSurse.Cauta("02")->EcranCheltuieli.Linii) {
         if (L.Cod == "65.02.03.01") {
-            EXPECT_EQ(Evalueaza(*Banca, &U, L.Texte[2]), 250);
+            EXPECT_EQ(Evalueaza(*Banca_, &U, L.Texte[2]), 250);
             ++Gasite;
         }
     }
@@ -314,7 +314,7 @@ TEST_F(MeniuBuget, AdaugaActivitateBugetAppendsOnlyANewActivity) {
 TEST_F(MeniuBuget, WithoutAMainWindowTheCommandsDoNothing) {
     TUnitate& U = Unitate("0001", "Scoala", {"02/65.02.03.01"});
     Construieste();
-    for (const TComanda& C : Comenzi) {
+    for (const TComanda& C : Comenzi_) {
         if (C.Handler) {
             EXPECT_NO_THROW(Apasa(C.Cale, C.Unitate)) << C.Cale;
         }

@@ -14,14 +14,14 @@ using Coduri = std::vector<std::string>;
 
 class ClasificatiiBuget : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { s_Clasificari = new TClasificatiiBuget(); }
+    static void SetUpTestSuite() { ClasificariIncarcate = new TClasificatiiBuget(); }
     static void TearDownTestSuite()
     {
-        delete s_Clasificari;
-        s_Clasificari = nullptr;
+        delete ClasificariIncarcate;
+        ClasificariIncarcate = nullptr;
     }
 
-    static const TClasificatiiBuget& Clasificari() { return *s_Clasificari; }
+    static const TClasificatiiBuget& Clasificari() { return *ClasificariIncarcate; }
 
     static const TClasificatieBuget* Cauta(const TListaClasificatii& Lista, const std::string& Cod)
     {
@@ -32,7 +32,7 @@ protected:
     }
 
 private:
-    static inline TClasificatiiBuget* s_Clasificari = nullptr;
+    static inline TClasificatiiBuget* ClasificariIncarcate = nullptr;
 };
 
 TEST_F(ClasificatiiBuget, HoldsTheEightSourcesInOrderAndTheEconomicList)

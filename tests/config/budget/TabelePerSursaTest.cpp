@@ -36,19 +36,19 @@ std::vector<std::string> TitluriLinii(const TTabelGUI& Ecran) {
 class TabelePerSursa : public ::testing::Test {
 protected:
     TUnitate& Unitate(const std::string& Cod, const std::vector<std::string>& Activitati) {
-        TUnitate& U = AdaugaUnitate(Banca, Cod, "Unitatea " + Cod, Activitati);
-        Conf.ConfigureazaUnitate(Banca, U);
+        TUnitate& U = AdaugaUnitate(Banca_, Cod, "Unitatea " + Cod, Activitati);
+        Conf_.ConfigureazaUnitate(Banca_, U);
         return U;
     }
     std::int64_t Totalizator(TUnitate& U, const std::string& Rand) {
-        for (const TLinieTabelGui& L : Conf.TotalizatorCRP.Linii)
+        for (const TLinieTabelGui& L : Conf_.TotalizatorCRP.Linii)
             if (L.Cod == Rand)
-                return Evalueaza(Banca, &U, L.Texte.at(4));
+                return Evalueaza(Banca_, &U, L.Texte.at(4));
         throw std::runtime_error("fara randul " + Rand);
     }
 
-    TConfiguratorBuget& Conf = Configurator();
-    TBancaDeDate Banca;
+    TConfiguratorBuget& Conf_ = Configurator();
+    TBancaDeDate Banca_;
 };
 
 TEST_F(TabelePerSursa, ThePatrimonialResultAndTheTotaliserWithOneSource) {
@@ -101,8 +101,8 @@ TEST_F(TabelePerSursa, AfterClosingRow04OfTheLocalBudgetIsZero) {
 
 TEST_F(TabelePerSursa, ThePatrimonialResultScreens) {
     TUnitate& U = Unitate("0001", {"02/65.02.03.01"});
-    const TPerSursaDeFinantare& Set = *Conf.PerSurse.Cauta("02");
-    for (const TTabelGUI* Ecran : std::vector<const TTabelGUI*>{&Set.EcranCRP, &Set.EcranICRP, &Conf.TotalizatorCRP}) {
+    const TPerSursaDeFinantare& Set = *Conf_.PerSurse.Cauta("02");
+    for (const TTabelGUI* Ecran : std::vector<const TTabelGUI*>{&Set.EcranCRP, &Set.EcranICRP, &Conf_.TotalizatorCRP}) {
         ASSERT_EQ(Ecran->Linii.Count(), 32);
         EXPECT_EQ(Ecran->TitluMare, "CONTUL DE EXECUTIE PATRIMONIAL");
         EXPECT_TRUE(Ecran->PrintPortrait);
@@ -110,18 +110,18 @@ TEST_F(TabelePerSursa, ThePatrimonialResultScreens) {
         EXPECT_THAT(Linie(*Ecran, "05").Texte, ElementsAre("4.", "Alte venituri operationale", "05", "", ::testing::_));
         EXPECT_EQ(Linie(*Ecran, "06").Texte[1], "TOTAL VENITURI OPERATIONALE");
     }
-    EXPECT_EQ(Conf.TotalizatorCRP.TitluMic, "TOTALIZATOR la data de .....");
+    EXPECT_EQ(Conf_.TotalizatorCRP.TitluMic, "TOTALIZATOR la data de .....");
     EXPECT_EQ(Linie(Set.EcranICRP, "04").Texte[4], "{04/AC@iCRP/02@.}");
-    EXPECT_EQ(Linie(Conf.TotalizatorCRP, "20").Texte[4], "sold_debitor({20/AC@CRP/*@.},{21/AC@CRP/*@.})");
+    EXPECT_EQ(Linie(Conf_.TotalizatorCRP, "20").Texte[4], "sold_debitor({20/AC@CRP/*@.},{21/AC@CRP/*@.})");
 
     Scrie(U, "CRP/02", "04", "AC", 9);
-    EXPECT_EQ(Evalueaza(Banca, &U, Linie(Set.EcranCRP, "04").Texte[4]), 9);
-    EXPECT_EQ(Evalueaza(Banca, &U, Linie(Set.EcranICRP, "04").Texte[4]), 0);
+    EXPECT_EQ(Evalueaza(Banca_, &U, Linie(Set.EcranCRP, "04").Texte[4]), 9);
+    EXPECT_EQ(Evalueaza(Banca_, &U, Linie(Set.EcranICRP, "04").Texte[4]), 0);
 }
 
 TEST_F(TabelePerSursa, TheStatementOfRevenueAndExpenditure) {
     TUnitate& U = Unitate("0001", {"02/65.02.03.01"});
-    const TPerSursaDeFinantare& Set = *Conf.PerSurse.Cauta("02");
+    const TPerSursaDeFinantare& Set = *Conf_.PerSurse.Cauta("02");
     EXPECT_EQ(Set.SablonSVC.Linii.Count(), 77);
     EXPECT_EQ(Set.SablonInchidere.Linii.Count(), 89);
     EXPECT_EQ(Set.SablonInchidere.Linii.Linie(44).Cod, "2");
@@ -135,27 +135,27 @@ TEST_F(TabelePerSursa, TheStatementOfRevenueAndExpenditure) {
     EXPECT_EQ(Citeste(U, "SVC/02", "6", "S"), 1300);
     EXPECT_EQ(Citeste(U, "SVC/02", "1210102", "S"), 900);
     EXPECT_EQ(Citeste(U, "SVC/02", "12", "S"), 900);
-    EXPECT_EQ(Evalueaza(Banca, &U, Linie(Set.EcranSVC, "64").Texte[2]), 300);
+    EXPECT_EQ(Evalueaza(Banca_, &U, Linie(Set.EcranSVC, "64").Texte[2]), 300);
 }
 
 TEST_F(TabelePerSursa, TheClosingNoteCopiesTheAccountsAndShowsTheNonZeroRows) {
     FereastraPrincipalaFalsa Fereastra;
     TUnitate& U = Unitate("0001", {"02/65.02.03.01"});
     Unitate("0002", {"02/65.02.03.01"});
-    TPerSursaDeFinantare& Set = *Conf.PerSurse.Cauta("02");
+    TPerSursaDeFinantare& Set = *Conf_.PerSurse.Cauta("02");
     Scrie(U, "SVC/02", "601", "S", 1000);
     Scrie(U, "SVC/02", "7702", "S", 400);
-    Banca.SetUnitateCurenta(&U);
-    Banca.SetModificat(false);
+    Banca_.SetUnitateCurenta(&U);
+    Banca_.SetModificat(false);
     const int VarianteInainte = Set.VarianteInchidere.Count();
 
-    const TTabelGUI& Ecran = Set.ArataNotaInchidere(Banca);
+    const TTabelGUI& Ecran = Set.ArataNotaInchidere(Banca_);
 
     EXPECT_EQ(Citeste(U, "INCHIDERE/02", "1_601", "S"), 1000);
     EXPECT_EQ(Citeste(U, "INCHIDERE/02", "3_601", "S"), 1000);
     EXPECT_EQ(Citeste(U, "INCHIDERE/02", "2", "S"), -600);
     EXPECT_EQ(Citeste(U, "INCHIDERE/02", "1_602", "S"), 0);
-    EXPECT_TRUE(Banca.Modificat());
+    EXPECT_TRUE(Banca_.Modificat());
     EXPECT_THAT(TitluriLinii(Ecran), ElementsAre("601 = 5211", "121.01.02=5211", "121.02=601"));
     EXPECT_EQ(Ecran.Linii.Linie(1).Texte[1], "{2/S@INCHIDERE/02@.}");
     EXPECT_EQ(Ecran.TitluMare, "NOTA CONTABILA INCHIDERE");
@@ -166,20 +166,20 @@ TEST_F(TabelePerSursa, TheClosingNoteCopiesTheAccountsAndShowsTheNonZeroRows) {
     EXPECT_EQ(Fereastra.Apeluri[0].NumeLink, "");
 
     // Unchanged values: the same screen again; a new set of non-zero rows: a new one.
-    EXPECT_EQ(&Set.ArataNotaInchidere(Banca), &Ecran);
+    EXPECT_EQ(&Set.ArataNotaInchidere(Banca_), &Ecran);
     EXPECT_EQ(Set.VarianteInchidere.Count(), VarianteInainte + 1);
     EXPECT_EQ(Set.VarianteInchidere.Cauta("1_601,2,3_601"), &Set.VarianteInchidere.Varianta(VarianteInainte));
     Scrie(U, "SVC/02", "7702", "S", 1000);
-    EXPECT_THAT(TitluriLinii(Set.ArataNotaInchidere(Banca)), ElementsAre("601 = 5211", "121.02=601"));
+    EXPECT_THAT(TitluriLinii(Set.ArataNotaInchidere(Banca_)), ElementsAre("601 = 5211", "121.02=601"));
     EXPECT_EQ(Set.VarianteInchidere.Count(), VarianteInainte + 2);
 }
 
 TEST_F(TabelePerSursa, TheArrearsScreens) {
     TUnitate& U = Unitate("0001", {"10/65.10.03.01", "11/65.11.03.01", "02/65.02.03.01"});
-    EXPECT_EQ(Conf.PerSurse.Cauta("10")->EcranPR.TitluDreaptaSus, "Anexa 30 cod 491");
-    EXPECT_EQ(Conf.PerSurse.Cauta("11")->EcranPR.TitluDreaptaSus, "Anexa 30 cod ?11");
-    EXPECT_EQ(Conf.PerSurse.Cauta("02")->CodAnexaPR, "42");
-    const TTabelGUI& Ecran40 = Conf.PerSurse.Cauta("10")->EcranPR40;
+    EXPECT_EQ(Conf_.PerSurse.Cauta("10")->EcranPR.TitluDreaptaSus, "Anexa 30 cod 491");
+    EXPECT_EQ(Conf_.PerSurse.Cauta("11")->EcranPR.TitluDreaptaSus, "Anexa 30 cod ?11");
+    EXPECT_EQ(Conf_.PerSurse.Cauta("02")->CodAnexaPR, "42");
+    const TTabelGUI& Ecran40 = Conf_.PerSurse.Cauta("10")->EcranPR40;
     EXPECT_EQ(Ecran40.TitluDreaptaSus, "Anexa 30 cod 40");
     EXPECT_EQ(Ecran40.AjustareFont, -1);
     EXPECT_EQ(Ecran40.Coloane.Coloana(3).Umbrela1, "din care:");
@@ -191,8 +191,8 @@ TEST_F(TabelePerSursa, TheArrearsScreens) {
     EXPECT_EQ(Citeste(U, "PR/10", "03", "TOTAL"), 7);
     EXPECT_EQ(Citeste(U, "PR/10", "01", "CRN"), 6);
     EXPECT_EQ(Citeste(U, "PR/10", "01", "TOTAL"), 8);
-    EXPECT_EQ(Evalueaza(Banca, &U, Linie(Ecran40, "01").Texte[2]), 48);
-    EXPECT_EQ(Evalueaza(Banca, &U, Linie(Conf.PerSurse.Cauta("10")->EcranPR, "01").Texte[2]), 8);
+    EXPECT_EQ(Evalueaza(Banca_, &U, Linie(Ecran40, "01").Texte[2]), 48);
+    EXPECT_EQ(Evalueaza(Banca_, &U, Linie(Conf_.PerSurse.Cauta("10")->EcranPR, "01").Texte[2]), 8);
 }
 
 } // namespace kpv

@@ -43,26 +43,26 @@ protected:
     void SetUp() override { Construieste(); }
 
     void Construieste() {
-        Banca = std::make_unique<TBancaDeDate>();
-        U = &AdaugaUnitate(*Banca, "0001", "Scoala", {"02/65.02.03.01", "02/54.02.05", "10/65.10.03.01"});
-        Configurator().ConfigureazaUnitate(*Banca, *U);
-        Scrie(*U, "CH/02/65020301", "100101", "CE", 600);
-        Scrie(*U, "CH/02/540205", "200101", "CE", 400);
-        Scrie(*U, "CH/02/65020301", "100101", "PE", 550);
-        Scrie(*U, "CH/02/540205", "200101", "PE", 300);
-        Scrie(*U, "CRP/02", "08", "AC", 700);
-        Scrie(*U, "CRP/02", "18", "AC", 200);
-        Scrie(*U, "CRP/02", "26", "AC", 100);
-        Scrie(*U, "SVC/02", "641", "S", 1000);
-        Scrie(*U, "SVC/02", "7702", "S", 850);
-        Scrie(*U, "CH/10/65100301", "200101", "CE", 90);
-        Scrie(*U, "CRP/10", "10", "AC", 90);
-        Banca->SetUnitateCurenta(U);
+        Banca_ = std::make_unique<TBancaDeDate>();
+        U_ = &AdaugaUnitate(*Banca_, "0001", "Scoala", {"02/65.02.03.01", "02/54.02.05", "10/65.10.03.01"});
+        Configurator().ConfigureazaUnitate(*Banca_, *U_);
+        Scrie(*U_, "CH/02/65020301", "100101", "CE", 600);
+        Scrie(*U_, "CH/02/540205", "200101", "CE", 400);
+        Scrie(*U_, "CH/02/65020301", "100101", "PE", 550);
+        Scrie(*U_, "CH/02/540205", "200101", "PE", 300);
+        Scrie(*U_, "CRP/02", "08", "AC", 700);
+        Scrie(*U_, "CRP/02", "18", "AC", 200);
+        Scrie(*U_, "CRP/02", "26", "AC", 100);
+        Scrie(*U_, "SVC/02", "641", "S", 1000);
+        Scrie(*U_, "SVC/02", "7702", "S", 850);
+        Scrie(*U_, "CH/10/65100301", "200101", "CE", 90);
+        Scrie(*U_, "CRP/10", "10", "AC", 90);
+        Banca_->SetUnitateCurenta(U_);
     }
 
     // The ok messages of the budget checks that fail.
     std::set<std::string> Incalcate() {
-        kpv::TValideazaFormule Validare(Banca.get());
+        kpv::TValideazaFormule Validare(Banca_.get());
         std::set<std::string> Mesaje;
         int Verificari = 0;
         for (int I = 0; I < Validare.NumarFormule(); ++I) {
@@ -77,8 +77,8 @@ protected:
         return Mesaje;
     }
 
-    std::unique_ptr<TBancaDeDate> Banca;
-    TUnitate* U = nullptr;
+    std::unique_ptr<TBancaDeDate> Banca_;
+    TUnitate* U_ = nullptr;
 };
 
 TEST_F(VerificariBuget, ConsistentDataPassesEveryCheck) { EXPECT_THAT(Incalcate(), IsEmpty()); }
@@ -102,21 +102,21 @@ TEST_F(VerificariBuget, InconsistentDataFailsItsChecks) {
     };
     const std::vector<TCaz> Cazuri{
         {"cheltuiala efectiva a unei activitati locale",
-         [](TUnitate& U) { Scrie(U, "CH/02/540205", "200101", "CE", 401); },
+         [](TUnitate& U_) { Scrie(U_, "CH/02/540205", "200101", "CE", 401); },
          {Cheltuieli02, Executie02, Anexa19}},
-        {"plata unei activitati locale", [](TUnitate& U) { Scrie(U, "CH/02/65020301", "100101", "PE", 1); },
+        {"plata unei activitati locale", [](TUnitate& U_) { Scrie(U_, "CH/02/65020301", "100101", "PE", 1); },
          {Plati}},
-        {"cheltuieli financiare locale", [](TUnitate& U) { Scrie(U, "CRP/02", "18", "AC", 0); },
+        {"cheltuieli financiare locale", [](TUnitate& U_) { Scrie(U_, "CRP/02", "18", "AC", 0); },
          {Cheltuieli02, Executie02}},
-        {"clasa 6 a situatiei", [](TUnitate& U) { Scrie(U, "SVC/02", "601", "S", 5); }, {Anexa19}},
-        {"finantarea din situatie", [](TUnitate& U) { Scrie(U, "SVC/02", "7702", "S", 5); }, {Plati}},
-        {"cheltuieli din venituri proprii", [](TUnitate& U) { Scrie(U, "CRP/10", "26", "AC", 1); },
+        {"clasa 6 a situatiei", [](TUnitate& U_) { Scrie(U_, "SVC/02", "601", "S", 5); }, {Anexa19}},
+        {"finantarea din situatie", [](TUnitate& U_) { Scrie(U_, "SVC/02", "7702", "S", 5); }, {Plati}},
+        {"cheltuieli din venituri proprii", [](TUnitate& U_) { Scrie(U_, "CRP/10", "26", "AC", 1); },
          {Cheltuieli10, Executie10}},
     };
     for (const TCaz& Caz : Cazuri) {
         SCOPED_TRACE(Caz.Nume);
         Construieste();
-        Caz.Schimbare(*U);
+        Caz.Schimbare(*U_);
         EXPECT_THAT(Incalcate(), UnorderedElementsAreArray(Caz.Asteptate));
     }
 }

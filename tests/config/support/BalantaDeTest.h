@@ -23,12 +23,12 @@ inline TConfiguratorBalanta& ConfiguratorDeTest() {
 class BalantaDeTest : public ::testing::Test {
 protected:
     TUnitate& AdaugaUnitate(const std::string& Cod, const std::string& Denumire, bool Configureaza = true) {
-        auto Noua = std::make_unique<TUnitate>(&Banca);
+        auto Noua = std::make_unique<TUnitate>(&Banca_);
         Noua->SetCod(Cod);
         Noua->Denumire = Denumire;
-        TUnitate& Unitate = Banca.Unitati().Adauga(std::move(Noua));
+        TUnitate& Unitate = Banca_.Unitati().Adauga(std::move(Noua));
         if (Configureaza)
-            ConfiguratorDeTest().ConfigureazaUnitate(Banca, Unitate);
+            ConfiguratorDeTest().ConfigureazaUnitate(Banca_, Unitate);
         return Unitate;
     }
 
@@ -64,12 +64,12 @@ protected:
 
     // The value of a formula as a screen shows it, against the bank's current unit.
     double Evalueaza(const std::string& Formula) {
-        const PCelulaDate C = Banca.CompileazaExpresie(Formula, "test", false);
+        const PCelulaDate C = Banca_.CompileazaExpresie(Formula, "test", false);
         return C ? static_cast<double>(C->Valoare()) / Bani::Scala : 0.0;
     }
 
-    TConfiguratorBalanta& Configurator = ConfiguratorDeTest();
-    TBancaDeDate Banca;
+    TConfiguratorBalanta& Configurator_ = ConfiguratorDeTest();
+    TBancaDeDate Banca_;
 };
 
 } // namespace kpv

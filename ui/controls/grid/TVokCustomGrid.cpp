@@ -28,10 +28,10 @@ constexpr int kWheelStep = 120;
 
 } // namespace
 
-TVokCustomGrid::TVokCustomGrid(QWidget* parent)
-    : QAbstractScrollArea(parent),
-      m_colWidths(kInitialCount, kDefaultColWidth),
-      m_rowHeights(kInitialCount, kDefaultRowHeight) {
+TVokCustomGrid::TVokCustomGrid(QWidget* Parent)
+    : QAbstractScrollArea(Parent),
+      ColWidths_(kInitialCount, kDefaultColWidth),
+      RowHeights_(kInitialCount, kDefaultRowHeight) {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
     viewport()->setAutoFillBackground(false);
@@ -44,250 +44,250 @@ TVokCustomGrid::~TVokCustomGrid() = default;
 
 // ---- counts and sizes -------------------------------------------------------------------
 
-void TVokCustomGrid::SetColCount(int value) {
-    if (value < 1) value = 1;
-    if (value == ColCount()) return;
-    if (value <= m_fixedCols) SetFixedCols(value - 1);
-    ChangeSize(value, RowCount());
+void TVokCustomGrid::SetColCount(int Value) {
+    if (Value < 1) Value = 1;
+    if (Value == ColCount()) return;
+    if (Value <= FixedCols_) SetFixedCols(Value - 1);
+    ChangeSize(Value, RowCount());
 }
 
-void TVokCustomGrid::SetRowCount(int value) {
-    if (value < 1) value = 1;
-    if (value == RowCount()) return;
-    if (value <= m_fixedRows) SetFixedRows(value - 1);
-    ChangeSize(ColCount(), value);
+void TVokCustomGrid::SetRowCount(int Value) {
+    if (Value < 1) Value = 1;
+    if (Value == RowCount()) return;
+    if (Value <= FixedRows_) SetFixedRows(Value - 1);
+    ChangeSize(ColCount(), Value);
 }
 
-void TVokCustomGrid::SetFixedCols(int value) {
-    if (value == m_fixedCols) return;
-    if (value < 0) IndexOutOfRange();
-    if (value >= ColCount()) throw VokEInvalidGridOperation("Fixed column count must be less than column count");
-    m_fixedCols = value;
+void TVokCustomGrid::SetFixedCols(int Value) {
+    if (Value == FixedCols_) return;
+    if (Value < 0) IndexOutOfRange();
+    if (Value >= ColCount()) throw VokEInvalidGridOperation("Fixed column count must be less than column count");
+    FixedCols_ = Value;
     Initialize();
     InvalidateGrid();
 }
 
-void TVokCustomGrid::SetFixedRows(int value) {
-    if (value == m_fixedRows) return;
-    if (value < 0) IndexOutOfRange();
-    if (value >= RowCount()) throw VokEInvalidGridOperation("Fixed row count must be less than row count");
-    m_fixedRows = value;
+void TVokCustomGrid::SetFixedRows(int Value) {
+    if (Value == FixedRows_) return;
+    if (Value < 0) IndexOutOfRange();
+    if (Value >= RowCount()) throw VokEInvalidGridOperation("Fixed row count must be less than row count");
+    FixedRows_ = Value;
     Initialize();
     InvalidateGrid();
 }
 
-int TVokCustomGrid::ColWidths(int index) const {
-    if (index < 0 || index >= ColCount()) IndexOutOfRange();
-    return m_colWidths[static_cast<size_t>(index)];
+int TVokCustomGrid::ColWidths(int Index) const {
+    if (Index < 0 || Index >= ColCount()) IndexOutOfRange();
+    return ColWidths_[static_cast<size_t>(Index)];
 }
 
-void TVokCustomGrid::SetColWidths(int index, int value) {
-    if (index < 0 || index >= ColCount()) IndexOutOfRange();
-    value = std::max(value, 0);
-    int& w = m_colWidths[static_cast<size_t>(index)];
-    if (w == value) return;
-    w = value;
+void TVokCustomGrid::SetColWidths(int Index, int Value) {
+    if (Index < 0 || Index >= ColCount()) IndexOutOfRange();
+    Value = std::max(Value, 0);
+    int& W = ColWidths_[static_cast<size_t>(Index)];
+    if (W == Value) return;
+    W = Value;
     UpdateScrollBars();
     InvalidateGrid();
 }
 
-int TVokCustomGrid::RowHeights(int index) const {
-    if (index < 0 || index >= RowCount()) IndexOutOfRange();
-    return m_rowHeights[static_cast<size_t>(index)];
+int TVokCustomGrid::RowHeights(int Index) const {
+    if (Index < 0 || Index >= RowCount()) IndexOutOfRange();
+    return RowHeights_[static_cast<size_t>(Index)];
 }
 
-void TVokCustomGrid::SetRowHeights(int index, int value) {
-    if (index < 0 || index >= RowCount()) IndexOutOfRange();
-    value = std::max(value, 0);
-    int& h = m_rowHeights[static_cast<size_t>(index)];
-    if (h == value) return;
-    h = value;
+void TVokCustomGrid::SetRowHeights(int Index, int Value) {
+    if (Index < 0 || Index >= RowCount()) IndexOutOfRange();
+    Value = std::max(Value, 0);
+    int& H = RowHeights_[static_cast<size_t>(Index)];
+    if (H == Value) return;
+    H = Value;
     UpdateScrollBars();
     InvalidateGrid();
 }
 
-void TVokCustomGrid::SetDefaultColWidth(int value) {
-    m_defaultColWidth = value;
-    std::fill(m_colWidths.begin(), m_colWidths.end(), value);
+void TVokCustomGrid::SetDefaultColWidth(int Value) {
+    DefaultColWidth_ = Value;
+    std::fill(ColWidths_.begin(), ColWidths_.end(), Value);
     UpdateScrollBars();
     InvalidateGrid();
 }
 
-void TVokCustomGrid::SetDefaultRowHeight(int value) {
-    m_defaultRowHeight = value;
-    std::fill(m_rowHeights.begin(), m_rowHeights.end(), value);
+void TVokCustomGrid::SetDefaultRowHeight(int Value) {
+    DefaultRowHeight_ = Value;
+    std::fill(RowHeights_.begin(), RowHeights_.end(), Value);
     UpdateScrollBars();
     InvalidateGrid();
 }
 
-void TVokCustomGrid::ChangeSize(int newColCount, int newRowCount) {
-    m_colWidths.resize(static_cast<size_t>(newColCount), m_defaultColWidth);
-    m_rowHeights.resize(static_cast<size_t>(newRowCount), m_defaultRowHeight);
+void TVokCustomGrid::ChangeSize(int NewColCount, int NewRowCount) {
+    ColWidths_.resize(static_cast<size_t>(NewColCount), DefaultColWidth_);
+    RowHeights_.resize(static_cast<size_t>(NewRowCount), DefaultRowHeight_);
     // A focused cell that the shrink left outside the grid moves onto its last cell.
-    if (m_col >= newColCount || m_row >= newRowCount)
-        MoveCurrent(std::min(m_col, newColCount - 1), std::min(m_row, newRowCount - 1), true, true);
+    if (Col_ >= NewColCount || Row_ >= NewRowCount)
+        MoveCurrent(std::min(Col_, NewColCount - 1), std::min(Row_, NewRowCount - 1), true, true);
     // An owner that refused that move must not leave the focus outside the grid.
-    m_col = std::min(m_col, newColCount - 1);
-    m_row = std::min(m_row, newRowCount - 1);
-    m_anchorCol = std::min(m_anchorCol, newColCount - 1);
-    m_anchorRow = std::min(m_anchorRow, newRowCount - 1);
-    MoveTopLeft(m_leftCol, m_topRow);
+    Col_ = std::min(Col_, NewColCount - 1);
+    Row_ = std::min(Row_, NewRowCount - 1);
+    AnchorCol_ = std::min(AnchorCol_, NewColCount - 1);
+    AnchorRow_ = std::min(AnchorRow_, NewRowCount - 1);
+    MoveTopLeft(LeftCol_, TopRow_);
     UpdateScrollBars();
     InvalidateGrid();
 }
 
 // A new fixed count puts the focus and the view back on the first scrolling cell.
 void TVokCustomGrid::Initialize() {
-    m_leftCol = m_fixedCols;
-    m_topRow = m_fixedRows;
-    m_col = m_anchorCol = m_fixedCols;
-    m_row = m_anchorRow = m_fixedRows;
+    LeftCol_ = FixedCols_;
+    TopRow_ = FixedRows_;
+    Col_ = AnchorCol_ = FixedCols_;
+    Row_ = AnchorRow_ = FixedRows_;
     UpdateScrollBars();
 }
 
-void TVokCustomGrid::SetOptions(TVokCoreGridOptions value) {
-    if (m_options == value) return;
-    m_options = value;
-    if (!m_options.testFlag(goColSizing)) m_sizingCol = -1;
+void TVokCustomGrid::SetOptions(TVokCoreGridOptions Value) {
+    if (Options_ == Value) return;
+    Options_ = Value;
+    if (!Options_.testFlag(goColSizing)) SizingCol_ = -1;
     InvalidateGrid();
 }
 
-void TVokCustomGrid::SetDefaultDrawing(bool value) {
-    if (m_defaultDrawing == value) return;
-    m_defaultDrawing = value;
+void TVokCustomGrid::SetDefaultDrawing(bool Value) {
+    if (DefaultDrawing_ == Value) return;
+    DefaultDrawing_ = Value;
     InvalidateGrid();
 }
 
 // ---- geometry ---------------------------------------------------------------------------
 
 int TVokCustomGrid::FixedWidth() const {
-    int w = 0;
-    for (int c = 0; c < m_fixedCols; ++c) w += m_colWidths[static_cast<size_t>(c)];
-    return w;
+    int W = 0;
+    for (int C = 0; C < FixedCols_; ++C) W += ColWidths_[static_cast<size_t>(C)];
+    return W;
 }
 
 int TVokCustomGrid::FixedHeight() const {
-    int h = 0;
-    for (int r = 0; r < m_fixedRows; ++r) h += m_rowHeights[static_cast<size_t>(r)];
-    return h;
+    int H = 0;
+    for (int R = 0; R < FixedRows_; ++R) H += RowHeights_[static_cast<size_t>(R)];
+    return H;
 }
 
-int TVokCustomGrid::ColumnLeft(int c) const {
-    if (c < m_fixedCols) {
-        int x = 0;
-        for (int i = 0; i < c; ++i) x += m_colWidths[static_cast<size_t>(i)];
-        return x;
+int TVokCustomGrid::ColumnLeft(int C) const {
+    if (C < FixedCols_) {
+        int X = 0;
+        for (int I = 0; I < C; ++I) X += ColWidths_[static_cast<size_t>(I)];
+        return X;
     }
-    if (c < m_leftCol) return INT_MIN;
-    int x = FixedWidth();
-    const int extent = viewport()->width();
-    for (int i = m_leftCol; i < c && x <= extent; ++i) x += m_colWidths[static_cast<size_t>(i)];
-    return x;
+    if (C < LeftCol_) return INT_MIN;
+    int X = FixedWidth();
+    const int Extent = viewport()->width();
+    for (int I = LeftCol_; I < C && X <= Extent; ++I) X += ColWidths_[static_cast<size_t>(I)];
+    return X;
 }
 
-int TVokCustomGrid::RowTop(int r) const {
-    if (r < m_fixedRows) {
-        int y = 0;
-        for (int i = 0; i < r; ++i) y += m_rowHeights[static_cast<size_t>(i)];
-        return y;
+int TVokCustomGrid::RowTop(int R) const {
+    if (R < FixedRows_) {
+        int Y = 0;
+        for (int I = 0; I < R; ++I) Y += RowHeights_[static_cast<size_t>(I)];
+        return Y;
     }
-    if (r < m_topRow) return INT_MIN;
-    int y = FixedHeight();
-    const int extent = viewport()->height();
-    for (int i = m_topRow; i < r && y <= extent; ++i) y += m_rowHeights[static_cast<size_t>(i)];
-    return y;
+    if (R < TopRow_) return INT_MIN;
+    int Y = FixedHeight();
+    const int Extent = viewport()->height();
+    for (int I = TopRow_; I < R && Y <= Extent; ++I) Y += RowHeights_[static_cast<size_t>(I)];
+    return Y;
 }
 
 // The last scrolling column whose right edge is inside the viewport; the first visible one
 // when not even that fits.
 int TVokCustomGrid::LastFullVisibleCol() const {
-    int last = m_leftCol;
-    int x = FixedWidth();
-    for (int c = m_leftCol; c < ColCount(); ++c) {
-        x += m_colWidths[static_cast<size_t>(c)];
-        if (x > viewport()->width()) break;
-        last = c;
+    int Last = LeftCol_;
+    int X = FixedWidth();
+    for (int C = LeftCol_; C < ColCount(); ++C) {
+        X += ColWidths_[static_cast<size_t>(C)];
+        if (X > viewport()->width()) break;
+        Last = C;
     }
-    return last;
+    return Last;
 }
 
 int TVokCustomGrid::LastFullVisibleRow() const {
-    int last = m_topRow;
-    int y = FixedHeight();
-    for (int r = m_topRow; r < RowCount(); ++r) {
-        y += m_rowHeights[static_cast<size_t>(r)];
-        if (y > viewport()->height()) break;
-        last = r;
+    int Last = TopRow_;
+    int Y = FixedHeight();
+    for (int R = TopRow_; R < RowCount(); ++R) {
+        Y += RowHeights_[static_cast<size_t>(R)];
+        if (Y > viewport()->height()) break;
+        Last = R;
     }
-    return last;
+    return Last;
 }
 
-int TVokCustomGrid::VisibleColCount() const { return std::max(1, LastFullVisibleCol() - m_leftCol + 1); }
-int TVokCustomGrid::VisibleRowCount() const { return std::max(1, LastFullVisibleRow() - m_topRow + 1); }
+int TVokCustomGrid::VisibleColCount() const { return std::max(1, LastFullVisibleCol() - LeftCol_ + 1); }
+int TVokCustomGrid::VisibleRowCount() const { return std::max(1, LastFullVisibleRow() - TopRow_ + 1); }
 
 // Largest first column that still shows the last column whole.
 int TVokCustomGrid::MaxLeftCol() const {
-    const int room = viewport()->width() - FixedWidth();
-    int used = 0;
-    int c = ColCount() - 1;
-    for (; c >= m_fixedCols; --c) {
-        used += m_colWidths[static_cast<size_t>(c)];
-        if (used > room) break;
+    const int Room = viewport()->width() - FixedWidth();
+    int Used = 0;
+    int C = ColCount() - 1;
+    for (; C >= FixedCols_; --C) {
+        Used += ColWidths_[static_cast<size_t>(C)];
+        if (Used > Room) break;
     }
-    return std::clamp(c + 1, m_fixedCols, std::max(m_fixedCols, ColCount() - 1));
+    return std::clamp(C + 1, FixedCols_, std::max(FixedCols_, ColCount() - 1));
 }
 
 int TVokCustomGrid::MaxTopRow() const {
-    const int room = viewport()->height() - FixedHeight();
-    int used = 0;
-    int r = RowCount() - 1;
-    for (; r >= m_fixedRows; --r) {
-        used += m_rowHeights[static_cast<size_t>(r)];
-        if (used > room) break;
+    const int Room = viewport()->height() - FixedHeight();
+    int Used = 0;
+    int R = RowCount() - 1;
+    for (; R >= FixedRows_; --R) {
+        Used += RowHeights_[static_cast<size_t>(R)];
+        if (Used > Room) break;
     }
-    return std::clamp(r + 1, m_fixedRows, std::max(m_fixedRows, RowCount() - 1));
+    return std::clamp(R + 1, FixedRows_, std::max(FixedRows_, RowCount() - 1));
 }
 
 QRect TVokCustomGrid::CellRect(int ACol, int ARow) const {
     if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount()) return {};
-    if (ACol >= m_fixedCols && ACol > LastFullVisibleCol() + 1) return {};
-    if (ARow >= m_fixedRows && ARow > LastFullVisibleRow() + 1) return {};
-    const int x = ColumnLeft(ACol);
-    const int y = RowTop(ARow);
-    const int w = viewport()->width();
-    const int h = viewport()->height();
-    if (x == INT_MIN || y == INT_MIN || x >= w || y >= h) return {};
-    const int right = std::min(x + m_colWidths[static_cast<size_t>(ACol)], w);
-    const int bottom = std::min(y + m_rowHeights[static_cast<size_t>(ARow)], h);
-    return QRect(x, y, right - x, bottom - y);
+    if (ACol >= FixedCols_ && ACol > LastFullVisibleCol() + 1) return {};
+    if (ARow >= FixedRows_ && ARow > LastFullVisibleRow() + 1) return {};
+    const int X = ColumnLeft(ACol);
+    const int Y = RowTop(ARow);
+    const int W = viewport()->width();
+    const int H = viewport()->height();
+    if (X == INT_MIN || Y == INT_MIN || X >= W || Y >= H) return {};
+    const int Right = std::min(X + ColWidths_[static_cast<size_t>(ACol)], W);
+    const int Bottom = std::min(Y + RowHeights_[static_cast<size_t>(ARow)], H);
+    return QRect(X, Y, Right - X, Bottom - Y);
 }
 
 void TVokCustomGrid::MouseToCell(int X, int Y, int& ACol, int& ARow) const {
     ACol = -1;
     ARow = -1;
     if (X < 0 || Y < 0 || X >= viewport()->width() || Y >= viewport()->height()) return;
-    auto find = [](int p, const std::vector<int>& sizes, int fixed, int first) {
-        int edge = 0;
-        for (int i = 0; i < fixed; ++i) {
-            edge += sizes[static_cast<size_t>(i)];
-            if (p < edge) return i;
+    auto Find = [](int P, const std::vector<int>& Sizes, int Fixed, int First) {
+        int Edge = 0;
+        for (int I = 0; I < Fixed; ++I) {
+            Edge += Sizes[static_cast<size_t>(I)];
+            if (P < Edge) return I;
         }
-        for (int i = first; i < static_cast<int>(sizes.size()); ++i) {
-            edge += sizes[static_cast<size_t>(i)];
-            if (p < edge) return i;
+        for (int I = First; I < static_cast<int>(Sizes.size()); ++I) {
+            Edge += Sizes[static_cast<size_t>(I)];
+            if (P < Edge) return I;
         }
         return -1;
     };
-    const int c = find(X, m_colWidths, m_fixedCols, m_leftCol);
-    const int r = find(Y, m_rowHeights, m_fixedRows, m_topRow);
-    if (c < 0 || r < 0) return;
-    ACol = c;
-    ARow = r;
+    const int C = Find(X, ColWidths_, FixedCols_, LeftCol_);
+    const int R = Find(Y, RowHeights_, FixedRows_, TopRow_);
+    if (C < 0 || R < 0) return;
+    ACol = C;
+    ARow = R;
 }
 
 void TVokCustomGrid::InvalidateCell(int ACol, int ARow) {
-    const QRect r = CellRect(ACol, ARow);
-    if (!r.isEmpty()) viewport()->update(r);
+    const QRect R = CellRect(ACol, ARow);
+    if (!R.isEmpty()) viewport()->update(R);
 }
 
 void TVokCustomGrid::InvalidateGrid() { viewport()->update(); }
@@ -299,16 +299,16 @@ bool TVokCustomGrid::SelectCell(int, int) { return true; }
 void TVokCustomGrid::MoveCurrent(int ACol, int ARow, bool MoveAnchor, bool Show) {
     if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount()) IndexOutOfRange();
     if (!SelectCell(ACol, ARow)) return;
-    const int oldCol = m_col;
-    const int oldRow = m_row;
-    m_col = ACol;
-    m_row = ARow;
+    const int OldCol = Col_;
+    const int OldRow = Row_;
+    Col_ = ACol;
+    Row_ = ARow;
     // Without range selection the anchor follows the focus whatever MoveAnchor says.
-    m_anchorCol = m_col;
-    m_anchorRow = m_row;
-    if (Show) ClampInView(m_col, m_row);
-    InvalidateCell(oldCol, oldRow);
-    InvalidateCell(m_col, m_row);
+    AnchorCol_ = Col_;
+    AnchorRow_ = Row_;
+    if (Show) ClampInView(Col_, Row_);
+    InvalidateCell(OldCol, OldRow);
+    InvalidateCell(Col_, Row_);
 }
 
 void TVokCustomGrid::FocusCell(int ACol, int ARow, bool MoveAnchor) {
@@ -316,62 +316,62 @@ void TVokCustomGrid::FocusCell(int ACol, int ARow, bool MoveAnchor) {
     if (OnClick) OnClick();
 }
 
-void TVokCustomGrid::SetCol(int value) {
-    if (value != m_col) FocusCell(value, m_row, true);
+void TVokCustomGrid::SetCol(int Value) {
+    if (Value != Col_) FocusCell(Value, Row_, true);
 }
 
-void TVokCustomGrid::SetRow(int value) {
-    if (value != m_row) FocusCell(m_col, value, true);
+void TVokCustomGrid::SetRow(int Value) {
+    if (Value != Row_) FocusCell(Col_, Value, true);
 }
 
-void TVokCustomGrid::SetLeftCol(int value) { MoveTopLeft(value, m_topRow); }
-void TVokCustomGrid::SetTopRow(int value) { MoveTopLeft(m_leftCol, value); }
+void TVokCustomGrid::SetLeftCol(int Value) { MoveTopLeft(Value, TopRow_); }
+void TVokCustomGrid::SetTopRow(int Value) { MoveTopLeft(LeftCol_, Value); }
 
-void TVokCustomGrid::MoveTopLeft(int left, int top) {
-    left = std::clamp(left, m_fixedCols, MaxLeftCol());
-    top = std::clamp(top, m_fixedRows, MaxTopRow());
-    if (left == m_leftCol && top == m_topRow) return;
-    m_leftCol = left;
-    m_topRow = top;
+void TVokCustomGrid::MoveTopLeft(int Left, int Top) {
+    Left = std::clamp(Left, FixedCols_, MaxLeftCol());
+    Top = std::clamp(Top, FixedRows_, MaxTopRow());
+    if (Left == LeftCol_ && Top == TopRow_) return;
+    LeftCol_ = Left;
+    TopRow_ = Top;
     UpdateScrollBars();
     InvalidateGrid();
     TopLeftChanged();
 }
 
-void TVokCustomGrid::ClampInView(int col, int row) {
-    int left = m_leftCol;
-    int top = m_topRow;
-    if (col >= m_fixedCols) {
-        if (col < left) {
-            left = col;
-        } else if (col > LastFullVisibleCol()) {
+void TVokCustomGrid::ClampInView(int Col, int Row) {
+    int Left = LeftCol_;
+    int Top = TopRow_;
+    if (Col >= FixedCols_) {
+        if (Col < Left) {
+            Left = Col;
+        } else if (Col > LastFullVisibleCol()) {
             // The smallest first column that still shows col whole.
-            const int room = viewport()->width() - FixedWidth();
-            int used = m_colWidths[static_cast<size_t>(col)];
-            left = col;
-            while (left > m_fixedCols && used + m_colWidths[static_cast<size_t>(left - 1)] <= room) {
-                --left;
-                used += m_colWidths[static_cast<size_t>(left)];
+            const int Room = viewport()->width() - FixedWidth();
+            int Used = ColWidths_[static_cast<size_t>(Col)];
+            Left = Col;
+            while (Left > FixedCols_ && Used + ColWidths_[static_cast<size_t>(Left - 1)] <= Room) {
+                --Left;
+                Used += ColWidths_[static_cast<size_t>(Left)];
             }
         }
     }
-    if (row >= m_fixedRows) {
-        if (row < top) {
-            top = row;
-        } else if (row > LastFullVisibleRow()) {
-            const int room = viewport()->height() - FixedHeight();
-            int used = m_rowHeights[static_cast<size_t>(row)];
-            top = row;
-            while (top > m_fixedRows && used + m_rowHeights[static_cast<size_t>(top - 1)] <= room) {
-                --top;
-                used += m_rowHeights[static_cast<size_t>(top)];
+    if (Row >= FixedRows_) {
+        if (Row < Top) {
+            Top = Row;
+        } else if (Row > LastFullVisibleRow()) {
+            const int Room = viewport()->height() - FixedHeight();
+            int Used = RowHeights_[static_cast<size_t>(Row)];
+            Top = Row;
+            while (Top > FixedRows_ && Used + RowHeights_[static_cast<size_t>(Top - 1)] <= Room) {
+                --Top;
+                Used += RowHeights_[static_cast<size_t>(Top)];
             }
         }
     }
-    if (left != m_leftCol || top != m_topRow) {
+    if (Left != LeftCol_ || Top != TopRow_) {
         // Clamping to the maximum would hide the cell when the viewport is tiny; place it directly.
-        m_leftCol = std::max(left, m_fixedCols);
-        m_topRow = std::max(top, m_fixedRows);
+        LeftCol_ = std::max(Left, FixedCols_);
+        TopRow_ = std::max(Top, FixedRows_);
         UpdateScrollBars();
         InvalidateGrid();
         TopLeftChanged();
@@ -379,106 +379,106 @@ void TVokCustomGrid::ClampInView(int col, int row) {
 }
 
 void TVokCustomGrid::UpdateScrollBars() {
-    if (m_updatingScrollBars) return;
-    m_updatingScrollBars = true;
-    QScrollBar* h = horizontalScrollBar();
-    h->setRange(0, std::max(0, MaxLeftCol() - m_fixedCols));
-    h->setPageStep(VisibleColCount());
-    h->setSingleStep(1);
-    h->setValue(m_leftCol - m_fixedCols);
-    QScrollBar* v = verticalScrollBar();
-    v->setRange(0, std::max(0, MaxTopRow() - m_fixedRows));
-    v->setPageStep(VisibleRowCount());
-    v->setSingleStep(1);
-    v->setValue(m_topRow - m_fixedRows);
-    m_updatingScrollBars = false;
+    if (UpdatingScrollBars_) return;
+    UpdatingScrollBars_ = true;
+    QScrollBar* H = horizontalScrollBar();
+    H->setRange(0, std::max(0, MaxLeftCol() - FixedCols_));
+    H->setPageStep(VisibleColCount());
+    H->setSingleStep(1);
+    H->setValue(LeftCol_ - FixedCols_);
+    QScrollBar* V = verticalScrollBar();
+    V->setRange(0, std::max(0, MaxTopRow() - FixedRows_));
+    V->setPageStep(VisibleRowCount());
+    V->setSingleStep(1);
+    V->setValue(TopRow_ - FixedRows_);
+    UpdatingScrollBars_ = false;
 }
 
 void TVokCustomGrid::scrollContentsBy(int, int) {
-    if (m_updatingScrollBars) return;
-    MoveTopLeft(horizontalScrollBar()->value() + m_fixedCols, verticalScrollBar()->value() + m_fixedRows);
+    if (UpdatingScrollBars_) return;
+    MoveTopLeft(horizontalScrollBar()->value() + FixedCols_, verticalScrollBar()->value() + FixedRows_);
 }
 
-void TVokCustomGrid::resizeEvent(QResizeEvent* event) {
-    QAbstractScrollArea::resizeEvent(event);
-    const int left = std::clamp(m_leftCol, m_fixedCols, MaxLeftCol());
-    const int top = std::clamp(m_topRow, m_fixedRows, MaxTopRow());
-    if (left < m_leftCol || top < m_topRow) MoveTopLeft(left, top);
+void TVokCustomGrid::resizeEvent(QResizeEvent* Event) {
+    QAbstractScrollArea::resizeEvent(Event);
+    const int Left = std::clamp(LeftCol_, FixedCols_, MaxLeftCol());
+    const int Top = std::clamp(TopRow_, FixedRows_, MaxTopRow());
+    if (Left < LeftCol_ || Top < TopRow_) MoveTopLeft(Left, Top);
     UpdateScrollBars();
 }
 
 // ---- painting ---------------------------------------------------------------------------
 
-void TVokCustomGrid::paintEvent(QPaintEvent* event) {
-    QPainter painter(viewport());
-    VokRunGuarded([&] { PaintCells(painter, event->rect()); });
-    m_canvas = nullptr;
+void TVokCustomGrid::paintEvent(QPaintEvent* Event) {
+    QPainter Painter(viewport());
+    VokRunGuarded([&] { PaintCells(Painter, Event->rect()); });
+    Canvas_ = nullptr;
 }
 
-void TVokCustomGrid::PaintCells(QPainter& painter, const QRect& area) {
-    const int width = viewport()->width();
-    const int height = viewport()->height();
-    const bool focused = hasFocus();
-    int gridRight = 0;
-    int gridBottom = 0;
+void TVokCustomGrid::PaintCells(QPainter& Painter, const QRect& Area) {
+    const int Width = viewport()->width();
+    const int Height = viewport()->height();
+    const bool Focused = hasFocus();
+    int GridRight = 0;
+    int GridBottom = 0;
 
-    auto rowsFrom = [&](auto&& visit) {
-        int y = 0;
-        for (int r = 0; r < m_fixedRows && y < height; ++r) {
-            visit(r, y);
-            y += m_rowHeights[static_cast<size_t>(r)];
+    auto RowsFrom = [&](auto&& Visit) {
+        int Y = 0;
+        for (int R = 0; R < FixedRows_ && Y < Height; ++R) {
+            Visit(R, Y);
+            Y += RowHeights_[static_cast<size_t>(R)];
         }
-        for (int r = m_topRow; r < RowCount() && y < height; ++r) {
-            visit(r, y);
-            y += m_rowHeights[static_cast<size_t>(r)];
+        for (int R = TopRow_; R < RowCount() && Y < Height; ++R) {
+            Visit(R, Y);
+            Y += RowHeights_[static_cast<size_t>(R)];
         }
-        gridBottom = y;
+        GridBottom = Y;
     };
 
-    rowsFrom([&](int r, int y) {
-        const int h = m_rowHeights[static_cast<size_t>(r)];
-        if (y + h <= area.top() || y > area.bottom()) return;
-        int x = 0;
-        auto paintCell = [&](int c) {
-            const int w = m_colWidths[static_cast<size_t>(c)];
-            const QRect rect(x, y, w, h);
-            if (rect.intersects(area)) {
-                TVokGridDrawState state;
-                if (c < m_fixedCols || r < m_fixedRows) state |= gdFixed;
-                if (c == m_col && r == m_row) {
-                    state |= gdSelected;
-                    if (focused) state |= gdFocused;
+    RowsFrom([&](int R, int Y) {
+        const int H = RowHeights_[static_cast<size_t>(R)];
+        if (Y + H <= Area.top() || Y > Area.bottom()) return;
+        int X = 0;
+        auto PaintCell = [&](int C) {
+            const int W = ColWidths_[static_cast<size_t>(C)];
+            const QRect Rect(X, Y, W, H);
+            if (Rect.intersects(Area)) {
+                TVokGridDrawState State;
+                if (C < FixedCols_ || R < FixedRows_) State |= gdFixed;
+                if (C == Col_ && R == Row_) {
+                    State |= gdSelected;
+                    if (Focused) State |= gdFocused;
                 }
-                if (m_defaultDrawing)
-                    painter.fillRect(rect, palette().color(state & gdFixed ? QPalette::Button : QPalette::Base));
-                m_canvas = &painter;
+                if (DefaultDrawing_)
+                    Painter.fillRect(Rect, palette().color(State & gdFixed ? QPalette::Button : QPalette::Base));
+                Canvas_ = &Painter;
                 {
                     struct Restore {
-                        QPainter& p;
-                        ~Restore() { p.restore(); }
-                    } restore{painter};
-                    painter.save();
-                    DrawCell(c, r, rect, state);
+                        QPainter& P;
+                        ~Restore() { P.restore(); }
+                    } restore{Painter};
+                    Painter.save();
+                    DrawCell(C, R, Rect, State);
                 }
-                m_canvas = nullptr;
-                if (m_defaultDrawing && (state & gdFocused)) {
-                    QStyleOptionFocusRect option;
-                    option.initFrom(this);
-                    option.rect = rect;
-                    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+                Canvas_ = nullptr;
+                if (DefaultDrawing_ && (State & gdFocused)) {
+                    QStyleOptionFocusRect Option;
+                    Option.initFrom(this);
+                    Option.rect = Rect;
+                    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &Option, &Painter, this);
                 }
             }
-            x += w;
+            X += W;
         };
-        for (int c = 0; c < m_fixedCols && x < width; ++c) paintCell(c);
-        for (int c = m_leftCol; c < ColCount() && x < width; ++c) paintCell(c);
-        gridRight = std::max(gridRight, x);
+        for (int C = 0; C < FixedCols_ && X < Width; ++C) PaintCell(C);
+        for (int C = LeftCol_; C < ColCount() && X < Width; ++C) PaintCell(C);
+        GridRight = std::max(GridRight, X);
     });
 
     // What lies past the last column and row shows the window colour.
-    const QColor background = palette().color(QPalette::Base);
-    if (gridRight < width) painter.fillRect(QRect(gridRight, 0, width - gridRight, height), background);
-    if (gridBottom < height) painter.fillRect(QRect(0, gridBottom, width, height - gridBottom), background);
+    const QColor Background = palette().color(QPalette::Base);
+    if (GridRight < Width) Painter.fillRect(QRect(GridRight, 0, Width - GridRight, Height), Background);
+    if (GridBottom < Height) Painter.fillRect(QRect(0, GridBottom, Width, Height - GridBottom), Background);
 }
 
 // ---- keyboard ---------------------------------------------------------------------------
@@ -487,108 +487,108 @@ void TVokCustomGrid::KeyDown(int& Key, Qt::KeyboardModifiers Shift, const QStrin
     if (OnKeyDown) OnKeyDown(Key, Shift);
     if (Key == 0) return;
 
-    int newCol = m_col, newRow = m_row;
-    int newLeft = m_leftCol, newTop = m_topRow;
-    const int pageHeight = std::max(1, LastFullVisibleRow() - m_topRow);
-    bool navigation = true;
+    int NewCol = Col_, NewRow = Row_;
+    int NewLeft = LeftCol_, NewTop = TopRow_;
+    const int PageHeight = std::max(1, LastFullVisibleRow() - TopRow_);
+    bool Navigation = true;
     if (Shift.testFlag(Qt::ControlModifier)) {
         switch (Key) {
-        case vk::Up: --newTop; break;
-        case vk::Down: ++newTop; break;
-        case vk::Left: --newCol; --newLeft; break;
-        case vk::Right: ++newCol; ++newLeft; break;
-        case vk::Prior: newRow = m_topRow; break;
-        case vk::Next: newRow = LastFullVisibleRow(); break;
+        case vk::Up: --NewTop; break;
+        case vk::Down: ++NewTop; break;
+        case vk::Left: --NewCol; --NewLeft; break;
+        case vk::Right: ++NewCol; ++NewLeft; break;
+        case vk::Prior: NewRow = TopRow_; break;
+        case vk::Next: NewRow = LastFullVisibleRow(); break;
         case vk::Home:
-            newCol = newLeft = m_fixedCols;
-            newRow = newTop = m_fixedRows;
+            NewCol = NewLeft = FixedCols_;
+            NewRow = NewTop = FixedRows_;
             break;
         case vk::End:
-            newCol = ColCount() - 1;
-            newRow = RowCount() - 1;
+            NewCol = ColCount() - 1;
+            NewRow = RowCount() - 1;
             break;
-        default: navigation = false; break;
+        default: Navigation = false; break;
         }
     } else {
         switch (Key) {
-        case vk::Up: --newRow; break;
-        case vk::Down: ++newRow; break;
-        case vk::Left: --newCol; break;
-        case vk::Right: ++newCol; break;
-        case vk::Next: newRow += pageHeight; newTop += pageHeight; break;
-        case vk::Prior: newRow -= pageHeight; newTop -= pageHeight; break;
-        case vk::Home: newCol = m_fixedCols; break;
-        case vk::End: newCol = ColCount() - 1; break;
-        default: navigation = false; break;
+        case vk::Up: --NewRow; break;
+        case vk::Down: ++NewRow; break;
+        case vk::Left: --NewCol; break;
+        case vk::Right: ++NewCol; break;
+        case vk::Next: NewRow += PageHeight; NewTop += PageHeight; break;
+        case vk::Prior: NewRow -= PageHeight; NewTop -= PageHeight; break;
+        case vk::Home: NewCol = FixedCols_; break;
+        case vk::End: NewCol = ColCount() - 1; break;
+        default: Navigation = false; break;
         }
     }
-    if (!navigation) return;
+    if (!Navigation) return;
 
-    newLeft = std::clamp(newLeft, m_fixedCols, MaxLeftCol());
-    newTop = std::clamp(newTop, m_fixedRows, MaxTopRow());
-    if (newLeft != m_leftCol || newTop != m_topRow) MoveTopLeft(newLeft, newTop);
-    newCol = std::clamp(newCol, m_fixedCols, ColCount() - 1);
-    newRow = std::clamp(newRow, m_fixedRows, RowCount() - 1);
-    if (newCol != m_col || newRow != m_row) FocusCell(newCol, newRow, !Shift.testFlag(Qt::ShiftModifier));
+    NewLeft = std::clamp(NewLeft, FixedCols_, MaxLeftCol());
+    NewTop = std::clamp(NewTop, FixedRows_, MaxTopRow());
+    if (NewLeft != LeftCol_ || NewTop != TopRow_) MoveTopLeft(NewLeft, NewTop);
+    NewCol = std::clamp(NewCol, FixedCols_, ColCount() - 1);
+    NewRow = std::clamp(NewRow, FixedRows_, RowCount() - 1);
+    if (NewCol != Col_ || NewRow != Row_) FocusCell(NewCol, NewRow, !Shift.testFlag(Qt::ShiftModifier));
 }
 
 void TVokCustomGrid::KeyUp(int& Key, Qt::KeyboardModifiers Shift) {
     if (OnKeyUp) OnKeyUp(Key, Shift);
 }
 
-void TVokCustomGrid::keyPressEvent(QKeyEvent* event) {
-    int key = VirtualKeyOf(*event);
-    if (key == 0) {
-        event->ignore();
+void TVokCustomGrid::keyPressEvent(QKeyEvent* Event) {
+    int Key = VirtualKeyOf(*Event);
+    if (Key == 0) {
+        Event->ignore();
         return;
     }
     // Enter and Esc belong to the dialog around the grid unless the grid uses them.
-    if (key == vk::Escape) event->ignore();
-    else event->accept();
-    const QString text = event->text();
-    VokRunGuarded([&] { KeyDown(key, event->modifiers(), text); });
+    if (Key == vk::Escape) Event->ignore();
+    else Event->accept();
+    const QString Text = Event->text();
+    VokRunGuarded([&] { KeyDown(Key, Event->modifiers(), Text); });
 }
 
-void TVokCustomGrid::keyReleaseEvent(QKeyEvent* event) {
-    if (event->isAutoRepeat()) return;
-    int key = VirtualKeyOf(*event);
-    if (key == 0) {
-        event->ignore();
+void TVokCustomGrid::keyReleaseEvent(QKeyEvent* Event) {
+    if (Event->isAutoRepeat()) return;
+    int Key = VirtualKeyOf(*Event);
+    if (Key == 0) {
+        Event->ignore();
         return;
     }
-    VokRunGuarded([&] { KeyUp(key, event->modifiers()); });
+    VokRunGuarded([&] { KeyUp(Key, Event->modifiers()); });
 }
 
 // ---- mouse ------------------------------------------------------------------------------
 
 // Column whose right border lies under (x, y) in the header rows, for sizing; -1 for none.
-int TVokCustomGrid::SizingColumnAt(int x, int y) const {
-    if (!m_options.testFlag(goColSizing) || y < 0 || y >= FixedHeight()) return -1;
-    int right = 0;
-    auto test = [&](int c) {
-        right += m_colWidths[static_cast<size_t>(c)];
-        return std::abs(x - right) <= kSizingZone;
+int TVokCustomGrid::SizingColumnAt(int X, int Y) const {
+    if (!Options_.testFlag(goColSizing) || Y < 0 || Y >= FixedHeight()) return -1;
+    int Right = 0;
+    auto Test = [&](int C) {
+        Right += ColWidths_[static_cast<size_t>(C)];
+        return std::abs(X - Right) <= kSizingZone;
     };
-    int found = -1;
-    for (int c = 0; c < m_fixedCols; ++c)
-        if (test(c)) found = c;
-    for (int c = m_leftCol; c < ColCount() && right <= viewport()->width(); ++c)
-        if (test(c)) found = c;
-    return found;
+    int Found = -1;
+    for (int C = 0; C < FixedCols_; ++C)
+        if (Test(C)) Found = C;
+    for (int C = LeftCol_; C < ColCount() && Right <= viewport()->width(); ++C)
+        if (Test(C)) Found = C;
+    return Found;
 }
 
 void TVokCustomGrid::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
     if (Button == Qt::LeftButton) {
-        const int sizing = SizingColumnAt(X, Y);
-        if (sizing >= 0) {
-            m_sizingCol = sizing;
-            m_sizingLeft = ColumnLeft(sizing);
+        const int Sizing = SizingColumnAt(X, Y);
+        if (Sizing >= 0) {
+            SizingCol_ = Sizing;
+            SizingLeft_ = ColumnLeft(Sizing);
         } else {
-            int c, r;
-            MouseToCell(X, Y, c, r);
-            if (c >= m_fixedCols && r >= m_fixedRows) {
-                MoveCurrent(c, r, true, true);
-                m_selecting = true;
+            int C, R;
+            MouseToCell(X, Y, C, R);
+            if (C >= FixedCols_ && R >= FixedRows_) {
+                MoveCurrent(C, R, true, true);
+                Selecting_ = true;
             }
         }
     }
@@ -596,14 +596,14 @@ void TVokCustomGrid::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shi
 }
 
 void TVokCustomGrid::MouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Shift, int X, int Y) {
-    if (m_sizingCol >= 0) {
-        SetColWidths(m_sizingCol, std::max(1, X - m_sizingLeft));
-    } else if (m_selecting && Buttons.testFlag(Qt::LeftButton)) {
-        int c, r;
-        MouseToCell(X, Y, c, r);
-        if (c >= m_fixedCols && r >= m_fixedRows && (c != m_col || r != m_row)) MoveCurrent(c, r, false, true);
+    if (SizingCol_ >= 0) {
+        SetColWidths(SizingCol_, std::max(1, X - SizingLeft_));
+    } else if (Selecting_ && Buttons.testFlag(Qt::LeftButton)) {
+        int C, R;
+        MouseToCell(X, Y, C, R);
+        if (C >= FixedCols_ && R >= FixedRows_ && (C != Col_ || R != Row_)) MoveCurrent(C, R, false, true);
     }
-    if (m_sizingCol >= 0 || SizingColumnAt(X, Y) >= 0)
+    if (SizingCol_ >= 0 || SizingColumnAt(X, Y) >= 0)
         viewport()->setCursor(Qt::SplitHCursor);
     else
         viewport()->unsetCursor();
@@ -612,81 +612,81 @@ void TVokCustomGrid::MouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers S
 
 void TVokCustomGrid::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
     if (Button == Qt::LeftButton) {
-        const bool clicked = m_selecting;
-        m_selecting = false;
-        m_sizingCol = -1;
-        if (clicked && OnClick) OnClick();
+        const bool Clicked = Selecting_;
+        Selecting_ = false;
+        SizingCol_ = -1;
+        if (Clicked && OnClick) OnClick();
     }
     if (OnMouseUp) OnMouseUp(Button, Shift, X, Y);
 }
 
 bool TVokCustomGrid::DoMouseWheelDown(Qt::KeyboardModifiers Shift, QPoint MousePos) {
-    bool handled = false;
-    if (OnMouseWheelDown) OnMouseWheelDown(Shift, MousePos, handled);
-    if (!handled && m_row < RowCount() - 1) SetRow(m_row + 1);
+    bool Handled = false;
+    if (OnMouseWheelDown) OnMouseWheelDown(Shift, MousePos, Handled);
+    if (!Handled && Row_ < RowCount() - 1) SetRow(Row_ + 1);
     return true;
 }
 
 bool TVokCustomGrid::DoMouseWheelUp(Qt::KeyboardModifiers Shift, QPoint MousePos) {
-    bool handled = false;
-    if (OnMouseWheelUp) OnMouseWheelUp(Shift, MousePos, handled);
-    if (!handled && m_row > m_fixedRows) SetRow(m_row - 1);
+    bool Handled = false;
+    if (OnMouseWheelUp) OnMouseWheelUp(Shift, MousePos, Handled);
+    if (!Handled && Row_ > FixedRows_) SetRow(Row_ - 1);
     return true;
 }
 
-void TVokCustomGrid::mousePressEvent(QMouseEvent* event) {
+void TVokCustomGrid::mousePressEvent(QMouseEvent* Event) {
     if (!hasFocus()) setFocus(Qt::MouseFocusReason);
-    const QPoint p = event->position().toPoint();
-    VokRunGuarded([&] { MouseDown(event->button(), event->modifiers(), p.x(), p.y()); });
-    event->accept();
+    const QPoint P = Event->position().toPoint();
+    VokRunGuarded([&] { MouseDown(Event->button(), Event->modifiers(), P.x(), P.y()); });
+    Event->accept();
 }
 
-void TVokCustomGrid::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    VokRunGuarded([&] { MouseMove(event->buttons(), event->modifiers(), p.x(), p.y()); });
-    event->accept();
+void TVokCustomGrid::mouseMoveEvent(QMouseEvent* Event) {
+    const QPoint P = Event->position().toPoint();
+    VokRunGuarded([&] { MouseMove(Event->buttons(), Event->modifiers(), P.x(), P.y()); });
+    Event->accept();
 }
 
-void TVokCustomGrid::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    VokRunGuarded([&] { MouseUp(event->button(), event->modifiers(), p.x(), p.y()); });
-    event->accept();
+void TVokCustomGrid::mouseReleaseEvent(QMouseEvent* Event) {
+    const QPoint P = Event->position().toPoint();
+    VokRunGuarded([&] { MouseUp(Event->button(), Event->modifiers(), P.x(), P.y()); });
+    Event->accept();
 }
 
-void TVokCustomGrid::mouseDoubleClickEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
+void TVokCustomGrid::mouseDoubleClickEvent(QMouseEvent* Event) {
+    const QPoint P = Event->position().toPoint();
     VokRunGuarded([&] {
-        MouseDown(event->button(), event->modifiers(), p.x(), p.y());
+        MouseDown(Event->button(), Event->modifiers(), P.x(), P.y());
         if (OnDblClick) OnDblClick();
     });
-    event->accept();
+    Event->accept();
 }
 
-void TVokCustomGrid::wheelEvent(QWheelEvent* event) {
-    m_wheelAccumulator += event->angleDelta().y();
-    const QPoint p = event->position().toPoint();
+void TVokCustomGrid::wheelEvent(QWheelEvent* Event) {
+    WheelAccumulator_ += Event->angleDelta().y();
+    const QPoint P = Event->position().toPoint();
     VokRunGuarded([&] {
-        while (m_wheelAccumulator >= kWheelStep) {
-            m_wheelAccumulator -= kWheelStep;
-            DoMouseWheelUp(event->modifiers(), p);
+        while (WheelAccumulator_ >= kWheelStep) {
+            WheelAccumulator_ -= kWheelStep;
+            DoMouseWheelUp(Event->modifiers(), P);
         }
-        while (m_wheelAccumulator <= -kWheelStep) {
-            m_wheelAccumulator += kWheelStep;
-            DoMouseWheelDown(event->modifiers(), p);
+        while (WheelAccumulator_ <= -kWheelStep) {
+            WheelAccumulator_ += kWheelStep;
+            DoMouseWheelDown(Event->modifiers(), P);
         }
     });
-    event->accept();
+    Event->accept();
 }
 
-void TVokCustomGrid::focusInEvent(QFocusEvent* event) {
-    QAbstractScrollArea::focusInEvent(event);
-    InvalidateCell(m_col, m_row);
+void TVokCustomGrid::focusInEvent(QFocusEvent* Event) {
+    QAbstractScrollArea::focusInEvent(Event);
+    InvalidateCell(Col_, Row_);
     VokRunGuarded([&] { if (OnEnter) OnEnter(); });
 }
 
-void TVokCustomGrid::focusOutEvent(QFocusEvent* event) {
-    QAbstractScrollArea::focusOutEvent(event);
-    InvalidateCell(m_col, m_row);
+void TVokCustomGrid::focusOutEvent(QFocusEvent* Event) {
+    QAbstractScrollArea::focusOutEvent(Event);
+    InvalidateCell(Col_, Row_);
     VokRunGuarded([&] { if (OnExit) OnExit(); });
 }
 
@@ -697,9 +697,9 @@ void TVokCustomDrawGrid::DrawCell(int ACol, int ARow, const QRect& ARect, TVokGr
 }
 
 bool TVokCustomDrawGrid::SelectCell(int ACol, int ARow) {
-    bool canSelect = true;
-    if (OnSelectCell) OnSelectCell(this, ACol, ARow, canSelect);
-    return canSelect;
+    bool CanSelect = true;
+    if (OnSelectCell) OnSelectCell(this, ACol, ARow, CanSelect);
+    return CanSelect;
 }
 
 void TVokCustomDrawGrid::TopLeftChanged() {

@@ -52,49 +52,49 @@ using TVokDrawCellEvent = std::function<void(TVokCustomGrid* Sender, int ACol, i
 class TVokCustomGrid : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    explicit TVokCustomGrid(QWidget* parent = nullptr);
+    explicit TVokCustomGrid(QWidget* Parent = nullptr);
     ~TVokCustomGrid() override;
 
-    int ColCount() const { return static_cast<int>(m_colWidths.size()); }
-    void SetColCount(int value);
-    int RowCount() const { return static_cast<int>(m_rowHeights.size()); }
-    void SetRowCount(int value);
-    int FixedCols() const { return m_fixedCols; }
-    void SetFixedCols(int value);
-    int FixedRows() const { return m_fixedRows; }
-    void SetFixedRows(int value);
+    int ColCount() const { return static_cast<int>(ColWidths_.size()); }
+    void SetColCount(int Value);
+    int RowCount() const { return static_cast<int>(RowHeights_.size()); }
+    void SetRowCount(int Value);
+    int FixedCols() const { return FixedCols_; }
+    void SetFixedCols(int Value);
+    int FixedRows() const { return FixedRows_; }
+    void SetFixedRows(int Value);
 
-    int ColWidths(int index) const;
-    void SetColWidths(int index, int value);
-    int RowHeights(int index) const;
-    void SetRowHeights(int index, int value);
-    int DefaultColWidth() const { return m_defaultColWidth; }
-    void SetDefaultColWidth(int value); // every column takes it
-    int DefaultRowHeight() const { return m_defaultRowHeight; }
-    void SetDefaultRowHeight(int value); // every row takes it
+    int ColWidths(int Index) const;
+    void SetColWidths(int Index, int Value);
+    int RowHeights(int Index) const;
+    void SetRowHeights(int Index, int Value);
+    int DefaultColWidth() const { return DefaultColWidth_; }
+    void SetDefaultColWidth(int Value); // every column takes it
+    int DefaultRowHeight() const { return DefaultRowHeight_; }
+    void SetDefaultRowHeight(int Value); // every row takes it
 
     // The focused cell; setting one moves the focus there (through MoveCurrent).
-    int Col() const { return m_col; }
-    void SetCol(int value);
-    int Row() const { return m_row; }
-    void SetRow(int value);
+    int Col() const { return Col_; }
+    void SetCol(int Value);
+    int Row() const { return Row_; }
+    void SetRow(int Value);
     // First visible scrolling column and row.
-    int LeftCol() const { return m_leftCol; }
-    void SetLeftCol(int value);
-    int TopRow() const { return m_topRow; }
-    void SetTopRow(int value);
+    int LeftCol() const { return LeftCol_; }
+    void SetLeftCol(int Value);
+    int TopRow() const { return TopRow_; }
+    void SetTopRow(int Value);
     // Scrolling columns and rows wholly visible (at least 1).
     int VisibleColCount() const;
     int VisibleRowCount() const;
 
-    TVokCoreGridOptions Options() const { return m_options; }
-    void SetOptions(TVokCoreGridOptions value);
+    TVokCoreGridOptions Options() const { return Options_; }
+    void SetOptions(TVokCoreGridOptions Value);
     // When on, the core fills each cell and draws the focus frame around DrawCell.
-    bool DefaultDrawing() const { return m_defaultDrawing; }
-    void SetDefaultDrawing(bool value);
+    bool DefaultDrawing() const { return DefaultDrawing_; }
+    void SetDefaultDrawing(bool Value);
 
     // The painter of the paint in progress; null outside DrawCell.
-    QPainter* Canvas() const { return m_canvas; }
+    QPainter* Canvas() const { return Canvas_; }
 
     // Rectangle of a cell in viewport coordinates, cut at the viewport's right and bottom
     // edge; empty (0, 0, 0, 0) for a cell scrolled out of view or past the visible part.
@@ -140,57 +140,57 @@ protected:
     // Focus move of keyboard and mouse: MoveCurrent with scrolling, then OnClick.
     void FocusCell(int ACol, int ARow, bool MoveAnchor);
 
-    void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void scrollContentsBy(int dx, int dy) override;
+    void paintEvent(QPaintEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    void keyReleaseEvent(QKeyEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+    void mouseDoubleClickEvent(QMouseEvent* Event) override;
+    void wheelEvent(QWheelEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    void focusInEvent(QFocusEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
+    void scrollContentsBy(int Dx, int Dy) override;
 
 private:
-    int ColumnLeft(int c) const; // left edge in viewport coordinates; INT_MIN when scrolled out
-    int RowTop(int r) const;
+    int ColumnLeft(int C) const; // left edge in viewport coordinates; INT_MIN when scrolled out
+    int RowTop(int R) const;
     int FixedWidth() const;
     int FixedHeight() const;
     int LastFullVisibleCol() const;
     int LastFullVisibleRow() const;
     int MaxLeftCol() const;
     int MaxTopRow() const;
-    void ChangeSize(int newColCount, int newRowCount);
+    void ChangeSize(int NewColCount, int NewRowCount);
     void Initialize();
-    void MoveTopLeft(int left, int top);
-    void ClampInView(int col, int row);
+    void MoveTopLeft(int Left, int Top);
+    void ClampInView(int Col, int Row);
     void UpdateScrollBars();
-    int SizingColumnAt(int x, int y) const;
-    void PaintCells(QPainter& painter, const QRect& area);
+    int SizingColumnAt(int X, int Y) const;
+    void PaintCells(QPainter& Painter, const QRect& Area);
 
-    std::vector<int> m_colWidths;
-    std::vector<int> m_rowHeights;
-    int m_fixedCols = 1;
-    int m_fixedRows = 1;
-    int m_defaultColWidth = 64;
-    int m_defaultRowHeight = 24;
-    int m_col = 1;
-    int m_row = 1;
-    int m_anchorCol = 1;
-    int m_anchorRow = 1;
-    int m_leftCol = 1;
-    int m_topRow = 1;
-    TVokCoreGridOptions m_options;
-    bool m_defaultDrawing = true;
-    QPainter* m_canvas = nullptr;
+    std::vector<int> ColWidths_;
+    std::vector<int> RowHeights_;
+    int FixedCols_ = 1;
+    int FixedRows_ = 1;
+    int DefaultColWidth_ = 64;
+    int DefaultRowHeight_ = 24;
+    int Col_ = 1;
+    int Row_ = 1;
+    int AnchorCol_ = 1;
+    int AnchorRow_ = 1;
+    int LeftCol_ = 1;
+    int TopRow_ = 1;
+    TVokCoreGridOptions Options_;
+    bool DefaultDrawing_ = true;
+    QPainter* Canvas_ = nullptr;
 
-    bool m_selecting = false;
-    int m_sizingCol = -1;
-    int m_sizingLeft = 0;
-    int m_wheelAccumulator = 0;
-    bool m_updatingScrollBars = false;
+    bool Selecting_ = false;
+    int SizingCol_ = -1;
+    int SizingLeft_ = 0;
+    int WheelAccumulator_ = 0;
+    bool UpdatingScrollBars_ = false;
 };
 
 // The core with the draw grid's events: OnDrawCell paints, OnSelectCell may refuse a focus

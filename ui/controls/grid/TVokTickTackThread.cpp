@@ -12,25 +12,25 @@
 namespace kpv {
 namespace {
 
-// A turn every kInterval; Stop wakes the sleeper at once.
+// A turn every Interval; Stop wakes the sleeper at once.
 class SleepPacer final : public TVokTickPacer {
 public:
     bool Wait() override {
-        std::unique_lock lock(m_mutex);
-        return !m_wake.wait_for(lock, TVokTickTackThread::kInterval, [this] { return m_stopped; });
+        std::unique_lock Lock(Mutex_);
+        return !Wake_.wait_for(Lock, TVokTickTackThread::Interval, [this] { return Stopped_; });
     }
     void Stop() override {
         {
-            std::lock_guard lock(m_mutex);
-            m_stopped = true;
+            std::lock_guard Lock(Mutex_);
+            Stopped_ = true;
         }
-        m_wake.notify_all();
+        Wake_.notify_all();
     }
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    bool m_stopped = false;
+    std::mutex Mutex_;
+    std::condition_variable Wake_;
+    bool Stopped_ = false;
 };
 
 TVokTickPacerFactory DefaultPacerFactory() {
@@ -45,38 +45,38 @@ TVokTickPacerFactory& PacerFactory() { return Servicii().Parte<TRitmProgram>().F
 
 } // namespace
 
-void SetVokTickPacerFactory(TVokTickPacerFactory factory) {
-    PacerFactory() = factory ? std::move(factory) : DefaultPacerFactory();
+void SetVokTickPacerFactory(TVokTickPacerFactory Factory) {
+    PacerFactory() = Factory ? std::move(Factory) : DefaultPacerFactory();
 }
 
-TVokTickTackThread::TVokTickTackThread(QObject* target) : m_target(target), m_pacer(PacerFactory()()) {
-    m_thread = std::thread([this] { Execute(); });
+TVokTickTackThread::TVokTickTackThread(QObject* Target) : Target_(Target), Pacer_(PacerFactory()()) {
+    Thread_ = std::thread([this] { Execute(); });
 }
 
 TVokTickTackThread::~TVokTickTackThread() {
     SetActiv(false);
     Terminate();
-    m_thread.join();
+    Thread_.join();
 }
 
-void TVokTickTackThread::SetActiv(bool value) {
-    std::unique_lock lock(m_lock);
-    m_activ = value;
+void TVokTickTackThread::SetActiv(bool Value) {
+    std::unique_lock Lock(Lock_);
+    Activ_ = Value;
 }
 
 bool TVokTickTackThread::Activ() const {
-    std::shared_lock lock(m_lock);
-    return m_activ;
+    std::shared_lock Lock(Lock_);
+    return Activ_;
 }
 
-void TVokTickTackThread::Terminate() { m_pacer->Stop(); }
+void TVokTickTackThread::Terminate() { Pacer_->Stop(); }
 
 void TVokTickTackThread::Execute() {
     // The first look comes one period after the start, so that the flag set right after
     // creation is seen the same way every time.
-    while (m_pacer->Wait()) {
-        std::shared_lock lock(m_lock);
-        if (m_activ) QCoreApplication::postEvent(m_target, new QEvent(kWmVokTickTack));
+    while (Pacer_->Wait()) {
+        std::shared_lock Lock(Lock_);
+        if (Activ_) QCoreApplication::postEvent(Target_, new QEvent(kWmVokTickTack));
     }
 }
 

@@ -31,19 +31,19 @@ public:
 // 100 ms. Tests install their own to release turns one by one; an empty factory puts the
 // default back.
 using TVokTickPacerFactory = std::function<std::unique_ptr<TVokTickPacer>()>;
-void SetVokTickPacerFactory(TVokTickPacerFactory factory);
+void SetVokTickPacerFactory(TVokTickPacerFactory Factory);
 
 class TVokTickTackThread {
 public:
-    static constexpr std::chrono::milliseconds kInterval{100};
+    static constexpr std::chrono::milliseconds Interval{100};
 
     // Starts the thread for target, not active.
-    explicit TVokTickTackThread(QObject* target);
+    explicit TVokTickTackThread(QObject* Target);
     ~TVokTickTackThread();
     TVokTickTackThread(const TVokTickTackThread&) = delete;
     TVokTickTackThread& operator=(const TVokTickTackThread&) = delete;
 
-    void SetActiv(bool value);
+    void SetActiv(bool Value);
     bool Activ() const;
     // Asks the loop to end at its next turn (it may still post once before it notices).
     void Terminate();
@@ -51,11 +51,11 @@ public:
 private:
     void Execute();
 
-    QObject* const m_target;
-    mutable std::shared_mutex m_lock; // guards m_activ
-    bool m_activ = false;
-    const std::unique_ptr<TVokTickPacer> m_pacer;
-    std::thread m_thread;
+    QObject* const Target_;
+    mutable std::shared_mutex Lock_; // guards Activ_
+    bool Activ_ = false;
+    const std::unique_ptr<TVokTickPacer> Pacer_;
+    std::thread Thread_;
 };
 
 } // namespace kpv

@@ -24,25 +24,25 @@ constexpr int kCreatedHeight = 58;
 // The program's own numeric edit, as the form's editor of amounts.
 class NumEditAdapter final : public IVokGridNumEditor {
 public:
-    explicit NumEditAdapter(QWidget* parent) : m_edit(new TVokNumEdit(parent)) {
-        m_edit->SetKeepSelection(false);
-        m_edit->SetRightAlignNonEdit(true);
-        m_edit->SetNoDots(false);
+    explicit NumEditAdapter(QWidget* Parent) : Edit_(new TVokNumEdit(Parent)) {
+        Edit_->SetKeepSelection(false);
+        Edit_->SetRightAlignNonEdit(true);
+        Edit_->SetNoDots(false);
     }
-    QWidget* Widget() override { return m_edit; }
-    int64_t AsCurrency() const override { return m_edit->AsCurrency(); }
-    void SetAsCurrency(int64_t value) override { m_edit->SetAsCurrency(value); }
-    int64_t FaraZecimale() const override { return m_edit->FaraZecimale(); }
-    void SetFaraZecimale(int64_t value) override { m_edit->SetFaraZecimale(value); }
-    void SetText(const QString& value) override { m_edit->SetText(value); }
-    void SetAutoSelectOnEnter(bool value) override { m_edit->SetAutoSelectOnEnter(value); }
+    QWidget* Widget() override { return Edit_; }
+    int64_t AsCurrency() const override { return Edit_->AsCurrency(); }
+    void SetAsCurrency(int64_t Value) override { Edit_->SetAsCurrency(Value); }
+    int64_t FaraZecimale() const override { return Edit_->FaraZecimale(); }
+    void SetFaraZecimale(int64_t Value) override { Edit_->SetFaraZecimale(Value); }
+    void SetText(const QString& Value) override { Edit_->SetText(Value); }
+    void SetAutoSelectOnEnter(bool Value) override { Edit_->SetAutoSelectOnEnter(Value); }
 
 private:
-    TVokNumEdit* m_edit; // owned by its parent widget
+    TVokNumEdit* Edit_; // owned by its parent widget
 };
 
 TVokGridNumEditorFactory DefaultFactory() {
-    return [](QWidget* parent) { return std::make_unique<NumEditAdapter>(parent); };
+    return [](QWidget* Parent) { return std::make_unique<NumEditAdapter>(Parent); };
 }
 
 struct TEditorProgram final : TServicii::TParte {
@@ -53,65 +53,65 @@ TVokGridNumEditorFactory& Factory() { return Servicii().Parte<TEditorProgram>().
 
 } // namespace
 
-void SetVokGridNumEditorFactory(TVokGridNumEditorFactory factory) {
-    Factory() = factory ? std::move(factory) : DefaultFactory();
+void SetVokGridNumEditorFactory(TVokGridNumEditorFactory F) {
+    Factory() = F ? std::move(F) : DefaultFactory();
 }
 
-TVokVGridEditorForm::TVokVGridEditorForm(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
+TVokVGridEditorForm::TVokVGridEditorForm(QWidget* Owner)
+    : QDialog(Owner, Qt::Dialog | Qt::FramelessWindowHint) {
     setModal(true);
     setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xF9, 0xFB, 0xD9)); // $D9FBF9
-    setPalette(pal);
+    QPalette Pal = palette();
+    Pal.setColor(QPalette::Window, QColor(0xF9, 0xFB, 0xD9)); // $D9FBF9
+    setPalette(Pal);
 
-    m_num = Factory()(this);
-    m_ed = new TVokGridLineEdit(this);
-    m_date = new QDateEdit(this);
-    m_date->setCalendarPopup(true);
-    m_ok = new QToolButton(this);
-    m_ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    m_cancel = new QToolButton(this);
-    m_cancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    Num_ = Factory()(this);
+    Ed_ = new TVokGridLineEdit(this);
+    Date_ = new QDateEdit(this);
+    Date_->setCalendarPopup(true);
+    Ok_ = new QToolButton(this);
+    Ok_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    Cancel_ = new QToolButton(this);
+    Cancel_->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
 
     // All three editors share the top left corner; only one is ever shown.
-    m_num->Widget()->setGeometry(0, 0, kEditorWidth, 24);
-    m_ed->setGeometry(0, 0, kEditorWidth, 21);
-    m_date->setGeometry(0, 0, kEditorWidth, 24);
-    m_ok->setGeometry(111, 0, kButtonSize, kButtonSize);
-    m_cancel->setGeometry(136, 0, kButtonSize, kButtonSize);
-    for (QWidget* w : {m_num->Widget(), static_cast<QWidget*>(m_ed), static_cast<QWidget*>(m_date)}) w->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{this, m_num->Widget(), m_ed, m_date, m_ok, m_cancel})
+    Num_->Widget()->setGeometry(0, 0, kEditorWidth, 24);
+    Ed_->setGeometry(0, 0, kEditorWidth, 21);
+    Date_->setGeometry(0, 0, kEditorWidth, 24);
+    Ok_->setGeometry(111, 0, kButtonSize, kButtonSize);
+    Cancel_->setGeometry(136, 0, kButtonSize, kButtonSize);
+    for (QWidget* w : {Num_->Widget(), static_cast<QWidget*>(Ed_), static_cast<QWidget*>(Date_)}) w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{this, Num_->Widget(), Ed_, Date_, Ok_, Cancel_})
         w->installEventFilter(this);
     resize(kDesignedWidth, kCreatedHeight);
 
-    connect(m_ok, &QToolButton::clicked, this, [this] { done(kModalOk); });
-    connect(m_cancel, &QToolButton::clicked, this, [this] { done(kModalCancel); });
+    connect(Ok_, &QToolButton::clicked, this, [this] { done(ModalOk); });
+    connect(Cancel_, &QToolButton::clicked, this, [this] { done(ModalCancel); });
 }
 
 TVokVGridEditorForm::~TVokVGridEditorForm() = default;
 
-void TVokVGridEditorForm::ShowEditor(QWidget* control) {
-    m_num->Widget()->hide();
-    m_ed->hide();
-    m_date->hide();
-    control->show();
-    m_shown = control;
+void TVokVGridEditorForm::ShowEditor(QWidget* Control) {
+    Num_->Widget()->hide();
+    Ed_->hide();
+    Date_->hide();
+    Control->show();
+    Shown_ = Control;
 }
 
-void TVokVGridEditorForm::FitToWidth(int width) {
-    if (width <= this->width()) return;
-    resize(width, height());
-    m_cancel->move(width - m_cancel->width(), 0);
-    m_ok->move(width - m_cancel->width() - m_ok->width(), 0);
-    const int editors = m_ok->x();
-    m_num->Widget()->resize(editors, m_num->Widget()->height());
-    m_ed->resize(editors, m_ed->height());
-    m_date->resize(editors, m_date->height());
+void TVokVGridEditorForm::FitToWidth(int Width) {
+    if (Width <= this->width()) return;
+    resize(Width, height());
+    Cancel_->move(Width - Cancel_->width(), 0);
+    Ok_->move(Width - Cancel_->width() - Ok_->width(), 0);
+    const int Editors = Ok_->x();
+    Num_->Widget()->resize(Editors, Num_->Widget()->height());
+    Ed_->resize(Editors, Ed_->height());
+    Date_->resize(Editors, Date_->height());
 }
 
-void TVokGridLineEdit::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
+void TVokGridLineEdit::focusInEvent(QFocusEvent* Event) {
+    QLineEdit::focusInEvent(Event);
     if (AutoSelect) {
         selectAll();
     } else {
@@ -120,25 +120,25 @@ void TVokGridLineEdit::focusInEvent(QFocusEvent* event) {
     }
 }
 
-void TVokVGridEditorForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (m_shown) m_shown->setFocus(Qt::OtherFocusReason);
+void TVokVGridEditorForm::showEvent(QShowEvent* Event) {
+    QDialog::showEvent(Event);
+    if (Shown_) Shown_->setFocus(Qt::OtherFocusReason);
 }
 
 // The form sees every key first: Enter is OK, Esc is Cancel, the rest goes to the editor.
-bool TVokVGridEditorForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            done(kModalOk);
+bool TVokVGridEditorForm::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::KeyPress) {
+        const int Key = static_cast<QKeyEvent*>(Event)->key();
+        if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+            done(ModalOk);
             return true;
         }
-        if (key == Qt::Key_Escape) {
-            done(kModalCancel);
+        if (Key == Qt::Key_Escape) {
+            done(ModalCancel);
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return QDialog::eventFilter(Watched, Event);
 }
 
 } // namespace kpv

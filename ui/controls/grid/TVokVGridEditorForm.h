@@ -22,19 +22,19 @@ public:
     virtual ~IVokGridNumEditor() = default;
     virtual QWidget* Widget() = 0;
     virtual int64_t AsCurrency() const = 0; // ten-thousandths
-    virtual void SetAsCurrency(int64_t value) = 0;
+    virtual void SetAsCurrency(int64_t Value) = 0;
     virtual int64_t FaraZecimale() const = 0;
-    virtual void SetFaraZecimale(int64_t value) = 0;
-    virtual void SetText(const QString& value) = 0;
+    virtual void SetFaraZecimale(int64_t Value) = 0;
+    virtual void SetText(const QString& Value) = 0;
     // Select the whole content when the editor gets the focus.
-    virtual void SetAutoSelectOnEnter(bool value) = 0;
+    virtual void SetAutoSelectOnEnter(bool Value) = 0;
 };
 
 // Makes the numeric editor of the form (not keeping its selection, right-aligned while not
 // focused, thousands marks shown). By default the program's numeric edit; tests may install
 // another, and an empty factory puts the default back.
 using TVokGridNumEditorFactory = std::function<std::unique_ptr<IVokGridNumEditor>(QWidget* parent)>;
-void SetVokGridNumEditorFactory(TVokGridNumEditorFactory factory);
+void SetVokGridNumEditorFactory(TVokGridNumEditorFactory Factory);
 
 // The text editor of the form: selects its whole text on entry while AutoSelect is set,
 // else puts the caret after the text with nothing selected.
@@ -45,42 +45,42 @@ public:
     bool AutoSelect = true;
 
 protected:
-    void focusInEvent(QFocusEvent* event) override;
+    void focusInEvent(QFocusEvent* Event) override;
 };
 
 class TVokVGridEditorForm : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kModalOk = 1;
-    static constexpr int kModalCancel = 2;
+    static constexpr int ModalOk = 1;
+    static constexpr int ModalCancel = 2;
 
     // Throws std::logic_error when no numeric editor factory is installed.
-    explicit TVokVGridEditorForm(QWidget* owner);
+    explicit TVokVGridEditorForm(QWidget* Owner);
     ~TVokVGridEditorForm() override;
 
-    IVokGridNumEditor& Num() { return *m_num; }
-    TVokGridLineEdit* Ed() const { return m_ed; }
-    QDateEdit* Date() const { return m_date; }
-    QToolButton* SpeedButton1() const { return m_ok; }
-    QToolButton* SpeedButton2() const { return m_cancel; }
+    IVokGridNumEditor& Num() { return *Num_; }
+    TVokGridLineEdit* Ed() const { return Ed_; }
+    QDateEdit* Date() const { return Date_; }
+    QToolButton* SpeedButton1() const { return Ok_; }
+    QToolButton* SpeedButton2() const { return Cancel_; }
 
     // Hides the three editors, then shows control.
-    void ShowEditor(QWidget* control);
+    void ShowEditor(QWidget* Control);
     // Form width; a width above the designed 160 moves the buttons to the right edge and
     // widens the editors up to them.
-    void FitToWidth(int width);
+    void FitToWidth(int Width);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
 
 private:
-    std::unique_ptr<IVokGridNumEditor> m_num;
-    TVokGridLineEdit* m_ed;
-    QDateEdit* m_date;
-    QToolButton* m_ok;
-    QToolButton* m_cancel;
-    QWidget* m_shown = nullptr;
+    std::unique_ptr<IVokGridNumEditor> Num_;
+    TVokGridLineEdit* Ed_;
+    QDateEdit* Date_;
+    QToolButton* Ok_;
+    QToolButton* Cancel_;
+    QWidget* Shown_ = nullptr;
 };
 
 } // namespace kpv

@@ -27,8 +27,8 @@ class TVokValoareDate {
 public:
     using Value = std::variant<std::monostate, int64_t, int32_t, QString, QDate>;
 
-    TVokTipDeDateColoana Tip() const { return m_tip; }
-    const Value& Valoare() const { return m_valoare; }
+    TVokTipDeDateColoana Tip() const { return Tip_; }
+    const Value& Valoare() const { return Valoare_; }
 
     int64_t GetCurrency() const;
     int32_t GetInteger() const;
@@ -38,18 +38,18 @@ public:
     QDate GetDataScurtCuAn() const;
     QDate GetDataLung() const;
 
-    void SetCurrency(int64_t value);
-    void SetInteger(int32_t value);
-    void SetString(const QString& value);
-    void SetDataScurtFaraAn(const QDate& value);
-    void SetDataScurtCuAn(const QDate& value);
-    void SetDataLung(const QDate& value);
+    void SetCurrency(int64_t Value);
+    void SetInteger(int32_t Value);
+    void SetString(const QString& Value);
+    void SetDataScurtFaraAn(const QDate& Value);
+    void SetDataScurtCuAn(const QDate& Value);
+    void SetDataLung(const QDate& Value);
 
 private:
-    void Expect(TVokTipDeDateColoana tip) const;
+    void Expect(TVokTipDeDateColoana Tip) const;
 
-    TVokTipDeDateColoana m_tip = atAuto;
-    Value m_valoare;
+    TVokTipDeDateColoana Tip_ = atAuto;
+    Value Valoare_;
 };
 
 } // namespace kpv

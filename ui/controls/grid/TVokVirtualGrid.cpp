@@ -36,7 +36,7 @@ constexpr int kFullIntensity = 10;
 constexpr int kFadeStep = 2;
 } // namespace
 
-TVokVirtualGrid::TVokVirtualGrid(QWidget* parent) : TVokCustomDrawGrid(parent) {
+TVokVirtualGrid::TVokVirtualGrid(QWidget* Parent) : TVokCustomDrawGrid(Parent) {
     SetOptions(goColSizing);
     SetDefaultDrawing(false);
     SetRowHeights(0, kDefaultHeaderHeight);
@@ -44,65 +44,65 @@ TVokVirtualGrid::TVokVirtualGrid(QWidget* parent) : TVokCustomDrawGrid(parent) {
 }
 
 TVokVirtualGrid::~TVokVirtualGrid() {
-    m_destroying = true;
-    m_tick.reset(); // joins: nothing is posted to this grid from here on
-    m_hover.clear();
-    m_coloane.Clear();
-    m_linii.Clear();
+    Destroying_ = true;
+    Tick_.reset(); // joins: nothing is posted to this grid from here on
+    Hover_.clear();
+    Coloane_.Clear();
+    Linii_.Clear();
 }
 
 // ---- layout -----------------------------------------------------------------------------
 
-void TVokVirtualGrid::SetColoane(const TVokVirtualGridColumns& value) { m_coloane.Assign(value); }
+void TVokVirtualGrid::SetColoane(const TVokVirtualGridColumns& Value) { Coloane_.Assign(Value); }
 
 int TVokVirtualGrid::HeaderHeight() const { return RowCount() < 1 || ColCount() < 1 ? -1 : RowHeights(0); }
 
-void TVokVirtualGrid::SetHeaderHeight(int value) {
+void TVokVirtualGrid::SetHeaderHeight(int Value) {
     if (RowCount() < 1 || ColCount() < 1) return;
-    SetRowHeights(0, value);
+    SetRowHeights(0, Value);
 }
 
-void TVokVirtualGrid::SetNrColoaneFixe(int value) {
+void TVokVirtualGrid::SetNrColoaneFixe(int Value) {
     BeginUpdate();
-    m_nrColoaneFixe = value;
+    NrColoaneFixe_ = Value;
     EndUpdate();
 }
 
-void TVokVirtualGrid::SetOptiuni(TVokGridOptions value) { m_optiuni = value; }
+void TVokVirtualGrid::SetOptiuni(TVokGridOptions Value) { Optiuni_ = Value; }
 
-void TVokVirtualGrid::BeginUpdate() { ++m_updateCount; }
+void TVokVirtualGrid::BeginUpdate() { ++UpdateCount_; }
 
 void TVokVirtualGrid::EndUpdate() {
-    if (m_updateCount == 0) throw std::runtime_error("EndUpdate fara BeginUpdate");
-    if (--m_updateCount == 0) UpdateLayout();
+    if (UpdateCount_ == 0) throw std::runtime_error("EndUpdate fara BeginUpdate");
+    if (--UpdateCount_ == 0) UpdateLayout();
 }
 
 void TVokVirtualGrid::UpdateLayout() {
     // Setting the fixed counts puts the focus back on the first cell; a new layout keeps
     // the focused cell and the view where the user or the owner left them, when they are
     // still in the grid.
-    const int col = Col(), row = Row(), left = LeftCol(), top = TopRow();
+    const int C = Col(), R = Row(), Left = LeftCol(), Top = TopRow();
     // Fixed counts go to 0 first and are set last, so no step asks for a fixed count at or
     // above a count.
     SetFixedRows(0);
     SetFixedCols(0);
-    if (m_destroying) return;
-    SetColCount(std::max(1, m_coloane.Count()));
-    SetRowCount(m_linii.Count() + 1);
-    for (int i = 0; i < m_coloane.Count(); ++i) SetColWidths(i, ScaleSize(m_coloane.Items(i)->Width()));
-    for (int i = 0; i < m_linii.Count(); ++i) {
-        const int own = m_linii.Items(i)->Inaltime;
-        SetRowHeights(i + 1, ScaleSize(own != 0 ? own : DefaultRowHeight()));
+    if (Destroying_) return;
+    SetColCount(std::max(1, Coloane_.Count()));
+    SetRowCount(Linii_.Count() + 1);
+    for (int I = 0; I < Coloane_.Count(); ++I) SetColWidths(I, ScaleSize(Coloane_.Items(I)->Width()));
+    for (int I = 0; I < Linii_.Count(); ++I) {
+        const int Own = Linii_.Items(I)->Inaltime;
+        SetRowHeights(I + 1, ScaleSize(Own != 0 ? Own : DefaultRowHeight()));
     }
     if (RowCount() > 1) SetFixedRows(1);
-    if (m_nrColoaneFixe < ColCount())
-        SetFixedCols(m_nrColoaneFixe);
+    if (NrColoaneFixe_ < ColCount())
+        SetFixedCols(NrColoaneFixe_);
     else
         SetFixedCols(ColCount() > 1 ? 1 : 0);
-    if (col >= FixedCols() && col < ColCount() && row >= FixedRows() && row < RowCount()) {
-        SetLeftCol(left);
-        SetTopRow(top);
-        MoveCurrent(col, row, true, false);
+    if (C >= FixedCols() && C < ColCount() && R >= FixedRows() && R < RowCount()) {
+        SetLeftCol(Left);
+        SetTopRow(Top);
+        MoveCurrent(C, R, true, false);
     }
     InvalidateGrid();
 }
@@ -113,39 +113,39 @@ void TVokVirtualGrid::ColumnsChanged() {
     QCoreApplication::postEvent(this, new QEvent(kWmVokUpdateLayout));
 }
 
-bool TVokVirtualGrid::event(QEvent* event) {
-    if (event->type() == kWmVokUpdateLayout) {
+bool TVokVirtualGrid::event(QEvent* Event) {
+    if (Event->type() == kWmVokUpdateLayout) {
         VokRunGuarded([&] { UpdateLayout(); });
         return true;
     }
-    if (event->type() == kWmVokTickTack) {
+    if (Event->type() == kWmVokTickTack) {
         VokRunGuarded([&] { WMTickTack(); });
         return true;
     }
-    return TVokCustomDrawGrid::event(event);
+    return TVokCustomDrawGrid::event(Event);
 }
 
-bool TVokVirtualGrid::viewportEvent(QEvent* event) {
-    if (event->type() != QEvent::ToolTip) return TVokCustomDrawGrid::viewportEvent(event);
-    const auto* help = static_cast<QHelpEvent*>(event);
-    int c = -1, r = -1;
-    MouseToCell(help->pos().x(), help->pos().y(), c, r);
-    QString text;
+bool TVokVirtualGrid::viewportEvent(QEvent* Event) {
+    if (Event->type() != QEvent::ToolTip) return TVokCustomDrawGrid::viewportEvent(Event);
+    const auto* Help = static_cast<QHelpEvent*>(Event);
+    int C = -1, R = -1;
+    MouseToCell(Help->pos().x(), Help->pos().y(), C, R);
+    QString Text;
     VokRunGuarded([&] {
-        if (r < 1 || r > m_linii.Count() || c < 0 || c >= m_coloane.Count()) return;
-        TFontVokCuloriColoana font;
-        TColor pen = clWindowText, background = clWindow;
-        Qt::AlignmentFlag align = Qt::AlignLeft;
-        CellAppearance(font, pen, background, m_linii.Items(r - 1), m_coloane.Items(c), text, align,
+        if (R < 1 || R > Linii_.Count() || C < 0 || C >= Coloane_.Count()) return;
+        TFontVokCuloriColoana Font;
+        TColor Pen = clWindowText, Background = clWindow;
+        Qt::AlignmentFlag Align = Qt::AlignLeft;
+        CellAppearance(Font, Pen, Background, Linii_.Items(R - 1), Coloane_.Items(C), Text, Align,
                        TVokGridDrawState(), false);
-        if (QFontMetrics(font.ToQFont(), viewport()).horizontalAdvance(text) <= CellRect(c, r).width() - 4)
-            text.clear();
+        if (QFontMetrics(Font.ToQFont(), viewport()).horizontalAdvance(Text) <= CellRect(C, R).width() - 4)
+            Text.clear();
     });
-    if (text.isEmpty()) {
+    if (Text.isEmpty()) {
         QToolTip::hideText();
-        event->ignore();
+        Event->ignore();
     } else {
-        QToolTip::showText(help->globalPos(), text, viewport(), CellRect(c, r));
+        QToolTip::showText(Help->globalPos(), Text, viewport(), CellRect(C, R));
     }
     return true;
 }
@@ -169,16 +169,16 @@ void TVokVirtualGrid::Print() {
 // ---- focus, keys and hover --------------------------------------------------------------
 
 void TVokVirtualGrid::MoveCurrent(int ACol, int ARow, bool MoveAnchor, bool Show) {
-    if (!m_optiuni.testFlag(goSelectezLinia)) {
+    if (!Optiuni_.testFlag(goSelectezLinia)) {
         TVokCustomDrawGrid::MoveCurrent(ACol, ARow, MoveAnchor, Show);
         return;
     }
-    const int oldRow = Row();
+    const int OldRow = Row();
     TVokCustomDrawGrid::MoveCurrent(ACol, ARow, MoveAnchor, Show);
-    if (Row() == oldRow) return;
-    for (int k = 0; k < ColCount(); ++k) {
-        InvalidateCell(k, oldRow);
-        InvalidateCell(k, Row());
+    if (Row() == OldRow) return;
+    for (int K = 0; K < ColCount(); ++K) {
+        InvalidateCell(K, OldRow);
+        InvalidateCell(K, Row());
     }
 }
 
@@ -188,41 +188,41 @@ void TVokVirtualGrid::KeyDown(int& Key, Qt::KeyboardModifiers Shift, const QStri
         return;
     }
     // The main keyboard's minus starts a negative amount as the keypad's does.
-    const bool typed = (Key >= vk::Numpad0 && Key <= vk::F1 + 10) || (Key >= 'A' && Key <= 'Z') ||
+    const bool Typed = (Key >= vk::Numpad0 && Key <= vk::F1 + 10) || (Key >= 'A' && Key <= 'Z') ||
                        (Key >= '0' && Key <= '9') || Key == vk::OemMinus;
-    if (typed && Row() > 0 && m_linii.Count() > 0) {
-        const bool keypadDigit = Key >= vk::Numpad0 && Key <= vk::Numpad0 + 9;
-        OpenEditorFor(keypadDigit ? QString::number(Key - vk::Numpad0) : Text);
+    if (Typed && Row() > 0 && Linii_.Count() > 0) {
+        const bool KeypadDigit = Key >= vk::Numpad0 && Key <= vk::Numpad0 + 9;
+        OpenEditorFor(KeypadDigit ? QString::number(Key - vk::Numpad0) : Text);
         return;
     }
     TVokCustomDrawGrid::KeyDown(Key, Shift, Text);
 }
 
-void TVokVirtualGrid::OpenEditorFor(const QString& typedText) {
+void TVokVirtualGrid::OpenEditorFor(const QString& TypedText) {
     // The value events name columns of Coloane only; a grid without columns edits nothing.
-    if (Col() >= m_coloane.Count()) return;
-    TVokVirtualGridLine* line = m_linii.Items(Row() - 1);
-    TVokValoareDate v;
-    if (!GetCellValue(line, Col(), v) || v.Tip() >= atAuto) return;
-    bool potEdita = true;
-    if (OnPotEdita) OnPotEdita(line, Col(), potEdita);
-    if (potEdita) EditCell(Col(), Row(), typedText, line, v);
+    if (Col() >= Coloane_.Count()) return;
+    TVokVirtualGridLine* Line = Linii_.Items(Row() - 1);
+    TVokValoareDate V;
+    if (!GetCellValue(Line, Col(), V) || V.Tip() >= atAuto) return;
+    bool PotEdita = true;
+    if (OnPotEdita) OnPotEdita(Line, Col(), PotEdita);
+    if (PotEdita) EditCell(Col(), Row(), TypedText, Line, V);
 }
 
 void TVokVirtualGrid::MouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Shift, int X, int Y) {
     TVokCustomDrawGrid::MouseMove(Buttons, Shift, X, Y);
-    int c, r;
-    MouseToCell(X, Y, c, r);
-    if (m_optiuni.testFlag(goSelectezLinia)) {
-        for (int k = 0; k < ColCount(); ++k) SetHover(k, r);
+    int C, R;
+    MouseToCell(X, Y, C, R);
+    if (Optiuni_.testFlag(goSelectezLinia)) {
+        for (int K = 0; K < ColCount(); ++K) SetHover(K, R);
     } else {
-        SetHover(c, r);
+        SetHover(C, R);
     }
 }
 
 void TVokVirtualGrid::SetHover(int ACol, int ARow) {
     if (ACol < FixedCols() || ARow < 1) return;
-    for (TVokCelulaGrid& cell : m_hover) {
+    for (TVokCelulaGrid& cell : Hover_) {
         if (cell.Coloana == ACol && cell.Rand == ARow) {
             if (cell.Intensitate == kFullIntensity) return;
             cell.Intensitate = kFullIntensity;
@@ -230,118 +230,118 @@ void TVokVirtualGrid::SetHover(int ACol, int ARow) {
             return;
         }
     }
-    m_hover.push_back({ACol, ARow, kFullIntensity});
-    if (!m_tick) m_tick = std::make_unique<TVokTickTackThread>(this);
-    m_tick->SetActiv(true);
+    Hover_.push_back({ACol, ARow, kFullIntensity});
+    if (!Tick_) Tick_ = std::make_unique<TVokTickTackThread>(this);
+    Tick_->SetActiv(true);
     InvalidateCell(ACol, ARow);
 }
 
-bool TVokVirtualGrid::TickActiv() const { return m_tick && m_tick->Activ(); }
+bool TVokVirtualGrid::TickActiv() const { return Tick_ && Tick_->Activ(); }
 
 void TVokVirtualGrid::WMTickTack() {
-    const QPoint p = viewport()->mapFromGlobal(QCursor::pos());
-    int mc, mr;
-    MouseToCell(p.x(), p.y(), mc, mr);
-    const bool wholeLine = m_optiuni.testFlag(goSelectezLinia);
-    for (auto it = m_hover.begin(); it != m_hover.end();) {
-        const bool underMouse = it->Rand == mr && (it->Coloana == mc || wholeLine);
-        if (underMouse) {
-            if (it->Intensitate != kFullIntensity) {
-                it->Intensitate = kFullIntensity;
-                InvalidateCell(it->Coloana, it->Rand);
+    const QPoint P = viewport()->mapFromGlobal(QCursor::pos());
+    int Mc, Mr;
+    MouseToCell(P.x(), P.y(), Mc, Mr);
+    const bool WholeLine = Optiuni_.testFlag(goSelectezLinia);
+    for (auto It = Hover_.begin(); It != Hover_.end();) {
+        const bool UnderMouse = It->Rand == Mr && (It->Coloana == Mc || WholeLine);
+        if (UnderMouse) {
+            if (It->Intensitate != kFullIntensity) {
+                It->Intensitate = kFullIntensity;
+                InvalidateCell(It->Coloana, It->Rand);
             }
-            ++it;
+            ++It;
             continue;
         }
-        it->Intensitate -= kFadeStep;
-        InvalidateCell(it->Coloana, it->Rand);
-        if (it->Intensitate <= 0)
-            it = m_hover.erase(it);
+        It->Intensitate -= kFadeStep;
+        InvalidateCell(It->Coloana, It->Rand);
+        if (It->Intensitate <= 0)
+            It = Hover_.erase(It);
         else
-            ++it;
+            ++It;
     }
 }
 
-TColor TVokVirtualGrid::HoverColor(int ACol, int ARow, TColor colour) const {
-    auto it = std::find_if(m_hover.begin(), m_hover.end(),
-                           [&](const TVokCelulaGrid& c) { return c.Coloana == ACol && c.Rand == ARow; });
-    if (it == m_hover.end() || it->Intensitate <= 1) return colour;
-    const std::vector<TColor> k = ColorGradient(colour, DarkenRG10(DarkenRG10(colour)), 9);
-    return k[static_cast<size_t>(std::min(it->Intensitate, kFullIntensity) - 1)];
+TColor TVokVirtualGrid::HoverColor(int ACol, int ARow, TColor Colour) const {
+    auto It = std::find_if(Hover_.begin(), Hover_.end(),
+                           [&](const TVokCelulaGrid& C) { return C.Coloana == ACol && C.Rand == ARow; });
+    if (It == Hover_.end() || It->Intensitate <= 1) return Colour;
+    const std::vector<TColor> K = ColorGradient(Colour, DarkenRG10(DarkenRG10(Colour)), 9);
+    return K[static_cast<size_t>(std::min(It->Intensitate, kFullIntensity) - 1)];
 }
 
 void TVokVirtualGrid::EditCell(int ACol, int ARow, const QString& TypedText, TVokVirtualGridLine* Line,
                                TVokValoareDate& V) {
-    TVokVirtualGridColumn* column = m_coloane.Items(ACol);
-    if (column->OnApeleazaEditor) {
-        bool standard = false;
-        column->OnApeleazaEditor(Line, standard);
-        if (!standard) return;
+    TVokVirtualGridColumn* Column = Coloane_.Items(ACol);
+    if (Column->OnApeleazaEditor) {
+        bool Standard = false;
+        Column->OnApeleazaEditor(Line, Standard);
+        if (!Standard) return;
     }
-    TVokVGridEditorForm form(this);
-    const QRect cell = CellRect(ACol, ARow);
-    form.resize(form.width(), cell.height() + 1);
-    form.move(viewport()->mapToGlobal(cell.topLeft()));
+    TVokVGridEditorForm Form(this);
+    const QRect Cell = CellRect(ACol, ARow);
+    Form.resize(Form.width(), Cell.height() + 1);
+    Form.move(viewport()->mapToGlobal(Cell.topLeft()));
 
-    IVokGridNumEditor& num = form.Num();
+    IVokGridNumEditor& Num = Form.Num();
     switch (V.Tip()) {
     case atCurrency:
-        form.ShowEditor(num.Widget());
-        num.SetAsCurrency(V.GetCurrency());
+        Form.ShowEditor(Num.Widget());
+        Num.SetAsCurrency(V.GetCurrency());
         break;
     case atInteger:
-        form.ShowEditor(num.Widget());
-        num.SetFaraZecimale(V.GetInteger());
+        Form.ShowEditor(Num.Widget());
+        Num.SetFaraZecimale(V.GetInteger());
         break;
     case atString:
-        form.ShowEditor(form.Ed());
-        form.Ed()->setText(V.GetString());
+        Form.ShowEditor(Form.Ed());
+        Form.Ed()->setText(V.GetString());
         break;
     case atDataScurtFaraAn:
-        form.ShowEditor(form.Date());
-        form.Date()->setDate(V.GetDataScurtFaraAn());
+        Form.ShowEditor(Form.Date());
+        Form.Date()->setDate(V.GetDataScurtFaraAn());
         break;
     case atDataScurtCuAn:
-        form.ShowEditor(form.Date());
-        form.Date()->setDate(V.GetDataScurtCuAn());
+        Form.ShowEditor(Form.Date());
+        Form.Date()->setDate(V.GetDataScurtCuAn());
         break;
     case atDataLung:
-        form.ShowEditor(form.Date());
-        form.Date()->setDate(V.GetDataLung());
+        Form.ShowEditor(Form.Date());
+        Form.Date()->setDate(V.GetDataLung());
         break;
     default: throw std::runtime_error("Nu cunosc tipul");
     }
-    form.Ed()->AutoSelect = true;
-    num.SetAutoSelectOnEnter(true);
+    Form.Ed()->AutoSelect = true;
+    Num.SetAutoSelectOnEnter(true);
 
     // A typed digit or minus sign replaces a number and editing goes on after it, so that
     // "-50" gives -50; any other key leaves a numeric value in place, selected. A text takes
     // the typed key as its content.
     if (!TypedText.isEmpty()) {
-        bool isInteger = false;
-        const int n = TypedText.toInt(&isInteger);
-        const bool numeric = V.Tip() == atCurrency || V.Tip() == atInteger;
-        if (isInteger && V.Tip() == atCurrency) num.SetAsCurrency(Bani::DinUnitati(n));
-        if (isInteger && V.Tip() == atInteger) num.SetFaraZecimale(n);
-        if (numeric && (isInteger || TypedText == QLatin1String("-"))) {
-            num.SetAutoSelectOnEnter(false);
-            num.SetText(TypedText);
+        bool IsInteger = false;
+        const int N = TypedText.toInt(&IsInteger);
+        const bool Numeric = V.Tip() == atCurrency || V.Tip() == atInteger;
+        if (IsInteger && V.Tip() == atCurrency) Num.SetAsCurrency(Bani::DinUnitati(N));
+        if (IsInteger && V.Tip() == atInteger) Num.SetFaraZecimale(N);
+        if (Numeric && (IsInteger || TypedText == QLatin1String("-"))) {
+            Num.SetAutoSelectOnEnter(false);
+            Num.SetText(TypedText);
         }
         if (V.Tip() == atString) {
-            form.Ed()->setText(TypedText);
-            form.Ed()->AutoSelect = false;
+            Form.Ed()->setText(TypedText);
+            Form.Ed()->AutoSelect = false;
         }
     }
-    form.FitToWidth(ColWidths(ACol));
+    Form.FitToWidth(ColWidths(ACol));
 
-    if (form.exec() == TVokVGridEditorForm::kModalOk) {
+    if (Form.exec() == TVokVGridEditorForm::ModalOk) {
         switch (V.Tip()) {
-        case atCurrency: V.SetCurrency(num.AsCurrency()); break;
-        case atInteger: V.SetInteger(static_cast<int32_t>(num.FaraZecimale())); break;
-        case atString: V.SetString(form.Ed()->text()); break;
-        case atDataScurtFaraAn: V.SetDataScurtFaraAn(form.Date()->date()); break;
-        case atDataScurtCuAn: V.SetDataScurtCuAn(form.Date()->date()); break;
-        case atDataLung: V.SetDataLung(form.Date()->date()); break;
+        case atCurrency: V.SetCurrency(Num.AsCurrency()); break;
+        case atInteger: V.SetInteger(static_cast<int32_t>(Num.FaraZecimale())); break;
+        case atString: V.SetString(Form.Ed()->text()); break;
+        case atDataScurtFaraAn: V.SetDataScurtFaraAn(Form.Date()->date()); break;
+        case atDataScurtCuAn: V.SetDataScurtCuAn(Form.Date()->date()); break;
+        case atDataLung: V.SetDataLung(Form.Date()->date()); break;
         default: throw std::runtime_error("Nu cunosc tipul");
         }
         SetCellValue(Line, ACol, V);

@@ -58,23 +58,23 @@ std::function<void(TVokVirtualGrid& Grid)>& GridPrintHook();
 class TVokVirtualGrid : public TVokCustomDrawGrid {
     Q_OBJECT
 public:
-    explicit TVokVirtualGrid(QWidget* parent = nullptr);
+    explicit TVokVirtualGrid(QWidget* Parent = nullptr);
     ~TVokVirtualGrid() override;
 
-    TVokVirtualGridColumns& Coloane() { return m_coloane; }
-    const TVokVirtualGridColumns& Coloane() const { return m_coloane; }
-    void SetColoane(const TVokVirtualGridColumns& value); // copies the columns
-    TVokVirtualGridList& Linii() { return m_linii; }
-    const TVokVirtualGridList& Linii() const { return m_linii; }
+    TVokVirtualGridColumns& Coloane() { return Coloane_; }
+    const TVokVirtualGridColumns& Coloane() const { return Coloane_; }
+    void SetColoane(const TVokVirtualGridColumns& Value); // copies the columns
+    TVokVirtualGridList& Linii() { return Linii_; }
+    const TVokVirtualGridList& Linii() const { return Linii_; }
 
     // Height of row 0 in pixels, never scaled (default 48).
     int HeaderHeight() const;
-    void SetHeaderHeight(int value);
+    void SetHeaderHeight(int Value);
     // Wanted fixed columns (default 1); the layout gives fewer when there are not enough columns.
-    int NrColoaneFixe() const { return m_nrColoaneFixe; }
-    void SetNrColoaneFixe(int value);
-    TVokGridOptions Optiuni() const { return m_optiuni; }
-    void SetOptiuni(TVokGridOptions value); // shown from the next paint
+    int NrColoaneFixe() const { return NrColoaneFixe_; }
+    void SetNrColoaneFixe(int Value);
+    TVokGridOptions Optiuni() const { return Optiuni_; }
+    void SetOptiuni(TVokGridOptions Value); // shown from the next paint
 
     // Texts and orientation of a printout; the grid only keeps them.
     QString TitluMare = QStringLiteral("TITLUL MARE");
@@ -118,10 +118,10 @@ public:
                         TVokVirtualGridColumn* Column, QString& Text, Qt::AlignmentFlag& Align,
                         TVokGridDrawState State, bool RaiseFormat);
     // colour with the hover tint of the cell (ACol, ARow); unchanged for a cell not hovered.
-    TColor HoverColor(int ACol, int ARow, TColor colour) const;
+    TColor HoverColor(int ACol, int ARow, TColor Colour) const;
     // Marks a scrollable body cell as under the mouse (full intensity) and repaints it.
     void SetHover(int ACol, int ARow);
-    const TVokListaCeluleGrid& CeluleHover() const { return m_hover; }
+    const TVokListaCeluleGrid& CeluleHover() const { return Hover_; }
     // True once a hover started the tick thread and until the grid goes.
     bool TickActiv() const;
 
@@ -137,9 +137,9 @@ protected:
     void DrawCell(int ACol, int ARow, const QRect& ARect, TVokGridDrawState AState) override;
     void KeyDown(int& Key, Qt::KeyboardModifiers Shift, const QString& Text) override;
     void MouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Shift, int X, int Y) override;
-    bool event(QEvent* event) override;
+    bool event(QEvent* Event) override;
     // The tooltip of a body cell whose text does not fit (an amount shown as '#'): its whole text.
-    bool viewportEvent(QEvent* event) override;
+    bool viewportEvent(QEvent* Event) override;
     // The hover tick: fades every hovered cell the mouse is no longer on.
     void WMTickTack();
 
@@ -148,19 +148,19 @@ private:
     friend class TVokVirtualGridList;
     friend class TVokVirtualGridColumn;
     void ColumnsChanged();
-    bool BeingDestroyed() const { return m_destroying; }
-    void OpenEditorFor(const QString& typedText);
-    void DrawHeaderCell(QPainter& p, int ACol, const QRect& R);
-    void DrawBodyCell(QPainter& p, int ACol, int ARow, const QRect& R, TVokGridDrawState State);
+    bool BeingDestroyed() const { return Destroying_; }
+    void OpenEditorFor(const QString& TypedText);
+    void DrawHeaderCell(QPainter& P, int ACol, const QRect& R);
+    void DrawBodyCell(QPainter& P, int ACol, int ARow, const QRect& R, TVokGridDrawState State);
 
-    TVokVirtualGridColumns m_coloane{this};
-    TVokVirtualGridList m_linii{this};
-    int m_nrColoaneFixe = 1;
-    TVokGridOptions m_optiuni;
-    int m_updateCount = 0;
-    bool m_destroying = false;
-    TVokListaCeluleGrid m_hover;
-    std::unique_ptr<TVokTickTackThread> m_tick;
+    TVokVirtualGridColumns Coloane_{this};
+    TVokVirtualGridList Linii_{this};
+    int NrColoaneFixe_ = 1;
+    TVokGridOptions Optiuni_;
+    int UpdateCount_ = 0;
+    bool Destroying_ = false;
+    TVokListaCeluleGrid Hover_;
+    std::unique_ptr<TVokTickTackThread> Tick_;
 };
 
 } // namespace kpv

@@ -14,205 +14,205 @@
 namespace kpv {
 
 QFont TFontVokCuloriColoana::ToQFont() const {
-    QFont font(Name);
-    font.setPointSize(Size);
-    font.setBold(Bold);
-    font.setItalic(Italic);
-    font.setUnderline(Underline);
-    font.setStrikeOut(StrikeOut);
-    return font;
+    QFont Font(Name);
+    Font.setPointSize(Size);
+    Font.setBold(Bold);
+    Font.setItalic(Italic);
+    Font.setUnderline(Underline);
+    Font.setStrikeOut(StrikeOut);
+    return Font;
 }
 
 // ---- style ------------------------------------------------------------------------------
 
 void TVokCuloriColoana::Changed() {
-    if (m_column) m_column->Changed();
+    if (Column_) Column_->Changed();
 }
 
-void TVokCuloriColoana::SetCuloareBackgroundNormal(TColor value) {
-    m_bkNormal = value;
+void TVokCuloriColoana::SetCuloareBackgroundNormal(TColor Value) {
+    BkNormal_ = Value;
     Changed();
 }
 
-void TVokCuloriColoana::SetCuloareBackgroundSelectat(TColor value) {
-    m_bkSelectat = value;
+void TVokCuloriColoana::SetCuloareBackgroundSelectat(TColor Value) {
+    BkSelectat_ = Value;
     Changed();
 }
 
-void TVokCuloriColoana::SetFontNormal(const TFontVokCuloriColoana& value) {
-    m_fontNormal = value;
+void TVokCuloriColoana::SetFontNormal(const TFontVokCuloriColoana& Value) {
+    FontNormal_ = Value;
     Changed();
 }
 
-void TVokCuloriColoana::SetFontSelectat(const TFontVokCuloriColoana& value) {
-    m_fontSelectat = value;
+void TVokCuloriColoana::SetFontSelectat(const TFontVokCuloriColoana& Value) {
+    FontSelectat_ = Value;
     Changed();
 }
 
-void TVokCuloriColoana::SetAliniere(Qt::AlignmentFlag value) {
-    m_aliniere = value;
+void TVokCuloriColoana::SetAliniere(Qt::AlignmentFlag Value) {
+    Aliniere_ = Value;
     Changed();
 }
 
-void TVokCuloriColoana::SetActiv(bool value) {
-    m_activ = value;
+void TVokCuloriColoana::SetActiv(bool Value) {
+    Activ_ = Value;
     Changed();
 }
 
-void TVokCuloriColoana::Assign(const TVokCuloriColoana& other) {
-    m_bkNormal = other.m_bkNormal;
-    m_bkSelectat = other.m_bkSelectat;
-    m_fontNormal = other.m_fontNormal;
-    m_fontSelectat = other.m_fontSelectat;
-    m_aliniere = other.m_aliniere;
-    m_activ = other.m_activ;
+void TVokCuloriColoana::Assign(const TVokCuloriColoana& Other) {
+    BkNormal_ = Other.BkNormal_;
+    BkSelectat_ = Other.BkSelectat_;
+    FontNormal_ = Other.FontNormal_;
+    FontSelectat_ = Other.FontSelectat_;
+    Aliniere_ = Other.Aliniere_;
+    Activ_ = Other.Activ_;
     Changed();
 }
 
 // ---- column -----------------------------------------------------------------------------
 
-TVokVirtualGridColumn::TVokVirtualGridColumn(TVokVirtualGridColumns* collection) : m_collection(collection) {
-    m_fontUmbrela[0].Size = m_fontUmbrela[1].Size = 8;
-    m_fontUmbrela[0].Color = m_fontUmbrela[1].Color = TColor(0x800000);
-    for (TVokCuloriColoana& stil : m_stiluri) stil.m_column = this;
-    m_stiluri[0].m_activ = true;
+TVokVirtualGridColumn::TVokVirtualGridColumn(TVokVirtualGridColumns* Collection) : Collection_(Collection) {
+    FontUmbrela_[0].Size = FontUmbrela_[1].Size = 8;
+    FontUmbrela_[0].Color = FontUmbrela_[1].Color = TColor(0x800000);
+    for (TVokCuloriColoana& stil : Stiluri_) stil.Column_ = this;
+    Stiluri_[0].Activ_ = true;
 }
 
-TVokVirtualGrid* TVokVirtualGridColumn::Grid() const { return m_collection ? m_collection->Grid() : nullptr; }
+TVokVirtualGrid* TVokVirtualGridColumn::Grid() const { return Collection_ ? Collection_->Grid() : nullptr; }
 
-int TVokVirtualGridColumn::Index() const { return m_collection ? m_collection->IndexOf(this) : -1; }
+int TVokVirtualGridColumn::Index() const { return Collection_ ? Collection_->IndexOf(this) : -1; }
 
 void TVokVirtualGridColumn::Changed() {
-    TVokVirtualGrid* grid = Grid();
-    if (grid && !grid->BeingDestroyed()) grid->InvalidateGrid();
+    TVokVirtualGrid* G = Grid();
+    if (G && !G->BeingDestroyed()) G->InvalidateGrid();
 }
 
-void TVokVirtualGridColumn::SetTipDeDate(TVokTipDeDateColoana value) {
-    m_tip = value;
+void TVokVirtualGridColumn::SetTipDeDate(TVokTipDeDateColoana Value) {
+    Tip_ = Value;
     Changed();
 }
 
-void TVokVirtualGridColumn::SetNumeColoana(const QString& value) {
-    m_nume = value;
+void TVokVirtualGridColumn::SetNumeColoana(const QString& Value) {
+    Nume_ = Value;
     Changed();
 }
 
-void TVokVirtualGridColumn::SetUmbrela1(const QString& value) {
-    m_umbrela[0] = value;
+void TVokVirtualGridColumn::SetUmbrela1(const QString& Value) {
+    Umbrela_[0] = Value;
     Changed();
 }
 
-void TVokVirtualGridColumn::SetUmbrela2(const QString& value) {
-    m_umbrela[1] = value;
+void TVokVirtualGridColumn::SetUmbrela2(const QString& Value) {
+    Umbrela_[1] = Value;
     Changed();
 }
 
-void TVokVirtualGridColumn::SetCuloareHeader(TColor value) {
-    m_culoareHeader = value;
+void TVokVirtualGridColumn::SetCuloareHeader(TColor Value) {
+    CuloareHeader_ = Value;
     Changed();
 }
 
-void TVokVirtualGridColumn::SetAliniereTextInHeader(Qt::AlignmentFlag value) {
-    m_aliniereHeader = value;
+void TVokVirtualGridColumn::SetAliniereTextInHeader(Qt::AlignmentFlag Value) {
+    AliniereHeader_ = Value;
     Changed();
 }
 
-void TVokVirtualGridColumn::SetFontUmbrela1(const TFontVokCuloriColoana& value) {
-    m_fontUmbrela[0] = value;
+void TVokVirtualGridColumn::SetFontUmbrela1(const TFontVokCuloriColoana& Value) {
+    FontUmbrela_[0] = Value;
     Changed();
 }
 
-void TVokVirtualGridColumn::SetFontUmbrela2(const TFontVokCuloriColoana& value) {
-    m_fontUmbrela[1] = value;
+void TVokVirtualGridColumn::SetFontUmbrela2(const TFontVokCuloriColoana& Value) {
+    FontUmbrela_[1] = Value;
     Changed();
 }
 
-void TVokVirtualGridColumn::SetCuloareUmbrela1(TColor value) {
-    m_culoareUmbrela[0] = value;
+void TVokVirtualGridColumn::SetCuloareUmbrela1(TColor Value) {
+    CuloareUmbrela_[0] = Value;
     Changed();
 }
 
-void TVokVirtualGridColumn::SetCuloareUmbrela2(TColor value) {
-    m_culoareUmbrela[1] = value;
+void TVokVirtualGridColumn::SetCuloareUmbrela2(TColor Value) {
+    CuloareUmbrela_[1] = Value;
     Changed();
 }
 
-TVokCuloriColoana& TVokVirtualGridColumn::Stil(int n) {
-    if (n < 1 || n > 10) throw std::runtime_error("Sunt definite stiluri de la 1 la 10");
-    return m_stiluri[static_cast<size_t>(n - 1)];
+TVokCuloriColoana& TVokVirtualGridColumn::Stil(int N) {
+    if (N < 1 || N > 10) throw std::runtime_error("Sunt definite stiluri de la 1 la 10");
+    return Stiluri_[static_cast<size_t>(N - 1)];
 }
 
-const TVokCuloriColoana& TVokVirtualGridColumn::Stil(int n) const {
-    return const_cast<TVokVirtualGridColumn*>(this)->Stil(n);
+const TVokCuloriColoana& TVokVirtualGridColumn::Stil(int N) const {
+    return const_cast<TVokVirtualGridColumn*>(this)->Stil(N);
 }
 
-void TVokVirtualGridColumn::SetWidth(int value) {
-    m_width = value;
-    TVokVirtualGrid* grid = Grid();
-    if (grid && !grid->BeingDestroyed()) {
-        grid->BeginUpdate();
-        grid->EndUpdate();
+void TVokVirtualGridColumn::SetWidth(int Value) {
+    Width_ = Value;
+    TVokVirtualGrid* G = Grid();
+    if (G && !G->BeingDestroyed()) {
+        G->BeginUpdate();
+        G->EndUpdate();
     }
 }
 
-void TVokVirtualGridColumn::SetOnGetText(TVokCitesteText value) {
-    m_onGetText = std::move(value);
+void TVokVirtualGridColumn::SetOnGetText(TVokCitesteText Value) {
+    OnGetText_ = std::move(Value);
     Changed();
 }
 
-void TVokVirtualGridColumn::Assign(const TVokVirtualGridColumn& other) {
-    m_tip = other.m_tip;
-    m_nume = other.m_nume;
-    m_umbrela = other.m_umbrela;
-    m_culoareHeader = other.m_culoareHeader;
-    m_aliniereHeader = other.m_aliniereHeader;
-    m_fontUmbrela = other.m_fontUmbrela;
-    m_culoareUmbrela = other.m_culoareUmbrela;
-    for (size_t i = 0; i < m_stiluri.size(); ++i) m_stiluri[i].Assign(other.m_stiluri[i]);
-    AllowMultiLineGridPrint = other.AllowMultiLineGridPrint;
-    m_onGetText = other.m_onGetText;
-    OnApeleazaEditor = other.OnApeleazaEditor;
-    SetWidth(other.m_width);
+void TVokVirtualGridColumn::Assign(const TVokVirtualGridColumn& Other) {
+    Tip_ = Other.Tip_;
+    Nume_ = Other.Nume_;
+    Umbrela_ = Other.Umbrela_;
+    CuloareHeader_ = Other.CuloareHeader_;
+    AliniereHeader_ = Other.AliniereHeader_;
+    FontUmbrela_ = Other.FontUmbrela_;
+    CuloareUmbrela_ = Other.CuloareUmbrela_;
+    for (size_t I = 0; I < Stiluri_.size(); ++I) Stiluri_[I].Assign(Other.Stiluri_[I]);
+    AllowMultiLineGridPrint = Other.AllowMultiLineGridPrint;
+    OnGetText_ = Other.OnGetText_;
+    OnApeleazaEditor = Other.OnApeleazaEditor;
+    SetWidth(Other.Width_);
 }
 
-QString TVokVirtualGridColumn::CellText(TVokVirtualGridLine* line) const {
-    if (m_onGetText) {
-        QString text;
-        m_onGetText(line, text);
-        return text;
+QString TVokVirtualGridColumn::CellText(TVokVirtualGridLine* Line) const {
+    if (OnGetText_) {
+        QString Text;
+        OnGetText_(Line, Text);
+        return Text;
     }
-    TVokVirtualGrid* grid = Grid();
-    const int index = Index();
-    TVokValoareDate v;
-    if (!grid || !grid->GetCellValue(line, index, v)) return QStringLiteral("!NoData!");
-    if (m_tip != atAuto && m_tip != atAsk && m_tip != v.Tip())
-        throw std::runtime_error("Nepotrivire de date cand citesc coloana " + m_nume.toStdString());
-    QString text;
-    switch (v.Tip()) {
-    case atCurrency: text = QString::fromStdString(FormatCurrencyRo(2, v.GetCurrency())); break;
-    case atInteger: text = QString::number(v.GetInteger()); break;
+    TVokVirtualGrid* G = Grid();
+    const int I = Index();
+    TVokValoareDate V;
+    if (!G || !G->GetCellValue(Line, I, V)) return QStringLiteral("!NoData!");
+    if (Tip_ != atAuto && Tip_ != atAsk && Tip_ != V.Tip())
+        throw std::runtime_error("Nepotrivire de date cand citesc coloana " + Nume_.toStdString());
+    QString Text;
+    switch (V.Tip()) {
+    case atCurrency: Text = QString::fromStdString(FormatCurrencyRo(2, V.GetCurrency())); break;
+    case atInteger: Text = QString::number(V.GetInteger()); break;
     case atIntegerDouaZecimale:
-        text = QString::fromStdString(FormatNumberByCode(2, v.GetIntegerDouaZecimale()));
+        Text = QString::fromStdString(FormatNumberByCode(2, V.GetIntegerDouaZecimale()));
         break;
-    case atString: text = v.GetString(); break;
-    case atDataScurtFaraAn: text = QString::fromStdString(FormatDateDayMonth(v.GetDataScurtFaraAn())); break;
-    case atDataScurtCuAn: text = QString::fromStdString(FormatDateShort(v.GetDataScurtCuAn())); break;
-    case atDataLung: text = QString::fromStdString(FormatDateLongRo(v.GetDataLung())); break;
+    case atString: Text = V.GetString(); break;
+    case atDataScurtFaraAn: Text = QString::fromStdString(FormatDateDayMonth(V.GetDataScurtFaraAn())); break;
+    case atDataScurtCuAn: Text = QString::fromStdString(FormatDateShort(V.GetDataScurtCuAn())); break;
+    case atDataLung: Text = QString::fromStdString(FormatDateLongRo(V.GetDataLung())); break;
     case atAuto:
     case atAsk: throw std::runtime_error("Bug! Nu stiu citi tipul de date!");
     }
-    if (grid->OnCustomText) grid->OnCustomText(line, v, index, text);
-    return text;
+    if (G->OnCustomText) G->OnCustomText(Line, V, I, Text);
+    return Text;
 }
 
 int TVokVirtualGridColumn::MaxTextLength() const {
-    const TVokVirtualGrid* grid = Grid();
-    if (!grid) return 0;
-    int longest = 0;
-    const TVokVirtualGridList& lines = grid->Linii();
-    for (int i = 0; i < lines.Count(); ++i)
-        longest = std::max(longest, static_cast<int>(CellText(lines.Items(i)).size()));
-    return longest;
+    const TVokVirtualGrid* G = Grid();
+    if (!G) return 0;
+    int Longest = 0;
+    const TVokVirtualGridList& Lines = G->Linii();
+    for (int I = 0; I < Lines.Count(); ++I)
+        Longest = std::max(Longest, static_cast<int>(CellText(Lines.Items(I)).size()));
+    return Longest;
 }
 
 // ---- collection -------------------------------------------------------------------------
@@ -220,45 +220,45 @@ int TVokVirtualGridColumn::MaxTextLength() const {
 TVokVirtualGridColumns::~TVokVirtualGridColumns() = default;
 
 TVokVirtualGridColumn* TVokVirtualGridColumns::Add() {
-    m_items.push_back(std::make_unique<TVokVirtualGridColumn>(this));
-    TVokVirtualGridColumn* column = m_items.back().get();
+    Items_.push_back(std::make_unique<TVokVirtualGridColumn>(this));
+    TVokVirtualGridColumn* Column = Items_.back().get();
     CollectionChanged();
-    return column;
+    return Column;
 }
 
-void TVokVirtualGridColumns::Delete(int index) {
-    Items(index);
-    m_items.erase(m_items.begin() + index);
+void TVokVirtualGridColumns::Delete(int Index) {
+    Items(Index);
+    Items_.erase(Items_.begin() + Index);
     CollectionChanged();
 }
 
 void TVokVirtualGridColumns::Clear() {
-    if (m_items.empty()) return;
-    m_items.clear();
+    if (Items_.empty()) return;
+    Items_.clear();
     CollectionChanged();
 }
 
-TVokVirtualGridColumn* TVokVirtualGridColumns::Items(int index) const {
-    VerificaIndexLista(index, Count());
-    return m_items[static_cast<size_t>(index)].get();
+TVokVirtualGridColumn* TVokVirtualGridColumns::Items(int Index) const {
+    VerificaIndexLista(Index, Count());
+    return Items_[static_cast<size_t>(Index)].get();
 }
 
-int TVokVirtualGridColumns::IndexOf(const TVokVirtualGridColumn* column) const {
-    for (size_t i = 0; i < m_items.size(); ++i)
-        if (m_items[i].get() == column) return static_cast<int>(i);
+int TVokVirtualGridColumns::IndexOf(const TVokVirtualGridColumn* Column) const {
+    for (size_t I = 0; I < Items_.size(); ++I)
+        if (Items_[I].get() == Column) return static_cast<int>(I);
     return -1;
 }
 
-void TVokVirtualGridColumns::Assign(const TVokVirtualGridColumns& other) {
-    if (&other == this) return;
-    if (m_grid) m_grid->BeginUpdate();
+void TVokVirtualGridColumns::Assign(const TVokVirtualGridColumns& Other) {
+    if (&Other == this) return;
+    if (Grid_) Grid_->BeginUpdate();
     Clear();
-    for (const auto& column : other.m_items) Add()->Assign(*column);
-    if (m_grid) m_grid->EndUpdate();
+    for (const auto& Column : Other.Items_) Add()->Assign(*Column);
+    if (Grid_) Grid_->EndUpdate();
 }
 
 void TVokVirtualGridColumns::CollectionChanged() {
-    if (m_grid && !m_grid->BeingDestroyed()) m_grid->ColumnsChanged();
+    if (Grid_ && !Grid_->BeingDestroyed()) Grid_->ColumnsChanged();
 }
 
 } // namespace kpv

@@ -42,32 +42,32 @@ using TVokApeleazaEditor = std::function<void(TVokVirtualGridLine* Obj, bool& Fo
 // One style of a column's body cells.
 class TVokCuloriColoana {
 public:
-    TColor CuloareBackgroundNormal() const { return m_bkNormal; }
-    void SetCuloareBackgroundNormal(TColor value);
-    TColor CuloareBackgroundSelectat() const { return m_bkSelectat; }
-    void SetCuloareBackgroundSelectat(TColor value);
-    const TFontVokCuloriColoana& FontNormal() const { return m_fontNormal; }
-    void SetFontNormal(const TFontVokCuloriColoana& value);
-    const TFontVokCuloriColoana& FontSelectat() const { return m_fontSelectat; }
-    void SetFontSelectat(const TFontVokCuloriColoana& value);
-    Qt::AlignmentFlag Aliniere() const { return m_aliniere; }
-    void SetAliniere(Qt::AlignmentFlag value); // Qt::AlignLeft, Qt::AlignRight or Qt::AlignHCenter
-    bool Activ() const { return m_activ; }
-    void SetActiv(bool value);
+    TColor CuloareBackgroundNormal() const { return BkNormal_; }
+    void SetCuloareBackgroundNormal(TColor Value);
+    TColor CuloareBackgroundSelectat() const { return BkSelectat_; }
+    void SetCuloareBackgroundSelectat(TColor Value);
+    const TFontVokCuloriColoana& FontNormal() const { return FontNormal_; }
+    void SetFontNormal(const TFontVokCuloriColoana& Value);
+    const TFontVokCuloriColoana& FontSelectat() const { return FontSelectat_; }
+    void SetFontSelectat(const TFontVokCuloriColoana& Value);
+    Qt::AlignmentFlag Aliniere() const { return Aliniere_; }
+    void SetAliniere(Qt::AlignmentFlag Value); // Qt::AlignLeft, Qt::AlignRight or Qt::AlignHCenter
+    bool Activ() const { return Activ_; }
+    void SetActiv(bool Value);
 
-    void Assign(const TVokCuloriColoana& other);
+    void Assign(const TVokCuloriColoana& Other);
 
 private:
     friend class TVokVirtualGridColumn;
     void Changed();
 
-    TVokVirtualGridColumn* m_column = nullptr;
-    TColor m_bkNormal = clWindow;
-    TColor m_bkSelectat = clHighlight;
-    TFontVokCuloriColoana m_fontNormal;
-    TFontVokCuloriColoana m_fontSelectat{.Color = clHighlightText};
-    Qt::AlignmentFlag m_aliniere = Qt::AlignLeft;
-    bool m_activ = false;
+    TVokVirtualGridColumn* Column_ = nullptr;
+    TColor BkNormal_ = clWindow;
+    TColor BkSelectat_ = clHighlight;
+    TFontVokCuloriColoana FontNormal_;
+    TFontVokCuloriColoana FontSelectat_{.Color = clHighlightText};
+    Qt::AlignmentFlag Aliniere_ = Qt::AlignLeft;
+    bool Activ_ = false;
 };
 
 // What the graphic printout keeps per column while it lays a page out; the column owns it.
@@ -78,50 +78,50 @@ public:
 
 class TVokVirtualGridColumn {
 public:
-    explicit TVokVirtualGridColumn(TVokVirtualGridColumns* collection);
+    explicit TVokVirtualGridColumn(TVokVirtualGridColumns* Collection);
     TVokVirtualGridColumn(const TVokVirtualGridColumn&) = delete;
     TVokVirtualGridColumn& operator=(const TVokVirtualGridColumn&) = delete;
 
-    TVokVirtualGridColumns* Collection() const { return m_collection; }
+    TVokVirtualGridColumns* Collection() const { return Collection_; }
     TVokVirtualGrid* Grid() const;
     int Index() const;
 
-    TVokTipDeDateColoana TipDeDate() const { return m_tip; }
-    void SetTipDeDate(TVokTipDeDateColoana value);
-    const QString& NumeColoana() const { return m_nume; }
-    void SetNumeColoana(const QString& value);
-    const QString& Umbrela1() const { return m_umbrela[0]; }
-    void SetUmbrela1(const QString& value);
-    const QString& Umbrela2() const { return m_umbrela[1]; }
-    void SetUmbrela2(const QString& value);
-    TColor CuloareHeader() const { return m_culoareHeader; }
-    void SetCuloareHeader(TColor value);
-    Qt::AlignmentFlag AliniereTextInHeader() const { return m_aliniereHeader; }
-    void SetAliniereTextInHeader(Qt::AlignmentFlag value);
-    const TFontVokCuloriColoana& FontUmbrela1() const { return m_fontUmbrela[0]; }
-    void SetFontUmbrela1(const TFontVokCuloriColoana& value);
-    const TFontVokCuloriColoana& FontUmbrela2() const { return m_fontUmbrela[1]; }
-    void SetFontUmbrela2(const TFontVokCuloriColoana& value);
-    TColor CuloareUmbrela1() const { return m_culoareUmbrela[0]; }
-    void SetCuloareUmbrela1(TColor value);
-    TColor CuloareUmbrela2() const { return m_culoareUmbrela[1]; }
-    void SetCuloareUmbrela2(TColor value);
+    TVokTipDeDateColoana TipDeDate() const { return Tip_; }
+    void SetTipDeDate(TVokTipDeDateColoana Value);
+    const QString& NumeColoana() const { return Nume_; }
+    void SetNumeColoana(const QString& Value);
+    const QString& Umbrela1() const { return Umbrela_[0]; }
+    void SetUmbrela1(const QString& Value);
+    const QString& Umbrela2() const { return Umbrela_[1]; }
+    void SetUmbrela2(const QString& Value);
+    TColor CuloareHeader() const { return CuloareHeader_; }
+    void SetCuloareHeader(TColor Value);
+    Qt::AlignmentFlag AliniereTextInHeader() const { return AliniereHeader_; }
+    void SetAliniereTextInHeader(Qt::AlignmentFlag Value);
+    const TFontVokCuloriColoana& FontUmbrela1() const { return FontUmbrela_[0]; }
+    void SetFontUmbrela1(const TFontVokCuloriColoana& Value);
+    const TFontVokCuloriColoana& FontUmbrela2() const { return FontUmbrela_[1]; }
+    void SetFontUmbrela2(const TFontVokCuloriColoana& Value);
+    TColor CuloareUmbrela1() const { return CuloareUmbrela_[0]; }
+    void SetCuloareUmbrela1(TColor Value);
+    TColor CuloareUmbrela2() const { return CuloareUmbrela_[1]; }
+    void SetCuloareUmbrela2(TColor Value);
     // Band 1 or 2 by number (for the painting of both bands alike).
-    const QString& Umbrela(int band) const { return m_umbrela[static_cast<size_t>(band - 1)]; }
-    const TFontVokCuloriColoana& FontUmbrela(int band) const { return m_fontUmbrela[static_cast<size_t>(band - 1)]; }
-    TColor CuloareUmbrela(int band) const { return m_culoareUmbrela[static_cast<size_t>(band - 1)]; }
+    const QString& Umbrela(int Band) const { return Umbrela_[static_cast<size_t>(Band - 1)]; }
+    const TFontVokCuloriColoana& FontUmbrela(int Band) const { return FontUmbrela_[static_cast<size_t>(Band - 1)]; }
+    TColor CuloareUmbrela(int Band) const { return CuloareUmbrela_[static_cast<size_t>(Band - 1)]; }
 
     // Style n (1..10); another n throws std::runtime_error "Sunt definite stiluri de la 1 la 10".
     // Stil(1) starts active, the others inactive.
-    TVokCuloriColoana& Stil(int n);
-    const TVokCuloriColoana& Stil(int n) const;
+    TVokCuloriColoana& Stil(int N);
+    const TVokCuloriColoana& Stil(int N) const;
 
-    int Width() const { return m_width; }
-    void SetWidth(int value);
+    int Width() const { return Width_; }
+    void SetWidth(int Value);
     bool AllowMultiLineGridPrint = false;
 
-    const TVokCitesteText& OnGetText() const { return m_onGetText; }
-    void SetOnGetText(TVokCitesteText value);
+    const TVokCitesteText& OnGetText() const { return OnGetText_; }
+    void SetOnGetText(TVokCitesteText Value);
     TVokApeleazaEditor OnApeleazaEditor;
 
     std::unique_ptr<TVokColumnPrintInfo> InfoTiparire;
@@ -131,57 +131,57 @@ public:
     // passed through the grid's OnCustomText. Throws "Nepotrivire de date cand citesc coloana "
     // + NumeColoana for a value of another kind than TipDeDate (unless that is atAuto or atAsk),
     // and "Bug! Nu stiu citi tipul de date!" for a handler that set no value.
-    QString CellText(TVokVirtualGridLine* line) const;
+    QString CellText(TVokVirtualGridLine* Line) const;
     // The longest CellText over all lines, in characters; 0 without lines.
     int MaxTextLength() const;
 
     // Copies every property but InfoTiparire.
-    void Assign(const TVokVirtualGridColumn& other);
+    void Assign(const TVokVirtualGridColumn& Other);
 
 private:
     friend class TVokCuloriColoana;
     void Changed();
 
-    TVokVirtualGridColumns* m_collection;
-    TVokTipDeDateColoana m_tip = atString;
-    QString m_nume;
-    std::array<QString, 2> m_umbrela;
-    TColor m_culoareHeader{0xDCFAF3};
-    Qt::AlignmentFlag m_aliniereHeader = Qt::AlignHCenter;
-    std::array<TFontVokCuloriColoana, 2> m_fontUmbrela;
-    std::array<TColor, 2> m_culoareUmbrela{clNone, clNone};
-    std::array<TVokCuloriColoana, 10> m_stiluri;
-    int m_width = 128;
-    TVokCitesteText m_onGetText;
+    TVokVirtualGridColumns* Collection_;
+    TVokTipDeDateColoana Tip_ = atString;
+    QString Nume_;
+    std::array<QString, 2> Umbrela_;
+    TColor CuloareHeader_{0xDCFAF3};
+    Qt::AlignmentFlag AliniereHeader_ = Qt::AlignHCenter;
+    std::array<TFontVokCuloriColoana, 2> FontUmbrela_;
+    std::array<TColor, 2> CuloareUmbrela_{clNone, clNone};
+    std::array<TVokCuloriColoana, 10> Stiluri_;
+    int Width_ = 128;
+    TVokCitesteText OnGetText_;
 };
 
 // The grid's owned collection of columns. Adding or removing a column lays the grid out at
 // once (unless an update is open) and once more when the posted layout message is served.
 class TVokVirtualGridColumns {
 public:
-    explicit TVokVirtualGridColumns(TVokVirtualGrid* grid = nullptr) : m_grid(grid) {}
+    explicit TVokVirtualGridColumns(TVokVirtualGrid* Grid = nullptr) : Grid_(Grid) {}
     ~TVokVirtualGridColumns();
     TVokVirtualGridColumns(const TVokVirtualGridColumns&) = delete;
     TVokVirtualGridColumns& operator=(const TVokVirtualGridColumns&) = delete;
 
-    TVokVirtualGrid* Grid() const { return m_grid; }
+    TVokVirtualGrid* Grid() const { return Grid_; }
 
     TVokVirtualGridColumn* Add();
-    void Delete(int index);
+    void Delete(int Index);
     void Clear();
     // Throws std::out_of_range "List index out of bounds (<index>)".
-    TVokVirtualGridColumn* Items(int index) const;
-    int Count() const { return static_cast<int>(m_items.size()); }
-    int IndexOf(const TVokVirtualGridColumn* column) const;
+    TVokVirtualGridColumn* Items(int Index) const;
+    int Count() const { return static_cast<int>(Items_.size()); }
+    int IndexOf(const TVokVirtualGridColumn* Column) const;
 
     // Replaces the columns by copies of other's.
-    void Assign(const TVokVirtualGridColumns& other);
+    void Assign(const TVokVirtualGridColumns& Other);
 
 private:
     void CollectionChanged();
 
-    TVokVirtualGrid* m_grid;
-    std::vector<std::unique_ptr<TVokVirtualGridColumn>> m_items;
+    TVokVirtualGrid* Grid_;
+    std::vector<std::unique_ptr<TVokVirtualGridColumn>> Items_;
 };
 
 } // namespace kpv

@@ -8,30 +8,30 @@
 
 namespace kpv {
 
-void TVokVirtualGridLine::SetStil(int value) {
-    if (value < 1 || value > 10) throw std::runtime_error("Stil trebuie sa fie de la 1 la 10");
-    m_stil = value;
+void TVokVirtualGridLine::SetStil(int Value) {
+    if (Value < 1 || Value > 10) throw std::runtime_error("Stil trebuie sa fie de la 1 la 10");
+    Stil_ = Value;
 }
 
 TVokVirtualGridList::~TVokVirtualGridList() = default;
 
-TVokVirtualGridLine* TVokVirtualGridList::Add(std::unique_ptr<TVokVirtualGridLine> line) {
-    TVokVirtualGridLine* raw = line.get();
-    if (m_grid) m_grid->BeginUpdate();
-    m_lines.push_back(std::move(line));
-    if (m_grid) m_grid->EndUpdate();
-    return raw;
+TVokVirtualGridLine* TVokVirtualGridList::Add(std::unique_ptr<TVokVirtualGridLine> Line) {
+    TVokVirtualGridLine* Raw = Line.get();
+    if (Grid_) Grid_->BeginUpdate();
+    Lines_.push_back(std::move(Line));
+    if (Grid_) Grid_->EndUpdate();
+    return Raw;
 }
 
 void TVokVirtualGridList::Clear() {
-    if (m_grid) m_grid->BeginUpdate();
-    m_lines.clear();
-    if (m_grid) m_grid->EndUpdate();
+    if (Grid_) Grid_->BeginUpdate();
+    Lines_.clear();
+    if (Grid_) Grid_->EndUpdate();
 }
 
-TVokVirtualGridLine* TVokVirtualGridList::Items(int index) const {
-    VerificaIndexLista(index, Count());
-    return m_lines[static_cast<size_t>(index)].get();
+TVokVirtualGridLine* TVokVirtualGridList::Items(int Index) const {
+    VerificaIndexLista(Index, Count());
+    return Lines_[static_cast<size_t>(Index)].get();
 }
 
 } // namespace kpv

@@ -15,17 +15,17 @@ class TVokVirtualGridList;
 
 class TVokVirtualGridLine {
 public:
-    explicit TVokVirtualGridLine(TVokVirtualGridList* Lista) : m_lista(Lista) {}
+    explicit TVokVirtualGridLine(TVokVirtualGridList* Lista) : Lista_(Lista) {}
     virtual ~TVokVirtualGridLine() = default;
     TVokVirtualGridLine(const TVokVirtualGridLine&) = delete;
     TVokVirtualGridLine& operator=(const TVokVirtualGridLine&) = delete;
 
-    TVokVirtualGridList* Lista() const { return m_lista; }
+    TVokVirtualGridList* Lista() const { return Lista_; }
 
     // Style number 1..10 of the line's cells; another number throws std::runtime_error
     // "Stil trebuie sa fie de la 1 la 10".
-    int Stil() const { return m_stil; }
-    void SetStil(int value);
+    int Stil() const { return Stil_; }
+    void SetStil(int Value);
 
     TColor CuloareBackground = clNone; // background of the line's unselected cells, clNone: the style's
     TColor CuloareFont = clNone;       // font colour of the line's unselected cells, clNone: the style's
@@ -34,19 +34,19 @@ public:
     uint8_t Inaltime = 0; // own height in pixels before scaling; 0: the grid's default
 
 private:
-    TVokVirtualGridList* m_lista;
-    int m_stil = 1;
+    TVokVirtualGridList* Lista_;
+    int Stil_ = 1;
 };
 
 // Owns the lines of one grid; every change lays the grid out (inside BeginUpdate/EndUpdate).
 class TVokVirtualGridList {
 public:
-    explicit TVokVirtualGridList(TVokVirtualGrid* grid) : m_grid(grid) {}
+    explicit TVokVirtualGridList(TVokVirtualGrid* Grid) : Grid_(Grid) {}
     ~TVokVirtualGridList();
 
-    TVokVirtualGrid* Grid() const { return m_grid; }
+    TVokVirtualGrid* Grid() const { return Grid_; }
 
-    TVokVirtualGridLine* Add(std::unique_ptr<TVokVirtualGridLine> line);
+    TVokVirtualGridLine* Add(std::unique_ptr<TVokVirtualGridLine> Line);
     // Creates a line of class L with this list and args, and appends it.
     template <class L = TVokVirtualGridLine, class... Args> L* AddNew(Args&&... args) {
         auto line = std::make_unique<L>(this, std::forward<Args>(args)...);
@@ -56,12 +56,12 @@ public:
     }
     void Clear();
     // Throws std::out_of_range "List index out of bounds (<index>)".
-    TVokVirtualGridLine* Items(int index) const;
-    int Count() const { return static_cast<int>(m_lines.size()); }
+    TVokVirtualGridLine* Items(int Index) const;
+    int Count() const { return static_cast<int>(Lines_.size()); }
 
 private:
-    TVokVirtualGrid* m_grid;
-    std::vector<std::unique_ptr<TVokVirtualGridLine>> m_lines;
+    TVokVirtualGrid* Grid_;
+    std::vector<std::unique_ptr<TVokVirtualGridLine>> Lines_;
 };
 
 } // namespace kpv

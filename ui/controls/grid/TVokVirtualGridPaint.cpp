@@ -15,79 +15,79 @@ namespace {
 constexpr TColor kHeaderBackground{0xDCFAF3};
 constexpr int kShadowSteps = 4; // five shadow lines
 
-QColor RgbToQColor(TColor c) { return QColor(c.Red(), c.Green(), c.Blue()); }
+QColor RgbToQColor(TColor C) { return QColor(C.Red(), C.Green(), C.Blue()); }
 
-int RightOf(const QRect& r) { return r.x() + r.width(); }
-int BottomOf(const QRect& r) { return r.y() + r.height(); }
+int RightOf(const QRect& R) { return R.x() + R.width(); }
+int BottomOf(const QRect& R) { return R.y() + R.height(); }
 
 // An axis-parallel line from (x1, y1) towards (x2, y2), the end point left out.
-void LineTo(QPainter& p, int x1, int y1, int x2, int y2, TColor colour) {
-    const QColor c = RgbToQColor(colour);
-    if (y1 == y2) {
-        if (x2 > x1) p.fillRect(QRect(x1, y1, x2 - x1, 1), c);
-        else if (x2 < x1) p.fillRect(QRect(x2 + 1, y1, x1 - x2, 1), c);
-    } else if (x1 == x2) {
-        if (y2 > y1) p.fillRect(QRect(x1, y1, 1, y2 - y1), c);
-        else p.fillRect(QRect(x1, y2 + 1, 1, y1 - y2), c);
+void LineTo(QPainter& P, int X1, int Y1, int X2, int Y2, TColor Colour) {
+    const QColor C = RgbToQColor(Colour);
+    if (Y1 == Y2) {
+        if (X2 > X1) P.fillRect(QRect(X1, Y1, X2 - X1, 1), C);
+        else if (X2 < X1) P.fillRect(QRect(X2 + 1, Y1, X1 - X2, 1), C);
+    } else if (X1 == X2) {
+        if (Y2 > Y1) P.fillRect(QRect(X1, Y1, 1, Y2 - Y1), C);
+        else P.fillRect(QRect(X1, Y2 + 1, 1, Y1 - Y2), C);
     }
 }
 
 // The three edges a cell draws itself: top, right, bottom (its left edge is the neighbour's
 // right one). A cleared edge is skipped.
-void CellLines(QPainter& p, const QRect& r, int top, TColor pen, bool clearVertical, bool clearHorizontal) {
-    const int left = r.x(), right = RightOf(r), bottom = BottomOf(r);
-    if (!clearHorizontal) LineTo(p, left, top, right - 1, top, pen);
-    if (!clearVertical) LineTo(p, right - 1, top, right - 1, bottom - 1, pen);
-    if (!clearHorizontal) LineTo(p, right - 1, bottom - 1, left, bottom - 1, pen);
+void CellLines(QPainter& P, const QRect& R, int Top, TColor Pen, bool ClearVertical, bool ClearHorizontal) {
+    const int Left = R.x(), Right = RightOf(R), Bottom = BottomOf(R);
+    if (!ClearHorizontal) LineTo(P, Left, Top, Right - 1, Top, Pen);
+    if (!ClearVertical) LineTo(P, Right - 1, Top, Right - 1, Bottom - 1, Pen);
+    if (!ClearHorizontal) LineTo(P, Right - 1, Bottom - 1, Left, Bottom - 1, Pen);
 }
 
 // Text with its top-left corner at (x, top), clipped to clip.
-void TextAt(QPainter& p, const QFont& font, TColor colour, int x, int top, const QString& text, const QRect& clip) {
-    if (text.isEmpty() || clip.isEmpty()) return;
-    p.setClipRect(clip);
-    p.setFont(font);
-    p.setPen(RgbToQColor(colour));
-    p.drawText(QPoint(x, top + QFontMetrics(font, p.device()).ascent()), text);
-    p.setClipping(false);
+void TextAt(QPainter& P, const QFont& Font, TColor Colour, int X, int Top, const QString& Text, const QRect& Clip) {
+    if (Text.isEmpty() || Clip.isEmpty()) return;
+    P.setClipRect(Clip);
+    P.setFont(Font);
+    P.setPen(RgbToQColor(Colour));
+    P.drawText(QPoint(X, Top + QFontMetrics(Font, P.device()).ascent()), Text);
+    P.setClipping(false);
 }
 
-int AlignedX(Qt::AlignmentFlag align, const QRect& cell, int textWidth) {
-    switch (align) {
-    case Qt::AlignRight: return RightOf(cell) - textWidth - 2;
-    case Qt::AlignHCenter: return cell.x() + (cell.width() - textWidth) / 2;
-    default: return cell.x() + 2;
+int AlignedX(Qt::AlignmentFlag Align, const QRect& Cell, int TextWidth) {
+    switch (Align) {
+    case Qt::AlignRight: return RightOf(Cell) - TextWidth - 2;
+    case Qt::AlignHCenter: return Cell.x() + (Cell.width() - TextWidth) / 2;
+    default: return Cell.x() + 2;
     }
 }
 
 // A band text with a "|" shows only what follows its first "|".
-QString ShownBandText(const QString& text) {
-    const qsizetype bar = text.indexOf(QLatin1Char('|'));
-    return bar < 0 ? text : text.mid(bar + 1);
+QString ShownBandText(const QString& Text) {
+    const qsizetype Bar = Text.indexOf(QLatin1Char('|'));
+    return Bar < 0 ? Text : Text.mid(Bar + 1);
 }
 
 // Caption words filled greedily into lines no wider than width; a word wider than that
 // stands alone on its line.
-QStringList WrapCaption(const QString& caption, const QFontMetrics& fm, int width) {
-    QStringList lines;
-    QString current;
-    for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+QStringList WrapCaption(const QString& Caption, const QFontMetrics& Fm, int Width) {
+    QStringList Lines;
+    QString Current;
+    for (const QString& Word : Caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         while (true) {
-            const QString candidate = (current + QLatin1Char(' ') + word).trimmed();
-            if (fm.horizontalAdvance(candidate) <= width) {
-                current = candidate;
+            const QString Candidate = (Current + QLatin1Char(' ') + Word).trimmed();
+            if (Fm.horizontalAdvance(Candidate) <= Width) {
+                Current = Candidate;
                 break;
             }
-            if (!current.isEmpty()) {
-                lines << current;
-                current.clear();
+            if (!Current.isEmpty()) {
+                Lines << Current;
+                Current.clear();
                 continue;
             }
-            lines << word;
+            Lines << Word;
             break;
         }
     }
-    if (!current.trimmed().isEmpty()) lines << current.trimmed();
-    return lines;
+    if (!Current.trimmed().isEmpty()) Lines << Current.trimmed();
+    return Lines;
 }
 
 } // namespace
@@ -95,168 +95,168 @@ QStringList WrapCaption(const QString& caption, const QFontMetrics& fm, int widt
 void TVokVirtualGrid::CellAppearance(TFontVokCuloriColoana& Font, TColor& PenColor, TColor& BkColor,
                                      TVokVirtualGridLine* Line, TVokVirtualGridColumn* Column, QString& Text,
                                      Qt::AlignmentFlag& Align, TVokGridDrawState State, bool RaiseFormat) {
-    const TVokCuloriColoana* style = &Column->Stil(1);
-    for (int n = Line->Stil(); n >= 2; --n) {
-        if (Column->Stil(n).Activ()) {
-            style = &Column->Stil(n);
+    const TVokCuloriColoana* Style = &Column->Stil(1);
+    for (int N = Line->Stil(); N >= 2; --N) {
+        if (Column->Stil(N).Activ()) {
+            Style = &Column->Stil(N);
             break;
         }
     }
     PenColor = clWindowText;
-    const bool selected = State.testFlag(gdSelected);
-    if (selected) {
-        BkColor = style->CuloareBackgroundSelectat();
-        Font = style->FontSelectat();
+    const bool Selected = State.testFlag(gdSelected);
+    if (Selected) {
+        BkColor = Style->CuloareBackgroundSelectat();
+        Font = Style->FontSelectat();
     } else {
-        BkColor = style->CuloareBackgroundNormal();
-        Font = style->FontNormal();
+        BkColor = Style->CuloareBackgroundNormal();
+        Font = Style->FontNormal();
         if (!(Line->CuloareBackground == clNone)) BkColor = Line->CuloareBackground;
         if (!(Line->CuloareFont == clNone)) Font.Color = Line->CuloareFont;
     }
-    static constexpr int kSizes[] = {6, 8, 10, 11};
-    for (int bit = 0; bit < 8; ++bit) {
-        if (!(Line->FlagsFont & (1u << bit))) continue;
-        switch (bit) {
+    static constexpr int KSizes[] = {6, 8, 10, 11};
+    for (int Bit = 0; Bit < 8; ++Bit) {
+        if (!(Line->FlagsFont & (1u << Bit))) continue;
+        switch (Bit) {
         case 0: Font.Bold = true; break;
         case 1: Font.Bold = false; break;
         case 2: Font.Italic = true; break;
         case 3: Font.Italic = false; break;
-        default: Font.Size = kSizes[bit - 4]; break;
+        default: Font.Size = KSizes[Bit - 4]; break;
         }
     }
     Text = Column->CellText(Line);
-    Align = style->Aliniere();
+    Align = Style->Aliniere();
     if (RaiseFormat && OnFormatCell) OnFormatCell(Line, Column->Index(), BkColor, Font);
 }
 
 void TVokVirtualGrid::DrawCell(int ACol, int ARow, const QRect& ARect, TVokGridDrawState AState) {
-    QPainter& p = *Canvas();
+    QPainter& P = *Canvas();
     if (ARow == 0)
-        DrawHeaderCell(p, ACol, ARect);
+        DrawHeaderCell(P, ACol, ARect);
     else
-        DrawBodyCell(p, ACol, ARow, ARect, AState);
+        DrawBodyCell(P, ACol, ARow, ARect, AState);
 }
 
-void TVokVirtualGrid::DrawBodyCell(QPainter& p, int ACol, int ARow, const QRect& R, TVokGridDrawState State) {
-    TFontVokCuloriColoana font;
-    TColor pen = clWindowText;
-    TColor background = clWindow;
-    QString text;
-    Qt::AlignmentFlag align = Qt::AlignLeft;
-    TVokVirtualGridLine* line = nullptr;
-    if (ACol < m_coloane.Count() && ARow <= m_linii.Count()) {
-        line = m_linii.Items(ARow - 1);
-        CellAppearance(font, pen, background, line, m_coloane.Items(ACol), text, align, State, false);
+void TVokVirtualGrid::DrawBodyCell(QPainter& P, int ACol, int ARow, const QRect& R, TVokGridDrawState State) {
+    TFontVokCuloriColoana Font;
+    TColor Pen = clWindowText;
+    TColor Background = clWindow;
+    QString Text;
+    Qt::AlignmentFlag Align = Qt::AlignLeft;
+    TVokVirtualGridLine* Line = nullptr;
+    if (ACol < Coloane_.Count() && ARow <= Linii_.Count()) {
+        Line = Linii_.Items(ARow - 1);
+        CellAppearance(Font, Pen, Background, Line, Coloane_.Items(ACol), Text, Align, State, false);
     }
-    const bool selected = State.testFlag(gdSelected);
-    if (!selected && line && OnFormatCell) OnFormatCell(line, ACol, background, font);
-    if (!selected) background = HoverColor(ACol, ARow, background);
-    if (m_optiuni.testFlag(goSelectezLinia) && ARow == Row()) {
-        background = clHighlight;
-        font.Color = clHighlightText;
+    const bool Selected = State.testFlag(gdSelected);
+    if (!Selected && Line && OnFormatCell) OnFormatCell(Line, ACol, Background, Font);
+    if (!Selected) Background = HoverColor(ACol, ARow, Background);
+    if (Optiuni_.testFlag(goSelectezLinia) && ARow == Row()) {
+        Background = clHighlight;
+        Font.Color = clHighlightText;
     }
 
-    p.fillRect(R, RgbToQColor(background));
+    P.fillRect(R, RgbToQColor(Background));
     if (ACol == FixedCols() - 1) {
-        const std::vector<TColor> s = ColorGradient(background, pen, kShadowSteps);
-        for (int i = 0; i <= kShadowSteps; ++i) {
-            const int x = RightOf(R) - 5 + i;
-            LineTo(p, x, R.y(), x, BottomOf(R) - 1, s[static_cast<size_t>(i)]);
+        const std::vector<TColor> S = ColorGradient(Background, Pen, kShadowSteps);
+        for (int I = 0; I <= kShadowSteps; ++I) {
+            const int X = RightOf(R) - 5 + I;
+            LineTo(P, X, R.y(), X, BottomOf(R) - 1, S[static_cast<size_t>(I)]);
         }
     }
-    if (ACol >= FixedCols() && pen == clWindowText) pen = clBtnShadow;
-    CellLines(p, R, R.y(), pen, m_optiuni.testFlag(goNuAfisezLiniiVerticale),
-              m_optiuni.testFlag(goNuAfisezLiniiOrizontale));
+    if (ACol >= FixedCols() && Pen == clWindowText) Pen = clBtnShadow;
+    CellLines(P, R, R.y(), Pen, Optiuni_.testFlag(goNuAfisezLiniiVerticale),
+              Optiuni_.testFlag(goNuAfisezLiniiOrizontale));
 
-    if (text.isEmpty()) return;
-    const QFont qfont = font.ToQFont();
-    const QFontMetrics fm(qfont, p.device());
-    text = SumaIncadrata(text, R.width() - 4, [&fm](const QString& t) { return fm.horizontalAdvance(t); });
-    const int y = R.y() + (R.height() - fm.height()) / 2;
-    const int x = AlignedX(align, R, fm.horizontalAdvance(text));
-    TextAt(p, qfont, font.Color, x, y, text, R.adjusted(2, 1, -2, -1));
+    if (Text.isEmpty()) return;
+    const QFont Qfont = Font.ToQFont();
+    const QFontMetrics Fm(Qfont, P.device());
+    Text = SumaIncadrata(Text, R.width() - 4, [&Fm](const QString& T) { return Fm.horizontalAdvance(T); });
+    const int Y = R.y() + (R.height() - Fm.height()) / 2;
+    const int X = AlignedX(Align, R, Fm.horizontalAdvance(Text));
+    TextAt(P, Qfont, Font.Color, X, Y, Text, R.adjusted(2, 1, -2, -1));
 }
 
-void TVokVirtualGrid::DrawHeaderCell(QPainter& p, int ACol, const QRect& R) {
-    const bool isColumn = ACol < m_coloane.Count();
-    const TVokVirtualGridColumn* column = isColumn ? m_coloane.Items(ACol) : nullptr;
-    QString caption;
-    TColor background = kHeaderBackground;
-    Qt::AlignmentFlag align = Qt::AlignLeft;
-    TFontVokCuloriColoana captionFont;
-    if (column) {
-        caption = column->NumeColoana();
-        background = column->CuloareHeader();
-        align = column->AliniereTextInHeader();
-        captionFont = column->Stil(1).FontNormal();
-        captionFont.Size -= 2;
+void TVokVirtualGrid::DrawHeaderCell(QPainter& P, int ACol, const QRect& R) {
+    const bool IsColumn = ACol < Coloane_.Count();
+    const TVokVirtualGridColumn* Column = IsColumn ? Coloane_.Items(ACol) : nullptr;
+    QString Caption;
+    TColor Background = kHeaderBackground;
+    Qt::AlignmentFlag Align = Qt::AlignLeft;
+    TFontVokCuloriColoana CaptionFont;
+    if (Column) {
+        Caption = Column->NumeColoana();
+        Background = Column->CuloareHeader();
+        Align = Column->AliniereTextInHeader();
+        CaptionFont = Column->Stil(1).FontNormal();
+        CaptionFont.Size -= 2;
     }
-    captionFont.Size = std::max(captionFont.Size, 8);
+    CaptionFont.Size = std::max(CaptionFont.Size, 8);
 
-    p.fillRect(R, RgbToQColor(background));
-    TColor pen = clWindowText;
-    TColor shadowBase = background;
-    int top = R.y();
-    const int left = R.x(), right = RightOf(R), bottom = BottomOf(R);
+    P.fillRect(R, RgbToQColor(Background));
+    TColor Pen = clWindowText;
+    TColor ShadowBase = Background;
+    int Top = R.y();
+    const int Left = R.x(), Right = RightOf(R), Bottom = BottomOf(R);
 
     // Caption bands: a run of neighbouring columns with the same band text shares one caption,
     // centred over the run; each column draws its own part of it.
-    auto band = [&](int n) {
-        const QString whole = column->Umbrela(n);
-        const QString shown = ShownBandText(whole);
-        if (shown.isEmpty()) return false;
-        int first = ACol, last = ACol;
-        while (first > 0 && m_coloane.Items(first - 1)->Umbrela(n) == whole) --first;
-        while (last < m_coloane.Count() - 1 && m_coloane.Items(last + 1)->Umbrela(n) == whole) ++last;
-        const TVokVirtualGridColumn* head = m_coloane.Items(first);
-        const QFont bandFont = head->FontUmbrela(n).ToQFont();
-        const TColor bandColour = head->CuloareUmbrela(n);
-        if (!(bandColour == clNone)) shadowBase = bandColour;
-        const QFontMetrics fm(bandFont, p.device());
-        const int h = fm.height();
-        const QRect firstRect = CellRect(first, 0);
-        const QRect lastRect = CellRect(last, 0);
-        const int runLeft = firstRect.x();
-        const int runRight = RightOf(lastRect);
-        const int x = runLeft + (runRight - runLeft - fm.horizontalAdvance(shown)) / 2;
-        if (!(bandColour == clNone)) p.fillRect(QRect(left, top, right - left, h), RgbToQColor(bandColour));
-        TextAt(p, bandFont, head->FontUmbrela(n).Color, x, top, shown, R);
-        LineTo(p, left, top, right - 1, top, clWindowText);
-        if (ACol == first && ACol == 0) LineTo(p, left, top, left, top + h, clWindowText);
-        if (ACol == last) LineTo(p, right - 1, top, right - 1, top + h, clWindowText);
-        top += h;
+    auto Band = [&](int N) {
+        const QString Whole = Column->Umbrela(N);
+        const QString Shown = ShownBandText(Whole);
+        if (Shown.isEmpty()) return false;
+        int First = ACol, Last = ACol;
+        while (First > 0 && Coloane_.Items(First - 1)->Umbrela(N) == Whole) --First;
+        while (Last < Coloane_.Count() - 1 && Coloane_.Items(Last + 1)->Umbrela(N) == Whole) ++Last;
+        const TVokVirtualGridColumn* Head = Coloane_.Items(First);
+        const QFont BandFont = Head->FontUmbrela(N).ToQFont();
+        const TColor BandColour = Head->CuloareUmbrela(N);
+        if (!(BandColour == clNone)) ShadowBase = BandColour;
+        const QFontMetrics Fm(BandFont, P.device());
+        const int H = Fm.height();
+        const QRect FirstRect = CellRect(First, 0);
+        const QRect LastRect = CellRect(Last, 0);
+        const int RunLeft = FirstRect.x();
+        const int RunRight = RightOf(LastRect);
+        const int X = RunLeft + (RunRight - RunLeft - Fm.horizontalAdvance(Shown)) / 2;
+        if (!(BandColour == clNone)) P.fillRect(QRect(Left, Top, Right - Left, H), RgbToQColor(BandColour));
+        TextAt(P, BandFont, Head->FontUmbrela(N).Color, X, Top, Shown, R);
+        LineTo(P, Left, Top, Right - 1, Top, clWindowText);
+        if (ACol == First && ACol == 0) LineTo(P, Left, Top, Left, Top + H, clWindowText);
+        if (ACol == Last) LineTo(P, Right - 1, Top, Right - 1, Top + H, clWindowText);
+        Top += H;
         return true;
     };
-    if (column && band(1)) band(2);
+    if (Column && Band(1)) Band(2);
 
-    const std::vector<TColor> s = ColorGradient(shadowBase, pen, kShadowSteps);
+    const std::vector<TColor> S = ColorGradient(ShadowBase, Pen, kShadowSteps);
     if (ACol >= FixedCols()) {
-        for (int i = 0; i <= kShadowSteps; ++i) {
-            const int y = bottom - 5 + i;
-            LineTo(p, left, y, right - 1, y, s[static_cast<size_t>(i)]);
+        for (int I = 0; I <= kShadowSteps; ++I) {
+            const int Y = Bottom - 5 + I;
+            LineTo(P, Left, Y, Right - 1, Y, S[static_cast<size_t>(I)]);
         }
-        pen = s[kShadowSteps];
+        Pen = S[kShadowSteps];
     } else if (ACol == FixedCols() - 1) {
-        for (int i = 0; i <= kShadowSteps; ++i) {
-            const int x = right - 5 + i, y = bottom - 5 + i;
-            LineTo(p, x, y, right - 1, y, s[static_cast<size_t>(i)]);
-            LineTo(p, x, y, x, bottom - 1, s[static_cast<size_t>(i)]);
+        for (int I = 0; I <= kShadowSteps; ++I) {
+            const int X = Right - 5 + I, Y = Bottom - 5 + I;
+            LineTo(P, X, Y, Right - 1, Y, S[static_cast<size_t>(I)]);
+            LineTo(P, X, Y, X, Bottom - 1, S[static_cast<size_t>(I)]);
         }
-        pen = s[kShadowSteps];
+        Pen = S[kShadowSteps];
     }
-    CellLines(p, R, top, pen, false, m_optiuni.testFlag(goNuAfisezLiniiOrizontale) && ACol != 0);
+    CellLines(P, R, Top, Pen, false, Optiuni_.testFlag(goNuAfisezLiniiOrizontale) && ACol != 0);
 
-    const QRect usable(QPoint(left + 3, top + 1), QPoint(right - 3 - 1, bottom - 1 - 1));
-    const QFont qfont = captionFont.ToQFont();
-    const QFontMetrics fm(qfont, p.device());
-    const QStringList lines = WrapCaption(caption, fm, usable.width() - 1);
-    const int h = fm.height();
-    const int y0 = top + (bottom - top - static_cast<int>(lines.size()) * h) / 2;
-    for (int k = 0; k < lines.size(); ++k) {
-        const int y = y0 + k * h;
-        const int x = AlignedX(align, R, fm.horizontalAdvance(lines[k]));
-        const QRect clip = usable.intersected(QRect(usable.x(), y, usable.width(), h));
-        TextAt(p, qfont, captionFont.Color, x, y, lines[k], clip);
+    const QRect Usable(QPoint(Left + 3, Top + 1), QPoint(Right - 3 - 1, Bottom - 1 - 1));
+    const QFont Qfont = CaptionFont.ToQFont();
+    const QFontMetrics Fm(Qfont, P.device());
+    const QStringList Lines = WrapCaption(Caption, Fm, Usable.width() - 1);
+    const int H = Fm.height();
+    const int Y0 = Top + (Bottom - Top - static_cast<int>(Lines.size()) * H) / 2;
+    for (int K = 0; K < Lines.size(); ++K) {
+        const int Y = Y0 + K * H;
+        const int X = AlignedX(Align, R, Fm.horizontalAdvance(Lines[K]));
+        const QRect Clip = Usable.intersected(QRect(Usable.x(), Y, Usable.width(), H));
+        TextAt(P, Qfont, CaptionFont.Color, X, Y, Lines[K], Clip);
     }
 }
 

@@ -17,11 +17,11 @@ struct TTratareErori final : TServicii::TParte {
 
 VokExceptionHandler& Handler() { return Servicii().Parte<TTratareErori>().Handler; }
 
-void DefaultHandler(std::exception_ptr error) {
+void DefaultHandler(std::exception_ptr Error) {
     try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        qWarning("%s", e.what());
+        std::rethrow_exception(Error);
+    } catch (const std::exception& E) {
+        qWarning("%s", E.what());
     } catch (...) {
         qWarning("unknown exception");
     }
@@ -29,19 +29,19 @@ void DefaultHandler(std::exception_ptr error) {
 
 } // namespace
 
-void SetVokExceptionHandler(VokExceptionHandler handler) { Handler() = std::move(handler); }
+void SetVokExceptionHandler(VokExceptionHandler H) { Handler() = std::move(H); }
 
-void VokReportException(std::exception_ptr error) {
-    auto deliver = [error] {
+void VokReportException(std::exception_ptr Error) {
+    auto Deliver = [Error] {
         if (Handler())
-            Handler()(error);
+            Handler()(Error);
         else
-            DefaultHandler(error);
+            DefaultHandler(Error);
     };
     if (QCoreApplication::instance())
-        QMetaObject::invokeMethod(QCoreApplication::instance(), deliver, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), Deliver, Qt::QueuedConnection);
     else
-        deliver();
+        Deliver();
 }
 
 } // namespace kpv

@@ -11,15 +11,15 @@ namespace kpv {
 using VokExceptionHandler = std::function<void(std::exception_ptr)>;
 
 // Replaces the process-wide handler; an empty one restores the default (a warning on stderr).
-void SetVokExceptionHandler(VokExceptionHandler handler);
+void SetVokExceptionHandler(VokExceptionHandler Handler);
 
 // Queues the exception for the handler. Main thread only.
-void VokReportException(std::exception_ptr error);
+void VokReportException(std::exception_ptr Error);
 
 // Runs fn, reporting whatever it throws; returns false when it threw.
-template <class Fn> bool VokRunGuarded(Fn&& fn) {
+template <class Fn> bool VokRunGuarded(Fn&& F) {
     try {
-        fn();
+        F();
         return true;
     } catch (...) {
         VokReportException(std::current_exception());

@@ -4,11 +4,11 @@
 
 namespace kpv {
 
-int VirtualKeyOf(int k, Qt::KeyboardModifiers modifiers) {
-    const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
-    if (keypad) {
-        if (k >= Qt::Key_0 && k <= Qt::Key_9) return vk::Numpad0 + (k - Qt::Key_0);
-        switch (k) {
+int VirtualKeyOf(int K, Qt::KeyboardModifiers Modifiers) {
+    const bool Keypad = Modifiers.testFlag(Qt::KeypadModifier);
+    if (Keypad) {
+        if (K >= Qt::Key_0 && K <= Qt::Key_9) return vk::Numpad0 + (K - Qt::Key_0);
+        switch (K) {
         case Qt::Key_Asterisk: return vk::Multiply;
         case Qt::Key_Plus: return vk::Add;
         case Qt::Key_Minus: return vk::Subtract;
@@ -18,10 +18,10 @@ int VirtualKeyOf(int k, Qt::KeyboardModifiers modifiers) {
         default: break;
         }
     }
-    if (k >= Qt::Key_A && k <= Qt::Key_Z) return k; // same codes, 65..90
-    if (k >= Qt::Key_0 && k <= Qt::Key_9) return k; // 48..57
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return vk::F1 + (k - Qt::Key_F1);
-    switch (k) {
+    if (K >= Qt::Key_A && K <= Qt::Key_Z) return K; // same codes, 65..90
+    if (K >= Qt::Key_0 && K <= Qt::Key_9) return K; // 48..57
+    if (K >= Qt::Key_F1 && K <= Qt::Key_F24) return vk::F1 + (K - Qt::Key_F1);
+    switch (K) {
     case Qt::Key_Backspace: return vk::Back;
     case Qt::Key_Tab:
     case Qt::Key_Backtab: return vk::Tab;
@@ -44,6 +44,6 @@ int VirtualKeyOf(int k, Qt::KeyboardModifiers modifiers) {
     }
 }
 
-int VirtualKeyOf(const QKeyEvent& event) { return VirtualKeyOf(event.key(), event.modifiers()); }
+int VirtualKeyOf(const QKeyEvent& Event) { return VirtualKeyOf(Event.key(), Event.modifiers()); }
 
 } // namespace kpv

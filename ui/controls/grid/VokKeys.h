@@ -20,7 +20,7 @@ inline constexpr int OemMinus = 189;
 
 // Virtual-key code of a Qt key (with the keypad modifier telling keypad keys apart); 0 when
 // the key has none.
-int VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers);
-int VirtualKeyOf(const QKeyEvent& event);
+int VirtualKeyOf(int QtKey, Qt::KeyboardModifiers Modifiers);
+int VirtualKeyOf(const QKeyEvent& Event);
 
 } // namespace kpv
