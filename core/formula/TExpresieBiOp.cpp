@@ -71,16 +71,17 @@ std::vector<const TExpresieBiOp*> TExpresieBiOp::LantStang(bool DoarAditiv) cons
 std::string TExpresieBiOp::Tipareste() const
 {
     // A chain of "+" and "-" prints in one pair of parentheses, which parses back to the
-    // same left-grouped tree without nesting.
+    // same left-grouped tree without nesting. A prefix operator takes everything after it,
+    // so an operand that has one and is not the last prints in parentheses of its own.
+    const auto Operand = [](const TExpresie& E) {
+        return E.Tip() == TTipExpresie::UniOp ? "(" + E.Tipareste() + ")" : E.Tipareste();
+    };
     const std::vector<const TExpresieBiOp*> Lant = LantStang(true);
-    const TExpresie& Primul = *Lant.back()->Stanga_;
-    std::string Text = "(";
-    if (Primul.Tip() == TTipExpresie::UniOp)
-        Text += "(" + Primul.Tipareste() + ")";
-    else
-        Text += Primul.Tipareste();
-    for (auto Nod = Lant.rbegin(); Nod != Lant.rend(); ++Nod)
-        Text += " " + (*Nod)->Operator_ + " " + (*Nod)->Dreapta_->Tipareste();
+    std::string Text = "(" + Operand(*Lant.back()->Stanga_);
+    for (auto Nod = Lant.rbegin(); Nod != Lant.rend(); ++Nod) {
+        const TExpresie& Dreapta = *(*Nod)->Dreapta_;
+        Text += " " + (*Nod)->Operator_ + " " + (*Nod == this ? Dreapta.Tipareste() : Operand(Dreapta));
+    }
     return Text + ")";
 }
 

@@ -65,6 +65,7 @@ TEST(ParserExp, BuildsTreesWithPrecedenceAndGrouping)
         {"NOT {a} + 1", "not ({a} + 1)"},
         {"- - {a}", "- - {a}"},
         {"(-{a})+{b}", "((- {a}) + {b})"},        // the prefix operator stays on {a} when printed
+        {"(-{a})+(-{b})-{c}", "((- {a}) + (- {b}) - {c})"},
         {"sold_debitor({a}+{b},{c})", "sold_debitor(({a} + {b}),{c})"},
         {"DACA_PLUS(-5)", "daca_plus(- 5)"},
         {"f()", "f()"},
