@@ -107,12 +107,12 @@ BENCHMARK(BM_CreeazaConfiguratorul)->Unit(benchmark::kMillisecond);
 
 int main(int Argc, char** Argv) {
     return kpv::runPairs(Argc, Argv,
-                                {
-                                    // Table creation parses every formula once and prints and compiles it
-                                    // per cell, with sums and function calls over the references: about
-                                    // three times the bare compilation of the references it holds.
-                                    {"balance_tables_vs_single_refs", "BM_TabeleBalanta", "BM_ReferinteSimple", 3.0},
-                                    {"balance_tables_ms", "BM_TabeleBalanta", "", 50.0, 1e3},
-                                    {"balance_configurator_create_ms", "BM_CreeazaConfiguratorul", "", 25.0, 1e3},
-                                });
+                         {
+                             // Table creation parses every formula once and prints and compiles it
+                             // per cell, with sums and function calls over the references: about
+                             // three times the bare compilation of the references it holds.
+                             {"balance_tables_vs_single_refs", "BM_TabeleBalanta", "BM_ReferinteSimple", 3.0},
+                             {"balance_tables_ms", "BM_TabeleBalanta", "", 50.0, 1e3},
+                             {"balance_configurator_create_ms", "BM_CreeazaConfiguratorul", "", 25.0, 1e3},
+                         });
 }

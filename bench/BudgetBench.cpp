@@ -243,9 +243,9 @@ int main(int Argc, char** Argv) {
             const auto Scanare = Rezultate.find("BM_ScanareBruta50Unitati/iterations:3");
             if (Incarcare != Rezultate.end() && Configurare != Rezultate.end() && Scanare != Rezultate.end()) {
                 kpv::printLine("budget_load_50_units_configurators_ms", Configurare->second * 1e3,
-                                      Incarcare->second * 1e3, 1.0);
+                               Incarcare->second * 1e3, 1.0);
                 kpv::printLine("budget_load_50_units_beyond_configurators_ms",
-                                      (Incarcare->second - Configurare->second) * 1e3, Scanare->second * 1e3, 2.0);
+                               (Incarcare->second - Configurare->second) * 1e3, Scanare->second * 1e3, 2.0);
             }
             kpv::OctetiPeValoare();
         });

@@ -37,8 +37,7 @@ struct TPozitie {
 
 class TUnitateMare {
 public:
-    TUnitateMare()
-        : Unitate(Banca, "0001", {.ConturiInPlus = ConturiBalanta - ConturiCitite(), .Clasificari = 5}) {
+    TUnitateMare() : Unitate(Banca, "0001", {.ConturiInPlus = ConturiBalanta - ConturiCitite(), .Clasificari = 5}) {
         Umple(1);
         Banca.SetUnitateCurenta(Unitate.Unitate);
 
@@ -47,8 +46,7 @@ public:
         for (int I = 0; I < Formule.Count(); ++I)
             for (const std::string* Text : {&Formule.Item(I).Stanga, &Formule.Item(I).Dreapta}) {
                 kpv::TListaRotunjibile Celule;
-                kpv::ColecteazaRotunjibile(Banca.CompileazaExpresie(*Text, "bench", true), kpv::BugetColectare,
-                                           Celule);
+                kpv::ColecteazaRotunjibile(Banca.CompileazaExpresie(*Text, "bench", true), kpv::BugetColectare, Celule);
                 for (const auto& Celula : Celule) {
                     const auto Stocata = std::dynamic_pointer_cast<ICelulaDate>(Celula);
                     Pozitii.push_back(Pozitie(Stocata->TextReferinta()));
@@ -130,8 +128,7 @@ BENCHMARK(BM_RotunjireCorelatii)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace kpv
 
 int main(int Argc, char** Argv) {
-    return kpv::runPairs(
-        Argc, Argv,
-        {{"checks_138_vs_direct_reads", "BM_Verificari138", "BM_CitireDirecta", 50.0},
-         {"rounding_run_seconds", "BM_RotunjireCorelatii/iterations:3", "", 1.0, 1.0}});
+    return kpv::runPairs(Argc, Argv,
+                         {{"checks_138_vs_direct_reads", "BM_Verificari138", "BM_CitireDirecta", 50.0},
+                          {"rounding_run_seconds", "BM_RotunjireCorelatii/iterations:3", "", 1.0, 1.0}});
 }

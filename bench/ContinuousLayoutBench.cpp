@@ -91,7 +91,8 @@ const TPrintTableData& Table() {
         TPrintTableData T;
         T.Headers = {{"*Nr.||"}, {"*Numele si prenumele||"}};
         for (int C = 2; C < kColumns; ++C)
-            T.Headers.push_back({QStringLiteral("Coloana de sume numarul %1|%2|").arg(C).arg(C < 12 ? "Venituri" : "Retineri")});
+            T.Headers.push_back(
+                {QStringLiteral("Coloana de sume numarul %1|%2|").arg(C).arg(C < 12 ? "Venituri" : "Retineri")});
         T.Matrix.resize(kColumns);
         T.FirstNumeric = 2;
         T.Totals = TSmartBloc(20);
@@ -148,6 +149,5 @@ int main(int Argc, char** Argv) {
     QGuiApplication App(Argc, Argv);
     QTemporaryDir Settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Settings.path());
-    return kpv::runPairs(Argc, Argv,
-                                {{"continuous_layout", "BM_ContinuousLayout", "BM_MeasureEveryCell", 3.0, 1e3}});
+    return kpv::runPairs(Argc, Argv, {{"continuous_layout", "BM_ContinuousLayout", "BM_MeasureEveryCell", 3.0, 1e3}});
 }

@@ -93,6 +93,5 @@ BENCHMARK(BM_Compilare);
 } // namespace kpv
 
 int main(int Argc, char** Argv) {
-    return kpv::runPairs(Argc, Argv,
-                                {{"formula_flat_sum_10000", "BM_SumaCompilata", "BM_BuclaSimpla", 3.0}});
+    return kpv::runPairs(Argc, Argv, {{"formula_flat_sum_10000", "BM_SumaCompilata", "BM_BuclaSimpla", 3.0}});
 }

@@ -54,8 +54,8 @@ BENCHMARK(BM_MeasureEveryCell)->Unit(benchmark::kMillisecond);
 } // namespace kpv
 
 int main(int Argc, char** Argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication App(Argc, Argv);
     auto Grid = kpv::MakeTableScreenGrid();
     auto Measurer = kpv::CreeazaMasuratorText();

@@ -316,8 +316,8 @@ void MasuriInProceseNoi() {
     const QString Fisier = QString::fromStdString(M.Fisier);
 
     QByteArray Rest;
-    const double Incarcare = PanaLaSemn(Eu, {QStringLiteral("--copil"), QStringLiteral("incarca"), Fisier}, {},
-                                        "loaded\n", Rest);
+    const double Incarcare =
+        PanaLaSemn(Eu, {QStringLiteral("--copil"), QStringLiteral("incarca"), Fisier}, {}, "loaded\n", Rest);
     double RssIncarcat = 0, CeluleCitite = 0;
     if (std::sscanf(Rest.constData(), "%lf %lf", &RssIncarcat, &CeluleCitite) != 2)
         throw std::runtime_error("the loading process gave no measure");
@@ -360,16 +360,16 @@ int main(int Argc, char** Argv) {
     QCoreApplication App(Argc, Argv);
     if (Argc == 4 && std::strcmp(Argv[1], "--copil") == 0)
         return kpv::Copil(Argv[2], Argv[3]);
-    const int Rezultat = kpv::runPairs(
-        Argc, Argv,
-        {
-            {"budget_unit_configure_vs_bind", "BM_ConfigureazaUnitatea/iterations:20",
-             "BM_DoarTabeleleSiValorile/iterations:20", 3.0, 1e3},
-            {"statement50_load", "BM_Incarca50/iterations:3", "BM_ScanareBruta50/iterations:3", 4.0, 1e3},
-            {"statement50_verified_save", "BM_SalvareVerificata50/iterations:3", "BM_ScriereSiScanare50/iterations:3",
-             2.0, 1e3},
-        },
-        [](const kpv::Results&) { kpv::MasuriInProceseNoi(); });
+    const int Rezultat =
+        kpv::runPairs(Argc, Argv,
+                      {
+                          {"budget_unit_configure_vs_bind", "BM_ConfigureazaUnitatea/iterations:20",
+                           "BM_DoarTabeleleSiValorile/iterations:20", 3.0, 1e3},
+                          {"statement50_load", "BM_Incarca50/iterations:3", "BM_ScanareBruta50/iterations:3", 4.0, 1e3},
+                          {"statement50_verified_save", "BM_SalvareVerificata50/iterations:3",
+                           "BM_ScriereSiScanare50/iterations:3", 2.0, 1e3},
+                      },
+                      [](const kpv::Results&) { kpv::MasuriInProceseNoi(); });
     // The statement and its saved copies, some hundreds of megabytes: the folder of the
     // never-freed environment would otherwise stay behind.
     kpv::Mediu().Dosar.remove();

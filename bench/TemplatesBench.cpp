@@ -94,8 +94,8 @@ BENCHMARK(BM_ReferinteSimple)->Unit(benchmark::kMillisecond);
 
 int main(int Argc, char** Argv) {
     return kpv::runPairs(Argc, Argv,
-                                {
-                                    {"templates_create_vs_single_refs", "BM_CreeazaTabel", "BM_ReferinteSimple", 3.0},
-                                    {"templates_create_ms", "BM_CreeazaTabel", "", 50.0, 1e3},
-                                });
+                         {
+                             {"templates_create_vs_single_refs", "BM_CreeazaTabel", "BM_ReferinteSimple", 3.0},
+                             {"templates_create_ms", "BM_CreeazaTabel", "", 50.0, 1e3},
+                         });
 }

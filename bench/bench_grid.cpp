@@ -42,7 +42,8 @@ void Render(QImage& Image) {
 void BM_GridFullRepaint(benchmark::State& State) {
     g_grid->SetTopRow(1);
     QImage Image(g_grid->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : State) Render(Image);
+    for (auto _ : State)
+        Render(Image);
 }
 BENCHMARK(BM_GridFullRepaint)->Unit(benchmark::kMillisecond);
 
@@ -52,7 +53,8 @@ void BM_GridScrollStep(benchmark::State& State) {
     g_grid->SetTopRow(Top);
     for (auto _ : State) {
         Top = g_grid->TopRow() + 1;
-        if (Top > kLines - g_grid->VisibleRowCount() + 1) Top = 1; // at the bottom: back to the top
+        if (Top > kLines - g_grid->VisibleRowCount() + 1)
+            Top = 1; // at the bottom: back to the top
         g_grid->SetTopRow(Top);
         Render(Image);
     }
@@ -64,14 +66,14 @@ BENCHMARK(BM_GridScrollStep)->Unit(benchmark::kMillisecond);
 } // namespace kpv
 
 int main(int Argc, char** Argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication App(Argc, Argv);
     auto Grid = kpv::MakeGrid();
     kpv::g_grid = Grid.get();
     const int Status = kpv::runPairs(Argc, Argv,
-                                            {{"grid_full_repaint_600x12", "BM_GridFullRepaint", "", 16.0, 1e3},
-                                             {"grid_scroll_step_600x12", "BM_GridScrollStep", "", 16.0, 1e3}});
+                                     {{"grid_full_repaint_600x12", "BM_GridFullRepaint", "", 16.0, 1e3},
+                                      {"grid_scroll_step_600x12", "BM_GridScrollStep", "", 16.0, 1e3}});
     kpv::g_grid = nullptr;
     return Status;
 }

@@ -11,8 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Date, std::size_t Marime)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Date, std::size_t Marime) {
     const std::string text(reinterpret_cast<const char*>(Date), Marime);
     const std::string Problema = kpv::compilare_invariante::VerificaCompilare(text);
     if (!Problema.empty()) {

@@ -10,8 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Date, std::size_t Marime)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Date, std::size_t Marime) {
     const std::string text(reinterpret_cast<const char*>(Date), Marime);
 
     std::string Problema = kpv::formula_invariante::VerificaFormula(text);

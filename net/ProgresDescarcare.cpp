@@ -21,8 +21,8 @@ std::string EstimareTimpRamas(double SecundeTrecute, std::int64_t Primiti, std::
 
 std::string TextProgres(const std::string& MesajActualizare, std::int64_t Primiti, std::int64_t Total,
                         double SecundeTrecute) {
-    return MesajActualizare + ": Am copiat " + std::to_string(Primiti / 1024) + " kb" + " din total= " +
-           std::to_string(Total / 1024) + " kb, mai dureaza aproximativ " +
+    return MesajActualizare + ": Am copiat " + std::to_string(Primiti / 1024) + " kb" +
+           " din total= " + std::to_string(Total / 1024) + " kb, mai dureaza aproximativ " +
            EstimareTimpRamas(SecundeTrecute, Primiti, Total);
 }
 

@@ -12,7 +12,8 @@ bool GazdaValida(const std::string& Gazda) {
     if (Gazda.size() > 2 && Gazda.front() == '[' && Gazda.back() == ']')
         return Gazda.find_first_not_of("0123456789abcdefABCDEF:.", 1) == Gazda.size() - 1;
     return !Gazda.empty() && Gazda.front() != '-' &&
-           Gazda.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-") == std::string::npos;
+           Gazda.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-") ==
+               std::string::npos;
 }
 
 } // namespace
@@ -32,7 +33,8 @@ struct TClientPOP3::TStare {
 };
 
 TClientPOP3::TClientPOP3(TSetariPOP3 Setari, TCeas Ceas)
-    : Setari_(std::move(Setari)), Ceas_(Ceas ? std::move(Ceas) : TCeas([] { return std::chrono::steady_clock::now(); })) {
+    : Setari_(std::move(Setari)),
+      Ceas_(Ceas ? std::move(Ceas) : TCeas([] { return std::chrono::steady_clock::now(); })) {
     if (!GazdaValida(Setari_.Gazda) || Setari_.Port <= 0 || Setari_.Port > 65535)
         throw EroarePOP3("Adresa serverului POP3 nu este valida: " + Setari_.Gazda);
     try {
@@ -81,7 +83,8 @@ std::string TClientPOP3::Comanda(const std::string& Cale, const std::string& Cer
     };
     curl_easy_setopt(C, CURLOPT_WRITEFUNCTION, Scrie);
     curl_easy_setopt(C, CURLOPT_WRITEDATA, &Stare);
-    curl_xferinfo_callback Progres = [](void* Date, curl_off_t, curl_off_t Primit, curl_off_t, curl_off_t Trimis) -> int {
+    curl_xferinfo_callback Progres = [](void* Date, curl_off_t, curl_off_t Primit, curl_off_t,
+                                        curl_off_t Trimis) -> int {
         auto* S = static_cast<TStare*>(Date);
         const auto Acum = S->Client->Ceas_();
         if (Primit + Trimis != S->Vazut) {

@@ -126,8 +126,9 @@ std::string TVokMailMessage::Parola() const {
 
 void TVokMailMessage::Transmite() {
     if (Expeditor.Server.empty() || Expeditor.Utilizator.empty())
-        throw std::runtime_error("Contul de eMail nu este configurat: lipseste serverul (mail/host) sau "
-                                 "utilizatorul (mail/user).");
+        throw std::runtime_error(
+            "Contul de eMail nu este configurat: lipseste serverul (mail/host) sau "
+            "utilizatorul (mail/user).");
     if (!ServerValid(Expeditor.Server))
         throw std::runtime_error("Serverul de eMail \"" + FaraCRLF(Expeditor.Server) + "\" nu este valid.");
     if (Destinatar.Adresa.empty())

@@ -9,9 +9,8 @@ namespace kpv {
 QByteArray ComprimaZlib(const QByteArray& Date) {
     uLongf Lungime = compressBound(static_cast<uLong>(Date.size()));
     QByteArray Rezultat(static_cast<qsizetype>(Lungime), Qt::Uninitialized);
-    if (compress2(reinterpret_cast<Bytef*>(Rezultat.data()), &Lungime,
-                  reinterpret_cast<const Bytef*>(Date.constData()), static_cast<uLong>(Date.size()),
-                  Z_BEST_COMPRESSION) != Z_OK)
+    if (compress2(reinterpret_cast<Bytef*>(Rezultat.data()), &Lungime, reinterpret_cast<const Bytef*>(Date.constData()),
+                  static_cast<uLong>(Date.size()), Z_BEST_COMPRESSION) != Z_OK)
         throw std::runtime_error("Nu am putut comprima fisierul atasat.");
     Rezultat.resize(static_cast<qsizetype>(Lungime));
     return Rezultat;

@@ -35,9 +35,10 @@ int main(int Argc, char** Argv) {
         return kpv::SalveazaParolaMailDinIntrare();
     }
     if (!kpv::AreEcran()) {
-        std::fputs("LumoKPV needs a graphical display: no DISPLAY or WAYLAND_DISPLAY is set "
-                   "(set QT_QPA_PLATFORM=offscreen to run without one).\n",
-                   stderr);
+        std::fputs(
+            "LumoKPV needs a graphical display: no DISPLAY or WAYLAND_DISPLAY is set "
+            "(set QT_QPA_PLATFORM=offscreen to run without one).\n",
+            stderr);
         return EXIT_FAILURE;
     }
     QApplication App(Argc, Argv);

@@ -32,9 +32,7 @@ void printLine(const std::string& Name, double Value, double Limit, double Targe
     std::fflush(stdout);
 }
 
-double heapInUse() {
-    return static_cast<double>(mallinfo2().uordblks);
-}
+double heapInUse() { return static_cast<double>(mallinfo2().uordblks); }
 
 namespace {
 
@@ -80,12 +78,18 @@ int runPairs(int Argc, char** Argv, const std::vector<Pair>& Pairs, const std::f
     int Missing = 0;
     for (const Pair& P : Pairs) {
         auto V = C.Seconds.find(P.Subject);
-        if (V == C.Seconds.end()) { ++Missing; continue; }
+        if (V == C.Seconds.end()) {
+            ++Missing;
+            continue;
+        }
         const double Value = V->second * P.UnitScale;
         double Limit = P.Target;
         if (!P.Limit.empty()) {
             auto L = C.Seconds.find(P.Limit);
-            if (L == C.Seconds.end()) { ++Missing; continue; }
+            if (L == C.Seconds.end()) {
+                ++Missing;
+                continue;
+            }
             Limit = L->second * P.UnitScale;
         }
         printLine(P.Name, Value, Limit, P.Target);

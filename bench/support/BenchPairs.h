@@ -12,10 +12,10 @@
 namespace kpv {
 
 struct Pair {
-    std::string Name;     // name printed on the BENCH line
-    std::string Subject;  // benchmark case measured
-    std::string Limit;    // benchmark case doing the same work the plainest way ("" for none)
-    double Target;        // target ratio (or target value, in the unit below, when limit is "")
+    std::string Name;       // name printed on the BENCH line
+    std::string Subject;    // benchmark case measured
+    std::string Limit;      // benchmark case doing the same work the plainest way ("" for none)
+    double Target;          // target ratio (or target value, in the unit below, when limit is "")
     double UnitScale = 1e6; // seconds -> printed unit (default microseconds)
 };
 

@@ -40,9 +40,12 @@ inline std::unique_ptr<TVokVirtualGrid> MakeTableScreenGrid() {
     Grid->EndUpdate();
     Grid->OnGetCellValue = [](TVokVirtualGridLine* Obj, int C, TVokValoareDate& V) {
         const int I = static_cast<Row*>(Obj)->Index;
-        if (C == 0) V.SetString(QString::number(I + 1));
-        else if (C == 1) V.SetString(QStringLiteral("Indicatorul numarul %1").arg(I + 1));
-        else V.SetCurrency((I * 7919LL + C * 104729LL) % 2000000000LL - (I % 17 == 0 ? 500000000LL : 0));
+        if (C == 0)
+            V.SetString(QString::number(I + 1));
+        else if (C == 1)
+            V.SetString(QStringLiteral("Indicatorul numarul %1").arg(I + 1));
+        else
+            V.SetCurrency((I * 7919LL + C * 104729LL) % 2000000000LL - (I % 17 == 0 ? 500000000LL : 0));
     };
     Grid->OnFormatCell = [](TVokVirtualGridLine* Obj, int C, TColor& Bk, TFontVokCuloriColoana& Font) {
         if (C >= 2 && static_cast<Row*>(Obj)->Index % 17 == 0) {

@@ -55,11 +55,13 @@ bool AdaugaActivitatile(const TUnitate& Sursa, TUnitate& Centru) {
 void AdunaTabelul(const TTabelDate& T, TTabelDate& C, const std::string& Fisier) {
     const std::string& Id = T.Id();
     if (T.Linii().Count() != C.Linii().Count())
-        Nepotrivire("Tabelele cu codul " + Id + " la centru si per unitate nu sunt compatibile dpdv al numarului de lnii",
-                    Fisier);
+        Nepotrivire(
+            "Tabelele cu codul " + Id + " la centru si per unitate nu sunt compatibile dpdv al numarului de lnii",
+            Fisier);
     if (T.NumarColoane() != C.NumarColoane())
-        Nepotrivire("Tabelele cu codul " + Id + " la centru si per unitate nu sunt compatibile dpdv al numarului de coloane",
-                    Fisier);
+        Nepotrivire(
+            "Tabelele cu codul " + Id + " la centru si per unitate nu sunt compatibile dpdv al numarului de coloane",
+            Fisier);
     // Everything is checked before the first value moves.
     for (int I = 0; I < T.Linii().Count(); ++I)
         if (T.Linii().Linie(I).Cod() != C.Linii().Linie(I).Cod())
@@ -79,7 +81,8 @@ void AdunaTabelul(const TTabelDate& T, TTabelDate& C, const std::string& Fisier)
 
 void CompenseazaBalantele(TUnitate& Centru) {
     for (TTabelDate& Tabel : Centru.Tabele()) {
-        if (!QString::fromStdString(Tabel.Id()).toLower().contains(QStringLiteral("balanta")) || Tabel.NumarColoane() < 4)
+        if (!QString::fromStdString(Tabel.Id()).toLower().contains(QStringLiteral("balanta")) ||
+            Tabel.NumarColoane() < 4)
             continue;
         const TListaConturiAPB Conturi;
         for (TLinieDate& Linie : Tabel.Linii()) {

@@ -21,7 +21,7 @@ class TBancaDeDate;
 
 class TInfoPreluari;
 
-extern const char* const NumeFisierCentralizat; // "centralizat.kpv106"
+extern const char* const NumeFisierCentralizat;    // "centralizat.kpv106"
 extern const char* const NumeParametriCentralizat; // "centralizat.pi"
 
 // Per unit of the register, in order: the statement of its newest import whose statement

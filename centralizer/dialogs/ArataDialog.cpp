@@ -26,7 +26,8 @@ QLabel* EtichetaTitlu(const QString& Text, QWidget* Parinte) {
 }
 
 void AsazaDialogComanda(QDialog& Dialog, const QString& Titlu, const QString& Explicatie,
-                        const std::vector<QWidget*>& Mijloc, QWidget* Stanga, const std::vector<QPushButton*>& Butoane) {
+                        const std::vector<QWidget*>& Mijloc, QWidget* Stanga,
+                        const std::vector<QPushButton*>& Butoane) {
     auto* Text = new QLabel(Explicatie, &Dialog);
     Text->setWordWrap(true);
     auto* Rand = new QHBoxLayout;

@@ -177,8 +177,7 @@ void TAnalizaPreluare::Analizeaza(const std::string& Dosar, const TSurseFisiere&
                     continue;
                 }
                 Linie.Bifabila = true;
-                Linie.BifataInitial =
-                    Linie.Expeditor.empty() || CautaDosarUnitate(Baza_, Linie.CodFiscal).Exista();
+                Linie.BifataInitial = Linie.Expeditor.empty() || CautaDosarUnitate(Baza_, Linie.CodFiscal).Exista();
                 AdaugaLinie(std::move(Linie));
             }
         } catch (const std::exception& Eroare) {

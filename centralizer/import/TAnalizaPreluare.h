@@ -87,7 +87,7 @@ private:
 
     std::string Baza_;
     std::vector<TLiniePreluare> Linii_;
-    std::vector<std::string> Colectate_;        // every collected file, by name
+    std::vector<std::string> Colectate_;         // every collected file, by name
     std::map<std::string, std::string> Geamana_; // repeat -> the file kept
 };
 

@@ -45,7 +45,6 @@ public slots:
     void RzBitBtn1Click();
 
 private:
-
     TMesajeFereastra Mesaje_;
     std::string Baza_;
     std::string Discheta_;

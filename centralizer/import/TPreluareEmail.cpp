@@ -97,8 +97,8 @@ void TPreluareEmail::Preia() {
     }
 
     const TDosarTemporar Temporar(Baza_, "eMail_");
-    const TRezultatPosta Primite =
-        Posta.Citeste(Temporar.Cale(), Restante, [this](const std::string& Text) { AfiseazaMesaj(Text); }, Mesaje_);
+    const TRezultatPosta Primite = Posta.Citeste(
+        Temporar.Cale(), Restante, [this](const std::string& Text) { AfiseazaMesaj(Text); }, Mesaje_);
     if (Primite.Fisiere.empty()) {
         Mesaje_.Ask(MesajEmailGol, TMessageKind::Information, ButtonOk);
         return;

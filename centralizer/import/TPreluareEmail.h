@@ -21,14 +21,15 @@ class QPushButton;
 
 namespace kpv {
 
-extern const char* const MesajEmailGol;   // "Nu am identificat nici o baza de date noua transmisa prin eMail!"
-extern const char* const MesajFaraUidl;   // the server gives no UIDL: nothing deleted
+extern const char* const MesajEmailGol;        // "Nu am identificat nici o baza de date noua transmisa prin eMail!"
+extern const char* const MesajFaraUidl;        // the server gives no UIDL: nothing deleted
 extern const char* const MesajStergereAmanata; // appended to a failed deletion's error
 
 class TPreluareEmail : public QDialog {
     Q_OBJECT
 public:
-    using TPreluareFinalaFn = std::function<TRaportPreluareFinala(const std::string& Dosar, const TSurseFisiere& Surse)>;
+    using TPreluareFinalaFn =
+        std::function<TRaportPreluareFinala(const std::string& Dosar, const TSurseFisiere& Surse)>;
 
     // Mesaje null: message boxes. Baza empty: DosarDateCentralizare().
     explicit TPreluareEmail(QWidget* Parinte = nullptr, IDialogService* Mesaje = nullptr, std::string Baza = {});

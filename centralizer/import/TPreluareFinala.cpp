@@ -23,7 +23,8 @@ TPreluareFinala::TPreluareFinala(QWidget* Parinte, IDialogService* Mesaje, std::
     QLabel* Label1 = EtichetaTitlu(QStringLiteral("Preluarea situatiilor pe coduri fiscale"), this);
     auto* Label2 = new QLabel(QStringLiteral("Am identificat date pentru urmtoarele unitati:"), this);
     CK_ = new QListWidget(this);
-    auto* Label3 = new QLabel(QStringLiteral("Va rugam bifati unitatile pentru care voi efectua preluarea datelor."), this);
+    auto* Label3 =
+        new QLabel(QStringLiteral("Va rugam bifati unitatile pentru care voi efectua preluarea datelor."), this);
     RzBitBtn1_ = new QPushButton(QStringLiteral("Ok"), this);
     RzBitBtn2_ = new QPushButton(QStringLiteral("Renunt"), this);
     RzBitBtn1_->setDefault(true);

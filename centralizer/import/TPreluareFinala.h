@@ -55,7 +55,6 @@ public slots:
     void RzBitBtn1Click();
 
 private:
-
     TAnalizaPreluare Analiza_;
     TMesajeFereastra Mesaje_;
     std::function<QDate()> Azi_;

@@ -8,8 +8,8 @@
 namespace kpv {
 
 struct TAntetMesaj {
-    std::string Subiect;    // decoded (RFC 2047), UTF-8
-    std::string Expeditor;  // the first "From" mailbox's address, decoded; empty without one
+    std::string Subiect;   // decoded (RFC 2047), UTF-8
+    std::string Expeditor; // the first "From" mailbox's address, decoded; empty without one
 };
 
 // Reads the headers of a message (headers only, as POP3 TOP gives them, or the whole one).

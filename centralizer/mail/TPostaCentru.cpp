@@ -111,8 +111,8 @@ bool TPostaCentru::StergeDupaUidl(const std::set<std::string>& Uidl) {
 }
 
 TListaDeSters::TListaDeSters(const std::string& Baza, const TSetariPOP3& Setari) {
-    const QByteArray Cutie = QByteArray::fromStdString(Setari.Utilizator + "@" + Setari.Gazda + ":" +
-                                                       std::to_string(Setari.Port));
+    const QByteArray Cutie =
+        QByteArray::fromStdString(Setari.Utilizator + "@" + Setari.Gazda + ":" + std::to_string(Setari.Port));
     const QByteArray Rezumat = QCryptographicHash::hash(Cutie, QCryptographicHash::Md5).toHex();
     Cale_ = JoinPath(Baza, "posta-de-sters-" + Rezumat.toStdString() + ".txt");
 }

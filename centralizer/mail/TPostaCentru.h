@@ -26,8 +26,8 @@ extern const char* const SubiectTransmisie; // "LumoKPV - Transmisie baza de dat
 bool EsteSubiectTransmisie(const std::string& Subiect);
 
 struct TLimitePosta {
-    std::size_t MaximMesaj = 32u << 20;     // "import/maxMessageBytes"
-    std::size_t MaximSituatie = 64u << 20;  // "import/maxStatementBytes"
+    std::size_t MaximMesaj = 32u << 20;    // "import/maxMessageBytes"
+    std::size_t MaximSituatie = 64u << 20; // "import/maxStatementBytes"
 };
 
 struct TFisierPrimit {

@@ -40,7 +40,8 @@ bool InainteDupaNume(const std::string& A, const std::string& B) {
 std::string DosarDateCentralizare() { return JoinPath(DataDir(), "DateCentralizare"); }
 
 bool CodFiscalValid(std::string_view CodFiscal) {
-    return !CodFiscal.empty() && std::all_of(CodFiscal.begin(), CodFiscal.end(), [](char C) { return C >= '0' && C <= '9'; });
+    return !CodFiscal.empty() &&
+           std::all_of(CodFiscal.begin(), CodFiscal.end(), [](char C) { return C >= '0' && C <= '9'; });
 }
 
 std::string FaraCaractereDeControl(std::string_view Text) {
@@ -81,8 +82,8 @@ TDosarUnitate CautaDosarUnitate(const std::string& Baza, const std::string& CodF
 
 void ScrieInfoUnitate(const std::string& Dosar, const std::string& CodFiscal, const std::string& Denumire) {
     const std::string Cale = JoinPath(Dosar, "info.ui");
-    const std::string Continut = "codfiscal=" + FaraCaractereDeControl(CodFiscal) + "\r\ndenumire=" +
-                                 FaraCaractereDeControl(Denumire) + "\r\n";
+    const std::string Continut =
+        "codfiscal=" + FaraCaractereDeControl(CodFiscal) + "\r\ndenumire=" + FaraCaractereDeControl(Denumire) + "\r\n";
     try {
         DeschideDosar(Dosar).ScrieFisier("info.ui", Continut);
     } catch (const EroareDosar&) {

@@ -36,7 +36,8 @@ QDate CitesteDataPreluare(std::string_view Text) {
     if (Punct2 == std::string_view::npos)
         return {};
     int Zi = 0, Luna = 0, An = 0;
-    if (!CitesteIntreg(Text.substr(0, Punct1), Zi) || !CitesteIntreg(Text.substr(Punct1 + 1, Punct2 - Punct1 - 1), Luna) ||
+    if (!CitesteIntreg(Text.substr(0, Punct1), Zi) ||
+        !CitesteIntreg(Text.substr(Punct1 + 1, Punct2 - Punct1 - 1), Luna) ||
         !CitesteIntreg(Text.substr(Punct2 + 1), An))
         return {};
     const QDate Data(An, Luna, Zi);

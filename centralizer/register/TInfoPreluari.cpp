@@ -29,7 +29,8 @@ std::vector<std::vector<std::string>> DosareGrupate(const std::string& Baza) {
         if (Intrare.symlink_status(Tip).type() != fs::file_type::directory || Tip)
             continue;
         const std::u8string Text = Intrare.path().filename().u8string();
-        Nume.push_back(QString::fromUtf8(reinterpret_cast<const char*>(Text.data()), static_cast<qsizetype>(Text.size())));
+        Nume.push_back(
+            QString::fromUtf8(reinterpret_cast<const char*>(Text.data()), static_cast<qsizetype>(Text.size())));
     }
     std::sort(Nume.begin(), Nume.end(), [](const QString& A, const QString& B) {
         const int C = QString::compare(A, B, Qt::CaseInsensitive);

@@ -22,7 +22,7 @@ std::string MesajLumoKPVNeexecutabil(const std::string& Fisier);
 std::vector<std::string> CandidatiLumoKPV();
 
 struct TCautareLumoKPV {
-    std::string Program;                     // the first executable candidate, or empty
+    std::string Program;                    // the first executable candidate, or empty
     std::vector<std::string> Neexecutabile; // files passed over before it, in order
 };
 TCautareLumoKPV CautaLumoKPVCuMotive();

@@ -31,7 +31,6 @@ public slots:
     void RzBitBtn1Click();
 
 private:
-
     TMesajeFereastra Mesaje_;
     std::string Baza_;
     QLineEdit* Edit1_ = nullptr;

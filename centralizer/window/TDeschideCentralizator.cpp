@@ -25,11 +25,12 @@ TDeschideCentralizator::TDeschideCentralizator(QWidget* Parinte, TInfoPreluari* 
     ProgressBar1_->setTextVisible(false);
     RzBitBtn1_ = new QPushButton(QStringLiteral("Genereaza"), this);
     RzBitBtn2_ = new QPushButton(QStringLiteral("Renunt"), this);
-    AsazaDialogComanda(*this, QStringLiteral("Situatia centralizatoare"),
-                       QStringLiteral("Aceasta comanda genereaza situatia financiara centralizatoare / cumulata pe baza "
-                                      "situatiilor financiare primare culese si preluate. Cumularea situatiilor "
-                                      "financiare poate dura pana la cateva minute!"),
-                       {ProgressBar1_}, nullptr, {RzBitBtn1_, RzBitBtn2_});
+    AsazaDialogComanda(
+        *this, QStringLiteral("Situatia centralizatoare"),
+        QStringLiteral("Aceasta comanda genereaza situatia financiara centralizatoare / cumulata pe baza "
+                       "situatiilor financiare primare culese si preluate. Cumularea situatiilor "
+                       "financiare poate dura pana la cateva minute!"),
+        {ProgressBar1_}, nullptr, {RzBitBtn1_, RzBitBtn2_});
 
     connect(RzBitBtn1_, &QPushButton::clicked, this, &TDeschideCentralizator::RzBitBtn1Click);
     connect(RzBitBtn2_, &QPushButton::clicked, this, &TDeschideCentralizator::reject);

@@ -176,8 +176,8 @@ void TLumoKPVPreluare::ReincarcaLista() {
     const TListaInfoUnitate& Unitati = Registru_->Unitati();
     for (int U = 0; U < Unitati.Count(); ++U) {
         TInfoUnitate& Unitate = Unitati.Item(U);
-        TLinieVT Radacina{&Unitate, Unitate.CodFiscal() + " - " + Unitate.Denumire(), "Nu am preluat situatiile financiare",
-                          9, 0};
+        TLinieVT Radacina{&Unitate, Unitate.CodFiscal() + " - " + Unitate.Denumire(),
+                          "Nu am preluat situatiile financiare", 9, 0};
         if (const TInfoPreluareUnitate* Noua = Unitate.Preluari().CeaMaiNoua()) {
             Radacina.Observatii = Noua->Info();
             Radacina.ImagineObservatii = Noua->IndexImagine();
@@ -237,7 +237,7 @@ void TLumoKPVPreluare::RzBitBtn5Click() {
             DeschideInLumoKPV(Preluare->FisierParametri(), Mesaje_);
         else
             Mesaje_.Ask("Nu gasesc fisierele:\n\r" + Preluare->FisierSituatie() + "\n\r" + Preluare->FisierParametri(),
-                         TMessageKind::Information, ButtonOk);
+                        TMessageKind::Information, ButtonOk);
     } catch (const std::exception& Eroare) {
         Mesaje_.Ask(Eroare.what(), TMessageKind::Error, ButtonOk);
     }

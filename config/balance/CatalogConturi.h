@@ -10,8 +10,7 @@ namespace kpv {
 
 // (Simbol, Denumire, Tip): Tip is "A" (active), "P" (passive) or "B" (bifunctional).
 using TProcAdaugaCont =
-    std::function<void(const std::string& simbol, const std::string& denumire,
-                       const std::string& tip)>;
+    std::function<void(const std::string& simbol, const std::string& denumire, const std::string& tip)>;
 using TProcAdaugaSimbol = std::function<void(const std::string& simbol)>;
 
 // The whole chart, 579 accounts (268 "A", 272 "P", 39 "B"), in ascending order of the

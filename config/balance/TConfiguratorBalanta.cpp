@@ -28,7 +28,7 @@ void CompleteazaLista(TMyStringList& Lista, std::initializer_list<const char*> E
 
 // The eight texts the header dialog edits, in the dialog's order.
 std::array<std::string, 8> TexteAntet(const TUnitate& Unitate) {
-    return {Unitate.Denumire, Unitate.CodFiscal, Unitate.CodCAEN, Unitate.Antet1,
+    return {Unitate.Denumire, Unitate.CodFiscal, Unitate.CodCAEN,  Unitate.Antet1,
             Unitate.Antet2,   Unitate.Antet3,    Unitate.Director, Unitate.SefFinanciar};
 }
 
@@ -120,8 +120,9 @@ void TConfiguratorBalanta::AdaugaComenziMeniu(TBancaDeDate& Banca, const TProcAd
     }
 
     const auto Total = [&](const std::string& Cale, const TNotifyEvent& Handler) {
-        Callback("Total unitati/" + Cale, 1, 1, 1,
-                 [B, Handler](QObject* Sender) { PentruToateUnitatile(*B, [&] { Handler(Sender); }); }, nullptr);
+        Callback(
+            "Total unitati/" + Cale, 1, 1, 1,
+            [B, Handler](QObject* Sender) { PentruToateUnitatile(*B, [&] { Handler(Sender); }); }, nullptr);
     };
     Total("Balanta sintetica", Comanda(&TConfiguratorBalanta::ArataBalanta));
     Total("Cod 01 - Bilant", Comanda(&TConfiguratorBalanta::ArataBilant));

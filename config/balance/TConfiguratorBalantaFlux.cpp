@@ -70,9 +70,8 @@ std::vector<std::string> OrdineColoane(std::vector<std::string> Ramase) {
                                           [Grup](const std::string& Cont) { return !ContulIncepeCu(Cont, Grup); });
         DinGrup.assign(Rest, Ramase.end());
         Ramase.erase(Rest, Ramase.end());
-        std::stable_sort(DinGrup.begin(), DinGrup.end(), [](const std::string& A, const std::string& B) {
-            return CompareTextFaraMajuscule(A, B) < 0;
-        });
+        std::stable_sort(DinGrup.begin(), DinGrup.end(),
+                         [](const std::string& A, const std::string& B) { return CompareTextFaraMajuscule(A, B) < 0; });
         Coloane.insert(Coloane.end(), DinGrup.begin(), DinGrup.end());
     }
     return Coloane;
@@ -191,7 +190,8 @@ void TConfiguratorBalanta::ArataFlux(TBancaDeDate& Banca, const std::string& Cod
     if (Banca.UnitateCurenta()) {
         for (int I = Conturi.Count() - 1; I >= 0; --I) {
             const std::string Simbol = Conturi[I];
-            const std::string Formula = InlocuiesteToate("{%s/R@AMRULAJ@.}+{%s/*@BALANTA@.}+{*/%s*@F?@.}", "%s", Simbol);
+            const std::string Formula =
+                InlocuiesteToate("{%s/R@AMRULAJ@.}+{%s/*@BALANTA@.}+{*/%s*@F?@.}", "%s", Simbol);
             const PCelulaDate Celula = Banca.CompileazaExpresie(Formula, "Am rulaje pe contul " + Simbol, true);
             if (Celula && Celula->Valoare() == 0)
                 Conturi.Delete(I);

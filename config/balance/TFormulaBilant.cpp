@@ -8,9 +8,7 @@ namespace kpv {
 
 namespace {
 
-bool EsteCifraInFormula(char C) {
-    return C >= '0' && C <= '9';
-}
+bool EsteCifraInFormula(char C) { return C >= '0' && C <= '9'; }
 
 // "S", then "I" or "F" for the initial or final balance, then the side.
 std::string CodColoanaBalanta(int Coloana, char Parte) {
@@ -28,15 +26,15 @@ std::string ReferintaFlux(const std::string& Rand, const std::string& Tabel) {
 }
 
 void VerificaColoanaFlux(int Coloana) {
-    if (Coloana != 1 && Coloana != 2) throw std::runtime_error("Nu cunosc coloanele");
+    if (Coloana != 1 && Coloana != 2)
+        throw std::runtime_error("Nu cunosc coloanele");
 }
 
-}  // namespace
+} // namespace
 
 const TElemFormulaBilant& TFormulaBilant::Element(int Index) const {
     if (Index < 0 || Index >= Count())
-        throw std::out_of_range("Indexul termenului este in afara formulei: " +
-                                std::to_string(Index));
+        throw std::out_of_range("Indexul termenului este in afara formulei: " + std::to_string(Index));
     return Elemente_[static_cast<size_t>(Index)];
 }
 
@@ -51,11 +49,13 @@ TFormulaBilant& TFormulaBilant::Scade(const std::string& Cont) {
 }
 
 void TFormulaBilant::Prefixeaza(const std::string& Text) {
-    for (TElemFormulaBilant& element : Elemente_) element.Cont = Text + element.Cont;
+    for (TElemFormulaBilant& element : Elemente_)
+        element.Cont = Text + element.Cont;
 }
 
 std::string TFormulaBilant::GenereazaFormula(int Coloana, const TListaConturiBalanta& Conturi) const {
-    if (Elemente_.empty()) return "0";
+    if (Elemente_.empty())
+        return "0";
     std::string Formula;
     for (size_t I = 0; I < Elemente_.size(); ++I) {
         const TElemFormulaBilant& Element = Elemente_[I];
@@ -71,7 +71,8 @@ std::string TFormulaBilant::GenereazaFormula(int Coloana, const TListaConturiBal
 std::string TFormulaBilant::TextTermen(const TElemFormulaBilant& Element, int Coloana,
                                        const TListaConturiBalanta& Conturi) {
     const std::string& Text = Element.Cont;
-    if (Text.empty()) throw std::runtime_error("Nu am cod!!!");
+    if (Text.empty())
+        throw std::runtime_error("Nu am cod!!!");
     if (Text[0] == '!')
         return "{" + Text.substr(1) + "/" + std::to_string(Coloana) + "@BILANT@}";
 
@@ -90,7 +91,8 @@ std::string TFormulaBilant::TextTermen(const TElemFormulaBilant& Element, int Co
 
     const std::string Tip = Conturi.TipCont(Cont);
     // "000" stands for the cash-flow totals, which no chart account names.
-    if (Tip.empty() && Cont != "000") return "0";
+    if (Tip.empty() && Cont != "000")
+        return "0";
 
     const auto Debit = [&] { return ReferintaBalanta(Cont, Coloana, 'D'); };
     const auto Credit = [&] { return ReferintaBalanta(Cont, Coloana, 'C'); };
@@ -113,11 +115,15 @@ std::string TFormulaBilant::TextTermen(const TElemFormulaBilant& Element, int Co
         throw std::runtime_error("Inainte=" + Inainte + ", Dupa=" + Dupa);
     }
 
-    if (Tip == "A") return Debit();
-    if (Tip == "P") return Credit();
+    if (Tip == "A")
+        return Debit();
+    if (Tip == "P")
+        return Credit();
     // Bifunctional (and "000" alone, which has no type): the zone decides the side.
-    if (Element.Zona == "A") return Debit();
-    if (Element.Zona == "P") return Credit();
+    if (Element.Zona == "A")
+        return Debit();
+    if (Element.Zona == "P")
+        return Credit();
     throw std::runtime_error("Contul " + Cont + " este bifunctional si zona este " + Element.Zona +
                              "; Nu stiu stabili coloana de pe care citesc soldul!");
 }

@@ -11,8 +11,8 @@ class TListaConturiBalanta;
 // decoration ("+/-348", "473**", "117SC", "T000") or "!" and the key of another line.
 struct TElemFormulaBilant {
     std::string Cont;
-    int32_t Semn = 1;  // +1 added, -1 subtracted
-    std::string Zona;  // "A" assets, "P" liabilities and equity
+    int32_t Semn = 1; // +1 added, -1 subtracted
+    std::string Zona; // "A" assets, "P" liabilities and equity
 };
 
 // The signed term list of one balance-sheet cell, and the generator that turns it into
@@ -41,8 +41,7 @@ public:
     std::string GenereazaFormula(int Coloana, const TListaConturiBalanta& Conturi) const;
 
     // The text of one term in column `coloana`, as GenereazaFormula writes it.
-    static std::string TextTermen(const TElemFormulaBilant& Element, int Coloana,
-                                  const TListaConturiBalanta& Conturi);
+    static std::string TextTermen(const TElemFormulaBilant& Element, int Coloana, const TListaConturiBalanta& Conturi);
 
 private:
     std::string Zona_;

@@ -23,8 +23,8 @@ public:
 
     // Appends a line. The row code "!" becomes the line's position from 1, at least two
     // digits ("01", "99", "100"); any other code is kept as given.
-    TLinieActiveDatorii& AdaugaLinie(const std::string& NrCrt, const std::string& Denumire,
-                                     const std::string& Formula, const std::string& CodRand);
+    TLinieActiveDatorii& AdaugaLinie(const std::string& NrCrt, const std::string& Denumire, const std::string& Formula,
+                                     const std::string& CodRand);
 
     int Count() const { return static_cast<int>(Linii_.size()); }
     // Throws std::out_of_range for an index outside 0..Count()-1.

@@ -14,15 +14,15 @@ namespace kpv {
 struct TLinieBilant {
     TLinieBilant(std::string NrCrt, std::string Denumire, std::string CodRand, std::string Cheie,
                  const std::string& Zona)
-        : NrCrt(std::move(NrCrt)), Denumire(std::move(Denumire)), CodRand(std::move(CodRand)),
-          Cheie(std::move(Cheie)), Coloana1(Zona), Coloana2(Zona) {}
+        : NrCrt(std::move(NrCrt)), Denumire(std::move(Denumire)), CodRand(std::move(CodRand)), Cheie(std::move(Cheie)),
+          Coloana1(Zona), Coloana2(Zona) {}
 
     std::string NrCrt;
     std::string Denumire;
     std::string CodRand;
     std::string Cheie;
-    TFormulaBilant Coloana1;  // balance at the start of the year
-    TFormulaBilant Coloana2;  // balance at the end of the period
+    TFormulaBilant Coloana1; // balance at the start of the year
+    TFormulaBilant Coloana2; // balance at the end of the period
 };
 
 // The built-in balance-sheet definition: 50 lines, ACTIVE to TCP, lines 1 to 24 in zone
@@ -39,8 +39,8 @@ public:
     // Appends a line with two empty formulas in the current zone. A key that is blank
     // after trimming becomes "9876" and the next number of the list's counter ("98761"
     // first).
-    TLinieBilant& AdaugaLinie(const std::string& NrCrt, const std::string& Denumire,
-                              const std::string& CodRand, const std::string& Cheie);
+    TLinieBilant& AdaugaLinie(const std::string& NrCrt, const std::string& Denumire, const std::string& CodRand,
+                              const std::string& Cheie);
 
     int Count() const { return static_cast<int>(Linii_.size()); }
     // Throws std::out_of_range for an index outside 0..Count()-1.

@@ -8,19 +8,19 @@ namespace kpv {
 
 namespace {
 
-unsigned char Mica(unsigned char C) {
-    return (C >= 'A' && C <= 'Z') ? static_cast<unsigned char>(C - 'A' + 'a') : C;
-}
+unsigned char Mica(unsigned char C) { return (C >= 'A' && C <= 'Z') ? static_cast<unsigned char>(C - 'A' + 'a') : C; }
 
-}  // namespace
+} // namespace
 
 int CompareTextFaraMajuscule(const std::string& A, const std::string& B) {
     const size_t N = std::min(A.size(), B.size());
     for (size_t I = 0; I < N; ++I) {
         const int D = Mica(static_cast<unsigned char>(A[I])) - Mica(static_cast<unsigned char>(B[I]));
-        if (D != 0) return D;
+        if (D != 0)
+            return D;
     }
-    if (A.size() == B.size()) return 0;
+    if (A.size() == B.size())
+        return 0;
     return A.size() < B.size() ? -1 : 1;
 }
 
@@ -37,7 +37,8 @@ void TMyStringList::SetSorted(bool Sorted) {
         std::vector<std::string> Denumiri;
         for (size_t I : Ordine) {
             Simboluri.push_back(std::move(Simboluri_[I]));
-            if (AreDenumiri_) Denumiri.push_back(std::move(Denumiri_[I]));
+            if (AreDenumiri_)
+                Denumiri.push_back(std::move(Denumiri_[I]));
         }
         Simboluri_ = std::move(Simboluri);
         Denumiri_ = std::move(Denumiri);
@@ -52,19 +53,20 @@ const std::string& TMyStringList::Strings(int Index) const {
 }
 
 bool TMyStringList::Find(const std::string& Simbol, int& Index) const {
-    const auto It = std::lower_bound(Simboluri_.begin(), Simboluri_.end(), Simbol,
-                                     [](const std::string& A, const std::string& B) {
-                                         return CompareTextFaraMajuscule(A, B) < 0;
-                                     });
+    const auto It =
+        std::lower_bound(Simboluri_.begin(), Simboluri_.end(), Simbol,
+                         [](const std::string& A, const std::string& B) { return CompareTextFaraMajuscule(A, B) < 0; });
     Index = static_cast<int>(It - Simboluri_.begin());
     return It != Simboluri_.end() && CompareTextFaraMajuscule(*It, Simbol) == 0;
 }
 
 int TMyStringList::Add(const std::string& Simbol) {
     int Index = Count();
-    if (Sorted_ && Find(Simbol, Index)) return Index;
+    if (Sorted_ && Find(Simbol, Index))
+        return Index;
     Simboluri_.insert(Simboluri_.begin() + Index, Simbol);
-    if (AreDenumiri_) Denumiri_.insert(Denumiri_.begin() + Index, std::string());
+    if (AreDenumiri_)
+        Denumiri_.insert(Denumiri_.begin() + Index, std::string());
     return Index;
 }
 
@@ -74,29 +76,31 @@ int TMyStringList::IndexOf(const std::string& Simbol) const {
         return Find(Simbol, Index) ? Index : -1;
     }
     for (int I = 0; I < Count(); ++I)
-        if (CompareTextFaraMajuscule(Simboluri_[static_cast<size_t>(I)], Simbol) == 0) return I;
+        if (CompareTextFaraMajuscule(Simboluri_[static_cast<size_t>(I)], Simbol) == 0)
+            return I;
     return -1;
 }
 
 void TMyStringList::Delete(int Index) {
     Strings(Index);
     Simboluri_.erase(Simboluri_.begin() + Index);
-    if (AreDenumiri_) Denumiri_.erase(Denumiri_.begin() + Index);
+    if (AreDenumiri_)
+        Denumiri_.erase(Denumiri_.begin() + Index);
 }
 
-void TMyStringList::InsertSymbol(const std::string& Simbol) {
-    Add(Simbol);
-}
+void TMyStringList::InsertSymbol(const std::string& Simbol) { Add(Simbol); }
 
 void TMyStringList::InsertSymbolOnce(const std::string& Simbol) {
-    if (IndexOf(Simbol) < 0) Add(Simbol);
+    if (IndexOf(Simbol) < 0)
+        Add(Simbol);
 }
 
-void TMyStringList::SetName(const std::string& Simbol, const std::string& Denumire,
-                            const std::string& /*tip*/) {
-    if (!AreDenumiri_) return;
+void TMyStringList::SetName(const std::string& Simbol, const std::string& Denumire, const std::string& /*tip*/) {
+    if (!AreDenumiri_)
+        return;
     const int Index = IndexOf(Simbol);
-    if (Index >= 0) Denumiri_[static_cast<size_t>(Index)] = Denumire;
+    if (Index >= 0)
+        Denumiri_[static_cast<size_t>(Index)] = Denumire;
 }
 
 void TMyStringList::CreeazaDenumiri() {
@@ -105,7 +109,8 @@ void TMyStringList::CreeazaDenumiri() {
 }
 
 void TMyStringList::SetDenumire(int Index, const std::string& Denumire) {
-    if (!AreDenumiri_) throw std::logic_error("Lista de simboluri nu are denumiri");
+    if (!AreDenumiri_)
+        throw std::logic_error("Lista de simboluri nu are denumiri");
     Strings(Index);
     Denumiri_[static_cast<size_t>(Index)] = Denumire;
 }

@@ -43,47 +43,36 @@ struct TCatalogPregatit {
 
 constexpr std::array<std::string_view, 6> kPartiFunctionale = {"50", "59", "64", "69", "79", "96"};
 
-std::string FaraPuncte(std::string_view Cod)
-{
+std::string FaraPuncte(std::string_view Cod) {
     std::string Rezultat;
     std::copy_if(Cod.begin(), Cod.end(), std::back_inserter(Rezultat), [](char C) { return C != '.'; });
     return Rezultat;
 }
 
-bool EsteCifra(char C)
-{
-    return C >= '0' && C <= '9';
-}
+bool EsteCifra(char C) { return C >= '0' && C <= '9'; }
 
 // Two pairs of digits: a chapter, or a part heading of a functional list.
-bool AreDouaPerechi(std::string_view Cod)
-{
-    return Cod.size() == 5 && Cod[2] == '.';
-}
+bool AreDouaPerechi(std::string_view Cod) { return Cod.size() == 5 && Cod[2] == '.'; }
 
-bool EsteParte(std::string_view Cod)
-{
+bool EsteParte(std::string_view Cod) {
     return AreDouaPerechi(Cod) &&
            std::find(kPartiFunctionale.begin(), kPartiFunctionale.end(), Cod.substr(0, 2)) != kPartiFunctionale.end();
 }
 
-bool EsteCopilDirect(std::string_view Parinte, std::string_view Cod)
-{
+bool EsteCopilDirect(std::string_view Parinte, std::string_view Cod) {
     const std::size_t L = Parinte.size();
     return Cod.size() == L + 3 && Cod.starts_with(Parinte) && Cod[L] == '.' && EsteCifra(Cod[L + 1]) &&
            EsteCifra(Cod[L + 2]);
 }
 
-const char* FormulaAbatere(std::string_view Sursa, bool Functionala, std::string_view Cod)
-{
+const char* FormulaAbatere(std::string_view Sursa, bool Functionala, std::string_view Cod) {
     for (const TAbatere& A : Abateri())
         if (A.Functionala == Functionala && Sursa == A.Sursa && Cod == A.Cod)
             return A.Formula;
     return nullptr;
 }
 
-std::string FormulaCopii(std::span<const char* const> Chei, std::string_view Cod)
-{
+std::string FormulaCopii(std::span<const char* const> Chei, std::string_view Cod) {
     std::string Formula;
     for (std::string_view Alt : Chei)
         if (EsteCopilDirect(Cod, Alt))
@@ -91,8 +80,7 @@ std::string FormulaCopii(std::span<const char* const> Chei, std::string_view Cod
     return Formula;
 }
 
-std::string FormulaParte(std::span<const char* const> Chei, std::size_t Index)
-{
+std::string FormulaParte(std::span<const char* const> Chei, std::size_t Index) {
     std::string Formula;
     for (std::size_t I = Index + 1; I < Chei.size(); ++I) {
         const std::string_view Alt = Chei[I];
@@ -104,14 +92,12 @@ std::string FormulaParte(std::span<const char* const> Chei, std::size_t Index)
     return Formula;
 }
 
-[[noreturn]] void LipsaDenumire(std::string_view Sursa, std::string_view Cod)
-{
+[[noreturn]] void LipsaDenumire(std::string_view Sursa, std::string_view Cod) {
     throw std::logic_error("Catalogul bugetar nu are denumire pentru " + std::string(Cod) + " (sursa " +
                            std::string(Sursa) + ")");
 }
 
-std::vector<TIntrarePregatita> PregatesteFunctionale(const TSursaCatalog& Sursa)
-{
+std::vector<TIntrarePregatita> PregatesteFunctionale(const TSursaCatalog& Sursa) {
     std::vector<TIntrarePregatita> Lista;
     const std::span<const char* const> Chei = Sursa.Functionale;
     for (std::size_t I = 0; I < Chei.size(); ++I) {
@@ -137,8 +123,7 @@ std::vector<TIntrarePregatita> PregatesteFunctionale(const TSursaCatalog& Sursa)
     return Lista;
 }
 
-std::vector<TIntrarePregatita> PregatesteVenituri(const TSursaCatalog& Sursa)
-{
+std::vector<TIntrarePregatita> PregatesteVenituri(const TSursaCatalog& Sursa) {
     std::vector<TIntrarePregatita> Lista;
     for (std::string_view Cod : Sursa.Venituri) {
         TIntrarePregatita Intrare{std::string(Cod), {}, {}};
@@ -161,8 +146,7 @@ std::vector<TIntrarePregatita> PregatesteVenituri(const TSursaCatalog& Sursa)
     return Lista;
 }
 
-TCatalogPregatit Pregateste()
-{
+TCatalogPregatit Pregateste() {
     TCatalogPregatit Catalog;
     for (const TIntrareEconomica& E : Economice())
         Catalog.Economice.push_back({E.Cod, E.Denumire, E.Formula});
@@ -172,15 +156,13 @@ TCatalogPregatit Pregateste()
 }
 
 // Built on first use; the initialisation of a function-local static is thread-safe.
-const TCatalogPregatit& CatalogPregatit()
-{
+const TCatalogPregatit& CatalogPregatit() {
     static const TCatalogPregatit Catalog = Pregateste();
     return Catalog;
 }
 
 void IncarcaSursa(std::string_view Cod, const TProcAdaugaSursa& AdaugaSursa,
-                  const TProcAdaugaClasificatie& AdaugaFunctionala, const TProcAdaugaClasificatie& AdaugaVenit)
-{
+                  const TProcAdaugaClasificatie& AdaugaFunctionala, const TProcAdaugaClasificatie& AdaugaVenit) {
     const std::vector<TSursaPregatita>& Surse = CatalogPregatit().Surse;
     const auto It = std::find_if(Surse.begin(), Surse.end(), [&](const TSursaPregatita& S) { return S.Cod == Cod; });
     if (It == Surse.end())
@@ -194,36 +176,28 @@ void IncarcaSursa(std::string_view Cod, const TProcAdaugaSursa& AdaugaSursa,
 }
 
 // One filler per source.
-void IncarcaSursa02(const TProcAdaugaSursa& S, const TProcAdaugaClasificatie& F, const TProcAdaugaClasificatie& V)
-{
+void IncarcaSursa02(const TProcAdaugaSursa& S, const TProcAdaugaClasificatie& F, const TProcAdaugaClasificatie& V) {
     IncarcaSursa("02", S, F, V);
 }
-void IncarcaSursa01(const TProcAdaugaSursa& S, const TProcAdaugaClasificatie& F, const TProcAdaugaClasificatie& V)
-{
+void IncarcaSursa01(const TProcAdaugaSursa& S, const TProcAdaugaClasificatie& F, const TProcAdaugaClasificatie& V) {
     IncarcaSursa("01", S, F, V);
 }
-void IncarcaSursa11(const TProcAdaugaSursa& S, const TProcAdaugaClasificatie& F, const TProcAdaugaClasificatie& V)
-{
+void IncarcaSursa11(const TProcAdaugaSursa& S, const TProcAdaugaClasificatie& F, const TProcAdaugaClasificatie& V) {
     IncarcaSursa("11", S, F, V);
 }
-void IncarcaSursa10(const TProcAdaugaSursa& S, const TProcAdaugaClasificatie& F, const TProcAdaugaClasificatie& V)
-{
+void IncarcaSursa10(const TProcAdaugaSursa& S, const TProcAdaugaClasificatie& F, const TProcAdaugaClasificatie& V) {
     IncarcaSursa("10", S, F, V);
 }
-void IncarcaSursa07(const TProcAdaugaSursa& S, const TProcAdaugaClasificatie& F, const TProcAdaugaClasificatie& V)
-{
+void IncarcaSursa07(const TProcAdaugaSursa& S, const TProcAdaugaClasificatie& F, const TProcAdaugaClasificatie& V) {
     IncarcaSursa("07", S, F, V);
 }
-void IncarcaSursa06(const TProcAdaugaSursa& S, const TProcAdaugaClasificatie& F, const TProcAdaugaClasificatie& V)
-{
+void IncarcaSursa06(const TProcAdaugaSursa& S, const TProcAdaugaClasificatie& F, const TProcAdaugaClasificatie& V) {
     IncarcaSursa("06", S, F, V);
 }
-void IncarcaSursa15(const TProcAdaugaSursa& S, const TProcAdaugaClasificatie& F, const TProcAdaugaClasificatie& V)
-{
+void IncarcaSursa15(const TProcAdaugaSursa& S, const TProcAdaugaClasificatie& F, const TProcAdaugaClasificatie& V) {
     IncarcaSursa("15", S, F, V);
 }
-void IncarcaSursa08(const TProcAdaugaSursa& S, const TProcAdaugaClasificatie& F, const TProcAdaugaClasificatie& V)
-{
+void IncarcaSursa08(const TProcAdaugaSursa& S, const TProcAdaugaClasificatie& F, const TProcAdaugaClasificatie& V) {
     IncarcaSursa("08", S, F, V);
 }
 
@@ -232,8 +206,7 @@ void IncarcaSursa08(const TProcAdaugaSursa& S, const TProcAdaugaClasificatie& F,
 
 void IncarcaClasificatiiBuget(const TProcAdaugaSursa& AdaugaSursa, const TProcAdaugaClasificatie& AdaugaFunctionala,
                               const TProcAdaugaClasificatie& AdaugaVenit,
-                              const TProcAdaugaClasificatieEconomica& AdaugaEconomica)
-{
+                              const TProcAdaugaClasificatieEconomica& AdaugaEconomica) {
     using namespace CatalogBuget;
     for (const TIntrarePregatita& E : CatalogPregatit().Economice)
         AdaugaEconomica(E.Cod, E.Denumire, E.Formula);

@@ -294,7 +294,8 @@ constexpr TDenumire kDenumiriVenituri[] = {
     {"01.03", "Impozit pe profit de la regiile autonome"},
     {"02", "Alte impozite pe venit, profit si castiguri din capital de la persoane juridice"},
     {"02.01", "Impozit pe veniturile realizate de persoanele juridice nerezidente"},
-    {"02.02", "Impozitul pe profit obtinut din activitati comerciale ilicite sau din nerespectarea Legii privind protectia consumatorului"},
+    {"02.02",
+     "Impozitul pe profit obtinut din activitati comerciale ilicite sau din nerespectarea Legii privind protectia consumatorului"},
     {"02.03", "Impozit pe dividende"},
     {"02.04", "Impozitul pe reprezentante"},
     {"02.05", "Impozit pe veniturile bancilor comerciale"},
@@ -310,12 +311,14 @@ constexpr TDenumire kDenumiriVenituri[] = {
     {"03.06", "Impozit pe veniturile din pensii"},
     {"03.07", "Impozit pe veniturile din premii"},
     {"03.09", "Impozit pe veniturile din transferul titlurilor de valoare"},
-    {"03.10", "Impozit pe veniturile din operatiuni de vanzare-cumparare de valuta la termen, pe baza de contract, precum si orice alte operatiuni similare"},
+    {"03.10",
+     "Impozit pe veniturile din operatiuni de vanzare-cumparare de valuta la termen, pe baza de contract, precum si orice alte operatiuni similare"},
     {"03.11", "Impozit pe veniturile din jocuri de noroc"},
     {"03.12", "Impozit pe veniturile realizate de persoanele fizice nerezidente"},
     {"03.13", "Impozit pe veniturile din activitati agricole"},
     {"03.14", "Impozit pe veniturile obtinute din valorificarea de bunuri in regim de consignatie"},
-    {"03.15", "Impozitul pe veniturile din activitatile de expertiza contabila si tehnica, judiciara si extrajudiciara"},
+    {"03.15",
+     "Impozitul pe veniturile din activitatile de expertiza contabila si tehnica, judiciara si extrajudiciara"},
     {"03.16", "Impozit pe veniturile din activitati desfasurate in baza contractelor/conventiilor civile"},
     {"03.17", "Impozit pe onorariul avocatilor si notarilor publici"},
     {"03.18", "Impozitul pe veniturile din transferul proprietatilor imobiliare din patrimoniul personal"},
@@ -344,10 +347,13 @@ constexpr TDenumire kDenumiriVenituri[] = {
     {"10.02", "Taxa pe valoarea adaugata restituita (se scade)"},
     {"10.03", "Taxa pe valoarea adaugata din operatiuni de import"},
     {"11", "Sume defalcate din taxa pe valoarea adaugata"},
-    {"11.01", "Sume defalcate din taxa pe valoarea adaugata pentru finantarea cheltuielilor descentralizate la nivelul judetelor"},
-    {"11.02", "Sume defalcate din taxa pe valoarea adaugata pentru finantarea cheltuielilor descentralizate la nivelul comunelor, oraselor, municipiilor, sectoarelor si Municipiului Bucuresti"},
+    {"11.01",
+     "Sume defalcate din taxa pe valoarea adaugata pentru finantarea cheltuielilor descentralizate la nivelul judetelor"},
+    {"11.02",
+     "Sume defalcate din taxa pe valoarea adaugata pentru finantarea cheltuielilor descentralizate la nivelul comunelor, oraselor, municipiilor, sectoarelor si Municipiului Bucuresti"},
     {"11.03", "Sume defalcate din taxa pe valoarea adaugata pentru subventionarea energiei termice livrate populatiei"},
-    {"11.04", "Sume defalcate din taxa pe valoarea adaugata pentru acordarea ajutoarelor pentru incalzirea locuintei cu lemne, carbuni si combustibili petrolieri"},
+    {"11.04",
+     "Sume defalcate din taxa pe valoarea adaugata pentru acordarea ajutoarelor pentru incalzirea locuintei cu lemne, carbuni si combustibili petrolieri"},
     {"11.05", "Sume defalcate din taxa pe valoarea adaugata pentru drumuri"},
     {"11.06", "Sume defalcate din taxa pe valoarea adaugata pentru echilibrarea bugetelor locale"},
     {"12", "Alte impozite si taxe generale pe bunuri si servicii"},
@@ -355,7 +361,8 @@ constexpr TDenumire kDenumiriVenituri[] = {
     {"12.02", "Taxa de dezvoltare cuprinsa in tariful energiei electrice si termice"},
     {"12.03", "Cote aplicate asupra veniturilor realizate in domeniul aviatiei civile"},
     {"12.04", "Taxa de timbru social asupra valorii automobilelor noi din import"},
-    {"12.05", "Taxe de autorizare pentru comercializarea alcoolului, bauturilor alcoolice, produselor din tutun si a cafelei"},
+    {"12.05",
+     "Taxe de autorizare pentru comercializarea alcoolului, bauturilor alcoolice, produselor din tutun si a cafelei"},
     {"12.06", "Cote din taxe de scolarizare"},
     {"12.07", "Taxe hoteliere"},
     {"12.08", "Contributii pentru finantarea unor cheltuieli de sanatate"},
@@ -429,10 +436,13 @@ constexpr TDenumire kDenumiriVenituri[] = {
     {"33.14", "Venituri din cercetare"},
     {"33.15", "Venituri din contractele incheiate cu casele de asigurari sociale de sanatate"},
     {"33.16", "Venituri din valorificarea produselor obtinute din activitatea proprie sau anexa"},
-    {"33.17", "Venituri din organizarea de cursuri de calificare si conversie profesionala, specializare si perfectionare"},
+    {"33.17",
+     "Venituri din organizarea de cursuri de calificare si conversie profesionala, specializare si perfectionare"},
     {"33.19", "Venituri din desfasurarea unor activitati economice"},
-    {"33.20", "Venituri din contractele incheiate cu directiile de sanatate publica din sumele alocate de la bugetul de stat"},
-    {"33.21", "Venituri din contractele incheiate cu directiile de sanatate publica din sumele alocate din veniturile proprii ale Ministerului Sanatatii"},
+    {"33.20",
+     "Venituri din contractele incheiate cu directiile de sanatate publica din sumele alocate de la bugetul de stat"},
+    {"33.21",
+     "Venituri din contractele incheiate cu directiile de sanatate publica din sumele alocate din veniturile proprii ale Ministerului Sanatatii"},
     {"33.22", "Venituri din taxe pentru eliberarea permiselor de conducere si a certificatelor de inmatriculare"},
     {"33.23", "Venituri din taxe pentru eliberarea pasapoartelor"},
     {"33.24", "Taxe si alte venituri in invatamant"},
@@ -448,7 +458,8 @@ constexpr TDenumire kDenumiriVenituri[] = {
     {"35", "Amenzi, penalitati si confiscari"},
     {"35.01", "Venituri din amenzi si alte sanctiuni aplicate potrivit dispozitiilor legale"},
     {"35.02", "Penalitati pentru nedepunerea sau depunerea cu intarziere a declaratiei de impozite si taxe"},
-    {"35.03", "Incasari din valorificarea bunurilor confiscate, abandonate si alte sume constatate odata cu confiscarea potrivit legii"},
+    {"35.03",
+     "Incasari din valorificarea bunurilor confiscate, abandonate si alte sume constatate odata cu confiscarea potrivit legii"},
     {"35.04", "Venituri din amenzi si alte sanctiuni aplicate de catre alte institutii de specialitate"},
     {"35.50", "Alte amenzi, penalitati si confiscari"},
     {"36", "Diverse venituri"},
@@ -474,10 +485,12 @@ constexpr TDenumire kDenumiriVenituri[] = {
     {"39.04", "Venituri din privatizare"},
     {"39.05", "Venituri din vanzarea terenurilor"},
     {"39.06", "Venituri obtinute in procesul de stingere a creantelor bugetare"},
-    {"39.07", "Venituri din vanzarea unor bunuri apartinand domeniului privat al statului sau al unitatilor administrativ-teritoriale"},
+    {"39.07",
+     "Venituri din vanzarea unor bunuri apartinand domeniului privat al statului sau al unitatilor administrativ-teritoriale"},
     {"39.50", "Alte venituri din valorificarea unor bunuri"},
     {"40", "Incasari din rambursarea imprumuturilor acordate"},
-    {"40.01", "Incasari din rambursarea imprumuturilor acordate pentru obiective aprobate prin conventii bilaterale si interguvernamentale"},
+    {"40.01",
+     "Incasari din rambursarea imprumuturilor acordate pentru obiective aprobate prin conventii bilaterale si interguvernamentale"},
     {"40.02", "Incasari din rambursarea imprumuturilor pentru persoane cu statut de refugiat"},
     {"40.04", "Incasari din rambursarea imprumuturilor acordate din bugetul asigurarilor pentru somaj"},
     {"40.05", "Incasari din rambursarea imprumuturilor acordate pentru proiecte de investitii in turism"},
@@ -485,11 +498,13 @@ constexpr TDenumire kDenumiriVenituri[] = {
     {"40.07", "Incasari din rambursarea imprumuturilor acordate pentru constructia de locuinte"},
     {"40.08", "Incasari din rambursarea imprumuturilor acordate pentru protejarea monumentelor istorice"},
     {"40.09", "Incasari din rambursarea imprumuturilor acordate pentru acoperirea golurilor temporare de casa"},
-    {"40.10", "Incasari din rambursarea imprumuturilor pentru infiintarea unor institutii si servicii publice de interes local sau a unor activitati finantate integral din venituri proprii"},
+    {"40.10",
+     "Incasari din rambursarea imprumuturilor pentru infiintarea unor institutii si servicii publice de interes local sau a unor activitati finantate integral din venituri proprii"},
     {"40.11", "Incasari din rambursarea imprumuturilor temporare acordate din bugetul local"},
     {"40.50", "Incasari din rambursarea altor imprumuturi acordate"},
     {"42", "Subventii de la bugetul de stat"},
-    {"42.01", "Investitii finantate din imprumuturi externe la care contributia Romaniei este asigurata din bugetul de stat"},
+    {"42.01",
+     "Investitii finantate din imprumuturi externe la care contributia Romaniei este asigurata din bugetul de stat"},
     {"42.03", "Pietruirea si reabilitarea drumurilor comunale"},
     {"42.04", "Planuri si regulamente de urbanism"},
     {"42.05", "Programe de alimentare cu apa a satelor"},
@@ -503,8 +518,10 @@ constexpr TDenumire kDenumiriVenituri[] = {
     {"43", "Subventii de la alte administratii"},
     {"43.01", "Subventii primite de la bugetele consiliilor judetene pentru protectia copilului"},
     {"43.04", "Subventii primite din Fondul de interventie"},
-    {"43.07", "Subventii primite de la bugetul asigurarilor pentru somaj pentru finantarea programelor pentru ocuparea temporara a fortei de munca"},
-    {"43.08", "Subventii primite de la alte bugete locale pentru institutiile de asistenta sociala pentru persoanele cu handicap"},
+    {"43.07",
+     "Subventii primite de la bugetul asigurarilor pentru somaj pentru finantarea programelor pentru ocuparea temporara a fortei de munca"},
+    {"43.08",
+     "Subventii primite de la alte bugete locale pentru institutiile de asistenta sociala pentru persoanele cu handicap"},
     {"43.09", "Subventii pentru institutii publice"},
     {"44", "Donatii din strainatate"},
     {"44.01", "Donatii de la guverne straine"},
@@ -522,17 +539,20 @@ constexpr TDenumireSursa kDenumiriVenituriSursa[] = {
     {"01", "04.01", "Cote si sume defalcate din impozitul pe venit (se scad)"},
     {"01", "04.01.01", "Cote defalcate din impozitul pe venit (se scad)"},
     {"01", "11.01", "Sume defalcate din taxa pe valoarea adaugata (se scad)"},
-    {"01", "11.01.01", "Sume defalcate din taxa pe valoarea adaugata pentru finantarea cheltuielilor descentralizate la nivelul judetelor (se scad)"},
-    {"01", "11.01.02", "Sume defalcate din taxa pe valoarea adaugata pentru finantarea cheltuielilor descentralizate la nivelul comunelor, oraselor, municipiilor, sectoarelor si Municipiului Bucuresti (se scad)"},
-    {"01", "11.01.03", "Sume defalcate din taxa pe valoarea adaugata pentru subventionarea energiei termice livrate populatiei (se scad)"},
-    {"01", "11.01.04", "Sume defalcate din taxa pe valoarea adaugata pentru acordarea ajutoarelor pentru incalzirea locuintei cu lemne, carbuni si combustibili petrolieri (se scad)"},
+    {"01", "11.01.01",
+     "Sume defalcate din taxa pe valoarea adaugata pentru finantarea cheltuielilor descentralizate la nivelul judetelor (se scad)"},
+    {"01", "11.01.02",
+     "Sume defalcate din taxa pe valoarea adaugata pentru finantarea cheltuielilor descentralizate la nivelul comunelor, oraselor, municipiilor, sectoarelor si Municipiului Bucuresti (se scad)"},
+    {"01", "11.01.03",
+     "Sume defalcate din taxa pe valoarea adaugata pentru subventionarea energiei termice livrate populatiei (se scad)"},
+    {"01", "11.01.04",
+     "Sume defalcate din taxa pe valoarea adaugata pentru acordarea ajutoarelor pentru incalzirea locuintei cu lemne, carbuni si combustibili petrolieri (se scad)"},
     {"01", "11.01.05", "Sume defalcate din taxa pe valoarea adaugata pentru drumuri (se scad)"},
     {"01", "11.01.06", "Sume defalcate din taxa pe valoarea adaugata pentru echilibrarea bugetelor locale (se scad)"},
 };
 
 // "65.02.03.01" -> "65.03.01"; a trailing dot is not part of the code.
-std::string FaraPerecheaSursei(std::string_view Cod)
-{
+std::string FaraPerecheaSursei(std::string_view Cod) {
     while (Cod.ends_with('.'))
         Cod.remove_suffix(1);
     if (Cod.size() < 5 || Cod[2] != '.')
@@ -542,8 +562,7 @@ std::string FaraPerecheaSursei(std::string_view Cod)
     return Rezultat;
 }
 
-std::string_view CautaDenumire(std::span<const TDenumire> Tabel, std::string_view Cod)
-{
+std::string_view CautaDenumire(std::span<const TDenumire> Tabel, std::string_view Cod) {
     const std::string Cheie = FaraPerecheaSursei(Cod);
     const auto It = std::find_if(Tabel.begin(), Tabel.end(), [&](const TDenumire& D) { return Cheie == D.Cod; });
     return It == Tabel.end() ? std::string_view() : std::string_view(It->Denumire);
@@ -551,13 +570,11 @@ std::string_view CautaDenumire(std::span<const TDenumire> Tabel, std::string_vie
 
 } // namespace
 
-std::string_view DenumireFunctionala(std::string_view Sursa, std::string_view Cod)
-{
+std::string_view DenumireFunctionala(std::string_view Sursa, std::string_view Cod) {
     return CautaDenumire(kDenumiriFunctionale, Cod);
 }
 
-std::string_view DenumireVenit(std::string_view Sursa, std::string_view Cod)
-{
+std::string_view DenumireVenit(std::string_view Sursa, std::string_view Cod) {
     for (const TDenumireSursa& D : kDenumiriVenituriSursa)
         if (Sursa == D.Sursa && Cod == D.Cod)
             return D.Denumire;

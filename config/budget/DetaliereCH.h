@@ -42,10 +42,10 @@ class TComandaMeniuDetaliereCH {
 public:
     TComandaMeniuDetaliereCH(TUnitate* Unitate, std::string Cheie) : Unitate(Unitate), Cheie(std::move(Cheie)) {}
 
-    TUnitate* Unitate;          // not owned
-    std::string Cheie;          // "D_02_00", "D_02_65", "D_02_650203"
+    TUnitate* Unitate; // not owned
+    std::string Cheie; // "D_02_00", "D_02_65", "D_02_650203"
     std::string CaleMeniu;
-    std::string CheieSablonGui; // key of the screen in Sabloane
+    std::string CheieSablonGui;                            // key of the screen in Sabloane
     const TListaSablonGuiDocDetaliere* Sabloane = nullptr; // not owned
 
     // Opens the command's screen for the bank's current unit through the main window

@@ -46,8 +46,9 @@ void TConfiguratorBuget::AdaugaComenziMeniu(TBancaDeDate& Banca, const TProcAdau
     // Handlers read the process's bank when clicked: it is the bank the main window shows.
     for (TUnitate& U : Banca.Unitati()) {
         Callback(U.Denumire + "/-", -1, 1, 1, TNotifyEvent(), &U);
-        Callback(U.Denumire + "/Adauga activitate buget", 12, 1, 1,
-                 [this](QObject*) { AdaugaActivitateBuget(BancaDeDate()); }, &U);
+        Callback(
+            U.Denumire + "/Adauga activitate buget", 12, 1, 1,
+            [this](QObject*) { AdaugaActivitateBuget(BancaDeDate()); }, &U);
     }
 
     ListaDetaliere.Goleste();
@@ -87,36 +88,42 @@ void TConfiguratorBuget::AdaugaComenziMeniu(TBancaDeDate& Banca, const TProcAdau
             const std::string Buget = kpv::NumeBuget(S);
             const auto [Cheltuieli, Venituri] = AnexeConturiExecutie(S);
             if (Oferita(Cheltuieli))
-                Callback(N + "/Conturi de executie/Anexa " + Cheltuieli + " - Contul de executie cheltuieli, " + Buget,
-                         1, 1, 1, [Set](QObject*) { Set->ArataContExecutieCheltuieli(BancaDeDate()); }, &U);
+                Callback(
+                    N + "/Conturi de executie/Anexa " + Cheltuieli + " - Contul de executie cheltuieli, " + Buget, 1, 1,
+                    1, [Set](QObject*) { Set->ArataContExecutieCheltuieli(BancaDeDate()); }, &U);
             if (Oferita(Venituri))
-                Callback(N + "/Conturi de executie/Anexa " + Venituri + " - Contul de executie venituri, " + Buget,
-                         1, 1, 1, [Set](QObject*) { Set->ArataContExecutieVenituri(BancaDeDate()); }, &U);
+                Callback(
+                    N + "/Conturi de executie/Anexa " + Venituri + " - Contul de executie venituri, " + Buget, 1, 1, 1,
+                    [Set](QObject*) { Set->ArataContExecutieVenituri(BancaDeDate()); }, &U);
             const TNotifyEvent Rezultat = [Set](QObject*) { Set->ArataRezultatPatrimonial(BancaDeDate()); };
             if (S != "02") {
                 Callback(N + "/Rezultat patrimonial/" + Buget, 1, 1, 1, Rezultat, &U);
             } else {
-                Callback(N + "/Rezultat patrimonial/" + Buget + "/Inainte de inchiderea a II-a", 1, 1, 1, Rezultat,
-                         &U);
-                Callback(N + "/Rezultat patrimonial/" + Buget + "/Dupa inchiderea a II-a", 1, 1, 1,
-                         [Set](QObject*) { Set->ArataRezultatPatrimonialInchis(BancaDeDate()); }, &U);
-                Callback(N + "/Situatia venituri si cheltuieli (A19 norme)", 1, 1, 1,
-                         [Set](QObject*) { Set->ArataSituatiaVeniturilorSiCheltuielilor(BancaDeDate()); }, &U);
-                Callback(N + "/Nota contabila pt inchiderea a II-a la primarie", 14, 1, 1,
-                         [Set](QObject*) { Set->ArataNotaInchidere(BancaDeDate()); }, &U);
+                Callback(N + "/Rezultat patrimonial/" + Buget + "/Inainte de inchiderea a II-a", 1, 1, 1, Rezultat, &U);
+                Callback(
+                    N + "/Rezultat patrimonial/" + Buget + "/Dupa inchiderea a II-a", 1, 1, 1,
+                    [Set](QObject*) { Set->ArataRezultatPatrimonialInchis(BancaDeDate()); }, &U);
+                Callback(
+                    N + "/Situatia venituri si cheltuieli (A19 norme)", 1, 1, 1,
+                    [Set](QObject*) { Set->ArataSituatiaVeniturilorSiCheltuielilor(BancaDeDate()); }, &U);
+                Callback(
+                    N + "/Nota contabila pt inchiderea a II-a la primarie", 14, 1, 1,
+                    [Set](QObject*) { Set->ArataNotaInchidere(BancaDeDate()); }, &U);
             }
-            Callback(N + "/Plati restante/Cod 40 - total", 1, 1, 1,
-                     [Set](QObject*) { Set->ArataPlatiRestanteTotal(BancaDeDate()); }, &U);
-            Callback(N + "/Plati restante/Cod " + Set->CodAnexaPR + " - datorii din " + Buget, 1, 1, 1,
-                     [Set](QObject*) { Set->ArataPlatiRestante(BancaDeDate()); }, &U);
+            Callback(
+                N + "/Plati restante/Cod 40 - total", 1, 1, 1,
+                [Set](QObject*) { Set->ArataPlatiRestanteTotal(BancaDeDate()); }, &U);
+            Callback(
+                N + "/Plati restante/Cod " + Set->CodAnexaPR + " - datorii din " + Buget, 1, 1, 1,
+                [Set](QObject*) { Set->ArataPlatiRestante(BancaDeDate()); }, &U);
         }
     }
 
     ListaDetaliere.SorteazaDupaCheie();
     for (int I = 0; I < ListaDetaliere.Count(); ++I) {
         TComandaMeniuDetaliereCH* Comanda = &ListaDetaliere.Comanda(I);
-        Callback(Comanda->CaleMeniu, 1, 1, 1, [Comanda](QObject*) { Comanda->Executa(BancaDeDate()); },
-                 Comanda->Unitate);
+        Callback(
+            Comanda->CaleMeniu, 1, 1, 1, [Comanda](QObject*) { Comanda->Executa(BancaDeDate()); }, Comanda->Unitate);
     }
 }
 

@@ -6,8 +6,7 @@ namespace kpv {
 
 namespace {
 
-TClasificatieBuget Intrare(const std::string& Cod, const std::string& Denumire, const std::string& Formula)
-{
+TClasificatieBuget Intrare(const std::string& Cod, const std::string& Denumire, const std::string& Formula) {
     TClasificatieBuget Clasificatie{Cod, Denumire, {}, {}};
     TClasificatiiBuget::DescompuneFormula(Formula, Clasificatie.Plus, Clasificatie.Minus);
     return Clasificatie;
@@ -15,8 +14,7 @@ TClasificatieBuget Intrare(const std::string& Cod, const std::string& Denumire, 
 
 } // namespace
 
-TSursaDeFinantare& TListaSurseDeFinantare::Adauga(std::unique_ptr<TSursaDeFinantare> Sursa)
-{
+TSursaDeFinantare& TListaSurseDeFinantare::Adauga(std::unique_ptr<TSursaDeFinantare> Sursa) {
     if (!Sursa)
         throw std::invalid_argument("TListaSurseDeFinantare::Adauga: no source");
     const auto [It, Nou] = Index_.emplace(Sursa->Cod, Sursa.get());
@@ -26,22 +24,19 @@ TSursaDeFinantare& TListaSurseDeFinantare::Adauga(std::unique_ptr<TSursaDeFinant
     return *It->second;
 }
 
-const TSursaDeFinantare* TListaSurseDeFinantare::Cauta(const std::string& Cod) const
-{
+const TSursaDeFinantare* TListaSurseDeFinantare::Cauta(const std::string& Cod) const {
     const auto It = Index_.find(Cod);
     return It == Index_.end() ? nullptr : It->second;
 }
 
-TSursaDeFinantare* TListaSurseDeFinantare::Cauta(const std::string& Cod)
-{
+TSursaDeFinantare* TListaSurseDeFinantare::Cauta(const std::string& Cod) {
     const auto It = Index_.find(Cod);
     return It == Index_.end() ? nullptr : It->second;
 }
 
 TClasificatiiBuget::TClasificatiiBuget() : TClasificatiiBuget(IncarcaClasificatiiBugetFiltrat) {}
 
-TClasificatiiBuget::TClasificatiiBuget(const TIncarcator& Incarcator)
-{
+TClasificatiiBuget::TClasificatiiBuget(const TIncarcator& Incarcator) {
     using namespace std::placeholders;
     Incarcator(std::bind(&TClasificatiiBuget::AdaugaSursa, this, _1, _2),
                std::bind(&TClasificatiiBuget::AdaugaFunctionala, this, _1, _2, _3, _4),
@@ -50,8 +45,7 @@ TClasificatiiBuget::TClasificatiiBuget(const TIncarcator& Incarcator)
 }
 
 void TClasificatiiBuget::DescompuneFormula(const std::string& Formula, std::vector<std::string>& Plus,
-                                           std::vector<std::string>& Minus)
-{
+                                           std::vector<std::string>& Minus) {
     char Semn = 0; // none until the first sign
     std::string Parte;
     const auto Incheie = [&] {
@@ -74,8 +68,7 @@ void TClasificatiiBuget::DescompuneFormula(const std::string& Formula, std::vect
     Incheie();
 }
 
-void TClasificatiiBuget::AdaugaSursa(const std::string& Cod, const std::string& Denumire)
-{
+void TClasificatiiBuget::AdaugaSursa(const std::string& Cod, const std::string& Denumire) {
     auto Sursa = std::make_unique<TSursaDeFinantare>();
     Sursa->Cod = Cod;
     Sursa->Denumire = Denumire;
@@ -84,8 +77,7 @@ void TClasificatiiBuget::AdaugaSursa(const std::string& Cod, const std::string& 
 
 // An entry cannot be kept without its source; the built-in catalogue always delivers the
 // source first, so this only guards other loaders.
-TSursaDeFinantare& TClasificatiiBuget::SursaExistenta(const std::string& Sursa, const std::string& Cod)
-{
+TSursaDeFinantare& TClasificatiiBuget::SursaExistenta(const std::string& Sursa, const std::string& Cod) {
     TSursaDeFinantare* Gasita = Surse_.Cauta(Sursa);
     if (!Gasita)
         throw std::invalid_argument("Clasificatia " + Cod + " apartine sursei de finantare " + Sursa +
@@ -94,20 +86,17 @@ TSursaDeFinantare& TClasificatiiBuget::SursaExistenta(const std::string& Sursa, 
 }
 
 void TClasificatiiBuget::AdaugaFunctionala(const std::string& Sursa, const std::string& Cod,
-                                           const std::string& Denumire, const std::string& Formula)
-{
+                                           const std::string& Denumire, const std::string& Formula) {
     SursaExistenta(Sursa, Cod).Functionale.Adauga(Intrare(Cod, Denumire, Formula));
 }
 
 void TClasificatiiBuget::AdaugaVenit(const std::string& Sursa, const std::string& Cod, const std::string& Denumire,
-                                     const std::string& Formula)
-{
+                                     const std::string& Formula) {
     SursaExistenta(Sursa, Cod).Venituri.Adauga(Intrare(Cod, Denumire, Formula));
 }
 
 void TClasificatiiBuget::AdaugaEconomica(const std::string& Cod, const std::string& Denumire,
-                                         const std::string& Formula)
-{
+                                         const std::string& Formula) {
     Economice_.Adauga(Intrare(Cod, Denumire, Formula));
 }
 

@@ -19,7 +19,7 @@ namespace kpv {
 // empty is a leaf (it carries values); any other entry is the total of the entries of the
 // same list whose digits it names: the sum of Plus less the sum of Minus.
 struct TClasificatieBuget {
-    std::string Cod;                // as the catalogue writes it: "10.01.01", "65.02.03.01", "98763"
+    std::string Cod; // as the catalogue writes it: "10.01.01", "65.02.03.01", "98763"
     std::string Denumire;
     std::vector<std::string> Plus;  // codes without dots, in formula order
     std::vector<std::string> Minus; // codes without dots, in formula order

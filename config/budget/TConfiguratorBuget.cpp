@@ -80,8 +80,8 @@ std::vector<TActivitateBuget> TConfiguratorBuget::ActivitatiValide(const TUnitat
     return Activitati;
 }
 
-std::vector<TConfiguratorBuget::TTabelBuget>
-TConfiguratorBuget::TabeleBuget(const std::vector<TActivitateBuget>& Activitati) {
+std::vector<TConfiguratorBuget::TTabelBuget> TConfiguratorBuget::TabeleBuget(
+    const std::vector<TActivitateBuget>& Activitati) {
     std::vector<TTabelBuget> Tabele;
     for (const TActivitateBuget& Activitate : Activitati)
         Tabele.push_back({"CH/" + Activitate.Sursa + "/" + Activitate.Cheie,
@@ -220,9 +220,9 @@ void TConfiguratorBuget::CompleteazaVenituri(TPerSursaDeFinantare& Set, const TS
     Sablon.AdaugaColoana("STINS", "Stingeri pe alte cai decat incasarile");
     Sablon.AdaugaColoana("DINC", "Drepturi constatate de incasat", "{RTOT}-{INC}-{STINS}");
     for (const TClasificatieVenituri& Intrare : Sursa.Venituri)
-        Sablon.AdaugaLinie(TaieSpatii(kpv::KeepDigits(Intrare.Cod)), Intrare.Denumire,
-                           FormulaPlusMinus(Intrare.Plus, Intrare.Minus,
-                                            [](const std::string& Cod) { return "{" + Cod + "}"; }));
+        Sablon.AdaugaLinie(
+            TaieSpatii(kpv::KeepDigits(Intrare.Cod)), Intrare.Denumire,
+            FormulaPlusMinus(Intrare.Plus, Intrare.Minus, [](const std::string& Cod) { return "{" + Cod + "}"; }));
 
     TTabelGUI& Ecran = Set.EcranVenituri;
     Ecran.TitluMare = "CONTUL DE EXECUTIE " + Majuscule(Sursa.Denumire) + " - VENITURI";

@@ -67,8 +67,16 @@ constexpr std::array<TRandCRP, 32> RanduriCRP{{
 
 // Excess and deficit rows: the totalizer nets each pair over the unit's sources.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 10> PerechiExcedentDeficit{{
-    {"15", "16"}, {"16", "15"}, {"20", "21"}, {"21", "20"}, {"23", "24"},
-    {"24", "23"}, {"28", "29"}, {"29", "28"}, {"31", "32"}, {"32", "31"},
+    {"15", "16"},
+    {"16", "15"},
+    {"20", "21"},
+    {"21", "20"},
+    {"23", "24"},
+    {"24", "23"},
+    {"28", "29"},
+    {"29", "28"},
+    {"31", "32"},
+    {"32", "31"},
 }};
 
 struct TRandSimplu {
@@ -130,8 +138,7 @@ constexpr std::array<TRandSimplu, 77> RanduriSVC{{
      "{681}+{682}+{686}"},
     {"681", "Cheltuieli operationale privind amortizarile, provizioanele si ajustarile pentru depreciere", ""},
     {"682", "Cheltuieli cu activele fixe neamortizabile", ""},
-    {"686", "Cheltuieli financiare privind amortizarile, provizioanele si ajustarile pentru pierderea de valoare",
-     ""},
+    {"686", "Cheltuieli financiare privind amortizarile, provizioanele si ajustarile pentru pierderea de valoare", ""},
     {"69", "CHELTUIELI EXTRAORDINARE", "{690}+{691}"},
     {"690", "Cheltuieli cu pierderi din calamitati", ""},
     {"691", "Cheltuieli extraordinare din operatiuni cu mijloace fixe", ""},
@@ -152,8 +159,9 @@ constexpr std::array<TRandSimplu, 77> RanduriSVC{{
      "{773}+{776}+{778}+{779}"},
     {"773", "Venituri din alocatii bugetare cu destinatie speciala", ""},
     {"776", "Fonduri cu destinatie speciala", ""},
-    {"778", "Venituri din cofinantarea de la buget aferenta programelor/proiectelor finantate din fonduri externe "
-            "nerambursabile",
+    {"778",
+     "Venituri din cofinantarea de la buget aferenta programelor/proiectelor finantate din fonduri externe "
+     "nerambursabile",
      ""},
     {"779", "Venituri din bunuri si servicii primite cu titlu gratuit", ""},
     {"78", "VENITURI DIN PROVIZIOANE SI AJUSTARI PENTRU DEPRECIERE SAU PIERDERE DE VALOARE", "{781}+{786}"},
@@ -206,10 +214,8 @@ void ColoaneCRP(TTabelGUI& Ecran) {
     Ecran.FisierPoza = PerSursa::CalePoza("poza_rp.bin");
     Ecran.PrintPortrait = true;
     static constexpr TDescriereColoana KColoane[] = {
-        {"Nr. crt", 50, TipColoanaText},
-        {"Denumirea indicatorului", 150, TipColoanaText},
-        {"Cod rand", 50, TipColoanaText},
-        {"An precedent", 100, TipColoanaText},
+        {"Nr. crt", 50, TipColoanaText},    {"Denumirea indicatorului", 150, TipColoanaText},
+        {"Cod rand", 50, TipColoanaText},   {"An precedent", 100, TipColoanaText},
         {"An curent", 100, TipColoanaSuma},
     };
     Ecran.AdaugaColoane(KColoane);
@@ -259,7 +265,13 @@ void RanduriEcranPR(TTabelGUI& Ecran, std::string_view Sursa) {
 
 std::string CodAnexaPlatiRestante(const std::string& Sursa) {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> Coduri{{
-        {"02", "42"}, {"01", "41"}, {"06", "46"}, {"07", "47"}, {"08", "48"}, {"10", "491"}, {"15", "492"},
+        {"02", "42"},
+        {"01", "41"},
+        {"06", "46"},
+        {"07", "47"},
+        {"08", "48"},
+        {"10", "491"},
+        {"15", "492"},
     }};
     for (const auto& [Sursa_, Cod] : Coduri)
         if (Sursa_ == Sursa)
@@ -326,12 +338,15 @@ void TPerSursaDeFinantare::CreeazaCRP() {
 
     ColoaneCRP(EcranCRP);
     EcranCRP.TitluMic = "la data de .....";
-    RanduriEcranCRP(EcranCRP, [this](const TRandCRP& Rand) { return Completeaza("{%s/AC@CRP/%s@.}", {Rand.Cod, Cod}); });
+    RanduriEcranCRP(EcranCRP, [this](const TRandCRP& Rand) {
+        return Completeaza("{%s/AC@CRP/%s@.}", {Rand.Cod, Cod});
+    });
 
     ColoaneCRP(EcranICRP);
     EcranICRP.TitluMic = "la data de .....";
-    RanduriEcranCRP(EcranICRP,
-                    [this](const TRandCRP& Rand) { return Completeaza("{%s/AC@iCRP/%s@.}", {Rand.Cod, Cod}); });
+    RanduriEcranCRP(EcranICRP, [this](const TRandCRP& Rand) {
+        return Completeaza("{%s/AC@iCRP/%s@.}", {Rand.Cod, Cod});
+    });
 }
 
 void TPerSursaDeFinantare::CreeazaSVC() {

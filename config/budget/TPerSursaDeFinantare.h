@@ -48,21 +48,21 @@ public:
     TPerSursaDeFinantare& operator=(const TPerSursaDeFinantare&) = delete;
 
     std::string Cod;
-    TTabelGUI EcranCheltuieli;          // expense execution account
-    TTabelGUI EcranVenituri;            // revenue execution account
-    TSablonTabelDate SablonV;           // "V/<source>"
-    TSablonTabelDate SablonCRP;         // "CRP/<source>": patrimonial result before the second closing
+    TTabelGUI EcranCheltuieli;  // expense execution account
+    TTabelGUI EcranVenituri;    // revenue execution account
+    TSablonTabelDate SablonV;   // "V/<source>"
+    TSablonTabelDate SablonCRP; // "CRP/<source>": patrimonial result before the second closing
     TTabelGUI EcranCRP;
-    TSablonTabelDate SablonICRP;        // "ICRP/<source>": after the second closing
+    TSablonTabelDate SablonICRP; // "ICRP/<source>": after the second closing
     TTabelGUI EcranICRP;
-    TSablonTabelDate SablonSVC;         // "SVC/02": revenue-and-expense situation
+    TSablonTabelDate SablonSVC; // "SVC/02": revenue-and-expense situation
     TTabelGUI EcranSVC;
-    TSablonTabelDate SablonInchidere;   // "INCHIDERE/02": closing note
+    TSablonTabelDate SablonInchidere; // "INCHIDERE/02": closing note
     TListaVarianteGuiInchidere VarianteInchidere;
-    TSablonTabelDate SablonPR;          // "PR/<source>": arrears
+    TSablonTabelDate SablonPR; // "PR/<source>": arrears
     TTabelGUI EcranPR;
-    TTabelGUI EcranPR40;                // arrears of every source of the unit summed
-    std::string CodAnexaPR;             // "42" for "02", "?11" for "11"
+    TTabelGUI EcranPR40;    // arrears of every source of the unit summed
+    std::string CodAnexaPR; // "42" for "02", "?11" for "11"
 
     // Builds the revenue-and-expense situation with the closing note, the arrears, then
     // the patrimonial results and their screens. Called once, on a new set.

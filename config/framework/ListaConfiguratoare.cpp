@@ -20,7 +20,9 @@ TConfiguratoareProgram& ConfiguratoareProgram() { return kpv::Servicii().Parte<T
 
 } // namespace
 
-void DefinesteConfiguratoarele(TRegistruConfiguratoare::TCreare Creare) { ConfiguratoareProgram().Creare = std::move(Creare); }
+void DefinesteConfiguratoarele(TRegistruConfiguratoare::TCreare Creare) {
+    ConfiguratoareProgram().Creare = std::move(Creare);
+}
 
 TListaConfiguratoare& ListaConfiguratoare() { return ConfiguratoareProgram().Registru.Lista(); }
 

@@ -62,8 +62,8 @@ bool EsteGoala(std::string_view Linie) { return Linie.find_first_not_of(" \t") =
 struct TLinieExport {
     enum class TFel { Goala, Configurare, Procesare, Valoare };
     TFel Fel = TFel::Goala;
-    std::string Nume;   // configuration record
-    std::string Text;   // configuration value
+    std::string Nume; // configuration record
+    std::string Text; // configuration value
     std::string Tabel, Rand, Coloana;
     Currency Suma = 0;
 };
@@ -245,12 +245,11 @@ TProgresImport TImportExportContabil::ImportaFisier(TUnitate& Unitate, const std
     const QByteArray Octeti = Fisier.readAll();
     if (Fisier.error() != QFileDevice::NoError)
         throw EImportExport("Nu pot citi fisierul " + Cale + ": " + Fisier.errorString().toStdString());
-    return ImportaText(Unitate, kpv::AnsiToWideCP(std::string_view(Octeti.constData(), Octeti.size()), kpv::kCodePage1250),
-                       Progres);
+    return ImportaText(
+        Unitate, kpv::AnsiToWideCP(std::string_view(Octeti.constData(), Octeti.size()), kpv::kCodePage1250), Progres);
 }
 
-TProgresImport TImportExportContabil::ImportaText(TUnitate& Unitate, std::string_view Text,
-                                                  const TProgres& Progres) {
+TProgresImport TImportExportContabil::ImportaText(TUnitate& Unitate, std::string_view Text, const TProgres& Progres) {
     TBancaDeDate* Banca = Unitate.Banca();
     if (!Banca)
         throw std::logic_error("Unitatea nu apartine unei banci de date");

@@ -30,18 +30,13 @@ std::string Curata(std::string Text) {
 
 } // namespace
 
-TCelulaDateBazaImp::TCelulaDateBazaImp(TLinieDate* Linie, int Coloana)
-    : Linie_(Linie), Coloana_(Coloana) {}
+TCelulaDateBazaImp::TCelulaDateBazaImp(TLinieDate* Linie, int Coloana) : Linie_(Linie), Coloana_(Coloana) {}
 
 bool TCelulaDateBazaImp::EsteText() const { return false; }
 
-std::string TCelulaDateBazaImp::CaText() const {
-    throw std::runtime_error(MesajeCelule::StocataText);
-}
+std::string TCelulaDateBazaImp::CaText() const { throw std::runtime_error(MesajeCelule::StocataText); }
 
-bool TCelulaDateBazaImp::CaBoolean() const {
-    throw std::runtime_error(MesajeCelule::StocataBoolean);
-}
+bool TCelulaDateBazaImp::CaBoolean() const { throw std::runtime_error(MesajeCelule::StocataBoolean); }
 
 Currency TCelulaDateBazaImp::Valoare() const { return ValoareLa(*Linie_, Coloana_); }
 

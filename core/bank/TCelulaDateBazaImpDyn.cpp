@@ -45,13 +45,9 @@ TCelulaDateBazaImpDyn::TCelulaDateBazaImpDyn(TLinieDate* Linie, int Coloana) : L
 
 bool TCelulaDateBazaImpDyn::EsteText() const { return false; }
 
-std::string TCelulaDateBazaImpDyn::CaText() const {
-    throw std::runtime_error(MesajeCelule::CalculText);
-}
+std::string TCelulaDateBazaImpDyn::CaText() const { throw std::runtime_error(MesajeCelule::CalculText); }
 
-bool TCelulaDateBazaImpDyn::CaBoolean() const {
-    throw std::runtime_error(MesajeCelule::CalculBoolean);
-}
+bool TCelulaDateBazaImpDyn::CaBoolean() const { throw std::runtime_error(MesajeCelule::CalculBoolean); }
 
 // A stored value reads nothing further, so its read needs no guard: the common case of
 // every large sum, kept to the row's slot.

@@ -31,8 +31,8 @@ struct TLocuriLinii {
 };
 
 constexpr std::size_t LiniiPeBloc = 512;
-constexpr std::size_t MarimeLoc = (sizeof(TLinieDate) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
-                                  alignof(std::max_align_t);
+constexpr std::size_t MarimeLoc =
+    (sizeof(TLinieDate) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
 
 TLocuriLinii& Locuri() {
     // Never freed: rows of statements still alive at exit live in its blocks.
@@ -40,9 +40,7 @@ TLocuriLinii& Locuri() {
     return *Unice;
 }
 
-std::uint64_t IdentitateNoua() {
-    return ContorIdentitatiLinii().fetch_add(1, std::memory_order_relaxed);
-}
+std::uint64_t IdentitateNoua() { return ContorIdentitatiLinii().fetch_add(1, std::memory_order_relaxed); }
 
 } // namespace
 
@@ -168,9 +166,7 @@ PCelulaDate& TLinieDate::LocCelula(int Coloana) const {
     return Celule_.emplace(static_cast<std::size_t>(Loc - Celule_.begin()), TCelulaPozitie{Coloana, nullptr}).Celula;
 }
 
-PCelulaDate TLinieDate::Celula(int Coloana) const {
-    return CelulaPtr(Coloana) ? *CelulaPastrata(Coloana) : nullptr;
-}
+PCelulaDate TLinieDate::Celula(int Coloana) const { return CelulaPtr(Coloana) ? *CelulaPastrata(Coloana) : nullptr; }
 
 const TFormaSuma* TLinieDate::FormaSablon(int Coloana) const {
     const std::uint8_t Stare = Stari()[Coloana];

@@ -103,7 +103,8 @@ public:
     void PuneFormaSablon(int Coloana, bool DeColoana);
     // True while the position takes a template sum and keeps no cell for it.
     bool EsteFormaSablon(int Coloana) const {
-        return Coloana >= 0 && Coloana < NumarSloturi_ && (Stari()[Coloana] & (StareFormaLinie | StareFormaColoana)) != 0;
+        return Coloana >= 0 && Coloana < NumarSloturi_ &&
+               (Stari()[Coloana] & (StareFormaLinie | StareFormaColoana)) != 0;
     }
     // When the position takes a template sum and keeps no cell, its value (as the sum's
     // cell would read it) into Valoare, and true; false otherwise.

@@ -19,7 +19,8 @@ TSumaDeCelule::TTermen::TTermen(PCelulaDate Celula, bool Plus) : Coloana_(-1), P
     const ICelulaDate* Cell = Celula.get();
     if (Cell && typeid(*Cell) == typeid(TCelulaDateBazaImpDyn)) {
         const auto& Referinta = static_cast<const TCelulaDateBazaImpDyn&>(*Cell);
-        if (TLinieDate* L = Referinta.Linie(); L && Referinta.Coloana() >= 0 && Referinta.Coloana() < L->NumarSloturi()) {
+        if (TLinieDate* L = Referinta.Linie();
+            L && Referinta.Coloana() >= 0 && Referinta.Coloana() < L->NumarSloturi()) {
             Coloana_ = Referinta.Coloana();
             Pozitie_.Valoare = L->AdresaValoare(Coloana_);
             Pozitie_.Stare = L->AdresaStare(Coloana_);
@@ -147,8 +148,9 @@ void TSumaDeCelule::Marcheaza() {
 
 bool TSumaDeCelule::EsteMarcata() const {
     for (const TTermen& Termen : Termeni_) {
-        const bool Marcata = Termen.EstePozitie() ? TCelulaDateBazaImpDyn::EsteMarcataLa(Termen.Linie(), Termen.Coloana())
-                                                  : Termen.CelulaRef().EsteMarcata();
+        const bool Marcata = Termen.EstePozitie()
+                                 ? TCelulaDateBazaImpDyn::EsteMarcataLa(Termen.Linie(), Termen.Coloana())
+                                 : Termen.CelulaRef().EsteMarcata();
         if (Marcata)
             return true;
     }

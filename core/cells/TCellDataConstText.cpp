@@ -17,9 +17,7 @@ bool TCellDataConstText::CaBoolean() const { throw std::runtime_error(MesajeCelu
 
 Currency TCellDataConstText::Valoare() const { throw std::runtime_error(MesajeCelule::TextValoare); }
 
-void TCellDataConstText::SetValoare(Currency) {
-    throw std::runtime_error(MesajeCelule::ConstanteReadOnly);
-}
+void TCellDataConstText::SetValoare(Currency) { throw std::runtime_error(MesajeCelule::ConstanteReadOnly); }
 
 bool TCellDataConstText::EsteReadOnly() const { return true; }
 
@@ -31,9 +29,7 @@ void TCellDataConstText::Marcheaza() {}
 
 bool TCellDataConstText::EsteMarcata() const { return false; }
 
-void TCellDataConstText::ConstruiesteReferinte(IListaReferinta& Lista, int, int) {
-    Lista.AdaugaSemnGrafic(Text_);
-}
+void TCellDataConstText::ConstruiesteReferinte(IListaReferinta& Lista, int, int) { Lista.AdaugaSemnGrafic(Text_); }
 
 std::string TCellDataConstText::Descriere() const { return "constanta"; }
 

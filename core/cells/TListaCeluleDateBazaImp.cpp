@@ -15,13 +15,9 @@ void TListaCeluleDateBazaImp::Adauga(PCelulaDate Celula) { Membri_.push_back(std
 
 bool TListaCeluleDateBazaImp::EsteText() const { return false; }
 
-std::string TListaCeluleDateBazaImp::CaText() const {
-    throw std::runtime_error(MesajeCelule::CalculText);
-}
+std::string TListaCeluleDateBazaImp::CaText() const { throw std::runtime_error(MesajeCelule::CalculText); }
 
-bool TListaCeluleDateBazaImp::CaBoolean() const {
-    throw std::runtime_error(MesajeCelule::CalculBoolean);
-}
+bool TListaCeluleDateBazaImp::CaBoolean() const { throw std::runtime_error(MesajeCelule::CalculBoolean); }
 
 Currency TListaCeluleDateBazaImp::Valoare() const {
     Currency Suma = 0;

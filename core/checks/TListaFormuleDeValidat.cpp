@@ -23,8 +23,7 @@ struct GrupConturi {
 };
 
 // Funding-source patterns of the checks that hold "$", in the order the copies are made.
-constexpr std::array<std::string_view, 8> kTiparBugete{"01*", "02*", "06*", "07*",
-                                                       "08*", "10*", "11*", "15*"};
+constexpr std::array<std::string_view, 8> kTiparBugete{"01*", "02*", "06*", "07*", "08*", "10*", "11*", "15*"};
 
 struct TexteVerificare {
     std::string Stanga, Dreapta, MesajOk, MesajEroare;
@@ -37,11 +36,9 @@ std::array<TexteVerificare, 2> PerecheDeVerificari(Tipar Fel, std::string_view C
     const std::string Sf = "{" + C + "/SFD@BALANTA@.}";
     switch (Fel) {
     case Tipar::Trezorerie:
-        return {{{Si, "{NI/" + C + "@FT@.}",
-                  "Balanta: S.I. ct." + C + " = S.I. " + C + " Sit.fluxuri trez.",
+        return {{{Si, "{NI/" + C + "@FT@.}", "Balanta: S.I. ct." + C + " = S.I. " + C + " Sit.fluxuri trez.",
                   "UPS: Balanta: SI ct." + C + " = SI " + C + " Sit.fluxuri trez."},
-                 {Sf, "{NS/" + C + "@FT@.}",
-                  "Balanta: S.F. ct." + C + " = S.F. " + C + " Sit.fluxuri trez.",
+                 {Sf, "{NS/" + C + "@FT@.}", "Balanta: S.F. ct." + C + " = S.F. " + C + " Sit.fluxuri trez.",
                   "UPS: Balanta: S.F. ct." + C + " = S.F. " + C + " Sit.fluxuri trez."}}};
     case Tipar::TrezorerieSiBanci:
         return {{{Si, "{NI/" + C + "@FT@.}+{NI/" + C + "@FB@.}",
@@ -53,11 +50,9 @@ std::array<TexteVerificare, 2> PerecheDeVerificari(Tipar Fel, std::string_view C
     case Tipar::Banci:
         break;
     }
-    return {{{Si, "{NI/" + C + "@FB@.}",
-              "Balanta: S.I. ct." + C + " = S.I. " + C + " Sit.fluxuri banci.",
+    return {{{Si, "{NI/" + C + "@FB@.}", "Balanta: S.I. ct." + C + " = S.I. " + C + " Sit.fluxuri banci.",
               "UPS: Balanta: S.I. ct." + C + " = S.I. " + C + " Sit.fluxuri banci."},
-             {Sf, "{NS/" + C + "@FB@.}",
-              "Balanta: S.F. ct." + C + " = S.F. " + C + " Sit.fluxuri banci.",
+             {Sf, "{NS/" + C + "@FB@.}", "Balanta: S.F. ct." + C + " = S.F. " + C + " Sit.fluxuri banci.",
               "UPS: Balanta: S.F. ct." + C + " = S.F. " + C + " Sit.fluxuri banci."}}};
 }
 
@@ -86,9 +81,7 @@ bool EsteIntregZecimal(std::string_view Text) {
     Text = Text.substr(Inceput, Text.find_last_not_of(' ') - Inceput + 1);
     if (Text.front() == '+' || Text.front() == '-')
         Text.remove_prefix(1);
-    return !Text.empty() && std::all_of(Text.begin(), Text.end(), [](unsigned char C) {
-        return std::isdigit(C) != 0;
-    });
+    return !Text.empty() && std::all_of(Text.begin(), Text.end(), [](unsigned char C) { return std::isdigit(C) != 0; });
 }
 
 } // namespace
@@ -111,8 +104,7 @@ TFormulaDeValidat& TListaFormuleDeValidat::Adauga() {
 }
 
 void TListaFormuleDeValidat::AdaugaVerificare(const std::string& Stanga, const std::string& Dreapta,
-                                              const std::string& MesajOk,
-                                              const std::string& MesajEroare) {
+                                              const std::string& MesajOk, const std::string& MesajEroare) {
     TFormulaDeValidat& F = Adauga();
     F.Stanga = Stanga;
     F.Dreapta = Dreapta;
@@ -162,10 +154,9 @@ void TListaFormuleDeValidat::AdaugaVerificari() {
     // 27 - 114.
     const std::vector<GrupConturi> Dupa560{
         {Tipar::Trezorerie,
-         {"5171", "520",  "5211", "5212", "5221", "5222", "523",  "524",  "5251",
-          "5252", "5253", "526",  "527",  "528",  "5291", "5292", "5299", "531",
-          "551",  "552",  "553",  "554",  "555",  "556",  "557",  "561",  "562",
-          "5711", "5712", "5713", "5714", "5741", "5742", "5743", "5744"}},
+         {"5171", "520", "5211", "5212", "5221", "5222", "523",  "524",  "5251", "5252", "5253", "526",
+          "527",  "528", "5291", "5292", "5299", "531",  "551",  "552",  "553",  "554",  "555",  "556",
+          "557",  "561", "562",  "5711", "5712", "5713", "5714", "5741", "5742", "5743", "5744"}},
         {Tipar::Banci, {"5112", "5124", "5132", "5142", "5153", "5162", "5172", "5411", "5412"}},
     };
     for (const auto& Grup : Dupa560)
@@ -191,21 +182,17 @@ void TListaFormuleDeValidat::AdaugaVerificari() {
     AdaugaVerificare("{01/DISP@DSP@.}", "{NS/550@FT@.}+{NS/550@FB@.}",
                      "Anexa 14b: S.F. ct.550 = S.F. ct.550 Sit.fluxuri trez.+Sit.fluxuri banci",
                      "UPS: Anexa 14b: S.F. ct.550 = S.F.ct. 550 Sit.fluxuri trez.+sit.fluxuri banci");
-    AdaugaVerificare(
-        "{01/INC@DSP@.}",
-        "{OP1/550@FT@.}+{OP1/550@FB@.}+{V1/550@FT@.}+{V1/550@FB@.}+{F1/550@FT@.}+{F1/550@FB@.}",
-        "Anexa 14b: Incasari ct.550 = Incasari ct.550 Sit.fluxuri trez.+Sit.fluxuri banci",
-        "UPS: Anexa 14b: Incasari ct.550 = Incasari ct. 550 Sit.fluxuri trez.+sit.fluxuri banci");
-    AdaugaVerificare(
-        "{01/PL@DSP@.}",
-        "{OP2/550@FT@.}+{OP2/550@FB@.}+{V2/550@FT@.}+{V2/550@FB@.}+{F2/550@FT@.}+{F2/550@FB@.}",
-        "Anexa 14b: Plati ct.550 = Plati ct.550 Sit.fluxuri trez.+Sit.fluxuri banci",
-        "UPS: Anexa 14b: Plati ct.550 = Plati ct. 550 Sit.fluxuri trez.+sit.fluxuri banci");
-    AdaugaVerificare("{01/AN@DSP@.}", "{550/SID@BALANTA@.}",
-                     "Anexa 14b: S.I. ct.550 = S.I. ct.550 Balanta",
+    AdaugaVerificare("{01/INC@DSP@.}",
+                     "{OP1/550@FT@.}+{OP1/550@FB@.}+{V1/550@FT@.}+{V1/550@FB@.}+{F1/550@FT@.}+{F1/550@FB@.}",
+                     "Anexa 14b: Incasari ct.550 = Incasari ct.550 Sit.fluxuri trez.+Sit.fluxuri banci",
+                     "UPS: Anexa 14b: Incasari ct.550 = Incasari ct. 550 Sit.fluxuri trez.+sit.fluxuri banci");
+    AdaugaVerificare("{01/PL@DSP@.}",
+                     "{OP2/550@FT@.}+{OP2/550@FB@.}+{V2/550@FT@.}+{V2/550@FB@.}+{F2/550@FT@.}+{F2/550@FB@.}",
+                     "Anexa 14b: Plati ct.550 = Plati ct.550 Sit.fluxuri trez.+Sit.fluxuri banci",
+                     "UPS: Anexa 14b: Plati ct.550 = Plati ct. 550 Sit.fluxuri trez.+sit.fluxuri banci");
+    AdaugaVerificare("{01/AN@DSP@.}", "{550/SID@BALANTA@.}", "Anexa 14b: S.I. ct.550 = S.I. ct.550 Balanta",
                      "UPS: Anexa 14b: S.I. ct.550 = S.I.ct. 550 Balanta");
-    AdaugaVerificare("{01/DISP@DSP@.}", "{550/SFD@BALANTA@.}",
-                     "Anexa 14b: S.F. ct.550 = S.F. ct.550 Balanta",
+    AdaugaVerificare("{01/DISP@DSP@.}", "{550/SFD@BALANTA@.}", "Anexa 14b: S.F. ct.550 = S.F. ct.550 Balanta",
                      "UPS: Anexa 14b: S.F. ct.550 = S.F.ct. 550 Balanta");
     // 124: budget execution against the patrimonial result, per budget.
     AdaugaVerificare("{98763/CE@CH/$/*@.}", "{13/AC@CRP/$@.}+{18/AC@CRP/$@.}+{26/AC@CRP/$@.}",
@@ -228,8 +215,7 @@ void TListaFormuleDeValidat::ExpandeazaPeBugete() {
     size_t I = 0;
     while (I < Formule_.size()) {
         const TFormulaDeValidat& Sursa = *Formule_[I];
-        if (Sursa.Stanga.find('$') == std::string::npos &&
-            Sursa.Dreapta.find('$') == std::string::npos) {
+        if (Sursa.Stanga.find('$') == std::string::npos && Sursa.Dreapta.find('$') == std::string::npos) {
             ++I;
             continue;
         }

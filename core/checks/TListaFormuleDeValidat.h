@@ -26,8 +26,8 @@ public:
     TFormulaDeValidat& Adauga();
 
 private:
-    void AdaugaVerificare(const std::string& Stanga, const std::string& Dreapta,
-                          const std::string& MesajOk, const std::string& MesajEroare);
+    void AdaugaVerificare(const std::string& Stanga, const std::string& Dreapta, const std::string& MesajOk,
+                          const std::string& MesajEroare);
     void AdaugaVerificari();
     void DenumesteDupaMesaj();
     void ExpandeazaPeBugete();

@@ -6,23 +6,17 @@
 
 namespace kpv {
 
-TDXBLink::TDXBLink()
-{
-    Functii_.Adauga("data_reff", AjutorDataReff,
-                    [this](const std::vector<TValoareDXB>& Argumente, Currency& Rezultat) {
-                        FunctiaDataReff(Argumente, Rezultat);
-                    });
+TDXBLink::TDXBLink() {
+    Functii_.Adauga("data_reff", AjutorDataReff, [this](const std::vector<TValoareDXB>& Argumente, Currency& Rezultat) {
+        FunctiaDataReff(Argumente, Rezultat);
+    });
 }
 
 TDXBLink::~TDXBLink() = default;
 
-TDXBLink& TDXBLink::CuTitlu(const std::string&)
-{
-    return *this;
-}
+TDXBLink& TDXBLink::CuTitlu(const std::string&) { return *this; }
 
-void TDXBLink::FunctiaDataReff(const std::vector<TValoareDXB>& Argumente, Currency& Rezultat) const
-{
+void TDXBLink::FunctiaDataReff(const std::vector<TValoareDXB>& Argumente, Currency& Rezultat) const {
     if (Argumente.empty())
         throw std::runtime_error("Functia \"data_reff\" are nevoie de 1 argument");
     const std::string Formula = ValoareDXBCaText(Argumente.front());

@@ -2,9 +2,6 @@
 
 namespace kpv {
 
-TDXBLink_CE_C::TDXBLink_CE_C(std::string Cod) : Cod_(std::move(Cod))
-{
-    Nume_ = "CE C " + Cod_;
-}
+TDXBLink_CE_C::TDXBLink_CE_C(std::string Cod) : Cod_(std::move(Cod)) { Nume_ = "CE C " + Cod_; }
 
 } // namespace kpv

@@ -2,9 +2,6 @@
 
 namespace kpv {
 
-TDXBLink_CE_V::TDXBLink_CE_V(std::string Cod) : Cod_(std::move(Cod))
-{
-    Nume_ = "CE V " + Cod_;
-}
+TDXBLink_CE_V::TDXBLink_CE_V(std::string Cod) : Cod_(std::move(Cod)) { Nume_ = "CE V " + Cod_; }
 
 } // namespace kpv

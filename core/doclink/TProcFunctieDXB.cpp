@@ -4,14 +4,12 @@
 
 namespace kpv {
 
-std::string ValoareDXBCaText(const TValoareDXB& Valoare)
-{
+std::string ValoareDXBCaText(const TValoareDXB& Valoare) {
     if (const auto* Text = std::get_if<std::string>(&Valoare))
         return *Text;
     const Currency Suma = std::get<Currency>(Valoare);
     // Unsigned, so that the most negative amount has a magnitude too.
-    const std::uint64_t Marime =
-        Suma < 0 ? 0 - static_cast<std::uint64_t>(Suma) : static_cast<std::uint64_t>(Suma);
+    const std::uint64_t Marime = Suma < 0 ? 0 - static_cast<std::uint64_t>(Suma) : static_cast<std::uint64_t>(Suma);
     const auto Scala = static_cast<std::uint64_t>(Bani::Scala);
     std::string Text = (Suma < 0 ? "-" : "") + std::to_string(Marime / Scala);
     std::string Zecimale = std::to_string(Marime % Scala);

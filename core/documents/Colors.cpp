@@ -56,9 +56,7 @@ TColor TColor::ToRGB() const {
     return Index < kClassicScheme.size() ? kClassicScheme[Index] : TColor(0);
 }
 
-TRGBParts ColorToRGBParts(TColor Color) {
-    return {Color.Red(), Color.Green(), Color.Blue()};
-}
+TRGBParts ColorToRGBParts(TColor Color) { return {Color.Red(), Color.Green(), Color.Blue()}; }
 
 TColor ColorAdjust(int RedOffset, int GreenOffset, int BlueOffset, TColor Color) {
     const TRGBParts P = ColorToRGBParts(Color);
@@ -118,12 +116,33 @@ TRGBParts HSVToRGB(double Hue, double Saturation, double Value) {
     double B = Q;
     const int Sector = std::isfinite(I) && I >= 0 && I <= 5 ? static_cast<int>(I) : 6;
     switch (Sector) {
-    case 0: R = Value; G = T; B = P; break;
-    case 1: R = Q; G = Value; B = P; break;
-    case 2: R = P; G = Value; B = T; break;
-    case 3: R = P; G = Q; B = Value; break;
-    case 4: R = T; G = P; B = Value; break;
-    default: break;
+    case 0:
+        R = Value;
+        G = T;
+        B = P;
+        break;
+    case 1:
+        R = Q;
+        G = Value;
+        B = P;
+        break;
+    case 2:
+        R = P;
+        G = Value;
+        B = T;
+        break;
+    case 3:
+        R = P;
+        G = Q;
+        B = Value;
+        break;
+    case 4:
+        R = T;
+        G = P;
+        B = Value;
+        break;
+    default:
+        break;
     }
     return {RoundPart(R * 255), RoundPart(G * 255), RoundPart(B * 255)};
 }
@@ -141,9 +160,9 @@ std::vector<TColor> ColorGradient(TColor Start, TColor End, int N) {
     for (int K = 0; K <= N; ++K) {
         const double Wa = Steps - K;
         const double Wb = K;
-        const TRGBParts C = HSVToRGB((Wa * From.Hue + Wb * To.Hue) / Steps,
-                                     (Wa * From.Saturation + Wb * To.Saturation) / Steps,
-                                     (Wa * From.Value + Wb * To.Value) / Steps);
+        const TRGBParts C =
+            HSVToRGB((Wa * From.Hue + Wb * To.Hue) / Steps, (Wa * From.Saturation + Wb * To.Saturation) / Steps,
+                     (Wa * From.Value + Wb * To.Value) / Steps);
         Colours.push_back(TColor::FromRGB(C.Red, C.Green, C.Blue));
     }
     return Colours;

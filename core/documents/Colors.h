@@ -32,9 +32,7 @@ public:
     friend constexpr bool operator==(TColor A, TColor B) { return A.Value_ == B.Value_; }
 
 private:
-    static constexpr uint32_t Clip(int Part) {
-        return static_cast<uint32_t>(Part < 0 ? 0 : Part > 255 ? 255 : Part);
-    }
+    static constexpr uint32_t Clip(int Part) { return static_cast<uint32_t>(Part < 0 ? 0 : Part > 255 ? 255 : Part); }
     int32_t Value_ = 0;
 };
 

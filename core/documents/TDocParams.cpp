@@ -31,8 +31,7 @@ std::string InlocuiesteToate(const std::string& Text, const std::string& Cautat,
     const std::string CautatMic = LitereMici(Cautat);
     std::string Rezultat;
     std::size_t De = 0;
-    for (std::size_t Gasit = TextMic.find(CautatMic); Gasit != std::string::npos;
-         Gasit = TextMic.find(CautatMic, De)) {
+    for (std::size_t Gasit = TextMic.find(CautatMic); Gasit != std::string::npos; Gasit = TextMic.find(CautatMic, De)) {
         Rezultat.append(Text, De, Gasit - De);
         Rezultat += Valoare;
         De = Gasit + Cautat.size();

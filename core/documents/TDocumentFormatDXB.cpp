@@ -123,8 +123,7 @@ void TSpecificatiiFormatDXB::Citeste(TCititorFlux& Flux) {
         Refuza("Corrupt file or bad version");
     ModBold = Mod(Flux, {"dxBoldImplict", "dxExplicitBold", "dxExplicitNonBold"}, "Bold");
     ModItalic = Mod(Flux, {"dxItalicImplicit", "dxExplicitItalic", "dxExplicitNonItalic"}, "Italic");
-    ModDimensiune =
-        Mod(Flux, {"dxDimensiuneImplicit", "dxDimensiuneRelativ", "dxDimensiuneExplicit"}, "ModDimensiune");
+    ModDimensiune = Mod(Flux, {"dxDimensiuneImplicit", "dxDimensiuneRelativ", "dxDimensiuneExplicit"}, "ModDimensiune");
     Dimensiune = Flux.CitesteIntreg();
     ModNumeFont = Mod(Flux, {"dxNumeFontImplicit", "dxNumeFontExplicit"}, "ModNumeFont");
     NumeFont = Flux.CitesteText();
@@ -146,8 +145,9 @@ void TSpecificatiiFormatDXB::AplicaPeFont(TFontDXB& Font, TAliniereDXB& Aliniere
         Font.Italic = ModItalic == 1;
     if (ModDimensiune == 1)
         // A damaged file may hold any size; the sum must not overflow.
-        Font.Dimensiune = static_cast<int>(std::clamp<std::int64_t>(
-            std::int64_t{Font.Dimensiune} + Dimensiune, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        Font.Dimensiune = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{Font.Dimensiune} + Dimensiune,
+                                                                    std::numeric_limits<int>::min(),
+                                                                    std::numeric_limits<int>::max()));
     else if (ModDimensiune == 2)
         Font.Dimensiune = Dimensiune;
     if (ModNumeFont == 1)
@@ -180,9 +180,9 @@ void TDocumentFormatDXB::Citeste(TCititorFlux& Flux) {
     if (Versiune < 2)
         return;
     PrintPortrait = Flux.CitesteBoolean();
-    for (std::string* Text : {&AntetLinia1, &AntetLinia2, &AntetLinia3, &TitluMare, &TitluMic, &TitluDreaptaSus,
-                              &Semnatura1Functie, &Semnatura2Functie, &Semnatura3Functie, &Semnatura1Nume,
-                              &Semnatura2Nume, &Semnatura3Nume})
+    for (std::string* Text :
+         {&AntetLinia1, &AntetLinia2, &AntetLinia3, &TitluMare, &TitluMic, &TitluDreaptaSus, &Semnatura1Functie,
+          &Semnatura2Functie, &Semnatura3Functie, &Semnatura1Nume, &Semnatura2Nume, &Semnatura3Nume})
         *Text = Flux.CitesteText();
 }
 

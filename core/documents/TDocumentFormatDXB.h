@@ -48,15 +48,15 @@ struct TFontDXB {
 
 // The format of a column, cell or row (each has one).
 struct TSpecificatiiFormatDXB {
-    std::uint8_t ModBold = 0;        // 0 implicit, 1 bold, 2 not bold
-    std::uint8_t ModItalic = 0;      // 0 implicit, 1 italic, 2 not italic
-    std::uint8_t ModDimensiune = 0;  // 0 implicit, 1 relative (added), 2 explicit (set)
+    std::uint8_t ModBold = 0;       // 0 implicit, 1 bold, 2 not bold
+    std::uint8_t ModItalic = 0;     // 0 implicit, 1 italic, 2 not italic
+    std::uint8_t ModDimensiune = 0; // 0 implicit, 1 relative (added), 2 explicit (set)
     std::int32_t Dimensiune = 0;
-    std::uint8_t ModNumeFont = 0;    // 0 implicit, 1 explicit
+    std::uint8_t ModNumeFont = 0; // 0 implicit, 1 explicit
     std::string NumeFont;
     std::uint8_t ModCuloareFont = 0; // 0 implicit, 1 explicit
     std::int32_t CuloareFont = 0x1FFFFFFF;
-    std::uint8_t ModAliniere = 0;    // 0 implicit, 1 left, 2 right
+    std::uint8_t ModAliniere = 0; // 0 implicit, 1 left, 2 right
 
     void Citeste(TCititorFlux& Flux);
     // The document default: Arial 9, no style, the window-text colour, left aligned.
@@ -100,9 +100,9 @@ public:
 };
 
 struct TLinieDXB {
-    std::string Cod;      // replaces "%cod%" in the row's formulas
+    std::string Cod;        // replaces "%cod%" in the row's formulas
     TListaCeluleDXB Celule; // cell i belongs to column i
-    std::string CodLinie; // replaces "%codlinie%"
+    std::string CodLinie;   // replaces "%codlinie%"
     bool AfiseazaMereu = false;
     TSpecificatiiFormatDXB Format;
 };

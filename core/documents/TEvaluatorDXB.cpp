@@ -38,10 +38,14 @@ void FunctieNecunoscuta(const std::vector<TValoareDXB>&, Currency& Rezultat) { R
 
 const std::string& FormulaColoanei(const TColoanaDXB& Coloana, char Numar) {
     switch (Numar) {
-    case '1': return Coloana.Formula1;
-    case '2': return Coloana.Formula2;
-    case '3': return Coloana.Formula3;
-    default: return Coloana.Formula4;
+    case '1':
+        return Coloana.Formula1;
+    case '2':
+        return Coloana.Formula2;
+    case '3':
+        return Coloana.Formula3;
+    default:
+        return Coloana.Formula4;
     }
 }
 
@@ -166,8 +170,9 @@ PSocoteala TEvaluatorDXB::Converteste(const TExpresie& Expresie) {
         return std::make_shared<TSocotealaBiOp>(Nod.Operator(), std::move(Stanga), Converteste(Nod.Dreapta()));
     }
     case TTipExpresie::DataRef:
-        throw std::runtime_error("Expresiile de tipul \"data reff\" nu sunt momentan suportate in documentele "
-                                 "format DXB. Va rugam reformulati expresiile!");
+        throw std::runtime_error(
+            "Expresiile de tipul \"data reff\" nu sunt momentan suportate in documentele "
+            "format DXB. Va rugam reformulati expresiile!");
     case TTipExpresie::ApelFunc: {
         const auto& Nod = static_cast<const TExpresieApelFunc&>(Expresie);
         std::vector<PSocoteala> Argumente;

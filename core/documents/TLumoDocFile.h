@@ -27,7 +27,7 @@ struct TLumoDocPage {
 
 struct TOverlayDocLumo {
     std::string Neutilizat1;
-    std::int32_t Pagina = 0; // from 0
+    std::int32_t Pagina = 0;                                    // from 0
     std::int32_t Stanga = 0, Sus = 0, Latime = 0, Inaltime = 0; // pixels of the page's image
     std::string Neutilizat2;
     // A keyword after "!!", or a line code, a separator and an amount-column number.

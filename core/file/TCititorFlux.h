@@ -51,8 +51,8 @@ public:
     }
     // Into Text, reusing its room.
     void CitesteText(std::string& Text) {
-        if (Sfarsit_ - Pozitie_ >= 2 && Pozitie_[0] == 0x06 &&
-            Sfarsit_ - Pozitie_ >= 2 + Pozitie_[1] && EsteAscii(Pozitie_ + 2, Pozitie_[1])) {
+        if (Sfarsit_ - Pozitie_ >= 2 && Pozitie_[0] == 0x06 && Sfarsit_ - Pozitie_ >= 2 + Pozitie_[1] &&
+            EsteAscii(Pozitie_ + 2, Pozitie_[1])) {
             Text.assign(reinterpret_cast<const char*>(Pozitie_ + 2), Pozitie_[1]);
             Pozitie_ += 2 + Pozitie_[1];
             return;

@@ -86,8 +86,8 @@ void TCopiiDeSiguranta::Salveaza(const std::string& NumeFisier, const QDateTime&
     for (const TSlot& Slot : Sloturi) {
         // The slot folder is opened (made when missing) without following a link, before
         // anything is written or deleted in it; a link there is an error of this slot.
-        const kpv::TDosarDeschis Dosar =
-            kpv::DeschideDosar(DosarFisier.empty() ? "." : DosarFisier).Sub(Slot.Dosar, kpv::TDosarDeschis::TCreare::Da);
+        const kpv::TDosarDeschis Dosar = kpv::DeschideDosar(DosarFisier.empty() ? "." : DosarFisier)
+                                             .Sub(Slot.Dosar, kpv::TDosarDeschis::TCreare::Da);
         const std::string Marca =
             QString::asprintf("%04d%02d%02d%02d%02d", Data.year(), Data.month(), Data.day(), Slot.Ora, Slot.Minut)
                 .toStdString();

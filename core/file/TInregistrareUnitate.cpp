@@ -25,7 +25,8 @@ constexpr std::int32_t VersiuneConfiguratii = 1;
 
 // Room for as many items as the stream can still hold at MarimeMinima bytes each.
 std::size_t LocPentru(const TCititorFlux& Flux, std::int32_t Numar, std::uint64_t MarimeMinima) {
-    return static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(Numar), Flux.OctetiRamasi() / MarimeMinima));
+    return static_cast<std::size_t>(
+        std::min<std::uint64_t>(static_cast<std::uint64_t>(Numar), Flux.OctetiRamasi() / MarimeMinima));
 }
 
 } // namespace

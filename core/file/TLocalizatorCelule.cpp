@@ -101,8 +101,8 @@ PCelulaDate TLocalizatorCelule::Compileaza(const std::string& Text) {
 }
 
 template <class T, class TLista>
-const TLocalizatorCelule::TIndex<T>&
-TLocalizatorCelule::Index(std::unordered_map<const void*, TIndex<T>>& Indexuri, const void* Cheie, const TLista& Lista) {
+const TLocalizatorCelule::TIndex<T>& TLocalizatorCelule::Index(std::unordered_map<const void*, TIndex<T>>& Indexuri,
+                                                               const void* Cheie, const TLista& Lista) {
     auto [Intrare, Nou] = Indexuri.try_emplace(Cheie);
     if (Nou) {
         for (T& Element : Lista)
@@ -158,8 +158,9 @@ PCelulaDate TLocalizatorCelule::Pozitie(const TReferintaDate& Parti) {
             Numite(IndexLinii_, Tabel, Tabel->Linii(), Parti.Linie, Linii);
             for (TLinieDate* Linie : Linii) {
                 for (int C = 0; C < Tabel->NumarColoane(); ++C) {
-                    const bool Numita = ContineWildcard(Parti.Coloana) ? PotrivesteNume(Tabel->Coloana(C), Parti.Coloana)
-                                                                      : ComparaCoduri(Tabel->Coloana(C), Parti.Coloana) == 0;
+                    const bool Numita = ContineWildcard(Parti.Coloana)
+                                            ? PotrivesteNume(Tabel->Coloana(C), Parti.Coloana)
+                                            : ComparaCoduri(Tabel->Coloana(C), Parti.Coloana) == 0;
                     if (!Numita)
                         continue;
                     if (C >= Linie->NumarSloturi()) {

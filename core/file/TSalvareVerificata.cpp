@@ -112,8 +112,9 @@ void CopiazaPrinInlocuire(const std::string& Sursa, const std::string& Destinati
         const qint64 Cerut = std::min<qint64>(Ramas, static_cast<qint64>(Tampon.size()));
         const qint64 Citit = Intrare.read(Tampon.data(), Cerut);
         if (Citit != Cerut)
-            throw std::runtime_error("Am incercat sa citesc " + std::to_string(Cerut) + " bytes; Am reusit sa citesc numai " +
-                                     std::to_string(std::max<qint64>(Citit, 0)) + " bytes");
+            throw std::runtime_error("Am incercat sa citesc " + std::to_string(Cerut) +
+                                     " bytes; Am reusit sa citesc numai " + std::to_string(std::max<qint64>(Citit, 0)) +
+                                     " bytes");
         Iesire.Scrie(Tampon.data(), Citit);
         Ramas -= Citit;
     }

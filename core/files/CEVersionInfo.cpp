@@ -24,23 +24,16 @@ std::string ValueOf(const TVersionResource& Resource, const std::string& Key) {
 
 TVersionResource TVersionResource::ProgramResource() {
     TVersionResource Resource;
-    const std::string FileName =
-        QFileInfo(QString::fromStdString(RunningProgramPath())).fileName().toStdString();
+    const std::string FileName = QFileInfo(QString::fromStdString(RunningProgramPath())).fileName().toStdString();
     const std::string ProgramName = QFileInfo(QString::fromStdString(FileName)).baseName().toStdString();
     Resource.Strings = {
-        {"FileDescription", ProgramName},
-        {"FileVersion", KPV_VERSION_TEXT},
-        {"InternalName", ProgramName},
-        {"OriginalFilename", FileName},
-        {"ProductName", ProgramName},
-        {"ProductVersion", KPV_VERSION_TEXT},
+        {"FileDescription", ProgramName}, {"FileVersion", KPV_VERSION_TEXT}, {"InternalName", ProgramName},
+        {"OriginalFilename", FileName},   {"ProductName", ProgramName},      {"ProductVersion", KPV_VERSION_TEXT},
     };
     return Resource;
 }
 
-TCEVersionInfo::TCEVersionInfo() {
-    GetInfo(RunningProgramPath());
-}
+TCEVersionInfo::TCEVersionInfo() { GetInfo(RunningProgramPath()); }
 
 void TCEVersionInfo::GetInfo(const std::string& FileName) {
     const std::string Running = RunningProgramPath();
@@ -53,9 +46,8 @@ void TCEVersionInfo::GetInfo(const std::string& FileName) {
 }
 
 void TCEVersionInfo::GetInfo(const TVersionResource* Resource) {
-    std::string* const Strings[] = {&CompanyName,      &FileDescription, &FileVersion, &Internalname,
-                                    &LegalCopyright,   &LegalTrademarks, &OriginalFilename,
-                                    &ProductName,      &ProductVersion,  &Comments};
+    std::string* const Strings[] = {&CompanyName,     &FileDescription,  &FileVersion, &Internalname,   &LegalCopyright,
+                                    &LegalTrademarks, &OriginalFilename, &ProductName, &ProductVersion, &Comments};
     std::string* const Parts[] = {&MajorVersion, &MinorVersion, &Release, &Build};
 
     if (Resource == nullptr) {
@@ -66,10 +58,9 @@ void TCEVersionInfo::GetInfo(const TVersionResource* Resource) {
         return;
     }
 
-    static const char* const Keys[] = {"CompanyName",      "FileDescription", "FileVersion",
-                                       "InternalName",     "LegalCopyright",  "LegalTrademarks",
-                                       "OriginalFilename", "ProductName",     "ProductVersion",
-                                       "Comments"};
+    static const char* const Keys[] = {"CompanyName",    "FileDescription", "FileVersion",      "InternalName",
+                                       "LegalCopyright", "LegalTrademarks", "OriginalFilename", "ProductName",
+                                       "ProductVersion", "Comments"};
     for (std::size_t I = 0; I < std::size(Keys); ++I)
         *Strings[I] = ValueOf(*Resource, Keys[I]);
 

@@ -120,8 +120,9 @@ void CopyFileToDiskette(const std::string& Source, const std::string& Destinatio
         if (Folder.Tip(Name) != TDosarDeschis::TTip::Lipsa) {
             Folder.StergeFisier(Name);
             if (Folder.Tip(Name) != TDosarDeschis::TTip::Lipsa) {
-                Dialogs.Ask(WithFolder("Nu pot sterge fisierul " + Destination + ". Discheta este protejata la scriere."),
-                            TMessageKind::Error, ButtonOk);
+                Dialogs.Ask(
+                    WithFolder("Nu pot sterge fisierul " + Destination + ". Discheta este protejata la scriere."),
+                    TMessageKind::Error, ButtonOk);
                 return;
             }
         }

@@ -46,7 +46,7 @@ struct TDisketteAccess {
 // discheta si incercati inca o data!" (it reads back different); the errors of CopyFileRaw
 // at the source. An old destination that cannot be deleted is reported as an error
 // message and ends the command without an exception.
-void CopyFileToDiskette(const std::string& Source, const std::string& Destination,
-                        IDialogService& Dialogs, const TDisketteAccess& Access = {});
+void CopyFileToDiskette(const std::string& Source, const std::string& Destination, IDialogService& Dialogs,
+                        const TDisketteAccess& Access = {});
 
 } // namespace kpv

@@ -30,9 +30,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path FsPath(const std::string& Utf8) {
-    return fs::path(std::u8string(Utf8.begin(), Utf8.end()));
-}
+fs::path FsPath(const std::string& Utf8) { return fs::path(std::u8string(Utf8.begin(), Utf8.end())); }
 
 std::string Utf8Of(const fs::path& Path) {
     const std::u8string Text = Path.u8string();
@@ -87,9 +85,7 @@ void CreateOwnerOnly(const QString& Folder) {
     QFile::setPermissions(Folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-std::string LowerCase(const std::string& Text) {
-    return QString::fromStdString(Text).toLower().toStdString();
-}
+std::string LowerCase(const std::string& Text) { return QString::fromStdString(Text).toLower().toStdString(); }
 
 struct Entry {
     QString Name;
@@ -97,8 +93,8 @@ struct Entry {
     fs::file_type Type;
 };
 
-void ListInto(const fs::path& Folder, const std::string& FolderText,
-              const std::vector<std::string>& Extensions, bool Every, std::vector<std::string>& Out) {
+void ListInto(const fs::path& Folder, const std::string& FolderText, const std::vector<std::string>& Extensions,
+              bool Every, std::vector<std::string>& Out) {
     std::error_code Ec;
     fs::directory_iterator It(Folder, Ec);
     if (Ec)

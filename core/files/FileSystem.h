@@ -43,8 +43,7 @@ std::string UniqueTempFileName(const std::string& Name, const std::string& Exten
 // sorted listing), whose extension, lower-cased, equals one of extensions lower-cased,
 // or every file when one of them is "*". Full paths (folder + "/" + name). An empty or
 // unreadable folder gives an empty list. Links are neither listed nor followed.
-std::vector<std::string> FindFilesByExt(const std::string& Folder,
-                                        const std::vector<std::string>& Extensions);
+std::vector<std::string> FindFilesByExt(const std::string& Folder, const std::vector<std::string>& Extensions);
 
 // ---- Copy and delete
 

@@ -41,7 +41,9 @@ std::string TFisierParola::Citeste() const {
     const QByteArray Cale = QFile::encodeName(QString::fromStdString(Cale_));
     const int Fd = ::open(Cale.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (Fd < 0)
-        Esec(Cale_, errno == ENOENT ? "nu exista." : errno == ELOOP ? "este o legatura simbolica." : "nu poate fi citit.");
+        Esec(Cale_, errno == ENOENT  ? "nu exista."
+                    : errno == ELOOP ? "este o legatura simbolica."
+                                     : "nu poate fi citit.");
     struct stat St {};
     if (::fstat(Fd, &St) != 0 || !S_ISREG(St.st_mode)) {
         ::close(Fd);

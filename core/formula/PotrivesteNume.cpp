@@ -9,8 +9,7 @@ namespace kpv {
 
 namespace {
 
-std::string_view FaraSpatii(std::string_view Text)
-{
+std::string_view FaraSpatii(std::string_view Text) {
     while (!Text.empty() && static_cast<unsigned char>(Text.front()) <= ' ')
         Text.remove_prefix(1);
     while (!Text.empty() && static_cast<unsigned char>(Text.back()) <= ' ')
@@ -19,8 +18,7 @@ std::string_view FaraSpatii(std::string_view Text)
 }
 
 // Both texts already lower-cased; the walk stops at the pattern's first '*'.
-bool PotrivireCaractere(std::string_view NumeMici, std::string_view SablonMic)
-{
+bool PotrivireCaractere(std::string_view NumeMici, std::string_view SablonMic) {
     const std::string_view Nume = FaraSpatii(NumeMici);
     const std::string_view Sablon = FaraSpatii(SablonMic);
     std::size_t N = 0;
@@ -41,13 +39,9 @@ bool PotrivireCaractere(std::string_view NumeMici, std::string_view SablonMic)
 
 } // namespace
 
-bool ContineWildcard(std::string_view Text)
-{
-    return Text.find_first_of("*?") != std::string_view::npos;
-}
+bool ContineWildcard(std::string_view Text) { return Text.find_first_of("*?") != std::string_view::npos; }
 
-bool PotrivesteNume(std::string_view Nume, std::string_view Sablon)
-{
+bool PotrivesteNume(std::string_view Nume, std::string_view Sablon) {
     if (Sablon == "*")
         return true;
     const std::string NumeMic = LitereMici(Nume);

@@ -24,8 +24,7 @@ namespace kpv {
 
 namespace {
 
-std::int64_t NumarIntreg(const std::string& Text)
-{
+std::int64_t NumarIntreg(const std::string& Text) {
     std::int64_t N = 0;
     const char* Sfarsit = Text.data() + Text.size();
     const auto [Unde, Eroare] = std::from_chars(Text.data(), Sfarsit, N);
@@ -38,18 +37,13 @@ std::int64_t NumarIntreg(const std::string& Text)
 
 TCompilatorFormule::TCompilatorFormule(const TBancaDeDate& Banca, std::string Nume, bool Tolerant,
                                        const TManagerFuncHook& Functii)
-    : TCompilatorFormule(Banca, std::make_shared<const std::string>(std::move(Nume)), Tolerant, Functii)
-{
-}
+    : TCompilatorFormule(Banca, std::make_shared<const std::string>(std::move(Nume)), Tolerant, Functii) {}
 
 TCompilatorFormule::TCompilatorFormule(const TBancaDeDate& Banca, std::shared_ptr<const std::string> Nume,
                                        bool Tolerant, const TManagerFuncHook& Functii)
-    : Referinte_(Banca, Tolerant), Nume_(std::move(Nume)), Functii_(Functii)
-{
-}
+    : Referinte_(Banca, Tolerant), Nume_(std::move(Nume)), Functii_(Functii) {}
 
-PCelulaDate TCompilatorFormule::Compileaza(const TExpresie& Nod) const
-{
+PCelulaDate TCompilatorFormule::Compileaza(const TExpresie& Nod) const {
     switch (Nod.Tip()) {
     case TTipExpresie::Constanta:
         return TCellDataConst::Create(NumarIntreg(static_cast<const TExpresieConstanta&>(Nod).Text()));
@@ -84,8 +78,7 @@ PCelulaDate TCompilatorFormule::Compileaza(const TExpresie& Nod) const
 // Builds in one pass the flat sum that TCellDataBi::CaSerie would give node by node,
 // without copying the terms of every partial sum (which grows quadratically with the
 // length of the chain). Operands are compiled right before left, as for any binary node.
-PCelulaDate TCompilatorFormule::CompileazaSuma(const TExpresieBiOp& Nod) const
-{
+PCelulaDate TCompilatorFormule::CompileazaSuma(const TExpresieBiOp& Nod) const {
     // A term is a cell, or a position when Linie is set.
     struct TTermen {
         bool Plus;
@@ -113,19 +106,14 @@ PCelulaDate TCompilatorFormule::CompileazaSuma(const TExpresieBiOp& Nod) const
     return Suma;
 }
 
-PCelulaDate TCompilatorFormule::Referinta(const TExpresieDataRef& Nod) const
-{
+PCelulaDate TCompilatorFormule::Referinta(const TExpresieDataRef& Nod) const {
     return Referinte_.Rezolva(Nod.Referinta());
 }
 
-bool TCompilatorFormule::Pozitie(const TExpresieDataRef&, TLinieDate*&, int&) const
-{
-    return false;
-}
+bool TCompilatorFormule::Pozitie(const TExpresieDataRef&, TLinieDate*&, int&) const { return false; }
 
 PCelulaDate TCompilatorFormule::CompileazaText(const TBancaDeDate& Banca, const std::string& Text,
-                                               std::shared_ptr<const std::string> Nume, bool Tolerant)
-{
+                                               std::shared_ptr<const std::string> Nume, bool Tolerant) {
     const std::unique_ptr<TExpresie> Arbore = TParserExp::Analizeaza(Text);
     return TCompilatorFormule(Banca, std::move(Nume), Tolerant, ManagerFuncHook()).Compileaza(*Arbore);
 }

@@ -8,8 +8,7 @@
 
 namespace kpv {
 
-std::string NumeClasa(const TElementReferinta& Element)
-{
+std::string NumeClasa(const TElementReferinta& Element) {
     const char* Intern = typeid(Element).name();
     int Stare = 0;
     const std::unique_ptr<char, void (*)(void*)> Nume(abi::__cxa_demangle(Intern, nullptr, nullptr, &Stare), std::free);
@@ -20,14 +19,12 @@ std::string NumeClasa(const TElementReferinta& Element)
     return std::string(Text);
 }
 
-TPointerCelula& TSerieSuma::Adauga(std::unique_ptr<TPointerCelula> Termen)
-{
+TPointerCelula& TSerieSuma::Adauga(std::unique_ptr<TPointerCelula> Termen) {
     Termeni_.push_back(std::move(Termen));
     return *Termeni_.back();
 }
 
-std::unique_ptr<TPointerCelula> TSerieSuma::Extrage(int Index)
-{
+std::unique_ptr<TPointerCelula> TSerieSuma::Extrage(int Index) {
     auto& Loc = Termeni_.at(static_cast<std::size_t>(Index));
     std::unique_ptr<TPointerCelula> Termen = std::move(Loc);
     Termeni_.erase(Termeni_.begin() + Index);

@@ -15,12 +15,12 @@ using TListaExpresii = std::vector<std::unique_ptr<TExpresie>>;
 using TListaExpresiiRef = std::vector<TExpresieDataRef*>;
 
 enum class TTipExpresie {
-    Constanta,      // TExpresieConstanta
-    ConstantaText,  // TExpresieConstantaText
-    UniOp,          // TExpresieUniOp
-    BiOp,           // TExpresieBiOp
-    DataRef,        // TExpresieDataRef
-    ApelFunc        // TExpresieApelFunc
+    Constanta,     // TExpresieConstanta
+    ConstantaText, // TExpresieConstantaText
+    UniOp,         // TExpresieUniOp
+    BiOp,          // TExpresieBiOp
+    DataRef,       // TExpresieDataRef
+    ApelFunc       // TExpresieApelFunc
 };
 
 // A node of a parsed formula. Every node owns its sub-nodes; the tree is only

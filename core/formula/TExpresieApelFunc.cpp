@@ -7,8 +7,7 @@
 namespace kpv {
 
 namespace {
-int AdancimeArgumente(const TListaExpresii& Argumente)
-{
+int AdancimeArgumente(const TListaExpresii& Argumente) {
     int Adancime = 0;
     for (const auto& Argument : Argumente) {
         if (!Argument)
@@ -20,12 +19,9 @@ int AdancimeArgumente(const TListaExpresii& Argumente)
 } // namespace
 
 TExpresieApelFunc::TExpresieApelFunc(std::string Nume, TListaExpresii Argumente)
-    : TExpresie(AdancimeArgumente(Argumente)), Nume_(std::move(Nume)), Argumente_(std::move(Argumente))
-{
-}
+    : TExpresie(AdancimeArgumente(Argumente)), Nume_(std::move(Nume)), Argumente_(std::move(Argumente)) {}
 
-std::string TExpresieApelFunc::Tipareste() const
-{
+std::string TExpresieApelFunc::Tipareste() const {
     std::string Argumente;
     for (std::size_t I = 0; I < Argumente_.size(); ++I) {
         if (I > 0)
@@ -35,8 +31,7 @@ std::string TExpresieApelFunc::Tipareste() const
     return Nume_ + "(" + Argumente + ")";
 }
 
-void TExpresieApelFunc::ColecteazaReferinte(TListaExpresiiRef& Lista)
-{
+void TExpresieApelFunc::ColecteazaReferinte(TListaExpresiiRef& Lista) {
     for (auto& Argument : Argumente_)
         Argument->ColecteazaReferinte(Lista);
 }

@@ -9,16 +9,12 @@ namespace kpv {
 
 namespace {
 
-bool EsteOperatorAditiv(const std::string& Operator)
-{
-    return Operator == "+" || Operator == "-";
-}
+bool EsteOperatorAditiv(const std::string& Operator) { return Operator == "+" || Operator == "-"; }
 
 // A chain of "+" and "-" is one level however long it is: it is parsed, compiled and
 // evaluated as one flat list. Every other operator nests.
 int AdancimeOperanzi(const std::string& Operator, const std::unique_ptr<TExpresie>& Stanga,
-                     const std::unique_ptr<TExpresie>& Dreapta)
-{
+                     const std::unique_ptr<TExpresie>& Dreapta) {
     if (!Stanga || !Dreapta)
         throw std::invalid_argument("TExpresieBiOp: operand lipsa");
     if (EsteOperatorAditiv(Operator))
@@ -28,32 +24,25 @@ int AdancimeOperanzi(const std::string& Operator, const std::unique_ptr<TExpresi
 
 } // namespace
 
-bool TExpresieBiOp::EsteAditiv(const TExpresie& Nod)
-{
+bool TExpresieBiOp::EsteAditiv(const TExpresie& Nod) {
     return Nod.Tip() == TTipExpresie::BiOp && EsteOperatorAditiv(static_cast<const TExpresieBiOp&>(Nod).Operator());
 }
 
 TExpresieBiOp::TExpresieBiOp(std::string Operator, std::unique_ptr<TExpresie> Stanga,
                              std::unique_ptr<TExpresie> Dreapta)
-    : TExpresie(AdancimeOperanzi(Operator, Stanga, Dreapta)),
-      Operator_(std::move(Operator)),
-      Stanga_(std::move(Stanga)),
-      Dreapta_(std::move(Dreapta))
-{
-}
+    : TExpresie(AdancimeOperanzi(Operator, Stanga, Dreapta)), Operator_(std::move(Operator)),
+      Stanga_(std::move(Stanga)), Dreapta_(std::move(Dreapta)) {}
 
 // The left operands of a chain are freed one after the other, not each inside the one
 // above it: a chain of any length must not exhaust the stack.
-TExpresieBiOp::~TExpresieBiOp()
-{
+TExpresieBiOp::~TExpresieBiOp() {
     while (Stanga_ && Stanga_->Tip() == TTipExpresie::BiOp) {
         std::unique_ptr<TExpresie> Stanga = std::move(Stanga_);
         Stanga_ = std::move(static_cast<TExpresieBiOp&>(*Stanga).Stanga_);
     }
 }
 
-std::vector<const TExpresieBiOp*> TExpresieBiOp::LantStang(bool DoarAditiv) const
-{
+std::vector<const TExpresieBiOp*> TExpresieBiOp::LantStang(bool DoarAditiv) const {
     // From this node down to the deepest binary node of the left spine.
     std::vector<const TExpresieBiOp*> Lant{this};
     for (;;) {
@@ -68,8 +57,7 @@ std::vector<const TExpresieBiOp*> TExpresieBiOp::LantStang(bool DoarAditiv) cons
     return Lant;
 }
 
-std::string TExpresieBiOp::Tipareste() const
-{
+std::string TExpresieBiOp::Tipareste() const {
     // A chain of "+" and "-" prints in one pair of parentheses, which parses back to the
     // same left-grouped tree without nesting. A prefix operator takes everything after it,
     // so an operand that has one and is not the last prints in parentheses of its own.
@@ -85,8 +73,7 @@ std::string TExpresieBiOp::Tipareste() const
     return Text + ")";
 }
 
-void TExpresieBiOp::ColecteazaReferinte(TListaExpresiiRef& Lista)
-{
+void TExpresieBiOp::ColecteazaReferinte(TListaExpresiiRef& Lista) {
     const std::vector<const TExpresieBiOp*> Lant = LantStang(false);
     Lant.back()->Stanga_->ColecteazaReferinte(Lista);
     for (auto Nod = Lant.rbegin(); Nod != Lant.rend(); ++Nod)

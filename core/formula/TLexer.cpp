@@ -13,19 +13,28 @@ enum class Stare { IntreTokeni, Identificator, Numar, Referinta, TextApostrof, T
 
 bool EsteCifra(char C) { return C >= '0' && C <= '9'; }
 bool EsteLitera(char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_'; }
-bool EsteOperator(char C)
-{
+bool EsteOperator(char C) {
     switch (C) {
-    case '%': case '(': case ')': case '*': case '+': case ',': case '-': case '/':
+    case '%':
+    case '(':
+    case ')':
+    case '*':
+    case '+':
+    case ',':
+    case '-':
+    case '/':
         return true;
     default:
         return false;
     }
 }
-bool EsteInReferinta(char C)
-{
+bool EsteInReferinta(char C) {
     switch (C) {
-    case '*': case '.': case '/': case '?': case '@':
+    case '*':
+    case '.':
+    case '/':
+    case '?':
+    case '@':
         return true;
     default:
         return EsteLitera(C) || EsteCifra(C);
@@ -33,20 +42,15 @@ bool EsteInReferinta(char C)
 }
 
 // The whole UTF-8 character at Poz, so that a message never cuts a letter in two.
-std::string CaracterLa(const std::string& Text, std::size_t Poz)
-{
+std::string CaracterLa(const std::string& Text, std::size_t Poz) {
     return Text.substr(Poz, LungimeCaracterUtf8(Text, Poz));
 }
 
 } // namespace
 
-TLexer::TLexer(std::string Text) : Text_(std::move(Text))
-{
-    Analizeaza();
-}
+TLexer::TLexer(std::string Text) : Text_(std::move(Text)) { Analizeaza(); }
 
-void TLexer::Analizeaza()
-{
+void TLexer::Analizeaza() {
     Stare StareCurenta = Stare::IntreTokeni;
     TLexerBase Token;
     auto Emite = [&] {
@@ -84,8 +88,8 @@ void TLexer::Analizeaza()
             } else if (C == '"') {
                 Incepe(TTipToken::Text, Stare::TextGhilimele);
             } else {
-                throw EFormula("Caracter necunoscut in textul de analizat: Text=\"" + Text_
-                               + "\", caracterul=\"" + CaracterLa(Text_, I) + "\"");
+                throw EFormula("Caracter necunoscut in textul de analizat: Text=\"" + Text_ + "\", caracterul=\"" +
+                               CaracterLa(Text_, I) + "\"");
             }
             ++I;
             break;
@@ -106,8 +110,8 @@ void TLexer::Analizeaza()
             } else if (EsteInReferinta(C)) {
                 Token.Text.push_back(C);
             } else {
-                throw EFormula("Caracter necunoscut in textul de referinta: Text=\"" + Text_
-                               + "\", caracter=\"" + CaracterLa(Text_, I) + "\"");
+                throw EFormula("Caracter necunoscut in textul de referinta: Text=\"" + Text_ + "\", caracter=\"" +
+                               CaracterLa(Text_, I) + "\"");
             }
             ++I;
             break;

@@ -6,8 +6,7 @@ namespace kpv {
 
 namespace {
 
-std::string Cheie(std::string_view Nume)
-{
+std::string Cheie(std::string_view Nume) {
     while (!Nume.empty() && static_cast<unsigned char>(Nume.front()) <= ' ')
         Nume.remove_prefix(1);
     while (!Nume.empty() && static_cast<unsigned char>(Nume.back()) <= ' ')
@@ -17,15 +16,13 @@ std::string Cheie(std::string_view Nume)
 
 } // namespace
 
-void TListaFuncHookPair::Inregistreaza(std::string Nume, TFuncHook Hook)
-{
+void TListaFuncHookPair::Inregistreaza(std::string Nume, TFuncHook Hook) {
     auto Pereche = std::make_unique<TFuncHookPair>(TFuncHookPair{std::move(Nume), std::move(Hook)});
     Index_.try_emplace(Cheie(Pereche->Nume), Pereche.get());
     Perechi_.push_back(std::move(Pereche));
 }
 
-const TFuncHookPair* TListaFuncHookPair::Cauta(std::string_view Nume) const
-{
+const TFuncHookPair* TListaFuncHookPair::Cauta(std::string_view Nume) const {
     const auto Gasit = Index_.find(Cheie(Nume));
     return Gasit == Index_.end() ? nullptr : Gasit->second;
 }

@@ -7,8 +7,7 @@ namespace kpv {
 
 namespace {
 
-TFuncHook Functie(int Tip)
-{
+TFuncHook Functie(int Tip) {
     return [Tip](const std::vector<PCelulaDate>& Argumente, PCelulaDate& Rezultat) {
         Rezultat = std::make_shared<TBaseFuncCellData>(Argumente, Tip);
     };
@@ -16,8 +15,7 @@ TFuncHook Functie(int Tip)
 
 } // namespace
 
-TListaImp_1_FuncHookPair::TListaImp_1_FuncHookPair()
-{
+TListaImp_1_FuncHookPair::TListaImp_1_FuncHookPair() {
     Inregistreaza("in_doc", [](const std::vector<PCelulaDate>&, PCelulaDate&) { throw EFormula(MesajInDoc); });
     Inregistreaza("daca_plus", Functie(TBaseFuncCellData::DacaPlus));
     Inregistreaza("sold_debitor", Functie(TBaseFuncCellData::SoldDebitor));

@@ -8,22 +8,19 @@ namespace {
 
 bool EsteSumabila(const TElementReferinta& Element);
 
-bool OperandSumabil(const TElementReferinta& Element)
-{
-    return dynamic_cast<const TPointerCelula*>(&Element) != nullptr
-        || dynamic_cast<const TSerieSuma*>(&Element) != nullptr || EsteSumabila(Element);
+bool OperandSumabil(const TElementReferinta& Element) {
+    return dynamic_cast<const TPointerCelula*>(&Element) != nullptr ||
+           dynamic_cast<const TSerieSuma*>(&Element) != nullptr || EsteSumabila(Element);
 }
 
-bool EsteSumabila(const TElementReferinta& Element)
-{
+bool EsteSumabila(const TElementReferinta& Element) {
     const auto* Operatie = dynamic_cast<const TOperatiuneBinara*>(&Element);
-    return Operatie != nullptr && (Operatie->Operator == "+" || Operatie->Operator == "-")
-        && OperandSumabil(*Operatie->Stanga) && OperandSumabil(*Operatie->Dreapta);
+    return Operatie != nullptr && (Operatie->Operator == "+" || Operatie->Operator == "-") &&
+           OperandSumabil(*Operatie->Stanga) && OperandSumabil(*Operatie->Dreapta);
 }
 
 // A summable element as a run (see Normalizeaza); consumes the element.
-std::unique_ptr<TSerieSuma> CaSerie(std::unique_ptr<TElementReferinta> Element)
-{
+std::unique_ptr<TSerieSuma> CaSerie(std::unique_ptr<TElementReferinta> Element) {
     if (dynamic_cast<TSerieSuma*>(Element.get()) != nullptr)
         return std::unique_ptr<TSerieSuma>(static_cast<TSerieSuma*>(Element.release()));
     if (dynamic_cast<TPointerCelula*>(Element.get()) != nullptr) {
@@ -48,30 +45,24 @@ std::unique_ptr<TSerieSuma> CaSerie(std::unique_ptr<TElementReferinta> Element)
 
 } // namespace
 
-TPointerCelula* TListaReferinta::AdaugaPointerCelula(const PCelulaDate& Celula, const std::string& Semn)
-{
+TPointerCelula* TListaReferinta::AdaugaPointerCelula(const PCelulaDate& Celula, const std::string& Semn) {
     auto Element = std::make_unique<TPointerCelula>(Celula, Semn);
     TPointerCelula* Adaugat = Element.get();
     Elemente_.push_back(std::move(Element));
     return Adaugat;
 }
 
-TSemnGrafic* TListaReferinta::AdaugaSemnGrafic(const std::string& Text)
-{
+TSemnGrafic* TListaReferinta::AdaugaSemnGrafic(const std::string& Text) {
     auto Element = std::make_unique<TSemnGrafic>(Text);
     TSemnGrafic* Adaugat = Element.get();
     Elemente_.push_back(std::move(Element));
     return Adaugat;
 }
 
-std::unique_ptr<IListaReferinta> TListaReferinta::ListaDeLucru() const
-{
-    return std::make_unique<TListaReferinta>();
-}
+std::unique_ptr<IListaReferinta> TListaReferinta::ListaDeLucru() const { return std::make_unique<TListaReferinta>(); }
 
 TOperatiuneBinara* TListaReferinta::AdaugaOperatieDin(IListaReferinta& Stanga, IListaReferinta& Dreapta,
-                                                      const std::string& Operator)
-{
+                                                      const std::string& Operator) {
     auto* ListaStanga = dynamic_cast<TListaReferinta*>(&Stanga);
     auto* ListaDreapta = dynamic_cast<TListaReferinta*>(&Dreapta);
     if (ListaStanga == nullptr || ListaDreapta == nullptr || ListaStanga->Numar() != 1 || ListaDreapta->Numar() != 1)
@@ -85,16 +76,14 @@ TOperatiuneBinara* TListaReferinta::AdaugaOperatieDin(IListaReferinta& Stanga, I
 
 TOperatiuneBinara* TListaReferinta::AdaugaOperatie(std::unique_ptr<TElementReferinta> Stanga,
                                                    std::unique_ptr<TElementReferinta> Dreapta,
-                                                   const std::string& Operator)
-{
+                                                   const std::string& Operator) {
     auto Element = std::make_unique<TOperatiuneBinara>(std::move(Stanga), std::move(Dreapta), Operator);
     TOperatiuneBinara* Adaugat = Element.get();
     Elemente_.push_back(std::move(Element));
     return Adaugat;
 }
 
-std::unique_ptr<TElementReferinta> TListaReferinta::Extrage(const TElementReferinta* Element)
-{
+std::unique_ptr<TElementReferinta> TListaReferinta::Extrage(const TElementReferinta* Element) {
     for (auto Loc = Elemente_.begin(); Loc != Elemente_.end(); ++Loc) {
         if (Loc->get() == Element) {
             std::unique_ptr<TElementReferinta> Extras = std::move(*Loc);
@@ -105,8 +94,7 @@ std::unique_ptr<TElementReferinta> TListaReferinta::Extrage(const TElementReferi
     return nullptr;
 }
 
-void TListaReferinta::Normalizeaza()
-{
+void TListaReferinta::Normalizeaza() {
     for (auto& Element : Elemente_) {
         if (EsteSumabila(*Element))
             Element = CaSerie(std::move(Element));

@@ -9,21 +9,16 @@ namespace kpv {
 
 TManagerFuncHook::~TManagerFuncHook() = default;
 
-void TManagerFuncHook::AdaugaLista(TListaFuncHookPair& Lista)
-{
-    Liste_.push_back({&Lista, nullptr});
-}
+void TManagerFuncHook::AdaugaLista(TListaFuncHookPair& Lista) { Liste_.push_back({&Lista, nullptr}); }
 
-void TManagerFuncHook::AdaugaLista(std::unique_ptr<TListaFuncHookPair> Lista)
-{
+void TManagerFuncHook::AdaugaLista(std::unique_ptr<TListaFuncHookPair> Lista) {
     if (!Lista)
         return;
     TListaFuncHookPair* ListaBruta = Lista.get();
     Liste_.push_back({ListaBruta, std::move(Lista)});
 }
 
-std::unique_ptr<TListaFuncHookPair> TManagerFuncHook::ScoateLista(const TListaFuncHookPair& Lista)
-{
+std::unique_ptr<TListaFuncHookPair> TManagerFuncHook::ScoateLista(const TListaFuncHookPair& Lista) {
     const auto Gasit =
         std::find_if(Liste_.begin(), Liste_.end(), [&](const TIntrare& Intrare) { return Intrare.Lista == &Lista; });
     if (Gasit == Liste_.end())
@@ -33,8 +28,7 @@ std::unique_ptr<TListaFuncHookPair> TManagerFuncHook::ScoateLista(const TListaFu
     return Detinuta;
 }
 
-PCelulaDate TManagerFuncHook::CreeazaCelula(const std::string& Nume, const std::vector<PCelulaDate>& Argumente) const
-{
+PCelulaDate TManagerFuncHook::CreeazaCelula(const std::string& Nume, const std::vector<PCelulaDate>& Argumente) const {
     // By index, so that a hook which adds or removes lists cannot invalidate the walk.
     for (std::size_t I = Liste_.size(); I-- > 0;) {
         if (I >= Liste_.size())

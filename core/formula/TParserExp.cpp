@@ -16,49 +16,35 @@ namespace kpv {
 
 namespace {
 
-bool EsteOperatorul(const TLexerBase& Token, std::string_view Text)
-{
+bool EsteOperatorul(const TLexerBase& Token, std::string_view Text) {
     return Token.Tip == TTipToken::Operator && Token.Text == Text;
 }
 
-bool EsteIdentificatorul(const TLexerBase& Token, std::string_view Text)
-{
+bool EsteIdentificatorul(const TLexerBase& Token, std::string_view Text) {
     return Token.Tip == TTipToken::Identificator && LitereMici(Token.Text) == Text;
 }
 
-bool EsteAditiv(const TLexerBase& Token)
-{
-    return EsteOperatorul(Token, "+") || EsteOperatorul(Token, "-");
-}
+bool EsteAditiv(const TLexerBase& Token) { return EsteOperatorul(Token, "+") || EsteOperatorul(Token, "-"); }
 
 // "div" and "mod" are identifiers that act as operators in operator position.
-bool EsteMultiplicativ(const TLexerBase& Token)
-{
-    return EsteOperatorul(Token, "*") || EsteOperatorul(Token, "/") || EsteOperatorul(Token, "%")
-        || EsteIdentificatorul(Token, "div") || EsteIdentificatorul(Token, "mod");
+bool EsteMultiplicativ(const TLexerBase& Token) {
+    return EsteOperatorul(Token, "*") || EsteOperatorul(Token, "/") || EsteOperatorul(Token, "%") ||
+           EsteIdentificatorul(Token, "div") || EsteIdentificatorul(Token, "mod");
 }
 
-bool EsteOperatorBinar(const TLexerBase& Token)
-{
-    return EsteAditiv(Token) || EsteMultiplicativ(Token);
-}
+bool EsteOperatorBinar(const TLexerBase& Token) { return EsteAditiv(Token) || EsteMultiplicativ(Token); }
 
 // The tokens that end an expression and are left to its caller.
-bool IncheieNivelul(const TLexerBase& Token)
-{
-    return EsteOperatorul(Token, ")") || EsteOperatorul(Token, ",");
-}
+bool IncheieNivelul(const TLexerBase& Token) { return EsteOperatorul(Token, ")") || EsteOperatorul(Token, ","); }
 
-std::string MesajPreaAdanc()
-{
+std::string MesajPreaAdanc() {
     return "Expresia are prea multe niveluri (cel mult " + std::to_string(TParserExp::NivelMaxim) + ")";
 }
 
 // Counts the nested expressions being parsed, so that no text can exhaust the stack.
 class TGardaNivel {
 public:
-    explicit TGardaNivel(int& Nivel) : Nivel_(Nivel)
-    {
+    explicit TGardaNivel(int& Nivel) : Nivel_(Nivel) {
         if (Nivel_ >= TParserExp::NivelMaxim)
             throw EFormula(MesajPreaAdanc());
         ++Nivel_;
@@ -73,37 +59,27 @@ private:
 
 } // namespace
 
-std::unique_ptr<TExpresie> TParserExp::Analizeaza(const std::string& Text)
-{
+std::unique_ptr<TExpresie> TParserExp::Analizeaza(const std::string& Text) {
     const TLexer Lexer(Text);
     TParserExp Parser(Lexer);
     return Parser.Expresie();
 }
 
-bool TParserExp::MaiSuntTokeni() const
-{
-    return Pozitie_ < Lexer_.Numar();
-}
+bool TParserExp::MaiSuntTokeni() const { return Pozitie_ < Lexer_.Numar(); }
 
-const TLexerBase& TParserExp::Curent() const
-{
-    return Lexer_.Token(Pozitie_);
-}
+const TLexerBase& TParserExp::Curent() const { return Lexer_.Token(Pozitie_); }
 
-void TParserExp::OperatorNecunoscut(const TLexerBase& Token) const
-{
+void TParserExp::OperatorNecunoscut(const TLexerBase& Token) const {
     throw EFormula("Operator necunoscut: " + LitereMici(Token.Text) + " :: " + Lexer_.Text());
 }
 
-std::unique_ptr<TExpresie> TParserExp::Verifica(std::unique_ptr<TExpresie> Nod) const
-{
+std::unique_ptr<TExpresie> TParserExp::Verifica(std::unique_ptr<TExpresie> Nod) const {
     if (Nod->Adancime() > NivelMaxim)
         throw EFormula(MesajPreaAdanc());
     return Nod;
 }
 
-std::unique_ptr<TExpresie> TParserExp::Expresie()
-{
+std::unique_ptr<TExpresie> TParserExp::Expresie() {
     const TGardaNivel Garda(Nivel_);
     if (!MaiSuntTokeni())
         throw EFormula("EOF");
@@ -120,8 +96,7 @@ std::unique_ptr<TExpresie> TParserExp::Expresie()
     OperatorNecunoscut(Token);
 }
 
-std::unique_ptr<TExpresie> TParserExp::Lant(std::unique_ptr<TExpresie> Stanga, std::string Operator)
-{
+std::unique_ptr<TExpresie> TParserExp::Lant(std::unique_ptr<TExpresie> Stanga, std::string Operator) {
     for (;;) {
         auto Dreapta = Factor();
         if ((Operator == "+" || Operator == "-") && MaiSuntTokeni() && EsteMultiplicativ(Curent()))
@@ -140,19 +115,18 @@ std::unique_ptr<TExpresie> TParserExp::Lant(std::unique_ptr<TExpresie> Stanga, s
     }
 }
 
-std::unique_ptr<TExpresie> TParserExp::Produs(std::unique_ptr<TExpresie> Stanga)
-{
+std::unique_ptr<TExpresie> TParserExp::Produs(std::unique_ptr<TExpresie> Stanga) {
     while (MaiSuntTokeni() && EsteMultiplicativ(Curent())) {
         std::string Operatorul = LitereMici(Curent().Text);
         ++Pozitie_;
         auto Dreapta = Factor();
-        Stanga = Verifica(std::make_unique<TExpresieBiOp>(std::move(Operatorul), std::move(Stanga), std::move(Dreapta)));
+        Stanga =
+            Verifica(std::make_unique<TExpresieBiOp>(std::move(Operatorul), std::move(Stanga), std::move(Dreapta)));
     }
     return Stanga;
 }
 
-std::unique_ptr<TExpresie> TParserExp::Factor()
-{
+std::unique_ptr<TExpresie> TParserExp::Factor() {
     // An operator at the very end ({a}+) leaves no operand.
     if (!MaiSuntTokeni())
         throw EFormula("EOF");
@@ -193,8 +167,7 @@ std::unique_ptr<TExpresie> TParserExp::Factor()
     throw EFormula("ups: Text=" + Text);
 }
 
-std::unique_ptr<TExpresie> TParserExp::ApelFunctie(const std::string& Nume)
-{
+std::unique_ptr<TExpresie> TParserExp::ApelFunctie(const std::string& Nume) {
     if (!MaiSuntTokeni() || !EsteOperatorul(Curent(), "("))
         throw EFormula("Dupa numele functiei asteptam \"(\" sau \";\" in expresia \"" + Nume + "\"");
     ++Pozitie_;
@@ -213,8 +186,8 @@ std::unique_ptr<TExpresie> TParserExp::ApelFunctie(const std::string& Nume)
         if (EsteOperatorul(Token, ","))
             ++Pozitie_;
         else if (!EsteOperatorul(Token, ")"))
-            throw EFormula("UPS: Astepstam \",\" sau \")\" - am gasit \"" + Token.Text + "\" in mesajul \""
-                           + Lexer_.Text() + "\"");
+            throw EFormula("UPS: Astepstam \",\" sau \")\" - am gasit \"" + Token.Text + "\" in mesajul \"" +
+                           Lexer_.Text() + "\"");
     }
     ++Pozitie_;
     return Verifica(std::make_unique<TExpresieApelFunc>(Nume, std::move(Argumente)));

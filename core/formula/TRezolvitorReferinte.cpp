@@ -16,14 +16,12 @@
 namespace kpv {
 
 TRezolvitorReferinte::TRezolvitorReferinte(const TBancaDeDate& Banca, bool Tolerant, int MembriMaxim)
-    : Banca_(Banca), Tolerant_(Tolerant), MembriMaxim_(MembriMaxim)
-{
+    : Banca_(Banca), Tolerant_(Tolerant), MembriMaxim_(MembriMaxim) {
     const TUnitate* Curenta = Banca.UnitateCurenta();
     UnitateCurenta_ = UnitateEfectiva(".", Curenta ? std::optional<std::string>(Curenta->Cod()) : std::nullopt);
 }
 
-PCelulaDate TRezolvitorReferinte::Rezolva(const std::string& Referinta) const
-{
+PCelulaDate TRezolvitorReferinte::Rezolva(const std::string& Referinta) const {
     const TReferintaDate Parti = DescompuneReferinta(Referinta);
     const std::string Unitate = Parti.Unitate == "." ? UnitateCurenta_ : Parti.Unitate;
 
@@ -52,10 +50,8 @@ PCelulaDate TRezolvitorReferinte::Rezolva(const std::string& Referinta) const
     return Lista;
 }
 
-void TRezolvitorReferinte::CautaInUnitate(const TUnitate& Unitate, const std::string& Linie,
-                                          const std::string& Coloana, const std::string& Tabel,
-                                          TMembri& Membri) const
-{
+void TRezolvitorReferinte::CautaInUnitate(const TUnitate& Unitate, const std::string& Linie, const std::string& Coloana,
+                                          const std::string& Tabel, TMembri& Membri) const {
     if (ContineWildcard(Tabel)) {
         for (const TTabelDate& T : Unitate.Tabele()) {
             if (Complet(Membri))
@@ -74,9 +70,8 @@ void TRezolvitorReferinte::CautaInUnitate(const TUnitate& Unitate, const std::st
     CautaInTabel(*T, Linie, Coloana, Membri);
 }
 
-void TRezolvitorReferinte::CautaInTabel(const TTabelDate& Tabel, const std::string& Linie,
-                                        const std::string& Coloana, TMembri& Membri) const
-{
+void TRezolvitorReferinte::CautaInTabel(const TTabelDate& Tabel, const std::string& Linie, const std::string& Coloana,
+                                        TMembri& Membri) const {
     if (ContineWildcard(Linie)) {
         for (TLinieDate& L : Tabel.Linii()) {
             if (Complet(Membri))
@@ -95,8 +90,7 @@ void TRezolvitorReferinte::CautaInTabel(const TTabelDate& Tabel, const std::stri
     CautaInLinie(*L, Coloana, Membri);
 }
 
-void TRezolvitorReferinte::CautaInLinie(TLinieDate& Linie, const std::string& Coloana, TMembri& Membri) const
-{
+void TRezolvitorReferinte::CautaInLinie(TLinieDate& Linie, const std::string& Coloana, TMembri& Membri) const {
     const TTabelDate& Tabel = *Linie.Tabel();
     if (ContineWildcard(Coloana)) {
         for (int I = 0; I < Tabel.NumarColoane() && !Complet(Membri); ++I) {

@@ -42,8 +42,7 @@ private:
     void CautaInTabel(const TTabelDate& Tabel, const std::string& Linie, const std::string& Coloana,
                       TMembri& Membri) const;
     void CautaInLinie(TLinieDate& Linie, const std::string& Coloana, TMembri& Membri) const;
-    bool Complet(const TMembri& Membri) const
-    {
+    bool Complet(const TMembri& Membri) const {
         return MembriMaxim_ > 0 && Membri.size() >= static_cast<std::size_t>(MembriMaxim_);
     }
 

@@ -10,8 +10,7 @@ namespace kpv {
 
 // Lower case of the ASCII letters only: formula names and codes are ASCII, and
 // the UTF-8 bytes of other letters pass through untouched.
-inline std::string LitereMici(std::string_view Text)
-{
+inline std::string LitereMici(std::string_view Text) {
     std::string Rezultat(Text);
     for (char& C : Rezultat) {
         if (C >= 'A' && C <= 'Z')
@@ -21,8 +20,7 @@ inline std::string LitereMici(std::string_view Text)
 }
 
 // Text without its leading and trailing blanks and control characters.
-inline std::string_view Taie(std::string_view Text)
-{
+inline std::string_view Taie(std::string_view Text) {
     while (!Text.empty() && static_cast<unsigned char>(Text.front()) <= ' ')
         Text.remove_prefix(1);
     while (!Text.empty() && static_cast<unsigned char>(Text.back()) <= ' ')
@@ -32,8 +30,7 @@ inline std::string_view Taie(std::string_view Text)
 
 // Bytes of the UTF-8 character that starts at Poz (Poz < Text.size()); a byte
 // that does not start a well-formed sequence counts alone.
-inline std::size_t LungimeCaracterUtf8(std::string_view Text, std::size_t Poz)
-{
+inline std::size_t LungimeCaracterUtf8(std::string_view Text, std::size_t Poz) {
     const auto B = static_cast<unsigned char>(Text[Poz]);
     std::size_t Lungime = 1;
     if (B >= 0xC2 && B <= 0xDF)

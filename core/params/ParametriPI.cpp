@@ -51,9 +51,7 @@ std::string FisierParametriPI(const std::vector<std::string>& Argumente) {
     return {};
 }
 
-std::string FisierParametriPI() {
-    return FisierParametriPI(ArgumenteleProgramului());
-}
+std::string FisierParametriPI() { return FisierParametriPI(ArgumenteleProgramului()); }
 
 std::string FisierBazaDinPI(const std::vector<std::string>& Argumente) {
     const std::string FisierPI = FisierParametriPI(Argumente);
@@ -79,9 +77,7 @@ std::string FisierBazaDinPI(const std::vector<std::string>& Argumente) {
     return {};
 }
 
-std::string FisierBazaDinPI() {
-    return FisierBazaDinPI(ArgumenteleProgramului());
-}
+std::string FisierBazaDinPI() { return FisierBazaDinPI(ArgumenteleProgramului()); }
 
 bool ScrieRezultatValidareInPI(int NumarErori, const std::vector<std::string>& Argumente) {
     if (FisierBazaDinPI(Argumente).empty())

@@ -81,7 +81,8 @@ void TEgalitateDePastrat::Pastreaza(const TListaEgalitatiDePastrat& Stabilite, T
             bool Acceptabila = false;
             try {
                 const Currency Dupa = ValoareCurenta();
-                Acceptabila = MaiAproapeDeTinta(Tinta_, Inainte, Dupa) && InversareAcceptabila(Celula, Stabilite, Toate);
+                Acceptabila =
+                    MaiAproapeDeTinta(Tinta_, Inainte, Dupa) && InversareAcceptabila(Celula, Stabilite, Toate);
             } catch (...) {
                 Celula.SetInversat(false);
                 throw;

@@ -198,8 +198,8 @@ std::shared_ptr<const TFormeTabel> TFormuleSablon::Forme(const TSablonTabelDate&
         if (Acum.Text.empty())
             continue;
         const bool PeLinii = I < Linii;
-        const TFormulaSablon& Parsata = Formula(PeLinii ? TTip::Linie : TTip::Coloana,
-                                                static_cast<int>(PeLinii ? I : I - Linii), Acum.Text);
+        const TFormulaSablon& Parsata =
+            Formula(PeLinii ? TTip::Linie : TTip::Coloana, static_cast<int>(PeLinii ? I : I - Linii), Acum.Text);
         std::vector<TFormaSuma::TTermen> Termeni;
         if (!TermeniSuma(Parsata, Tabel, PeLinii, Termeni))
             continue;

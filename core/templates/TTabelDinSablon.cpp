@@ -30,8 +30,8 @@ namespace {
 // '.' only (and '/' in a table id, which the reference keeps whole between its '@').
 bool CodSimplu(std::string_view Cod, bool CuBara) {
     return !Cod.empty() && std::all_of(Cod.begin(), Cod.end(), [CuBara](char C) {
-        return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9') || C == '_' ||
-               C == '.' || (CuBara && C == '/');
+        return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9') || C == '_' || C == '.' ||
+               (CuBara && C == '/');
     });
 }
 
@@ -247,9 +247,9 @@ void TTabelDinSablon::Adauga(TUnitate& Unitate, const std::string& Id, const TSa
         }
         TFormulaDeCompletat Formula(ColoanaSablon.Formula);
         for (TLinieDate& Linie : Tabel.Linii())
-            Plaseaza(Linie, W,
-                     Banca->CompileazaExpresie(Formula.Completeaza(Linie.Cod() + "/", Sufix), ColoanaSablon.Titlu,
-                                                false));
+            Plaseaza(
+                Linie, W,
+                Banca->CompileazaExpresie(Formula.Completeaza(Linie.Cod() + "/", Sufix), ColoanaSablon.Titlu, false));
     }
 
     for (int R = 0; R < Sablon.ReferinteIncrucisate.Count(); ++R) {

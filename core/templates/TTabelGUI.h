@@ -68,8 +68,8 @@ public:
     TTabelGUI& operator=(const TTabelGUI&) = delete;
 
     // Appends a column (its multi-line flag false) and returns it.
-    TColoanaTabelGui& AdaugaColoana(std::string Titlu, std::int32_t Latime, std::uint8_t Tip,
-                                    std::string Umbrela1 = {}, std::string Umbrela2 = {});
+    TColoanaTabelGui& AdaugaColoana(std::string Titlu, std::int32_t Latime, std::uint8_t Tip, std::string Umbrela1 = {},
+                                    std::string Umbrela2 = {});
     // Appends the columns in order, as AdaugaColoana would one by one.
     void AdaugaColoane(std::span<const TDescriereColoana> Descrieri);
     // Appends a line with one empty text per column defined so far and returns it; the

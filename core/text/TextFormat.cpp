@@ -73,18 +73,41 @@ std::string DecodeDiacritics(std::string_view Text) {
             continue;
         char Cp1250 = 0;
         switch (Text[Start]) {
-        case 'a': Cp1250 = '\xE3'; break;
-        case 'h': Cp1250 = '\xE2'; break;
-        case 'i': Cp1250 = '\xEE'; break;
-        case 's': Cp1250 = '\xBA'; break;
-        case 't': Cp1250 = '\xFE'; break;
-        case 'A': Cp1250 = '\xC3'; break;
-        case 'H': Cp1250 = '\xC2'; break;
-        case 'I': Cp1250 = '\xCE'; break;
-        case 'S': Cp1250 = '\xAA'; break;
-        case 'T': Cp1250 = '\xDE'; break;
-        case '@': Out += '@'; continue;
-        default: continue;
+        case 'a':
+            Cp1250 = '\xE3';
+            break;
+        case 'h':
+            Cp1250 = '\xE2';
+            break;
+        case 'i':
+            Cp1250 = '\xEE';
+            break;
+        case 's':
+            Cp1250 = '\xBA';
+            break;
+        case 't':
+            Cp1250 = '\xFE';
+            break;
+        case 'A':
+            Cp1250 = '\xC3';
+            break;
+        case 'H':
+            Cp1250 = '\xC2';
+            break;
+        case 'I':
+            Cp1250 = '\xCE';
+            break;
+        case 'S':
+            Cp1250 = '\xAA';
+            break;
+        case 'T':
+            Cp1250 = '\xDE';
+            break;
+        case '@':
+            Out += '@';
+            continue;
+        default:
+            continue;
         }
         Out += AnsiToWideCP(std::string_view(&Cp1250, 1), kCodePage1250);
     }
@@ -208,9 +231,8 @@ std::string TwoDigits(int N) { return PadLeft(std::to_string(N), 2, '0'); }
 } // namespace
 
 std::string FormatDateLongRo(const QDate& Date) {
-    static const char* const Months[] = {"ianuarie", "februarie", "martie",     "aprilie",
-                                         "mai",      "iunie",     "iulie",      "august",
-                                         "septembrie", "octombrie", "noiembrie", "decembrie"};
+    static const char* const Months[] = {"ianuarie", "februarie", "martie",     "aprilie",   "mai",       "iunie",
+                                         "iulie",    "august",    "septembrie", "octombrie", "noiembrie", "decembrie"};
     if (!Date.isValid())
         return {};
     return std::to_string(Date.day()) + " " + Months[Date.month() - 1] + " " + std::to_string(Date.year());
@@ -232,8 +254,7 @@ std::string FormatDateShort(const QDate& Date) {
 std::string FormatDateDotted(const QDate& Date) {
     if (!Date.isValid())
         return {};
-    return TwoDigits(Date.day()) + "." + TwoDigits(Date.month()) + "." +
-           PadLeft(std::to_string(Date.year()), 4, '0');
+    return TwoDigits(Date.day()) + "." + TwoDigits(Date.month()) + "." + PadLeft(std::to_string(Date.year()), 4, '0');
 }
 
 } // namespace kpv

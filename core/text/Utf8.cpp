@@ -18,11 +18,17 @@ char32_t DecodeUtf8(std::string_view Text, std::size_t& Pos) {
     char32_t C = 0;
     char32_t Min = 0;
     if ((Lead & 0xE0) == 0xC0) {
-        Extra = 1; C = Lead & 0x1F; Min = 0x80;
+        Extra = 1;
+        C = Lead & 0x1F;
+        Min = 0x80;
     } else if ((Lead & 0xF0) == 0xE0) {
-        Extra = 2; C = Lead & 0x0F; Min = 0x800;
+        Extra = 2;
+        C = Lead & 0x0F;
+        Min = 0x800;
     } else if ((Lead & 0xF8) == 0xF0) {
-        Extra = 3; C = Lead & 0x07; Min = 0x10000;
+        Extra = 3;
+        C = Lead & 0x07;
+        Min = 0x10000;
     } else {
         ++Pos;
         return kReplacement;

@@ -14,9 +14,9 @@ namespace kpv {
 // A font as the printout asks for it: a positive Height is the cell height in device pixels.
 struct TPrinterFont {
     QString Face;
-    int Weight = 400;     // 400 normal, 700 bold, 0 the face's default
+    int Weight = 400; // 400 normal, 700 bold, 0 the face's default
     int Height = 0;
-    int Escapement = 0;   // tenths of a degree, counter-clockwise
+    int Escapement = 0; // tenths of a degree, counter-clockwise
     friend bool operator==(const TPrinterFont&, const TPrinterFont&) = default;
 };
 
@@ -83,7 +83,8 @@ protected:
         : DeviceFont_(DeviceFont), DevicePen_(DevicePen) {}
 
 private:
-    template <class T> static const T* Exchange(const T*& Selected, const T* Next) {
+    template <class T>
+    static const T* Exchange(const T*& Selected, const T* Next) {
         if (!Next)
             return nullptr;
         const T* Previous = Selected;
@@ -98,7 +99,8 @@ private:
 };
 
 // Selects a font or a pen for a scope and gives the previous one back when it ends.
-template <class T, const T* (IPrinterCanvas::*Select)(const T*)> class TSelectionScope {
+template <class T, const T* (IPrinterCanvas::*Select)(const T*)>
+class TSelectionScope {
 public:
     TSelectionScope(IPrinterCanvas& Canvas, const T* Selected)
         : Canvas_(Canvas), Previous_((Canvas.*Select)(Selected)) {}

@@ -26,8 +26,8 @@ struct TDeviceMode {
     int PaperSize = PaperUser;
     bool Landscape = true;
     int PaperWidth = 0;
-    int PaperLength = 0;               // 0: the printer's own page length
-    std::optional<int> PrintQuality;   // positive dots per inch or a negative quality code
+    int PaperLength = 0;             // 0: the printer's own page length
+    std::optional<int> PrintQuality; // positive dots per inch or a negative quality code
     bool Monochrome = true;
     friend bool operator==(const TDeviceMode&, const TDeviceMode&) = default;
 };

@@ -122,8 +122,8 @@ private:
 
         std::unique_ptr<PrinterColumnBase> Column;
         if (Horizontal) {
-            auto Across = std::make_unique<PrinterColumn>(127, Flag1, Flag2, Info_.ThickPen(), Info_.ThinPen(), 40,
-                                                          90, 307, X_, X_, Info_);
+            auto Across = std::make_unique<PrinterColumn>(127, Flag1, Flag2, Info_.ThickPen(), Info_.ThinPen(), 40, 90,
+                                                          307, X_, X_, Info_);
             Across->SetHeader(Caption.mid(1));
             Column = std::move(Across);
         } else {
@@ -138,15 +138,15 @@ private:
                     Info_.ColumnHeaderFont(), Heavy ? Umbrella1.mid(1) : Umbrella1, 15, Info_, *Canvas_);
             }
             if (!Umbrella2.isEmpty() && !Box2_)
-                Box2_ = std::make_unique<CasetaSimpla>(50, 60, X_, false, false, false, Info_.ThinPen(),
-                                                        Info_.ThinPen(), Info_.ColumnHeaderFont(), Umbrella2, 15,
-                                                        Info_, *Canvas_);
+                Box2_ =
+                    std::make_unique<CasetaSimpla>(50, 60, X_, false, false, false, Info_.ThinPen(), Info_.ThinPen(),
+                                                   Info_.ColumnHeaderFont(), Umbrella2, 15, Info_, *Canvas_);
             Previous1_ = Umbrella1;
             Previous2_ = Umbrella2;
             const int Boxes = (Box1_ ? 1 : 0) + (Box2_ ? 1 : 0);
-            auto Upward = std::make_unique<VerticalPrinterColumn>(Boxes ? 126 : 127, Flag1, Flag2, Info_.ThickPen(),
-                                                                  Info_.ThinPen(), 40 + 10 * Boxes, 90, 307, X_,
-                                                                  X_, Info_);
+            auto Upward =
+                std::make_unique<VerticalPrinterColumn>(Boxes ? 126 : 127, Flag1, Flag2, Info_.ThickPen(),
+                                                        Info_.ThinPen(), 40 + 10 * Boxes, 90, 307, X_, X_, Info_);
             Upward->SetHeader(Caption);
             Column = std::move(Upward);
         }
@@ -169,7 +169,7 @@ private:
         const TPrinterFont* TitleFont = Settings_.TitleFont == 0   ? Info_.TitleFont()
                                         : Settings_.TitleFont == 1 ? Info_.SubtitleFont()
                                         : Settings_.TitleFont == 2 ? Info_.HeadingFont()
-                                                                    : nullptr;
+                                                                   : nullptr;
         if (Settings_.TitleFont >= 0 && Settings_.TitleFont <= 2) {
             PrinterLabel* Title = Label(Table_.BigTitle, TitleFont, 0, 0);
             Title->X = (Right - Title->Width()) / 2;

@@ -59,8 +59,9 @@ TPrinterEntry ChooseDefaultPrinter(IPrinterSystem& Printers) {
     }
     const std::vector<TPrinterEntry> Local = Printers.LocalPrinters();
     if (Local.empty())
-        throw EPrintFail("PrinterInfo::Logica de imprimanta specifica Windows 2000/NT a esuat. Exista vreo imprimanta "
-                         "configurata si accesibila utilizatorului curent?");
+        throw EPrintFail(
+            "PrinterInfo::Logica de imprimanta specifica Windows 2000/NT a esuat. Exista vreo imprimanta "
+            "configurata si accesibila utilizatorului curent?");
     const std::optional<QString> SystemDefault = Printers.SystemDefaultPrinter();
     if (!SystemDefault)
         throw EPrintFail("Nu pot bloca memoria necesara acestui proces");
@@ -69,8 +70,9 @@ TPrinterEntry ChooseDefaultPrinter(IPrinterSystem& Printers) {
         if (!P.DefaultAttribute && P.Name != *SystemDefault)
             continue;
         if (Chosen)
-            throw EPrintFail("PrinterInfo::Logica de imprimanta specifica Windows 2000 a gasit cel putin 2 imprimante "
-                             "implicite. Imprimarea nu poate continua!");
+            throw EPrintFail(
+                "PrinterInfo::Logica de imprimanta specifica Windows 2000 a gasit cel putin 2 imprimante "
+                "implicite. Imprimarea nu poate continua!");
         Chosen = &P;
     }
     if (Chosen)
@@ -181,21 +183,21 @@ void PrinterInfo::CreateFonts(bool Announce) {
         if (CustomFont_) {
             if (Announce)
                 Messages_.AskWithCaption("Pondix 2001", "Ups! Custom-fonturile nu sunt disponibile inca!",
-                                          TMessageKind::Error, ButtonOk);
+                                         TMessageKind::Error, ButtonOk);
         } else {
             Record.TypeFace = kTimes;
             Record.Size = 3;
             Record.Bold = false;
             Record.Italic = false;
             Text_ = Font(T == 4 ? kTahoma : kTimes, 400,
-                          Pick({Sv4, ScaleV(3), ScaleV(52) / 10, ScaleV(36) / 10, ScaleV(58) / 10}));
+                         Pick({Sv4, ScaleV(3), ScaleV(52) / 10, ScaleV(36) / 10, ScaleV(58) / 10}));
         }
     }
     BoldText_ = Font(kTimes, 700, Pick({Sv4, ScaleV(3), ScaleV(52) / 10, ScaleV(36) / 10, ScaleV(52) / 10}));
-    ColumnHeader_ = Font(kTimes, T == 4 ? 0 : 700,
-                          Pick({Sv4, ScaleV(7) / 2, ScaleV(52) / 10, ScaleV(42) / 10, ScaleV(52) / 10}));
+    ColumnHeader_ =
+        Font(kTimes, T == 4 ? 0 : 700, Pick({Sv4, ScaleV(7) / 2, ScaleV(52) / 10, ScaleV(42) / 10, ScaleV(52) / 10}));
     RotatedHeader_ = Font(T == 4 ? kTahoma : kTimes, T == 4 ? 0 : 700,
-                           Pick({Sv4, ScaleV(7) / 2, ScaleV(52) / 10, ScaleV(42) / 10, ScaleV(62) / 10}), 900);
+                          Pick({Sv4, ScaleV(7) / 2, ScaleV(52) / 10, ScaleV(42) / 10, ScaleV(62) / 10}), 900);
     SmallBold_ = Font(kTimes, 700, ScaleV(6));
     Title_ = Font(kTimes, 700, ScaleV(Pick({20, 18, 20, 20, 20})));
     Subtitle_ = Font(kTimes, 400, ScaleV(11));
@@ -208,7 +210,9 @@ std::unique_ptr<IPrinterCanvas> PrinterInfo::CreateSheetDC(const char* Failure) 
     return Context;
 }
 
-std::unique_ptr<IPrinterCanvas> PrinterInfo::CreateA4DC() { return CreateSheetDC("PrinterInfo::Create Could not create A4DC"); }
+std::unique_ptr<IPrinterCanvas> PrinterInfo::CreateA4DC() {
+    return CreateSheetDC("PrinterInfo::Create Could not create A4DC");
+}
 
 std::unique_ptr<IPrinterCanvas> PrinterInfo::CreateA3DC() {
     Mode_.Landscape = true;

@@ -80,8 +80,8 @@ public:
     int LogPixelsY() const { return LogPixelsY_; }
     int K() const { return K_; }
     int C() const { return C_; }
-    int DocumentType() const { return Type_; }   // 5 and 6 read as 0
-    int RowSlots() const;                         // default row slots of a column
+    int DocumentType() const { return Type_; } // 5 and 6 read as 0
+    int RowSlots() const;                      // default row slots of a column
     int PaperWidth() const { return PaperWidth_; }
     int Delta() const { return Delta_; }
     int Laser() const { return Laser_; }

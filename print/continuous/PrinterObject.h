@@ -21,7 +21,8 @@ public:
 
 class PrinterObjectList {
 public:
-    template <class T> T* Add(std::unique_ptr<T> Object) {
+    template <class T>
+    T* Add(std::unique_ptr<T> Object) {
         T* Raw = Object.get();
         Items_.push_back(std::move(Object));
         return Raw;

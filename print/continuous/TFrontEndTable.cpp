@@ -34,9 +34,9 @@ TPrintTableData TFrontEndTable::BuildPrintData(IDialogService* Messages) {
     const int Rows = Count > 0 ? Columns_.Items(0)->RowCount() : 0;
     for (int C = 0; C < Count; ++C) {
         const TFrontEndColumn* Column = Columns_.Items(C);
-        Data.Headers.push_back({Column->Caption + QLatin1Char('|') + Column->Umbrella1 + QLatin1Char('|') +
-                                    Column->Umbrella2,
-                                int(Column->Flag1) + 10 * int(Column->Flag2)});
+        Data.Headers.push_back(
+            {Column->Caption + QLatin1Char('|') + Column->Umbrella1 + QLatin1Char('|') + Column->Umbrella2,
+             int(Column->Flag1) + 10 * int(Column->Flag2)});
         std::vector<QString> Texts;
         Texts.reserve(static_cast<size_t>(Rows));
         for (int R = 0; R < Rows; ++R)

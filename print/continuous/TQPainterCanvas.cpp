@@ -49,8 +49,7 @@ void TSharedDocument::NewPage() {
         Printer_->newPage();
 }
 
-TQPainterCanvas::TQPainterCanvas(std::unique_ptr<QPrinter> Printer,
-                                 std::function<std::unique_ptr<QPrinter>()> NextJob,
+TQPainterCanvas::TQPainterCanvas(std::unique_ptr<QPrinter> Printer, std::function<std::unique_ptr<QPrinter>()> NextJob,
                                  std::shared_ptr<TSharedDocument> Shared)
     // The context's own font until another is selected: a 12-point cell.
     : TPrinterCanvasBase(TPrinterFont{QString(), 400, std::max(Printer->logicalDpiY() / 6, 1), 0}, TPrinterPen{0}),

@@ -37,8 +37,8 @@ bool ApplyDeviceMode(QPrinter& Printer, const TDeviceMode& Mode) {
             const QPageSize Own = QPrinterInfo::printerInfo(Printer.printerName()).defaultPageSize();
             Length = Own.isValid() ? Own.size(QPageSize::Millimeter).height() : 297.0;
         }
-        Page = QPageSize(QSizeF(Mode.PaperWidth / 10.0, Length), QPageSize::Millimeter, QString(),
-                         QPageSize::ExactMatch);
+        Page =
+            QPageSize(QSizeF(Mode.PaperWidth / 10.0, Length), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
     }
     if (!Page.isValid())
         return false;
@@ -91,7 +91,8 @@ std::unique_ptr<IPrinterCanvas> TQtPrinterSystem::CreateDeviceContext(const TPri
     std::shared_ptr<TSharedDocument> Shared;
     if (Target_.LucrariIntrUnDocument(Printer.Name)) {
         if (!Document_)
-            Document_ = std::make_shared<TSharedDocument>([this, name = Printer.Name] { return Target_.Imprimanta(name); });
+            Document_ =
+                std::make_shared<TSharedDocument>([this, name = Printer.Name] { return Target_.Imprimanta(name); });
         Shared = Document_;
     }
     return std::make_unique<TQPainterCanvas>(std::move(First), Make, std::move(Shared));

@@ -39,8 +39,7 @@ public:
     std::optional<QString> SystemDefaultPrinter() override;
     std::unique_ptr<IPrinterCanvas> CreateInformationContext(const TPrinterEntry& Printer,
                                                              const TDeviceMode& Mode) override;
-    std::unique_ptr<IPrinterCanvas> CreateDeviceContext(const TPrinterEntry& Printer,
-                                                        const TDeviceMode& Mode) override;
+    std::unique_ptr<IPrinterCanvas> CreateDeviceContext(const TPrinterEntry& Printer, const TDeviceMode& Mode) override;
     bool PrepareJobs(const TPrinterEntry& Printer, const QString& Title) override;
 
 private:

@@ -20,7 +20,7 @@ void TSmartBloc::SetRowCount(int Rows) {
         Cells_.resize(Size, 0);
         if (Messages_)
             Messages_->Ask("TSmartBloc.SetRowCount a fost apelata de cel putin 2 ori!", TMessageKind::Information,
-                            ButtonOk);
+                           ButtonOk);
     }
     Rows_ = Rows;
 }

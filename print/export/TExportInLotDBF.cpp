@@ -42,7 +42,8 @@ TExportInLotDBF::TExportInLotDBF(TBancaDeDate& Banca, IDialogService& Mesaje, QW
     Titlu.setBold(true);
     Label1_->setFont(Titlu);
     Label1_->setStyleSheet(QStringLiteral("color: #800000;"));
-    Label2_ = new QLabel(QStringLiteral("Va rugam indicati calea catre fisierul DBF in care voi exporta datele."), this);
+    Label2_ =
+        new QLabel(QStringLiteral("Va rugam indicati calea catre fisierul DBF in care voi exporta datele."), this);
     Label2_->setWordWrap(true);
     Label3_ = new QLabel(QStringLiteral("Numele fisierului:"), this);
     Edit1_ = new QLineEdit(this);

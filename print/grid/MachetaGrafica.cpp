@@ -19,7 +19,8 @@ constexpr int kLocMinimSemnaturi = 70;
 
 QString TrimRight(QString Text) {
     qsizetype N = Text.size();
-    while (N > 0 && Text.at(N - 1) <= QLatin1Char(' ')) --N;
+    while (N > 0 && Text.at(N - 1) <= QLatin1Char(' '))
+        --N;
     Text.truncate(N);
     return Text;
 }
@@ -30,7 +31,8 @@ QString TaieLaLimita(QString Text, IMasuratorText& M, const TFontRaport& Font, i
         const int L = M.Latime(Font, T + QStringLiteral("..."));
         return EgalIncape ? L <= Limita : L < Limita;
     };
-    while (!Text.isEmpty() && !Incape(Text)) Text.chop(1);
+    while (!Text.isEmpty() && !Incape(Text))
+        Text.chop(1);
     return Text;
 }
 
@@ -125,7 +127,8 @@ private:
     // A size scaled by the printout's factor; below 4 points nothing fits.
     int Scalat(int Marime) const {
         const int S = Marime * Factor_ / 100;
-        if (S < 4) throw std::runtime_error(kNuIncape);
+        if (S < 4)
+            throw std::runtime_error(kNuIncape);
         return S;
     }
 
@@ -149,7 +152,8 @@ private:
 
     void Latimi() {
         std::vector<int> Latimi;
-        for (int C = 0; C < Grid_.Coloane().Count(); ++C) Latimi.push_back(Grid_.Coloane().Items(C)->Width());
+        for (int C = 0; C < Grid_.Coloane().Count(); ++C)
+            Latimi.push_back(Grid_.Coloane().Items(C)->Width());
         const std::vector<TLatimeColoana> Tiparite = LatimiColoane(Latimi, W_);
         for (size_t C = 0; C < Info_.size(); ++C) {
             Info_[C]->Stanga = Tiparite[C].Stanga;
@@ -163,7 +167,8 @@ private:
     void PotrivesteFontul() {
         for (size_t C = 0; C < Info_.size(); ++C) {
             const TVokVirtualGridColumn& Coloana = *Grid_.Coloane().Items(static_cast<int>(C));
-            if (Coloana.TipDeDate() >= atString && Coloana.MaxTextLength() >= 20) continue;
+            if (Coloana.TipDeDate() >= atString && Coloana.MaxTextLength() >= 20)
+                continue;
             TAspect A = Aspect(static_cast<int>(C), Info_[C]->RandulCelMaiLat);
             const int Marime = A.Font.Marime;
             A.Font.Marime = Scalat(Marime);
@@ -188,7 +193,8 @@ private:
     // ---- the band being filled
 
     std::vector<TElementRaport>& Banda() { return Benzi_.back().Elemente; }
-    template <class T> void Adauga(T Element) {
+    template <class T>
+    void Adauga(T Element) {
         Banda().emplace_back(std::in_place_type<T>, std::move(Element));
     }
 
@@ -201,7 +207,8 @@ private:
     void Text_(const QRect& Loc, const QString& Text, const TFontRaport& Font, QRgb Culoare, Qt::Alignment Aliniere) {
         // An empty label draws nothing, so it is left out; a band of empty labels thus
         // prints no blank sheet.
-        if (Text.trimmed().isEmpty()) return;
+        if (Text.trimmed().isEmpty())
+            return;
         Adauga(TTextRaport{Loc, Text, Font, Culoare, Aliniere});
     }
     void Linie(int X1, int Y1, int X2, int Y2, int Grosime = 1) {
@@ -254,9 +261,11 @@ private:
             const int NC = static_cast<int>(Info_.size());
             for (int C = 0; C < NC; ++C) {
                 const QString& Text = Grid_.Coloane().Items(C)->Umbrela(Nivel);
-                if (Text.isEmpty() || (C > 0 && Grid_.Coloane().Items(C - 1)->Umbrela(Nivel) == Text)) continue;
+                if (Text.isEmpty() || (C > 0 && Grid_.Coloane().Items(C - 1)->Umbrela(Nivel) == Text))
+                    continue;
                 int Ultima = C;
-                while (Ultima + 1 < NC && Grid_.Coloane().Items(Ultima + 1)->Umbrela(Nivel) == Text) ++Ultima;
+                while (Ultima + 1 < NC && Grid_.Coloane().Items(Ultima + 1)->Umbrela(Nivel) == Text)
+                    ++Ultima;
                 const int Stanga = Info_[C]->Stanga, Dreapta = Info_[Ultima]->Dreapta;
                 Text_(QRect(Stanga, Sus, Dreapta - Stanga, H8_ + 1), Text, Font, 0xFF000000, Qt::AlignHCenter);
                 Linie(Stanga, Linia, Dreapta, Linia);
@@ -286,12 +295,14 @@ private:
     // A row fits when none of its multi-line cells reaches within 8 pixels of the lowest row position.
     bool Incape(int L, int Y, int YMax) {
         for (size_t C = 0; C < Info_.size(); ++C) {
-            if (!Grid_.Coloane().Items(static_cast<int>(C))->AllowMultiLineGridPrint) continue;
+            if (!Grid_.Coloane().Items(static_cast<int>(C))->AllowMultiLineGridPrint)
+                continue;
             TAspect A = Aspect(static_cast<int>(C), L);
             A.Font.Marime = Scalat(A.Font.Marime);
             int Inaltime = 0;
             LiniiCelula(A, C, Inaltime);
-            if (!(Y + Inaltime + 8 < YMax)) return false;
+            if (!(Y + Inaltime + 8 < YMax))
+                return false;
         }
         return true;
     }
@@ -305,8 +316,10 @@ private:
             const bool MaiMulteLinii = Grid_.Coloane().Items(static_cast<int>(C))->AllowMultiLineGridPrint;
             int Inaltime = H_;
             const QStringList Linii = MaiMulteLinii ? LiniiCelula(A, C, Inaltime) : QStringList{A.Text};
-            if (MaiMulteLinii) R = std::max(R, Inaltime + 2);
-            if (A.Opac) Adauga(TDreptunghiRaport{QRect(I.Stanga, Y, I.Latime, Inaltime), 0, 0, true, 0xFFFFFFFF});
+            if (MaiMulteLinii)
+                R = std::max(R, Inaltime + 2);
+            if (A.Opac)
+                Adauga(TDreptunghiRaport{QRect(I.Stanga, Y, I.Latime, Inaltime), 0, 0, true, 0xFFFFFFFF});
             const int Pas = MaiMulteLinii ? M_.Inaltime(A.Font) : H_;
             const auto Latime = [&](const QString& T) { return M_.Latime(A.Font, T); };
             for (qsizetype N = 0; N < Linii.size(); ++N)
@@ -325,7 +338,8 @@ private:
             int Sus = T;
             if (!A.Umbrela1().isEmpty() && A.Umbrela1() == B.Umbrela1()) {
                 Sus += H8_;
-                if (!A.Umbrela2().isEmpty() && A.Umbrela2() == B.Umbrela2()) Sus += H8_;
+                if (!A.Umbrela2().isEmpty() && A.Umbrela2() == B.Umbrela2())
+                    Sus += H8_;
             }
             Linie(Info_[C]->Dreapta, Sus, Info_[C]->Dreapta, Y);
         }
@@ -334,13 +348,15 @@ private:
 
     void Semnaturi(int Sus) {
         const TFontRaport Normal = Arial(10), Bold = Arial(10, true);
-        const QString* Functii[3] = {&Grid_.InfoSemnaturi_func1, &Grid_.InfoSemnaturi_func2, &Grid_.InfoSemnaturi_func3};
+        const QString* Functii[3] = {&Grid_.InfoSemnaturi_func1, &Grid_.InfoSemnaturi_func2,
+                                     &Grid_.InfoSemnaturi_func3};
         const QString* Nume[3] = {&Grid_.InfoSemnaturi_nume1, &Grid_.InfoSemnaturi_nume2, &Grid_.InfoSemnaturi_nume3};
         for (int G = 0; G < 3; ++G) {
-            if (Functii[G]->isEmpty()) continue;
+            if (Functii[G]->isEmpty())
+                continue;
             const QString Texte[3] = {*Functii[G], QStringLiteral("   ") + *Nume[G], kPuncte};
             const int LatimeFunctie = M_.Latime(Bold, *Functii[G]);
-            const int Stanga = G == 0 ? kDistantaSemnaturi
+            const int Stanga = G == 0   ? kDistantaSemnaturi
                                : G == 1 ? (W_ - LatimeFunctie) / 2
                                         : W_ - kDistantaSemnaturi - LatimeFunctie;
             int Y = Sus;
@@ -358,7 +374,8 @@ private:
         bool SemnaturiPuse = false;
         Benzi_.emplace_back();
         while (L < NL && P <= PaginiMaximeRaport) {
-            if (P == 1) Titluri(Y);
+            if (P == 1)
+                Titluri(Y);
             const int YMax = Subsol(P);
             const int T = Y;
             Umbrele(Y);
@@ -383,7 +400,8 @@ private:
                 SemnaturiPuse = true;
             }
         }
-        if (L < NL) throw std::runtime_error(kPreaMultePagini);
+        if (L < NL)
+            throw std::runtime_error(kPreaMultePagini);
         NrPagini_ = P - 1;
     }
 
@@ -394,8 +412,10 @@ private:
             Text.Loc.setWidth(M_.Latime(Text.Font, Text.Text));
         }
         for (TPaginaRaport& Banda : Benzi_) {
-            if (Banda.Elemente.empty()) continue;
-            for (TElementRaport& Element : Banda.Elemente) std::visit(TMutare{Origine_}, Element);
+            if (Banda.Elemente.empty())
+                continue;
+            for (TElementRaport& Element : Banda.Elemente)
+                std::visit(TMutare{Origine_}, Element);
             Raport_.Pagini.push_back(std::move(Banda));
         }
         return std::move(Raport_);
@@ -426,12 +446,15 @@ QRect BandaPagina(THartie Hartie, TOrientare Orientare) {
 
 std::vector<TLatimeColoana> LatimiColoane(const std::vector<int>& Latimi, int LatimeBanda) {
     std::vector<TLatimeColoana> Coloane(Latimi.size());
-    if (Latimi.empty()) return Coloane;
+    if (Latimi.empty())
+        return Coloane;
     int64_t Suma = 0;
-    for (int L : Latimi) Suma += L;
+    for (int L : Latimi)
+        Suma += L;
     int Stanga = 0;
     for (size_t C = 0; C + 1 < Latimi.size(); ++C) {
-        const int64_t Latime = Suma > 0 ? int64_t(Latimi[C]) * LatimeBanda / Suma : LatimeBanda / int64_t(Latimi.size());
+        const int64_t Latime =
+            Suma > 0 ? int64_t(Latimi[C]) * LatimeBanda / Suma : LatimeBanda / int64_t(Latimi.size());
         Coloane[C] = {Stanga, static_cast<int>(Latime)};
         Stanga += static_cast<int>(Latime);
     }
@@ -453,7 +476,8 @@ QStringList ImparteAntet(const QString& Nume, int Limita, IMasuratorText& M, con
             Linii << TaieLaLimita(Cuvant, M, Font, Limita, false);
         }
     }
-    if (!Linia.isEmpty()) Linii << (M.Latime(Font, Linia) > Limita ? TaieLaLimita(Linia, M, Font, Limita, true) : Linia);
+    if (!Linia.isEmpty())
+        Linii << (M.Latime(Font, Linia) > Limita ? TaieLaLimita(Linia, M, Font, Limita, true) : Linia);
     return Linii;
 }
 
@@ -485,7 +509,8 @@ QStringList ImparteCelula(const QString& Text, int Latime, IMasuratorText& M, co
         }
     }
     const QString Rest = TrimRight(Acumulator);
-    if (!Rest.isEmpty()) Linii << Rest;
+    if (!Rest.isEmpty())
+        Linii << Rest;
     return Linii;
 }
 

@@ -65,7 +65,8 @@ TGenericGridPrint::TGenericGridPrint(QWidget* Parinte)
 
     Label1_ = new QLabel(QStringLiteral("Formatul in care tiparesc"), this);
     RzComboBox1_ = new QComboBox(this);
-    for (const char* Format : kFormate) RzComboBox1_->addItem(QString::fromLatin1(Format));
+    for (const char* Format : kFormate)
+        RzComboBox1_->addItem(QString::fromLatin1(Format));
     RzComboBox1_->setCurrentIndex(0);
     RzBitBtn1_ = new QPushButton(QStringLiteral("Ok"), this);
     RzBitBtn1_->setDefault(true);
@@ -93,7 +94,8 @@ void TGenericGridPrint::FormCreate() {
     CenterFormOnWorkArea(this);
     TCheieFormat Cheie;
     FormatDeAzi_ = false;
-    if (!Cheie.contains(kZi)) return;
+    if (!Cheie.contains(kZi))
+        return;
     RzCheckBox1_->setChecked(true);
     if (Cheie.value(kZi).toString() == TextZi(AziTiparire())) {
         FormatDeAzi_ = true;
@@ -103,7 +105,8 @@ void TGenericGridPrint::FormCreate() {
 
 void TGenericGridPrint::Execute(TVokVirtualGrid& Grid) {
     Grid_ = &Grid;
-    if (Grid.Coloane().Count() >= kColoaneLat) RzComboBox1_->setCurrentIndex(kFormatLungA4);
+    if (Grid.Coloane().Count() >= kColoaneLat)
+        RzComboBox1_->setCurrentIndex(kFormatLungA4);
     if (Grid.Linii().Count() == 0) {
         Mesaj("Tabelul nu contine nici un fel de date");
         return;
@@ -112,7 +115,8 @@ void TGenericGridPrint::Execute(TVokVirtualGrid& Grid) {
 }
 
 int TGenericGridPrint::ShowModal() {
-    if (!FormatDeAzi_) return exec();
+    if (!FormatDeAzi_)
+        return exec();
     RzBitBtn1Click();
     return result();
 }
@@ -128,17 +132,22 @@ void TGenericGridPrint::RzBitBtn1Click() {
         return;
     }
     try {
-        if (Index == 0) PrintGraphic(THartie::A4);
-        else if (Index == 1) PrintGraphic(THartie::A3);
-        else PrintContinuous();
+        if (Index == 0)
+            PrintGraphic(THartie::A4);
+        else if (Index == 1)
+            PrintGraphic(THartie::A3);
+        else
+            PrintContinuous();
     } catch (const std::exception& Eroare) {
         MesajeTiparire().Ask(Eroare.what(), TMessageKind::Error, ButtonOk);
         return;
     }
     TCheieFormat Cheie;
     Cheie.setValue(kIdx, Index);
-    if (RzCheckBox1_->isChecked()) Cheie.setValue(kZi, TextZi(AziTiparire()));
-    else Cheie.remove(kZi);
+    if (RzCheckBox1_->isChecked())
+        Cheie.setValue(kZi, TextZi(AziTiparire()));
+    else
+        Cheie.remove(kZi);
     accept();
 }
 
@@ -156,7 +165,8 @@ void TGenericGridPrint::PrintGraphic(THartie Hartie) {
 }
 
 void TGenericGridPrint::PrintContinuous() {
-    if (IPrintContinuous* Tiparire = GetPrintContinuous()) Tiparire->PrintContinuous(*Grid_);
+    if (IPrintContinuous* Tiparire = GetPrintContinuous())
+        Tiparire->PrintContinuous(*Grid_);
 }
 
 void PrintVirtualGrid(TVokVirtualGrid& Grid) {

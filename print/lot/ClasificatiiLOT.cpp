@@ -20,10 +20,9 @@ void NimicEconomic(const std::string&, const std::string&, const std::string&) {
 
 std::vector<std::string> ClasificatiiEconomiceLOT() {
     std::vector<std::string> Lista;
-    IncarcaClasificatiiBugetFiltrat(Nimic, NimicClasificatie, NimicClasificatie,
-                                    [&Lista](const std::string& Cod, const std::string&, const std::string&) {
-                                        AdaugaCod(Lista, Cod);
-                                    });
+    IncarcaClasificatiiBugetFiltrat(
+        Nimic, NimicClasificatie, NimicClasificatie,
+        [&Lista](const std::string& Cod, const std::string&, const std::string&) { AdaugaCod(Lista, Cod); });
     return Lista;
 }
 

@@ -29,8 +29,20 @@ struct TRandFlux {
 };
 
 constexpr std::array<TRandFlux, 15> RanduriFlux{{
-    {"02", "OP1"}, {"03", "OP2"}, {"04", "OP3"}, {"06", "V1"}, {"07", "V2"}, {"08", "V3"}, {"10", "F1"},
-    {"11", "F2"},  {"12", "F3"},  {"13", "CD"},  {"14", "NI"}, {"15", "NS"}, {"16", "D"},  {"17", "DST"},
+    {"02", "OP1"},
+    {"03", "OP2"},
+    {"04", "OP3"},
+    {"06", "V1"},
+    {"07", "V2"},
+    {"08", "V3"},
+    {"10", "F1"},
+    {"11", "F2"},
+    {"12", "F3"},
+    {"13", "CD"},
+    {"14", "NI"},
+    {"15", "NS"},
+    {"16", "D"},
+    {"17", "DST"},
     {"18", "DRV"},
 }};
 // The treasury's form stops at row 16; the banks' form adds rows 17 and 18.
@@ -77,9 +89,7 @@ TExportLOT::TExportLOT(TBancaDeDate& Banca, kpv::IDialogService& Mesaje) : Banca
 
 TExportLOT::~TExportLOT() = default;
 
-void TExportLOT::Avertizeaza(const std::string& Text) {
-    Mesaje_.Ask(Text, kpv::TMessageKind::Warning, kpv::ButtonOk);
-}
+void TExportLOT::Avertizeaza(const std::string& Text) { Mesaje_.Ask(Text, kpv::TMessageKind::Warning, kpv::ButtonOk); }
 
 bool TExportLOT::Exporta(const std::string& Cale) {
     const TUnitate* Unitate = Banca_.UnitateCurenta();
@@ -89,8 +99,9 @@ bool TExportLOT::Exporta(const std::string& Cale) {
     }
     std::error_code Eroare;
     if (Cale.empty() || !std::filesystem::is_regular_file(Cale, Eroare)) {
-        Avertizeaza("Fisierul specificat nu exista. Va rugam utilizati butonul \"cauta\" pentru a identifica "
-                    "fisierul LOT in care se vor exporta datele");
+        Avertizeaza(
+            "Fisierul specificat nu exista. Va rugam utilizati butonul \"cauta\" pentru a identifica "
+            "fisierul LOT in care se vor exporta datele");
         return false;
     }
 
@@ -185,8 +196,9 @@ void TExportLOT::ExportaTabel(const TUnitate& Unitate, const std::string& Id) {
             if (Facute_.insert("PR/10").second)
                 ExportaPlatiRestante("49", {"PR/10", "PR/15"});
         } else if (Id == "PR/11")
-            Avertizeaza("NU transfer platile restante din bugetul \"In afara bugetului local\" deoarece nu exista "
-                        "tabel corespondent in programul de la finante");
+            Avertizeaza(
+                "NU transfer platile restante din bugetul \"In afara bugetului local\" deoarece nu exista "
+                "tabel corespondent in programul de la finante");
         else
             Avertizeaza("Nu stiu preluat abelul " + Id);
     } else {
@@ -239,7 +251,8 @@ void TExportLOT::ExportaCRP() {
         std::string Formula = Referinta(R, "AC", "CRP/*");
         for (const auto& [A, B] : PerechiCRP)
             if (Rand == A || Rand == B)
-                Formula = "sold_debitor(" + Formula + "," + Referinta(DouaCifre(Rand == A ? B : A), "AC", "CRP/*") + ")";
+                Formula =
+                    "sold_debitor(" + Formula + "," + Referinta(DouaCifre(Rand == A ? B : A), "AC", "CRP/*") + ")";
         TInregistrareLOT Inregistrare = AdaugaInregistrare();
         Inregistrare.CODFORM = "02";
         Inregistrare.TIPIND = "25";

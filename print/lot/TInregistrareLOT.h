@@ -19,7 +19,7 @@ struct TInregistrareLOT {
     std::string TIPIND;
     std::string CODIND;
     std::int32_t NRVAL = 0;
-    std::array<Currency, NumarValori> VAL{};  // VAL01 .. VAL15
+    std::array<Currency, NumarValori> VAL{}; // VAL01 .. VAL15
     std::string OCTBL = "n";
 
     std::string Cheie() const { return CODFORM + "." + TIPIND + "." + CODIND; }

@@ -54,7 +54,7 @@ public:
 
 private:
     struct TCampScris {
-        int Index;  // shapelib's
+        int Index; // shapelib's
         TCampDBF Camp;
     };
     void StergeNoul();

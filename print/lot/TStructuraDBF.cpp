@@ -38,9 +38,9 @@ TStructuraDBF TStructuraDBF::Citeste(std::FILE* F, std::uint64_t Marime, const s
     S.LungimeInregistrare_ = static_cast<int>(Octet(S.Antet_, 10) | Octet(S.Antet_, 11) << 8);
     if (LungimeAntet < LungimeAntetFix + 1 || S.LungimeInregistrare_ < 2)
         throw Invalid;
-    const std::uint64_t Necesar = static_cast<std::uint64_t>(LungimeAntet) +
-                                  static_cast<std::uint64_t>(S.NumarInregistrari_) *
-                                      static_cast<std::uint64_t>(S.LungimeInregistrare_);
+    const std::uint64_t Necesar =
+        static_cast<std::uint64_t>(LungimeAntet) +
+        static_cast<std::uint64_t>(S.NumarInregistrari_) * static_cast<std::uint64_t>(S.LungimeInregistrare_);
     if (Necesar > Marime)
         throw Invalid;
 

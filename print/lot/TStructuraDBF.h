@@ -10,11 +10,11 @@
 namespace kpv {
 
 struct TCampDBF {
-    std::string Nume;      // as stored, ASCII
-    char Tip = 'C';        // 'C' text, 'N' / 'F' numeric, others as stored
+    std::string Nume; // as stored, ASCII
+    char Tip = 'C';   // 'C' text, 'N' / 'F' numeric, others as stored
     int Latime = 0;
     int Zecimale = 0;
-    int Deplasament = 0;   // from the start of the record (its deletion flag)
+    int Deplasament = 0; // from the start of the record (its deletion flag)
 
     bool EsteNumeric() const { return Tip == 'N' || Tip == 'F'; }
 };

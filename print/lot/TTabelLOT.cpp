@@ -47,8 +47,9 @@ TTabelLOT::TTabelLOT(const std::string& Cale) : Cale_(Cale) {
         }
     if (Structura_.AreIndexDeProductie()) {
         std::fclose(F);
-        throw EroareLOT("Fisierul LOT are un index de productie (.mdx) pe care programul nu il poate actualiza; "
-                        "fisierul nu a fost modificat");
+        throw EroareLOT(
+            "Fisierul LOT are un index de productie (.mdx) pe care programul nu il poate actualiza; "
+            "fisierul nu a fost modificat");
     }
 
     TFisierDBF Tabel(F, false, Cale);

@@ -57,9 +57,8 @@ TRaport MacheteazaPoza(const TEcranKPVDoc& Ecran, const TLumoDocFile& Document, 
             Sus += Jumatate;
             Inaltime -= Jumatate;
             Eticheta.Loc = QRect(Stanga, Sus, Latime, Inaltime);
-            Eticheta.Text = SumaIncadrata(Eticheta.Text, Latime, [&](const QString& T) {
-                return Masurator.Latime(Font, T);
-            });
+            Eticheta.Text =
+                SumaIncadrata(Eticheta.Text, Latime, [&](const QString& T) { return Masurator.Latime(Font, T); });
             if (!Eticheta.Text.isEmpty())
                 Foaie.Elemente.emplace_back(std::move(Eticheta));
         }

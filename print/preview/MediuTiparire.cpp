@@ -11,8 +11,10 @@
 namespace kpv {
 namespace {
 
-template <class T> T& Implicit(std::unique_ptr<T>& Cache, std::unique_ptr<T> (*Creeaza)()) {
-    if (!Cache) Cache = Creeaza();
+template <class T>
+T& Implicit(std::unique_ptr<T>& Cache, std::unique_ptr<T> (*Creeaza)()) {
+    if (!Cache)
+        Cache = Creeaza();
     return *Cache;
 }
 
@@ -48,7 +50,8 @@ ITintaTiparire& TintaTiparire() {
 }
 
 IMasuratorText& MasuratorTiparire() {
-    return MediuTiparire().Masurator ? *MediuTiparire().Masurator : Implicit(MediuProgram().Masurator, &CreeazaMasuratorText);
+    return MediuTiparire().Masurator ? *MediuTiparire().Masurator
+                                     : Implicit(MediuProgram().Masurator, &CreeazaMasuratorText);
 }
 
 } // namespace kpv

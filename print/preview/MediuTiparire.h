@@ -14,9 +14,9 @@ class IMasuratorText;
 class ITintaTiparire;
 
 struct TMediuTiparire {
-    IDialogService* Mesaje = nullptr;  // not owned
+    IDialogService* Mesaje = nullptr; // not owned
     std::function<QDate()> Azi;
-    ITintaTiparire* Tinta = nullptr;   // not owned
+    ITintaTiparire* Tinta = nullptr;     // not owned
     IMasuratorText* Masurator = nullptr; // not owned
 };
 

@@ -9,7 +9,7 @@ enum class TParitate { Toate, Impare, Pare };
 
 struct TSelectiePagini {
     TPortiune Portiune = TPortiune::IntregDocumentul;
-    int DeLa = 0;  // first page number of the interval, from 1
+    int DeLa = 0;   // first page number of the interval, from 1
     int PanaLa = 0; // last page number of the interval
     TParitate Paritate = TParitate::Toate;
 };

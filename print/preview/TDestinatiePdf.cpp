@@ -58,7 +58,8 @@ bool TDestinatiePdf::PregatesteTiparirea(const QString& Nume, const QString& Tit
 bool TDestinatiePdf::LucrariIntrUnDocument(const QString& Nume) { return Nume == QLatin1String(NumeFisierPdf); }
 
 QString AlegeFisierPdf(const QString& Titlu) {
-    QWidget* Parinte = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    QWidget* Parinte =
+        QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
     QFileDialog Dialog(Parinte, QStringLiteral("Tiparire in fisier PDF"));
     Dialog.setAcceptMode(QFileDialog::AcceptSave);
     Dialog.setFileMode(QFileDialog::AnyFile);

@@ -50,13 +50,14 @@ QPixmap ImagineImprimanta() {
     P.setBrush(Qt::white);
     P.drawRect(28, 128, 40, 44);
     P.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
-    for (int Y = 138; Y < 168; Y += 7) P.drawLine(33, Y, 63, Y);
+    for (int Y = 138; Y < 168; Y += 7)
+        P.drawLine(33, Y, 63, Y);
     return Imagine;
 }
 
 int CaInt(int64_t Valoare) {
-    return static_cast<int>(std::clamp<int64_t>(Valoare, std::numeric_limits<int>::min(),
-                                                 std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(Valoare, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -81,7 +82,8 @@ TImprimareRaport::TImprimareRaport(QWidget* Parinte)
 
     for (int I = 0; I < 6; ++I) {
         Etichete_[I] = new QLabel(this);
-        if (I != 2 && I != 3) Etichete_[I]->setStyleSheet(QStringLiteral("color: navy;"));
+        if (I != 2 && I != 3)
+            Etichete_[I]->setStyleSheet(QStringLiteral("color: navy;"));
     }
     Etichete_[0]->setText(Decodat("Selecta@ti imprimanta pe care dori@ti s@a lista@ti:"));
     Etichete_[1]->setText(Decodat("Selecta@ti por@tiunea din document pe care dori@ti s@a o lista@ti"));
@@ -112,7 +114,8 @@ TImprimareRaport::TImprimareRaport(QWidget* Parinte)
     }
     Radio_[0]->setChecked(true);
     Radio_[3]->setChecked(true);
-    for (int I = 0; I < 3; ++I) connect(Radio_[I], &QRadioButton::clicked, this, &TImprimareRaport::RadioButton1Click);
+    for (int I = 0; I < 3; ++I)
+        connect(Radio_[I], &QRadioButton::clicked, this, &TImprimareRaport::RadioButton1Click);
 
     VOKEdit1_ = new TVOKEdit(this);
     VOKEdit2_ = new TVOKEdit(this);
@@ -139,7 +142,8 @@ TImprimareRaport::TImprimareRaport(QWidget* Parinte)
     Dreapta->addWidget(ListView1_);
     Dreapta->addSpacing(6);
     Dreapta->addWidget(Etichete_[1]);
-    for (int I = 0; I < 3; ++I) Dreapta->addWidget(Radio_[I]);
+    for (int I = 0; I < 3; ++I)
+        Dreapta->addWidget(Radio_[I]);
     auto* Interval = new QHBoxLayout;
     Interval->addSpacing(20);
     Interval->addWidget(Etichete_[2]);
@@ -150,7 +154,8 @@ TImprimareRaport::TImprimareRaport(QWidget* Parinte)
     Dreapta->addLayout(Interval);
     Dreapta->addSpacing(6);
     Dreapta->addWidget(Etichete_[4]);
-    for (int I = 3; I < 6; ++I) Dreapta->addWidget(Radio_[I]);
+    for (int I = 3; I < 6; ++I)
+        Dreapta->addWidget(Radio_[I]);
     Dreapta->addSpacing(6);
     Dreapta->addWidget(Etichete_[5]);
     Dreapta->addWidget(CheckBox1_);
@@ -167,7 +172,8 @@ TImprimareRaport::TImprimareRaport(QWidget* Parinte)
     Forma->setSizeConstraint(QLayout::SetFixedSize);
 
     ITintaTiparire& Tinta = TintaTiparire();
-    for (const QString& Nume : Tinta.Imprimante()) new QTreeWidgetItem(ListView1_, {Nume});
+    for (const QString& Nume : Tinta.Imprimante())
+        new QTreeWidgetItem(ListView1_, {Nume});
     const int Curenta = Tinta.ImprimantaCurenta();
     if (Curenta >= 0 && Curenta < ListView1_->topLevelItemCount())
         ListView1_->setCurrentItem(ListView1_->topLevelItem(Curenta));
@@ -205,10 +211,12 @@ void TImprimareRaport::BitBtn1Click() {
 
 TSelectiePagini TImprimareRaport::Selectie() const {
     TSelectiePagini S;
-    S.Portiune = Radio_[1]->isChecked() ? TPortiune::PaginaCurenta
+    S.Portiune = Radio_[1]->isChecked()   ? TPortiune::PaginaCurenta
                  : Radio_[2]->isChecked() ? TPortiune::Interval
                                           : TPortiune::IntregDocumentul;
-    S.Paritate = Radio_[4]->isChecked() ? TParitate::Impare : Radio_[5]->isChecked() ? TParitate::Pare : TParitate::Toate;
+    S.Paritate = Radio_[4]->isChecked()   ? TParitate::Impare
+                 : Radio_[5]->isChecked() ? TParitate::Pare
+                                          : TParitate::Toate;
     S.DeLa = CaInt(VOKEdit1_->IntValue());
     S.PanaLa = CaInt(VOKEdit2_->IntValue());
     return S;

@@ -39,7 +39,7 @@ public:
     QRadioButton* RadioButton(int N) const { return Radio_[N - 1]; } // 1..6
     TVOKEdit* VOKEdit1() const { return VOKEdit1_; }
     TVOKEdit* VOKEdit2() const { return VOKEdit2_; }
-    QLabel* Label(int N) const { return Etichete_[N - 1]; }          // 1..6
+    QLabel* Label(int N) const { return Etichete_[N - 1]; } // 1..6
     QCheckBox* CheckBox1() const { return CheckBox1_; }
     QPushButton* BitBtn1() const { return BitBtn1_; }
     QPushButton* BitBtn2() const { return BitBtn2_; }

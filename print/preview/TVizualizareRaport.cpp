@@ -23,7 +23,7 @@ namespace kpv {
 
 namespace {
 
-constexpr int kMargine = 10;  // grey around the sheet
+constexpr int kMargine = 10; // grey around the sheet
 constexpr int kPasZoom = 25;
 constexpr int kZoomMinim = 10;
 
@@ -42,7 +42,8 @@ QPixmap Sageata(bool Dreapta, bool Bara) {
     const QPolygon Triunghi = Dreapta ? QPolygon({QPoint(X0, 1), QPoint(X0 + 9, 6), QPoint(X0, 11)})
                                       : QPolygon({QPoint(13 - X0, 1), QPoint(4 - X0, 6), QPoint(13 - X0, 11)});
     P.drawPolygon(Triunghi);
-    if (Bara) P.drawRect(Dreapta ? QRect(12, 1, 2, 11) : QRect(0, 1, 2, 11));
+    if (Bara)
+        P.drawRect(Dreapta ? QRect(12, 1, 2, 11) : QRect(0, 1, 2, 11));
     return Imagine;
 }
 
@@ -79,8 +80,16 @@ TVizualizareRaport::TVizualizareRaport(QWidget* Parinte) : QDialog(Parinte, Qt::
 
     // Captions, in the '@' notation where they carry Romanian letters; the four paging
     // buttons show glyphs only.
-    static const char* const Titluri[11] = {"Tip@are@ste", "Exit", "", "", "Potrivire @hn pagin@a",
-                                            "Potrivire la l@a@timea paginii", "", "", "M@are@ste", "Mic@soreaz@a",
+    static const char* const Titluri[11] = {"Tip@are@ste",
+                                            "Exit",
+                                            "",
+                                            "",
+                                            "Potrivire @hn pagin@a",
+                                            "Potrivire la l@a@timea paginii",
+                                            "",
+                                            "",
+                                            "M@are@ste",
+                                            "Mic@soreaz@a",
                                             "Copiaza pe discheta"};
     for (int I = 0; I < 11; ++I) {
         auto* Buton = new TNiceButton(this);
@@ -129,10 +138,11 @@ TVizualizareRaport::TVizualizareRaport(QWidget* Parinte) : QDialog(Parinte, Qt::
     ButonAfiseazaListaCuMesaje_->SetCaption(TextDecodat("Afi@seaz@a lista cu mesajele de eroare"));
     Shape1_ = new QWidget(PanouLinia2_);
     Shape2_ = new QWidget(PanouLinia2_);
-    for (QWidget* W : {static_cast<QWidget*>(ButonCopiazaPeDischeta_), static_cast<QWidget*>(ButonAfiseazaListaCuMesaje_),
-                       Shape1_, Shape2_})
+    for (QWidget* W : {static_cast<QWidget*>(ButonCopiazaPeDischeta_),
+                       static_cast<QWidget*>(ButonAfiseazaListaCuMesaje_), Shape1_, Shape2_})
         Linia2->addWidget(W);
-    for (QWidget* Forma : {Shape1_, Shape2_}) Forma->setFixedSize(12, 12);
+    for (QWidget* Forma : {Shape1_, Shape2_})
+        Forma->setFixedSize(12, 12);
     PanouLinia2_->hide();
 
     Panel1_ = new QWidget(this);
@@ -189,7 +199,8 @@ void TVizualizareRaport::AfiseazaRaport(const QString& NumeFisier) {
 
 void TVizualizareRaport::ArataPagina(int Pagina) {
     Pagina_ = NrPagini() == 0 ? 0 : std::clamp(Pagina, 1, NrPagini());
-    if (Foaie_) Foaie_->update();
+    if (Foaie_)
+        Foaie_->update();
 }
 
 void TVizualizareRaport::SetZoom(int Procent) {
@@ -202,7 +213,8 @@ void TVizualizareRaport::SetZoom(int Procent) {
 
 void TVizualizareRaport::NiceButton1Click() {
     TImprimareRaport& Dialog = TImprimareRaport::Instanta();
-    if (Dialog.exec() != QDialog::Accepted) return;
+    if (Dialog.exec() != QDialog::Accepted)
+        return;
     try {
         TiparesteRaport(Raport_, PaginiDeTiparit(NrPagini(), Pagina_, Dialog.Selectie()), Dialog.NumeImprimanta(),
                         Dialog.A3());
@@ -218,16 +230,20 @@ void TVizualizareRaport::NiceButton7Click() { ArataPagina(1); }
 void TVizualizareRaport::NiceButton8Click() { ArataPagina(NrPagini()); }
 
 void TVizualizareRaport::NiceButton5Click() {
-    if (!Zona_) return;
+    if (!Zona_)
+        return;
     const QSize Loc = Zona_->maximumViewportSize() - QSize(2 * kMargine, 2 * kMargine);
     const QSize Pagina = Raport_.Marime();
-    SetZoom(static_cast<int>(100.0 * std::min(double(Loc.width()) / Pagina.width(), double(Loc.height()) / Pagina.height())));
+    SetZoom(static_cast<int>(100.0 *
+                             std::min(double(Loc.width()) / Pagina.width(), double(Loc.height()) / Pagina.height())));
 }
 
 void TVizualizareRaport::NiceButton6Click() {
-    if (!Zona_) return;
+    if (!Zona_)
+        return;
     // The vertical scroll bar takes its room once the sheet is taller than the window.
-    const int Loc = Zona_->maximumViewportSize().width() - 2 * kMargine - Zona_->verticalScrollBar()->sizeHint().width();
+    const int Loc =
+        Zona_->maximumViewportSize().width() - 2 * kMargine - Zona_->verticalScrollBar()->sizeHint().width();
     SetZoom(static_cast<int>(100.0 * Loc / Raport_.Marime().width()));
 }
 

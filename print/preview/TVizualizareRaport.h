@@ -30,7 +30,7 @@ public:
     const TRaport& Raport() const { return Raport_; }
     int PaginaCurenta() const { return Pagina_; } // from 1; 0 without pages
     int NrPagini() const { return static_cast<int>(Raport_.Pagini.size()); }
-    int Zoom() const { return Zoom_; }            // percent of the layout's size
+    int Zoom() const { return Zoom_; } // percent of the layout's size
     // The preview control while a report is shown; null otherwise.
     QScrollArea* Previzualizare() const { return Zona_; }
 

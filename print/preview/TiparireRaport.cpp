@@ -14,14 +14,16 @@
 namespace kpv {
 
 void TiparesteRaport(const TRaport& Raport, const std::vector<int>& Pagini, const QString& Imprimanta, bool A3) {
-    if (Pagini.empty()) return;
+    if (Pagini.empty())
+        return;
     ITintaTiparire& Destinatie = TintaTiparire();
-    if (!Destinatie.PregatesteTiparirea(Imprimanta, QString::fromLatin1(TitluLucrareTiparire))) return;
+    if (!Destinatie.PregatesteTiparirea(Imprimanta, QString::fromLatin1(TitluLucrareTiparire)))
+        return;
     std::unique_ptr<QPrinter> Printer = Destinatie.Imprimanta(Imprimanta);
     Printer->setDocName(QString::fromLatin1(TitluLucrareTiparire));
     Printer->setFullPage(true);
     Printer->setPageOrientation(Raport.Orientare == TOrientare::Peisaj ? QPageLayout::Landscape
-                                                                        : QPageLayout::Portrait);
+                                                                       : QPageLayout::Portrait);
     Printer->setPageSize(QPageSize(A3 ? QPageSize::A3 : QPageSize::A4));
     Printer->setPageMargins(QMarginsF(0, 0, 0, 0));
 
@@ -38,7 +40,8 @@ void TiparesteRaport(const TRaport& Raport, const std::vector<int>& Pagini, cons
     const QRect Pagina = Painter.viewport();
     const QRectF Tinta(0, 0, Pagina.width() - 1, Pagina.height() - 1);
     for (size_t I = 0; I < Pagini.size(); ++I) {
-        if (I > 0 && !Printer->newPage()) throw std::runtime_error("Nu pot tipari pe imprimanta " + Imprimanta.toStdString());
+        if (I > 0 && !Printer->newPage())
+            throw std::runtime_error("Nu pot tipari pe imprimanta " + Imprimanta.toStdString());
         DeseneazaPagina(Painter, Raport, Pagini[I], Tinta);
     }
 }

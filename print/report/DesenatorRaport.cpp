@@ -11,8 +11,10 @@ namespace {
 // visible on a small preview.
 void Bara(QPainter& P, const QRectF& R, const QColor& Culoare) {
     QRectF D = P.worldTransform().mapRect(R);
-    if (D.width() < 1) D.setWidth(1);
-    if (D.height() < 1) D.setHeight(1);
+    if (D.width() < 1)
+        D.setWidth(1);
+    if (D.height() < 1)
+        D.setHeight(1);
     P.save();
     P.resetTransform();
     P.fillRect(D, Culoare);
@@ -23,7 +25,8 @@ struct TDesenator {
     QPainter& P;
 
     void operator()(const TTextRaport& E) const {
-        if (E.Text.isEmpty() || E.Loc.isEmpty()) return;
+        if (E.Text.isEmpty() || E.Loc.isEmpty())
+            return;
         P.save();
         P.setClipRect(E.Loc, Qt::IntersectClip);
         P.setFont(E.Font.ToQFont());
@@ -47,9 +50,11 @@ struct TDesenator {
         }
     }
     void operator()(const TDreptunghiRaport& E) const {
-        if (E.Umplut) P.fillRect(E.Loc, QColor::fromRgba(E.Umplere));
+        if (E.Umplut)
+            P.fillRect(E.Loc, QColor::fromRgba(E.Umplere));
         const int G = std::min({E.Grosime, E.Loc.width(), E.Loc.height()});
-        if (G <= 0) return;
+        if (G <= 0)
+            return;
         const QColor Contur = QColor::fromRgba(E.Contur);
         const QRectF R(E.Loc);
         Bara(P, QRectF(R.left(), R.top(), R.width(), G), Contur);
@@ -58,14 +63,16 @@ struct TDesenator {
         Bara(P, QRectF(R.right() + 1 - G, R.top(), G, R.height()), Contur);
     }
     void operator()(const TImagineRaport& E) const {
-        if (!E.Imagine.isNull()) P.drawImage(QRectF(E.Loc), E.Imagine);
+        if (!E.Imagine.isNull())
+            P.drawImage(QRectF(E.Loc), E.Imagine);
     }
 };
 
 } // namespace
 
 void DeseneazaPagina(QPainter& Painter, const TRaport& Raport, int Index, const QRectF& Tinta) {
-    if (Index < 0 || Index >= static_cast<int>(Raport.Pagini.size())) return;
+    if (Index < 0 || Index >= static_cast<int>(Raport.Pagini.size()))
+        return;
     const QSize Marime = Raport.Marime();
     Painter.save();
     Painter.translate(Tinta.topLeft());

@@ -67,7 +67,8 @@ public:
         QByteArray Png;
         QBuffer B(&Png);
         B.open(QIODevice::WriteOnly);
-        if (!E.Imagine.isNull()) E.Imagine.save(&B, "PNG");
+        if (!E.Imagine.isNull())
+            E.Imagine.save(&B, "PNG");
         Octeti(Png);
     }
 
@@ -80,9 +81,11 @@ public:
 
     qint64 Ramas() const { return S_.device()->bytesAvailable(); }
     void Verifica() const {
-        if (S_.status() != QDataStream::Ok) Deteriorat();
+        if (S_.status() != QDataStream::Ok)
+            Deteriorat();
     }
-    template <class T> T Valoare() {
+    template <class T>
+    T Valoare() {
         T V{};
         S_ >> V;
         Verifica();
@@ -91,39 +94,46 @@ public:
     // A count of things each at least Minim bytes long, checked against the bytes left.
     quint32 Numar(qint64 Minim) {
         const quint32 N = Valoare<quint32>();
-        if (static_cast<qint64>(N) * Minim > Ramas()) Deteriorat();
+        if (static_cast<qint64>(N) * Minim > Ramas())
+            Deteriorat();
         return N;
     }
     QByteArray Octeti() {
         const quint32 N = Numar(1);
         QByteArray B(static_cast<qsizetype>(N), Qt::Uninitialized);
-        if (N > 0 && S_.readRawData(B.data(), static_cast<int>(N)) != static_cast<int>(N)) Deteriorat();
+        if (N > 0 && S_.readRawData(B.data(), static_cast<int>(N)) != static_cast<int>(N))
+            Deteriorat();
         return B;
     }
     QString Text() { return QString::fromUtf8(Octeti()); }
     // A coordinate within the bound; sums of two of them and a width stay far from overflow.
     qint32 Coordonata() {
         const qint32 C = Valoare<qint32>();
-        if (C < -kLimitaCoordonate || C > kLimitaCoordonate) Deteriorat();
+        if (C < -kLimitaCoordonate || C > kLimitaCoordonate)
+            Deteriorat();
         return C;
     }
     QRect Dreptunghi() {
         const qint32 X = Coordonata(), Y = Coordonata(), W = Valoare<qint32>(), H = Valoare<qint32>();
-        if (W < 0 || H < 0 || qint64{X} + W > kLimitaCoordonate || qint64{Y} + H > kLimitaCoordonate) Deteriorat();
+        if (W < 0 || H < 0 || qint64{X} + W > kLimitaCoordonate || qint64{Y} + H > kLimitaCoordonate)
+            Deteriorat();
         return QRect(X, Y, W, H);
     }
     int Grosime() {
         const qint32 G = Valoare<qint32>();
-        if (G < 0 || G > 1000) Deteriorat();
+        if (G < 0 || G > 1000)
+            Deteriorat();
         return G;
     }
     TFontRaport Font() {
         TFontRaport F;
         F.Nume = Text();
         F.Marime = Valoare<qint32>();
-        if (F.Marime < 1 || F.Marime > 1000) Deteriorat();
+        if (F.Marime < 1 || F.Marime > 1000)
+            Deteriorat();
         const quint8 Stil = Valoare<quint8>();
-        if (Stil > 15) Deteriorat();
+        if (Stil > 15)
+            Deteriorat();
         F.Bold = Stil & 1;
         F.Italic = Stil & 2;
         F.Underline = Stil & 4;
@@ -160,7 +170,8 @@ public:
             E.Grosime = Grosime();
             E.Contur = Valoare<quint32>();
             const quint8 Umplut = Valoare<quint8>();
-            if (Umplut > 1) Deteriorat();
+            if (Umplut > 1)
+                Deteriorat();
             E.Umplut = Umplut == 1;
             E.Umplere = Valoare<quint32>();
             return E;
@@ -169,10 +180,12 @@ public:
             TImagineRaport E;
             E.Loc = Dreptunghi();
             const QByteArray Png = Octeti();
-            if (!Png.isEmpty() && !E.Imagine.loadFromData(Png, "PNG")) Deteriorat();
+            if (!Png.isEmpty() && !E.Imagine.loadFromData(Png, "PNG"))
+                Deteriorat();
             return E;
         }
-        default: Deteriorat();
+        default:
+            Deteriorat();
         }
     }
 
@@ -187,20 +200,24 @@ void ScrieRaport(const TRaport& Raport, QIODevice& Dispozitiv) {
          << quint32(Raport.Pagini.size());
     for (const TPaginaRaport& Pagina : Raport.Pagini) {
         W.S_ << quint32(Pagina.Elemente.size());
-        for (const TElementRaport& Element : Pagina.Elemente) std::visit(W, Element);
+        for (const TElementRaport& Element : Pagina.Elemente)
+            std::visit(W, Element);
     }
 }
 
 TRaport CitesteRaport(QIODevice& Dispozitiv) {
     TCititor R(Dispozitiv);
-    if (R.Valoare<quint32>() != kMagic) Deteriorat();
+    if (R.Valoare<quint32>() != kMagic)
+        Deteriorat();
     const quint16 Versiune = R.Valoare<quint16>();
     if (Versiune > VersiuneFisierRaport)
         throw std::runtime_error("Fisierul raportului are o versiune mai noua (" + std::to_string(Versiune) + ")");
-    if (Versiune < 1) Deteriorat();
+    if (Versiune < 1)
+        Deteriorat();
     TRaport Raport;
     const quint8 Hartie = R.Valoare<quint8>(), Orientare = R.Valoare<quint8>();
-    if (Hartie > quint8(THartie::A3) || Orientare > quint8(TOrientare::Peisaj)) Deteriorat();
+    if (Hartie > quint8(THartie::A3) || Orientare > quint8(TOrientare::Peisaj))
+        Deteriorat();
     Raport.Hartie = THartie(Hartie);
     Raport.Orientare = TOrientare(Orientare);
     const quint32 Pagini = R.Numar(kMinimPagina);
@@ -208,9 +225,11 @@ TRaport CitesteRaport(QIODevice& Dispozitiv) {
     for (TPaginaRaport& Pagina : Raport.Pagini) {
         const quint32 Elemente = R.Numar(kMinimElement);
         Pagina.Elemente.reserve(Elemente);
-        for (quint32 I = 0; I < Elemente; ++I) Pagina.Elemente.push_back(R.Element());
+        for (quint32 I = 0; I < Elemente; ++I)
+            Pagina.Elemente.push_back(R.Element());
     }
-    if (R.Ramas() != 0) Deteriorat();
+    if (R.Ramas() != 0)
+        Deteriorat();
     return Raport;
 }
 

@@ -27,9 +27,11 @@ public:
 private:
     // A layout asks for the same few fonts over and over.
     const QFontMetricsF& Metrica(const TFontRaport& Font) {
-        if (Ultima_ < Cache_.size() && Cache_[Ultima_].first == Font) return Cache_[Ultima_].second;
+        if (Ultima_ < Cache_.size() && Cache_[Ultima_].first == Font)
+            return Cache_[Ultima_].second;
         for (size_t I = 0; I < Cache_.size(); ++I)
-            if (Cache_[I].first == Font) return Cache_[Ultima_ = I].second;
+            if (Cache_[I].first == Font)
+                return Cache_[Ultima_ = I].second;
         Cache_.emplace_back(Font, QFontMetricsF(Font.ToQFont(), &Imagine_));
         return Cache_[Ultima_ = Cache_.size() - 1].second;
     }

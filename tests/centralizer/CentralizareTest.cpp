@@ -24,7 +24,9 @@ namespace {
 
 using TSume = std::map<std::string, Currency>; // "<table>/<row>/<column>" -> value
 
-std::string Cheie(const TTabelDate& T, const TLinieDate& L, int C) { return T.Id() + "/" + L.Cod() + "/" + T.Coloana(C); }
+std::string Cheie(const TTabelDate& T, const TLinieDate& L, int C) {
+    return T.Id() + "/" + L.Cod() + "/" + T.Coloana(C);
+}
 
 bool EsteBalanta(const TTabelDate& T) {
     return QString::fromStdString(T.Id()).contains(QStringLiteral("balanta"), Qt::CaseInsensitive);
@@ -45,7 +47,8 @@ protected:
         TRadacina::SetUp();
         SetProgramDir(Radacina_ + "/program");
         QDir().mkpath(QString::fromStdString(Radacina_ + "/program"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KPV_STUB_LUMOKPV), QString::fromStdString(Radacina_ + "/program/LumoKPV")));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(KPV_STUB_LUMOKPV), QString::fromStdString(Radacina_ + "/program/LumoKPV")));
         Inregistrare_ = Radacina_ + "/inregistrare";
         qputenv("KPV_STUB_RECORD", QByteArray::fromStdString(Inregistrare_));
     }
@@ -326,7 +329,8 @@ TEST_F(Centralizare, LinksPlantedInTheDataFolderLeadNowhereAndThePathWrittenIsCl
     EXPECT_EQ(Citeste(Afara + "/victima.pi"), "al altcuiva");
     EXPECT_FALSE(std::filesystem::is_symlink(Curata + "/centralizat.kpv106"));
     EXPECT_EQ(Citeste(Curata + "/centralizat.pi"), "fisier=" + Curata + "/centralizat.kpv106\r\n");
-    EXPECT_EQ(AsteaptaInregistrarea(Inregistrare_), (std::vector<std::string>{Radacina_ + "/program", Curata + "/centralizat.pi"}));
+    EXPECT_EQ(AsteaptaInregistrarea(Inregistrare_),
+              (std::vector<std::string>{Radacina_ + "/program", Curata + "/centralizat.pi"}));
 
     // The data folder's own name swapped for a link: nothing is written through it.
     std::filesystem::rename(Curata, Radacina_ + "/program/vechi");

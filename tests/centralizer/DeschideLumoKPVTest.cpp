@@ -205,9 +205,9 @@ TEST_F(FereastraPrincipala, NothingSelectedOrNoImportSaysWhyAndAMissingStatement
     F->RzBitBtn5()->click();
     F->VT()->topLevelItem(0)->setSelected(true);
     F->RzBitBtn5()->click();
-    EXPECT_EQ(Texte(Mesaje_), (std::vector<std::string>{
-                                 "Selectati mai intai in lista unitatea sau preluarea de deschis.",
-                                 "Unitatea Fara preluari nu are inca nicio situatie preluata de deschis."}));
+    EXPECT_EQ(Texte(Mesaje_),
+              (std::vector<std::string>{"Selectati mai intai in lista unitatea sau preluarea de deschis.",
+                                        "Unitatea Fara preluari nu are inca nicio situatie preluata de deschis."}));
     Mesaje_.Primite.clear();
 
     F->VT()->topLevelItem(0)->setSelected(false);
@@ -219,14 +219,16 @@ TEST_F(FereastraPrincipala, NothingSelectedOrNoImportSaysWhyAndAMissingStatement
 
 TEST_F(FereastraPrincipala, CandidatesAreTriedInOrderAndNoneGivesTheWarning) {
     QSettings().setValue(QStringLiteral("lumokpv/path"), QString::fromStdString(Radacina_ + "/ales/LumoKPV"));
-    QSettings().setValue(QStringLiteral("lumokpv/installPath"), QString::fromStdString(Radacina_ + "/instalat/LumoKPV"));
+    QSettings().setValue(QStringLiteral("lumokpv/installPath"),
+                         QString::fromStdString(Radacina_ + "/instalat/LumoKPV"));
     EXPECT_EQ(CandidatiLumoKPV(), (std::vector<std::string>{Radacina_ + "/ales/LumoKPV", Radacina_ + "/program/LumoKPV",
                                                             Radacina_ + "/instalat/LumoKPV"}));
     EXPECT_EQ(CautaLumoKPV(), "");
     EXPECT_FALSE(DeschideInLumoKPV(Radacina_ + "/x.pi", Mesaje_));
     ASSERT_EQ(Mesaje_.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje_.Primite[0].Text, "Nu gasesc fisierul LumoKPV.exe. A fost instalat programul pentru culegerea "
-                                      "situatiilor financiare pentru trimestrul I anul 2006 pe acest calculator?");
+    EXPECT_EQ(Mesaje_.Primite[0].Text,
+              "Nu gasesc fisierul LumoKPV.exe. A fost instalat programul pentru culegerea "
+              "situatiilor financiare pentru trimestrul I anul 2006 pe acest calculator?");
     EXPECT_EQ(Mesaje_.Primite[0].Fel, TMessageKind::Warning);
 
     Stub("instalat");
@@ -250,15 +252,17 @@ TEST_F(FereastraPrincipala, AChosenFileThatCannotRunIsNamedAndTheOthersAreStillT
     const std::string Ales = Radacina_ + "/ales/LumoKPV";
     Scrie(Ales, "copie de lucru fara drept de executie");
     QSettings().setValue(QStringLiteral("lumokpv/path"), QString::fromStdString(Radacina_ + "//ales/./LumoKPV"));
-    QSettings().setValue(QStringLiteral("lumokpv/installPath"), QString::fromStdString(Radacina_ + "/instalat//LumoKPV"));
-    EXPECT_EQ(CandidatiLumoKPV(), (std::vector<std::string>{Ales, Radacina_ + "/program/LumoKPV",
-                                                            Radacina_ + "/instalat/LumoKPV"}));
+    QSettings().setValue(QStringLiteral("lumokpv/installPath"),
+                         QString::fromStdString(Radacina_ + "/instalat//LumoKPV"));
+    EXPECT_EQ(CandidatiLumoKPV(),
+              (std::vector<std::string>{Ales, Radacina_ + "/program/LumoKPV", Radacina_ + "/instalat/LumoKPV"}));
 
     auto F = Fereastra_();
     F->VT()->topLevelItem(0)->setSelected(true);
     F->RzBitBtn5()->click();
     ASSERT_EQ(Mesaje_.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje_.Primite[0].Text, "Fisierul \"" + Ales + "\" exista, dar nu poate fi rulat: nu are drept de executie.");
+    EXPECT_EQ(Mesaje_.Primite[0].Text,
+              "Fisierul \"" + Ales + "\" exista, dar nu poate fi rulat: nu are drept de executie.");
     EXPECT_EQ(Mesaje_.Primite[0].Fel, TMessageKind::Warning);
 
     // Two such files: both named, in order.

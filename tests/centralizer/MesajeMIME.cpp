@@ -6,7 +6,8 @@
 
 namespace kpv {
 
-std::string MesajMIME(const std::string& De, const std::string& Subiect, const std::vector<TAtasamentDeTest>& Atasamente) {
+std::string MesajMIME(const std::string& De, const std::string& Subiect,
+                      const std::vector<TAtasamentDeTest>& Atasamente) {
     static std::once_flag Odata;
     std::call_once(Odata, [] { g_mime_init(); });
     GMimeMessage* Mesaj = g_mime_message_new(TRUE);

@@ -14,6 +14,7 @@ struct TAtasamentDeTest {
 
 // A whole RFC 5322 message from De with the subject (encoded as needed) and a text part,
 // followed by the attachments (application/octet-stream, base64), CRLF line ends.
-std::string MesajMIME(const std::string& De, const std::string& Subiect, const std::vector<TAtasamentDeTest>& Atasamente);
+std::string MesajMIME(const std::string& De, const std::string& Subiect,
+                      const std::vector<TAtasamentDeTest>& Atasamente);
 
 } // namespace kpv

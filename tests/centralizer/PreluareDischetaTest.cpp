@@ -52,9 +52,11 @@ TEST_F(PreluareDischeta, ADisketteWithoutStatementsSaysSoAndLeavesNoFolder) {
     Dialog.SetPreluareFinala([&](const std::string&) { Rulat = true; });
     Dialog.RzBitBtn1()->click();
     EXPECT_FALSE(Rulat);
-    EXPECT_EQ(Texte(Mesaje_), std::vector<std::string>{
-                                  "Nu am reusit sa citesc nici un fisier de pe discheta! Discheta nu contine date sau este "
-                                  "defecta\r\nDischeta este dosarul \"" + Discheta_ + "\"."});
+    EXPECT_EQ(Texte(Mesaje_),
+              std::vector<std::string>{
+                  "Nu am reusit sa citesc nici un fisier de pe discheta! Discheta nu contine date sau este "
+                  "defecta\r\nDischeta este dosarul \"" +
+                  Discheta_ + "\"."});
     EXPECT_NE(Dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(Arbore(Baza_).empty());
 }
@@ -96,7 +98,7 @@ TEST_F(PreluareDischeta, FromDisketteToFiledUnit) {
     EXPECT_EQ(Dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(Mesaje_.Primite.empty());
     EXPECT_EQ(Arbore(Baza_), (std::set<std::string>{"cf123", "cf123/info.ui", "cf123/0001", "cf123/0001/preluare.pi",
-                                                   "cf123/0001/1000.kpv106"}));
+                                                    "cf123/0001/1000.kpv106"}));
 }
 
 } // namespace

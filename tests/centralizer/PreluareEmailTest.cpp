@@ -99,7 +99,7 @@ protected:
             Linii_.clear();
             for (int I = 0; I < Finala.CK()->count(); ++I)
                 Linii_.emplace_back(Finala.CK()->item(I)->text().toStdString(),
-                                   Finala.CK()->item(I)->checkState() == Qt::Checked);
+                                    Finala.CK()->item(I)->checkState() == Qt::Checked);
             if (Inainte)
                 Inainte();
             Finala.RzBitBtn1()->click();
@@ -155,14 +155,14 @@ TEST_F(PreluareEmail, CollectsTheTransmissionsFilesThemAndDeletesOnlyWhatWasFile
 
     Server_.Livreaza("m1", MesajMIME("altcineva@x.test", "Factura", {{"f.kpv106.z", Comprima(Buna)}}));
     Server_.Livreaza("m2", Transmisie("=?utf-8?q?Scoal=C4=83?= <scoala@unitate.test>",
-                                     "  lumokpv - TRANSMISIE baza de date catre centru ", Buna));
+                                      "  lumokpv - TRANSMISIE baza de date catre centru ", Buna));
     Server_.Livreaza("m3", Transmisie("gradinita@unitate.test", "[Fwd: raport]", Inainte));
     Server_.Livreaza("m4", MesajMIME("doi@unitate.test", SubiectTransmisie,
-                                    {{"a.kpv106.z", Comprima(Buna)}, {"b.kpv106.z", Comprima(Buna)}}));
+                                     {{"a.kpv106.z", Comprima(Buna)}, {"b.kpv106.z", Comprima(Buna)}}));
     Server_.Livreaza("m5", MesajMIME("niciunul@unitate.test", SubiectTransmisie, {}));
     Server_.Livreaza("m6", MesajMIME("stricat@unitate.test", SubiectTransmisie, {{"s.kpv106.z", Stricat}}));
     Server_.Livreaza("m7", MesajMIME("bomba@unitate.test", SubiectTransmisie,
-                                    {{"b.kpv106.z", Comprima(std::string(100u << 20, '\0'))}}));
+                                     {{"b.kpv106.z", Comprima(std::string(100u << 20, '\0'))}}));
     Server_.Livreaza("m8", MesajMIME("mare@unitate.test", SubiectTransmisie, {{"m.kpv106.z", Aleator}}));
     const std::set<std::string> Toate{"m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8"};
 
@@ -188,8 +188,12 @@ TEST_F(PreluareEmail, CollectsTheTransmissionsFilesThemAndDeletesOnlyWhatWasFile
     EXPECT_EQ(ContinutColectat_["1.kpv106"], Buna);
     EXPECT_EQ(ContinutColectat_["2.kpv106"], Inainte);
     ASSERT_EQ(Linii_.size(), 2u);
-    EXPECT_EQ(Linii_[0], std::make_pair(std::string("111 - Scoala 1 - fara erori din corelatii - de la scoala@unitate.test"), true));
-    EXPECT_EQ(Linii_[1], std::make_pair(std::string("222 - Gradinita - fara erori din corelatii - de la gradinita@unitate.test"), false));
+    EXPECT_EQ(
+        Linii_[0],
+        std::make_pair(std::string("111 - Scoala 1 - fara erori din corelatii - de la scoala@unitate.test"), true));
+    EXPECT_EQ(Linii_[1],
+              std::make_pair(std::string("222 - Gradinita - fara erori din corelatii - de la gradinita@unitate.test"),
+                             false));
 
     // One error box each for the damaged stream, the bomb and the oversized message.
     const std::vector<std::string> Erori = Texte(Mesaje_);
@@ -234,7 +238,8 @@ TEST_F(PreluareEmail, RenuntLeavesEveryMessageAndAnEmptyMailboxSaysSo) {
     Gol->RzBitBtn1()->click();
     SalveazaImagine(*Gol, QStringLiteral("preluare-email"));
     EXPECT_EQ(Finale_, 1);
-    EXPECT_EQ(Texte(Mesaje_), std::vector<std::string>{"Nu am identificat nici o baza de date noua transmisa prin eMail!"});
+    EXPECT_EQ(Texte(Mesaje_),
+              std::vector<std::string>{"Nu am identificat nici o baza de date noua transmisa prin eMail!"});
     EXPECT_NE(Gol->result(), QDialog::Accepted);
     EXPECT_TRUE(FaraDosareTemporare());
 }
@@ -260,7 +265,8 @@ TEST_F(PreluareEmail, AFailedDeletionIsMadeGoodByTheNextImport) {
     auto Urmatorul = Dialog(FinalaOk());
     Urmatorul->RzBitBtn1()->click();
     EXPECT_EQ(Finale_, 1); // m1 is not collected again
-    EXPECT_EQ(Texte(Mesaje_), std::vector<std::string>{"Nu am identificat nici o baza de date noua transmisa prin eMail!"});
+    EXPECT_EQ(Texte(Mesaje_),
+              std::vector<std::string>{"Nu am identificat nici o baza de date noua transmisa prin eMail!"});
     EXPECT_EQ(Server_.Mesaje(), std::set<std::string>{"m2"});
     EXPECT_TRUE(Lista.Citeste().empty());
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Lista.Cale())));

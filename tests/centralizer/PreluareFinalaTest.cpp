@@ -109,13 +109,14 @@ TEST_F(PreluareFinala, ARepeatedFileGivesOneLineAndAUnitWithoutFiscalCodeNone) {
 }
 
 TEST_F(PreluareFinala, FiscalCodesThatAreNoFolderNamesCreateNothingAnywhere) {
-    ScrieSituatie(Colectat("1.kpv106"),
-                  {{"0001", "../x", "Sus"}, {"0002", "1/2", "Jos"}, {"0003", "12 3", "Blanc"}, {"0004", "RO7", "Litere"}});
+    ScrieSituatie(
+        Colectat("1.kpv106"),
+        {{"0001", "../x", "Sus"}, {"0002", "1/2", "Jos"}, {"0003", "12 3", "Blanc"}, {"0004", "RO7", "Litere"}});
     const std::set<std::string> Inainte = Arbore(Radacina_);
     auto Dialog = Analizeaza();
-    EXPECT_EQ(Linii(*Dialog), (std::vector<std::string>{"../x - Sus - cod fiscal invalid", "1/2 - Jos - cod fiscal invalid",
-                                                        "12 3 - Blanc - cod fiscal invalid",
-                                                        "RO7 - Litere - cod fiscal invalid"}));
+    EXPECT_EQ(Linii(*Dialog),
+              (std::vector<std::string>{"../x - Sus - cod fiscal invalid", "1/2 - Jos - cod fiscal invalid",
+                                        "12 3 - Blanc - cod fiscal invalid", "RO7 - Litere - cod fiscal invalid"}));
     for (int K = 0; K < 4; ++K) {
         EXPECT_FALSE(Bifata(*Dialog, K));
         EXPECT_FALSE(Bifabila(*Dialog, K));
@@ -157,12 +158,13 @@ TEST_F(PreluareFinala, ATruncatedFileIsReportedWhileTheGoodOnesAreFiled) {
 // A budget activity whose funding source the classification lacks would be filed without
 // its data: the unit is listed as unreadable, naming the source, and never filed.
 TEST_F(PreluareFinala, AUnitWithAnUnknownFundingSourceIsListedUnreadableAndNotFiled) {
-    ScrieSituatie(Colectat("1.kpv106"), {{"0001", "111", "Scoala"}, {"0002", "222", "Liceul"}}, [](TBancaDeDate& Banca) {
-        Banca.Unitati().Unitate(0).Configuratii().GasesteSauCreeaza("CONFIG_CF").Valori = {"02/65.02.03.01",
-                                                                                             "99/65.02.03.01"};
-        Banca.Unitati().Unitate(1).Configuratii().GasesteSauCreeaza("CONFIG_CF").Valori = {"02/65.02.03.01"};
-        Banca.AplicaConfiguratoarele();
-    });
+    ScrieSituatie(
+        Colectat("1.kpv106"), {{"0001", "111", "Scoala"}, {"0002", "222", "Liceul"}}, [](TBancaDeDate& Banca) {
+            Banca.Unitati().Unitate(0).Configuratii().GasesteSauCreeaza("CONFIG_CF").Valori = {"02/65.02.03.01",
+                                                                                               "99/65.02.03.01"};
+            Banca.Unitati().Unitate(1).Configuratii().GasesteSauCreeaza("CONFIG_CF").Valori = {"02/65.02.03.01"};
+            Banca.AplicaConfiguratoarele();
+        });
     auto Dialog = Analizeaza();
     EXPECT_EQ(Linii(*Dialog),
               (std::vector<std::string>{"1.kpv106 - fisier ilizibil: Sursa de finantare necunoscuta: \"99\" "
@@ -183,9 +185,9 @@ TEST_F(PreluareFinala, TwoFailingChecksShowInTheLineAndTheParameterFile) {
     auto Dialog = Analizeaza();
     EXPECT_EQ(Linii(*Dialog), std::vector<std::string>{"123 - Scoala - cu 2 corelatii cu eroare!"});
     Dialog->RzBitBtn1()->click();
-    EXPECT_EQ(Citeste(InBaza("cf123/0001/preluare.pi")), "data=05.04.2006\r\nfisier=" +
-                                                             InBaza("cf123/0001/1000.kpv106") +
-                                                             "\r\ninfo=Cu 2 erori identificate\r\nimg=2\r\n");
+    EXPECT_EQ(Citeste(InBaza("cf123/0001/preluare.pi")),
+              "data=05.04.2006\r\nfisier=" + InBaza("cf123/0001/1000.kpv106") +
+                  "\r\ninfo=Cu 2 erori identificate\r\nimg=2\r\n");
 }
 
 TEST_F(PreluareFinala, AStatementAlreadyFiledIsFiledAgainOnlyOnYes) {
@@ -217,9 +219,9 @@ TEST_F(PreluareFinala, FilesIntoTheUnitsFolderOfAnyCaseAndOnlyTickedLines) {
     auto Dialog = Analizeaza();
     Dialog->CK()->item(1)->setCheckState(Qt::Unchecked);
     Dialog->RzBitBtn1()->click();
-    EXPECT_EQ(Arbore(Baza_), (std::set<std::string>{"4321", "4321/1.kpv106", "4321/1000", "4321/1001", "CF123",
-                                                   "CF123/info.ui", "CF123/0001", "CF123/0001/preluare.pi",
-                                                   "CF123/0001/1000.kpv106"}));
+    EXPECT_EQ(Arbore(Baza_),
+              (std::set<std::string>{"4321", "4321/1.kpv106", "4321/1000", "4321/1001", "CF123", "CF123/info.ui",
+                                     "CF123/0001", "CF123/0001/preluare.pi", "CF123/0001/1000.kpv106"}));
     EXPECT_FALSE(Dialog->Raport().Fisiere.at(0).TotulPreluat);
 }
 
@@ -245,7 +247,8 @@ TEST_F(PreluareFinala, AUnitNameWithLineBreaksStaysOneLine) {
 
 TEST_F(PreluareFinala, ABlockedUnitPathFailsThatLineOnlyAndLeavesNothingHalfMade) {
     Scrie(InBaza("cf222"), "un fisier, nu un dosar");
-    ScrieSituatie(Colectat("1.kpv106"), {{"0001", "111", "Scoala"}, {"0002", "222", "Liceul"}, {"0003", "333", "Gradinita"}});
+    ScrieSituatie(Colectat("1.kpv106"),
+                  {{"0001", "111", "Scoala"}, {"0002", "222", "Liceul"}, {"0003", "333", "Gradinita"}});
     auto Dialog = Analizeaza();
     Dialog->RzBitBtn1()->click();
 
@@ -280,11 +283,11 @@ TEST_F(PreluareFinala, LinesOfMailNameTheSenderAndUnknownUnitsStartUnticked) {
     ScrieSituatie(Colectat("3.kpv106"), {{"0001", "789", "De pe discheta"}});
     auto Dialog = Analizeaza({{"1.kpv106", "ana@primaria.ro"}, {"2.kpv106", "x@y\r\nz"}});
 
-    EXPECT_EQ(Linii(*Dialog), (std::vector<std::string>{
-                                  "123 - Scoala - fara erori din corelatii - de la ana@primaria.ro",
-                                  "456 - Necunoscuta - fara erori din corelatii - de la ana@primaria.ro",
-                                  "R0-9 - Cod gresit - cod fiscal invalid - de la x@yz",
-                                  "789 - De pe discheta - fara erori din corelatii"}));
+    EXPECT_EQ(Linii(*Dialog),
+              (std::vector<std::string>{"123 - Scoala - fara erori din corelatii - de la ana@primaria.ro",
+                                        "456 - Necunoscuta - fara erori din corelatii - de la ana@primaria.ro",
+                                        "R0-9 - Cod gresit - cod fiscal invalid - de la x@yz",
+                                        "789 - De pe discheta - fara erori din corelatii"}));
     EXPECT_TRUE(Bifata(*Dialog, 0));
     EXPECT_FALSE(Bifata(*Dialog, 1));
     EXPECT_TRUE(Bifabila(*Dialog, 1));

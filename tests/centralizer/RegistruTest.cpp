@@ -48,7 +48,9 @@ const std::string Info123 = "codfiscal=123\r\ndenumire=Scoala 1\r\n";
 
 const TCazRegistru CazuriRegistru[] = {
     {"DosarLipsa", {}, {}},
-    {"DosarFaraUnitati", {{"DateCentralizare/1234/1.kpv106", "x"}, {"DateCentralizare/centralizat.pi", "fisier=x"}}, {}},
+    {"DosarFaraUnitati",
+     {{"DateCentralizare/1234/1.kpv106", "x"}, {"DateCentralizare/centralizat.pi", "fisier=x"}},
+     {}},
     {"DouaPreluariInOrdineaDatei",
      {{"DateCentralizare/cf123/info.ui", Info123},
       {"DateCentralizare/cf123/0001/preluare.pi", Pi("05.03.2006", "$B/cf123/0001/1000.kpv106", "Fara erori", "3")},
@@ -92,14 +94,28 @@ const TCazRegistru CazuriRegistru[] = {
       {"9", "Dupa", "cf9", {}}}},
     // Older programs wrote code page 1250 (0xAA is "Ş", 0xE3 "ă"); UTF-8 stays as it is.
     {"ValoriInCodulDePagina1250",
-     {{"DateCentralizare/cf123/info.ui", "codfiscal=123\r\ndenumire=\xAA" "coala nr. 1\r\n"},
-      {"DateCentralizare/cf123/0001/preluare.pi",
-       Pi("05.03.2006", "$B/cf123/0001/\xAA" "coal\xE3.kpv106", "Verificat de \xC8\x98" "tefan", "3")},
-      {"DateCentralizare/cf123/0001/\xC5\x9E" "coal\xC4\x83.kpv106", "s"}},
+     {{"DateCentralizare/cf123/info.ui",
+       "codfiscal=123\r\ndenumire=\xAA"
+       "coala nr. 1\r\n"},
+      {"DateCentralizare/cf123/0001/preluare.pi", Pi("05.03.2006",
+                                                     "$B/cf123/0001/\xAA"
+                                                     "coal\xE3.kpv106",
+                                                     "Verificat de \xC8\x98"
+                                                     "tefan",
+                                                     "3")},
+      {"DateCentralizare/cf123/0001/\xC5\x9E"
+       "coal\xC4\x83.kpv106",
+       "s"}},
      {{"123",
-       "\xC5\x9E" "coala nr. 1",
+       "\xC5\x9E"
+       "coala nr. 1",
        "cf123",
-       {{"5 martie 2006", "Verificat de \xC8\x98" "tefan", 3, "cf123/0001/\xC5\x9E" "coal\xC4\x83.kpv106"}}}}},
+       {{"5 martie 2006",
+         "Verificat de \xC8\x98"
+         "tefan",
+         3,
+         "cf123/0001/\xC5\x9E"
+         "coal\xC4\x83.kpv106"}}}}},
     {"DosareCareDiferaPrinMajusculeSuntOUnitate",
      {{"DateCentralizare/cf123/info.ui", "codfiscal=123\r\ndenumire=Mica\r\n"},
       {"DateCentralizare/cf123/0001/preluare.pi", Pi("02.03.2006", "$B/x", "din cf", "3")},
@@ -109,10 +125,7 @@ const TCazRegistru CazuriRegistru[] = {
       {"DateCentralizare/a6/info.ui", "codfiscal=6\r\ndenumire=a\r\n"}},
      {{"6", "a", "a6", {}},
       {"5", "b", "B5", {}},
-      {"123",
-       "Mare",
-       "CF123",
-       {{"1 martie 2006", "din CF", 2, "$B/y"}, {"2 martie 2006", "din cf", 3, "$B/x"}}}}},
+      {"123", "Mare", "CF123", {{"1 martie 2006", "din CF", 2, "$B/y"}, {"2 martie 2006", "din cf", 3, "$B/x"}}}}},
 };
 
 std::string Inlocuieste(std::string Text, const std::string& Baza) {
@@ -192,8 +205,8 @@ struct TCazAdaugare {
 const TCazAdaugare CazuriAdaugare[] = {
     {"CodGol", "", "Scoala", "", "Va rugam introduceti codul fiscal", ""},
     {"CodDinBlancuri", "   ", "Scoala", "", "Va rugam introduceti codul fiscal", ""},
-    {"CodCuLitere", "RO123", "Scoala", "", "Codul fiscal se compune exclusiv din cifre. Va rugam corectati codul fiscal",
-     ""},
+    {"CodCuLitere", "RO123", "Scoala", "",
+     "Codul fiscal se compune exclusiv din cifre. Va rugam corectati codul fiscal", ""},
     {"CodCuBlanc", " 123", "Scoala", "", "Codul fiscal se compune exclusiv din cifre. Va rugam corectati codul fiscal",
      ""},
     {"CodCuCale", "../1", "Scoala", "", "Codul fiscal se compune exclusiv din cifre. Va rugam corectati codul fiscal",

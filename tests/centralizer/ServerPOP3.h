@@ -88,7 +88,8 @@ public:
         Proprietar(Cale_ + "/mail");
 
         Proces_.setProcessChannelMode(QProcess::MergedChannels);
-        Proces_.start(QStringLiteral("/usr/sbin/dovecot"), {"-F", "-c", QString::fromStdString(Cale_ + "/dovecot.conf")});
+        Proces_.start(QStringLiteral("/usr/sbin/dovecot"),
+                      {"-F", "-c", QString::fromStdString(Cale_ + "/dovecot.conf")});
         if (!Proces_.waitForStarted(10000))
             return "dovecot nu porneste: " + Proces_.errorString().toStdString();
         for (int I = 0; I < 200; ++I) {
@@ -169,25 +170,44 @@ private:
 
     std::string Configuratie() const {
         const std::string D = Cale_;
-        return "base_dir = " + D + "/run\n"
-               "state_dir = " + D + "/state\n"
-               "instance_name = kpvtest" + std::to_string(Port_) + "\n"
+        return "base_dir = " + D +
+               "/run\n"
+               "state_dir = " +
+               D +
+               "/state\n"
+               "instance_name = kpvtest" +
+               std::to_string(Port_) +
+               "\n"
                "protocols = pop3\n"
                "listen = 127.0.0.1\n"
                "ssl = yes\n"
-               "ssl_cert = <" + D + "/cert.pem\n"
-               "ssl_key = <" + D + "/key.pem\n"
+               "ssl_cert = <" +
+               D +
+               "/cert.pem\n"
+               "ssl_key = <" +
+               D +
+               "/key.pem\n"
                "disable_plaintext_auth = no\n"
                "auth_mechanisms = plain login\n"
-               "log_path = " + D + "/dovecot.log\n"
-               "info_log_path = " + D + "/dovecot.log\n"
-               "mail_location = maildir:" + D + "/mail/%u\n"
-               "passdb {\n  driver = passwd-file\n  args = scheme=PLAIN username_format=%u " + D + "/passwd\n}\n"
-               "userdb {\n  driver = static\n  args = uid=" + std::to_string(UidPosta) + " gid=" +
-               std::to_string(UidPosta) + " home=" + D + "/mail/%u\n}\n"
+               "log_path = " +
+               D +
+               "/dovecot.log\n"
+               "info_log_path = " +
+               D +
+               "/dovecot.log\n"
+               "mail_location = maildir:" +
+               D +
+               "/mail/%u\n"
+               "passdb {\n  driver = passwd-file\n  args = scheme=PLAIN username_format=%u " +
+               D +
+               "/passwd\n}\n"
+               "userdb {\n  driver = static\n  args = uid=" +
+               std::to_string(UidPosta) + " gid=" + std::to_string(UidPosta) + " home=" + D +
+               "/mail/%u\n}\n"
                "service pop3-login {\n  inet_listener pop3 {\n    address = 127.0.0.1\n    port = " +
-               std::to_string(Port_) + "\n  }\n  inet_listener pop3s {\n    address = 127.0.0.1\n    port = " +
-               std::to_string(PortPop3s_) + "\n    ssl = yes\n  }\n}\n"
+               std::to_string(Port_) +
+               "\n  }\n  inet_listener pop3s {\n    address = 127.0.0.1\n    port = " + std::to_string(PortPop3s_) +
+               "\n    ssl = yes\n  }\n}\n"
                "service stats {\n  unix_listener stats-reader {\n    mode = 0600\n  }\n"
                "  unix_listener stats-writer {\n    mode = 0666\n  }\n}\n"
                "pop3_uidl_format = %08Xu%08Xv\n"

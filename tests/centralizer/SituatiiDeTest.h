@@ -93,7 +93,8 @@ inline void Scrie(const std::string& Cale, const std::string& Continut) {
 // Every entry below Dosar (relative paths, links listed but not followed).
 inline std::set<std::string> Arbore(const std::string& Dosar) {
     std::set<std::string> Intrari;
-    QDirIterator It(QString::fromStdString(Dosar), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+    QDirIterator It(QString::fromStdString(Dosar),
+                    QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
     const QDir Baza(QString::fromStdString(Dosar));
     while (It.hasNext())

@@ -16,8 +16,7 @@ namespace {
 std::vector<std::string> RanduriDin(const std::string& Formula) {
     std::vector<std::string> Coduri;
     static const std::regex Referinta(R"(\{(\d+)\})");
-    for (auto It = std::sregex_iterator(Formula.begin(), Formula.end(), Referinta);
-         It != std::sregex_iterator(); ++It)
+    for (auto It = std::sregex_iterator(Formula.begin(), Formula.end(), Referinta); It != std::sregex_iterator(); ++It)
         Coduri.push_back((*It)[1]);
     return Coduri;
 }
@@ -26,29 +25,33 @@ std::vector<std::string> RanduriDin(const std::string& Formula) {
 double Valoare(const std::map<std::string, const TLinieActiveDatorii*>& Linii,
                const std::map<std::string, double>& Tastat, const std::string& Cod) {
     const TLinieActiveDatorii& Linie = *Linii.at(Cod);
-    if (Linie.Formula.empty()) return Tastat.count(Cod) ? Tastat.at(Cod) : 0.0;
+    if (Linie.Formula.empty())
+        return Tastat.count(Cod) ? Tastat.at(Cod) : 0.0;
     double Suma = 0;
-    for (const std::string& Rand : RanduriDin(Linie.Formula)) Suma += Valoare(Linii, Tastat, Rand);
+    for (const std::string& Rand : RanduriDin(Linie.Formula))
+        Suma += Valoare(Linii, Tastat, Rand);
     return Suma;
 }
 
 class Anexa40b : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (int I = 0; I < Lista_.Count(); ++I) PeCod_[Lista_.Linie(I).CodRand] = &Lista_.Linie(I);
+        for (int I = 0; I < Lista_.Count(); ++I)
+            PeCod_[Lista_.Linie(I).CodRand] = &Lista_.Linie(I);
     }
 
     TListaLiniiActiveDatorii Lista_;
     std::map<std::string, const TLinieActiveDatorii*> PeCod_;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(Anexa40b, HasTheRowCodes01To158InOrder) {
     ASSERT_EQ(Lista_.Count(), 158);
     for (int I = 0; I < Lista_.Count(); ++I) {
         std::string Cod = std::to_string(I + 1);
-        if (Cod.size() < 2) Cod = "0" + Cod;
+        if (Cod.size() < 2)
+            Cod = "0" + Cod;
         EXPECT_EQ(Lista_.Linie(I).CodRand, Cod);
     }
     EXPECT_EQ(Lista_.Linie(0).Denumire, "TOTAL ACTIVE");
@@ -82,15 +85,14 @@ TEST_F(Anexa40b, TellingLinesAndTheyAloneCarryFormulas) {
         {"44", "I", "Total (la valoare nominala)", "{45}+{50}"},
         {"45", "1", "Titluri pe termen lung altele decat actiuni si produse financiare derivate...",
          "{46}+{47}+{48}+{49}"},
-        {"50", "2", "Obligatiuni si alte titluri detinute in contul creantelor bugetare, emise de:",
-         "{51}+{52}+{53}+{54}"},
+        {"50", "2",
+         "Obligatiuni si alte titluri detinute in contul creantelor bugetare, emise de:", "{51}+{52}+{53}+{54}"},
         {"55", "C", "CREDITE, din care:", ""},
         {"57", "I", "Total (in baze cash)", "{58}"},
         {"58", "1", "Credite acordate de la bugetele locale, din care:", "{59}+{60}+{61}+{62}"},
         {"63", "II", "Total (in baze accrual)", "{64}+{65}"},
         {"67", "I", "Total (in baze cash)", "{68}"},
-        {"68", "1", "Credite acordate de la bugetele locale, din care acordate:",
-         "{69}+{70}+{71}+{72}"},
+        {"68", "1", "Credite acordate de la bugetele locale, din care acordate:", "{69}+{70}+{71}+{72}"},
         {"73", "II", "Total (in baze accrual)", "{74}+{75}"},
         {"76", "D", "ACTIUNI SI ALTE PARTICIPATII, din care:", ""},
         {"79", "I", "Total (la valoarea nominala)", "{80}+{81}+{82}"},
@@ -106,24 +108,22 @@ TEST_F(Anexa40b, TellingLinesAndTheyAloneCarryFormulas) {
         {"108", "I", "Total (in baze cash)", "{109}"},
         {"110", "B", "TITLURI, ALTELE DECAT ACTIUNI", ""},
         {"113", "I", "Total (la valoarea nominala)", "{114}"},
-        {"114", "", "Titluri pe termen scurt, altele decat actiuni si produse financiare..., din care:",
-         "{115}+{116}+{117}"},
+        {"114", "",
+         "Titluri pe termen scurt, altele decat actiuni si produse financiare..., din care:", "{115}+{116}+{117}"},
         {"119", "I", "Total (la valoarea nominala)", "{120}"},
         {"120", "", "Titluri pe termen lung altele decat... achizitionate de:", "{121}+{122}+{123}"},
         {"124", "C", "CREDITE", ""},
         {"126", "I", "Total (in baze cash)", "{127}"},
         {"128", "II", "Total (in baze accrual)", "{129}+{133}"},
         {"129", "1",
-         "Credite pe termen scurt contractate de autoritatile locale... din care acordate de:",
-         "{130}+{131}+{132}"},
+         "Credite pe termen scurt contractate de autoritatile locale... din care acordate de:", "{130}+{131}+{132}"},
         {"135", "I", "Total (in baze cash)", "{136}"},
-        {"136", "1", "Credite pe termen lung contractate...  din care acordate de:",
-         "{137}+{138}+{139}"},
+        {"136", "1", "Credite pe termen lung contractate...  din care acordate de:", "{137}+{138}+{139}"},
         {"140", "II", "Total (in baze accrual)", "{141}+{142}"},
         {"143", "E", "ALTE CONTURI DE PLATIT", ""},
         {"145", "I", "Total (in baze accrual)", "{146}"},
-        {"146", "", "Obligatii financiare legate de livrari de bunuri si servicii... din care catre:",
-         "{147}+{148}+{149}+{150}"},
+        {"146", "",
+         "Obligatii financiare legate de livrari de bunuri si servicii... din care catre:", "{147}+{148}+{149}+{150}"},
         {"152", "I", "Total (in baze accrual)", "{153}+{158}"},
         {"153", "1",
          "Arierate de plata ale autoritatilor locale si institutiilor de subordonare locala, din "
@@ -139,7 +139,8 @@ TEST_F(Anexa40b, TellingLinesAndTheyAloneCarryFormulas) {
         CuFormula += std::string(C.Formula).empty() ? 0 : 1;
     }
     int TotalCuFormula = 0;
-    for (int I = 0; I < Lista_.Count(); ++I) TotalCuFormula += !Lista_.Linie(I).Formula.empty();
+    for (int I = 0; I < Lista_.Count(); ++I)
+        TotalCuFormula += !Lista_.Linie(I).Formula.empty();
     EXPECT_EQ(TotalCuFormula, CuFormula);
 }
 
@@ -153,11 +154,14 @@ TEST_F(Anexa40b, NamesGivenExactly) {
          "Disponibilitati ale agentilor economici din garantii si cautiuni constituite la institutii "
          "publice"},
         {"137", " - Banci comerciale rezidante"},
-        {"158", "Drepturi salariale, ajutoare si alte drepturi aferente perioadelor anterioare "
-                "neacordate"},
+        {"158",
+         "Drepturi salariale, ajutoare si alte drepturi aferente perioadelor anterioare "
+         "neacordate"},
     };
-    for (const auto& [Cod, Denumire] : Denumiri) EXPECT_EQ(PeCod_.at(Cod)->Denumire, Denumire) << Cod;
-    for (int I = 0; I < Lista_.Count(); ++I) EXPECT_FALSE(Lista_.Linie(I).Denumire.empty()) << I;
+    for (const auto& [Cod, Denumire] : Denumiri)
+        EXPECT_EQ(PeCod_.at(Cod)->Denumire, Denumire) << Cod;
+    for (int I = 0; I < Lista_.Count(); ++I)
+        EXPECT_FALSE(Lista_.Linie(I).Denumire.empty()) << I;
 }
 
 TEST_F(Anexa40b, FormulasNameOnlyLaterRowsOfTheSameSection) {
@@ -173,16 +177,16 @@ TEST_F(Anexa40b, FormulasNameOnlyLaterRowsOfTheSameSection) {
 }
 
 TEST_F(Anexa40b, TotalsAddTheirRowsWhileTheGrandTotalsStayTyped) {
-    const std::map<std::string, double> Tastat = {
-        {"01", 100}, {"13", 5}, {"14", 7}, {"15", 1}, {"29", 4}, {"155", 2}, {"156", 3}, {"158", 10}};
+    const std::map<std::string, double> Tastat = {{"01", 100}, {"13", 5},  {"14", 7},  {"15", 1},
+                                                  {"29", 4},   {"155", 2}, {"156", 3}, {"158", 10}};
     EXPECT_EQ(Valoare(PeCod_, Tastat, "12"), 13);
     EXPECT_EQ(Valoare(PeCod_, Tastat, "01"), 100);
     EXPECT_EQ(Valoare(PeCod_, Tastat, "29"), 4);
-    EXPECT_EQ(Valoare(PeCod_, Tastat, "152"), 15);  // {153}+{158}, 153 = {154}..{157}
+    EXPECT_EQ(Valoare(PeCod_, Tastat, "152"), 15); // {153}+{158}, 153 = {154}..{157}
 }
 
 TEST(ListaLiniiActiveDatorii, BangTakesTheNextNumberOfAtLeastTwoDigits) {
-    TListaLiniiActiveDatorii Lista;  // already holds 158 lines
+    TListaLiniiActiveDatorii Lista; // already holds 158 lines
     EXPECT_EQ(Lista.AdaugaLinie("", "Alta", "", "!").CodRand, "159");
     EXPECT_EQ(Lista.AdaugaLinie("", "Cu cod", "{01}", "X7").CodRand, "X7");
     EXPECT_EQ(Lista.AdaugaLinie("", "Iar", "", "!").CodRand, "161");

@@ -91,9 +91,9 @@ TEST_F(ConfiguratorBalanta, AUnitGetsItsTablesInOrderWithSortedRowsAndColumns) {
     std::vector<std::string> Iduri;
     for (const TTabelDate& T : U.Tabele())
         Iduri.push_back(T.Id() + "|" + T.Titlu + "|" + std::to_string(T.Linii().Count()));
-    EXPECT_THAT(Iduri, ElementsAre("AMRULAJ|AmRulajeTrezorerie|61", "FT|FluxTrezorerie|15",
-                                   "FB|FluxTrezorerieBanci|15", "BALANTA|Balanta|579", "BILANT|Bilant|50",
-                                   "SVP|ActiveSiDatorii|158", "DSP|DisponibilSpecial|11"));
+    EXPECT_THAT(Iduri, ElementsAre("AMRULAJ|AmRulajeTrezorerie|61", "FT|FluxTrezorerie|15", "FB|FluxTrezorerieBanci|15",
+                                   "BALANTA|Balanta|579", "BILANT|Bilant|50", "SVP|ActiveSiDatorii|158",
+                                   "DSP|DisponibilSpecial|11"));
     EXPECT_THAT(U.Tabele().Cauta("BALANTA")->Coloane(), ElementsAre("SFC", "SFD", "SIC", "SID", "TC", "TD"));
     EXPECT_THAT(U.Tabele().Cauta("DSP")->Coloane(), ElementsAre("AN", "DISP", "INC", "PL"));
     EXPECT_THAT(U.Tabele().Cauta("BILANT")->Coloane(), ElementsAre("1", "2"));
@@ -116,7 +116,8 @@ TEST_F(ConfiguratorBalanta, AUnitGetsItsTablesInOrderWithSortedRowsAndColumns) {
     EXPECT_TRUE(Gui.PrintPortrait);
     EXPECT_EQ(Gui.Coloane.Coloana(1).Tip, TipColoanaBifa);
     ASSERT_EQ(Gui.Linii.Count(), 61);
-    const auto It = std::find_if(Gui.Linii.begin(), Gui.Linii.end(), [](const TLinieTabelGui& L) { return L.Cod == "531"; });
+    const auto It =
+        std::find_if(Gui.Linii.begin(), Gui.Linii.end(), [](const TLinieTabelGui& L) { return L.Cod == "531"; });
     ASSERT_NE(It, Gui.Linii.end());
     EXPECT_THAT(It->Texte, ElementsAre("531 - Casa", "{531/R@AMRULAJ@.}"));
 }
@@ -146,17 +147,18 @@ TEST_F(ConfiguratorBalanta, RebuildingThroughTheBankLeavesTheExistingTablesAlone
 }
 
 TEST_F(ConfiguratorBalanta, MenuCommandsForTwoUnitsAndForNone) {
-    EXPECT_THAT([&] {
-        std::vector<std::string> Cai;
-        for (const TComanda& C : Comenzi(Configurator_, Banca_))
-            Cai.push_back(C.Cale + "|" + std::to_string(C.Imagine) + (C.Unitate ? "|u" : "|-"));
-        return Cai;
-    }(),
-                ElementsAre("Total unitati/Balanta sintetica|1|-", "Total unitati/Cod 01 - Bilant|1|-",
-                            "Total unitati/Fluxuri de trezorerie/Cod 03 - Trezorerie|1|-",
-                            "Total unitati/Fluxuri de trezorerie/Cod 04 - Banci|1|-",
-                            "Total unitati/Anexa 40b - active si datorii|1|-",
-                            "Total unitati/Anexa 14b - Disp. din mijloace cu destinatie speciala|1|-"));
+    EXPECT_THAT(
+        [&] {
+            std::vector<std::string> Cai;
+            for (const TComanda& C : Comenzi(Configurator_, Banca_))
+                Cai.push_back(C.Cale + "|" + std::to_string(C.Imagine) + (C.Unitate ? "|u" : "|-"));
+            return Cai;
+        }(),
+        ElementsAre("Total unitati/Balanta sintetica|1|-", "Total unitati/Cod 01 - Bilant|1|-",
+                    "Total unitati/Fluxuri de trezorerie/Cod 03 - Trezorerie|1|-",
+                    "Total unitati/Fluxuri de trezorerie/Cod 04 - Banci|1|-",
+                    "Total unitati/Anexa 40b - active si datorii|1|-",
+                    "Total unitati/Anexa 14b - Disp. din mijloace cu destinatie speciala|1|-"));
 
     TUnitate& U1 = AdaugaUnitate("0001", "Scoala");
     TUnitate& U2 = AdaugaUnitate("0002", "Gradinita");
@@ -259,8 +261,9 @@ TEST_F(ComenziBalanta, EachCommandOpensItsScreenOrDialog) {
 }
 
 TEST_F(ComenziBalanta, TheTotalCommandsShowEveryUnitAndPutTheCurrentUnitBack) {
-    const std::vector<const TTabelGUI*> Ecrane = {&Configurator_.GuiBalanta(), &Configurator_.GuiBilant(), nullptr,
-                                                  nullptr, &Configurator_.GuiAnexa40b(), &Configurator_.GuiAnexa14b()};
+    const std::vector<const TTabelGUI*> Ecrane = {
+        &Configurator_.GuiBalanta(),  &Configurator_.GuiBilant(),  nullptr, nullptr,
+        &Configurator_.GuiAnexa40b(), &Configurator_.GuiAnexa14b()};
     Banca_.SetUnitateCurenta(U2_);
     for (std::size_t I = 0; I < ComenziTotal.size(); ++I) {
         SCOPED_TRACE(ComenziTotal[I]);
@@ -295,14 +298,15 @@ TEST_F(ComenziBalanta, TheImportAsksForConfirmation) {
         Click(Banca_, Comanda("Scoala/Preluare date din Lumo5"));
         ASSERT_EQ(Fereastra_.MesajeFalse.Primite.size(), 1u);
         const auto& Mesaj = Fereastra_.MesajeFalse.Primite[0];
-        EXPECT_EQ(Mesaj.Text, "ATENTIE!\r\nPreluarea datelor din contabilitate duce la stergerea tutror datelor "
-                              "introduse manual in programul pentru dare de seama!!\r\n\r\nSigur doriti sa "
-                              "preluati datele?");
+        EXPECT_EQ(Mesaj.Text,
+                  "ATENTIE!\r\nPreluarea datelor din contabilitate duce la stergerea tutror datelor "
+                  "introduse manual in programul pentru dare de seama!!\r\n\r\nSigur doriti sa "
+                  "preluati datele?");
         EXPECT_EQ(Mesaj.Fel, kpv::TMessageKind::Confirmation);
         EXPECT_EQ(Mesaj.Butoane, unsigned(kpv::ButtonYes | kpv::ButtonNo));
-        EXPECT_EQ(Fereastra_.Proceduri(),
-                  Raspuns == kpv::ResultYes ? std::vector<std::string>{"ImportaBalantaDinFisier"}
-                                            : std::vector<std::string>{});
+        EXPECT_EQ(Fereastra_.Proceduri(), Raspuns == kpv::ResultYes
+                                              ? std::vector<std::string>{"ImportaBalantaDinFisier"}
+                                              : std::vector<std::string>{});
     }
 }
 
@@ -496,13 +500,12 @@ TEST(EcraneAnexe, HeaderColumnsAndRows) {
     Coloane.clear();
     for (const TColoanaTabelGui& Col : A14.Coloane)
         Coloane.push_back(Col.Titlu + "|" + std::to_string(Col.Latime) + "|" + std::to_string(Col.Tip));
-    EXPECT_THAT(Coloane, ElementsAre("Denumirea indicatorilor|400|0", "Nr rand|50|0",
-                                     "Disponibil la inceputul anului|100|1", "Incasari|100|1", "Plati|100|1",
-                                     "Disponibil la sfarsitul perioadei|100|1"));
+    EXPECT_THAT(Coloane,
+                ElementsAre("Denumirea indicatorilor|400|0", "Nr rand|50|0", "Disponibil la inceputul anului|100|1",
+                            "Incasari|100|1", "Plati|100|1", "Disponibil la sfarsitul perioadei|100|1"));
     ASSERT_EQ(A14.Linii.Count(), 11);
-    EXPECT_THAT(A14.Linii.Linie(0).Texte,
-                ElementsAre("TOTAL (rd 02 la 01)", "01", "{01/AN@DSP@.}", "{01/INC@DSP@.}", "{01/PL@DSP@.}",
-                            "{01/DISP@DSP@.}"));
+    EXPECT_THAT(A14.Linii.Linie(0).Texte, ElementsAre("TOTAL (rd 02 la 01)", "01", "{01/AN@DSP@.}", "{01/INC@DSP@.}",
+                                                      "{01/PL@DSP@.}", "{01/DISP@DSP@.}"));
     EXPECT_EQ(C.SablonDSP().Coloane.Coloana(3).Formula, "{AN}+{INC}-{PL}");
 }
 

@@ -37,8 +37,8 @@ std::string ReferintaIncrucisata(const TSablonTabelDate& Sablon, const std::stri
 std::vector<std::string> Titluri(const TTabelGUI& Gui) {
     std::vector<std::string> T;
     for (const TColoanaTabelGui& C : Gui.Coloane)
-        T.push_back(C.Titlu + "|" + std::to_string(C.Latime) + "|" + std::to_string(C.Tip) + "|" + C.Umbrela1 +
-                    "|" + C.Umbrela2);
+        T.push_back(C.Titlu + "|" + std::to_string(C.Latime) + "|" + std::to_string(C.Tip) + "|" + C.Umbrela1 + "|" +
+                    C.Umbrela2);
     return T;
 }
 
@@ -49,9 +49,9 @@ TEST(SablonBalanta, ColumnsRowsAndFormulas) {
     std::vector<std::string> Coloane;
     for (const TColoanaSablonTabelDate& C : S.Coloane)
         Coloane.push_back(C.Cod + "|" + C.Titlu + "|" + C.Formula);
-    EXPECT_THAT(Coloane, ElementsAre("SID|Sold initial debitor|", "SIC|Sold initial creditor|",
-                                     "SFD|Sold final debitor|", "SFC|Sold final creditor|",
-                                     "TD|Total debit|{SID}+{SFD}", "TC|Total credit|{SIC}+{SFC}"));
+    EXPECT_THAT(Coloane,
+                ElementsAre("SID|Sold initial debitor|", "SIC|Sold initial creditor|", "SFD|Sold final debitor|",
+                            "SFC|Sold final creditor|", "TD|Total debit|{SID}+{SFD}", "TC|Total credit|{SIC}+{SFC}"));
 
     ASSERT_EQ(S.Linii.Count(), 579);
     const auto CuFormula = std::count_if(S.Linii.begin(), S.Linii.end(),
@@ -84,9 +84,9 @@ TEST(EcranBalanta, HeaderColumnsAndRows) {
     EXPECT_EQ(G.TitluMare, "BALANTA SINTETICA");
     EXPECT_EQ(G.TitluDreaptaSus, "Balanta");
     EXPECT_TRUE(G.PrintPortrait);
-    EXPECT_THAT(Titluri(G), ElementsAre("Simbol|150|0||", "Denumire|300|0||", "Debitor|100|1|Sold initial|",
-                                        "Creditor|100|1|Sold initial|", "Debitor|100|1|Sold final|",
-                                        "Creditor|100|1|Sold final|"));
+    EXPECT_THAT(Titluri(G),
+                ElementsAre("Simbol|150|0||", "Denumire|300|0||", "Debitor|100|1|Sold initial|",
+                            "Creditor|100|1|Sold initial|", "Debitor|100|1|Sold final|", "Creditor|100|1|Sold final|"));
     ASSERT_EQ(G.Linii.Count(), 580);
     const TLinieTabelGui& Primul = G.Linii.Linie(0);
     EXPECT_EQ(Primul.Cod, "");
@@ -132,9 +132,8 @@ TEST(EcranBilant, HeaderColumnsAndRows) {
     EXPECT_EQ(G.TitluMic, "la data de .......");
     EXPECT_EQ(G.TitluDreaptaSus, "Bilant");
     EXPECT_TRUE(G.PrintPortrait);
-    EXPECT_THAT(Titluri(G),
-                ElementsAre("Nr. crt.|40|0|A|", "Denumirea indicatorilor|300|0|B|", "Cod rand|40|0|C|",
-                            "Sold la inceputul anului|100|1|1|", "Sold la sfarsitul perioadei|100|1|2|"));
+    EXPECT_THAT(Titluri(G), ElementsAre("Nr. crt.|40|0|A|", "Denumirea indicatorilor|300|0|B|", "Cod rand|40|0|C|",
+                                        "Sold la inceputul anului|100|1|1|", "Sold la sfarsitul perioadei|100|1|2|"));
     ASSERT_EQ(G.Linii.Count(), 50);
     const TListaLiniiBilant Definitie;
     for (int I = 0; I < 50; ++I) {
@@ -202,10 +201,10 @@ TEST_F(TabeleBalanta, TheBalanceSheetIsComputedWhollyFromTheAccounts) {
     const TSablonDateBilant& Sablon = Configurator_.SablonBilant();
     for (const TReferintaIncrucisata& R : Sablon.ReferinteIncrucisate) {
         ICelulaDate& C = Celula(*Unitate_, "BILANT", R.CodLinie, R.CodColoana);
-        const bool UnSingurCont = std::count(R.Formula.begin(), R.Formula.end(), '{') == 1 &&
-                                  R.Formula.front() == '{' && R.Formula.find("@BALANTA@") != std::string::npos &&
-                                  ConturiBalanta().EsteFrunza(ConturiBalanta().IndexOf(
-                                      R.Formula.substr(1, R.Formula.find('/') - 1)));
+        const bool UnSingurCont =
+            std::count(R.Formula.begin(), R.Formula.end(), '{') == 1 && R.Formula.front() == '{' &&
+            R.Formula.find("@BALANTA@") != std::string::npos &&
+            ConturiBalanta().EsteFrunza(ConturiBalanta().IndexOf(R.Formula.substr(1, R.Formula.find('/') - 1)));
         EXPECT_EQ(C.EsteReadOnly(), !UnSingurCont) << R.CodLinie << "/" << R.CodColoana << " " << R.Formula;
         EXPECT_EQ(C.EsteCelulaStocata(), UnSingurCont) << R.CodLinie << "/" << R.CodColoana;
     }

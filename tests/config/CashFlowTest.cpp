@@ -73,18 +73,16 @@ TEST(SablonFlux, TheColumnsFollowTheListOfAccounts) {
     std::vector<std::string> Randuri;
     for (const TLinieSablonTabelDate& L : C.SablonFT().Linii)
         Randuri.push_back(L.Cod + "=" + L.Formula);
-    EXPECT_THAT(Randuri, ElementsAre("OP1=", "OP2=", "OP3={OP1}-{OP2}", "V1=", "V2=", "V3={V1}-{V2}", "F1=", "F2=",
-                                     "F3={F1}-{F2}", "CD={OP3}+{V3}+{F3}", "NI=", "NS={CD}+{NI}", "D=", "DST=",
-                                     "DRV="));
+    EXPECT_THAT(Randuri, ElementsAre("OP1=", "OP2=", "OP3={OP1}-{OP2}", "V1=", "V2=", "V3={V1}-{V2}",
+                                     "F1=", "F2=", "F3={F1}-{F2}", "CD={OP3}+{V3}+{F3}", "NI=", "NS={CD}+{NI}",
+                                     "D=", "DST=", "DRV="));
     std::vector<std::string> Incrucisate;
     for (const TReferintaIncrucisata& R : C.SablonFT().ReferinteIncrucisate)
         Incrucisate.push_back(R.CodLinie + "/" + R.CodColoana + "=" + R.Formula);
-    EXPECT_THAT(Incrucisate, ElementsAre("OP3/7701={OP2/7701@FT@}-{OP1/7701@FT@}",
-                                         "V3/7701={V2/7701@FT@}-{V1/7701@FT@}",
-                                         "F3/7701={F2/7701@FT@}-{F1/7701@FT@}",
-                                         "OP3/7702={OP2/7702@FT@}-{OP1/7702@FT@}",
-                                         "V3/7702={V2/7702@FT@}-{V1/7702@FT@}",
-                                         "F3/7702={F2/7702@FT@}-{F1/7702@FT@}"));
+    EXPECT_THAT(Incrucisate,
+                ElementsAre("OP3/7701={OP2/7701@FT@}-{OP1/7701@FT@}", "V3/7701={V2/7701@FT@}-{V1/7701@FT@}",
+                            "F3/7701={F2/7701@FT@}-{F1/7701@FT@}", "OP3/7702={OP2/7702@FT@}-{OP1/7702@FT@}",
+                            "V3/7702={V2/7702@FT@}-{V1/7702@FT@}", "F3/7702={F2/7702@FT@}-{F1/7702@FT@}"));
     EXPECT_EQ(C.SablonFB().ReferinteIncrucisate.Count(), 0);
 }
 
@@ -124,8 +122,8 @@ TEST_F(FluxuriUnitate, TheTableComputesTheNetTheTotalAndTheClosingBalance) {
 }
 
 TEST_F(FluxuriUnitate, WithoutAnActiveAccountItWarnsAndOpensNothing) {
-    for (const auto& [Cod, DeRaportat] : std::vector<std::pair<std::string, bool>>{
-             {"FT", false}, {"FT", true}, {"FB", false}, {"FB", true}}) {
+    for (const auto& [Cod, DeRaportat] :
+         std::vector<std::pair<std::string, bool>>{{"FT", false}, {"FT", true}, {"FB", false}, {"FB", true}}) {
         Fereastra_.MesajeFalse.Primite.clear();
         Configurator_.ArataFlux(Banca_, Cod, DeRaportat);
         ASSERT_EQ(Fereastra_.MesajeFalse.Primite.size(), 1u) << Cod << DeRaportat;
@@ -156,9 +154,8 @@ TEST_F(FluxuriUnitate, TickingAnAccountGivesItAColumnInTheDetailedScreen) {
     ASSERT_EQ(G.Linii.Count(), 18);
     EXPECT_THAT(G.Linii.Linie(0).Texte, ElementsAre("I. Numerar din activitatea operationala", "01", "0", "0", "0"));
     EXPECT_THAT(G.Linii.Linie(1).Texte,
-                ElementsAre("1. Incasari", "02",
-                            "{OP1/TOTAL@FT@.}-{OP1/532@FT@.}-{OP1/542@FT@.}-{OP1/5125@FT@.}", "{OP1/T5@FT@.}",
-                            "{OP1/5121@FT@.}"));
+                ElementsAre("1. Incasari", "02", "{OP1/TOTAL@FT@.}-{OP1/532@FT@.}-{OP1/542@FT@.}-{OP1/5125@FT@.}",
+                            "{OP1/T5@FT@.}", "{OP1/5121@FT@.}"));
     EXPECT_EQ(G.Linii.Linie(17).Cod, "DRV");
     EXPECT_EQ(G.Linii.Linie(17).Texte[1], "18");
 
@@ -198,8 +195,8 @@ TEST_F(FluxuriUnitate, TheReportingVariantsHaveFixedColumns) {
     Scrie(*Unitate_, "AMRULAJ", "5121", "R", 1);
     Configurator_.ArataFlux(Banca_, "FT", true);
     const TTabelGUI& Ft = UltimulEcran();
-    EXPECT_THAT(Captiuni(Ft), ElementsAre("Denumirea indicatorului", "Cod rand", "TOTAL", "531", "7701", "7702", "",
-                                          "", "", "5xx"));
+    EXPECT_THAT(Captiuni(Ft),
+                ElementsAre("Denumirea indicatorului", "Cod rand", "TOTAL", "531", "7701", "7702", "", "", "", "5xx"));
     EXPECT_EQ(&Configurator_.VarianteFlux().Cauta("RaportatFT")->Gui, &Ft);
     EXPECT_EQ(Ft.Linii.Linie(2).Texte[6], "{OP2/ZERO*@FT@.}");
     EXPECT_EQ(Ft.Linii.Linie(2).Texte[3], "{OP2/531@FT@.}");

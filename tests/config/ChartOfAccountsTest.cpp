@@ -29,7 +29,8 @@ std::vector<std::string> Simboluri(void (*Incarca)(const TProcAdaugaSimbol&)) {
 
 std::vector<std::string> SimboluriDin(const std::vector<const TContBalanta*>& Conturi) {
     std::vector<std::string> Simboluri;
-    for (const TContBalanta* C : Conturi) Simboluri.push_back(C->Simbol);
+    for (const TContBalanta* C : Conturi)
+        Simboluri.push_back(C->Simbol);
     return Simboluri;
 }
 
@@ -37,7 +38,7 @@ bool IncepeCu(const std::string& Text, const std::string& Prefix) {
     return Text.size() >= Prefix.size() && Text.compare(0, Prefix.size(), Prefix) == 0;
 }
 
-}  // namespace
+} // namespace
 
 TEST(CatalogConturi, HandsOver579AccountsWithTheirTypeAndLengthCounts) {
     const auto Conturi = CitesteCatalogul();
@@ -55,12 +56,14 @@ TEST(CatalogConturi, HandsOver579AccountsWithTheirTypeAndLengthCounts) {
 TEST(CatalogConturi, IsInTextOrderWithoutRepeatsAndEverySubAccountHasItsParent) {
     const auto Conturi = CitesteCatalogul();
     std::vector<std::string> Simboluri;
-    for (const auto& C : Conturi) Simboluri.push_back(C.Simbol);
+    for (const auto& C : Conturi)
+        Simboluri.push_back(C.Simbol);
     EXPECT_TRUE(std::is_sorted(Simboluri.begin(), Simboluri.end()));
     EXPECT_EQ(std::adjacent_find(Simboluri.begin(), Simboluri.end()), Simboluri.end());
     for (const auto& C : Conturi) {
         EXPECT_TRUE(C.Simbol.find_first_not_of("0123456789") == std::string::npos) << C.Simbol;
-        if (C.Simbol.size() == 3) continue;
+        if (C.Simbol.size() == 3)
+            continue;
         const bool AreParinte = std::any_of(Conturi.begin(), Conturi.end(), [&](const auto& P) {
             return P.Simbol != C.Simbol && IncepeCu(C.Simbol, P.Simbol);
         });
@@ -79,16 +82,14 @@ TEST(CatalogConturi, NamesAreOneNonEmptyLineOfAtMost154Characters) {
 TEST(CatalogConturi, TheBifunctionalAccountsAreExactlyThese) {
     std::vector<std::string> Bifunctionale;
     for (const auto& C : CitesteCatalogul())
-        if (C.Tip == "B") Bifunctionale.push_back(C.Simbol);
+        if (C.Tip == "B")
+            Bifunctionale.push_back(C.Simbol);
     EXPECT_EQ(Bifunctionale,
-              (std::vector<std::string>{"121",  "12101", "1210101", "1210102", "1210103",
-                                        "1210104", "12102", "12103", "12104",   "12105",
-                                        "12108",   "12109", "12110", "1211001", "1211002",
-                                        "348",     "378",   "428",   "442",     "4428",
-                                        "448",     "450",   "451",   "453",     "454",
-                                        "455",     "473",   "481",   "4811",    "4812",
-                                        "4813",    "4819",  "482",   "483",     "518",
-                                        "521",     "5211",  "5212",  "581"}));
+              (std::vector<std::string>{
+                  "121",   "12101", "1210101", "1210102", "1210103", "1210104", "12102", "12103", "12104", "12105",
+                  "12108", "12109", "12110",   "1211001", "1211002", "348",     "378",   "428",   "442",   "4428",
+                  "448",   "450",   "451",     "453",     "454",     "455",     "473",   "481",   "4811",  "4812",
+                  "4813",  "4819",  "482",     "483",     "518",     "521",     "5211",  "5212",  "581"}));
 }
 
 TEST(CatalogConturi, TellingRowsCarryTheirExactTypeAndName) {
@@ -152,16 +153,14 @@ TEST(CatalogConturi, TreasuryAndBankListsInTheirOrder) {
     const auto Trezorerie = Simboluri(IncarcaConturiTrezorerie);
     const auto Banci = Simboluri(IncarcaConturiBanci);
     EXPECT_EQ(Trezorerie,
-              (std::vector<std::string>{
-                  "510",  "5121", "5125", "5131", "5141", "5151", "5161", "5171", "520",  "5211",
-                  "5212", "5221", "5222", "523",  "524",  "5251", "5252", "5253", "526",  "527",
-                  "528",  "5291", "5292", "5299", "531",  "532",  "542",  "550",  "551",  "552",
-                  "553",  "554",  "555",  "556",  "557",  "558",  "5601", "5602", "561",  "562",
-                  "5711", "5712", "5713", "5714", "5741", "5742", "5743", "5744"}));
-    EXPECT_EQ(Banci, (std::vector<std::string>{"5112", "5121", "5124", "5125", "5131", "5132",
-                                               "5141", "5142", "5151", "5152", "5153", "5161",
-                                               "5162", "5172", "5411", "5412", "550", "558",
-                                               "560"}));
+              (std::vector<std::string>{"510",  "5121", "5125", "5131", "5141", "5151", "5161", "5171", "520", "5211",
+                                        "5212", "5221", "5222", "523",  "524",  "5251", "5252", "5253", "526", "527",
+                                        "528",  "5291", "5292", "5299", "531",  "532",  "542",  "550",  "551", "552",
+                                        "553",  "554",  "555",  "556",  "557",  "558",  "5601", "5602", "561", "562",
+                                        "5711", "5712", "5713", "5714", "5741", "5742", "5743", "5744"}));
+    EXPECT_EQ(Banci,
+              (std::vector<std::string>{"5112", "5121", "5124", "5125", "5131", "5132", "5141", "5142", "5151", "5152",
+                                        "5153", "5161", "5162", "5172", "5411", "5412", "550", "558", "560"}));
 
     std::set<std::string> Reuniune(Trezorerie.begin(), Trezorerie.end());
     Reuniune.insert(Banci.begin(), Banci.end());
@@ -172,9 +171,9 @@ TEST(CatalogConturi, TreasuryAndBankListsInTheirOrder) {
 
     std::vector<std::string> Comune;
     for (const std::string& Simbol : Trezorerie)
-        if (std::find(Banci.begin(), Banci.end(), Simbol) != Banci.end()) Comune.push_back(Simbol);
-    EXPECT_EQ(Comune, (std::vector<std::string>{"5121", "5125", "5131", "5141", "5151", "5161",
-                                                "550", "558"}));
+        if (std::find(Banci.begin(), Banci.end(), Simbol) != Banci.end())
+            Comune.push_back(Simbol);
+    EXPECT_EQ(Comune, (std::vector<std::string>{"5121", "5125", "5131", "5141", "5151", "5161", "550", "558"}));
 }
 
 TEST(ListaConturiBalanta, IsBuiltOnceAndMatchesTheCatalogue) {
@@ -200,19 +199,18 @@ TEST(ListaConturiBalanta, TypeOfAnAccountIsThatOfItsLongestPrefixInTheChart) {
         const char* Tip;
     };
     const Caz Cazuri[] = {
-        {"4282", "A"},   // its own type, not the bifunctional parent's
-        {"428", "B"},     {"4281", "P"},   {"42899", "B"},  // unknown analytic: the parent's
-        {"1170101", "P"}, {"999", ""},     {"000", ""},     {"", ""},
-        {"42", ""},
+        {"4282", "A"},                                   // its own type, not the bifunctional parent's
+        {"428", "B"},     {"4281", "P"}, {"42899", "B"}, // unknown analytic: the parent's
+        {"1170101", "P"}, {"999", ""},   {"000", ""},    {"", ""}, {"42", ""},
     };
-    for (const Caz& C : Cazuri) EXPECT_EQ(ConturiBalanta().TipCont(C.Cont), C.Tip) << C.Cont;
+    for (const Caz& C : Cazuri)
+        EXPECT_EQ(ConturiBalanta().TipCont(C.Cont), C.Tip) << C.Cont;
 }
 
 TEST(ListaConturiBalanta, NearestSubAccountsLeavesAndPrefixLists) {
     const TListaConturiBalanta& Conturi = ConturiBalanta();
     EXPECT_EQ(SimboluriDin(Conturi.SubconturiApropiate(Conturi.IndexOf("117"))),
-              (std::vector<std::string>{"11701", "11702", "11703", "11704", "11705", "11708",
-                                        "11709", "11710"}));
+              (std::vector<std::string>{"11701", "11702", "11703", "11704", "11705", "11708", "11709", "11710"}));
     EXPECT_EQ(SimboluriDin(Conturi.SubconturiApropiate(Conturi.IndexOf("11701"))),
               (std::vector<std::string>{"1170101", "1170102", "1170103", "1170104"}));
     EXPECT_EQ(SimboluriDin(Conturi.SubconturiApropiate(Conturi.IndexOf("411"))),
@@ -234,12 +232,13 @@ TEST(ListaConturiBalanta, NearestSubAccountsLeavesAndPrefixLists) {
     EXPECT_FALSE(Conturi.EsteFrunza(Conturi.IndexOf("6453")));
 
     EXPECT_EQ(SimboluriDin(Conturi.ConturiCuPrefix("53")),
-              (std::vector<std::string>{"531", "5311", "5314", "532", "5321", "5322", "5323",
-                                        "5324", "5325", "5326", "5328"}));
+              (std::vector<std::string>{"531", "5311", "5314", "532", "5321", "5322", "5323", "5324", "5325", "5326",
+                                        "5328"}));
     EXPECT_EQ(Conturi.ConturiCuPrefix("").size(), 579u);
     EXPECT_TRUE(Conturi.ConturiCuPrefix("8").empty());
     std::map<char, int> PeClasa;
-    for (const TContBalanta& Cont : Conturi) ++PeClasa[Cont.Simbol[0]];
+    for (const TContBalanta& Cont : Conturi)
+        ++PeClasa[Cont.Simbol[0]];
     for (const auto& [Clasa, Numar] : PeClasa)
         EXPECT_EQ(static_cast<int>(Conturi.ConturiCuPrefix(std::string(1, Clasa)).size()), Numar);
 }

@@ -40,11 +40,13 @@ public:
 
     void AdaugaComenziMeniu(TBancaDeDate& Banca, const TProcAdaugaComandaMeniu& Callback) override {
         for (TUnitate& Unitate : Banca.Unitati()) {
-            Callback(Unitate.Denumire + "/" + Nume_ + "/Sumar", 3, 1, 1, [this](QObject*) { Jurnal_.push_back(Nume_ + " click"); },
-                     &Unitate);
+            Callback(
+                Unitate.Denumire + "/" + Nume_ + "/Sumar", 3, 1, 1,
+                [this](QObject*) { Jurnal_.push_back(Nume_ + " click"); }, &Unitate);
             Callback(Unitate.Denumire + "/" + Nume_ + "/-", -1, 1, 1, TNotifyEvent(), &Unitate);
         }
-        Callback("Total unitati/" + Nume_, 4, 1, 1, [this](QObject*) { Jurnal_.push_back(Nume_ + " total"); }, nullptr);
+        Callback(
+            "Total unitati/" + Nume_, 4, 1, 1, [this](QObject*) { Jurnal_.push_back(Nume_ + " total"); }, nullptr);
     }
 
     void ConfigureazaUnitate(TBancaDeDate& Banca, TUnitate& Unitate) override {
@@ -132,22 +134,21 @@ TEST_F(CadruConfiguratoare, MenuCommandsInTheConfiguratorsOrder) {
     };
     std::vector<TComanda> Comenzi;
     std::vector<TNotifyEvent> Handlere;
-    Registru_.Lista().AdaugaComenziMeniu(
-        Banca_, [&](const std::string& Cale, std::int32_t Imagine, std::int32_t R1, std::int32_t R2,
-                   const TNotifyEvent& Handler, TUnitate* Unitate) {
-            EXPECT_EQ(R1, 1);
-            EXPECT_EQ(R2, 1);
-            Comenzi.push_back({Cale, Imagine, static_cast<bool>(Handler), Unitate});
-            Handlere.push_back(Handler);
-        });
+    Registru_.Lista().AdaugaComenziMeniu(Banca_, [&](const std::string& Cale, std::int32_t Imagine, std::int32_t R1,
+                                                     std::int32_t R2, const TNotifyEvent& Handler, TUnitate* Unitate) {
+        EXPECT_EQ(R1, 1);
+        EXPECT_EQ(R2, 1);
+        Comenzi.push_back({Cale, Imagine, static_cast<bool>(Handler), Unitate});
+        Handlere.push_back(Handler);
+    });
 
     TUnitate* U1 = &Banca_.Unitati().Unitate(0);
     TUnitate* U2 = &Banca_.Unitati().Unitate(1);
     const std::vector<TComanda> Asteptate = {
-        {"Scoala/A/Sumar", 3, true, U1},   {"Scoala/A/-", -1, false, U1},   {"Primaria/A/Sumar", 3, true, U2},
-        {"Primaria/A/-", -1, false, U2},   {"Total unitati/A", 4, true, nullptr},
-        {"Scoala/B/Sumar", 3, true, U1},   {"Scoala/B/-", -1, false, U1},   {"Primaria/B/Sumar", 3, true, U2},
-        {"Primaria/B/-", -1, false, U2},   {"Total unitati/B", 4, true, nullptr},
+        {"Scoala/A/Sumar", 3, true, U1},       {"Scoala/A/-", -1, false, U1},         {"Primaria/A/Sumar", 3, true, U2},
+        {"Primaria/A/-", -1, false, U2},       {"Total unitati/A", 4, true, nullptr}, {"Scoala/B/Sumar", 3, true, U1},
+        {"Scoala/B/-", -1, false, U1},         {"Primaria/B/Sumar", 3, true, U2},     {"Primaria/B/-", -1, false, U2},
+        {"Total unitati/B", 4, true, nullptr},
     };
     ASSERT_EQ(Comenzi.size(), Asteptate.size());
     for (std::size_t I = 0; I < Comenzi.size(); ++I) {

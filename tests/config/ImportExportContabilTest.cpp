@@ -35,13 +35,29 @@ struct TCazSuma {
 
 TEST(SumaExport, ReadsExactlyOrRefuses) {
     const TCazSuma Cazuri[] = {
-        {"1.234,56", 12345600},  {"5", 500},          {"1,5", 15000},         {"1,2345", 12345},
-        {"-12,30", -123000},     {"0", 0},            {"-0,01", -100},        {"1.2.3", 12300},
-        {"922337203685477,5807", INT64_MAX},          {"92233720368547758", 9223372036854775800},
-        {"922337203685477,5808", std::nullopt},       {"92233720368547759", std::nullopt},
-        {"1,23456", std::nullopt}, {"1,2,3", std::nullopt}, {"1-2", std::nullopt}, {"--1", std::nullopt},
-        {"12a", std::nullopt},   {"", std::nullopt},  {"-", std::nullopt},    {"5,", std::nullopt},
-        {" 5", std::nullopt},    {"1e3", std::nullopt}, {"+5", std::nullopt},
+        {"1.234,56", 12345600},
+        {"5", 500},
+        {"1,5", 15000},
+        {"1,2345", 12345},
+        {"-12,30", -123000},
+        {"0", 0},
+        {"-0,01", -100},
+        {"1.2.3", 12300},
+        {"922337203685477,5807", INT64_MAX},
+        {"92233720368547758", 9223372036854775800},
+        {"922337203685477,5808", std::nullopt},
+        {"92233720368547759", std::nullopt},
+        {"1,23456", std::nullopt},
+        {"1,2,3", std::nullopt},
+        {"1-2", std::nullopt},
+        {"--1", std::nullopt},
+        {"12a", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"5,", std::nullopt},
+        {" 5", std::nullopt},
+        {"1e3", std::nullopt},
+        {"+5", std::nullopt},
     };
     for (const TCazSuma& Caz : Cazuri)
         EXPECT_EQ(CitesteSumaExport(Caz.Text), Caz.Valoare) << '"' << Caz.Text << '"';
@@ -90,20 +106,21 @@ protected:
 TEST_F(ImportExportContabil, ConfigurationThenValuesLandInTheBudgetTables) {
     Scrie(*Unitate_, "BALANTA", "5121", "SFD", 77);
     std::vector<std::string> Titluri;
-    const TProgresImport Final = Importa("CFG:CONFIG_CF:02/65.02.03.01\r\n"
-                                         "CFG:CONFIG_CF:02/65.02.03.01\n"
-                                         "CFG:Nota:Valoare:cu:doua puncte\r"
-                                         "CFG:Nota:VALOARE:CU:DOUA PUNCTE\n"
-                                         "100101/CBI@CH/02/65020301@:9,99\n"  // before the table exists
-                                         "5121/SFD@balanta@:1.234,56\n"
-                                         "\n"
-                                         "   \n"
-                                         "**PROCESSCFG\n"
-                                         "100101/cbi@ch/02/65020301@:1,5\n"
-                                         "999999/SFD@BALANTA@:3\n"          // unknown row
-                                         "1/1@NUEXISTA@:3\n"                // unknown table
-                                         "100101/CBI@CH/02/65020301@:0\n",
-                                         &Titluri);
+    const TProgresImport Final = Importa(
+        "CFG:CONFIG_CF:02/65.02.03.01\r\n"
+        "CFG:CONFIG_CF:02/65.02.03.01\n"
+        "CFG:Nota:Valoare:cu:doua puncte\r"
+        "CFG:Nota:VALOARE:CU:DOUA PUNCTE\n"
+        "100101/CBI@CH/02/65020301@:9,99\n" // before the table exists
+        "5121/SFD@balanta@:1.234,56\n"
+        "\n"
+        "   \n"
+        "**PROCESSCFG\n"
+        "100101/cbi@ch/02/65020301@:1,5\n"
+        "999999/SFD@BALANTA@:3\n" // unknown row
+        "1/1@NUEXISTA@:3\n"       // unknown table
+        "100101/CBI@CH/02/65020301@:0\n",
+        &Titluri);
     EXPECT_EQ(Unitate_->Configuratii().GasesteSauCreeaza("CONFIG_CF").Valori,
               std::vector<std::string>{"02/65.02.03.01"});
     EXPECT_EQ(Unitate_->Configuratii().GasesteSauCreeaza("Nota").Valori,
@@ -139,14 +156,16 @@ TEST_F(ImportExportContabil, AnEmptyFileClearsTheUnitAndCountsAsAChange) {
 
 TEST_F(ImportExportContabil, RefusalsChangeNothing) {
     Scrie(*Unitate_, "BALANTA", "5121", "SFD", 10);
-    ExpectRefuzatFaraSchimbari("5121/SFD@BALANTA@:1\n5121/SFD@BALANTA@:1,234567", "Linia 2 \"5121/SFD@BALANTA@:1,234567\": suma invalida");
+    ExpectRefuzatFaraSchimbari("5121/SFD@BALANTA@:1\n5121/SFD@BALANTA@:1,234567",
+                               "Linia 2 \"5121/SFD@BALANTA@:1,234567\": suma invalida");
     ExpectRefuzatFaraSchimbari("CFG:CONFIG_CF:99/65.02.03.01\n", "sursa de finantare necunoscuta \"99\"");
     ExpectRefuzatFaraSchimbari("CFG:CONFIG_CF:65.02.03.01\n", "activitate bugetara fara \"/\"");
     ExpectRefuzatFaraSchimbari("5121/SFD@BALANTA@", "lipseste \":\"");
     ExpectRefuzatFaraSchimbari("5121/*@BALANTA@:1", "referinta invalida");
     ExpectRefuzatFaraSchimbari("CFG:fara_valoare", "intrare de configurare");
     // Found only while applying: the column is checked against the table then.
-    ExpectRefuzatFaraSchimbari("CFG:Nota:x\n5121/SFD@BALANTA@:1\n5121/NUEXISTA@BALANTA@:1", "Coloana NUEXISTA nu exista");
+    ExpectRefuzatFaraSchimbari("CFG:Nota:x\n5121/SFD@BALANTA@:1\n5121/NUEXISTA@BALANTA@:1",
+                               "Coloana NUEXISTA nu exista");
 }
 
 TEST_F(ImportExportContabil, AReferenceCannotReachAnotherUnit) {
@@ -178,11 +197,14 @@ TEST_F(ImportExportContabil, TheFileIsReadInCodePage1250) {
     const QString Cale = Dir_.filePath("lumo_out.txt");
     QFile F(Cale);
     ASSERT_TRUE(F.open(QIODevice::WriteOnly));
-    F.write("CFG:Nota:\xBA" "coala\r5121/SFD@BALANTA@:2,5\r");
+    F.write(
+        "CFG:Nota:\xBA"
+        "coala\r5121/SFD@BALANTA@:2,5\r");
     F.close();
     TImportExportContabil Import(SursaCunoscutaDinConfiguratoare());
     Import.ImportaFisier(*Unitate_, Cale.toStdString());
-    EXPECT_EQ(Unitate_->Configuratii().GasesteSauCreeaza("Nota").Valori, std::vector<std::string>{"\xC5\x9F" "coala"});
+    EXPECT_EQ(Unitate_->Configuratii().GasesteSauCreeaza("Nota").Valori, std::vector<std::string>{"\xC5\x9F"
+                                                                                                  "coala"});
     EXPECT_EQ(Celula(*Unitate_, "BALANTA", "5121", "SFD").Valoare(), 25000);
 }
 
@@ -210,7 +232,8 @@ TEST_F(ImportExportContabil, TheWindowCommandReadsTheSettingRefreshesAndReports)
     Banca_.SetUnitateCurenta(nullptr);
     EXPECT_THROW_MESAJ(ImportaExportulContabil(Banca_, Mesaje, {}, {}), std::runtime_error, "Selecteaza o unitate");
     Banca_.SetUnitateCurenta(Unitate_);
-    ImportaExportulContabil(Banca_, Mesaje, [&](const std::string& T) { Titlu = T; }, [&] { ++Reimprospatari; });
+    ImportaExportulContabil(
+        Banca_, Mesaje, [&](const std::string& T) { Titlu = T; }, [&] { ++Reimprospatari; });
     EXPECT_EQ(Titlu, "3/3 (din care 2 repere non-zero, 2 efectiv preluate)");
     EXPECT_EQ(Reimprospatari, 1);
     ASSERT_EQ(Mesaje.Primite.size(), 1u);

@@ -21,13 +21,14 @@ protected:
         IncarcaConturiTrezorerie([this](const std::string& S) { Lista_.InsertSymbolOnce(S); });
         IncarcaConturiBanci([this](const std::string& S) { Lista_.InsertSymbolOnce(S); });
         Lista_.CreeazaDenumiri();
-        for (int I = 0; I < Lista_.Count(); ++I) Lista_.SetDenumire(I, "Contul " + Lista_[I]);
+        for (int I = 0; I < Lista_.Count(); ++I)
+            Lista_.SetDenumire(I, "Contul " + Lista_[I]);
     }
 
     TMyStringList Lista_{true};
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(SortedMyStringList, HoldsTheUnionOfBothListsSortedAsText) {
     ASSERT_EQ(Lista_.Count(), 61);
@@ -38,12 +39,10 @@ TEST_F(SortedMyStringList, HoldsTheUnionOfBothListsSortedAsText) {
 }
 
 TEST_F(SortedMyStringList, SetNameThroughTheChartReplacesEveryPlaceholderName) {
-    IncarcaConturiBalanta([this](const std::string& S, const std::string& D, const std::string& T) {
-        Lista_.SetName(S, D, T);
-    });
+    IncarcaConturiBalanta(
+        [this](const std::string& S, const std::string& D, const std::string& T) { Lista_.SetName(S, D, T); });
     EXPECT_EQ(Lista_.Denumiri()[static_cast<size_t>(Lista_.IndexOf("5121"))], "Conturi la banci in lei");
-    EXPECT_EQ(Lista_.Denumiri()[static_cast<size_t>(Lista_.IndexOf("7701"))],
-              "Finantarea de la bugetul de stat");
+    EXPECT_EQ(Lista_.Denumiri()[static_cast<size_t>(Lista_.IndexOf("7701"))], "Finantarea de la bugetul de stat");
     for (const std::string& Denumire : Lista_.Denumiri())
         EXPECT_NE(Denumire.rfind("Contul ", 0), 0u) << Denumire;
 }
@@ -53,14 +52,15 @@ TEST_F(SortedMyStringList, SetNameOfAnAbsentSymbolAndInsertOnceOfAPresentOneChan
     const std::vector<std::string> Denumiri = Lista_.Denumiri();
     Lista_.SetName("999", "Nimic", "A");
     Lista_.InsertSymbolOnce("5121");
-    Lista_.InsertSymbol("5121");  // a sorted list ignores a repeat
+    Lista_.InsertSymbol("5121"); // a sorted list ignores a repeat
     EXPECT_EQ(Lista_.Simboluri(), Simboluri);
     EXPECT_EQ(Lista_.Denumiri(), Denumiri);
 }
 
 TEST(MyStringList, UnsortedListKeepsOrderAndRepeatsAndIgnoresCase) {
     TMyStringList Lista;
-    for (const char* s : {"5121", "510", "TOTAL", "5121"}) Lista.InsertSymbol(s);
+    for (const char* s : {"5121", "510", "TOTAL", "5121"})
+        Lista.InsertSymbol(s);
     EXPECT_EQ(Lista.Simboluri(), (std::vector<std::string>{"5121", "510", "TOTAL", "5121"}));
     EXPECT_EQ(Lista.IndexOf("total"), 2);
     EXPECT_EQ(Lista.IndexOf("5121"), 0);
@@ -72,8 +72,9 @@ TEST(MyStringList, UnsortedListKeepsOrderAndRepeatsAndIgnoresCase) {
 
 TEST(MyStringList, NamesFollowTheirSymbolsThroughInsertDeleteAndSorting) {
     TMyStringList Lista;
-    for (const char* s : {"531", "5121", "T5"}) Lista.InsertSymbol(s);
-    Lista.SetName("531", "Casa", "A");  // no names list yet: nothing happens
+    for (const char* s : {"531", "5121", "T5"})
+        Lista.InsertSymbol(s);
+    Lista.SetName("531", "Casa", "A"); // no names list yet: nothing happens
     EXPECT_FALSE(Lista.AreDenumiri());
     EXPECT_THROW(Lista.SetDenumire(0, "x"), std::logic_error);
 

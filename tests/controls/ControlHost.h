@@ -24,9 +24,7 @@ protected:
 
     // The controls go before any member of a derived fixture (a fake cursor their
     // watchers may still be reading).
-    void TearDown() override {
-        qDeleteAll(Window_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
-    }
+    void TearDown() override { qDeleteAll(Window_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)); }
 
     // Gives the focus to w and waits until it has it.
     static bool Focus(QWidget* W) {
@@ -34,8 +32,7 @@ protected:
         return WaitFor([W] { return W->hasFocus(); }, 2000);
     }
 
-    static void Key(QWidget* W, int K, Qt::KeyboardModifiers Mods = Qt::NoModifier,
-                    const QString& Text = QString()) {
+    static void Key(QWidget* W, int K, Qt::KeyboardModifiers Mods = Qt::NoModifier, const QString& Text = QString()) {
         QKeyEvent Press(QEvent::KeyPress, K, Mods, Text);
         QApplication::sendEvent(W, &Press);
         QKeyEvent Release(QEvent::KeyRelease, K, Mods, Text);
@@ -43,21 +40,16 @@ protected:
     }
 
     static void Type(QWidget* W, const QString& Text) {
-        for (QChar C : Text) Key(W, C.toUpper().unicode(), Qt::NoModifier, QString(C));
+        for (QChar C : Text)
+            Key(W, C.toUpper().unicode(), Qt::NoModifier, QString(C));
     }
 
-    static void Mouse(QWidget* W, QEvent::Type Type, QPoint Local, Qt::MouseButton Button,
-                      Qt::MouseButtons Buttons) {
-        QMouseEvent E(Type, QPointF(Local), QPointF(W->mapToGlobal(Local)), Button, Buttons,
-                      Qt::NoModifier);
+    static void Mouse(QWidget* W, QEvent::Type Type, QPoint Local, Qt::MouseButton Button, Qt::MouseButtons Buttons) {
+        QMouseEvent E(Type, QPointF(Local), QPointF(W->mapToGlobal(Local)), Button, Buttons, Qt::NoModifier);
         QApplication::sendEvent(W, &E);
     }
-    static void Press(QWidget* W, QPoint P) {
-        Mouse(W, QEvent::MouseButtonPress, P, Qt::LeftButton, Qt::LeftButton);
-    }
-    static void Release(QWidget* W, QPoint P) {
-        Mouse(W, QEvent::MouseButtonRelease, P, Qt::LeftButton, Qt::NoButton);
-    }
+    static void Press(QWidget* W, QPoint P) { Mouse(W, QEvent::MouseButtonPress, P, Qt::LeftButton, Qt::LeftButton); }
+    static void Release(QWidget* W, QPoint P) { Mouse(W, QEvent::MouseButtonRelease, P, Qt::LeftButton, Qt::NoButton); }
     static void Move(QWidget* W, QPoint P, Qt::MouseButtons Buttons = Qt::NoButton) {
         Mouse(W, QEvent::MouseMove, P, Qt::NoButton, Buttons);
     }

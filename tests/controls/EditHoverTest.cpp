@@ -18,7 +18,8 @@ public:
     DeliveredLeaves() { qApp->installEventFilter(this); }
     int Count = 0;
     bool eventFilter(QObject*, QEvent* E) override {
-        if (E->type() == S::CursorLeftEvent) ++Count;
+        if (E->type() == S::CursorLeftEvent)
+            ++Count;
         return false;
     }
 };
@@ -42,7 +43,7 @@ protected:
     }
 
     ManualHoverClock Clock_;
-    FakeCursor Cursor_;  // outlives every control of the test
+    FakeCursor Cursor_; // outlives every control of the test
     DeliveredLeaves Delivered_;
     TVokTextEdit* Edit_ = nullptr;
     QPoint Inside_, Outside_;
@@ -54,7 +55,7 @@ TEST_F(EditHover, MouseOverMakesTheFieldHoverAndTheTickAfterLeavingMakesItCold) 
     EXPECT_EQ(Edit_->WatcherCount(), 1);
     Clock_.Tick();
     Clock_.Tick();
-    EXPECT_EQ(Edit_->State(), S::StateHover);  // still inside: the watcher keeps looking
+    EXPECT_EQ(Edit_->State(), S::StateHover); // still inside: the watcher keeps looking
     EXPECT_EQ(Cursor_.Looks(), 2);
 
     Cursor_.MoveTo(Outside_);
@@ -128,7 +129,8 @@ TEST_F(EditHover, NothingReachesAHoveredFieldOnceItIsDestroyed) {
         Cursor_.MoveTo(Outside_);
         // Either the watchers have posted and the messages wait in the queue, or they
         // still wait for the clock.
-        if (postedBeforeDelete) VokHoverClock().Tick();
+        if (postedBeforeDelete)
+            VokHoverClock().Tick();
         delete Field;
         EXPECT_EQ(Clock_.Waiting(), 0);
         Clock_.Tick();
@@ -136,6 +138,6 @@ TEST_F(EditHover, NothingReachesAHoveredFieldOnceItIsDestroyed) {
     EXPECT_EQ(Delivered_.Count, 0);
 }
 
-}  // namespace
+} // namespace
 
 } // namespace kpv

@@ -22,16 +22,18 @@ QRgb Rgb(TColor C) { return ToQColor(C).rgb(); }
 ::testing::AssertionResult PixelIs(const QImage& Image, QPoint P, TColor Expected) {
     const QRgb Got = Image.pixel(P) & 0xFFFFFF;
     const QRgb Want = Rgb(Expected) & 0xFFFFFF;
-    if (Got == Want) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "pixel (" << P.x() << "," << P.y() << ") is " << std::hex << Got << ", expected " << Want;
+    if (Got == Want)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel (" << P.x() << "," << P.y() << ") is " << std::hex << Got
+                                         << ", expected " << Want;
 }
 
 int CountPixels(const QImage& Image, const QRect& Area, const std::function<bool(QColor)>& Match) {
     int N = 0;
     for (int Y = Area.top(); Y <= Area.bottom(); ++Y)
         for (int X = Area.left(); X <= Area.right(); ++X)
-            if (Match(Image.pixelColor(X, Y))) ++N;
+            if (Match(Image.pixelColor(X, Y)))
+                ++N;
     return N;
 }
 
@@ -47,9 +49,9 @@ protected:
         Edit_->SetText(QStringLiteral("abc"));
         Edit_->show();
         ServeEvents(10);
-        Cursor_.MoveTo(Edit_->mapToGlobal(QPoint(5, 5)));  // hover states last while pictured
+        Cursor_.MoveTo(Edit_->mapToGlobal(QPoint(5, 5))); // hover states last while pictured
     }
-    FakeCursor Cursor_;  // outlives the controls
+    FakeCursor Cursor_; // outlives the controls
     TVokTextEdit* Edit_ = nullptr;
 };
 
@@ -86,7 +88,7 @@ TEST_F(EditPictures, EachStateHasItsBackgroundAndBorder) {
 }
 
 TEST_F(EditPictures, FocusedSelectionCaretAndKeptSelection) {
-    ASSERT_TRUE(Focus(Edit_));  // the whole text is selected
+    ASSERT_TRUE(Focus(Edit_)); // the whole text is selected
     QImage Image = Picture(Edit_, QStringLiteral("textedit-focused-selection"));
     const auto Highlight = [](QColor C) { return C.rgb() == Rgb(clHighlight); };
     EXPECT_GT(CountPixels(Image, QRect(4, 3, 30, 18), Highlight), 20);
@@ -95,8 +97,8 @@ TEST_F(EditPictures, FocusedSelectionCaretAndKeptSelection) {
     Image = Picture(Edit_, QStringLiteral("textedit-focused-caret"));
     EXPECT_EQ(CountPixels(Image, QRect(4, 3, 30, 18), Highlight), 0);
     // The caret: 2 pixels wide, from y = 3 to the height - 3, after the text.
-    const int CaretX = 4 + QFontMetrics(Edit_->StyleOfState(S::StateFocused).Font())
-                               .horizontalAdvance(QStringLiteral("abc"));
+    const int CaretX =
+        4 + QFontMetrics(Edit_->StyleOfState(S::StateFocused).Font()).horizontalAdvance(QStringLiteral("abc"));
     for (int y : {3, 12, Edit_->height() - 4}) {
         EXPECT_TRUE(PixelIs(Image, QPoint(CaretX, y), clWindowText)) << y;
         EXPECT_TRUE(PixelIs(Image, QPoint(CaretX + 1, y), clWindowText)) << y;
@@ -139,21 +141,23 @@ TEST_F(EditPictures, NumEditDrawsTicksCommaAndNegativeInRed) {
     const int Left = Num->width() - 4 - Fm.horizontalAdvance(T);
     const QRect TextArea(Left, 2, Fm.horizontalAdvance(T), H - 4);
     EXPECT_EQ(CountPixels(Image, QRect(4, 2, Left - 8, H - 4), [](QColor C) { return C.lightness() < 80; }), 0);
-    EXPECT_EQ(CountPixels(Image, TextArea, Reddish), H - 4 - H / 2);  // only the comma line
+    EXPECT_EQ(CountPixels(Image, TextArea, Reddish), H - 4 - H / 2); // only the comma line
     // Ticks after "1" and after "1234", at the bottom right of those digits.
     for (int digits : {1, 4}) {
         const int X = Left + Fm.horizontalAdvance(T.left(digits)) - 1;
         EXPECT_GT(CountPixels(Image, QRect(X - 1, 0, 2, H), Bluish), 1) << digits;
     }
-    EXPECT_EQ(CountPixels(Image, TextArea, Bluish), 6);  // two ticks of three pixels
+    EXPECT_EQ(CountPixels(Image, TextArea, Bluish), 6); // two ticks of three pixels
     const int CommaX = Left + Fm.horizontalAdvance(T.left(7)) + Fm.horizontalAdvance(u',') / 2;
-    for (int Y = H / 2; Y < H - 4; ++Y) EXPECT_TRUE(Reddish(Image.pixelColor(CommaX, Y))) << Y;
+    for (int Y = H / 2; Y < H - 4; ++Y)
+        EXPECT_TRUE(Reddish(Image.pixelColor(CommaX, Y))) << Y;
 
     Num->SetText(QStringLiteral("-1234"));
     Image = Picture(Num, QStringLiteral("numedit-negative"));
     EXPECT_GT(CountPixels(Image, QRect(4, 2, Num->width() - 8, H - 4), Reddish), 20);
     EXPECT_EQ(CountPixels(Image, QRect(4, 2, Num->width() - 8, H - 4),
-                          [](QColor C) { return C.lightness() < 60 && !Reddish(C); }), 0);
+                          [](QColor C) { return C.lightness() < 60 && !Reddish(C); }),
+              0);
 
     Num->SetNoDots(true);
     Image = Picture(Num, QStringLiteral("numedit-nodots"));
@@ -169,9 +173,12 @@ TEST_F(EditPictures, ThemedPanelKinds) {
     EXPECT_TRUE(PixelIs(Image, QPoint(0, 0), clBtnHighlight));
     EXPECT_TRUE(PixelIs(Image, QPoint(119, 39), clBtnShadow));
 
-    const TVokThemedPanelKind Kinds[] = {tkHeader_HeaderItemPressed, tkHeader_HeaderItemHot,
-                                         tkHeader_HeaderLeftNormal, tkHeader_HeaderLeftHot,
-                                         tkTab_Body, tkStatus_StatusRoot};
+    const TVokThemedPanelKind Kinds[] = {tkHeader_HeaderItemPressed,
+                                         tkHeader_HeaderItemHot,
+                                         tkHeader_HeaderLeftNormal,
+                                         tkHeader_HeaderLeftHot,
+                                         tkTab_Body,
+                                         tkStatus_StatusRoot};
     for (TVokThemedPanelKind Kind : Kinds) {
         Panel->SetKind(Kind);
         Image = Picture(Panel, QStringLiteral("panel-kind-%1").arg(int(Kind)));
@@ -192,9 +199,9 @@ TEST_F(EditPictures, NiceButtonFaces) {
 
     QImage Image = Picture(Button, QStringLiteral("nicebutton-normal"));
     EXPECT_TRUE(PixelIs(Image, Centre, Face));
-    EXPECT_TRUE(PixelIs(Image, QPoint(4, 0), clBtnHighlight));      // top edge, light
-    EXPECT_TRUE(PixelIs(Image, QPoint(30, 39), cl3DDkShadow));      // bottom edge, dark
-    EXPECT_FALSE(Button->mask().contains(QPoint(0, 0)));            // corner cut off
+    EXPECT_TRUE(PixelIs(Image, QPoint(4, 0), clBtnHighlight)); // top edge, light
+    EXPECT_TRUE(PixelIs(Image, QPoint(30, 39), cl3DDkShadow)); // bottom edge, dark
+    EXPECT_FALSE(Button->mask().contains(QPoint(0, 0)));       // corner cut off
     EXPECT_TRUE(Button->mask().contains(QPoint(4, 0)));
 
     Move(Button, Centre);
@@ -205,7 +212,7 @@ TEST_F(EditPictures, NiceButtonFaces) {
     Press(Button, Centre);
     Image = Picture(Button, QStringLiteral("nicebutton-pressed"));
     EXPECT_TRUE(PixelIs(Image, Centre, ColorAdjust(-12, -12, 12, ColorAdjust(12, -12, -12, Face))));
-    EXPECT_TRUE(PixelIs(Image, QPoint(4, 0), cl3DDkShadow));  // edges swapped
+    EXPECT_TRUE(PixelIs(Image, QPoint(4, 0), cl3DDkShadow)); // edges swapped
     Release(Button, Centre);
 
     QEvent Leave(QEvent::Leave);
@@ -213,7 +220,7 @@ TEST_F(EditPictures, NiceButtonFaces) {
     ASSERT_TRUE(Focus(Button));
     Image = Picture(Button, QStringLiteral("nicebutton-focused"));
     TColor Ring = Face;
-    for (int K = 0; K < 4; ++K) {  // nested octagons, each a step bluer and darker
+    for (int K = 0; K < 4; ++K) { // nested octagons, each a step bluer and darker
         EXPECT_TRUE(PixelIs(Image, QPoint(1 + K, 20), Ring)) << K;
         Ring = ColorAdjust(-2, -2, 2, Ring);
     }
@@ -268,10 +275,11 @@ TEST_F(EditPictures, VOKEditTicksBetweenDigitGroups) {
     const std::vector<int> Ticks = Box->TickPositions();
     ASSERT_EQ(Ticks.size(), 4u);
     const QColor Text = Box->palette().color(QPalette::Text);
-    for (int X : Ticks) EXPECT_EQ(Image.pixelColor(X, Box->TickTop()), Text) << X;
+    for (int X : Ticks)
+        EXPECT_EQ(Image.pixelColor(X, Box->TickTop()), Text) << X;
     EXPECT_TRUE(std::is_sorted(Ticks.begin(), Ticks.end()));
 }
 
-}  // namespace
+} // namespace
 
 } // namespace kpv

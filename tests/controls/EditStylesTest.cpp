@@ -19,8 +19,8 @@ TColor Rgb(int R, int G, int B) { return TColor::FromRGB(R, G, B); }
 TEST(ColorVariation, EachVariationShiftsTheBaseColour) {
     struct Case {
         TVokColorVariationEnum Variation;
-        TColor FromGrey;   // base 100,150,200
-        TColor FromWhite;  // parts stay within 0..255
+        TColor FromGrey;  // base 100,150,200
+        TColor FromWhite; // parts stay within 0..255
     };
     const Case Cases[] = {
         {cvNoVariation, Rgb(100, 150, 200), Rgb(255, 255, 255)},
@@ -50,7 +50,7 @@ TEST(ColorVariation, DefaultsSystemColoursAndUnknownVariation) {
     TVokColorVariation V;
     EXPECT_EQ(V.BaseColor(), clWindow);
     EXPECT_EQ(V.Variation(), cvNoVariation);
-    EXPECT_EQ(V.ColorVariationValue(), clWindow.ToRGB());  // a system colour comes out as RGB
+    EXPECT_EQ(V.ColorVariationValue(), clWindow.ToRGB()); // a system colour comes out as RGB
 
     V.SetVariation(static_cast<TVokColorVariationEnum>(9));
     EXPECT_THROW_MESAJ(V.ColorVariationValue(), std::runtime_error, "Don't know variation");
@@ -125,7 +125,7 @@ TEST(TextEditStyleRepository, Defaults) {
     R.SetHover(Mine);
     EXPECT_EQ(R.Hover().BorderWidth(), 4);
     Mine.SetBorderWidth(5);
-    EXPECT_EQ(R.Hover().BorderWidth(), 4);  // a copy, not a reference
+    EXPECT_EQ(R.Hover().BorderWidth(), 4); // a copy, not a reference
 }
 
 TEST(TextEditStyleRepository, ControlsLookUpTheirStyleByState) {
@@ -147,7 +147,7 @@ TEST(ColorTransform, MixesByWeightWhenEnabled) {
     EXPECT_EQ(T.BaseColorW(), 50);
     EXPECT_EQ(T.MixColorW(), 50);
     EXPECT_FALSE(T.EnableMix());
-    EXPECT_EQ(T.Transform(clBtnFace), clBtnFace);  // unchanged, not even made RGB
+    EXPECT_EQ(T.Transform(clBtnFace), clBtnFace); // unchanged, not even made RGB
 
     T.SetEnableMix(true);
     struct Case {
@@ -167,7 +167,7 @@ TEST(ColorTransform, MixesByWeightWhenEnabled) {
         T.SetMixColor(C.Mix);
         EXPECT_EQ(T.Transform(C.Color), C.Expected) << C.BaseW << "/" << C.MixW;
     }
-    T.SetMixColor(clWindow);  // a system colour is made RGB first
+    T.SetMixColor(clWindow); // a system colour is made RGB first
     T.SetBaseColorW(0);
     EXPECT_EQ(T.Transform(clBlack), clWindow.ToRGB());
 
@@ -181,6 +181,6 @@ TEST(ColorTransform, MixesByWeightWhenEnabled) {
     EXPECT_THROW(T.Transform(clBlack), std::domain_error);
 }
 
-}  // namespace
+} // namespace
 
 } // namespace kpv

@@ -47,8 +47,8 @@ protected:
 
     bool SendWheel(int Delta) {
         const QPoint P(100, 100);
-        QWheelEvent Event(P, Grid_.viewport()->mapToGlobal(P), QPoint(), QPoint(0, Delta), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent Event(P, Grid_.viewport()->mapToGlobal(P), QPoint(), QPoint(0, Delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
         Event.ignore();
         QApplication::sendEvent(Grid_.viewport(), &Event);
         return Event.isAccepted();

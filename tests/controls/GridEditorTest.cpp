@@ -77,10 +77,18 @@ protected:
         Grid_.OnGetCellValue = [](TVokVirtualGridLine* Obj, int C, TVokValoareDate& V) {
             auto* L = static_cast<Linie*>(Obj);
             switch (C) {
-            case 0: V.SetString(L->Text); break;
-            case 1: V.SetCurrency(L->Suma); break;
-            case 2: V.SetInteger(L->Numar); break;
-            default: V.SetDataLung(L->Data); break;
+            case 0:
+                V.SetString(L->Text);
+                break;
+            case 1:
+                V.SetCurrency(L->Suma);
+                break;
+            case 2:
+                V.SetInteger(L->Numar);
+                break;
+            default:
+                V.SetDataLung(L->Data);
+                break;
             }
         };
         Grid_.OnSetCellValue = [this](TVokVirtualGridLine* Obj, int C, const TVokValoareDate& V) {
@@ -100,7 +108,8 @@ protected:
             ASSERT_NE(Form, nullptr) << "no editor form";
             Opened_ = true;
             Check(*Form);
-            if (Form->isVisible()) Form->done(TVokVGridEditorForm::ModalCancel);
+            if (Form->isVisible())
+                Form->done(TVokVGridEditorForm::ModalCancel);
         });
     }
 
@@ -153,7 +162,8 @@ TEST_F(VGridEditorForm, TheRealNumericEditWritesBackWhatIsTyped) {
     // Enter: the amount is selected whole, and typing replaces it.
     WhenOpen([&](TVokVGridEditorForm& Form) {
         TVokNumEdit* Num = NumEdit(Form);
-        if (!Num) return;
+        if (!Num)
+            return;
         EXPECT_EQ(Num->Text(), "1234,56");
         EXPECT_EQ(Num->SelLength(), Num->Text().size());
         QTest::keyClicks(Num, "2500.5");
@@ -170,7 +180,8 @@ TEST_F(VGridEditorForm, TheRealNumericEditWritesBackWhatIsTyped) {
     // A typed digit starts the amount and editing goes on after it; the OK button writes it.
     WhenOpen([&](TVokVGridEditorForm& Form) {
         TVokNumEdit* Num = NumEdit(Form);
-        if (!Num) return;
+        if (!Num)
+            return;
         EXPECT_EQ(Num->Text(), "7");
         EXPECT_EQ(Num->SelLength(), 0);
         QTest::keyClicks(Num, "3,25");
@@ -185,7 +196,8 @@ TEST_F(VGridEditorForm, TheRealNumericEditWritesBackWhatIsTyped) {
         const size_t Before = Written_.size();
         WhenOpen([&](TVokVGridEditorForm& Form) {
             TVokNumEdit* Num = NumEdit(Form);
-            if (!Num) return;
+            if (!Num)
+                return;
             EXPECT_EQ(Num->Text(), "-");
             EXPECT_EQ(Num->SelLength(), 0);
             QTest::keyClicks(Num, "50");
@@ -200,7 +212,8 @@ TEST_F(VGridEditorForm, TheRealNumericEditWritesBackWhatIsTyped) {
     // Whole numbers: the integer column takes the digits.
     WhenOpen([&](TVokVGridEditorForm& Form) {
         TVokNumEdit* Num = NumEdit(Form);
-        if (!Num) return;
+        if (!Num)
+            return;
         QTest::keyClicks(Num, "305");
         QTest::keyClick(Num, Qt::Key_Enter);
     });
@@ -212,7 +225,8 @@ TEST_F(VGridEditorForm, TheRealNumericEditWritesBackWhatIsTyped) {
     // On a whole number the minus sign works the same.
     WhenOpen([&](TVokVGridEditorForm& Form) {
         TVokNumEdit* Num = NumEdit(Form);
-        if (!Num) return;
+        if (!Num)
+            return;
         QTest::keyClicks(Num, "7");
         QTest::keyClick(Num, Qt::Key_Enter);
     });

@@ -30,14 +30,15 @@ public:
     bool ServedOnMainThread = true;
 
     bool event(QEvent* E) override {
-        if (E->type() != kCursorLeft) return QObject::event(E);
+        if (E->type() != kCursorLeft)
+            return QObject::event(E);
         ++Count;
         ServedOnMainThread = ServedOnMainThread && QThread::currentThread() == qApp->thread();
         return true;
     }
 };
 
-const QRect kWindow(100, 50, 40, 20);  // left 100, top 50, right edge 140, bottom edge 70
+const QRect kWindow(100, 50, 40, 20); // left 100, top 50, right edge 140, bottom edge 70
 const QPoint kInside(120, 60);
 const QPoint kOutside(300, 60);
 
@@ -58,14 +59,10 @@ TEST_F(MouseInWindowThread, OutsideTestCountsRightAndBottomEdgesAsInside) {
         bool Outside;
     };
     const Case Cases[] = {
-        {"top-left corner", {100, 50}, false},
-        {"on the right edge", {140, 60}, false},
-        {"on the bottom edge", {120, 70}, false},
-        {"bottom-right corner", {140, 70}, false},
-        {"left of the left edge", {99, 60}, true},
-        {"right of the right edge", {141, 60}, true},
-        {"above the top", {120, 49}, true},
-        {"below the bottom", {120, 71}, true},
+        {"top-left corner", {100, 50}, false},     {"on the right edge", {140, 60}, false},
+        {"on the bottom edge", {120, 70}, false},  {"bottom-right corner", {140, 70}, false},
+        {"left of the left edge", {99, 60}, true}, {"right of the right edge", {141, 60}, true},
+        {"above the top", {120, 49}, true},        {"below the bottom", {120, 71}, true},
     };
     for (const Case& C : Cases)
         EXPECT_EQ(TVokMouseInWindowThread::IsOutside(kWindow, C.Cursor), C.Outside) << C.Name;
@@ -160,14 +157,16 @@ TEST_F(MouseInWindowThread, NothingReachesADestroyedTarget) {
         Watchers.push_back(std::make_unique<TVokMouseInWindowThread>(Watched, kCursorLeft));
         Watchers.push_back(std::make_unique<TVokMouseInWindowThread>(Watched, kCursorLeft));
         Clock_.Tick();
-        if (closeFirst) Watched->Close();
+        if (closeFirst)
+            Watched->Close();
         Target.reset();
         Cursor_.MoveTo(kOutside);
         Clock_.Tick();
     }
     EXPECT_EQ(Delivered, 0);
     EXPECT_EQ(Clock_.Waiting(), 0);
-    for (const auto& W : Watchers) EXPECT_FALSE(W->Posted());
+    for (const auto& W : Watchers)
+        EXPECT_FALSE(W->Posted());
 }
 
 // The clock's own timer: 100 ms on the main thread, running only while watchers wait.
@@ -201,6 +200,6 @@ TEST(HoverClock, TimerRunsOnTheMainThreadWhileWatchersWait) {
     EXPECT_FALSE(Timer.isActive());
 }
 
-}  // namespace
+} // namespace
 
 } // namespace kpv

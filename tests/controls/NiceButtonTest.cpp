@@ -44,7 +44,7 @@ TEST_F(NiceButton, ClickOnReleaseOverTheButton) {
 TEST_F(NiceButton, ReleasingOutsideAfterPressingRaisesNoClick) {
     Move(Button_, Centre_);
     Press(Button_, Centre_);
-    Move(Button_, QPoint(200, 15), Qt::LeftButton);  // held: the moves still come here
+    Move(Button_, QPoint(200, 15), Qt::LeftButton); // held: the moves still come here
     EXPECT_FALSE(Button_->IsPressed());
     EXPECT_FALSE(Button_->IsHot());
     Release(Button_, QPoint(200, 15));
@@ -64,7 +64,7 @@ TEST_F(NiceButton, CutCornersAreNotPartOfTheButton) {
     EXPECT_FALSE(Button_->mask().contains(QPoint(78, 28)));
     EXPECT_TRUE(Button_->mask().contains(QPoint(4, 1)));
     Button_->resize(100, 40);
-    EXPECT_TRUE(Button_->mask().contains(QPoint(96, 20)));  // the region follows the size
+    EXPECT_TRUE(Button_->mask().contains(QPoint(96, 20))); // the region follows the size
     Button_->SetCornerW(10);
     EXPECT_FALSE(Button_->mask().contains(QPoint(3, 3)));
 }
@@ -77,7 +77,7 @@ TEST_F(NiceButton, EnterAndSpaceClickOnRelease) {
         QApplication::sendEvent(Button_, &Press);
         EXPECT_TRUE(Button_->IsPressed());
         QKeyEvent Repeat(QEvent::KeyRelease, key, Qt::NoModifier, QString(), true);
-        QApplication::sendEvent(Button_, &Repeat);  // auto-repeat: still held
+        QApplication::sendEvent(Button_, &Repeat); // auto-repeat: still held
         QKeyEvent Release(QEvent::KeyRelease, key, Qt::NoModifier);
         QApplication::sendEvent(Button_, &Release);
         EXPECT_FALSE(Button_->IsPressed());
@@ -108,6 +108,6 @@ TEST_F(NiceButton, FocusChangesClearPressed) {
     EXPECT_EQ(Button_->focusPolicy(), Qt::NoFocus);
 }
 
-}  // namespace
+} // namespace
 
 } // namespace kpv

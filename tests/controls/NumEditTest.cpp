@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         ControlHost::SetUp();
         Num_ = new TVokNumEdit(&Window_);
-        Num_->setGeometry(10, 10, 300, 24);  // wide enough for any accepted number
+        Num_->setGeometry(10, 10, 300, 24); // wide enough for any accepted number
         Num_->show();
     }
     TVokNumEdit* Num_ = nullptr;
@@ -31,7 +31,7 @@ TEST_F(NumEdit, Defaults) {
 TEST_F(NumEdit, AcceptedTexts) {
     struct Case {
         const char* Text;
-        const char* Taken;  // nullptr: refused
+        const char* Taken; // nullptr: refused
     };
     const Case Cases[] = {
         {"0", "0"},
@@ -42,7 +42,7 @@ TEST_F(NumEdit, AcceptedTexts) {
         {",5", ",5"},
         {"12,", "12,"},
         {"1,23", "1,23"},
-        {"1,234", nullptr},       // a third decimal
+        {"1,234", nullptr}, // a third decimal
         {"1,2,3", nullptr},
         {"1.2,3", nullptr},
         {"1-2", nullptr},
@@ -50,9 +50,9 @@ TEST_F(NumEdit, AcceptedTexts) {
         {"+1", nullptr},
         {"1 000", nullptr},
         {"12a", nullptr},
-        {"12345678901234567", "12345678901234567"},   // 17 digits
-        {"123456789012345678", nullptr},             // 18
-        {"-1234567890123456", "-1234567890123456"},   // sign and 16 digits: 17 characters
+        {"12345678901234567", "12345678901234567"}, // 17 digits
+        {"123456789012345678", nullptr},            // 18
+        {"-1234567890123456", "-1234567890123456"}, // sign and 16 digits: 17 characters
         {"-12345678901234567", nullptr},
         {"123456789012345,67", "123456789012345,67"},
         {"1234567890123456,78", nullptr},
@@ -79,7 +79,7 @@ TEST_F(NumEdit, TypingAmounts) {
     ASSERT_TRUE(Focus(Num_));
     Type(Num_, QStringLiteral("12.3"));
     EXPECT_EQ(Num_->Text(), QStringLiteral("12,3"));
-    Type(Num_, QStringLiteral("45"));  // the third decimal is refused
+    Type(Num_, QStringLiteral("45")); // the third decimal is refused
     EXPECT_EQ(Num_->Text(), QStringLiteral("12,34"));
     Type(Num_, QStringLiteral("x-"));
     EXPECT_EQ(Num_->Text(), QStringLiteral("12,34"));
@@ -114,7 +114,7 @@ TEST_F(NumEdit, ReadingValueViews) {
         {"3,", 30000, 300, 30000, 30000, 3},
     };
     for (const Case& C : Cases) {
-        Num_->SetText(QStringLiteral("x"));  // refused; the next line always changes the text
+        Num_->SetText(QStringLiteral("x")); // refused; the next line always changes the text
         Num_->SetText(QStringLiteral("9999"));
         Num_->SetText(QString::fromUtf8(C.Text));
         ASSERT_EQ(Num_->Text(), QString::fromUtf8(C.Text));
@@ -127,7 +127,7 @@ TEST_F(NumEdit, ReadingValueViews) {
     Num_->SetNrCifreDupaVirgula(4);
     Num_->SetText(QStringLiteral("1,2345"));
     EXPECT_EQ(Num_->AsCurrency(), 12345);
-    EXPECT_EQ(Num_->CuDouaZecimale(), 123);  // cut, not rounded
+    EXPECT_EQ(Num_->CuDouaZecimale(), 123); // cut, not rounded
     EXPECT_EQ(Num_->CuPatruZecimale(), 12345);
 }
 
@@ -172,11 +172,11 @@ TEST_F(NumEdit, WritingValueViews) {
 }
 
 TEST_F(NumEdit, ValuesBeyondSixtyFourBitsRaiseInsteadOfWrapping) {
-    Num_->SetText(QStringLiteral("99999999999999999"));  // 17 digits: x 10000 overflows
+    Num_->SetText(QStringLiteral("99999999999999999")); // 17 digits: x 10000 overflows
     ASSERT_EQ(Num_->Text(), QStringLiteral("99999999999999999"));
     EXPECT_THROW_MESAJ(Num_->AsCurrency(), std::overflow_error, "Integer overflow");
     EXPECT_THROW(Num_->CuPatruZecimale(), std::overflow_error);
-    EXPECT_THROW(Num_->CuDouaZecimale(), std::overflow_error);  // 19 digits
+    EXPECT_THROW(Num_->CuDouaZecimale(), std::overflow_error); // 19 digits
     EXPECT_EQ(Num_->FaraZecimale(), 99999999999999999);
 
     Num_->SetText(QStringLiteral("-9223372036854775"));
@@ -193,6 +193,6 @@ TEST_F(NumEdit, ValuesBeyondSixtyFourBitsRaiseInsteadOfWrapping) {
     EXPECT_EQ(Num_->Text(), QStringLiteral("9"));
 }
 
-}  // namespace
+} // namespace
 
 } // namespace kpv

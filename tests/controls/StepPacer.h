@@ -60,8 +60,8 @@ public:
 private:
     std::mutex Mutex_;
     std::condition_variable Changed_;
-    int Parked_ = 0;    // times the thread came to wait: the turns it ran, plus one
-    int Released_ = 0;  // turns the test let go
+    int Parked_ = 0;   // times the thread came to wait: the turns it ran, plus one
+    int Released_ = 0; // turns the test let go
     bool Stopped_ = false;
 };
 

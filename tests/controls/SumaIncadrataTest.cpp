@@ -36,7 +36,8 @@ TEST(SumaIncadrata, OnlyAmountsThatDoNotFitBecomeHashes) {
         {"a lone minus is no amount", "-", 0, "-"},
         {"empty", "", 0, ""},
     };
-    for (const auto& C : Cazuri) EXPECT_EQ(SumaIncadrata(C.Text, C.Latime, Sapte), C.Asteptat) << C.Nume;
+    for (const auto& C : Cazuri)
+        EXPECT_EQ(SumaIncadrata(C.Text, C.Latime, Sapte), C.Asteptat) << C.Nume;
 }
 
 struct Linie : TVokVirtualGridLine {
@@ -60,8 +61,10 @@ protected:
         Grid_.Linii().AddNew<Linie>(3006000);            // 300,60
         Grid_.EndUpdate();
         Grid_.OnGetCellValue = [](TVokVirtualGridLine* Obj, int C, TVokValoareDate& V) {
-            if (C == 0) V.SetString(QStringLiteral("5121"));
-            else V.SetCurrency(static_cast<Linie*>(Obj)->Suma);
+            if (C == 0)
+                V.SetString(QStringLiteral("5121"));
+            else
+                V.SetCurrency(static_cast<Linie*>(Obj)->Suma);
         };
         Grid_.resize(220, 120);
         Grid_.show();

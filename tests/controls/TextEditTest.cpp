@@ -74,7 +74,7 @@ TEST_F(TextEdit, ReadOnlyHalfFollowsFocusWithinItself) {
     Edit_->SetState(TVokFieldBasedControl::StateReadOnlyCold);
     ASSERT_TRUE(Focus(Edit_));
     EXPECT_EQ(Edit_->State(), TVokFieldBasedControl::StateReadOnlyFocused);
-    EXPECT_EQ(Edit_->CaretPos(), 4);  // no selection on entry in the read-only half
+    EXPECT_EQ(Edit_->CaretPos(), 4); // no selection on entry in the read-only half
     EXPECT_EQ(Edit_->SelLength(), 0);
     Edit_->clearFocus();
     EXPECT_EQ(Edit_->State(), TVokFieldBasedControl::StateReadOnlyCold);
@@ -109,7 +109,8 @@ TEST_F(TextEdit, TextThatDoesNotFitIsRefused) {
 
     // Fill the field to its limit by typing, then one more character changes nothing.
     ASSERT_TRUE(Focus(Edit_));
-    for (int I = 0; I < 200 && Edit_->Text().size() == I; ++I) Type(Edit_, QStringLiteral("W"));
+    for (int I = 0; I < 200 && Edit_->Text().size() == I; ++I)
+        Type(Edit_, QStringLiteral("W"));
     const QString Full = Edit_->Text();
     ASSERT_FALSE(Full.isEmpty());
     ASSERT_LT(Full.size(), 200);
@@ -206,7 +207,7 @@ TEST_F(TextEdit, ClipboardKeys) {
     Key(Edit_, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(Clipboard->text(), QStringLiteral("hello"));
     Clipboard->setText(QStringLiteral("x"));
-    Key(Edit_, Qt::Key_Delete, Qt::ControlModifier);  // Ctrl+Delete copies too
+    Key(Edit_, Qt::Key_Delete, Qt::ControlModifier); // Ctrl+Delete copies too
     EXPECT_EQ(Clipboard->text(), QStringLiteral("hello"));
     EXPECT_EQ(Edit_->Text(), QStringLiteral("hello world"));
 
@@ -220,11 +221,11 @@ TEST_F(TextEdit, ClipboardKeys) {
     EXPECT_EQ(Edit_->CaretPos(), 12);
 
     Place(QStringLiteral("abc"), 4, -1);
-    Key(Edit_, Qt::Key_Delete, Qt::ShiftModifier);  // cut
+    Key(Edit_, Qt::Key_Delete, Qt::ShiftModifier); // cut
     EXPECT_EQ(Edit_->Text(), QStringLiteral("ab"));
     EXPECT_EQ(Clipboard->text(), QStringLiteral("c"));
     Key(Edit_, Qt::Key_Home);
-    Key(Edit_, Qt::Key_Insert, Qt::ShiftModifier);  // paste
+    Key(Edit_, Qt::Key_Insert, Qt::ShiftModifier); // paste
     EXPECT_EQ(Edit_->Text(), QStringLiteral("cab"));
 
     // An empty selection copies nothing; an empty clipboard pastes nothing.
@@ -243,16 +244,17 @@ TEST_F(TextEdit, OnKeyDownSeesOnlyKeysWithoutShiftOrCtrlAndMaySwallowThem) {
     Edit_->SetOnKeyDown([&](QObject* Sender, int& Key, Qt::KeyboardModifiers) {
         EXPECT_EQ(Sender, Edit_);
         Seen.push_back(Key);
-        if (Key == Qt::Key_Escape || Key == Qt::Key_Z) Key = 0;
+        if (Key == Qt::Key_Escape || Key == Qt::Key_Z)
+            Key = 0;
     });
     ASSERT_TRUE(Focus(Edit_));
     Key(Edit_, Qt::Key_F2);
     Key(Edit_, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
     Key(Edit_, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    Key(Edit_, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));  // swallowed: not inserted
-    Key(Edit_, Qt::Key_B, Qt::ShiftModifier, QStringLiteral("B"));  // not seen, but typed
-    Key(Edit_, Qt::Key_Left);  // an editing key: not seen
-    Key(Edit_, Qt::Key_Tab);   // the field keeps Tab
+    Key(Edit_, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));    // swallowed: not inserted
+    Key(Edit_, Qt::Key_B, Qt::ShiftModifier, QStringLiteral("B")); // not seen, but typed
+    Key(Edit_, Qt::Key_Left);                                      // an editing key: not seen
+    Key(Edit_, Qt::Key_Tab);                                       // the field keeps Tab
     EXPECT_EQ(Seen, (std::vector<int>{Qt::Key_F2, Qt::Key_Escape, Qt::Key_A, Qt::Key_Z, Qt::Key_Tab}));
     EXPECT_EQ(Edit_->Text(), QStringLiteral("aB"));
     EXPECT_TRUE(Edit_->hasFocus());
@@ -265,7 +267,7 @@ TEST_F(TextEdit, EnterMovesTheFocusForwardWithoutWrapping) {
     ASSERT_TRUE(Focus(Edit_));
     Key(Edit_, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     EXPECT_TRUE(WaitFor([&] { return Second->hasFocus(); }, 2000));
-    Key(Second, Qt::Key_Enter);  // the keypad's Enter, last control: no wrap-around
+    Key(Second, Qt::Key_Enter); // the keypad's Enter, last control: no wrap-around
     QCoreApplication::processEvents();
     EXPECT_TRUE(Second->hasFocus());
     EXPECT_TRUE(Second->Text().isEmpty());
@@ -306,6 +308,6 @@ TEST_F(TextEdit, CaretFromPointerGoesToTheNearestBoundary) {
     EXPECT_EQ(Edit_->CaretFromX(30), 1);
 }
 
-}  // namespace
+} // namespace
 
 } // namespace kpv

@@ -24,9 +24,11 @@ public:
     bool OffMainThread = false;
 
     bool event(QEvent* E) override {
-        if (E->type() != kWmVokTickTack) return QObject::event(E);
+        if (E->type() != kWmVokTickTack)
+            return QObject::event(E);
         ++Ticks;
-        if (QThread::currentThread() != QCoreApplication::instance()->thread()) OffMainThread = true;
+        if (QThread::currentThread() != QCoreApplication::instance()->thread())
+            OffMainThread = true;
         return true;
     }
 };
@@ -37,7 +39,8 @@ public:
     DeliveredTicks() { QCoreApplication::instance()->installEventFilter(this); }
     int Count = 0;
     bool eventFilter(QObject*, QEvent* E) override {
-        if (E->type() == kWmVokTickTack) ++Count;
+        if (E->type() == kWmVokTickTack)
+            ++Count;
         return false;
     }
 };

@@ -28,22 +28,35 @@ TEST_F(VOKEdit, NumberTexts) {
         bool Ok;
     };
     const Case Cases[] = {
-        {"", true}, {"-", true}, {"12", true}, {"-12,5", true}, {"12.5", true}, {",", true},
-        {"12345678901234567", true}, {"123456789012345678", false},
-        {"1,12345678901234567", true}, {"1,123456789012345678", false},
-        {"1,2,3", false}, {"1.2,3", false}, {"--1", false}, {"1-", false}, {"1 2", false}, {"a", false},
+        {"", true},
+        {"-", true},
+        {"12", true},
+        {"-12,5", true},
+        {"12.5", true},
+        {",", true},
+        {"12345678901234567", true},
+        {"123456789012345678", false},
+        {"1,12345678901234567", true},
+        {"1,123456789012345678", false},
+        {"1,2,3", false},
+        {"1.2,3", false},
+        {"--1", false},
+        {"1-", false},
+        {"1 2", false},
+        {"a", false},
     };
-    for (const Case& C : Cases) EXPECT_EQ(TVOKEdit::IsNumberText(QString::fromUtf8(C.Text)), C.Ok) << C.Text;
+    for (const Case& C : Cases)
+        EXPECT_EQ(TVOKEdit::IsNumberText(QString::fromUtf8(C.Text)), C.Ok) << C.Text;
 }
 
 TEST_F(VOKEdit, RefusedEditsLeaveTheText) {
     Type(Box_, QStringLiteral("12.5"));
-    EXPECT_EQ(Box_->text(), QStringLiteral("12,5"));  // the typed "." becomes ","
+    EXPECT_EQ(Box_->text(), QStringLiteral("12,5")); // the typed "." becomes ","
     Type(Box_, QStringLiteral(",x-"));
     EXPECT_EQ(Box_->text(), QStringLiteral("12,5"));
 
     Box_->clear();
-    Type(Box_, QStringLiteral("123456789012345678"));  // the 18th integer digit is refused
+    Type(Box_, QStringLiteral("123456789012345678")); // the 18th integer digit is refused
     EXPECT_EQ(Box_->text(), QStringLiteral("12345678901234567"));
 
     Box_->setText(QStringLiteral("12"));
@@ -51,7 +64,7 @@ TEST_F(VOKEdit, RefusedEditsLeaveTheText) {
     Box_->end(false);
     Box_->paste();
     EXPECT_EQ(Box_->text(), QStringLiteral("123,4"));
-    Box_->paste();  // a second separator
+    Box_->paste(); // a second separator
     EXPECT_EQ(Box_->text(), QStringLiteral("123,4"));
     QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
     Box_->selectAll();
@@ -80,8 +93,8 @@ TEST_F(VOKEdit, IntValueWithDecimals) {
         std::int64_t Value;
     };
     const Case Reads[] = {
-        {"12,5", 1250}, {"-12,50", -1250}, {"-0,5", -50}, {"7", 700}, {"", 0}, {",", 0},
-        {"1,239", 123}, {"12.5", 0},  // without ",", "12.5" is no whole number
+        {"12,5", 1250}, {"-12,50", -1250}, {"-0,5", -50},  {"7", 700},
+        {"", 0},        {",", 0},          {"1,239", 123}, {"12.5", 0}, // without ",", "12.5" is no whole number
     };
     for (const Case& C : Reads) {
         Box_->setText(QString::fromUtf8(C.Text));
@@ -113,12 +126,12 @@ TEST_F(VOKEdit, TicksGroupDigitsAndStopAtFifteen) {
     EXPECT_EQ(TicksOf("12345678901234567,12345678901234567"), 10u);
     Box_->resize(1000, 24);
     Box_->setMaxLength(1000);
-    Box_->setText(QString(60, u'1'));  // only through setText: longer than the box accepts
+    Box_->setText(QString(60, u'1')); // only through setText: longer than the box accepts
     EXPECT_EQ(Box_->ComputeTicks().size(), 15u);
 
     Box_->setText(QStringLiteral("1,2,3"));
     EXPECT_THROW_MESAJ(Box_->ComputeTicks(), std::runtime_error, "Doua virgule in acelasi numar!");
-    QCoreApplication::processEvents();  // painting such a text draws no ticks
+    QCoreApplication::processEvents(); // painting such a text draws no ticks
     Box_->repaint();
     EXPECT_TRUE(Box_->TickPositions().empty());
 }
@@ -134,6 +147,6 @@ TEST_F(VOKEdit, ClickRaisesOnClick) {
     EXPECT_EQ(Clicks, 1);
 }
 
-}  // namespace
+} // namespace
 
 } // namespace kpv

@@ -31,7 +31,8 @@ public:
     QRegion Painted;
     QObject* Grid = nullptr;
     bool eventFilter(QObject* O, QEvent* E) override {
-        if (E->type() == kWmVokTickTack) ++Ticks;
+        if (E->type() == kWmVokTickTack)
+            ++Ticks;
         if (E->type() == QEvent::Paint && O && (O == Grid || O->parent() == Grid))
             Painted += static_cast<QPaintEvent*>(E)->region();
         return false;
@@ -43,8 +44,10 @@ protected:
     void SetUp() override {
         Grid_ = std::make_unique<TVokVirtualGrid>();
         Grid_->BeginUpdate();
-        for (int I = 0; I < 4; ++I) Grid_->Coloane().Add()->SetWidth(80);
-        for (int I = 0; I < 10; ++I) Grid_->Linii().AddNew();
+        for (int I = 0; I < 4; ++I)
+            Grid_->Coloane().Add()->SetWidth(80);
+        for (int I = 0; I < 10; ++I)
+            Grid_->Linii().AddNew();
         Grid_->EndUpdate();
         Grid_->OnGetCellValue = [](TVokVirtualGridLine*, int, TVokValoareDate& V) { V.SetString("x"); };
         Grid_->resize(400, 300);
@@ -69,7 +72,8 @@ protected:
     }
     int Intensity(int Col, int Row) const {
         for (const TVokCelulaGrid& C : Grid_->CeluleHover())
-            if (C.Coloana == Col && C.Rand == Row) return C.Intensitate;
+            if (C.Coloana == Col && C.Rand == Row)
+                return C.Intensitate;
         return 0;
     }
 
@@ -129,10 +133,12 @@ TEST_F(VirtualGridHover, WholeLineHoverWithLineSelection) {
     ASSERT_EQ(Grid_->CeluleHover().size(), 3u) << "every scrollable column of the row";
     MoveMouseTo(3, 4);
     Tick();
-    for (int C = 1; C < 4; ++C) EXPECT_EQ(Intensity(C, 4), 10) << C;
+    for (int C = 1; C < 4; ++C)
+        EXPECT_EQ(Intensity(C, 4), 10) << C;
     QCursor::setPos(-100, -100);
     Tick();
-    for (int C = 1; C < 4; ++C) EXPECT_EQ(Intensity(C, 4), 8) << C;
+    for (int C = 1; C < 4; ++C)
+        EXPECT_EQ(Intensity(C, 4), 8) << C;
 }
 
 TEST_F(VirtualGridHover, TheThreadFadesEverythingInFiveTurnsAndKeepsTicking) {
@@ -149,7 +155,8 @@ TEST_F(VirtualGridHover, TheThreadFadesEverythingInFiveTurnsAndKeepsTicking) {
         QCursor::setPos(-100, -100);
     }
     EXPECT_TRUE(Grid_->CeluleHover().empty());
-    for (int Turn = 0; Turn < 3; ++Turn) Pacer.Step();
+    for (int Turn = 0; Turn < 3; ++Turn)
+        Pacer.Step();
     QApplication::sendPostedEvents();
     EXPECT_EQ(Spy_.Ticks, 9) << "ticks go on after everything faded";
 }

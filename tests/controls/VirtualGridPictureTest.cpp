@@ -46,26 +46,36 @@ protected:
         }
         Column("Verificat", atString, 60, Qt::AlignHCenter);
 
-        const char* Names[] = {"Active fixe necorporale", "Terenuri si constructii", "Instalatii tehnice",
-                               "Stocuri de materiale", "Casa in lei", "Conturi la banci",
-                               "Avansuri de trezorerie", "Furnizori", "Creditori diversi"};
+        const char* Names[] = {"Active fixe necorporale",
+                               "Terenuri si constructii",
+                               "Instalatii tehnice",
+                               "Stocuri de materiale",
+                               "Casa in lei",
+                               "Conturi la banci",
+                               "Avansuri de trezorerie",
+                               "Furnizori",
+                               "Creditori diversi"};
         for (int I = 0; I < 9; ++I) {
             const int64_t Base = (I + 1) * 1234567890LL;
             Grid_.Linii().AddNew<Rand>(QString("%1").arg(I + 1, 2, 10, QChar('0')), Names[I],
-                                      std::vector<int64_t>{Base, I == 2 ? -25000000 : 0, Base / 3, Base / 7},
-                                      I % 3 != 1);
+                                       std::vector<int64_t>{Base, I == 2 ? -25000000 : 0, Base / 3, Base / 7},
+                                       I % 3 != 1);
         }
         Rand* Total = Grid_.Linii().AddNew<Rand>("", "TOTAL", std::vector<int64_t>{99999999, 0, 5555555, 0}, true);
-        Total->FlagsFont = 0x01;                   // bold
+        Total->FlagsFont = 0x01;                     // bold
         Total->CuloareBackground = TColor(0xCCFFFF); // light yellow
         Grid_.EndUpdate();
 
         Grid_.OnGetCellValue = [](TVokVirtualGridLine* Obj, int C, TVokValoareDate& V) {
             auto* R = static_cast<Rand*>(Obj);
-            if (C == 0) V.SetString(R->Cod);
-            else if (C == 1) V.SetString(R->Denumire);
-            else if (C <= 5) V.SetCurrency(R->Sume[static_cast<size_t>(C - 2)]);
-            else V.SetString(R->Verificat ? "X" : " ");
+            if (C == 0)
+                V.SetString(R->Cod);
+            else if (C == 1)
+                V.SetString(R->Denumire);
+            else if (C <= 5)
+                V.SetCurrency(R->Sume[static_cast<size_t>(C - 2)]);
+            else
+                V.SetString(R->Verificat ? "X" : " ");
         };
         // As a table screen does: a negative amount in red and bold.
         Grid_.OnFormatCell = [](TVokVirtualGridLine* Obj, int C, TColor& Bk, TFontVokCuloriColoana& Font) {
@@ -161,7 +171,8 @@ TEST_F(VirtualGridPicture, TableWithBandsFocusedLineHoverAndTotal) {
     for (int X = Negative.left(); X <= Negative.right(); ++X)
         for (int Y = Negative.top(); Y <= Negative.bottom(); ++Y) {
             const QColor C = At(Image, QPoint(X, Y));
-            if (C.red() > 180 && C.green() < 90 && C.blue() < 90) ++Red;
+            if (C.red() > 180 && C.green() < 90 && C.blue() < 90)
+                ++Red;
         }
     EXPECT_GT(Red, 10);
 }
@@ -195,7 +206,8 @@ TEST_F(VirtualGridPicture, FocusedCellWithoutLineSelectionAndWithoutVerticalLine
     for (int Y = Caption.top() + 1; Y < Caption.bottom() - 5; ++Y) {
         bool Dark = false;
         for (int X = Caption.left() + 3; X < Caption.right() - 3; ++X)
-            if (qGray(At(Image, QPoint(X, Y))) < 100) Dark = true;
+            if (qGray(At(Image, QPoint(X, Y))) < 100)
+                Dark = true;
         DarkRows += Dark;
     }
     EXPECT_GT(DarkRows, 14) << "more than one line of text";

@@ -73,9 +73,12 @@ protected:
         Grid_.OnGetCellValue = [this](TVokVirtualGridLine* Obj, int C, TVokValoareDate& V) {
             ++ValueCalls_;
             auto* L = static_cast<Linie*>(Obj);
-            if (C == 0) V.SetString(L->Text);
-            if (C == 1) V.SetCurrency(L->Suma);
-            if (C == 2) V.SetString(L->Bifat ? "X" : " ");
+            if (C == 0)
+                V.SetString(L->Text);
+            if (C == 1)
+                V.SetCurrency(L->Suma);
+            if (C == 2)
+                V.SetString(L->Bifat ? "X" : " ");
         };
     }
 
@@ -117,18 +120,18 @@ TEST(VirtualGridLayout, CountsAndFixedCounts) {
         int ColCount, RowCount, FixedCols, FixedRows;
     };
     const std::vector<Case> Cases = {
-        {"empty grid", 0, 0, 1, 1, 1, 0, 0},
-        {"3 wanted, 2 columns", 2, 0, 3, 2, 1, 1, 0},
-        {"3 wanted, 1 column", 1, 3, 3, 1, 4, 0, 1},
-        {"no fixed column", 3, 2, 0, 3, 3, 0, 1},
+        {"empty grid", 0, 0, 1, 1, 1, 0, 0},         {"3 wanted, 2 columns", 2, 0, 3, 2, 1, 1, 0},
+        {"3 wanted, 1 column", 1, 3, 3, 1, 4, 0, 1}, {"no fixed column", 3, 2, 0, 3, 3, 0, 1},
         {"two fixed columns", 4, 2, 2, 4, 3, 2, 1},
     };
     for (const Case& C : Cases) {
         TVokVirtualGrid Grid;
         Grid.BeginUpdate();
         Grid.SetNrColoaneFixe(C.WantedFixed);
-        for (int I = 0; I < C.Columns; ++I) Grid.Coloane().Add();
-        for (int I = 0; I < C.Lines; ++I) Grid.Linii().AddNew();
+        for (int I = 0; I < C.Columns; ++I)
+            Grid.Coloane().Add();
+        for (int I = 0; I < C.Lines; ++I)
+            Grid.Linii().AddNew();
         Grid.EndUpdate();
         EXPECT_EQ(Grid.ColCount(), C.ColCount) << C.Name;
         EXPECT_EQ(Grid.RowCount(), C.RowCount) << C.Name;
@@ -259,8 +262,7 @@ TEST_F(VirtualGrid, CellTextByKind) {
         {"long date", atDataLung, [&](auto& v) { v.SetDataLung(March5); }, "5 martie 2006"},
         {"any kind in an auto column", atAuto, [](auto& v) { v.SetInteger(7); }, "7"},
         {"any kind in an ask column", atAsk, [](auto& v) { v.SetCurrency(10000); }, "1,00"},
-        {"untouched holder, money column", atCurrency, [](auto&) {},
-         "Nepotrivire de date cand citesc coloana Suma"},
+        {"untouched holder, money column", atCurrency, [](auto&) {}, "Nepotrivire de date cand citesc coloana Suma"},
         {"another kind, money column", atCurrency, [](auto& v) { v.SetString("x"); },
          "Nepotrivire de date cand citesc coloana Suma"},
         {"untouched holder, auto column", atAuto, [](auto&) {}, "Bug! Nu stiu citi tipul de date!"},
@@ -288,7 +290,8 @@ TEST_F(VirtualGrid, CellTextAsksTheOwnerEveryTimeAndLetsItReplaceTheText) {
     int CustomColumn = -1;
     Grid_.OnCustomText = [&](TVokVirtualGridLine*, const TVokValoareDate& V, int C, QString& Text) {
         CustomColumn = C;
-        if (V.Tip() == atCurrency && Text.endsWith(",00")) Text.chop(3);
+        if (V.Tip() == atCurrency && Text.endsWith(",00"))
+            Text.chop(3);
     };
     EXPECT_EQ(Suma->CellText(LineAt(0)), "1");
     EXPECT_EQ(CustomColumn, 1);
@@ -338,7 +341,16 @@ TEST_F(VirtualGrid, CellAppearanceResolvesStyleSelectionAndLineOverrides) {
     const TColor Yellow(0x00FFFF), Red(0x0000FF);
     const std::vector<Case> Cases = {
         {"style 1", 1, {}, clNone, clNone, 0, clWindow, clWindowText, false, 9, Qt::AlignRight},
-        {"first active below the line's style", 5, {}, clNone, clNone, 0, TColor(0x00AA00), clWindowText, false, 9,
+        {"first active below the line's style",
+         5,
+         {},
+         clNone,
+         clNone,
+         0,
+         TColor(0x00AA00),
+         clWindowText,
+         false,
+         9,
          Qt::AlignHCenter},
         {"none active: style 1", 2, {}, clNone, clNone, 0, clWindow, clWindowText, false, 9, Qt::AlignRight},
         {"selected", 1, gdSelected, Yellow, Red, 0, clHighlight, clHighlightText, false, 9, Qt::AlignRight},
@@ -401,7 +413,8 @@ TEST_F(VirtualGrid, AnExceptionWhilePaintingGoesToTheHandlerAndTheGridPaintsAgai
     Show();
     bool Fail = true;
     Grid_.OnGetCellValue = [&](TVokVirtualGridLine*, int, TVokValoareDate& V) {
-        if (Fail) throw std::runtime_error("Celula nu poate fi citita");
+        if (Fail)
+            throw std::runtime_error("Celula nu poate fi citita");
         V.SetString("ok");
         Grid_.Coloane().Items(1)->SetTipDeDate(atAuto);
     };
@@ -450,7 +463,8 @@ TEST_F(VirtualGrid, KeysThatOpenTheEditor) {
         Grid_.MoveCurrent(C.Col, 2, true, true);
         SendKey(C.QtKey, C.Mods, C.Text);
         ASSERT_EQ(Grid_.Openings.size(), C.Opens ? 1u : 0u) << C.Name;
-        if (!C.Opens) continue;
+        if (!C.Opens)
+            continue;
         EXPECT_EQ(Grid_.Openings[0].Col, C.Col) << C.Name;
         EXPECT_EQ(Grid_.Openings[0].Row, 2) << C.Name;
         EXPECT_EQ(Grid_.Openings[0].Typed, C.Typed) << C.Name;

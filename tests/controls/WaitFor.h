@@ -14,7 +14,8 @@ inline bool WaitFor(const std::function<bool()>& Condition, int TimeoutMs) {
     QElapsedTimer Clock;
     Clock.start();
     while (!Condition()) {
-        if (Clock.elapsed() > TimeoutMs) return Condition();
+        if (Clock.elapsed() > TimeoutMs)
+            return Condition();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(5);
     }

@@ -43,8 +43,7 @@ TEST(AsteptatiPutin, ScopeStopsAlsoWhenTheWorkFails) {
     } catch (const std::runtime_error&) {
     }
     SetAsteptatiPutin(nullptr);
-    EXPECT_EQ(R.Calls,
-              (std::vector<std::string>{"Porneste Salvez datele", "Progres Prima salvare", "Opreste"}));
+    EXPECT_EQ(R.Calls, (std::vector<std::string>{"Porneste Salvez datele", "Progres Prima salvare", "Opreste"}));
 }
 
 } // namespace kpv

@@ -76,7 +76,7 @@ protected:
     }
 
     TSablonDeTest SablonBilant_{{{"C1", "Sold"}, {"C2", "Rulaj"}},
-                               {{"01", "Active"}, {"02", "Datorii"}, {"03", "Total"}}};
+                                {{"01", "Active"}, {"02", "Datorii"}, {"03", "Total"}}};
     TBancaDeDate Banca_;
     TUnitate* Unitate_ = nullptr;
     TTabelDate* Bilant_ = nullptr;

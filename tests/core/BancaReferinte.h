@@ -52,7 +52,7 @@ protected:
     }
 
     TSablonDeTest SablonBilant_{{{"C1", "Sold"}, {"C2", "Rulaj"}},
-                               {{"01", "Active"}, {"02", "Datorii"}, {"03", "Total"}}};
+                                {{"01", "Active"}, {"02", "Datorii"}, {"03", "Total"}}};
     TSablonDeTest SablonCapitol_{{{"C1", "Suma"}}, {{"01", "Venituri"}, {"99", "Total"}}};
     TSablonDeTest SablonCapitolScurt_{{{"C1", "Suma"}}, {{"01", "Venituri"}}};
     TSablonDeTest SablonRand_{{{"C1", "Suma"}}, {{"1", ""}, {"10", ""}, {"11", ""}, {"100", ""}, {"2", ""}}};

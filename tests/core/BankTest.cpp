@@ -149,9 +149,19 @@ TEST(TabelDate, ASharedTableIsDefinedOncePerBank) {
 
     const std::string Stele(55, '*');
     const std::vector<std::string> Asteptat = {
-        " ", " ", " ", " ", Stele, "Tabel: BILANT", Stele, " ", "Coloane:", "   C2: Rulaj", "   C1: Sold",
-        " ", "Linii:", "   01: Active",
-        " ", " ", " ", " ", Stele, "Tabel: FT", Stele, " ", "Coloane:", "   NI: Incasari", " ", "Linii:",
+        " ",           " ",
+        " ",           " ",
+        Stele,         "Tabel: BILANT",
+        Stele,         " ",
+        "Coloane:",    "   C2: Rulaj",
+        "   C1: Sold", " ",
+        "Linii:",      "   01: Active",
+        " ",           " ",
+        " ",           " ",
+        Stele,         "Tabel: FT",
+        Stele,         " ",
+        "Coloane:",    "   NI: Incasari",
+        " ",           "Linii:",
     };
     EXPECT_EQ(Iesire, Asteptat);
     EXPECT_EQ(Vazute, (std::set<std::string>{"BILANT", "FT"}));

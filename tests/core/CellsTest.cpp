@@ -199,8 +199,8 @@ TEST_F(Celule, IdentityAndTheCostOfAFlip) {
     struct Caz {
         Currency Valoare, Cost;
     };
-    for (const Caz& C : {Caz{7000, 7000}, Caz{3000, 7000}, Caz{4000, 6000}, Caz{5000, 5000}, Caz{20000, 10000}, Caz{-16000, 16000},
-                         Caz{-4000, 14000}}) {
+    for (const Caz& C : {Caz{7000, 7000}, Caz{3000, 7000}, Caz{4000, 6000}, Caz{5000, 5000}, Caz{20000, 10000},
+                         Caz{-16000, 16000}, Caz{-4000, 14000}}) {
         Valoare("03", "C2") = C.Valoare;
         ModRotunjire() = C.Valoare < 0; // the cost reads the raw value in either mode
         EXPECT_EQ(Rotunjibila(Celula("03", "C2"))->CostInversare(), C.Cost) << C.Valoare;
@@ -308,8 +308,7 @@ TEST_F(Celule, TheUnaryOperatorPassesWritesOn) {
         EXPECT_EQ(Valoare("01", "C1"), C.Stocat) << C.Operator;
     }
     // Over a read-only operand the write goes nowhere.
-    PCelulaDate PesteSuma =
-        std::make_shared<TCellDataUni>(Compus(Ref("01", "C1"), "+", Ref("02", "C1")), "-");
+    PCelulaDate PesteSuma = std::make_shared<TCellDataUni>(Compus(Ref("01", "C1"), "+", Ref("02", "C1")), "-");
     EXPECT_TRUE(PesteSuma->EsteReadOnly());
     PesteSuma->SetValoare(7);
     EXPECT_EQ(Valoare("01", "C1"), 100);
@@ -326,11 +325,20 @@ TEST_F(Celule, BinaryOperatorsComputeWhenRead) {
         Currency Rezultat;
     };
     const Caz Cazuri[] = {
-        {10000, "/", 30000, 3333},   {20000, "/", 30000, 6667},  {15000, "*", 15000, 22500},
-        {12500, "*", 20000, 25000},  {3, "*", 5000, 2},          {70000, "%", 20000, 30000},
-        {70000, "div", 20000, 30000}, {70000, "mod", 20000, 10000}, {-75000, "div", 20000, -30000},
-        {-75000, "mod", 20000, -10000}, {75000, "div", 25000, 30000}, {75000, "mod", 25000, 10000},
-        {10000, "+", 20000, 30000},  {10000, "-", 20000, -10000},
+        {10000, "/", 30000, 3333},
+        {20000, "/", 30000, 6667},
+        {15000, "*", 15000, 22500},
+        {12500, "*", 20000, 25000},
+        {3, "*", 5000, 2},
+        {70000, "%", 20000, 30000},
+        {70000, "div", 20000, 30000},
+        {70000, "mod", 20000, 10000},
+        {-75000, "div", 20000, -30000},
+        {-75000, "mod", 20000, -10000},
+        {75000, "div", 25000, 30000},
+        {75000, "mod", 25000, 10000},
+        {10000, "+", 20000, 30000},
+        {10000, "-", 20000, -10000},
     };
     for (const Caz& C : Cazuri) {
         Valoare("01", "C1") = C.A;
@@ -386,12 +394,15 @@ TEST_F(Celule, PlusAndMinusBecomeAFlatSum) {
         std::vector<std::string> Termeni;
     };
     const Caz Cazuri[] = {
-        {"{a}+{b}-{c}", Compus(Compus(A, "+", B), "-", C),
+        {"{a}+{b}-{c}",
+         Compus(Compus(A, "+", B), "-", C),
          {"+01/C1@BILANT@0001", "+02/C1@BILANT@0001", "-03/C1@BILANT@0001"}},
-        {"{a}-({b}-{c})", Compus(A, "-", Compus(B, "-", C)),
+        {"{a}-({b}-{c})",
+         Compus(A, "-", Compus(B, "-", C)),
          {"+01/C1@BILANT@0001", "-02/C1@BILANT@0001", "+03/C1@BILANT@0001"}},
         // Operands still binary are flattened when the outer node is.
-        {"{a}-({b}+{c}), interior nebucat", Compus(A, "-", Bi(B, "+", C)),
+        {"{a}-({b}+{c}), interior nebucat",
+         Compus(A, "-", Bi(B, "+", C)),
          {"+01/C1@BILANT@0001", "-02/C1@BILANT@0001", "-03/C1@BILANT@0001"}},
         {"{a}*{b}+{c}", Compus(Bi(A, "*", B), "+", C), {"+!!exp", "+03/C1@BILANT@0001"}},
     };
@@ -470,25 +481,33 @@ TEST_F(Celule, TheExplanationOfEachClass) {
         {"stocata la orice adancime", Celula("01", "C1"), 7, {"[01/C1@BILANT@0001]"}},
         {"referinta", A, 0, {"[01/C1@BILANT@0001]"}},
         {"referinta la maxim: tinta ei", A, 2, {"[01/C1@BILANT@0001]"}},
-        {"{a}+{b}-{c}", Compus(Compus(A, "+", B), "-", C), 0,
+        {"{a}+{b}-{c}",
+         Compus(Compus(A, "+", B), "-", C),
+         0,
          {"+ [01/C1@BILANT@0001]", "+ [02/C1@BILANT@0001]", "- [03/C1@BILANT@0001]"}},
         {"2*{a}", Bi(TCellDataConst::Create(2), "*", A), 0, {"op(2 * [01/C1@BILANT@0001])"}},
         {"{a}*{b}", Bi(A, "*", B), 0, {"op([01/C1@BILANT@0001] * [02/C1@BILANT@0001])"}},
-        {"({a}*{b})*({b}+{c})", Bi(Bi(A, "*", B), "*", Compus(B, "+", C)), 0,
-         {"(", "op([01/C1@BILANT@0001] * [02/C1@BILANT@0001])", "*", "+ [02/C1@BILANT@0001]",
-          "+ [03/C1@BILANT@0001]", ")"}},
+        {"({a}*{b})*({b}+{c})",
+         Bi(Bi(A, "*", B), "*", Compus(B, "+", C)),
+         0,
+         {"(", "op([01/C1@BILANT@0001] * [02/C1@BILANT@0001])", "*", "+ [02/C1@BILANT@0001]", "+ [03/C1@BILANT@0001]",
+          ")"}},
         {"binar la maxim", Bi(A, "/", B, "Cat"), 2, {"[<Cat>]"}},
         {"-{a}", std::make_shared<TCellDataUni>(A, "-"), 0, {"-", "[01/C1@BILANT@0001]"}},
         {"set de trei", Set({A, B, C}), 0, {"[01/C1@BILANT@0001]", "[02/C1@BILANT@0001]", "[03/C1@BILANT@0001]"}},
         {"set la maxim", Set({A, B}), 2, {"[<>]"}},
         {"set gol", Set({}), 0, {"0"}},
-        {"sold_debitor({a},{b})", Functie(2, {A, B}), 0,
+        {"sold_debitor({a},{b})",
+         Functie(2, {A, B}),
+         0,
          {"func", "(", "[01/C1@BILANT@0001]", ",", "[02/C1@BILANT@0001]", ")"}},
         {"functie la maxim", Functie(2, {A, B}), 2, {}},
         // Three levels deep: the walk stops with a pointer to the node reached at depth 2.
-        {"-(-(-{a}))", std::make_shared<TCellDataUni>(
-                           std::make_shared<TCellDataUni>(std::make_shared<TCellDataUni>(A, "-"), "-"), "-"),
-         0, {"-", "-", "[<>]"}},
+        {"-(-(-{a}))",
+         std::make_shared<TCellDataUni>(std::make_shared<TCellDataUni>(std::make_shared<TCellDataUni>(A, "-"), "-"),
+                                        "-"),
+         0,
+         {"-", "-", "[<>]"}},
     };
     for (const Caz& K : Cazuri)
         EXPECT_EQ(Explica(K.Celula, K.Adancime), K.Elemente) << K.Formula;

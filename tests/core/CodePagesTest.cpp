@@ -108,15 +108,19 @@ TEST(Utf8, WellFormedTextOnly) {
     } Cases[] = {
         {"", true},
         {"Scoala", true},
-        {"\xC8\x98" "coal\xC4\x83", true},       // Școală
-        {"\xEF\xBF\xBD", true},                   // a real U+FFFD
-        {"\xF0\x9F\x98\x80", true},               // beyond the basic plane
-        {"\xAA" "coal\xE3", false},                 // code page 1250
-        {"a\xC3", false},                           // cut short
-        {"\xC0\xAF", false},                        // overlong
-        {"\xED\xA0\x80", false},                   // a surrogate
-        {"\xF4\x90\x80\x80", false},               // above U+10FFFF
-        {"\x80", false},                            // a stray continuation byte
+        {"\xC8\x98"
+         "coal\xC4\x83",
+         true},                     // Școală
+        {"\xEF\xBF\xBD", true},     // a real U+FFFD
+        {"\xF0\x9F\x98\x80", true}, // beyond the basic plane
+        {"\xAA"
+         "coal\xE3",
+         false},                     // code page 1250
+        {"a\xC3", false},            // cut short
+        {"\xC0\xAF", false},         // overlong
+        {"\xED\xA0\x80", false},     // a surrogate
+        {"\xF4\x90\x80\x80", false}, // above U+10FFFF
+        {"\x80", false},             // a stray continuation byte
     };
     for (const auto& C : Cases)
         EXPECT_EQ(IsValidUtf8(C.Text), C.Valid) << C.Text;

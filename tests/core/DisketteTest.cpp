@@ -130,7 +130,11 @@ TEST_F(Diskette, WaitsForAReadyDisketteOrStopsOnCancel) {
     const Case Cases[] = {
         {"cancel at the start", {}, {ResultCancel}, {kInsert}, false},
         {"absent, then inserted", {DisketteAbsent}, {ResultOk, ResultOk}, {kInsert, kNoDiskette, kSuccess}, true},
-        {"damaged, then replaced", {DisketteDamaged, DisketteAbsent}, {}, {kInsert, kDamaged, kNoDiskette, kSuccess}, true},
+        {"damaged, then replaced",
+         {DisketteDamaged, DisketteAbsent},
+         {},
+         {kInsert, kDamaged, kNoDiskette, kSuccess},
+         true},
         {"absent, then cancel", {DisketteAbsent}, {ResultOk, ResultCancel}, {kInsert, kNoDiskette}, false},
         {"damaged, then cancel", {DisketteDamaged}, {ResultOk, ResultNo}, {kInsert, kDamaged}, false},
     };

@@ -15,8 +15,7 @@ namespace kpv {
 
 namespace {
 
-TEST(DXBLink, NamesOfTheLinks)
-{
+TEST(DXBLink, NamesOfTheLinks) {
     TDXBLink Simplu;
     EXPECT_EQ(&Simplu.CuTitlu("Bilant"), &Simplu);
     EXPECT_EQ(Simplu.Nume(), "");
@@ -37,8 +36,7 @@ TEST(DXBLink, NamesOfTheLinks)
     }
 }
 
-TEST(DXBLink, FunctionsAreStoredAndFoundInLowerCase)
-{
+TEST(DXBLink, FunctionsAreStoredAndFoundInLowerCase) {
     TDXBLink Link;
     int Chemata = 0;
     Link.Functii().Adauga("LN_Cod", "Ajutor Cu Majuscule", [&](const std::vector<TValoareDXB>&, Currency& Rezultat) {
@@ -59,8 +57,7 @@ TEST(DXBLink, FunctionsAreStoredAndFoundInLowerCase)
     EXPECT_THROW(Link.Functii().Functie(2), std::out_of_range);
 }
 
-TEST(DXBLink, AmountsAsText)
-{
+TEST(DXBLink, AmountsAsText) {
     const struct {
         TValoareDXB Valoare;
         std::string Text;
@@ -103,19 +100,18 @@ protected:
     TDXBLink_CE_C Link_{"01"};
 };
 
-TEST_F(DataReff, ReadsTheStatementThroughTheCompiler)
-{
+TEST_F(DataReff, ReadsTheStatementThroughTheCompiler) {
     const struct {
         TValoareDXB Argument;
         Currency Asteptat;
     } Cazuri[] = {
         {std::string("{01/1@BILANT@.}"), 12345},
         {std::string("{01/1@bilant@*}"), 12345 + 99},
-        {std::string("{99/1@bilant@.}"), 0},      // tolerant: a missing row reads 0
-        {std::string("{01/1@nuexista@.}"), 0},    // and so does a missing table
+        {std::string("{99/1@bilant@.}"), 0},   // tolerant: a missing row reads 0
+        {std::string("{01/1@nuexista@.}"), 0}, // and so does a missing table
         {std::string("{01/*@bilant@.}*2"), 24690},
         {std::string("sold_debitor(10, 3)"), 70000},
-        {Currency{50000}, 50000},                 // the amount 5, as the formula "5"
+        {Currency{50000}, 50000}, // the amount 5, as the formula "5"
     };
     for (const auto& Caz : Cazuri) {
         SCOPED_TRACE(ValoareDXBCaText(Caz.Argument));
@@ -123,8 +119,7 @@ TEST_F(DataReff, ReadsTheStatementThroughTheCompiler)
     }
 }
 
-TEST_F(DataReff, ErrorsReachTheCaller)
-{
+TEST_F(DataReff, ErrorsReachTheCaller) {
     const struct {
         std::vector<TValoareDXB> Argumente;
         std::string Mesaj;

@@ -182,8 +182,11 @@ TEST(DocumentDXB, AHandWrittenFileReads) {
                                    {0x0C, 0x02, 0x00, 0x00, 0x00, 'B', 'c'},
                                    {0x09},
                                    {0x04, 0x01, 0x00, 0x00, 0x00},
-                                   Text("doc-1"), Text("lc-1"), {0x02, 0x01, 0x02, 0x00},
-                                   Text("doc-2"), {0x02, 0x01, 0x02, 0x00},
+                                   Text("doc-1"),
+                                   Text("lc-1"),
+                                   {0x02, 0x01, 0x02, 0x00},
+                                   Text("doc-2"),
+                                   {0x02, 0x01, 0x02, 0x00},
                                    Text("doc-3")});
     TDocumentFormatDXB D;
     Citeste(D, Fisier);
@@ -207,16 +210,19 @@ TEST(DocumentDXB, RefusalsCarryTheirMessages) {
         const char* Mesaj;
     };
     const TCaz Cazuri[] = {
-        {"document v3", Inlocuieste(Bun, Concat({{0x09, 0x02, 0x02}, Text("doc-1")}), Concat({{0x09, 0x02, 0x03}, Text("doc-1")})),
+        {"document v3",
+         Inlocuieste(Bun, Concat({{0x09, 0x02, 0x02}, Text("doc-1")}), Concat({{0x09, 0x02, 0x03}, Text("doc-1")})),
          "Invalid stream format or bad version"},
         {"column record v4", Scris(DocumentDeProba(), {2, 4, 3}), "Invalid stream format"},
         {"row record v4", Scris(DocumentDeProba(), {2, 3, 4}), "Invalid stream format or bad version"},
-        {"column list v2", Inlocuieste(Bun, Lc1, Concat({Text("lc-1"), {0x02, 0x02}})), "Invalid stream or bad version"},
+        {"column list v2", Inlocuieste(Bun, Lc1, Concat({Text("lc-1"), {0x02, 0x02}})),
+         "Invalid stream or bad version"},
         {"doc-2 for doc-1", Inlocuieste(Bun, Text("doc-1"), Text("doc-2")), "Invalid ckpoint: doc-1"},
         {"lc-3 missing", Inlocuieste(Bun, Text("lc-3"), Text("lc-4")), "Invalid ckpoint: lc-3"},
         {"bold keyword", Inlocuieste(Bun, Text("dxBoldImplict"), Text("dxBoldImplicit")), "Bold <-> dxBoldImplicit"},
         {"alignment keyword", Inlocuieste(Bun, Text("dxAliniereDreapta"), Text("dreapta")), "AliniereText <-> dreapta"},
-        {"format v2", Inlocuieste(Bun, Concat({{0x02, 0x01}, Text("dxBoldImplict")}), Concat({{0x02, 0x02}, Text("dxBoldImplict")})),
+        {"format v2",
+         Inlocuieste(Bun, Concat({{0x02, 0x01}, Text("dxBoldImplict")}), Concat({{0x02, 0x02}, Text("dxBoldImplict")})),
          "Corrupt file or bad version"},
         {"integer for a text", Inlocuieste(Bun, Text("CE C 02 - varianta"), {0x02, 0x05}), "Invalid property value"},
         {"cut short", TOcteti(Bun.begin(), Bun.end() - 3), "Stream read error"},
@@ -233,9 +239,20 @@ TEST(DocumentDXB, CountsBeyondTheBytesLeftFailAsAStreamError) {
     const TOcteti ColoaneUriase =
         Inlocuieste(Bun, Concat({Lc1, {0x02, 0x02}}), Concat({Lc1, {0x04, 0xFF, 0xFF, 0xFF, 0x7F}}));
     // 10^6 rows in 100 bytes: one row record follows, then the end marker.
-    TOcteti Randuri = Concat({{0x02, 0x00}, Text("A"), Text("B"), {0x09}, {0x02, 0x01}, Text("doc-1"), Text("lc-1"),
-                              {0x02, 0x01, 0x02, 0x00}, Text("doc-2"), {0x02, 0x01, 0x04, 0x40, 0x42, 0x0F, 0x00},
-                              {0x02, 0x01}, Text("01"), {0x02, 0x01, 0x02, 0x00}, Text("doc-3")});
+    TOcteti Randuri = Concat({{0x02, 0x00},
+                              Text("A"),
+                              Text("B"),
+                              {0x09},
+                              {0x02, 0x01},
+                              Text("doc-1"),
+                              Text("lc-1"),
+                              {0x02, 0x01, 0x02, 0x00},
+                              Text("doc-2"),
+                              {0x02, 0x01, 0x04, 0x40, 0x42, 0x0F, 0x00},
+                              {0x02, 0x01},
+                              Text("01"),
+                              {0x02, 0x01, 0x02, 0x00},
+                              Text("doc-3")});
     Randuri.resize(100, 0x08);
     const TOcteti Celule = Inlocuieste(Bun, Concat({Text("01"), {0x02, 0x01, 0x02, 0x02}}),
                                        Concat({Text("01"), {0x02, 0x01, 0x04, 0x00, 0x00, 0x01, 0x00}}));
@@ -383,10 +400,19 @@ TEST(DocumentPoza, AnEmptyImageReadsAsAnEmptyStream) {
 
 // A hand-written version-1 file: one page of three bytes.
 TEST(DocumentPoza, AHandWrittenFileReads) {
-    const TOcteti Fisier = Concat({Text("TLumoDocFile"), {0x02, 0x01}, Text("<lista pagini>"), Text("TListLumoDocPage"),
-                                   {0x02, 0x01, 0x02, 0x01}, Text("TLumoDocPage"), {0x02, 0x01}, Text("<stream data>"),
-                                   {0x04, 0x03, 0x00, 0x00, 0x00, 'I', 'I', '*'}, Text("</stream data>"), Text(""),
-                                   {0x02, 0x00, 0x02, 0x00, 0x02, 0x00}, Text("</lista pagini>")});
+    const TOcteti Fisier = Concat({Text("TLumoDocFile"),
+                                   {0x02, 0x01},
+                                   Text("<lista pagini>"),
+                                   Text("TListLumoDocPage"),
+                                   {0x02, 0x01, 0x02, 0x01},
+                                   Text("TLumoDocPage"),
+                                   {0x02, 0x01},
+                                   Text("<stream data>"),
+                                   {0x04, 0x03, 0x00, 0x00, 0x00, 'I', 'I', '*'},
+                                   Text("</stream data>"),
+                                   Text(""),
+                                   {0x02, 0x00, 0x02, 0x00, 0x02, 0x00},
+                                   Text("</lista pagini>")});
     TLumoDocFile D;
     Citeste(D, Fisier);
     ASSERT_EQ(D.Pagini.Count(), 1);
@@ -402,22 +428,26 @@ TEST(DocumentPoza, RefusalsCarryTheirMessages) {
         const char* Mesaj;
     };
     const TCaz Cazuri[] = {
-        {"file v3", Inlocuieste(Bun, Concat({Text("TLumoDocFile"), {0x02, 0x02}}), Concat({Text("TLumoDocFile"), {0x02, 0x03}})),
+        {"file v3",
+         Inlocuieste(Bun, Concat({Text("TLumoDocFile"), {0x02, 0x02}}), Concat({Text("TLumoDocFile"), {0x02, 0x03}})),
          MesajDocumentMaiNou},
         {"page v2", Inlocuieste(Bun, Pagina, Concat({Text("TLumoDocPage"), {0x02, 0x02}})), MesajDocumentMaiNou},
         {"field 1 opened as 2", Inlocuieste(Bun, Text("1("), Text("2(")), "Fisierul document este defect"},
         {"field 0 closed as 1", Inlocuieste(Bun, Text("0)"), Text("1)")), "Fisierul document este defect"},
         {"not a picture", Inlocuieste(Bun, Text("TLumoDocFile"), Text("TLumoDocFilX")), "Eroare la citirea fisierului"},
-        {"image past the end", Inlocuieste(Bun, Concat({Text("<stream data>"), {0x02, 0x05}}),
-                                           Concat({Text("<stream data>"), {0x04, 0xFF, 0xFF, 0xFF, 0x7F}})),
+        {"image past the end",
+         Inlocuieste(Bun, Concat({Text("<stream data>"), {0x02, 0x05}}),
+                     Concat({Text("<stream data>"), {0x04, 0xFF, 0xFF, 0xFF, 0x7F}})),
          "Stream read error"},
         {"cut short", TOcteti(Bun.begin(), Bun.end() - 1), "Stream read error"},
         // Counts are checked against the bytes left before the first item is read.
-        {"2^31-1 pages", Inlocuieste(Bun, Concat({Text("TListLumoDocPage"), {0x02, 0x01, 0x02, 0x02}}),
-                                     Concat({Text("TListLumoDocPage"), {0x02, 0x01, 0x04, 0xFF, 0xFF, 0xFF, 0x7F}})),
+        {"2^31-1 pages",
+         Inlocuieste(Bun, Concat({Text("TListLumoDocPage"), {0x02, 0x01, 0x02, 0x02}}),
+                     Concat({Text("TListLumoDocPage"), {0x02, 0x01, 0x04, 0xFF, 0xFF, 0xFF, 0x7F}})),
          "Stream read error"},
-        {"10000 fields", Inlocuieste(Bun, Concat({Text("<lista overlay>"), {0x02, 0x03}}),
-                                     Concat({Text("<lista overlay>"), {0x03, 0x10, 0x27}})),
+        {"10000 fields",
+         Inlocuieste(Bun, Concat({Text("<lista overlay>"), {0x02, 0x03}}),
+                     Concat({Text("<lista overlay>"), {0x03, 0x10, 0x27}})),
          "Stream read error"},
     };
     for (const TCaz& Caz : Cazuri)

@@ -164,8 +164,8 @@ TEST_F(DosarDeschis, TheProgramsFoldersFollowNoLinkBelowThem) {
     EXPECT_FALSE(InDosareleProgramului(Cale("ales/x")));
     EXPECT_FALSE(InDosareleProgramului(Cale("date-alt/x")));
 
-    for (const char* Dosar : {"date/DateCentralizare", "date/DateCentralizare/cf1", "temp/UpdateLumoKPV200601",
-                              "date//DateCentralizare/."})
+    for (const char* Dosar :
+         {"date/DateCentralizare", "date/DateCentralizare/cf1", "temp/UpdateLumoKPV200601", "date//DateCentralizare/."})
         EXPECT_THROW(DeschideDosar(Cale(Dosar), TCreare::Da), EroareDosar) << Dosar;
     EXPECT_EQ(DeschideDosar(Cale("ales")).Tip("victima.txt"), TTip::Fisier);
 

@@ -48,7 +48,9 @@ struct TFunctiiProba {
         TDocParams P;
         P.CautaFunctie = [this](const std::string& Nume, TProcFunctieDXB& F) {
             if (Nume == "v") {
-                F = [this](const std::vector<TValoareDXB>& A, Currency& R) { R = Valori.at(ValoareDXBCaText(A.at(0))); };
+                F = [this](const std::vector<TValoareDXB>& A, Currency& R) {
+                    R = Valori.at(ValoareDXBCaText(A.at(0)));
+                };
                 return true;
             }
             if (Nume == "ln_cod") {
@@ -68,9 +70,9 @@ struct TFunctiiProba {
 };
 
 TEST(EvaluatorDXB, ColumnFormulasAndCodesArePreparedBeforeCompiling) {
-    auto D = Document(2, {{"10.01.01", {"=!2", "!5"}, false, "r1"},
-                          {"%COD%x", {"==!1", "%codlinie%"}, false, "7"},
-                          {"20", {"", "!9"}}});
+    auto D = Document(
+        2,
+        {{"10.01.01", {"=!2", "!5"}, false, "r1"}, {"%COD%x", {"==!1", "%codlinie%"}, false, "7"}, {"20", {"", "!9"}}});
     D->Coloane.Coloana(0).Formula2 = "ln_cod('%cod%', 3)";
     D->Coloane.Coloana(0).Formula1 = "ln_cod('%Cod%/%CODLINIE%', 1)";
     TFunctiiProba Functii;
@@ -141,13 +143,16 @@ TEST(EvaluatorDXB, FormulasThatDoNotCompileKeepTheirCellsText) {
         std::string Problema;
     };
     const std::vector<TCaz> Cazuri = {
-        {"true", "A survenit eroarea EConvertError cu mesajul 'true' is not a valid integer value in timp ce analizam "
-                 "formula:"},
-        {"99999999999", "A survenit eroarea EConvertError cu mesajul '99999999999' is not a valid integer value in "
-                        "timp ce analizam formula:"},
-        {"{01/1@BILANT@.}", "A survenit eroarea Exception cu mesajul Expresiile de tipul \"data reff\" nu sunt momentan "
-                            "suportate in documentele format DXB. Va rugam reformulati expresiile! in timp ce analizam "
-                            "formula:"},
+        {"true",
+         "A survenit eroarea EConvertError cu mesajul 'true' is not a valid integer value in timp ce analizam "
+         "formula:"},
+        {"99999999999",
+         "A survenit eroarea EConvertError cu mesajul '99999999999' is not a valid integer value in "
+         "timp ce analizam formula:"},
+        {"{01/1@BILANT@.}",
+         "A survenit eroarea Exception cu mesajul Expresiile de tipul \"data reff\" nu sunt momentan "
+         "suportate in documentele format DXB. Va rugam reformulati expresiile! in timp ce analizam "
+         "formula:"},
     };
     for (const TCaz& Caz : Cazuri) {
         SCOPED_TRACE(Caz.Formula);
@@ -178,10 +183,8 @@ TEST(EvaluatorDXB, UnknownFunctionsGiveOneAndAreReportedOnce) {
 }
 
 TEST(EvaluatorDXB, RowsShownByTheDisplayOptions) {
-    const std::vector<TRandProba> Randuri = {{"zero", {"0", "1 - 1"}},
-                                             {"mereu", {"0", "0"}, true},
-                                             {"texte", {"", ""}},
-                                             {"unu", {"0", "1"}}};
+    const std::vector<TRandProba> Randuri = {
+        {"zero", {"0", "1 - 1"}}, {"mereu", {"0", "0"}, true}, {"texte", {"", ""}}, {"unu", {"0", "1"}}};
     TDocParams P;
     P.ModAfisare.AfiseazaLiniiZero = false;
     TEvaluatorDXB E;

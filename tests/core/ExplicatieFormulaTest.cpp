@@ -14,13 +14,13 @@ namespace {
 // An element as text: a token as written; a pointer as <sign>[<stored cell's reference
 // text, or the description in angle brackets>]; a run as {<pointers>}; an operation as
 // op(<left> <operator> <right>).
-std::string Text(const TElementReferinta& Element)
-{
+std::string Text(const TElementReferinta& Element) {
     if (const auto* Semn = dynamic_cast<const TSemnGrafic*>(&Element))
         return Semn->Text;
     if (const auto* Pointer = dynamic_cast<const TPointerCelula*>(&Element)) {
         const auto& Celula = *Pointer->Celula;
-        return Pointer->Semn + "[" + (Celula.EsteCelulaStocata() ? Celula.TextReferinta() : "<" + Celula.Descriere() + ">") + "]";
+        return Pointer->Semn + "[" +
+               (Celula.EsteCelulaStocata() ? Celula.TextReferinta() : "<" + Celula.Descriere() + ">") + "]";
     }
     if (const auto* Serie = dynamic_cast<const TSerieSuma*>(&Element)) {
         std::string T = "{";
@@ -32,8 +32,7 @@ std::string Text(const TElementReferinta& Element)
     return "op(" + Text(*Operatie.Stanga) + " " + Operatie.Operator + " " + Text(*Operatie.Dreapta) + ")";
 }
 
-std::vector<std::string> Texte(const TListaReferinta& Lista)
-{
+std::vector<std::string> Texte(const TListaReferinta& Lista) {
     std::vector<std::string> T;
     for (int I = 0; I < Lista.Numar(); ++I)
         T.push_back(Text(Lista.Element(I)));
@@ -47,8 +46,7 @@ protected:
     PCelulaDate Compileaza(const std::string& Text) { return Banca_.CompileazaExpresie(Text, "Formula", false); }
 };
 
-TEST_F(ExplicatieFormula, CompiledFormulasExplainedAndNormalised)
-{
+TEST_F(ExplicatieFormula, CompiledFormulasExplainedAndNormalised) {
     const std::string Prima = "{01/c1@bilant@0001}", ADoua = "{02/c1@bilant@0001}", C = "{03/c1@bilant@0001}";
     const std::string A = "[01/C1@BILANT@0001]", B = "[02/C1@BILANT@0001]";
     const struct {
@@ -58,14 +56,20 @@ TEST_F(ExplicatieFormula, CompiledFormulasExplainedAndNormalised)
         Texte_ Normalizata;
     } Cazuri[] = {
         {Prima, 0, {A}, {A}},
-        {Prima + "+" + ADoua + "-" + C, 0, {"+ " + A, "+ " + B, "- [03/C1@BILANT@0001]"},
+        {Prima + "+" + ADoua + "-" + C,
+         0,
+         {"+ " + A, "+ " + B, "- [03/C1@BILANT@0001]"},
          {"+ " + A, "+ " + B, "- [03/C1@BILANT@0001]"}},
         {"2*" + Prima, 0, {"op(2 * " + A + ")"}, {"(", "2", "*", A, ")"}},
         {Prima + "*" + ADoua, 0, {"op(" + A + " * " + B + ")"}, {"(", A, "*", B, ")"}},
         // A product of a sum: the sum gives several elements, so the operands go inline.
-        {"(" + Prima + "+" + ADoua + ")*3", 0, {"(", "+ " + A, "+ " + B, "*", "3", ")"},
+        {"(" + Prima + "+" + ADoua + ")*3",
+         0,
+         {"(", "+ " + A, "+ " + B, "*", "3", ")"},
          {"(", "+ " + A, "+ " + B, "*", "3", ")"}},
-        {"{1?/c1@rand@0001}", 0, {"[10/C1@RAND@0001]", "[11/C1@RAND@0001]", "[100/C1@RAND@0001]"},
+        {"{1?/c1@rand@0001}",
+         0,
+         {"[10/C1@RAND@0001]", "[11/C1@RAND@0001]", "[100/C1@RAND@0001]"},
          {"[10/C1@RAND@0001]", "[11/C1@RAND@0001]", "[100/C1@RAND@0001]"}},
         {"{01/c1@xyz*@0001}", 0, {"0"}, {"0"}},
         {"sold_debitor(" + Prima + "," + ADoua + ")", 0, {"func", "(", A, ",", B, ")"}, {"func", "(", A, ",", B, ")"}},
@@ -89,8 +93,7 @@ TEST_F(ExplicatieFormula, CompiledFormulasExplainedAndNormalised)
     }
 }
 
-TEST_F(ExplicatieFormula, SummableOperationsBecomeRunsAndOthersAreSpelledOut)
-{
+TEST_F(ExplicatieFormula, SummableOperationsBecomeRunsAndOthersAreSpelledOut) {
     const PCelulaDate Prima = Celula("0001", "BILANT", "01", "C1");
     const PCelulaDate ADoua = Celula("0001", "BILANT", "02", "C1");
     const PCelulaDate ATreia = Celula("0001", "BILANT", "03", "C1");
@@ -119,15 +122,12 @@ TEST_F(ExplicatieFormula, SummableOperationsBecomeRunsAndOthersAreSpelledOut)
     Lista.AdaugaOperatie(P(Prima), P(ADoua), "mod");
 
     Lista.Normalizeaza();
-    EXPECT_EQ(Texte(Lista), (Texte_{"x",
-                                    "{+" + A + " -" + B + " +" + C + "}",
-                                    "{+" + A + " -" + B + " +" + C + " +" + A + "}",
-                                    "(", "(", A, "+", B, ")", "*", "2", ")",
-                                    "(", A, "mod", B, ")"}));
+    EXPECT_EQ(Texte(Lista),
+              (Texte_{"x", "{+" + A + " -" + B + " +" + C + "}", "{+" + A + " -" + B + " +" + C + " +" + A + "}", "(",
+                      "(", A, "+", B, ")", "*", "2", ")", "(", A, "mod", B, ")"}));
 }
 
-TEST_F(ExplicatieFormula, ElementsCanBeTakenOutOfListsAndRuns)
-{
+TEST_F(ExplicatieFormula, ElementsCanBeTakenOutOfListsAndRuns) {
     TListaReferinta Lista;
     TSemnGrafic* Semn = Lista.AdaugaSemnGrafic("(");
     Lista.AdaugaPointerCelula(Celula("0001", "BILANT", "01", "C1"), "+ ");
@@ -145,8 +145,7 @@ TEST_F(ExplicatieFormula, ElementsCanBeTakenOutOfListsAndRuns)
 }
 
 // Messages about an element name its class as written, without the namespace.
-TEST_F(ExplicatieFormula, ElementsAreNamedByTheirClassAlone)
-{
+TEST_F(ExplicatieFormula, ElementsAreNamedByTheirClassAlone) {
     EXPECT_EQ(NumeClasa(TSemnGrafic("(")), "TSemnGrafic");
     EXPECT_EQ(NumeClasa(TSerieSuma()), "TSerieSuma");
 }

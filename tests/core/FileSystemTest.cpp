@@ -58,9 +58,8 @@ TEST_F(FileSystem, FindFilesByExtMatchesExtensionsWithoutRegardToCaseInSortedOrd
     MakeFile("kpv106");
 
     const std::string Root = Dir_.path().toStdString();
-    const std::vector<std::string> Expected = {Root + "/a.kpv106", Root + "/b.KpV106",
-                                               Root + "/sub/deeper/y.kpv106", Root + "/sub/z.KPV106",
-                                               Root + "/Sub2/x.kpv106"};
+    const std::vector<std::string> Expected = {Root + "/a.kpv106", Root + "/b.KpV106", Root + "/sub/deeper/y.kpv106",
+                                               Root + "/sub/z.KPV106", Root + "/Sub2/x.kpv106"};
     EXPECT_EQ(FindFilesByExt(Root, {"KPV106"}), Expected);
     EXPECT_EQ(FindFilesByExt(Root + "/", {"kpv106"}), Expected);
     EXPECT_EQ(FindFilesByExt(Root, {"txt", "kpv106"}).size(), 6u);

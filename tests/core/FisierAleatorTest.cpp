@@ -22,7 +22,10 @@ std::string FisierValid() {
     for (const char* Cod : {"0001", "0002"}) {
         auto Unitate = std::make_unique<TUnitate>(&Banca);
         Unitate->SetCod(Cod);
-        Unitate->Denumire = std::string("\xC8\x98" "coala ") + Cod;
+        Unitate->Denumire = std::string(
+                                "\xC8\x98"
+                                "coala ") +
+                            Cod;
         Unitate->Configuratii().GasesteSauCreeaza("CONFIG_CF").Valori = {"02", "10"};
         Configurator.ConfigureazaUnitate(Banca, Banca.Unitati().Adauga(std::move(Unitate)));
     }
@@ -40,7 +43,7 @@ std::string Strica(std::string Octeti, std::mt19937& Aleator) {
         return std::uniform_int_distribution<std::size_t>(0, Lungime)(Aleator);
     };
     static const unsigned char Interesante[] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x06, 0x0C, 0x10, 0x12,
-                                                0x13, 0x14, 0x7F, 0x80, 0xFE, 0xFF, '*', '@', '.'};
+                                                0x13, 0x14, 0x7F, 0x80, 0xFE, 0xFF, '*',  '@',  '.'};
     const int Schimbari = std::uniform_int_distribution<int>(1, 4)(Aleator);
     for (int S = 0; S < Schimbari && !Octeti.empty(); ++S) {
         const std::size_t Unde = Oriunde(Octeti.size() - 1);
@@ -92,7 +95,9 @@ TEST(FisierAleator, TheRegressionInputsPassTheLoadCheck) {
         QFile Fisier(Dosar.filePath(Nume));
         ASSERT_TRUE(Fisier.open(QIODevice::ReadOnly)) << Nume.toStdString();
         const QByteArray Octeti = Fisier.readAll();
-        EXPECT_EQ(IncarcareAleatoare::Verifica(std::string_view(Octeti.constData(), static_cast<std::size_t>(Octeti.size()))), "")
+        EXPECT_EQ(
+            IncarcareAleatoare::Verifica(std::string_view(Octeti.constData(), static_cast<std::size_t>(Octeti.size()))),
+            "")
             << Nume.toStdString();
     }
 }

@@ -63,7 +63,9 @@ protected:
 
 TEST_F(FisierBanca, TheWriterPutsEveryByteInItsPlace) {
     TBancaDeDate Banca;
-    TUnitate& Unitate = AdaugaUnitate(Banca, "0001", "\xC8\x98" "coala Nr. 1");
+    TUnitate& Unitate = AdaugaUnitate(Banca, "0001",
+                                      "\xC8\x98"
+                                      "coala Nr. 1");
     Unitate.CodFiscal = "123";
     Unitate.Antet3 = "Antet";
     TConfiguratieGUID& Config = Unitate.Configuratii().GasesteSauCreeaza("CONFIG_CF");
@@ -76,7 +78,13 @@ TEST_F(FisierBanca, TheWriterPutsEveryByteInItsPlace) {
     Tabel.Linii().Linie(299).Celula(0)->SetValoare(-25);
 
     TOcteti Asteptat;
-    Asteptat.Inceput(1).Text("TUnitate/3").Text("0001").Brut({0x14, 13, 0, 0, 0}).Brut("\xC8\x98" "coala Nr. 1");
+    Asteptat.Inceput(1)
+        .Text("TUnitate/3")
+        .Text("0001")
+        .Brut({0x14, 13, 0, 0, 0})
+        .Brut(
+            "\xC8\x98"
+            "coala Nr. 1");
     Asteptat.Text("123").Text("").Text("").Text("").Text("").Text("").Text("Antet");
     Asteptat.Text("TListaConfiguratieGUID").Intreg(1).Intreg(1);
     Asteptat.Text("TConfiguratieGUID").Intreg(1).Text("CONFIG_CF").Intreg(2).Text("02");
@@ -122,7 +130,7 @@ TEST_F(FisierBanca, LoadingPutsTheValuesIntoTheConfiguratorsCells) {
     Banca.SetModificat(true);
     Citeste(Banca, Octeti);
     EXPECT_EQ(ValoriNenule(Banca), (std::vector<std::string>{"0001/CH/02/5001/02/C1=30000", "0002/BILANT/01/C2=20000",
-                                                              "0002/BILANT/03/C1=15000", "0002/BILANT/03/C2=-1"}));
+                                                             "0002/BILANT/03/C1=15000", "0002/BILANT/03/C2=-1"}));
     EXPECT_FALSE(Banca.Modificat());
     ASSERT_EQ(Banca.Unitati().Count(), 2);
     EXPECT_EQ(Banca.Unitati().Unitate(0).Denumire, "Scoala");
@@ -135,8 +143,9 @@ TEST_F(FisierBanca, ConfiguratorsRunAfterTheUnitsAndBeforeTheValues) {
     TConfiguratorDeTest AlDoilea("B", &Jurnal);
     Primul.Cere("BILANT", SablonBilant_);
     TConfiguratoareInstalate Doi({&Primul, &AlDoilea});
-    const std::string Octeti =
-        Fisier([](TOcteti& O) { O.Text("0001").Intreg(1).Tabel("BILANT", {"C1"}, {{"01", {4}}}); });
+    const std::string Octeti = Fisier([](TOcteti& O) {
+        O.Text("0001").Intreg(1).Tabel("BILANT", {"C1"}, {{"01", {4}}});
+    });
     TBancaDeDate Banca;
     Citeste(Banca, Octeti);
     // Configurator by configurator, each over every unit, once both units were read.
@@ -146,8 +155,9 @@ TEST_F(FisierBanca, ConfiguratorsRunAfterTheUnitsAndBeforeTheValues) {
 
 TEST_F(FisierBanca, WithoutConfiguratorsTheUnitsStayButNotTheValues) {
     TConfiguratoareInstalate Niciunul({});
-    const std::string Octeti =
-        Fisier([](TOcteti& O) { O.Text("0001").Intreg(1).Tabel("BILANT", {"C1"}, {{"01", {4}}}); });
+    const std::string Octeti = Fisier([](TOcteti& O) {
+        O.Text("0001").Intreg(1).Tabel("BILANT", {"C1"}, {{"01", {4}}});
+    });
     TBancaDeDate Banca;
     Citeste(Banca, Octeti);
     ASSERT_EQ(Banca.Unitati().Count(), 2);
@@ -158,8 +168,9 @@ TEST_F(FisierBanca, WithoutConfiguratorsTheUnitsStayButNotTheValues) {
 // Read-only cells keep their own value: a constant at a position, and every stored cell
 // while the rounding mode is on.
 TEST_F(FisierBanca, ReadOnlyCellsIgnoreTheValue) {
-    const std::string Octeti =
-        Fisier([](TOcteti& O) { O.Text("0001").Intreg(1).Tabel("BILANT", {"C1", "C2"}, {{"01", {4, 5}}}); });
+    const std::string Octeti = Fisier([](TOcteti& O) {
+        O.Text("0001").Intreg(1).Tabel("BILANT", {"C1", "C2"}, {{"01", {4, 5}}});
+    });
     struct TConstanta : IConfiguratorUnitate {
         void ConfigureazaUnitate(TBancaDeDate&, TUnitate& U) override {
             if (TTabelDate* T = U.Tabele().Cauta("BILANT"))
@@ -205,9 +216,9 @@ TEST_F(FisierBanca, OnlyAnEngineErrorLetsTheLoadGoOn) {
 
     TBancaDeDate Banca;
     Citeste(Banca, Octeti);
-    EXPECT_EQ(ValoriNenule(Banca), (std::vector<std::string>{"0001/BILANT/01/C2=5", "0001/BILANT/02/C1=6",
-                                                             "0001/BILANT/02/C2=7", "0001/BILANT/03/C1=8",
-                                                             "0001/BILANT/03/C2=9"}));
+    EXPECT_EQ(ValoriNenule(Banca),
+              (std::vector<std::string>{"0001/BILANT/01/C2=5", "0001/BILANT/02/C1=6", "0001/BILANT/02/C2=7",
+                                        "0001/BILANT/03/C1=8", "0001/BILANT/03/C2=9"}));
 
     Formule.FaraMemorie = true;
     TBancaDeDate FaraMemorie;
@@ -297,7 +308,10 @@ const TCazCod CazuriCod[] = {
     {"acolada", "01}", "C1", "BILANT", "0001", ""},
     {"acolada inchisa in cod", "01", "C1", "BILANT", "0001}+{01/C2@BILANT@0001", ""},
     {"spatiu la coada", "01", "C1 ", "BILANT", "0001", ""},
-    {"diacritice in unitate", "01", "C1", "BILANT", "\xC8\x98" "01", ""},
+    {"diacritice in unitate", "01", "C1", "BILANT",
+     "\xC8\x98"
+     "01",
+     ""},
     {"masca de linie care incepe cu semn", "?1", "C1", "BILANT", "0001", "0001/BILANT/01/C1=7"},
     {"masca de linie cu bara", "0/*", "C1", "BILANT", "0001", ""},
     {"masca de tabel care incepe cu semn", "01", "C1", "?h/02/5001", "0001", "0001/CH/02/5001/01/C1=7"},
@@ -339,13 +353,16 @@ TEST_F(FisierBanca, TheDirectPathAndTheCompiledReferencePutTheSameValues) {
     // value reaches them.
     const auto CuUnitatiNeobisnuite = [](const std::string& Valori) {
         TOcteti O;
-        O.Inceput(4).Unitate("0001").Unitate("0002").Unitate("00-1").Unitate("\xC8\x98" "01");
+        O.Inceput(4).Unitate("0001").Unitate("0002").Unitate("00-1").Unitate(
+            "\xC8\x98"
+            "01");
         O.Brut(Valori);
         return O.Sfarsit().Date;
     };
     for (const bool CuUnitateCurenta : {false, true}) {
         for (const TCazCod& Caz : CazuriCod) {
-            const std::vector<std::pair<std::string, std::string>> Linii = {{"02", "C2"}, {Caz.Linie, Caz.Coloana}, {"03", "C1"}};
+            const std::vector<std::pair<std::string, std::string>> Linii = {
+                {"02", "C2"}, {Caz.Linie, Caz.Coloana}, {"03", "C1"}};
             const auto Pregateste = [&](TBancaDeDate& Banca) {
                 if (CuUnitateCurenta)
                     Banca.SetUnitateCurenta(&AdaugaUnitate(Banca, "0003"));
@@ -365,8 +382,7 @@ TEST_F(FisierBanca, TheDirectPathAndTheCompiledReferencePutTheSameValues) {
             Citeste(Compilata, CuUnitatiNeobisnuite(""));
             Currency Valoare = 10000;
             for (const auto& [Linie, Coloana] : Linii) {
-                const std::string Text =
-                    "{" + Linie + "/" + Coloana + "@" + Caz.Tabel + "@" + Caz.Unitate + "}";
+                const std::string Text = "{" + Linie + "/" + Coloana + "@" + Caz.Tabel + "@" + Caz.Unitate + "}";
                 try {
                     const PCelulaDate Celula = Compilata.CompileazaExpresie(Text, Text, true);
                     if (Celula && !Celula->EsteReadOnly())
@@ -411,9 +427,11 @@ TEST_F(FisierBanca, OldUnitRecordsAreReadAndRewrittenInTheCurrentForm) {
     EXPECT_EQ(Prima.Cod(), "A1");
     EXPECT_EQ(Prima.Denumire, "Cod a1");
     const TUnitate& ADoua = Banca.Unitati().Unitate(1);
-    EXPECT_EQ(ADoua.Denumire, "Liceul \xC8\x9A" "ara");
-    for (const std::string* Text : {&ADoua.CodFiscal, &ADoua.CodCAEN, &ADoua.Director, &ADoua.SefFinanciar, &ADoua.Antet1,
-                                    &ADoua.Antet2, &ADoua.Antet3})
+    EXPECT_EQ(ADoua.Denumire,
+              "Liceul \xC8\x9A"
+              "ara");
+    for (const std::string* Text : {&ADoua.CodFiscal, &ADoua.CodCAEN, &ADoua.Director, &ADoua.SefFinanciar,
+                                    &ADoua.Antet1, &ADoua.Antet2, &ADoua.Antet3})
         EXPECT_EQ(*Text, "");
     // Written again, every unit is a "TUnitate/3" record.
     const std::string Rescris = Scrie(Banca);
@@ -444,8 +462,20 @@ struct TCazFisierRau {
 
 TEST_F(FisierBanca, FilesAreRefusedWithTheirMessages) {
     const auto Config = [](std::string_view Antet, int Versiune) {
-        return TOcteti().Inceput(1).Text("TUnitate/3").Text("1").Text("").Text("").Text("").Text("").Text("").Text("").Text(
-            "").Text("").Text(Antet).Intreg(Versiune);
+        return TOcteti()
+            .Inceput(1)
+            .Text("TUnitate/3")
+            .Text("1")
+            .Text("")
+            .Text("")
+            .Text("")
+            .Text("")
+            .Text("")
+            .Text("")
+            .Text("")
+            .Text("")
+            .Text(Antet)
+            .Intreg(Versiune);
     };
     const TCazFisierRau Cazuri[] = {
         {"semnatura", TOcteti().Text("VOKKPV::2005.01").Date, "Fisierul \"f.kpv106\" nu este valid"},
@@ -453,15 +483,16 @@ TEST_F(FisierBanca, FilesAreRefusedWithTheirMessages) {
         {"antet de unitate", TOcteti().Inceput(1).Text("TUnitate/4").Date, "Invalid stream"},
         {"antet de lista", Config("TListaConfiguratie", 1).Date, "Invalid stream"},
         {"versiune de lista", Config("TListaConfiguratieGUID", 2).Date, "Invalid stream"},
-        {"antet de configuratie",
-         Config("TListaConfiguratieGUID", 1).Intreg(1).Text("TConfiguratie").Intreg(1).Date, "Invalid stream"},
+        {"antet de configuratie", Config("TListaConfiguratieGUID", 1).Intreg(1).Text("TConfiguratie").Intreg(1).Date,
+         "Invalid stream"},
         {"versiune de configuratie",
          Config("TListaConfiguratieGUID", 1).Intreg(1).Text("TConfiguratieGUID").Intreg(0).Date, "Invalid stream"},
         {"numar negativ de unitati", TOcteti().Inceput(-1).Date, "Invalid stream"},
         {"numar negativ de valori",
          Config("TListaConfiguratieGUID", 1).Intreg(1).Text("TConfiguratieGUID").Intreg(1).Text("X").Intreg(-2).Date,
          "Invalid stream"},
-        {"numar negativ de linii", TOcteti().Inceput(0).Text("1").Intreg(1).Text("T").Intreg(-5).Date, "Invalid stream"},
+        {"numar negativ de linii", TOcteti().Inceput(0).Text("1").Intreg(1).Text("T").Intreg(-5).Date,
+         "Invalid stream"},
         {"numar ca bani", TOcteti().Inceput(0).Text("1").Bani(1).Date, "Invalid property value"},
         {"valoare ca text",
          TOcteti().Inceput(0).Text("1").Intreg(1).Text("T").Intreg(1).Intreg(1).Text("C").Text("L").Text("5").Date,
@@ -473,20 +504,33 @@ TEST_F(FisierBanca, FilesAreRefusedWithTheirMessages) {
         {"mai multe unitati decat octeti", TOcteti().Inceput(1000).Unitate("1").Text("<<DONE>>").Date,
          "Stream read error"},
         {"mai multe configuratii decat octeti",
-         Config("TListaConfiguratieGUID", 1).Intreg(300).Text("TConfiguratieGUID").Intreg(1).Text("X").Intreg(0).Text(
-             "<<DONE>>").Date,
+         Config("TListaConfiguratieGUID", 1)
+             .Intreg(300)
+             .Text("TConfiguratieGUID")
+             .Intreg(1)
+             .Text("X")
+             .Intreg(0)
+             .Text("<<DONE>>")
+             .Date,
          "Stream read error"},
         {"mai multe valori decat octeti",
-         Config("TListaConfiguratieGUID", 1).Intreg(1).Text("TConfiguratieGUID").Intreg(1).Text("X").Intreg(200).Text(
-             "a").Intreg(5).Date,
+         Config("TListaConfiguratieGUID", 1)
+             .Intreg(1)
+             .Text("TConfiguratieGUID")
+             .Intreg(1)
+             .Text("X")
+             .Intreg(200)
+             .Text("a")
+             .Intreg(5)
+             .Date,
          "Stream read error"},
-        {"mai multe tabele decat octeti", TOcteti().Inceput(0).Text("1").Intreg(100).Text("T").Intreg(0).Intreg(0).Intreg(5).Date,
+        {"mai multe tabele decat octeti",
+         TOcteti().Inceput(0).Text("1").Intreg(100).Text("T").Intreg(0).Intreg(0).Intreg(5).Date, "Stream read error"},
+        {"mai multe linii decat octeti",
+         TOcteti().Inceput(0).Text("1").Intreg(1).Text("T").Intreg(120).Intreg(0).Text("L").Intreg(5).Date,
          "Stream read error"},
-        {"mai multe linii decat octeti", TOcteti().Inceput(0).Text("1").Intreg(1).Text("T").Intreg(120).Intreg(0).Text(
-                                                                                                       "L").Intreg(5).Date,
-         "Stream read error"},
-        {"numar urias de coloane", TOcteti().Inceput(0).Text("1").Intreg(1).Text("T").Intreg(1).Intreg(0x7FFFFFFF).Text(
-                                                                                                       "C").Date,
+        {"numar urias de coloane",
+         TOcteti().Inceput(0).Text("1").Intreg(1).Text("T").Intreg(1).Intreg(0x7FFFFFFF).Text("C").Date,
          "Stream read error"},
     };
     for (const TCazFisierRau& Caz : Cazuri) {

@@ -84,12 +84,22 @@ struct TCazText {
 TEST(CititorFlux, ReadsTextsOfEveryKind) {
     const TCazText Cazuri[] = {
         {"ascii 06", TOcteti().Text("Scoala").Date, "Scoala"},
-        {"1250 in 06", TOcteti().Brut({0x06, 3, 0xAA, 'c', 0xE2}).Date, "\xC5\x9E" "c\xC3\xA2"},
+        {"1250 in 06", TOcteti().Brut({0x06, 3, 0xAA, 'c', 0xE2}).Date,
+         "\xC5\x9E"
+         "c\xC3\xA2"},
         {"0C", TOcteti().Brut({0x0C, 2, 0, 0, 0, 'o', 'k'}).Date, "ok"},
         {"1250 in 0C", TOcteti().Brut({0x0C, 1, 0, 0, 0, 0xDE}).Date, "\xC5\xA2"},
-        {"utf8 14", TOcteti().Text("\xC8\x98" "coal\xC4\x83").Date, "\xC8\x98" "coal\xC4\x83"},
+        {"utf8 14",
+         TOcteti()
+             .Text("\xC8\x98"
+                   "coal\xC4\x83")
+             .Date,
+         "\xC8\x98"
+         "coal\xC4\x83"},
         {"utf8 stricat", TOcteti().Brut({0x14, 2, 0, 0, 0, 'a', 0xC4}).Date, "a\xEF\xBF\xBD"},
-        {"utf16 12", TOcteti().Text12(u"\u0218a\U0001F600").Date, "\xC8\x98" "a\xF0\x9F\x98\x80"},
+        {"utf16 12", TOcteti().Text12(u"\u0218a\U0001F600").Date,
+         "\xC8\x98"
+         "a\xF0\x9F\x98\x80"},
         {"surogat singur", TOcteti().Text12(u"a\xD800").Date, "a\xEF\xBF\xBD"},
         {"gol 12", TOcteti().Text12(u"").Date, ""},
     };
@@ -192,8 +202,9 @@ TEST(FisierFlux, FailuresToOpenNameTheFile) {
     const std::string Lipsa = Dosar.filePath("lipsa.kpv106").toStdString();
     EXPECT_EQ(MesajulLui([&] { TCititorFlux F(Lipsa); }).rfind("Cannot open file \"" + Lipsa + "\". ", 0), 0u);
     const std::string InDosarLipsa = Dosar.filePath("nu/exista.kpv106").toStdString();
-    EXPECT_EQ(MesajulLui([&] { TScriitorFlux F(InDosarLipsa); }).rfind("Cannot create file \"" + InDosarLipsa + "\". ", 0),
-              0u);
+    EXPECT_EQ(
+        MesajulLui([&] { TScriitorFlux F(InDosarLipsa); }).rfind("Cannot create file \"" + InDosarLipsa + "\". ", 0),
+        0u);
 }
 
 } // namespace

@@ -48,8 +48,7 @@ protected:
     }
 };
 
-TEST_F(CompilatorFormule, ValuesOfCompiledFormulas)
-{
+TEST_F(CompilatorFormule, ValuesOfCompiledFormulas) {
     const Currency U = Bani::Scala;
     const struct {
         std::string Formula;
@@ -76,8 +75,7 @@ TEST_F(CompilatorFormule, ValuesOfCompiledFormulas)
     }
 }
 
-TEST_F(CompilatorFormule, AChainOfPlusAndMinusIsOneFlatSumNamedAfterTheFormula)
-{
+TEST_F(CompilatorFormule, AChainOfPlusAndMinusIsOneFlatSumNamedAfterTheFormula) {
     const PCelulaDate C = Compileaza("{01/c1@bilant@0001}+{02/c1@bilant@0001}-{03/c1@bilant@0001}");
     EXPECT_EQ(Termeni(C), (std::vector<std::string>{"+01", "+02", "-03"}));
     EXPECT_EQ(C->Descriere(), "Suma: Formula test");
@@ -97,8 +95,7 @@ TEST_F(CompilatorFormule, AChainOfPlusAndMinusIsOneFlatSumNamedAfterTheFormula)
     EXPECT_EQ(Rotunjita, Bani::DinUnitati(2 + 1000 - 5));
 }
 
-TEST_F(CompilatorFormule, AChainOfAHundredThousandTermsIsOneFlatSum)
-{
+TEST_F(CompilatorFormule, AChainOfAHundredThousandTermsIsOneFlatSum) {
     // Terms alternate +01, -02, +03, ...: 100,000 of them, far past the nesting bound.
     const int Numar = 100000;
     std::string Text = "{01/c1@bilant@0001}";
@@ -121,8 +118,7 @@ TEST_F(CompilatorFormule, AChainOfAHundredThousandTermsIsOneFlatSum)
     EXPECT_EQ(EroareLaCompilare(Adanc), "Expresia are prea multe niveluri (cel mult 1024)");
 }
 
-TEST_F(CompilatorFormule, ParenthesisedChainsMergeIntoTheSumWithTheirSigns)
-{
+TEST_F(CompilatorFormule, ParenthesisedChainsMergeIntoTheSumWithTheirSigns) {
     const std::string A = "{01/c1@bilant@0001}", B = "{02/c1@bilant@0001}", C = "{03/c1@bilant@0001}";
     const struct {
         std::string Formula;
@@ -147,8 +143,7 @@ TEST_F(CompilatorFormule, ParenthesisedChainsMergeIntoTheSumWithTheirSigns)
     EXPECT_EQ(Suma->Valoare(), V("01") + 2 * V("02") + V("03") + V("01"));
 }
 
-TEST_F(CompilatorFormule, NodeKindsBecomeTheirCells)
-{
+TEST_F(CompilatorFormule, NodeKindsBecomeTheirCells) {
     EXPECT_TRUE(std::dynamic_pointer_cast<TCellDataBi>(Compileaza("2*{01/c1@bilant@0001}")));
     EXPECT_TRUE(std::dynamic_pointer_cast<TCellDataUni>(Compileaza("-({01/c1@bilant@0001}+1)")));
     EXPECT_TRUE(std::dynamic_pointer_cast<TCellDataConst>(Compileaza("12")));
@@ -163,14 +158,12 @@ TEST_F(CompilatorFormule, NodeKindsBecomeTheirCells)
     EXPECT_EQ(Bi->NumeFormula(), "Formula test");
 }
 
-TEST_F(CompilatorFormule, StoredValueTimesTwo)
-{
+TEST_F(CompilatorFormule, StoredValueTimesTwo) {
     Valoare("0001", "BILANT", "01", "C1") = 12500;
     EXPECT_EQ(Compileaza("2*{01/c1@bilant@0001}")->Valoare(), 25000);
 }
 
-TEST_F(CompilatorFormule, CompilationErrors)
-{
+TEST_F(CompilatorFormule, CompilationErrors) {
     const struct {
         std::string Formula;
         bool Tolerant;
@@ -198,8 +191,7 @@ TEST_F(CompilatorFormule, CompilationErrors)
     EXPECT_FALSE(Banca_.Modificat());
 }
 
-TEST_F(CompilatorFormule, ErrorsOfTheValueSurfaceWhenRead)
-{
+TEST_F(CompilatorFormule, ErrorsOfTheValueSurfaceWhenRead) {
     const struct {
         std::string Formula;
         std::string Mesaj;
@@ -226,8 +218,7 @@ TEST_F(CompilatorFormule, ErrorsOfTheValueSurfaceWhenRead)
     EXPECT_EQ(MesajulErorii([&] { Set->Valoare(); }), "Depasire de capacitate in calculul valorilor");
 }
 
-TEST_F(CompilatorFormule, FormulasInPositionsChainAndACycleFailsOnEveryRead)
-{
+TEST_F(CompilatorFormule, FormulasInPositionsChainAndACycleFailsOnEveryRead) {
     Celula("0001", "BILANT", "03", "C1") = Compileaza("{01/c1@bilant@0001}+{02/c1@bilant@0001}");
     const PCelulaDate Dublu = Compileaza("2*{03/c1@bilant@0001}");
     EXPECT_EQ(Dublu->Valoare(), 2 * (V("01") + V("02")));
@@ -254,8 +245,7 @@ TEST_F(CompilatorFormule, FormulasInPositionsChainAndACycleFailsOnEveryRead)
     EXPECT_EQ(Unu->Valoare(), Bani::DinUnitati(5));
 }
 
-TEST_F(CompilatorFormule, CompilingTwiceGivesIndependentCells)
-{
+TEST_F(CompilatorFormule, CompilingTwiceGivesIndependentCells) {
     const PCelulaDate A = Compileaza("{01/c1@bilant@0001}+1");
     const PCelulaDate B = Compileaza("{01/c1@bilant@0001}+1");
     EXPECT_NE(A, B);

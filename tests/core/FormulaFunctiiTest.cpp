@@ -30,8 +30,7 @@ protected:
     PCelulaDate Compileaza(const std::string& Text) { return Banca_.CompileazaExpresie(Text, "F", false); }
 };
 
-TEST_F(FunctiiFormula, BuiltInFunctionValues)
-{
+TEST_F(FunctiiFormula, BuiltInFunctionValues) {
     Valoare("0001", "BILANT", "01", "C1") = Bani::DinUnitati(31);
     Valoare("0001", "BILANT", "02", "C1") = Bani::DinUnitati(12);
     const struct {
@@ -60,8 +59,7 @@ TEST_F(FunctiiFormula, BuiltInFunctionValues)
     }
 }
 
-TEST_F(FunctiiFormula, BuiltInCallsAreReadOnlyAndMarkEveryArgument)
-{
+TEST_F(FunctiiFormula, BuiltInCallsAreReadOnlyAndMarkEveryArgument) {
     const PCelulaDate C = Compileaza("daca_plus({01/c1@bilant@0001}, {02/c2@bilant@0001})");
     ASSERT_TRUE(std::dynamic_pointer_cast<TBaseFuncCellData>(C));
     EXPECT_TRUE(C->EsteReadOnly());
@@ -76,8 +74,7 @@ TEST_F(FunctiiFormula, BuiltInCallsAreReadOnlyAndMarkEveryArgument)
     EXPECT_TRUE(C->EsteMarcata());
 }
 
-TEST_F(FunctiiFormula, CallErrors)
-{
+TEST_F(FunctiiFormula, CallErrors) {
     const struct {
         std::string Formula;
         std::string LaCompilare;
@@ -107,8 +104,7 @@ TEST_F(FunctiiFormula, CallErrors)
     }
 }
 
-TEST_F(FunctiiFormula, APushedListIsAskedFirstAndMayDecline)
-{
+TEST_F(FunctiiFormula, APushedListIsAskedFirstAndMayDecline) {
     bool Raspunde = true;
     std::vector<PCelulaDate> Primite;
     TListaFuncHookPair Lista;
@@ -117,9 +113,8 @@ TEST_F(FunctiiFormula, APushedListIsAskedFirstAndMayDecline)
         if (Raspunde)
             Rezultat = TCellDataConst::Create(42);
     });
-    Lista.Inregistreaza("in_doc", [](const std::vector<PCelulaDate>&, PCelulaDate& Rezultat) {
-        Rezultat = TCellDataConst::Create(1);
-    });
+    Lista.Inregistreaza(
+        "in_doc", [](const std::vector<PCelulaDate>&, PCelulaDate& Rezultat) { Rezultat = TCellDataConst::Create(1); });
 
     PCelulaDate CompilataCuLista;
     {
@@ -138,8 +133,7 @@ TEST_F(FunctiiFormula, APushedListIsAskedFirstAndMayDecline)
     EXPECT_EQ(CompilataCuLista->Valoare(), 10000);
 }
 
-TEST_F(FunctiiFormula, AHookErrorStopsTheSearch)
-{
+TEST_F(FunctiiFormula, AHookErrorStopsTheSearch) {
     TListaFuncHookPair Lista;
     Lista.Inregistreaza("sold_debitor", [](const std::vector<PCelulaDate>&, PCelulaDate&) {
         throw std::runtime_error("Prea putine argumente");
@@ -148,8 +142,7 @@ TEST_F(FunctiiFormula, AHookErrorStopsTheSearch)
     EXPECT_EQ(MesajulErorii([&] { Compileaza("sold_debitor(1,2)"); }), "Prea putine argumente");
 }
 
-TEST(ListaFuncHookPair, FindsByTrimmedLowerCaseNameAndKeepsTheFirstOfTwins)
-{
+TEST(ListaFuncHookPair, FindsByTrimmedLowerCaseNameAndKeepsTheFirstOfTwins) {
     TListaFuncHookPair Lista;
     int Chemat = 0;
     Lista.Inregistreaza("Unu", [&](const std::vector<PCelulaDate>&, PCelulaDate&) { Chemat = 1; });
@@ -170,8 +163,7 @@ TEST(ListaFuncHookPair, FindsByTrimmedLowerCaseNameAndKeepsTheFirstOfTwins)
     EXPECT_EQ(Lista.Cauta("un"), nullptr);
 }
 
-TEST(ManagerFuncHook, BuiltInListOrderAndOwnership)
-{
+TEST(ManagerFuncHook, BuiltInListOrderAndOwnership) {
     const TListaImp_1_FuncHookPair Interna;
     ASSERT_EQ(Interna.Numar(), 5);
     const char* Ordine[] = {"in_doc", "daca_plus", "sold_debitor", "sold_creditor", "sold_plusminus"};
@@ -179,7 +171,8 @@ TEST(ManagerFuncHook, BuiltInListOrderAndOwnership)
         EXPECT_EQ(Interna.Pereche(I).Nume, Ordine[I]);
 
     TManagerFuncHook Registru;
-    EXPECT_EQ(MesajulErorii([&] { Registru.CreeazaCelula("daca_plus", {}); }), "NU pot identifica functia \"daca_plus\"");
+    EXPECT_EQ(MesajulErorii([&] { Registru.CreeazaCelula("daca_plus", {}); }),
+              "NU pot identifica functia \"daca_plus\"");
     auto Detinuta = std::make_unique<TListaImp_1_FuncHookPair>();
     const TListaFuncHookPair* Adresa = Detinuta.get();
     Registru.AdaugaLista(std::move(Detinuta));

@@ -12,8 +12,7 @@ using namespace std::string_literals;
 namespace {
 
 // The tokens written as kind:text, separated by blanks.
-std::string Tokeni(const std::string& Formula)
-{
+std::string Tokeni(const std::string& Formula) {
     const TLexer Lexer(Formula);
     std::string Rezultat;
     for (std::size_t I = 0; I < Lexer.Numar(); ++I) {
@@ -29,25 +28,24 @@ struct CazLexer {
     std::string Tokeni;
 };
 
-TEST(Lexer, SplitsTextIntoTokens)
-{
+TEST(Lexer, SplitsTextIntoTokens) {
     const CazLexer Cazuri[] = {
         {"", ""},
         {" \t\r\n ", ""},
         {"12+ab_3", "2:12 4:+ 3:ab_3"},
         {"%()*+,-/", "4:% 4:( 4:) 4:* 4:+ 4:, 4:- 4:/"},
-        {"007abc", "2:007 3:abc"},                    // a number ends where a letter begins
-        {"_x9 Div MOD", "3:_x9 3:Div 3:MOD"},          // identifiers keep their case
+        {"007abc", "2:007 3:abc"},            // a number ends where a letter begins
+        {"_x9 Div MOD", "3:_x9 3:Div 3:MOD"}, // identifiers keep their case
         {"{01/C1@BILANT@0001}", "5:01/C1@BILANT@0001"},
         {"{*.?/_@}", "5:*.?/_@"},
         {"{}", "5:"},
         {"{a}{b}", "5:a 5:b"},
         {"'abc'", "6:abc"},
-        {"\"it's\"", "6:it's"},                       // a double-quoted text may hold an apostrophe
-        {"'it\"s", "6:it 3:s"},                       // a double quote ends a text opened by an apostrophe
+        {"\"it's\"", "6:it's"}, // a double-quoted text may hold an apostrophe
+        {"'it\"s", "6:it 3:s"}, // a double quote ends a text opened by an apostrophe
         {"''", "6:"},
         {"'a{b}(c)'", "6:a{b}(c)"},
-        {"'\xC8\x98i'", "6:\xC8\x98i"},               // UTF-8 letters inside a text
+        {"'\xC8\x98i'", "6:\xC8\x98i"}, // UTF-8 letters inside a text
         {"sold_debitor({a}+{b},{c})", "3:sold_debitor 4:( 5:a 4:+ 5:b 4:, 5:c 4:)"},
         {"a\tb\nc", "3:a 3:b 3:c"},
     };
@@ -62,8 +60,7 @@ struct CazTextGresit {
     std::string Mesaj;
 };
 
-TEST(Lexer, RefusesMalformedText)
-{
+TEST(Lexer, RefusesMalformedText) {
     const CazTextGresit Cazuri[] = {
         {"1.5", "Caracter necunoscut in textul de analizat: Text=\"1.5\", caracterul=\".\""},
         {"a;b", "Caracter necunoscut in textul de analizat: Text=\"a;b\", caracterul=\";\""},
@@ -80,7 +77,7 @@ TEST(Lexer, RefusesMalformedText)
         {"{01/c1", "Textul se termina prea curand"},
         {"'abc", "Textul se termina prea curand"},
         {"\"abc'", "Textul se termina prea curand"},
-        {"'it\"s'", "Textul se termina prea curand"},  // the last apostrophe opens a new text
+        {"'it\"s'", "Textul se termina prea curand"}, // the last apostrophe opens a new text
     };
     for (const auto& Caz : Cazuri) {
         SCOPED_TRACE(Caz.Formula);
@@ -93,8 +90,7 @@ TEST(Lexer, RefusesMalformedText)
     }
 }
 
-TEST(Lexer, KeepsTheFormulaText)
-{
+TEST(Lexer, KeepsTheFormulaText) {
     const TLexer Lexer(" {A} ");
     EXPECT_EQ(Lexer.Text(), " {A} ");
     ASSERT_EQ(Lexer.Numar(), 1u);

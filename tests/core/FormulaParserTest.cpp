@@ -15,13 +15,9 @@ namespace kpv {
 
 namespace {
 
-std::string Tiparit(const std::string& Formula)
-{
-    return TParserExp::Analizeaza(Formula)->Tipareste();
-}
+std::string Tiparit(const std::string& Formula) { return TParserExp::Analizeaza(Formula)->Tipareste(); }
 
-std::string Eroare(const std::string& Formula)
-{
+std::string Eroare(const std::string& Formula) {
     try {
         TParserExp::Analizeaza(Formula);
     } catch (const EFormula& E) {
@@ -35,8 +31,7 @@ struct Caz {
     std::string Rezultat;
 };
 
-TEST(ParserExp, BuildsTreesWithPrecedenceAndGrouping)
-{
+TEST(ParserExp, BuildsTreesWithPrecedenceAndGrouping) {
     const Caz Cazuri[] = {
         {"{a}", "{a}"},
         {"{01/C1@BILANT@0001}", "{01/c1@bilant@0001}"},
@@ -64,7 +59,7 @@ TEST(ParserExp, BuildsTreesWithPrecedenceAndGrouping)
         {"Neg {a}", "neg {a}"},
         {"NOT {a} + 1", "not ({a} + 1)"},
         {"- - {a}", "- - {a}"},
-        {"(-{a})+{b}", "((- {a}) + {b})"},        // the prefix operator stays on {a} when printed
+        {"(-{a})+{b}", "((- {a}) + {b})"}, // the prefix operator stays on {a} when printed
         {"(-{a})+(-{b})-{c}", "((- {a}) + (- {b}) - {c})"},
         {"sold_debitor({a}+{b},{c})", "sold_debitor(({a} + {b}),{c})"},
         {"DACA_PLUS(-5)", "daca_plus(- 5)"},
@@ -72,7 +67,7 @@ TEST(ParserExp, BuildsTreesWithPrecedenceAndGrouping)
         {"f(g(1),h())+2", "(f(g(1),h()) + 2)"},
         {"f(-{a},{b})", "f(- {a},{b})"},
         {"2*{x}+'t'", "((2 * {x}) + 't')"},
-        {"div(1)", "div(1)"},                       // in factor position div is a function name
+        {"div(1)", "div(1)"}, // in factor position div is a function name
         // Tokens after the root expression are not examined.
         {"({a}))", "{a}"},
         {"{a})", "{a}"},
@@ -85,8 +80,7 @@ TEST(ParserExp, BuildsTreesWithPrecedenceAndGrouping)
     }
 }
 
-TEST(ParserExp, RefusesMalformedFormulas)
-{
+TEST(ParserExp, RefusesMalformedFormulas) {
     const Caz Cazuri[] = {
         {"", "EOF"},
         {"   ", "EOF"},
@@ -128,8 +122,7 @@ TEST(ParserExp, RefusesMalformedFormulas)
     }
 }
 
-TEST(ParserExp, GivesTheNodesThePartsOfTheFormula)
-{
+TEST(ParserExp, GivesTheNodesThePartsOfTheFormula) {
     const auto Arbore = TParserExp::Analizeaza("SOLD_debitor({A}, -3 Div 'Xy')");
     ASSERT_EQ(Arbore->Tip(), TTipExpresie::ApelFunc);
     const auto& Apel = dynamic_cast<const TExpresieApelFunc&>(*Arbore);
@@ -149,8 +142,7 @@ TEST(ParserExp, GivesTheNodesThePartsOfTheFormula)
     EXPECT_EQ(Arbore->Adancime(), 4);
 }
 
-TEST(ParserExp, CollectsReferencesLeftToRightAndLetsThemBeRewritten)
-{
+TEST(ParserExp, CollectsReferencesLeftToRightAndLetsThemBeRewritten) {
     auto Arbore = TParserExp::Analizeaza("f({01}, -{02} * 3) + ({03} - 'x') + {01}");
     TListaExpresiiRef Referinte;
     Arbore->ColecteazaReferinte(Referinte);
@@ -169,11 +161,9 @@ TEST(ParserExp, CollectsReferencesLeftToRightAndLetsThemBeRewritten)
     EXPECT_TRUE(Niciuna.empty());
 }
 
-TEST(ParserExp, PrintedTreeParsesToTheSameTree)
-{
+TEST(ParserExp, PrintedTreeParsesToTheSameTree) {
     const char* Formule[] = {
-        "(-{a})*{b}+{c}", "f(not {a},'its')", "\"it's\"+1", "{a}-({b}-{c})", "neg f(-1,(-2)*3)",
-        "{a} mod -{b} div {c}",
+        "(-{a})*{b}+{c}", "f(not {a},'its')", "\"it's\"+1", "{a}-({b}-{c})", "neg f(-1,(-2)*3)", "{a} mod -{b} div {c}",
     };
     for (const char* Formula : Formule) {
         SCOPED_TRACE(Formula);
@@ -188,16 +178,14 @@ TEST(ParserExp, PrintedTreeParsesToTheSameTree)
     }
 }
 
-std::string Repetat(const std::string& Text, int Ori)
-{
+std::string Repetat(const std::string& Text, int Ori) {
     std::string Rezultat;
     for (int I = 0; I < Ori; ++I)
         Rezultat += Text;
     return Rezultat;
 }
 
-TEST(ParserExp, BoundsTheNesting)
-{
+TEST(ParserExp, BoundsTheNesting) {
     const int N = TParserExp::NivelMaxim;
     const std::string Mesaj = "Expresia are prea multe niveluri (cel mult " + std::to_string(N) + ")";
 

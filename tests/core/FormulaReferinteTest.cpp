@@ -65,8 +65,7 @@ protected:
     }
 };
 
-TEST_F(ReferinteFormula, ResolvesEveryKindOfReference)
-{
+TEST_F(ReferinteFormula, ResolvesEveryKindOfReference) {
     const TCazReferinta Cazuri[] = {
         {"one position", "01/c1@bilant@0001", false, {{"0001", "BILANT", "01", "C1"}}, ""},
         {"names in any case", "01/C1@Bilant@0001", false, {{"0001", "BILANT", "01", "C1"}}, ""},
@@ -85,13 +84,22 @@ TEST_F(ReferinteFormula, ResolvesEveryKindOfReference)
          false,
          {{"0001", "BILANT", "02", "C2"}, {"0002", "BILANT", "02", "C2"}, {"0003", "BILANT", "02", "C2"}},
          ""},
-        {"tables of one source", "01/c1@ch/02/*@0001", false,
-         {{"0001", "CH/02/5001", "01", "C1"}, {"0001", "CH/02/5002", "01", "C1"}}, ""},
+        {"tables of one source",
+         "01/c1@ch/02/*@0001",
+         false,
+         {{"0001", "CH/02/5001", "01", "C1"}, {"0001", "CH/02/5002", "01", "C1"}},
+         ""},
         {"ch* has one '/'-piece", "01/c1@ch*@0001", false, {}, ""},
-        {"a piece without wildcard matched as a prefix", "01/c1@ch/02*/500@0001", false,
-         {{"0001", "CH/02/5001", "01", "C1"}, {"0001", "CH/02/5002", "01", "C1"}}, ""},
-        {"row pattern 1?", "1?/c1@rand@0001", false,
-         {{"0001", "RAND", "10", "C1"}, {"0001", "RAND", "11", "C1"}, {"0001", "RAND", "100", "C1"}}, ""},
+        {"a piece without wildcard matched as a prefix",
+         "01/c1@ch/02*/500@0001",
+         false,
+         {{"0001", "CH/02/5001", "01", "C1"}, {"0001", "CH/02/5002", "01", "C1"}},
+         ""},
+        {"row pattern 1?",
+         "1?/c1@rand@0001",
+         false,
+         {{"0001", "RAND", "10", "C1"}, {"0001", "RAND", "11", "C1"}, {"0001", "RAND", "100", "C1"}},
+         ""},
         {"wildcard matching nothing", "01/c1@xyz*@0001", false, {}, ""},
         {"wildcard unit matching nothing", "01/c1@bilant@7*", false, {}, ""},
         {"missing table, strict", "01/c1@cont@0001", false, {}, "Nu exista tabelul: cont"},
@@ -109,14 +117,26 @@ TEST_F(ReferinteFormula, ResolvesEveryKindOfReference)
          {{"0001", "BILANT", "01", "C1"}, {"0002", "BILANT", "01", "C1"}, {"0003", "BILANT", "01", "C1"}},
          ""},
         {"one table lacks the row, strict", "99/c1@ch/*/*@0001", false, {}, "Nu exista linia 99"},
-        {"one table lacks the row, tolerant", "99/c1@ch/*/*@0001", true,
-         {{"0001", "CH/02/5001", "99", "C1"}, {"0001", "CH/03/5001", "99", "C1"}}, ""},
+        {"one table lacks the row, tolerant",
+         "99/c1@ch/*/*@0001",
+         true,
+         {{"0001", "CH/02/5001", "99", "C1"}, {"0001", "CH/03/5001", "99", "C1"}},
+         ""},
         {"missing column under a wildcard row", "*/c9@bilant@0001", true, {}, "Coloana c9 nu exista"},
-        {"row without column", "01@bilant@0001", false, {},
+        {"row without column",
+         "01@bilant@0001",
+         false,
+         {},
          "\"01\" (prima sectiune din \"01@bilant@0001\") nu reprezinta o referinta corecta de tipul linie/coloana"},
-        {"two segments", "01/c1@bilant", false, {},
+        {"two segments",
+         "01/c1@bilant",
+         false,
+         {},
          "\"01/c1@bilant\" nu reprezinta o expresie valida deoarece contine 2 segmente delimitate de \"@\" in loc de 3"},
-        {"empty unit dropped", "01/c1@bilant@", true, {},
+        {"empty unit dropped",
+         "01/c1@bilant@",
+         true,
+         {},
          "\"01/c1@bilant@\" nu reprezinta o expresie valida deoarece contine 2 segmente delimitate de \"@\" in loc de 3"},
         {"empty table name", "01/c1@@0001", false, {}, "Nu exista tabelul: "},
     };
@@ -133,20 +153,18 @@ TEST_F(ReferinteFormula, ResolvesEveryKindOfReference)
     EXPECT_FALSE(Banca_.Modificat());
 }
 
-TEST_F(ReferinteFormula, TheCurrentUnitIsFixedWhenCompiled)
-{
+TEST_F(ReferinteFormula, TheCurrentUnitIsFixedWhenCompiled) {
     const PCelulaDate Toate = Banca_.CompileazaExpresie("{01/c1@bilant@.}", "F", true);
     Banca_.SetUnitateCurenta(Banca_.Unitati().Cauta("0002"));
     const PCelulaDate ADoua = Banca_.CompileazaExpresie("{01/c1@bilant@.}", "F", true);
     Banca_.SetUnitateCurenta(Banca_.Unitati().Cauta("0003"));
 
     EXPECT_EQ(ADoua->Valoare(), Valoare("0002", "BILANT", "01", "C1"));
-    EXPECT_EQ(Toate->Valoare(), Valoare("0001", "BILANT", "01", "C1") + Valoare("0002", "BILANT", "01", "C1")
-                                    + Valoare("0003", "BILANT", "01", "C1"));
+    EXPECT_EQ(Toate->Valoare(), Valoare("0001", "BILANT", "01", "C1") + Valoare("0002", "BILANT", "01", "C1") +
+                                    Valoare("0003", "BILANT", "01", "C1"));
 }
 
-TEST_F(ReferinteFormula, APositionReferenceFollowsTheCellNowThereAndWritesThrough)
-{
+TEST_F(ReferinteFormula, APositionReferenceFollowsTheCellNowThereAndWritesThrough) {
     const PCelulaDate Ref = Banca_.CompileazaExpresie("{02/c1@bilant@0001}", "F", false);
     EXPECT_FALSE(Ref->EsteReadOnly());
     Ref->SetValoare(Bani::DinUnitati(7));

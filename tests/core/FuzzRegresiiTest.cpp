@@ -17,14 +17,13 @@ namespace {
 
 struct TRegresii {
     const char* Nume;
-    const char* Dosar; // below the test data folder
+    const char* Dosar;                                // below the test data folder
     std::string (*Verifica)(const std::string& Text); // "" when every property holds
 };
 
 class Regresii : public ::testing::TestWithParam<TRegresii> {};
 
-TEST_P(Regresii, KeptRegressionsStillPass)
-{
+TEST_P(Regresii, KeptRegressionsStillPass) {
     const std::filesystem::path Dosar = std::filesystem::path(KPV_TEST_DATA_DIR) / GetParam().Dosar;
     int Fisiere = 0;
     for (const auto& Intrare : std::filesystem::directory_iterator(Dosar)) {
@@ -38,11 +37,11 @@ TEST_P(Regresii, KeptRegressionsStillPass)
     EXPECT_GT(Fisiere, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fuzz, Regresii,
-                         ::testing::Values(TRegresii{"Formula", "formula-regressions", formula_invariante::VerificaFormula},
-                                           TRegresii{"Compilare", "compiler-regressions",
-                                                     compilare_invariante::VerificaCompilare}),
-                         [](const ::testing::TestParamInfo<TRegresii>& Info) { return std::string(Info.param.Nume); });
+INSTANTIATE_TEST_SUITE_P(
+    Fuzz, Regresii,
+    ::testing::Values(TRegresii{"Formula", "formula-regressions", formula_invariante::VerificaFormula},
+                      TRegresii{"Compilare", "compiler-regressions", compilare_invariante::VerificaCompilare}),
+    [](const ::testing::TestParamInfo<TRegresii>& Info) { return std::string(Info.param.Nume); });
 
 } // namespace
 

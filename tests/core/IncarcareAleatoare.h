@@ -57,8 +57,8 @@ private:
         for (int C = 0; C < Sablon.NumarColoaneSablon(); ++C)
             Tabel->AdaugaColoana(Sablon.CodColoanaSablon(C));
         for (int L = 0; L < Sablon.NumarLiniiSablon(); ++L)
-            Tabel->Linii().Adauga(std::make_unique<TLinieDate>(Tabel.get(), Sablon.CodLinieSablon(L), "",
-                                                               Sablon.NumarColoaneSablon()));
+            Tabel->Linii().Adauga(
+                std::make_unique<TLinieDate>(Tabel.get(), Sablon.CodLinieSablon(L), "", Sablon.NumarColoaneSablon()));
         Unitate.Tabele().Adauga(std::move(Tabel));
     }
 

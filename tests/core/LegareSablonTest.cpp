@@ -25,8 +25,8 @@ using namespace tabel_prin_text;
 namespace {
 
 struct TFormuleCaz {
-    std::vector<std::pair<std::string, std::string>> Coloane;            // code, formula
-    std::vector<std::pair<std::string, std::string>> Linii;              // code, formula
+    std::vector<std::pair<std::string, std::string>> Coloane;                   // code, formula
+    std::vector<std::pair<std::string, std::string>> Linii;                     // code, formula
     std::vector<std::tuple<std::string, std::string, std::string>> Incrucisate; // row, column, formula
 };
 
@@ -89,9 +89,17 @@ TEST(LegareSablon, TheSameCellsAsTheCompiledText) {
     const std::vector<TCaz> Cazuri = {
         {"sume, constante, operatori si functii",
          {{{"C1", ""}, {"C2", ""}, {"TOT", "{C1}+{C2}"}, {"DIF", "{C1}-({C2}-{TOT})*2"}},
-          {{"01", ""}, {"02", ""}, {"03", "{01}+{02}-{01}"}, {"04", "daca_plus({01}-{02})"},
-           {"05", "sold_debitor(({01}+{02}),({02}))"}, {"06", "{01}*3/{02} div 2"}, {"07", "'text'"},
-           {"08", "-{01}+{02}"}, {"09", "(-{01})+{02}"}, {"10", "not {01}"}, {"11", "7 mod {02}"}},
+          {{"01", ""},
+           {"02", ""},
+           {"03", "{01}+{02}-{01}"},
+           {"04", "daca_plus({01}-{02})"},
+           {"05", "sold_debitor(({01}+{02}),({02}))"},
+           {"06", "{01}*3/{02} div 2"},
+           {"07", "'text'"},
+           {"08", "-{01}+{02}"},
+           {"09", "(-{01})+{02}"},
+           {"10", "not {01}"},
+           {"11", "7 mod {02}"}},
           {}}},
         {"stelute si semne de intrebare",
          {{{"C1", ""}, {"C2", ""}, {"CT", "{C*}"}, {"CQ", "{C?}+{X*}"}},
@@ -112,8 +120,7 @@ TEST(LegareSablon, TheSameCellsAsTheCompiledText) {
         {"text care nu se analizeaza", {{{"C1", ""}}, {{"01", ""}, {"02", "{01}+"}}, {}}},
         {"referinta cu @ in formula de linie", {{{"C1", ""}}, {{"01", ""}, {"02", "{01@x}"}}, {}}},
         {"referinta cu bara in formula de coloana", {{{"C1", ""}, {"C2", "{01/C1}"}}, {{"01", ""}}, {}}},
-        {"coduri pe care referinta nu le poarta",
-         {{{"C-1", ""}, {"C2", "{C2}"}}, {{"01", "{02}"}, {"0-2", ""}}, {}}},
+        {"coduri pe care referinta nu le poarta", {{{"C-1", ""}, {"C2", "{C2}"}}, {{"01", "{02}"}, {"0-2", ""}}, {}}},
         {"unitate cu cod neobisnuit", {{{"C1", ""}, {"C2", "{C1}"}}, {{"01", "{02}"}, {"02", ""}}, {}}, "U*"},
         {"unitate cu cod punct", {{{"C1", ""}, {"C2", "{C1}"}}, {{"01", "{02}"}, {"02", ""}}, {}}, "."},
         {"tabel cu stea in nume", {{{"C1", ""}, {"C2", "{C1}"}}, {{"01", "{02}"}, {"02", ""}}, {}}, "0001", "T*"},

@@ -24,8 +24,7 @@ public:
     TElement& Element(int Index) const { return ElementLa(Index); }
 };
 
-TEST(ListaCuCheie, FindsByExactKeyRefusesADuplicateAndChecksTheIndex)
-{
+TEST(ListaCuCheie, FindsByExactKeyRefusesADuplicateAndChecksTheIndex) {
     TListaDeProba Lista;
     TElement& Primul = Lista.Adauga(std::make_unique<TElement>("ab"));
     Lista.Adauga(std::make_unique<TElement>("AB"));

@@ -12,9 +12,7 @@ namespace kpv {
 namespace {
 
 // Index in the list of built-in check n (1-based), for the checks before the first expansion.
-int IndexVerificare(int N) {
-    return N - 1;
-}
+int IndexVerificare(int N) { return N - 1; }
 
 } // namespace
 
@@ -57,19 +55,15 @@ TEST(ListaFormuleDeValidat, TellingChecksKeepTheirExactTexts) {
     const std::vector<Caz> Cazuri{
         {IndexVerificare(1),
          {"{ACTN/1@BILANT@.}", "{T_ACTIVE/1@BILANT@.}-{TD/1@BILANT@.}", "=",
-          "Bilant: Rd 40 col 1 = Rd 21 col 1 - Rd 39 col 1",
-          "UPS: Bilant: Rd 40 col 1 = Rd 21 col 1 - Rd 39 col 1",
+          "Bilant: Rd 40 col 1 = Rd 21 col 1 - Rd 39 col 1", "UPS: Bilant: Rd 40 col 1 = Rd 21 col 1 - Rd 39 col 1",
           "Bilant: Rd 40 col 1 = Rd 21 col 1 - Rd 39 col 1"}},
         {IndexVerificare(6),
          {"{RPE2/2@BILANT@.}", "sold_creditor({31/AC@CRP/*@.},{32/AC@CRP/*@.})", "=",
-          "Bilant: Rd 46 col 2 = Cont rez.patrim.Rd 32 col 2",
-          "UPS: Bilant: Rd 46 col 2 = Cont rez.patrim.Rd.32 col 2",
+          "Bilant: Rd 46 col 2 = Cont rez.patrim.Rd 32 col 2", "UPS: Bilant: Rd 46 col 2 = Cont rez.patrim.Rd.32 col 2",
           "Bilant: Rd 46 col 2 = Cont rez.patrim.Rd 32 col 2"}},
         {IndexVerificare(7),
-         {"{510/SID@BALANTA@.}", "{NI/510@FT@.}", "=",
-          "Balanta: S.I. ct.510 = S.I. 510 Sit.fluxuri trez.",
-          "UPS: Balanta: SI ct.510 = SI 510 Sit.fluxuri trez.",
-          "Balanta: S.I. ct.510 = S.I. 510 Sit.fluxuri trez."}},
+         {"{510/SID@BALANTA@.}", "{NI/510@FT@.}", "=", "Balanta: S.I. ct.510 = S.I. 510 Sit.fluxuri trez.",
+          "UPS: Balanta: SI ct.510 = SI 510 Sit.fluxuri trez.", "Balanta: S.I. ct.510 = S.I. 510 Sit.fluxuri trez."}},
         {IndexVerificare(10),
          {"{5121/SFD@BALANTA@.}", "{NS/5121@FT@.}+{NS/5121@FB@.}", "=",
           "Balanta: S.F. ct.5121 = S.F. ct.5121 Sit.fluxuri trez.+Sit.fluxuri banci",
@@ -86,13 +80,11 @@ TEST(ListaFormuleDeValidat, TellingChecksKeepTheirExactTexts) {
           "UPS: Balanta: S.F. ct.560 = S.F. ct. 5601+5602 Sit.fluxuri trez.+560 sit.fluxuri banci",
           "Balanta: S.F. ct.560 = S.F. ct.5601+5602 Sit.fluxuri trez.+560 Sit.fluxuri banci"}},
         {IndexVerificare(28),
-         {"{5171/SFD@BALANTA@.}", "{NS/5171@FT@.}", "=",
-          "Balanta: S.F. ct.5171 = S.F. 5171 Sit.fluxuri trez.",
+         {"{5171/SFD@BALANTA@.}", "{NS/5171@FT@.}", "=", "Balanta: S.F. ct.5171 = S.F. 5171 Sit.fluxuri trez.",
           "UPS: Balanta: S.F. ct.5171 = S.F. 5171 Sit.fluxuri trez.",
           "Balanta: S.F. ct.5171 = S.F. 5171 Sit.fluxuri trez."}},
         {IndexVerificare(111),
-         {"{5411/SID@BALANTA@.}", "{NI/5411@FB@.}", "=",
-          "Balanta: S.I. ct.5411 = S.I. 5411 Sit.fluxuri banci.",
+         {"{5411/SID@BALANTA@.}", "{NI/5411@FB@.}", "=", "Balanta: S.I. ct.5411 = S.I. 5411 Sit.fluxuri banci.",
           "UPS: Balanta: S.I. ct.5411 = S.I. 5411 Sit.fluxuri banci.",
           "Balanta: S.I. ct.5411 = S.I. 5411 Sit.fluxuri banci."}},
         // Checks 116 to 123 follow the eight copies of check 115.
@@ -102,16 +94,13 @@ TEST(ListaFormuleDeValidat, TellingChecksKeepTheirExactTexts) {
           "Buget local: Total cheltuieli din Anexa 7 = Total cheltuieli din Anexa 19 la Ord.556",
           "Buget local: Total cheltuieli din Anexa 7 = Total cheltuieli din Anexa 19 la Ord.556"}},
         {IndexVerificare(120) + 7,
-         {"{01/INC@DSP@.}",
-          "{OP1/550@FT@.}+{OP1/550@FB@.}+{V1/550@FT@.}+{V1/550@FB@.}+{F1/550@FT@.}+{F1/550@FB@.}",
+         {"{01/INC@DSP@.}", "{OP1/550@FT@.}+{OP1/550@FB@.}+{V1/550@FT@.}+{V1/550@FB@.}+{F1/550@FT@.}+{F1/550@FB@.}",
           "=", "Anexa 14b: Incasari ct.550 = Incasari ct.550 Sit.fluxuri trez.+Sit.fluxuri banci",
           "UPS: Anexa 14b: Incasari ct.550 = Incasari ct. 550 Sit.fluxuri trez.+sit.fluxuri banci",
           "Anexa 14b: Incasari ct.550 = Incasari ct.550 Sit.fluxuri trez.+Sit.fluxuri banci"}},
         {IndexVerificare(123) + 7,
-         {"{01/DISP@DSP@.}", "{550/SFD@BALANTA@.}", "=",
-          "Anexa 14b: S.F. ct.550 = S.F. ct.550 Balanta",
-          "UPS: Anexa 14b: S.F. ct.550 = S.F.ct. 550 Balanta",
-          "Anexa 14b: S.F. ct.550 = S.F. ct.550 Balanta"}},
+         {"{01/DISP@DSP@.}", "{550/SFD@BALANTA@.}", "=", "Anexa 14b: S.F. ct.550 = S.F. ct.550 Balanta",
+          "UPS: Anexa 14b: S.F. ct.550 = S.F.ct. 550 Balanta", "Anexa 14b: S.F. ct.550 = S.F. ct.550 Balanta"}},
     };
     const TListaFormuleDeValidat Lista;
     for (const auto& C : Cazuri) {
@@ -136,10 +125,9 @@ TEST(ListaFormuleDeValidat, AccountPairsFollowTheirOrderAndPattern) {
     for (const char* c : {"5121", "5125", "5131", "5141", "5151", "5161", "550", "558"})
         Conturi.push_back({c, 'X'});
     Conturi.push_back({"560", '-'});
-    for (const char* c : {"5171", "520",  "5211", "5212", "5221", "5222", "523",  "524",  "5251",
-                          "5252", "5253", "526",  "527",  "528",  "5291", "5292", "5299", "531",
-                          "551",  "552",  "553",  "554",  "555",  "556",  "557",  "561",  "562",
-                          "5711", "5712", "5713", "5714", "5741", "5742", "5743", "5744"})
+    for (const char* c : {"5171", "520", "5211", "5212", "5221", "5222", "523",  "524",  "5251", "5252", "5253", "526",
+                          "527",  "528", "5291", "5292", "5299", "531",  "551",  "552",  "553",  "554",  "555",  "556",
+                          "557",  "561", "562",  "5711", "5712", "5713", "5714", "5741", "5742", "5743", "5744"})
         Conturi.push_back({c, 'T'});
     for (const char* c : {"5112", "5124", "5132", "5142", "5153", "5162", "5172", "5411", "5412"})
         Conturi.push_back({c, 'B'});
@@ -162,8 +150,8 @@ TEST(ListaFormuleDeValidat, AccountPairsFollowTheirOrderAndPattern) {
         case 'X':
             EXPECT_EQ(Si.Dreapta, "{NI/" + A + "@FT@.}+{NI/" + A + "@FB@.}");
             EXPECT_EQ(Sf.Dreapta, "{NS/" + A + "@FT@.}+{NS/" + A + "@FB@.}");
-            EXPECT_EQ(Si.MesajEroare, "UPS: Balanta: S.I. ct." + A + " = S.I.ct. " + A +
-                                          " Sit.fluxuri trez.+sit.fluxuri banci");
+            EXPECT_EQ(Si.MesajEroare,
+                      "UPS: Balanta: S.I. ct." + A + " = S.I.ct. " + A + " Sit.fluxuri trez.+sit.fluxuri banci");
             break;
         case 'B':
             EXPECT_EQ(Si.Dreapta, "{NI/" + A + "@FB@.}");
@@ -185,23 +173,21 @@ TEST(ListaFormuleDeValidat, ChecksThatHoldDollarBecomeOneCopyPerBudgetLastBudget
         SCOPED_TRACE("budget " + Cod);
 
         const TFormulaDeValidat& C115 = Lista.Item(114 + K);
-        EXPECT_EQ(C115.Stanga, "{13/AC@CRP/" + Cod + "**@.}+{18/AC@CRP/" + Cod + "**@.}+{26/AC@CRP/" +
-                                   Cod + "**@.}");
+        EXPECT_EQ(C115.Stanga, "{13/AC@CRP/" + Cod + "**@.}+{18/AC@CRP/" + Cod + "**@.}+{26/AC@CRP/" + Cod + "**@.}");
         EXPECT_EQ(C115.Dreapta, "{98763/CE@CH/" + Cod + "**/*@.}");
         EXPECT_EQ(C115.Operator, "=");
         EXPECT_EQ(C115.MesajOk,
                   Buget + "Total cheltuieli din Contul de rezultat patrimonial = Total cheltuieli Anexa 7");
-        EXPECT_EQ(C115.MesajEroare, Buget + "UPS: Total cheltuieli din Contul de rezultat patrimonial = "
-                                            "Total cheltuieli Anexa 7 ");
+        EXPECT_EQ(C115.MesajEroare, Buget +
+                                        "UPS: Total cheltuieli din Contul de rezultat patrimonial = "
+                                        "Total cheltuieli Anexa 7 ");
         EXPECT_EQ(C115.Nume, C115.MesajOk);
 
         const TFormulaDeValidat& C124 = Lista.Item(130 + K);
         EXPECT_EQ(C124.Stanga, "{98763/CE@CH/" + Cod + "*/*@.}");
-        EXPECT_EQ(C124.Dreapta, "{13/AC@CRP/" + Cod + "*@.}+{18/AC@CRP/" + Cod + "*@.}+{26/AC@CRP/" +
-                                    Cod + "*@.}");
+        EXPECT_EQ(C124.Dreapta, "{13/AC@CRP/" + Cod + "*@.}+{18/AC@CRP/" + Cod + "*@.}+{26/AC@CRP/" + Cod + "*@.}");
         EXPECT_EQ(C124.MesajOk, Buget + "Cheltuieli din cont executie = Suma cheltuieli din rez.patrimonial");
-        EXPECT_EQ(C124.MesajEroare,
-                  Buget + "UPS: Cheltuieli din cont executie = Suma cheltuieli din rez.patrimonial");
+        EXPECT_EQ(C124.MesajEroare, Buget + "UPS: Cheltuieli din cont executie = Suma cheltuieli din rez.patrimonial");
         EXPECT_EQ(C124.Nume, C124.MesajOk);
     }
     EXPECT_EQ(Lista.Item(136).MesajEroare,

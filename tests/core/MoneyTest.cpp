@@ -112,9 +112,9 @@ struct CazRotunjire {
 
 TEST(RotunjireLaUnitati, RoundsAndFlips) {
     const CazRotunjire Cazuri[] = {
-        {25000, false, 30000}, {24999, false, 20000}, {25000, true, 20000},  {24999, true, 30000},
-        {70000, false, 70000}, {70000, true, 80000},  {-16000, false, -10000}, {-16000, true, 0},
-        {-4000, false, 0},     {-4000, true, 10000},  {0, false, 0},          {0, true, 10000},
+        {25000, false, 30000},   {24999, false, 20000}, {25000, true, 20000},    {24999, true, 30000},
+        {70000, false, 70000},   {70000, true, 80000},  {-16000, false, -10000}, {-16000, true, 0},
+        {-4000, false, 0},       {-4000, true, 10000},  {0, false, 0},           {0, true, 10000},
         {-25000, false, -20000},
     };
     for (const CazRotunjire& Caz : Cazuri)
@@ -134,14 +134,17 @@ TEST(RotunjireLaUnitati, MaiAproapeDeTintaOnlyWhenStrictlyCloser) {
     };
     const Caz Cazuri[] = {
         {10000, 0, 20000, false}, // distante egale
-        {10000, 0, 10000, true},  {10000, 10000, 0, false}, {-5000, 0, -10000, false},
+        {10000, 0, 10000, true},
+        {10000, 10000, 0, false},
+        {-5000, 0, -10000, false},
         {-5000, 0, -6000, true},
         // Distances beyond the 64-bit range are still compared correctly.
-        {Max, Min, 0, true},      {Min, Max, 0, true},      {Max, 0, Min, false},
+        {Max, Min, 0, true},
+        {Min, Max, 0, true},
+        {Max, 0, Min, false},
     };
     for (const Caz& C : Cazuri)
-        EXPECT_EQ(MaiAproapeDeTinta(C.Tinta, C.Vechi, C.Nou), C.Asteptat)
-            << C.Tinta << " " << C.Vechi << " " << C.Nou;
+        EXPECT_EQ(MaiAproapeDeTinta(C.Tinta, C.Vechi, C.Nou), C.Asteptat) << C.Tinta << " " << C.Vechi << " " << C.Nou;
 }
 
 } // namespace

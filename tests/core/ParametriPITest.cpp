@@ -105,7 +105,8 @@ TEST_F(ParametriPI, FailuresToReadOrWriteAreReportedInRomanian) {
 
 TEST_F(ParametriPI, ReadingIsBoundedToOneMebibyte) {
     const std::string Cale = Scrie("mare.pi", "a=" + std::string(TFisierParametri::MarimeMaxima - 4, 'x') + "\r\n");
-    EXPECT_EQ(TFisierParametri::Incarca(Cale).Valoare("a").size(), static_cast<std::size_t>(TFisierParametri::MarimeMaxima - 4));
+    EXPECT_EQ(TFisierParametri::Incarca(Cale).Valoare("a").size(),
+              static_cast<std::size_t>(TFisierParametri::MarimeMaxima - 4));
     const std::string PreaMare = Scrie("preamare.pi", std::string(TFisierParametri::MarimeMaxima + 1, 'x'));
     EXPECT_THROW_MESAJ(TFisierParametri::Incarca(PreaMare), EroareFisierParametri,
                        "Fisierul de parametri " + PreaMare + " este prea mare");
@@ -136,8 +137,7 @@ TEST_F(ParametriPI, TheParameterFileIsTheFirstExistingPiArgument) {
     Scrie("text.txt", "");
 
     EXPECT_EQ(FisierParametriPI({}), "");
-    EXPECT_EQ(FisierParametriPI({Cale("lipsa.pi"), Cale("dosar.pi"), Cale("text.txt"), "-x", Unu, Doi}),
-              Unu);
+    EXPECT_EQ(FisierParametriPI({Cale("lipsa.pi"), Cale("dosar.pi"), Cale("text.txt"), "-x", Unu, Doi}), Unu);
     EXPECT_EQ(FisierParametriPI({Doi, Unu}), Doi);
     EXPECT_EQ(FisierBazaDinPI({Cale("lipsa.pi")}), "");
 }
@@ -159,8 +159,7 @@ TEST_F(ParametriPI, TheStatementIsFoundAtItsPathOrBesideTheParameterFile) {
         {"slashes", "data=01.01.2006\r\nfisier=" + Baza + "\r\n", "cf123/0001/preluare.pi", Baza},
         {"backslashes", "fisier=" + CuBackslash(Baza) + "\r\n", "cf123/0001/preluare.pi", Baza},
         {"name in capitals", "FISIER=" + Baza + "\r\n", "cf123/0001/preluare.pi", Baza},
-        {"moved, Windows path", "fisier=C:\\Centralizare\\cf123\\0001\\1000.KPV106\r\n", "mutat/preluare.pi",
-         LangaPI},
+        {"moved, Windows path", "fisier=C:\\Centralizare\\cf123\\0001\\1000.KPV106\r\n", "mutat/preluare.pi", LangaPI},
         {"moved, doubled backslashes", "fisier=C:\\\\Vechi\\\\\\1000.KPV106\r\n", "mutat/p.pi", LangaPI},
         {"moved, slashes", "fisier=/nu/exista/1000.KPV106\r\n", "mutat/p.pi", LangaPI},
         {"not a statement", "fisier=" + Cale("mutat/passwd") + "\r\n", "mutat/p.pi", ""},
@@ -190,8 +189,7 @@ TEST_F(ParametriPI, ValidationResultIsWrittenOnlyWithAStatementToCheck) {
         "data=05.03.2006\r\nfisier=" + Baza + "\r\ninfo=Cu 1 erori identificate\r\nimg=2\r\nalt=1\r\n";
     Scrie("0001/preluare.pi", Complet);
     EXPECT_TRUE(ScrieRezultatValidareInPI(0, {Pi}));
-    EXPECT_EQ(Citeste(Pi), "data=05.03.2006\r\nfisier=" + Baza +
-                               "\r\ninfo=Fara erori\r\nimg=3\r\nalt=1\r\n");
+    EXPECT_EQ(Citeste(Pi), "data=05.03.2006\r\nfisier=" + Baza + "\r\ninfo=Fara erori\r\nimg=3\r\nalt=1\r\n");
 
     // Without a parameter file, or when its statement is gone, nothing is touched.
     EXPECT_FALSE(ScrieRezultatValidareInPI(1, {}));
@@ -204,29 +202,49 @@ TEST_F(ParametriPI, ValidationResultIsWrittenOnlyWithAStatementToCheck) {
 // so (0xAA is "Ş", 0xE3 "ă"); a valid UTF-8 value stays as it is; what is set is written
 // as UTF-8 and the lines read stay byte for byte.
 TEST_F(ParametriPI, ValuesInCodePage1250AreDecodedAndWritingStaysUtf8) {
-    const std::string Baza = Scrie("\xC8\x98" "coala/1000.kpv106", "x");
-    const std::string Fisier1250 = "fisier=" + Dir_.path().toStdString() + "/\xAA" "coala/1000.kpv106\r\n";
-    const std::string Pi = Scrie("p.pi", "denumire=123 - \xAA" "coal\xE3\r\nalta=\xC8\x98" "coal\xC4\x83\r\n" +
-                                             Fisier1250);
+    const std::string Baza = Scrie(
+        "\xC8\x98"
+        "coala/1000.kpv106",
+        "x");
+    const std::string Fisier1250 = "fisier=" + Dir_.path().toStdString() +
+                                   "/\xAA"
+                                   "coala/1000.kpv106\r\n";
+    const std::string Pi = Scrie("p.pi",
+                                 "denumire=123 - \xAA"
+                                 "coal\xE3\r\nalta=\xC8\x98"
+                                 "coal\xC4\x83\r\n" +
+                                     Fisier1250);
     const TFisierParametri F = TFisierParametri::Incarca(Pi);
-    EXPECT_EQ(F.Valoare("denumire"), "123 - \xC5\x9E" "coal\xC4\x83");
-    EXPECT_EQ(F.Valoare("alta"), "\xC8\x98" "coal\xC4\x83");
+    EXPECT_EQ(F.Valoare("denumire"),
+              "123 - \xC5\x9E"
+              "coal\xC4\x83");
+    EXPECT_EQ(F.Valoare("alta"),
+              "\xC8\x98"
+              "coal\xC4\x83");
 
     // "Ş" (cedilla, the code page's letter) and "Ș" (comma below) are different names: the
     // file beside the parameter file is not found under the decoded name...
     EXPECT_EQ(FisierBazaDinPI({Pi}), "");
     // ...and is found once it carries the code page's letter.
-    const std::string CuSedila = Scrie("\xC5\x9E" "coala/1000.kpv106", "x");
+    const std::string CuSedila = Scrie(
+        "\xC5\x9E"
+        "coala/1000.kpv106",
+        "x");
     EXPECT_EQ(FisierBazaDinPI({Pi}), CuSedila);
     EXPECT_NE(Baza, CuSedila);
 
     EXPECT_TRUE(ScrieRezultatValidareInPI(0, {Pi}));
-    EXPECT_EQ(Citeste(Pi), "denumire=123 - \xAA" "coal\xE3\r\nalta=\xC8\x98" "coal\xC4\x83\r\n" + Fisier1250 +
-                               "img=3\r\ninfo=Fara erori\r\n");
+    EXPECT_EQ(Citeste(Pi),
+              "denumire=123 - \xAA"
+              "coal\xE3\r\nalta=\xC8\x98"
+              "coal\xC4\x83\r\n" +
+                  Fisier1250 + "img=3\r\ninfo=Fara erori\r\n");
     TFisierParametri G;
     G.SeteazaValoare("denumire", F.Valoare("denumire"));
     G.Salveaza(Cale("nou.pi"));
-    EXPECT_EQ(Citeste(Cale("nou.pi")), "denumire=123 - \xC5\x9E" "coal\xC4\x83\r\n");
+    EXPECT_EQ(Citeste(Cale("nou.pi")),
+              "denumire=123 - \xC5\x9E"
+              "coal\xC4\x83\r\n");
 }
 
 } // namespace kpv

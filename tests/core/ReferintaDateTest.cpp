@@ -11,8 +11,7 @@ namespace kpv {
 
 namespace {
 
-TEST(ReferintaDate, SplitsAtACharacterDroppingOnlyAnEmptyLastPiece)
-{
+TEST(ReferintaDate, SplitsAtACharacterDroppingOnlyAnEmptyLastPiece) {
     using Bucati = std::vector<std::string>;
     const struct {
         std::string Text;
@@ -33,8 +32,7 @@ TEST(ReferintaDate, SplitsAtACharacterDroppingOnlyAnEmptyLastPiece)
     }
 }
 
-TEST(ReferintaDate, SplitsAReferenceIntoItsFourParts)
-{
+TEST(ReferintaDate, SplitsAReferenceIntoItsFourParts) {
     const struct {
         std::string Text;
         std::string Linie, Coloana, Tabel, Unitate;
@@ -42,7 +40,7 @@ TEST(ReferintaDate, SplitsAReferenceIntoItsFourParts)
         {"01/c1@bilant@0001", "01", "c1", "bilant", "0001"},
         {"01/c1@ch/02/*@.", "01", "c1", "ch/02/*", "."},
         {"1?/*@*@*", "1?", "*", "*", "*"},
-        {"r/c@@u", "r", "c", "", "u"},   // an empty table name
+        {"r/c@@u", "r", "c", "", "u"}, // an empty table name
         {"/c@t@u", "", "c", "t", "u"},
     };
     for (const auto& Caz : Cazuri) {
@@ -55,18 +53,22 @@ TEST(ReferintaDate, SplitsAReferenceIntoItsFourParts)
     }
 }
 
-TEST(ReferintaDate, RefusesAReferenceWithTheWrongNumberOfParts)
-{
+TEST(ReferintaDate, RefusesAReferenceWithTheWrongNumberOfParts) {
     const struct {
         std::string Text;
         std::string Mesaj;
     } Cazuri[] = {
-        {"01/c1@bilant", "\"01/c1@bilant\" nu reprezinta o expresie valida deoarece contine 2 segmente delimitate de \"@\" in loc de 3"},
-        {"r/c@t@", "\"r/c@t@\" nu reprezinta o expresie valida deoarece contine 2 segmente delimitate de \"@\" in loc de 3"},
-        {"a@b@c@d", "\"a@b@c@d\" nu reprezinta o expresie valida deoarece contine 4 segmente delimitate de \"@\" in loc de 3"},
+        {"01/c1@bilant",
+         "\"01/c1@bilant\" nu reprezinta o expresie valida deoarece contine 2 segmente delimitate de \"@\" in loc de 3"},
+        {"r/c@t@",
+         "\"r/c@t@\" nu reprezinta o expresie valida deoarece contine 2 segmente delimitate de \"@\" in loc de 3"},
+        {"a@b@c@d",
+         "\"a@b@c@d\" nu reprezinta o expresie valida deoarece contine 4 segmente delimitate de \"@\" in loc de 3"},
         {"", "\"\" nu reprezinta o expresie valida deoarece contine 0 segmente delimitate de \"@\" in loc de 3"},
-        {"01@bilant@0001", "\"01\" (prima sectiune din \"01@bilant@0001\") nu reprezinta o referinta corecta de tipul linie/coloana"},
-        {"a/b/c@t@u", "\"a/b/c\" (prima sectiune din \"a/b/c@t@u\") nu reprezinta o referinta corecta de tipul linie/coloana"},
+        {"01@bilant@0001",
+         "\"01\" (prima sectiune din \"01@bilant@0001\") nu reprezinta o referinta corecta de tipul linie/coloana"},
+        {"a/b/c@t@u",
+         "\"a/b/c\" (prima sectiune din \"a/b/c@t@u\") nu reprezinta o referinta corecta de tipul linie/coloana"},
         {"@t@u", "\"\" (prima sectiune din \"@t@u\") nu reprezinta o referinta corecta de tipul linie/coloana"},
     };
     for (const auto& Caz : Cazuri) {
@@ -80,8 +82,7 @@ TEST(ReferintaDate, RefusesAReferenceWithTheWrongNumberOfParts)
     }
 }
 
-TEST(ReferintaDate, NormalizesRunsOfSeparatorsAndBackslashes)
-{
+TEST(ReferintaDate, NormalizesRunsOfSeparatorsAndBackslashes) {
     const struct {
         std::string Text, Asteptat;
     } Cazuri[] = {
@@ -96,34 +97,32 @@ TEST(ReferintaDate, NormalizesRunsOfSeparatorsAndBackslashes)
     }
 }
 
-TEST(ReferintaDate, DotMeansTheCurrentUnitOrEveryUnit)
-{
+TEST(ReferintaDate, DotMeansTheCurrentUnitOrEveryUnit) {
     EXPECT_EQ(UnitateEfectiva(".", std::string("0001")), "0001");
     EXPECT_EQ(UnitateEfectiva(".", std::nullopt), "*");
     EXPECT_EQ(UnitateEfectiva("0002", std::string("0001")), "0002");
     EXPECT_EQ(UnitateEfectiva("00*", std::nullopt), "00*");
 }
 
-TEST(PotrivesteNume, MatchesCodesAgainstPatterns)
-{
+TEST(PotrivesteNume, MatchesCodesAgainstPatterns) {
     const struct {
         const char* Nume;
         const char* Sablon;
         bool Asteptat;
     } Cazuri[] = {
-        {"BILANT", "bilant", true},           // without regard to case
-        {"BILANT", "bilan", false},           // a plain name must be equal
-        {"BILANT ", "bilant", false},         // ... not only after trimming
+        {"BILANT", "bilant", true},   // without regard to case
+        {"BILANT", "bilan", false},   // a plain name must be equal
+        {"BILANT ", "bilant", false}, // ... not only after trimming
         {"", "*", true},
         {"5", "5*", true},
         {"50", "5*", true},
         {"5001", "5*", true},
         {"4", "5*", false},
         {"", "5*", false},
-        {"anything", "*5", true},             // characters after the first '*' are ignored
+        {"anything", "*5", true}, // characters after the first '*' are ignored
         {"", "*5", true},
         {"50", "5?", true},
-        {"501", "5?", true},                  // the name may go on beyond the pattern
+        {"501", "5?", true}, // the name may go on beyond the pattern
         {"5", "5?", false},
         {"10", "1?", true},
         {"11", "1?", true},
@@ -133,13 +132,15 @@ TEST(PotrivesteNume, MatchesCodesAgainstPatterns)
         {"CH/02/5001", "ch/*/5*", true},
         {"CH/02/5001", "ch/02/*", true},
         {"CH/03/5001", "ch/02/*", false},
-        {"CH/02/5001", "ch*", false},         // three '/'-pieces against one
-        {"CH/02/5001", "ch/02*/500", true},   // every piece is walked, even without a wildcard
+        {"CH/02/5001", "ch*", false},       // three '/'-pieces against one
+        {"CH/02/5001", "ch/02*/500", true}, // every piece is walked, even without a wildcard
         {"CH/02/5001", "ch/02/5002*", false},
         {"CH/02", "ch/02/*", false},
-        {" 50 ", "5?", true},                 // the walk compares the trimmed texts
-        {"\xC8\x98" "A", "?a", true},         // '?' takes one whole letter
-        {"\xC8\x98", "??", false},            // not one byte of it
+        {" 50 ", "5?", true}, // the walk compares the trimmed texts
+        {"\xC8\x98"
+         "A",
+         "?a", true},              // '?' takes one whole letter
+        {"\xC8\x98", "??", false}, // not one byte of it
     };
     for (const auto& Caz : Cazuri) {
         SCOPED_TRACE(std::string(Caz.Nume) + " ~ " + Caz.Sablon);
@@ -147,8 +148,7 @@ TEST(PotrivesteNume, MatchesCodesAgainstPatterns)
     }
 }
 
-TEST(PotrivesteNume, TellsPatternsFromPlainNames)
-{
+TEST(PotrivesteNume, TellsPatternsFromPlainNames) {
     EXPECT_TRUE(ContineWildcard("ch/*"));
     EXPECT_TRUE(ContineWildcard("1?"));
     EXPECT_FALSE(ContineWildcard("bilant"));

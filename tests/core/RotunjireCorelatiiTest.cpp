@@ -150,8 +150,8 @@ public:
 
 TEST_F(RotunjireUnitate, AnErrorDuringTheRunSwitchesTheModeOffAndWritesNothing) {
     V("BILANT", "RPE1", "1") = Zecimi(17);
-    Unitate_.Unitate->Tabele().Cauta("DSP")->Linii().Cauta("01")->InlocuiesteCelula(
-        0, std::make_shared<CelulaCareCade>());
+    Unitate_.Unitate->Tabele().Cauta("DSP")->Linii().Cauta("01")->InlocuiesteCelula(0,
+                                                                                    std::make_shared<CelulaCareCade>());
 
     EXPECT_THROW_MESAJ(RotunjesteCuCorelatii(Banca_), std::runtime_error, "Cade in rotunjire");
     EXPECT_FALSE(ModRotunjire());
@@ -260,9 +260,7 @@ protected:
     void TearDown() override { ModRotunjire() = false; }
 
     TValoareLa V(const std::string& Linie) { return {*Unitate_->Tabele().Cauta("T")->Linii().Cauta(Linie), 0}; }
-    bool Inversat(const std::string& Linie) {
-        return Unitate_->Tabele().Cauta("T")->Linii().Cauta(Linie)->Inversat(0);
-    }
+    bool Inversat(const std::string& Linie) { return Unitate_->Tabele().Cauta("T")->Linii().Cauta(Linie)->Inversat(0); }
 
     TBancaDeDate Banca_;
     TUnitate* Unitate_ = nullptr;

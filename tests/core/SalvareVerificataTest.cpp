@@ -70,7 +70,8 @@ public:
 
 std::vector<std::string> NumeInDosar(const std::string& Dosar) {
     std::vector<std::string> Nume;
-    for (const QString& N : QDir(QString::fromStdString(Dosar)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name))
+    for (const QString& N : QDir(QString::fromStdString(Dosar))
+                                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name))
         Nume.push_back(N.toStdString());
     return Nume;
 }
@@ -96,7 +97,9 @@ protected:
     ICelulaDate& Celula(int Unitate, int Linie, int Coloana) {
         return *Banca_.Unitati().Unitate(Unitate).Tabele().Tabel(0).Linii().Linie(Linie).CelulaPtr(Coloana);
     }
-    std::string Cale_(const std::string& Nume) const { return Dosar_.filePath(QString::fromStdString(Nume)).toStdString(); }
+    std::string Cale_(const std::string& Nume) const {
+        return Dosar_.filePath(QString::fromStdString(Nume)).toStdString();
+    }
     std::string InMemorie() const {
         TScriitorFlux Flux;
         TScriitorBancaDeDate(Banca_).Scrie(Flux);
@@ -123,26 +126,28 @@ TEST_F(SalvareVerificata, WritesBothFilesAlikeAndReportsTheSteps) {
     // No temporary file is left beside the statement.
     EXPECT_EQ(NumeInDosar(Dosar_.path().toStdString()), (std::vector<std::string>{"Stat.kpv106", "Stat.kpv1062"}));
     EXPECT_EQ(Fereastra_.Pasi, (std::vector<std::string>{
-                                "Porneste Salvez datele",
-                                "Prima salvare",
-                                "Header unitatea Unitatea 0001",
-                                "Header unitatea Unitatea 0002",
-                                "Header unitatea Unitatea 0003",
-                                "Date unitatea Unitatea 0001",
-                                "Date unitatea Unitatea 0001, tabelul 1/1: BILANT",
-                                "Date unitatea Unitatea 0002",
-                                "Date unitatea Unitatea 0002, tabelul 1/1: BILANT",
-                                "Date unitatea Unitatea 0003",
-                                "Date unitatea Unitatea 0003, tabelul 1/1: BILANT",
-                                "Verific fisierul generat",
-                                "Validez rezultatul final",
-                                "Opreste",
-                            }));
+                                   "Porneste Salvez datele",
+                                   "Prima salvare",
+                                   "Header unitatea Unitatea 0001",
+                                   "Header unitatea Unitatea 0002",
+                                   "Header unitatea Unitatea 0003",
+                                   "Date unitatea Unitatea 0001",
+                                   "Date unitatea Unitatea 0001, tabelul 1/1: BILANT",
+                                   "Date unitatea Unitatea 0002",
+                                   "Date unitatea Unitatea 0002, tabelul 1/1: BILANT",
+                                   "Date unitatea Unitatea 0003",
+                                   "Date unitatea Unitatea 0003, tabelul 1/1: BILANT",
+                                   "Verific fisierul generat",
+                                   "Validez rezultatul final",
+                                   "Opreste",
+                               }));
 }
 
 // Save, load, save again: the same bytes.
 TEST_F(SalvareVerificata, ARoundTripGivesTheSameBytes) {
-    Banca_.Unitati().Unitate(0).Denumire = "\xC8\x98" "coala";
+    Banca_.Unitati().Unitate(0).Denumire =
+        "\xC8\x98"
+        "coala";
     Banca_.Unitati().Unitate(2).Antet2 = std::string(400, 'a');
     Banca_.SalveazaInFisier(Cale);
     TBancaDeDate Citita;
@@ -316,8 +321,9 @@ TEST_F(SalvareVerificata, AWindowThatFailsNeitherHidesTheSavesErrorNorUndoesAGoo
 
 TEST_F(SalvareVerificata, AFolderThatCannotBeWrittenNamesTheFileItCouldNotCreate) {
     const std::string CaleLipsa = Cale_("lipsa/Stat.kpv106");
-    EXPECT_EQ(MesajulLui([&] { Banca_.SalveazaInFisier(CaleLipsa); }).rfind("Cannot create file \"" + CaleLipsa + "2\"", 0),
-              0u);
+    EXPECT_EQ(
+        MesajulLui([&] { Banca_.SalveazaInFisier(CaleLipsa); }).rfind("Cannot create file \"" + CaleLipsa + "2\"", 0),
+        0u);
     EXPECT_FALSE(Banca_.SalvareInCurs());
 }
 
@@ -415,9 +421,12 @@ TEST_F(CopiiDeSiguranta, ThreeSlotsKeepCopiesNamedByTheirTime) {
     EXPECT_TRUE(Banca_.Modificat());
     EXPECT_EQ(Salvari(), 3);
     const std::string Dosar = this->Dosar_.path().toStdString();
-    EXPECT_EQ(NumeInDosar(Dosar + "/10minute"), (std::vector<std::string>{"200604151001Stat.kpv106", "200604151001Stat.kpv1062"}));
-    EXPECT_EQ(NumeInDosar(Dosar + "/1ora"), (std::vector<std::string>{"200604151000Stat.kpv106", "200604151000Stat.kpv1062"}));
-    EXPECT_EQ(NumeInDosar(Dosar + "/1zi"), (std::vector<std::string>{"200604150000Stat.kpv106", "200604150000Stat.kpv1062"}));
+    EXPECT_EQ(NumeInDosar(Dosar + "/10minute"),
+              (std::vector<std::string>{"200604151001Stat.kpv106", "200604151001Stat.kpv1062"}));
+    EXPECT_EQ(NumeInDosar(Dosar + "/1ora"),
+              (std::vector<std::string>{"200604151000Stat.kpv106", "200604151000Stat.kpv1062"}));
+    EXPECT_EQ(NumeInDosar(Dosar + "/1zi"),
+              (std::vector<std::string>{"200604150000Stat.kpv106", "200604150000Stat.kpv1062"}));
     EXPECT_EQ(CitesteFisier(Dosar + "/1zi/200604150000Stat.kpv106"), InMemorie());
     // The statement itself is the caller's to save.
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Cale)));
@@ -438,8 +447,9 @@ TEST_F(CopiiDeSiguranta, TheRotationDeletesOnlyThisStatementsCopies) {
     const std::string Slot = Dosar_.path().toStdString() + "/10minute";
     fs::create_directories(Slot + "/vechi");
     std::vector<std::string> Straine = {
-        "199901010000Alt.kpv106", "199901010000Alt.kpv1062", "note.kpv106", "99990101000Stat.kpv106",
-        "x99901010000Stat.kpv106", "199901010000stat.kpv106", "199901010000Stat.kpv106.bak", "vechi/199901010000Stat.kpv106",
+        "199901010000Alt.kpv106",      "199901010000Alt.kpv1062",       "note.kpv106",
+        "99990101000Stat.kpv106",      "x99901010000Stat.kpv106",       "199901010000stat.kpv106",
+        "199901010000Stat.kpv106.bak", "vechi/199901010000Stat.kpv106",
     };
     for (int I = 0; I < 25; ++I)
         Straine.push_back("1998010100" + QString::number(I).rightJustified(2, '0').toStdString() + "Alt.kpv106");
@@ -447,7 +457,8 @@ TEST_F(CopiiDeSiguranta, TheRotationDeletesOnlyThisStatementsCopies) {
         ScrieFisier(Slot + "/" + Nume, Nume);
     fs::create_symlink(Slot + "/note.kpv106", Slot + "/199001010000Stat.kpv106");
     for (int Zi = 1; Zi <= 20; ++Zi) {
-        const std::string Nume = "200603" + QString::number(Zi).rightJustified(2, '0').toStdString() + "1200Stat.kpv106";
+        const std::string Nume =
+            "200603" + QString::number(Zi).rightJustified(2, '0').toStdString() + "1200Stat.kpv106";
         ScrieFisier(Slot + "/" + Nume, "copie");
         if (Zi <= 2)
             ScrieFisier(Slot + "/" + Nume + "2", "pereche");

@@ -39,8 +39,8 @@ TEST(Servicii, APartBuiltOnAnotherGetsItAndTheOthersAskingLaterShareIt) {
         kpv::Servicii().Reseteaza();
     }
     // The part built on the other goes first.
-    EXPECT_EQ(JurnalParti(), (std::vector<std::string>{"baza facuta", "cladita facuta", "cladita distrusa",
-                                                  "baza distrusa"}));
+    EXPECT_EQ(JurnalParti(),
+              (std::vector<std::string>{"baza facuta", "cladita facuta", "cladita distrusa", "baza distrusa"}));
 }
 
 TEST(Servicii, ThreadsAskingAtOnceGetOnePart) {

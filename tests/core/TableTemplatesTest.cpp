@@ -38,8 +38,8 @@ std::vector<std::string> TermeniSuma(const PCelulaDate& Celula) {
             continue;
         }
         const TTabelDate& Tabel = *Pozitie->Linie()->Tabel();
-        Termeni.push_back(Pozitie->Linie()->Cod() + "/" + Tabel.Coloana(Pozitie->Coloana()) + "@" + Tabel.Id() +
-                          "@" + Tabel.Unitate()->Cod());
+        Termeni.push_back(Pozitie->Linie()->Cod() + "/" + Tabel.Coloana(Pozitie->Coloana()) + "@" + Tabel.Id() + "@" +
+                          Tabel.Unitate()->Cod());
     }
     return Termeni;
 }
@@ -262,14 +262,13 @@ TEST_F(TabelCuFormule, TotalsReadTheLatestValues) {
         std::int64_t Inainte;
         std::int64_t Dupa; // after 01/C1 becomes 5
     } Cazuri[] = {
-        {"03", "C1", 11, 15},    // line formula over stored cells
-        {"03", "C2", 22, 22},
-        {"01", "TOTAL", 3, 7},   // column formula over stored cells
-        {"02", "TOTAL", 30, 30},
-        {"03", "TOTAL", 33, 37}, // column formula over line formulas
+        {"03", "C1", 11, 15},                             // line formula over stored cells
+        {"03", "C2", 22, 22},    {"01", "TOTAL", 3, 7},   // column formula over stored cells
+        {"02", "TOTAL", 30, 30}, {"03", "TOTAL", 33, 37}, // column formula over line formulas
     };
     for (const auto& Caz : Cazuri)
-        EXPECT_EQ(Celula(Bilant, Caz.Linie, Caz.Coloana)->Valoare(), Lei(Caz.Inainte)) << Caz.Linie << "/" << Caz.Coloana;
+        EXPECT_EQ(Celula(Bilant, Caz.Linie, Caz.Coloana)->Valoare(), Lei(Caz.Inainte))
+            << Caz.Linie << "/" << Caz.Coloana;
     Scrie(Bilant, "01", "C1", Lei(5));
     for (const auto& Caz : Cazuri)
         EXPECT_EQ(Celula(Bilant, Caz.Linie, Caz.Coloana)->Valoare(), Lei(Caz.Dupa)) << Caz.Linie << "/" << Caz.Coloana;

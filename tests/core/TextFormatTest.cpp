@@ -40,10 +40,8 @@ TEST(FormatText, KeepDigitsAndPadding) {
         const char* Right;
     };
     const Case Cases[] = {
-        {"7", 4, '0', "0007", "7000"},
-        {"12345", 4, '0', "12345", "12345"},
-        {"", 2, ' ', "  ", "  "},
-        {"ăş", 3, '.', ".ăş", "ăş."}, // characters, not bytes
+        {"7", 4, '0', "0007", "7000"}, {"12345", 4, '0', "12345", "12345"},
+        {"", 2, ' ', "  ", "  "},      {"ăş", 3, '.', ".ăş", "ăş."}, // characters, not bytes
         {"x", -3, '0', "x", "x"},
     };
     for (const Case& C : Cases) {
@@ -62,10 +60,10 @@ TEST(FormatText, DecodeDiacritics) {
         {"Tip@are@ste", "Tipăreşte"},
         {"Potrivire @hn pagin@a", "Potrivire ân pagină"},
         {"a@@b", "a@b"},
-        {"a@xb", "ab"},        // "@" with another character: both dropped
+        {"a@xb", "ab"}, // "@" with another character: both dropped
         {"a@1b", "ab"},
         {"sfarsit@", "sfarsit"}, // a final lone "@" is dropped
-        {"@ăb", "b"},          // a whole multi-byte character is dropped
+        {"@ăb", "b"},            // a whole multi-byte character is dropped
         {"fără @", "fără "},
         {"", ""},
     };
@@ -88,15 +86,15 @@ TEST(FormatNumbers, FormatCurrencyRo) {
         const char* Text;
     };
     const Case Cases[] = {
-        {2, 12345678, "1.234,56"},    // cut, not rounded
+        {2, 12345678, "1.234,56"}, // cut, not rounded
         {0, 12345678, "1.234"},
         {4, 12345678, "1.234,5678"},
         {3, 12345678, "1.234,567"},
         {1, 12345678, "1.234,5"},
-        {6, 12345678, "1.234,5678"},  // never more than the four stored decimals
+        {6, 12345678, "1.234,5678"}, // never more than the four stored decimals
         {2, -5000, "-0,50"},
-        {2, 50, "0,00"},              // 0,005
-        {2, -50, "-0,00"},            // negative values keep their sign
+        {2, 50, "0,00"},   // 0,005
+        {2, -50, "-0,00"}, // negative values keep their sign
         {4, -1, "-0,0001"},
         {2, 0, "0,00"},
         {0, 0, "0"},
@@ -118,8 +116,13 @@ TEST(FormatNumbers, PlainCurrencyTextRoundTrip) {
         const char* Text;
     };
     const Case Cases[] = {
-        {12345678, "1234,5678"}, {12345000, "1234,5"}, {120000, "12"},       {0, "0"},
-        {-1, "-0,0001"},         {-5000, "-0,5"},      {-123450000, "-12345"},
+        {12345678, "1234,5678"},
+        {12345000, "1234,5"},
+        {120000, "12"},
+        {0, "0"},
+        {-1, "-0,0001"},
+        {-5000, "-0,5"},
+        {-123450000, "-12345"},
         {std::numeric_limits<int64_t>::min(), "-922337203685477,5808"},
         {std::numeric_limits<int64_t>::max(), "922337203685477,5807"},
     };
@@ -140,16 +143,16 @@ TEST(FormatNumbers, ParseCurrency) {
         int64_t Value;
     };
     const Case Cases[] = {
-        {"-12345", true, -123450000},       // a plain amount like any other
-        {" 17.25 ", true, 172500},          // either separator, blanks around
+        {"-12345", true, -123450000}, // a plain amount like any other
+        {" 17.25 ", true, 172500},    // either separator, blanks around
         {"+3", true, 30000},
         {"0,1", true, 1000},
         {",5", true, 5000},
         {"5,", true, 50000},
-        {"1,23450000", true, 12345},        // zeros past the fourth decimal
-        {"0,00001", false, 0},              // finer than ten-thousandths
+        {"1,23450000", true, 12345}, // zeros past the fourth decimal
+        {"0,00001", false, 0},       // finer than ten-thousandths
         {"0,1 + 0,2", false, 0},
-        {"1.234,56", false, 0},             // thousands separators are not plain
+        {"1.234,56", false, 0}, // thousands separators are not plain
         {"", false, 0},
         {"  ", false, 0},
         {"-", false, 0},
@@ -205,7 +208,7 @@ TEST(FormatVersions, CompareVersions) {
     };
     const Case Cases[] = {
         {"1.0.0.10", "1.0.0.9", 1}, {"1.2", "1.2.0.0", 0}, {"1.0.6.0", "1.0.10.0", -1},
-        {"2", "1.99.99.99", 1},     {"", "0.0.0.0", 0},     {"0.0.0.1", "", 1},
+        {"2", "1.99.99.99", 1},     {"", "0.0.0.0", 0},    {"0.0.0.1", "", 1},
     };
     for (const Case& C : Cases) {
         const int Result = CompareVersions(C.A, C.B);

@@ -22,9 +22,9 @@ namespace corelatii {
 // The accounts of the checks, by the cash-flow situations that record them.
 inline const std::vector<std::string>& ConturiTrezorerie() {
     static const std::vector<std::string> Conturi{
-        "510",  "5171", "520",  "5211", "5212", "5221", "5222", "523",  "524",  "5251", "5252", "5253",
-        "526",  "527",  "528",  "5291", "5292", "5299", "531",  "551",  "552",  "553",  "554",  "555",
-        "556",  "557",  "561",  "562",  "5711", "5712", "5713", "5714", "5741", "5742", "5743", "5744"};
+        "510", "5171", "520", "5211", "5212", "5221", "5222", "523",  "524",  "5251", "5252", "5253",
+        "526", "527",  "528", "5291", "5292", "5299", "531",  "551",  "552",  "553",  "554",  "555",
+        "556", "557",  "561", "562",  "5711", "5712", "5713", "5714", "5741", "5742", "5743", "5744"};
     return Conturi;
 }
 inline const std::vector<std::string>& ConturiTrezorerieSiBanci() {
@@ -52,8 +52,7 @@ inline TTabelDate& AdaugaTabel(TUnitate& Unitate, const std::string& Id, const s
     for (const std::string& Coloana : Coloane)
         Tabel->AdaugaColoana(Coloana);
     for (const std::string& Linie : Linii)
-        Tabel->Linii().Adauga(
-            std::make_unique<TLinieDate>(Tabel.get(), Linie, "", static_cast<int>(Coloane.size())));
+        Tabel->Linii().Adauga(std::make_unique<TLinieDate>(Tabel.get(), Linie, "", static_cast<int>(Coloane.size())));
     return Unitate.Tabele().Adauga(std::move(Tabel));
 }
 
@@ -98,8 +97,7 @@ public:
         for (const std::string& Sursa : Surse()) {
             AdaugaTabel(*Unitate, "CRP/" + Sursa, {"AC", "AP"}, {"13", "18", "26", "31", "32"});
             for (int C = 0; C < Dimensiuni.Clasificari; ++C)
-                AdaugaTabel(*Unitate, "CH/" + Sursa + "/" + Clasificare(C), {"CE", "PE", "PD"},
-                            {"01", "02", "98763"});
+                AdaugaTabel(*Unitate, "CH/" + Sursa + "/" + Clasificare(C), {"CE", "PE", "PD"}, {"01", "02", "98763"});
         }
         AdaugaTabel(*Unitate, "SVC/02", {"S"}, {"6", "7702"});
     }
@@ -124,8 +122,8 @@ public:
                 Valoare("BALANTA", Cont, Sold) = Valoare("FT", Rand, Cont) = Genereaza();
         for (const std::string& Cont : ConturiTrezorerieSiBanci())
             for (const auto& [Rand, Sold] : {std::pair{"NI", "SID"}, std::pair{"NS", "SFD"}})
-                Valoare("BALANTA", Cont, Sold) = (Valoare("FT", Rand, Cont) = Genereaza()) +
-                                                 (Valoare("FB", Rand, Cont) = Genereaza());
+                Valoare("BALANTA", Cont, Sold) =
+                    (Valoare("FT", Rand, Cont) = Genereaza()) + (Valoare("FB", Rand, Cont) = Genereaza());
         for (const std::string& Cont : ConturiBanci())
             for (const auto& [Rand, Sold] : {std::pair{"NI", "SID"}, std::pair{"NS", "SFD"}})
                 Valoare("BALANTA", Cont, Sold) = Valoare("FB", Rand, Cont) = Genereaza();

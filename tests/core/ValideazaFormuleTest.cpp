@@ -93,8 +93,8 @@ TEST_F(ValidareCorelatii, ResultsCarryBothValuesAndTheMessages) {
     EXPECT_EQ(Rd47.Stanga, Unitati(1234) + 5000);
     EXPECT_EQ(Rd47.Dreapta, Unitati(1200));
 
-    const int Cont5121 = IndexDupaMesaj(
-        Validare_, "Balanta: S.I. ct.5121 = S.I. ct.5121 Sit.fluxuri trez.+Sit.fluxuri banci");
+    const int Cont5121 =
+        IndexDupaMesaj(Validare_, "Balanta: S.I. ct.5121 = S.I. ct.5121 Sit.fluxuri trez.+Sit.fluxuri banci");
     EXPECT_EQ(Validare_.Rezultat(Cont5121).Stare, TStareCorelatie::Incalcata);
     EXPECT_EQ(Validare_.Rezultat(Cont5121).Dreapta - Validare_.Rezultat(Cont5121).Stanga, Unitati(1));
     EXPECT_EQ(Validare_.Rezultat(Cont5121).Text.rfind("UPS: Balanta: S.I. ct.5121 = S.I.ct. 5121 ", 0), 0u);
@@ -110,10 +110,11 @@ TEST_F(ValidareCorelatii, BudgetCopiesReadTheirOwnSource) {
     for (int I = 0; I < Validare_.NumarFormule(); ++I)
         if (Validare_.Rezultat(I).Stare != TStareCorelatie::Respectata)
             Esuate.insert(Validare_.Formule().Item(I).MesajOk);
-    EXPECT_EQ(Esuate, (std::set<std::string>{
-                          "Buget credite interne: Total cheltuieli din Contul de rezultat patrimonial = "
-                          "Total cheltuieli Anexa 7",
-                          "Buget credite interne: Cheltuieli din cont executie = Suma cheltuieli din rez.patrimonial"}));
+    EXPECT_EQ(Esuate,
+              (std::set<std::string>{
+                  "Buget credite interne: Total cheltuieli din Contul de rezultat patrimonial = "
+                  "Total cheltuieli Anexa 7",
+                  "Buget credite interne: Cheltuieli din cont executie = Suma cheltuieli din rez.patrimonial"}));
 }
 
 // A check that differs by one ten-thousandth fails though its text shows equal amounts.
@@ -141,7 +142,8 @@ TEST(ValidareFaraBuget, ChecksOnMissingBudgetTablesCompareZeroWithZero) {
 
     EXPECT_EQ(Validare.NumarErori(), 0);
     const TRezultatCorelatie& Ultima = Validare.Rezultat(137);
-    EXPECT_EQ(Ultima.Text, "Buget de stat: Cheltuieli din cont executie = Suma cheltuieli din rez.patrimonial: 0,00=0,00");
+    EXPECT_EQ(Ultima.Text,
+              "Buget de stat: Cheltuieli din cont executie = Suma cheltuieli din rez.patrimonial: 0,00=0,00");
 }
 
 // A check whose evaluation raises is shown with the error's class and message and counts as
@@ -164,7 +166,8 @@ TEST(ValidareCuExceptii, MissingColumnIsReportedWithItsMessage) {
     EXPECT_EQ(Validare.Rezultat(0).Stare, TStareCorelatie::Respectata);
     const TRezultatCorelatie& Rd40col2 = Validare.Rezultat(1);
     EXPECT_EQ(Rd40col2.Stare, TStareCorelatie::Eroare);
-    EXPECT_EQ(Rd40col2.Text, "Bilant: Rd 40 col 2 = Rd 21 col 2 - Rd 39 col 2: Exception cu mesajul Coloana 2 nu exista");
+    EXPECT_EQ(Rd40col2.Text,
+              "Bilant: Rd 40 col 2 = Rd 21 col 2 - Rd 39 col 2: Exception cu mesajul Coloana 2 nu exista");
     EXPECT_EQ(Rd40col2.MesajEroare, "Coloana 2 nu exista");
     EXPECT_FALSE(Rd40col2.AreValori);
     EXPECT_EQ(Validare.NumarVerificari(), 4);

@@ -68,10 +68,8 @@ TEST(VersionInfo, ProgramVersionComesFromTheBuild) {
     EXPECT_EQ(Info.FileVersion, KPV_VERSION_TEXT);
     EXPECT_EQ(Info.MajorVersion, std::to_string(KPV_VERSION_MAJOR));
     EXPECT_EQ(Info.Build, std::to_string(KPV_VERSION_TWEAK));
-    EXPECT_EQ(GetProgramVersion(), std::to_string(KPV_VERSION_MAJOR) + "." +
-                                       std::to_string(KPV_VERSION_MINOR) + "." +
-                                       std::to_string(KPV_VERSION_PATCH) + "." +
-                                       std::to_string(KPV_VERSION_TWEAK));
+    EXPECT_EQ(GetProgramVersion(), std::to_string(KPV_VERSION_MAJOR) + "." + std::to_string(KPV_VERSION_MINOR) + "." +
+                                       std::to_string(KPV_VERSION_PATCH) + "." + std::to_string(KPV_VERSION_TWEAK));
 }
 
 } // namespace kpv

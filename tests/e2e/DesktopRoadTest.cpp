@@ -69,9 +69,9 @@ public:
                 continue;
             auto Server = std::make_unique<QProcess>();
             Server->setProcessChannelMode(QProcess::MergedChannels);
-            Server->start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(Numar), QStringLiteral("-screen"),
-                                                  QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                                                  QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+            Server->start(QStringLiteral("Xvfb"),
+                          {QStringLiteral(":%1").arg(Numar), QStringLiteral("-screen"), QStringLiteral("0"),
+                           QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
             if (!Server->waitForStarted(10000)) {
                 Eroare = QStringLiteral("Xvfb cannot start: ") + Server->errorString();
                 return false;
@@ -82,7 +82,8 @@ public:
                    !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(Numar)))
                 Server->waitForFinished(100);
             if (Server->state() != QProcess::Running) {
-                Eroare = QStringLiteral("Xvfb :%1 stopped: %2").arg(Numar).arg(QString::fromLocal8Bit(Server->readAll()));
+                Eroare =
+                    QStringLiteral("Xvfb :%1 stopped: %2").arg(Numar).arg(QString::fromLocal8Bit(Server->readAll()));
                 continue; // taken by someone in the meantime: the next number
             }
             Display = QStringLiteral(":%1").arg(Numar);
@@ -154,12 +155,13 @@ public:
 
     // Keys, one after the other, as a user presses them.
     void Taste(const QStringList& Taste) {
-        Ruleaza(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
-                                                       QStringLiteral("120")} + Taste);
+        Ruleaza(QStringLiteral("xdotool"),
+                QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("120")} + Taste);
         Asteapta(150);
     }
     void Scrie(const QString& Text) {
-        Ruleaza(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("110"), Text});
+        Ruleaza(QStringLiteral("xdotool"),
+                {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("110"), Text});
         Asteapta(150);
     }
 
@@ -189,9 +191,10 @@ public:
         QElapsedTimer Ceas;
         Ceas.start();
         while (Ceas.elapsed() < Milisecunde) {
-            const QString Id = Ruleaza(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                                   QStringLiteral("--name"), Titlu})
-                                   .section(QLatin1Char('\n'), 0, 0);
+            const QString Id =
+                Ruleaza(QStringLiteral("xdotool"),
+                        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), Titlu})
+                    .section(QLatin1Char('\n'), 0, 0);
             if (!Id.isEmpty())
                 return Id;
             Asteapta(100);
@@ -202,9 +205,9 @@ public:
 
     // Clicks at (X, Y) inside the window, as a user does.
     void Clic(const QString& Fereastra, int X, int Y) {
-        Ruleaza(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), Fereastra,
-                                            QString::number(X), QString::number(Y), QStringLiteral("click"),
-                                            QStringLiteral("1")});
+        Ruleaza(QStringLiteral("xdotool"),
+                {QStringLiteral("mousemove"), QStringLiteral("--window"), Fereastra, QString::number(X),
+                 QString::number(Y), QStringLiteral("click"), QStringLiteral("1")});
         Asteapta(200);
     }
 
@@ -217,8 +220,9 @@ public:
     void Poza(const QString& Nume) {
         QDir().mkpath(kPoze);
         int Cod = -1;
-        Ruleaza(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
-                                           kPoze + QLatin1Char('/') + Nume + QStringLiteral(".png")},
+        Ruleaza(QStringLiteral("import"),
+                {QStringLiteral("-window"), QStringLiteral("root"),
+                 kPoze + QLatin1Char('/') + Nume + QStringLiteral(".png")},
                 &Cod);
         EXPECT_EQ(Cod, 0) << "screenshot " << Nume.toStdString();
     }
@@ -251,8 +255,8 @@ private:
 
 // The amounts of the trial balance as the statement file holds them.
 struct TSume {
-    Currency Sid100 = 0;  // 100, opening balance, debit
-    Currency Sic101 = 0;  // 101, opening balance, credit
+    Currency Sid100 = 0; // 100, opening balance, debit
+    Currency Sic101 = 0; // 101, opening balance, credit
     std::string Unitate;
     std::string CodFiscal;
 };
@@ -288,12 +292,13 @@ protected:
         Program_ = Temp_.path() + QStringLiteral("/program");
         ASSERT_TRUE(QDir().mkpath(Program_));
         // A fresh program folder: the two programs and the documents shipped beside them.
-        for (const QString& Nume :
-             QDir(kBin).entryList({QStringLiteral("LumoKPV"), QStringLiteral("PreluareKPV"), QStringLiteral("*.bin"),
-                                   QStringLiteral("*.dxb")},
-                                  QDir::Files)) {
-            ASSERT_TRUE(QFile::copy(kBin + QLatin1Char('/') + Nume, Program_ + QLatin1Char('/') + Nume)) << Nume.toStdString();
-            QFile::setPermissions(Program_ + QLatin1Char('/') + Nume, QFileInfo(kBin + QLatin1Char('/') + Nume).permissions());
+        for (const QString& Nume : QDir(kBin).entryList({QStringLiteral("LumoKPV"), QStringLiteral("PreluareKPV"),
+                                                         QStringLiteral("*.bin"), QStringLiteral("*.dxb")},
+                                                        QDir::Files)) {
+            ASSERT_TRUE(QFile::copy(kBin + QLatin1Char('/') + Nume, Program_ + QLatin1Char('/') + Nume))
+                << Nume.toStdString();
+            QFile::setPermissions(Program_ + QLatin1Char('/') + Nume,
+                                  QFileInfo(kBin + QLatin1Char('/') + Nume).permissions());
         }
         for (const char* Necesar : {"LumoKPV", "PreluareKPV", "poza_01.bin", "ce_c_02.dxb"})
             ASSERT_TRUE(QFileInfo::exists(Program_ + QLatin1Char('/') + QString::fromLatin1(Necesar))) << Necesar;
@@ -391,7 +396,7 @@ TEST_F(DesktopRoad, AUnitsStatementFromTheKeyboardToTheCentre) {
         Birou_.Taste({QStringLiteral("Return")});
         Asteapta(500);
         Birou_.Taste({QStringLiteral("Down"), QStringLiteral("Right"), QStringLiteral("minus"), QStringLiteral("5"),
-                     QStringLiteral("0"), QStringLiteral("Return")});
+                      QStringLiteral("0"), QStringLiteral("Return")});
         Asteapta(500);
         Birou_.Poza(QStringLiteral("e2e_04_sume"));
 
@@ -446,7 +451,7 @@ TEST_F(DesktopRoad, AUnitsStatementFromTheKeyboardToTheCentre) {
     EXPECT_EQ(Cod, 0);
     EXPECT_TRUE(Info.contains(QStringLiteral("Raport grafic"))) << Info.toStdString();
     const QString Text = Birou_.Ruleaza(QStringLiteral("pdftotext"),
-                                       {QStringLiteral("-layout"), Pdf + QStringLiteral(".pdf"), QStringLiteral("-")});
+                                        {QStringLiteral("-layout"), Pdf + QStringLiteral(".pdf"), QStringLiteral("-")});
     EXPECT_TRUE(Text.contains(QStringLiteral("BALANTA SINTETICA")));
     EXPECT_TRUE(Text.contains(QStringLiteral("Fondul activelor fixe necorporale")));
 
@@ -481,7 +486,7 @@ TEST_F(DesktopRoad, AUnitsStatementFromTheKeyboardToTheCentre) {
         ASSERT_TRUE(Birou_.AsteaptaActiva(kFereastraCentru));
         // The register's tree, its first unit selected, "Deschide unitatea selectata".
         Birou_.Taste({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-                     QStringLiteral("space")});
+                      QStringLiteral("space")});
         Birou_.Poza(QStringLiteral("e2e_15_registru"));
         Birou_.Taste({QStringLiteral("Tab"), QStringLiteral("space")});
         ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("cf7654321.*\\.kpv106$")));

@@ -53,8 +53,8 @@ class TRecordingCanvas : public TPrinterCanvasBase {
 public:
     explicit TRecordingCanvas(std::shared_ptr<TRecording> R = std::make_shared<TRecording>(), int Horz = 2000,
                               int Vert = 3281, int DpiX = 180, int DpiY = 180)
-        : TPrinterCanvasBase(TPrinterFont{"System", 400, 10, 0}, TPrinterPen{1}), Recording(std::move(R)),
-          Horz_(Horz), Vert_(Vert), DpiX_(DpiX), DpiY_(DpiY) {}
+        : TPrinterCanvasBase(TPrinterFont{"System", 400, 10, 0}, TPrinterPen{1}), Recording(std::move(R)), Horz_(Horz),
+          Vert_(Vert), DpiX_(DpiX), DpiY_(DpiY) {}
 
     static TTextExtent Extent(const TPrinterFont* Font, const QString& Text) {
         return {static_cast<int>(Text.size()) * (Font->Height / 2), Font->Height};
@@ -195,7 +195,8 @@ public:
 };
 
 // Expects f to throw E with exactly text.
-template <class E, class F> void ExpectError(F&& Fn, const std::string& Text) {
+template <class E, class F>
+void ExpectError(F&& Fn, const std::string& Text) {
     EXPECT_THROW_MESAJ(Fn(), E, Text);
 }
 

@@ -93,15 +93,24 @@ TEST_P(ColumnOrder, TextsGoFirstAndTheIntegersAfterThemCarryTotals) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ColumnOrder,
     ::testing::Values(
-        OrderCase{"text_amount_text_amount", {atString, atCurrency, atString, atCurrency},
-                  {"C0", "C2", "C1", "C3"}, 2, {0, 0, 0, 0}},
+        OrderCase{"text_amount_text_amount",
+                  {atString, atCurrency, atString, atCurrency},
+                  {"C0", "C2", "C1", "C3"},
+                  2,
+                  {0, 0, 0, 0}},
         OrderCase{"amount_text_amount", {atCurrency, atString, atCurrency}, {"C1", "C0", "C2"}, 1, {0, 0, 0}},
         OrderCase{"amount_text", {atCurrency, atString}, {"C0", "C1"}, 0, {0, 0}},
         OrderCase{"text_amount_text", {atString, atCurrency, atString}, {"C0", "C1", "C2"}, 1, {0, 0, 0}},
-        OrderCase{"integers_after_texts", {atString, atInteger, atInteger, atCurrency, atInteger},
-                  {"C0", "C1", "C2", "C3", "C4"}, 1, {0, 100, 101, 0, 0}},
-        OrderCase{"dates_are_texts", {atInteger, atDataLung, atString, atInteger},
-                  {"C1", "C2", "C0", "C3"}, 2, {0, 0, 100, 101}},
+        OrderCase{"integers_after_texts",
+                  {atString, atInteger, atInteger, atCurrency, atInteger},
+                  {"C0", "C1", "C2", "C3", "C4"},
+                  1,
+                  {0, 100, 101, 0, 0}},
+        OrderCase{"dates_are_texts",
+                  {atInteger, atDataLung, atString, atInteger},
+                  {"C1", "C2", "C0", "C3"},
+                  2,
+                  {0, 0, 100, 101}},
         OrderCase{"no_numbers", {atString, atAsk}, {"C0", "C1"}, 2, {0, 0}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
@@ -119,8 +128,8 @@ TEST(FrontEnd, CellsPrintByTheirKind) {
     std::vector<QString> Row;
     for (const auto& Column : Data.Matrix)
         Row.push_back(Column.at(0));
-    EXPECT_EQ(Row, (std::vector<QString>{"t0r0", "05/03", "05/03/06", "5 martie 2006", "1.234,56", "1.000",
-                                         "50000000,00"}));
+    EXPECT_EQ(Row,
+              (std::vector<QString>{"t0r0", "05/03", "05/03/06", "5 martie 2006", "1.234,56", "1.000", "50000000,00"}));
     EXPECT_EQ(Data.HeaderLine1, "Unitatea");
     EXPECT_EQ(Data.HeaderLine2, "CUI 123");
     EXPECT_EQ(Data.Signatures[1].Function, "Contabil");

@@ -13,9 +13,7 @@ namespace kpv {
 
 namespace {
 
-TTextMatrix Rows(const std::vector<QString>& FirstCells) {
-    return TTextMatrix{FirstCells};
-}
+TTextMatrix Rows(const std::vector<QString>& FirstCells) { return TTextMatrix{FirstCells}; }
 
 TEST(Paginate, CutsPagesOfNRowsTheFirstOneMore) {
     const TTextMatrix Fifty = Rows(std::vector<QString>(50, "x"));
@@ -23,14 +21,15 @@ TEST(Paginate, CutsPagesOfNRowsTheFirstOneMore) {
     EXPECT_EQ(Paginate(Rows({}), 21), (std::vector<TPageRange>{{0, -1}}));
     EXPECT_EQ(Paginate(TTextMatrix{}, 21), (std::vector<TPageRange>{{0, -1}}));
     EXPECT_EQ(Paginate(Rows(std::vector<QString>(22, "x")), 21), (std::vector<TPageRange>{{0, 21}}));
-    EXPECT_EQ(Paginate(Rows(std::vector<QString>(5, "x")), 1), (std::vector<TPageRange>{{0, 1}, {2, 2}, {3, 3}, {4, 4}}));
+    EXPECT_EQ(Paginate(Rows(std::vector<QString>(5, "x")), 1),
+              (std::vector<TPageRange>{{0, 1}, {2, 2}, {3, 3}, {4, 4}}));
 }
 
 TEST(Paginate, ABangRowSecondToLastOpensTheNextPage) {
     std::vector<QString> Cells(60, "x");
     Cells[19] = "!Subtotal"; // would be the 20th row of the first page
-    Cells[19 + 19] = "!Alt";  // would be the 20th row of the second page
-    Cells[45] = "!nu";        // elsewhere a '!' row stays
+    Cells[19 + 19] = "!Alt"; // would be the 20th row of the second page
+    Cells[45] = "!nu";       // elsewhere a '!' row stays
     EXPECT_EQ(Paginate(Rows(Cells), 21), (std::vector<TPageRange>{{0, 18}, {19, 37}, {38, 58}, {59, 59}}));
     // With two rows a page the rule would leave pages empty: a page always keeps its first row.
     EXPECT_EQ(Paginate(Rows({"!a", "!b", "!c"}), 2), (std::vector<TPageRange>{{0, 2}}));
@@ -124,8 +123,8 @@ TEST_F(PageEngine, EveryPageIsAJobAndTotalsCarryOver) {
     const TCall* Nr = Jobs[2].FindText("44");
     const TCall* Name = Jobs[2].FindText("Rand 44");
     ASSERT_TRUE(Report && Nr && Name);
-    EXPECT_LT(Report->Y, Nr->Y);       // top row
-    EXPECT_GT(Report->X, Nr->X);       // second column
+    EXPECT_LT(Report->Y, Nr->Y); // top row
+    EXPECT_GT(Report->X, Nr->X); // second column
     EXPECT_EQ(Report->Clip.Left, Name->Clip.Left);
     // Settings are written back.
     EXPECT_EQ(Get("General/NrLinii"), "21");
@@ -152,9 +151,9 @@ TEST_F(PageEngine, GivingUpPrintsNothing) {
 TEST_F(PageEngine, RowsPerPageOutsideOneToSixtyEightAreRefusedBeforeAnythingPrints) {
     for (const char* value : {"0", "69", "-3"}) {
         Set("General/NrLinii", value);
-        ExpectError<std::runtime_error>([&] { Print(Payroll(50)); },
-                                        std::string("Setarea \"NrLinii\" are valoarea ") + value +
-                                            "; sunt permise valori de la 1 la 68.");
+        ExpectError<std::runtime_error>(
+            [&] { Print(Payroll(50)); },
+            std::string("Setarea \"NrLinii\" are valoarea ") + value + "; sunt permise valori de la 1 la 68.");
     }
     Set("General/NrLinii", "douazeci");
     ExpectError<std::runtime_error>([&] { Print(Payroll(50)); }, "'douazeci' is not a valid integer value");
@@ -221,13 +220,13 @@ TEST_F(Umbrella, BoxesSpanTheirColumnsAndWidenTheLastOne) {
     const TRecording& Job = Jobs[0];
     // "Nr" 0..60; "Grupa A" (140 + ScaleV(6)) from 60 to 260 is wider than Ana (60..150)
     // and Bob (150..240): Bob widens to 260. "Grupa B" 260..460 widens Cici to 460.
-    EXPECT_TRUE(HasLine(Job, 60, 400, 260, 400));   // box A top, thick
-    EXPECT_TRUE(HasLine(Job, 60, 500, 260, 500));   // box A bottom
-    EXPECT_TRUE(HasLine(Job, 260, 400, 460, 400));  // box B top
-    EXPECT_TRUE(HasLine(Job, 260, 500, 260, 900));  // Bob's header right side moved to the box
-    EXPECT_TRUE(HasLine(Job, 460, 500, 460, 900));  // Cici's, closed after the last column
-    EXPECT_FALSE(HasLine(Job, 60, 500, 150, 500));  // no top line on a column under a box
-    EXPECT_TRUE(HasLine(Job, 0, 400, 60, 400));     // the horizontal column has its own
+    EXPECT_TRUE(HasLine(Job, 60, 400, 260, 400));  // box A top, thick
+    EXPECT_TRUE(HasLine(Job, 60, 500, 260, 500));  // box A bottom
+    EXPECT_TRUE(HasLine(Job, 260, 400, 460, 400)); // box B top
+    EXPECT_TRUE(HasLine(Job, 260, 500, 260, 900)); // Bob's header right side moved to the box
+    EXPECT_TRUE(HasLine(Job, 460, 500, 460, 900)); // Cici's, closed after the last column
+    EXPECT_FALSE(HasLine(Job, 60, 500, 150, 500)); // no top line on a column under a box
+    EXPECT_TRUE(HasLine(Job, 0, 400, 60, 400));    // the horizontal column has its own
     ASSERT_TRUE(Job.FindText("Grupa A"));
     EXPECT_EQ(Job.FindText("Grupa A")->X, 60 + (200 - 140) / 2);
 }
@@ -254,9 +253,9 @@ TEST_F(Umbrella, SecondLevelBoxesAndStarredCaptions) {
     EXPECT_EQ(Pen(0, 400, 0, 500), 7);
     EXPECT_EQ(Pen(210, 400, 210, 500), 7);
     ASSERT_TRUE(Job.FindText("Sub"));
-    EXPECT_EQ(Pen(0, 500, 0, 600), 0);     // "Sub" from 50 to 60, thin
+    EXPECT_EQ(Pen(0, 500, 0, 600), 0); // "Sub" from 50 to 60, thin
     EXPECT_EQ(Pen(120, 500, 120, 600), 0);
-    EXPECT_EQ(Pen(0, 600, 0, 900), 0);     // Ana under both boxes: header from 60
+    EXPECT_EQ(Pen(0, 600, 0, 900), 0); // Ana under both boxes: header from 60
     EXPECT_EQ(Pen(120, 600, 120, 900), 0);
     EXPECT_EQ(Pen(210, 500, 210, 900), 0); // Bob under one: header from 50
 }

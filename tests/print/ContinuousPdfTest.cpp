@@ -39,10 +39,10 @@ struct Payroll {
         };
         Add("*Nr.", atString);
         Add("*Numele si prenumele", atString);
-        const QStringList Income{"Salariu de baza", "Spor vechime", "Ore suplimentare", "Indemnizatie conducere",
-                                 "Prime", "Concediu de odihna", "Total venit brut"};
-        const QStringList Deductions{"CAS", "Sanatate", "Somaj", "Impozit", "Avans", "Popriri", "Total retineri",
-                                     "Rest de plata"};
+        const QStringList Income{"Salariu de baza", "Spor vechime",       "Ore suplimentare", "Indemnizatie conducere",
+                                 "Prime",           "Concediu de odihna", "Total venit brut"};
+        const QStringList Deductions{"CAS",   "Sanatate", "Somaj",          "Impozit",
+                                     "Avans", "Popriri",  "Total retineri", "Rest de plata"};
         for (const QString& Name : Income)
             Add(Name, atInteger, "Venituri");
         for (const QString& Name : Deductions)
@@ -269,8 +269,8 @@ TEST(ContinuousDevice, FontsTakeTheLargestSizeWhoseCellFitsTheHeight) {
     QPrinter* Device = Printer.get();
     TQPainterCanvas Canvas(std::move(Printer), {});
     for (int height : {12, 29, 40, 120, 200}) {
-        for (const TPrinterFont& font : {TPrinterFont{"Times New Roman", 700, height, 0},
-                                         TPrinterFont{"Tahoma", 0, height, 900}}) {
+        for (const TPrinterFont& font :
+             {TPrinterFont{"Times New Roman", 700, height, 0}, TPrinterFont{"Tahoma", 0, height, 900}}) {
             SCOPED_TRACE(height);
             QFont Qfont = Canvas.QtFont(font);
             const QFontMetrics Metrics(Qfont, Device);

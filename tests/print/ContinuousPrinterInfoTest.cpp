@@ -85,15 +85,15 @@ TEST_P(DocumentTypes, DecidePaperPenAndRowSlots) {
     EXPECT_EQ(Get("TipDocument"), C.Type.isEmpty() ? QStringLiteral("0") : C.Type);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DocumentTypes,
-                         ::testing::Values(TypeCase{"t0", "0", 0, 3400, 7, 23, 0}, TypeCase{"t1", "1", 0, 3400, 7, 30, 1},
-                                           TypeCase{"t2", "2", 0, 2100, 3, 17, 2}, TypeCase{"t3", "3", 0, 2100, 3, 20, 3},
-                                           TypeCase{"t4", "4", 0, 2100, 3, 20, 4},
-                                           TypeCase{"t5", "5", 0, 2900, 7, 23, 0},
-                                           TypeCase{"t6_with_delta", "6", 25, 2925, 7, 23, 0},
-                                           TypeCase{"t2_with_delta", "2", 100, 2200, 3, 17, 2},
-                                           TypeCase{"empty_is_0", "", 0, 3400, 7, 23, 0}),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, DocumentTypes,
+    ::testing::Values(TypeCase{"t0", "0", 0, 3400, 7, 23, 0}, TypeCase{"t1", "1", 0, 3400, 7, 30, 1},
+                      TypeCase{"t2", "2", 0, 2100, 3, 17, 2}, TypeCase{"t3", "3", 0, 2100, 3, 20, 3},
+                      TypeCase{"t4", "4", 0, 2100, 3, 20, 4}, TypeCase{"t5", "5", 0, 2900, 7, 23, 0},
+                      TypeCase{"t6_with_delta", "6", 25, 2925, 7, 23, 0},
+                      TypeCase{"t2_with_delta", "2", 100, 2200, 3, 17, 2},
+                      TypeCase{"empty_is_0", "", 0, 3400, 7, 23, 0}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(ContinuousPrinterInfo, UnknownTypeIsRefusedBeforeAnyPrinterIsLookedFor) {
     Set("TipDocument", "9");
@@ -148,21 +148,23 @@ TEST_P(LaserSheets, TakeTheirSizeAndOrientation) {
     EXPECT_EQ(Get("General/PrinterSize"), C.Size);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LaserSheets,
-                         ::testing::Values(LaserCase{"t2_A3_portrait", "2", "A3", "Nu", TDeviceMode::PaperA3, false},
-                                           LaserCase{"t2_A4_landscape", "2", "A4", "Da", TDeviceMode::PaperA4, true},
-                                           LaserCase{"t2_Letter_is_A4", "2", "Letter", "Da", TDeviceMode::PaperA4, true},
-                                           LaserCase{"t0_always_A3_landscape", "0", "A4", "Nu", TDeviceMode::PaperA3, true},
-                                           LaserCase{"t6_is_t0", "6", "A4", "Nu", TDeviceMode::PaperA3, true},
-                                           LaserCase{"t1_A3_landscape", "1", "A4", "Nu", TDeviceMode::PaperA3, true}),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, LaserSheets,
+    ::testing::Values(LaserCase{"t2_A3_portrait", "2", "A3", "Nu", TDeviceMode::PaperA3, false},
+                      LaserCase{"t2_A4_landscape", "2", "A4", "Da", TDeviceMode::PaperA4, true},
+                      LaserCase{"t2_Letter_is_A4", "2", "Letter", "Da", TDeviceMode::PaperA4, true},
+                      LaserCase{"t0_always_A3_landscape", "0", "A4", "Nu", TDeviceMode::PaperA3, true},
+                      LaserCase{"t6_is_t0", "6", "A4", "Nu", TDeviceMode::PaperA3, true},
+                      LaserCase{"t1_A3_landscape", "1", "A4", "Nu", TDeviceMode::PaperA3, true}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(ContinuousPrinterInfo, LaserWithTypeThreeOrFourIsRefused) {
     Set("General/Laser", "1");
     for (const char* type : {"3", "4"}) {
         Set("TipDocument", type);
         auto Info = Make();
-        ExpectError<std::runtime_error>([&] { Info->CreateLengthDC(0, true); }, std::string("Nu cunosc TipDocument ") + type + " (Laser)");
+        ExpectError<std::runtime_error>([&] { Info->CreateLengthDC(0, true); },
+                                        std::string("Nu cunosc TipDocument ") + type + " (Laser)");
     }
 }
 
@@ -180,7 +182,7 @@ struct ChoiceCase {
     std::optional<std::vector<TPrinterEntry>> Records;
     std::vector<TPrinterEntry> Local;
     std::optional<QString> SystemDefault;
-    QString Chosen;   // empty: refused
+    QString Chosen; // empty: refused
     std::string Error;
 };
 
@@ -208,19 +210,39 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ChoiceCase{"record_of_the_default", std::vector{kB}, {kA}, "A", "B", ""},
         ChoiceCase{"no_record", std::vector<TPrinterEntry>{}, {kA}, "A", "", "PrinterInfo::Create needs larger array"},
-        ChoiceCase{"two_records", std::vector{kA, kB}, {kA}, "A", "",
+        ChoiceCase{"two_records",
+                   std::vector{kA, kB},
+                   {kA},
+                   "A",
+                   "",
                    "PrinterInfo::Create found more then one Default Printer !"},
-        ChoiceCase{"no_local_printer", std::nullopt, {}, "A", "",
+        ChoiceCase{"no_local_printer",
+                   std::nullopt,
+                   {},
+                   "A",
+                   "",
                    "PrinterInfo::Logica de imprimanta specifica Windows 2000/NT a esuat. Exista vreo imprimanta "
                    "configurata si accesibila utilizatorului curent?"},
-        ChoiceCase{"no_system_default", std::nullopt, {kA}, std::nullopt, "",
+        ChoiceCase{"no_system_default",
+                   std::nullopt,
+                   {kA},
+                   std::nullopt,
+                   "",
                    "Nu pot bloca memoria necesara acestui proces"},
         ChoiceCase{"by_attribute", std::nullopt, {kB, kAdef}, "X", "A", ""},
         ChoiceCase{"by_name", std::nullopt, {kA, kB}, "B", "B", ""},
-        ChoiceCase{"name_case_matters", std::nullopt, {kA, kB}, "b", "",
+        ChoiceCase{"name_case_matters",
+                   std::nullopt,
+                   {kA, kB},
+                   "b",
+                   "",
                    "PrinterInfo::Din 2 imprimante identificate nici una nu pare a fi implicita."},
         ChoiceCase{"single_without_mark", std::nullopt, {kA}, "X", "A", ""},
-        ChoiceCase{"attribute_and_name_are_two", std::nullopt, {kAdef, kB}, "B", "",
+        ChoiceCase{"attribute_and_name_are_two",
+                   std::nullopt,
+                   {kAdef, kB},
+                   "B",
+                   "",
                    "PrinterInfo::Logica de imprimanta specifica Windows 2000 a gasit cel putin 2 imprimante implicite. "
                    "Imprimarea nu poate continua!"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
@@ -269,10 +291,9 @@ TEST_P(Fonts, FollowTheDocumentType) {
     Set("TipDocument", C.Type);
     Printers_.VertRes = 3281; // ScaleV(n) = 10 n for these n
     auto Info = Make();
-    const std::array<const TPrinterFont*, 8> F{Info->TitleFont(),        Info->SubtitleFont(),
-                                                   Info->HeadingFont(),      Info->SmallBoldFont(),
-                                                   Info->ColumnHeaderFont(), Info->RotatedHeaderFont(),
-                                                   Info->TextFont(),         Info->BoldTextFont()};
+    const std::array<const TPrinterFont*, 8> F{
+        Info->TitleFont(),        Info->SubtitleFont(),      Info->HeadingFont(), Info->SmallBoldFont(),
+        Info->ColumnHeaderFont(), Info->RotatedHeaderFont(), Info->TextFont(),    Info->BoldTextFont()};
     for (size_t I = 0; I < F.size(); ++I) {
         ASSERT_TRUE(F[I]);
         EXPECT_EQ(F[I]->Height, C.Heights[I]) << "font " << I;
@@ -350,7 +371,8 @@ TEST_F(ContinuousPrinterInfo, LengthContextRetriesLongerAndRemeasures) {
 TEST_F(ContinuousPrinterInfo, LengthContextGivesUpAfterABoundedNumberOfLengths) {
     Printers_.Accept = [](const TDeviceMode&) { return false; };
     auto Info = Make();
-    ExpectError<EPrintFail>([&] { Info->CreateLengthDC(0, true); }, "Nu pot genera DC cu lungimea " + std::to_string(PrinterInfo::MaxLengthRetries - 1));
+    ExpectError<EPrintFail>([&] { Info->CreateLengthDC(0, true); },
+                            "Nu pot genera DC cu lungimea " + std::to_string(PrinterInfo::MaxLengthRetries - 1));
     EXPECT_EQ(Printers_.DeviceModes.size(), size_t(PrinterInfo::MaxLengthRetries));
 }
 

@@ -153,7 +153,9 @@ TEST_F(PrinterObjects, BorderBitsChooseTheLinesAndFlagsTheirPens) {
         std::vector<std::array<int, 5>> Lines;
     };
     const std::vector<Case> Cases{
-        {127, false, false,
+        {127,
+         false,
+         false,
          {{100, 400, 220, 400, 7},
           {100, 400, 100, 900, 0},
           {220, 400, 220, 900, 0},
@@ -161,7 +163,9 @@ TEST_F(PrinterObjects, BorderBitsChooseTheLinesAndFlagsTheirPens) {
           {100, 900, 100, 3070, 0},
           {220, 900, 220, 3070, 0},
           {100, 3070, 220, 3070, 7}}},
-        {126, true, false,
+        {126,
+         true,
+         false,
          {{100, 400, 100, 900, 7},
           {220, 400, 220, 900, 0},
           {100, 900, 220, 900, 7},
@@ -226,8 +230,8 @@ TEST(VerticalHeaderSplit, BreaksAfterBlanksHyphensAndTabsOutsideQuotes) {
 class VerticalColumn : public PrinterObjects {
 protected:
     std::unique_ptr<VerticalPrinterColumn> Vertical(int Top, const QString& Header, const std::vector<QString>& Cells) {
-        auto Column = std::make_unique<VerticalPrinterColumn>(127, false, false, Info_->ThickPen(), Info_->ThinPen(), Top,
-                                                              90, 307, 100, 100, *Info_);
+        auto Column = std::make_unique<VerticalPrinterColumn>(127, false, false, Info_->ThickPen(), Info_->ThinPen(),
+                                                              Top, 90, 307, 100, 100, *Info_);
         Column->SetHeader(Header);
         Fill(*Column, Cells, 5);
         Column->Measure(Canvas_, *Info_);

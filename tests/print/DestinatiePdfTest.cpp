@@ -44,8 +44,8 @@ constexpr double kPunctePeMm = 72.0 / 25.4;
 struct TDialogFisier {
     int Aparitii = 0;
     QString Titlu;
-    QString Propus;   // the name in the file field when it came up
-    QString Dosar;    // the folder it opened in
+    QString Propus; // the name in the file field when it came up
+    QString Dosar;  // the folder it opened in
 };
 
 class DestinatiePdf : public TMediuTest {
@@ -304,7 +304,7 @@ TEST_F(DestinatiePdf, ContinuousPaperPrintsAllItsPagesIntoOneFile) {
         ASSERT_TRUE(QFile::exists(Pdf));
         const TInfoPdf Info = InfoPdf(Pdf);
         EXPECT_GE(Pagini, 2);
-        EXPECT_GE(Info.Pagini, Pagini); // a page may take several sheets
+        EXPECT_GE(Info.Pagini, Pagini);                     // a page may take several sheets
         EXPECT_NEAR(Info.Inaltime, 340 * kPunctePeMm, 1.5); // fanfold paper
         EXPECT_TRUE(TextPaginaPdf(Pdf, 1).contains(QStringLiteral("Pagina nr. 1")));
         EXPECT_TRUE(TextPaginaPdf(Pdf, Info.Pagini).contains(QStringLiteral("Pagina nr. %1").arg(Pagini)) ||

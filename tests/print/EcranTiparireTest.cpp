@@ -257,8 +257,8 @@ TEST_F(EcranTiparire, AVariantEvaluatesAgainstTheScreenAndPrints) {
     Ecran_->Altevariantepentrutiparit1()->actions().at(0)->trigger();
     ASSERT_EQ(Tiparire.Texte.size(), 1u);
     // Zero rows and zero amounts are written; amounts keep their decimals where one has them.
-    EXPECT_EQ(Tiparire.Texte[0], (QStringList{"Primaria Orasului|Ion Popescu", "01;1.234,00", "0.2;0,50",
-                                              "x;7,00", "03;0,00"}));
+    EXPECT_EQ(Tiparire.Texte[0],
+              (QStringList{"Primaria Orasului|Ion Popescu", "01;1.234,00", "0.2;0,50", "x;7,00", "03;0,00"}));
 }
 
 TEST_F(EcranTiparire, AVariantWithProblemsPrintsOnlyWhenTheUserSaysSo) {
@@ -318,8 +318,8 @@ TEST_F(EcranTiparire, TheNonZeroPrintKeepsLinesWithAnAmountAndTheirDecimals) {
     TTiparireGrila Tiparire;
     Ecran_->TiparesteLiniileFaraZero()->trigger();
     ASSERT_EQ(Tiparire.Texte.size(), 1u);
-    EXPECT_EQ(Tiparire.Texte[0], (QStringList{"Primaria Orasului|Ion Popescu", "Primul;1.234,00;X;1,00",
-                                              "Al doilea;5,00; ;7,00"}));
+    EXPECT_EQ(Tiparire.Texte[0],
+              (QStringList{"Primaria Orasului|Ion Popescu", "Primul;1.234,00;X;1,00", "Al doilea;5,00; ;7,00"}));
     EXPECT_NE(Tiparire.Grile[0], Ecran_->G());
     EXPECT_EQ(Tiparire.Grile[0]->TitluMare, QStringLiteral("TABEL DE PROBA"));
 }
@@ -334,8 +334,9 @@ TEST_F(EcranTiparire, CellsThatCannotBeReadAreAnnouncedAndPrintTheirMarker) {
     Ecran_->RzBitBtn2Click();
     EXPECT_TRUE(Tiparire.Texte.empty());
     ASSERT_EQ(Mesaje_.Primite.size(), 2u);
-    EXPECT_EQ(Mesaje_.Primite[0].Text, "1 celula din tabel nu poate fi calculata: NU gasesc linia cu codul 99\r\n"
-                                      "La tiparire ele apar ca \"#EROARE\". Tipariti oricum?");
+    EXPECT_EQ(Mesaje_.Primite[0].Text,
+              "1 celula din tabel nu poate fi calculata: NU gasesc linia cu codul 99\r\n"
+              "La tiparire ele apar ca \"#EROARE\". Tipariti oricum?");
     EXPECT_EQ(Mesaje_.Primite[0].Fel, TMessageKind::Warning);
 
     Mesaje_.Raspuns = ResultYes;
@@ -434,8 +435,8 @@ TEST_F(EcranTiparire, APictureFieldTooNarrowForItsAmountPrintsHashes) {
     QImage Alb(200, 400, QImage::Format_Grayscale8);
     Alb.fill(Qt::white);
     Document.Pagini.Adauga(std::make_unique<TLumoDocPage>()).Imagine = ScrieTIFFG4(Alb, 150);
-    for (const TOverlayDocLumo& C : {Camp("01/1", 100, 200, 10, 31), Camp("01/1", 100, 300, 60, 31),
-                                     Camp("!!denumire+cf", 10, 20, 10, 31)})
+    for (const TOverlayDocLumo& C :
+         {Camp("01/1", 100, 200, 10, 31), Camp("01/1", 100, 300, 60, 31), Camp("!!denumire+cf", 10, 20, 10, 31)})
         Document.Overlayuri.Adauga(std::make_unique<TOverlayDocLumo>(C));
     TMasuratorSintetic Masurator; // 12 points: 12 pixels a character
     const TRaport R = MacheteazaPoza(*Ecran_, Document, Masurator);
@@ -451,8 +452,8 @@ TEST_F(EcranTiparire, APictureGoesThroughThePreviewToAPdf) {
     Pune("{02/S@T@0001}", Lei(5));
     const QString Poza = Program() + QStringLiteral("/poza_01.bin");
     ScriePoza(Poza, {Camp("!!antet1", 120, 120, 700, 60), Camp("!!director", 120, 220, 700, 60),
-                     Camp("01/1", 800, 400, 300, 60), Camp("02/1", 800, 480, 300, 60),
-                     Camp("02/2", 800, 560, 300, 60), Camp("01/7", 800, 640, 300, 60)});
+                     Camp("01/1", 800, 400, 300, 60), Camp("02/1", 800, 480, 300, 60), Camp("02/2", 800, 560, 300, 60),
+                     Camp("01/7", 800, 640, 300, 60)});
     Incarca(std::make_unique<TDXBLink>(), Poza.toStdString());
     Ecran_->G()->PrintPortrait = true;
     QString Pdf;
@@ -569,7 +570,8 @@ TEST_F(EcranTiparire, TheDeveloperMenuWritesIntoThePrivateTemporaryFolder) {
     TEcranKPVDoc Gol;
     auto G = Definitie({});
     Gol.IncarcaTabel(*G, std::make_unique<TDXBLink>());
-    EXPECT_EQ(MesajulErorii([&] { Gol.Exportadefinitiatabelului1Click(); }), "Tabelul nu contine linii - nu am ce exporta");
+    EXPECT_EQ(MesajulErorii([&] { Gol.Exportadefinitiatabelului1Click(); }),
+              "Tabelul nu contine linii - nu am ce exporta");
 }
 
 } // namespace kpv

@@ -25,8 +25,8 @@ using namespace testlot;
 namespace {
 
 TInregistrare Veche(const std::string& TIPUNT, const std::string& CODIND) {
-    return {{"TIPUNT", TIPUNT}, {"CODSECT", "02"}, {"CODORD", "4305"}, {"CODFORM", "01"},
-            {"TIPIND", "25"},   {"CODIND", CODIND}, {"NRVAL", "2"},    {"VAL01", "7"}};
+    return {{"TIPUNT", TIPUNT}, {"CODSECT", "02"},  {"CODORD", "4305"}, {"CODFORM", "01"},
+            {"TIPIND", "25"},   {"CODIND", CODIND}, {"NRVAL", "2"},     {"VAL01", "7"}};
 }
 
 class ExportInLotDBF : public ::testing::Test {
@@ -120,7 +120,8 @@ TEST_F(ExportInLotDBF, OkExportsQuietlyAndStaysOpenUntilRenunt) {
     EXPECT_EQ(Mesaje_.Primite[0].Fel, kpv::TMessageKind::Warning);
     EXPECT_EQ(Mesaje_.Primite[0].Text.rfind("Fisierul specificat nu exista.", 0), 0u);
     EXPECT_EQ(Mesaje_.Primite[1].Fel, kpv::TMessageKind::Error);
-    EXPECT_EQ(Mesaje_.Primite[1].Text, "In fisierul LOT destinatie apar cel putin 2 coduri distincte pentru TIPUNT: 3 si 4");
+    EXPECT_EQ(Mesaje_.Primite[1].Text,
+              "In fisierul LOT destinatie apar cel putin 2 coduri distincte pentru TIPUNT: 3 si 4");
 }
 
 TEST_F(ExportInLotDBF, CautaGivenUpLeavesThePath) {

@@ -68,8 +68,8 @@ protected:
 
     static TInregistrare Veche(const std::string& TIPUNT, const std::string& CODFORM, const std::string& CODIND,
                                const std::string& NRVAL = "2") {
-        return {{"TIPUNT", TIPUNT}, {"CODSECT", "02"}, {"CODORD", "4305"}, {"CODFORM", CODFORM},
-                {"TIPIND", "25"},   {"CODIND", CODIND}, {"NRVAL", NRVAL},  {"VAL01", "7"}};
+        return {{"TIPUNT", TIPUNT}, {"CODSECT", "02"},  {"CODORD", "4305"}, {"CODFORM", CODFORM},
+                {"TIPIND", "25"},   {"CODIND", CODIND}, {"NRVAL", NRVAL},   {"VAL01", "7"}};
     }
 
     QTemporaryDir Dir_;
@@ -84,12 +84,12 @@ protected:
     void SetUp() override {
         ExportLOT::SetUp();
         Unitate("0001", {"02/65.02.03.01", "10/65.10.03.01", "15/65.15.03.01"});
-        Scrie("{203/SID@BALANTA@.}", 12345678);  // 1234,5678
+        Scrie("{203/SID@BALANTA@.}", 12345678); // 1234,5678
         Scrie("{203/SFD@BALANTA@.}", 5000000);
         Scrie("{01/AC@CRP/02@.}", 90000);
         Scrie("{01/AC@CRP/10@.}", 10000);
-        Scrie("{02/AC@CRP/02@.}", 1000000);  // excess of 100 in source 02,
-        Scrie("{08/AC@CRP/10@.}", 400000);   // deficit of 40 in source 10
+        Scrie("{02/AC@CRP/02@.}", 1000000); // excess of 100 in source 02,
+        Scrie("{08/AC@CRP/10@.}", 400000);  // deficit of 40 in source 10
         Scrie("{OP1/531@FT@.}", 40000);
         Scrie("{OP1/7702@FT@.}", 30000);
         Scrie("{DST/5124@FB@.}", 20000);
@@ -264,8 +264,9 @@ TEST_F(ExportPrimarie, OgrinfoReadsTheRewrittenFile) {
 
     EXPECT_TRUE(Iesire.contains(QStringLiteral("Feature Count: %1").arg(Numar))) << Iesire.left(2000).toStdString();
     // The feature holding 01001 carries its two values.
-    const QRegularExpression Bilant(QStringLiteral("CODIND \\(String\\) = 01001\\s+NRVAL \\(Integer\\) = 2\\s+"
-                                                   "VAL01 \\(Real\\) = 1234\\.57\\s+VAL02 \\(Real\\) = 500(\\.00)?\\s"));
+    const QRegularExpression Bilant(
+        QStringLiteral("CODIND \\(String\\) = 01001\\s+NRVAL \\(Integer\\) = 2\\s+"
+                       "VAL01 \\(Real\\) = 1234\\.57\\s+VAL02 \\(Real\\) = 500(\\.00)?\\s"));
     EXPECT_TRUE(Bilant.match(Iesire).hasMatch()) << Iesire.left(3000).toStdString();
     EXPECT_EQ(Iesire.count(QStringLiteral("CODFORM (String) = 49")), 18);
     EXPECT_EQ(Iesire.count(QStringLiteral("TIPUNT (String) = 3")), static_cast<int>(Numar));
@@ -282,8 +283,9 @@ TEST_F(ExportLOT, WithoutACurrentUnitOrAFileOnlyWarns) {
     EXPECT_FALSE(Export.Exporta(""));
     ASSERT_EQ(Mesaje_.Primite.size(), 3u);
     EXPECT_EQ(Mesaje_.Primite[0].Text, "Nici o unitate selectata?");
-    EXPECT_EQ(Mesaje_.Primite[1].Text, "Fisierul specificat nu exista. Va rugam utilizati butonul \"cauta\" pentru a "
-                                      "identifica fisierul LOT in care se vor exporta datele");
+    EXPECT_EQ(Mesaje_.Primite[1].Text,
+              "Fisierul specificat nu exista. Va rugam utilizati butonul \"cauta\" pentru a "
+              "identifica fisierul LOT in care se vor exporta datele");
     EXPECT_EQ(Mesaje_.Primite[2].Text, Mesaje_.Primite[1].Text);
     EXPECT_EQ(Md5(Fisier), Inainte);
 }
@@ -329,12 +331,14 @@ const TCazEsec CazuriEsec[] = {
     {"second_tipunt",
      [](ExportLOTEsuat& T, const std::string& Fisier) {
          T.CuUnitate(Fisier, {15, 2},
-                  {ExportLOTEsuat::Veche("", "01", "01001"), ExportLOTEsuat::Veche("3", "01", "01002"),
-                   ExportLOTEsuat::Veche("4", "01", "01003")});
+                     {ExportLOTEsuat::Veche("", "01", "01001"), ExportLOTEsuat::Veche("3", "01", "01002"),
+                      ExportLOTEsuat::Veche("4", "01", "01003")});
      },
      "In fisierul LOT destinatie apar cel putin 2 coduri distincte pentru TIPUNT: 3 si 4"},
     {"empty_file",
-     [](ExportLOTEsuat& T, const std::string& Fisier) { T.CuUnitate(Fisier, {15, 2}, {}); },
+     [](ExportLOTEsuat& T, const std::string& Fisier) {
+         T.CuUnitate(Fisier, {15, 2}, {});
+     },
      "NU pot determina TIPUNT; Fisierul LOT nu a fost initializat?"},
     {"no_codord",
      [](ExportLOTEsuat& T, const std::string& Fisier) {

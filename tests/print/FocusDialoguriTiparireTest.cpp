@@ -25,8 +25,7 @@ TEST(FocusDialoguriTiparire, EachDialogOpensWhereTheUserChoosesFirst) {
     focus_dialoguri::VerificaFocusul({
         Caz<TGenericGridPrint>("the grid print: the format", &TGenericGridPrint::RzComboBox1),
         Caz<TImprimareRaport>("the report print: the printers", &TImprimareRaport::ListView1),
-        Caz<TSelectPageToPrint>("the pages of continuous paper: the pages",
-                                       &TSelectPageToPrint::CheckListBox1),
+        Caz<TSelectPageToPrint>("the pages of continuous paper: the pages", &TSelectPageToPrint::CheckListBox1),
         Caz<TExportInLotDBF>("the LOT export: the file", &TExportInLotDBF::Edit1,
                              [&] { return std::make_unique<TExportInLotDBF>(BancaDeDate(), Mesaje); }),
     });

@@ -162,7 +162,8 @@ TEST_F(Formulare, TheSampleVariantOfTheLocalBudgetPrintsToAPdf) {
         D.RzBitBtn1()->click();
     });
     Ecran.TiparesteVariantaDXB(0);
-    EXPECT_TRUE(Valori.contains(QStringLiteral("Invatamant=2.500/1.200"))) << Valori.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Valori.contains(QStringLiteral("Invatamant=2.500/1.200")))
+        << Valori.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(Valori.contains(QStringLiteral("TOTAL CHELTUIELI=2.500/1.200")));
     ASSERT_FALSE(Pdf.isEmpty());
     EXPECT_EQ(InfoPdf(Pdf).Pagini, 1);

@@ -17,26 +17,30 @@ constexpr int kX = MargineRaport, kY = MargineRaport; // band origin on the shee
 std::vector<const TTextRaport*> Texte(const TPaginaRaport& Pagina, const QString& Text) {
     std::vector<const TTextRaport*> Gasite;
     for (const TElementRaport& E : Pagina.Elemente)
-        if (const auto* T = std::get_if<TTextRaport>(&E); T && T->Text == Text) Gasite.push_back(T);
+        if (const auto* T = std::get_if<TTextRaport>(&E); T && T->Text == Text)
+            Gasite.push_back(T);
     return Gasite;
 }
 
 std::optional<QRect> Loc(const TPaginaRaport& Pagina, const QString& Text) {
     const auto Gasite = Texte(Pagina, Text);
-    if (Gasite.size() != 1) return std::nullopt;
+    if (Gasite.size() != 1)
+        return std::nullopt;
     return Gasite.front()->Loc;
 }
 
 std::vector<TLinieRaport> Linii(const TPaginaRaport& Pagina) {
     std::vector<TLinieRaport> Gasite;
     for (const TElementRaport& E : Pagina.Elemente)
-        if (const auto* L = std::get_if<TLinieRaport>(&E)) Gasite.push_back(*L);
+        if (const auto* L = std::get_if<TLinieRaport>(&E))
+            Gasite.push_back(*L);
     return Gasite;
 }
 
 bool AreLinie(const TPaginaRaport& Pagina, QPoint De, QPoint La, int Grosime = 1) {
     for (const TLinieRaport& L : Linii(Pagina))
-        if (L.De == De && L.La == La && L.Grosime == Grosime) return true;
+        if (L.De == De && L.La == La && L.Grosime == Grosime)
+            return true;
     return false;
 }
 
@@ -65,14 +69,17 @@ TEST(LatimiColoane, ShareTheBandAndFillItExactly) {
         {"three equal", {100, 100, 100}, 1000, {{0, 333}, {333, 333}, {666, 334}}},
         {"proportional", {50, 150}, 1000, {{0, 250}, {250, 750}}},
         {"one column takes the band", {37}, 1047, {{0, 1047}}},
-        {"rounded down, the last gets the rest", {1, 1, 1, 1, 1, 1, 1}, 100,
+        {"rounded down, the last gets the rest",
+         {1, 1, 1, 1, 1, 1, 1},
+         100,
          {{0, 14}, {14, 14}, {28, 14}, {42, 14}, {56, 14}, {70, 14}, {84, 16}}},
         {"a zero width stays zero", {0, 100}, 500, {{0, 0}, {0, 500}}},
         // Widths adding up to 0 have no proportion: the columns share the band equally.
         {"widths summing to zero", {0, 0, 0}, 1000, {{0, 333}, {333, 333}, {666, 334}}},
         {"no columns", {}, 1000, {}},
     };
-    for (const CazLatimi& Caz : Cazuri) EXPECT_EQ(LatimiColoane(Caz.Latimi, Caz.Banda), Caz.Asteptat) << Caz.Nume;
+    for (const CazLatimi& Caz : Cazuri)
+        EXPECT_EQ(LatimiColoane(Caz.Latimi, Caz.Banda), Caz.Asteptat) << Caz.Nume;
 }
 
 TEST(ImparteAntet, WrapsWordsAndCutsWhatIsTooWide) {
@@ -94,7 +101,8 @@ TEST(ImparteAntet, WrapsWordsAndCutsWhatIsTooWide) {
         {"runs of spaces", "  Cod   fiscal ", 200, {"Cod fiscal"}},
         {"empty caption", "", 100, {}},
     };
-    for (const auto& Caz : Cazuri) EXPECT_EQ(ImparteAntet(Caz.Text, Caz.Limita, M, F), Caz.Asteptat) << Caz.Nume;
+    for (const auto& Caz : Cazuri)
+        EXPECT_EQ(ImparteAntet(Caz.Text, Caz.Limita, M, F), Caz.Asteptat) << Caz.Nume;
 }
 
 TEST(ImparteCelula, BreaksAtTheLastSpaceBeforeTheWidth) {
@@ -113,7 +121,8 @@ TEST(ImparteCelula, BreaksAtTheLastSpaceBeforeTheWidth) {
         {"a long first word, then more", " bbbbbbbbbb cc ", 50, {" bbbbbbbbbb", "cc"}},
         {"blanks only", "   ", 50, {}},
     };
-    for (const auto& Caz : Cazuri) EXPECT_EQ(ImparteCelula(Caz.Text, Caz.Latime, M, F), Caz.Asteptat) << Caz.Nume;
+    for (const auto& Caz : Cazuri)
+        EXPECT_EQ(ImparteCelula(Caz.Text, Caz.Latime, M, F), Caz.Asteptat) << Caz.Nume;
 }
 
 TEST(BandaPagina, MarginsAndNinetyNinePercent) {
@@ -329,8 +338,9 @@ TEST_F(MachetaGrafica, AnAmountThatDoesNotFitPrintsAsHashesNotCut) {
     TGrilaTest G({{"A", 100}, {"B"}, {"C"}}, 3);
     G.Grid.Coloane().Items(0)->SetOnGetText([](TVokVirtualGridLine* Linie, QString& T) {
         const int L = static_cast<TLinieTest*>(Linie)->Index;
-        T = L == 0 ? QStringLiteral("Denumire foarte lunga a unui rand")
-                   : L == 1 ? QStringLiteral("-123.456.789.012.345,00") : QStringLiteral("1.234,00");
+        T = L == 0   ? QStringLiteral("Denumire foarte lunga a unui rand")
+            : L == 1 ? QStringLiteral("-123.456.789.012.345,00")
+                     : QStringLiteral("1.234,00");
     });
     TFontVokCuloriColoana Mare;
     Mare.Size = 20;
@@ -359,13 +369,16 @@ TEST_F(MachetaGrafica, MultiLineCellGoesToTheNextPageWithinEightPixelsOfTheBotto
     const QString CinciLinii = QStringList{Cuvant, Cuvant, Cuvant, Cuvant, Cuvant}.join(' ');
     for (int Inainte : {20, 21}) {
         TGrilaTest G({{"A", 100, "", "", atString, true}, {"B"}, {"C"}}, Inainte + 1);
-        G.Text = [&](int L, int C) { return C == 0 && L == Inainte ? CinciLinii : QStringLiteral("r%1c%2").arg(L).arg(C); };
+        G.Text = [&](int L, int C) {
+            return C == 0 && L == Inainte ? CinciLinii : QStringLiteral("r%1c%2").arg(L).arg(C);
+        };
         const TRaport R = Macheteaza(G.Grid);
         const int Pagina = Inainte == 20 ? 0 : 1;
         const auto Linii = Texte(R.Pagini.at(Pagina), " " + Cuvant);
         ASSERT_EQ(Linii.size(), 5u) << Inainte;
         const int Sus = Inainte == 20 ? 141 + 20 * 20 : 37;
-        for (int N = 0; N < 5; ++N) EXPECT_EQ(Linii[N]->Loc, QRect(kX, kY + Sus + 18 * N, 349, 18)) << Inainte;
+        for (int N = 0; N < 5; ++N)
+            EXPECT_EQ(Linii[N]->Loc, QRect(kX, kY + Sus + 18 * N, 349, 18)) << Inainte;
         // The row is the cell's height + 2.
         EXPECT_TRUE(AreLinie(R.Pagini[Pagina], {kX, kY + Sus + 91}, {kX + 1047, kY + Sus + 91})) << Inainte;
         EXPECT_EQ(Loc(R.Pagini[Pagina], " r" + QString::number(Inainte) + "c1 "), QRect(kX + 349, kY + Sus, 349, 18));
@@ -374,7 +387,8 @@ TEST_F(MachetaGrafica, MultiLineCellGoesToTheNextPageWithinEightPixelsOfTheBotto
 
 TEST_F(MachetaGrafica, ACellTallerThanAPageRunsIntoThePageLimit) {
     QStringList Cuvinte;
-    for (int I = 0; I < 200; ++I) Cuvinte << QString(20, QLatin1Char('a'));
+    for (int I = 0; I < 200; ++I)
+        Cuvinte << QString(20, QLatin1Char('a'));
     TGrilaTest G({{"A", 100, "", "", atString, true}, {"B"}}, 1);
     G.Text = [&](int, int C) { return C == 0 ? Cuvinte.join(' ') : QStringLiteral("x"); };
     EXPECT_EQ(MesajulErorii([&] { Macheteaza(G.Grid); }), kPreaMulte);
@@ -418,7 +432,8 @@ TEST_F(MachetaGrafica, OpaqueLabelForACellWithABackground) {
     const TRaport R = Macheteaza(G.Grid);
     std::vector<QRect> Fonduri;
     for (const TElementRaport& E : R.Pagini.at(0).Elemente)
-        if (const auto* D = std::get_if<TDreptunghiRaport>(&E); D && D->Umplut) Fonduri.push_back(D->Loc);
+        if (const auto* D = std::get_if<TDreptunghiRaport>(&E); D && D->Umplut)
+            Fonduri.push_back(D->Loc);
     // Both cells of line 1, white under their text.
     ASSERT_EQ(Fonduri.size(), 2u);
     EXPECT_EQ(Fonduri[0], QRect(kX, kY + 141 + 18, 523, 18));

@@ -34,7 +34,8 @@ class TContinuuFals : public IPrintContinuous {
 public:
     void PrintContinuous(TVokVirtualGrid& Grid) override {
         Tiparite.push_back(&Grid);
-        if (Eroare) throw std::runtime_error(Eroare);
+        if (Eroare)
+            throw std::runtime_error(Eroare);
     }
     std::vector<TVokVirtualGrid*> Tiparite;
     const char* Eroare = nullptr;
@@ -75,7 +76,8 @@ protected:
         CandApare<TVizualizareRaport>([this, Actiune](TVizualizareRaport& F) {
             ++Previzualizari_;
             UltimaHartie_ = F.Raport().Hartie;
-            if (Actiune) Actiune(F);
+            if (Actiune)
+                Actiune(F);
             F.close();
         });
     }
@@ -100,7 +102,8 @@ TEST_F(TiparireGrila, DialogLooks) {
                                  "Export in format XLS (Excel)",
                                  "Export in format XML (Extended Markup Language)"};
     ASSERT_EQ(D.RzComboBox1()->count(), 9);
-    for (int I = 0; I < 9; ++I) EXPECT_EQ(D.RzComboBox1()->itemText(I), Formate[I]);
+    for (int I = 0; I < 9; ++I)
+        EXPECT_EQ(D.RzComboBox1()->itemText(I), Formate[I]);
     EXPECT_EQ(D.RzComboBox1()->currentIndex(), 0);
     EXPECT_EQ(D.RzBitBtn1()->text(), "Ok");
     EXPECT_EQ(D.RzBitBtn2()->text(), "Renunt");
@@ -135,7 +138,8 @@ TEST_F(TiparireGrila, OnlyTheGraphicAndContinuousFormatsPrint) {
         D.RzBitBtn2()->click();
     });
     ASSERT_EQ(Mesaje_.Primite.size(), 6u);
-    for (int I = 0; I < 5; ++I) EXPECT_EQ(Mesaje_.Primite[I].Text, "Numai formatele A4 si A3 sunt valide!");
+    for (int I = 0; I < 5; ++I)
+        EXPECT_EQ(Mesaje_.Primite[I].Text, "Numai formatele A4 si A3 sunt valide!");
     EXPECT_EQ(Mesaje_.Primite[5].Text, "Selectati modul in care va fi generat raportul");
     EXPECT_TRUE(Chei().isEmpty());
     EXPECT_EQ(Previzualizari_, 0);
@@ -251,9 +255,9 @@ TEST_F(TiparireGrila, TrialBalanceToThePreviewAndAPdf) {
     Coloane[2].Umbrela2 = Coloane[3].Umbrela2 = "la 1 ianuarie";
     TGrilaTest G(Coloane, 150);
     G.Text = [](int L, int C) {
-        static const QStringList Nume = {"Capital subscris varsat", "Rezultatul reportat",
-                                          "Furnizori de imobilizari si alte datorii pe termen lung",
-                                          "Clienti incerti sau in litigiu", "Cheltuieli privind materialele consumabile"};
+        static const QStringList Nume = {
+            "Capital subscris varsat", "Rezultatul reportat", "Furnizori de imobilizari si alte datorii pe termen lung",
+            "Clienti incerti sau in litigiu", "Cheltuieli privind materialele consumabile"};
         return C == 0 ? QString::number(100 + L * 7) : Nume[L % Nume.size()];
     };
     G.Suma = [](int L, int C) { return int64_t((L * 7919 + C * 104729) % 90000000) * 10000 + (L % 3) * 100; };

@@ -44,8 +44,8 @@ QByteArray Citeste(const QString& Cale) {
 TEST(Kpvdoc, AVariantFromItsDescription) {
     QTemporaryDir Dosar;
     const QString Dxb = Dosar.filePath(QStringLiteral("v.dxb"));
-    const TRulare R = Kpvdoc({QStringLiteral("dxb"),
-                              QStringLiteral(KPV_TEST_DATA_DIR "/../../tools/kpvdoc/samples/ce_c_02.json"), Dxb});
+    const TRulare R = Kpvdoc(
+        {QStringLiteral("dxb"), QStringLiteral(KPV_TEST_DATA_DIR "/../../tools/kpvdoc/samples/ce_c_02.json"), Dxb});
     ASSERT_EQ(R.Cod, 0) << R.Erori.toStdString();
     TDocumentFormatDXB D;
     D.IncarcaDinFisier(Dxb.toStdString());
@@ -69,8 +69,8 @@ TEST(Kpvdoc, AVariantFromItsDescription) {
     Scrie(Gresit, R"({"coloane": [{"titlu": "A"}], "linii": [{"cod": "1", "celule": []}]})");
     const TRulare Refuz = Kpvdoc({QStringLiteral("dxb"), Gresit, Dosar.filePath(QStringLiteral("g.dxb"))});
     EXPECT_EQ(Refuz.Cod, 1);
-    EXPECT_TRUE(Refuz.Erori.trimmed().endsWith(
-        QStringLiteral("\nkpvdoc: Descriere DXB: linia \"1\" trebuie sa aiba cate o celula pentru fiecare coloana")) ||
+    EXPECT_TRUE(Refuz.Erori.trimmed().endsWith(QStringLiteral(
+                    "\nkpvdoc: Descriere DXB: linia \"1\" trebuie sa aiba cate o celula pentru fiecare coloana")) ||
                 Refuz.Erori.trimmed().startsWith(QStringLiteral("kpvdoc: Descriere DXB: linia \"1\"")))
         << Refuz.Erori.toStdString();
     EXPECT_FALSE(QFile::exists(Dosar.filePath(QStringLiteral("g.dxb"))));
@@ -97,7 +97,8 @@ TEST(Kpvdoc, APictureFromPagesAndFields) {
     EXPECT_EQ(D.Overlayuri.Overlay(0).Latime, 30);
 
     const TRulare Dump = Kpvdoc({QStringLiteral("dump"), Bin});
-    EXPECT_TRUE(Dump.Iesire.contains(QStringLiteral("camp pagina 1 (10, 20, 30 x 40): \"01/1\""))) << Dump.Iesire.toStdString();
+    EXPECT_TRUE(Dump.Iesire.contains(QStringLiteral("camp pagina 1 (10, 20, 30 x 40): \"01/1\"")))
+        << Dump.Iesire.toStdString();
 }
 
 TEST(Kpvdoc, TheFormsComeOutTheSameEveryRun) {

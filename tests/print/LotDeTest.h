@@ -41,7 +41,7 @@ struct TCamp {
 };
 
 inline std::vector<TCamp> CampuriLOT(TAspect Valori) {
-    std::vector<TCamp> C{{"TIPUNT", FTString, 2, 0}, {"CODSECT", FTString, 2, 0}, {"CODORD", FTString, 13, 0},
+    std::vector<TCamp> C{{"TIPUNT", FTString, 2, 0},  {"CODSECT", FTString, 2, 0}, {"CODORD", FTString, 13, 0},
                          {"CODFORM", FTString, 2, 0}, {"TIPIND", FTString, 2, 0},  {"CODIND", FTString, 14, 0},
                          {"NRVAL", FTInteger, 2, 0}};
     for (int I = 1; I <= 15; ++I)

@@ -31,7 +31,7 @@ struct TCazNumeric {
     Currency Valoare;
     int Latime;
     int Zecimale;
-    const char* Text;  // nullptr: does not fit
+    const char* Text; // nullptr: does not fit
 };
 
 const TCazNumeric CazuriNumerice[] = {
@@ -86,7 +86,7 @@ protected:
     std::string Cale(const char* Nume) const { return Dir_.filePath(Nume).toStdString(); }
 
     static TInregistrare Cod(const std::string& CODFORM, const std::string& CODIND, const std::string& TIPUNT = "3") {
-        return {{"TIPUNT", TIPUNT}, {"CODSECT", "02"}, {"CODORD", "4305"}, {"CODFORM", CODFORM},
+        return {{"TIPUNT", TIPUNT}, {"CODSECT", "02"},  {"CODORD", "4305"}, {"CODFORM", CODFORM},
                 {"TIPIND", "25"},   {"CODIND", CODIND}, {"NRVAL", "2"},     {"VAL01", "1.5"}};
     }
 
@@ -267,8 +267,9 @@ TEST_F(TabelLOT, TheNextRewriteRemovesTheCopiesAKilledOneLeft) {
     const auto Planteaza = [&](const char* Nume) { std::ofstream(Cale(Nume)) << "ramas"; };
     for (const char* Ramas : {".LOT.DBF.a1B2c3", ".LOT.DBF.ZZZZZZ"})
         Planteaza(Ramas);
-    const std::vector<std::string> Straine = {".LOT.DBF.a1B2c", ".LOT.DBF.a1B2c3d", ".LOT.DBF.a-B2c3", ".lot.dbf.a1B2c3",
-                                              ".ALT.DBF.a1B2c3", "LOT.DBF.a1B2c3", ".LOT.DBF.a1B2c3.bak"};
+    const std::vector<std::string> Straine = {".LOT.DBF.a1B2c",     ".LOT.DBF.a1B2c3d", ".LOT.DBF.a-B2c3",
+                                              ".lot.dbf.a1B2c3",    ".ALT.DBF.a1B2c3",  "LOT.DBF.a1B2c3",
+                                              ".LOT.DBF.a1B2c3.bak"};
     for (const std::string& Nume : Straine)
         Planteaza(Nume.c_str());
     std::filesystem::create_directory(Cale(".LOT.DBF.dosar1"));

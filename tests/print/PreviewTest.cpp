@@ -267,10 +267,11 @@ TEST_F(Previzualizare, PrintsTheChosenPagesOnTheChosenPrinter) {
         PdfInImagini(Tot, "preview_printed_a4");
 
         EXPECT_EQ(Foi(Tipareste(F, [](TImprimareRaport& D) { Interval(D, 2, 9); })), QStringList({"2", "3", "4", "5"}));
-        EXPECT_EQ(Foi(Tipareste(F, [](TImprimareRaport& D) {
-                      Interval(D, 4, 4);
-                      D.RadioButton(6)->click();
-                  })),
+        EXPECT_EQ(Foi(Tipareste(F,
+                                [](TImprimareRaport& D) {
+                                    Interval(D, 4, 4);
+                                    D.RadioButton(6)->click();
+                                })),
                   QStringList({"4"}));
         // Page 4 alone with odd pages only: no job at all, nothing said.
         EXPECT_TRUE(Tipareste(F, [](TImprimareRaport& D) {
@@ -279,11 +280,12 @@ TEST_F(Previzualizare, PrintsTheChosenPagesOnTheChosenPrinter) {
                     }).isEmpty());
         F.NiceButton4Click();
         F.NiceButton4Click();
-        EXPECT_EQ(Foi(Tipareste(F, [](TImprimareRaport& D) {
-                      D.RadioButton(2)->click();
-                      D.RadioButton(4)->click();
-                      D.ListView1()->setCurrentItem(D.ListView1()->topLevelItem(0));
-                  })),
+        EXPECT_EQ(Foi(Tipareste(F,
+                                [](TImprimareRaport& D) {
+                                    D.RadioButton(2)->click();
+                                    D.RadioButton(4)->click();
+                                    D.ListView1()->setCurrentItem(D.ListView1()->topLevelItem(0));
+                                })),
                   QStringList({"3"}));
         EXPECT_EQ(Tinta_->Folosite.back(), "Imprimanta birou");
         // Cancel prints nothing.

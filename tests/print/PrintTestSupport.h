@@ -31,7 +31,8 @@
 inline void PrintTo(const QString& Text, std::ostream* Os) { *Os << '"' << Text.toStdString() << '"'; }
 inline void PrintTo(const QStringList& Texte, std::ostream* Os) {
     *Os << '{';
-    for (const QString& T : Texte) *Os << '"' << T.toStdString() << "\" ";
+    for (const QString& T : Texte)
+        *Os << '"' << T.toStdString() << "\" ";
     *Os << '}';
 }
 
@@ -66,8 +67,8 @@ public:
 
     QStringList Nume{QStringLiteral("Imprimanta birou"), QStringLiteral("Imprimanta contabilitate")};
     int Curenta = 1;
-    std::vector<QString> Fisiere;  // one per job
-    QStringList Folosite;          // printer of each job
+    std::vector<QString> Fisiere; // one per job
+    QStringList Folosite;         // printer of each job
 
 private:
     QString Dosar_;
@@ -93,9 +94,11 @@ inline TInfoPdf InfoPdf(const QString& Fisier) {
     const QString Text = Poppler(QStringLiteral("pdfinfo"), {Fisier});
     TInfoPdf Info;
     const auto Pagini = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Text);
-    if (Pagini.hasMatch()) Info.Pagini = Pagini.captured(1).toInt();
+    if (Pagini.hasMatch())
+        Info.Pagini = Pagini.captured(1).toInt();
     const auto Titlu = QRegularExpression(QStringLiteral("Title:\\s+([^\\n]*)")).match(Text);
-    if (Titlu.hasMatch()) Info.Titlu = Titlu.captured(1).trimmed();
+    if (Titlu.hasMatch())
+        Info.Titlu = Titlu.captured(1).trimmed();
     const auto Marime = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(Text);
     if (Marime.hasMatch()) {
         Info.Latime = Marime.captured(1).toDouble();
@@ -106,9 +109,9 @@ inline TInfoPdf InfoPdf(const QString& Fisier) {
 
 // The text of one page (from 1).
 inline QString TextPaginaPdf(const QString& Fisier, int Pagina) {
-    return Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(Pagina),
-                                                 QStringLiteral("-l"), QString::number(Pagina), Fisier,
-                                                 QStringLiteral("-")});
+    return Poppler(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(Pagina), QStringLiteral("-l"),
+                    QString::number(Pagina), Fisier, QStringLiteral("-")});
 }
 
 // The folder of pictures for a person to look at.
@@ -155,14 +158,18 @@ public:
             C->SetUmbrela2(D.Umbrela2);
             C->SetTipDeDate(D.Tip);
             C->AllowMultiLineGridPrint = D.MaiMulteLinii;
-            if (D.Tip == atCurrency) C->Stil(1).SetAliniere(Qt::AlignRight);
+            if (D.Tip == atCurrency)
+                C->Stil(1).SetAliniere(Qt::AlignRight);
         }
-        for (int L = 0; L < Linii; ++L) Grid.Linii().AddNew<TLinieTest>(L);
+        for (int L = 0; L < Linii; ++L)
+            Grid.Linii().AddNew<TLinieTest>(L);
         Grid.EndUpdate();
         Grid.OnGetCellValue = [this](TVokVirtualGridLine* Linie, int C, TVokValoareDate& V) {
             const int L = static_cast<TLinieTest*>(Linie)->Index;
-            if (Grid.Coloane().Items(C)->TipDeDate() == atCurrency) V.SetCurrency(Suma(L, C));
-            else V.SetString(Text(L, C));
+            if (Grid.Coloane().Items(C)->TipDeDate() == atCurrency)
+                V.SetCurrency(Suma(L, C));
+            else
+                V.SetString(Text(L, C));
         };
     }
 
@@ -173,24 +180,28 @@ public:
 inline void ServeEvents(int Milisecunde) {
     QElapsedTimer Ceas;
     Ceas.start();
-    while (Ceas.elapsed() < Milisecunde) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (Ceas.elapsed() < Milisecunde)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 // When a modal window of class W comes up, Actiune runs on it (from the event loop).
-template <class W> void CandApare(std::function<void(W&)> Actiune, int Milisecunde = 20000) {
+template <class W>
+void CandApare(std::function<void(W&)> Actiune, int Milisecunde = 20000) {
     auto* Ceas = new QTimer(qApp);
     auto* Timp = new QElapsedTimer;
     Timp->start();
     Ceas->setInterval(5);
     QObject::connect(Ceas, &QTimer::timeout, [Ceas, Timp, Actiune, Milisecunde] {
         W* Fereastra = qobject_cast<W*>(QApplication::activeModalWidget());
-        if (!Fereastra && Timp->elapsed() < Milisecunde) return;
+        if (!Fereastra && Timp->elapsed() < Milisecunde)
+            return;
         Ceas->stop();
         Ceas->deleteLater();
         delete Timp;
         if (!Fereastra) {
             ADD_FAILURE() << "no modal " << W::staticMetaObject.className() << " came up";
-            if (QWidget* Alta = QApplication::activeModalWidget()) Alta->close();
+            if (QWidget* Alta = QApplication::activeModalWidget())
+                Alta->close();
             return;
         }
         Actiune(*Fereastra);

@@ -78,7 +78,8 @@ TEST(FisierRaport, DamagedFilesRefusedBeforeAnythingLarge) {
     const QByteArray Bun = Octeti(RaportDeProba());
     auto CuUint32La = [&](qsizetype Pozitie, quint32 Valoare) {
         QByteArray B = Bun;
-        for (int I = 0; I < 4; ++I) B[Pozitie + I] = char((Valoare >> (24 - 8 * I)) & 0xFF);
+        for (int I = 0; I < 4; ++I)
+            B[Pozitie + I] = char((Valoare >> (24 - 8 * I)) & 0xFF);
         return B;
     };
     // Magic 4, version 2, paper 1, orientation 1, page count at 8; first page's item
@@ -95,14 +96,25 @@ TEST(FisierRaport, DamagedFilesRefusedBeforeAnythingLarge) {
         {"page count past the bytes", CuUint32La(8, 0x7FFFFFFF)},
         {"item count past the bytes", CuUint32La(12, 0x10000000)},
         {"text length past the bytes", CuUint32La(33, 0xFFFFFFF0)},
-        {"unknown item kind", [&] { QByteArray B = Bun; B[16] = 9; return B; }()},
-        {"unknown paper", [&] { QByteArray B = Bun; B[6] = 7; return B; }()},
+        {"unknown item kind",
+         [&] {
+             QByteArray B = Bun;
+             B[16] = 9;
+             return B;
+         }()},
+        {"unknown paper",
+         [&] {
+             QByteArray B = Bun;
+             B[6] = 7;
+             return B;
+         }()},
         {"negative rectangle", CuUint32La(25, 0xFFFFFFFF)},
         // Coordinates whose sums would overflow a 32-bit integer.
         {"rectangle's right edge past the int range", CuUint32La(17, 0x7FFFFFF0)},
         {"rectangle's bottom edge past the int range", CuUint32La(29, 0x7FFFFFF0)},
         {"coordinate far outside the sheet", CuUint32La(21, 0x80000000)},
-        {"line end far outside the sheet", [] {
+        {"line end far outside the sheet",
+         [] {
              TRaport R;
              R.Pagini.push_back({{TLinieRaport{QPoint(-2'000'000'000, 5), QPoint(2'000'000'000, 5), 1, 0}}});
              return Octeti(R);

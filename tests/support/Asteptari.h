@@ -19,8 +19,7 @@ namespace kpv {
 // The what() of the std::exception Operatie throws, or "(nicio eroare)" when it throws none:
 // for tables of cases where some rows succeed and others fail.
 template <class Functie>
-std::string MesajulErorii(Functie&& Operatie)
-{
+std::string MesajulErorii(Functie&& Operatie) {
     try {
         Operatie();
     } catch (const std::exception& E) {

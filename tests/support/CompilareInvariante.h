@@ -29,8 +29,7 @@ namespace compilare_invariante {
 // position reading itself through a negation (CH 99). Unit 0001 is current.
 class TBancaMica {
 public:
-    TBancaMica()
-    {
+    TBancaMica() {
         TUnitate& Unu = Unitate("0001");
         TTabelDate& Bilant = Tabel(Unu, "BILANT", {"C1", "C2"}, {"01", "02", "03", "10"});
         TTabelDate& Capitol = Tabel(Unu, "CH/02/5001", {"C1"}, {"01", "99"});
@@ -50,8 +49,7 @@ public:
         Pune(Capitol, "99", 0, "-{99/c1@ch/02/5001@0001}");
         Banca.SetModificat(false);
     }
-    ~TBancaMica()
-    {
+    ~TBancaMica() {
         // The formulas placed in positions point into the bank: drop them first.
         for (TUnitate& u : Banca.Unitati())
             for (TTabelDate& t : u.Tabele())
@@ -64,15 +62,13 @@ public:
     TBancaDeDate Banca;
 
 private:
-    TUnitate& Unitate(const std::string& Cod)
-    {
+    TUnitate& Unitate(const std::string& Cod) {
         auto U = std::make_unique<TUnitate>(&Banca);
         U->SetCod(Cod);
         return Banca.Unitati().Adauga(std::move(U));
     }
     static TTabelDate& Tabel(TUnitate& Unitate, const std::string& Id, std::initializer_list<const char*> Coloane,
-                             std::initializer_list<const char*> Linii)
-    {
+                             std::initializer_list<const char*> Linii) {
         auto T = std::make_unique<TTabelDate>(&Unitate, Id, nullptr, Id);
         for (const char* C : Coloane)
             T->AdaugaColoana(C);
@@ -80,20 +76,15 @@ private:
             T->Linii().Adauga(std::make_unique<TLinieDate>(T.get(), L, "", T->NumarColoane()));
         return Unitate.Tabele().Adauga(std::move(T));
     }
-    void Pune(TTabelDate& Tabel, const char* Linie, int Coloana, const std::string& Formula)
-    {
+    void Pune(TTabelDate& Tabel, const char* Linie, int Coloana, const std::string& Formula) {
         Tabel.Linii().Cauta(Linie)->InlocuiesteCelula(Coloana, Banca.CompileazaExpresie(Formula, "Formula", false));
     }
 };
 
-inline bool IncepeCu(const std::string& Text, std::string_view Prefix)
-{
-    return Text.rfind(Prefix, 0) == 0;
-}
+inline bool IncepeCu(const std::string& Text, std::string_view Prefix) { return Text.rfind(Prefix, 0) == 0; }
 
 // Errors of compilation: the parser's, the references', the registry's, the constants'.
-inline bool EsteEroareDeCompilare(const std::string& Mesaj)
-{
+inline bool EsteEroareDeCompilare(const std::string& Mesaj) {
     static const std::array<std::string_view, 8> Prefixe = {
         "Nu exista unitatea ",
         "Nu exista tabelul: ",
@@ -114,8 +105,7 @@ inline bool EsteEroareDeCompilare(const std::string& Mesaj)
 }
 
 // Errors of using a compiled cell.
-inline bool EsteEroareDeCitire(const std::string& Mesaj)
-{
+inline bool EsteEroareDeCitire(const std::string& Mesaj) {
     static const std::array<std::string_view, 17> Cunoscute = {
         "Referinta circulara",
         "Floating point division by zero",
@@ -144,8 +134,7 @@ inline bool EsteEroareDeCitire(const std::string& Mesaj)
 
 // Runs Operatie; "" when it succeeds or fails with a known error, else the problem.
 inline std::string Incearca(const char* Ce, const std::function<void()>& Operatie,
-                            bool (*Cunoscuta)(const std::string&))
-{
+                            bool (*Cunoscuta)(const std::string&)) {
     try {
         Operatie();
     } catch (const std::exception& E) {
@@ -157,8 +146,7 @@ inline std::string Incearca(const char* Ce, const std::function<void()>& Operati
     return {};
 }
 
-inline std::string VerificaCelula(const PCelulaDate& Celula)
-{
+inline std::string VerificaCelula(const PCelulaDate& Celula) {
     std::string Problema;
     const auto Verifica = [&](const char* Ce, const std::function<void()>& Operatie) {
         if (Problema.empty())
@@ -193,8 +181,7 @@ inline std::string VerificaCelula(const PCelulaDate& Celula)
     return Problema;
 }
 
-inline std::string VerificaCompilare(const std::string& Text)
-{
+inline std::string VerificaCompilare(const std::string& Text) {
     TBancaMica Mica;
     for (const bool tolerant : {false, true}) {
         PCelulaDate Celula;

@@ -22,8 +22,7 @@ namespace kpv {
 
 namespace formula_invariante {
 
-inline bool EsteMesajCunoscut(const std::string& Mesaj)
-{
+inline bool EsteMesajCunoscut(const std::string& Mesaj) {
     static const std::array<std::string_view, 13> Prefixe = {
         "Caracter necunoscut in textul de analizat: Text=\"",
         "Caracter necunoscut in textul de referinta: Text=\"",
@@ -46,8 +45,7 @@ inline bool EsteMesajCunoscut(const std::string& Mesaj)
     return false;
 }
 
-inline std::string LitereMiciAscii(std::string Text)
-{
+inline std::string LitereMiciAscii(std::string Text) {
     for (char& C : Text) {
         if (C >= 'A' && C <= 'Z')
             C = static_cast<char>(C - 'A' + 'a');
@@ -56,8 +54,7 @@ inline std::string LitereMiciAscii(std::string Text)
 }
 
 // A reference text as the lexer gives it (lower case, any other bytes allowed).
-inline std::string VerificaReferinta(const std::string& Text)
-{
+inline std::string VerificaReferinta(const std::string& Text) {
     for (const char C : Text) {
         if (C >= 'A' && C <= 'Z')
             return "referinta nu e cu litere mici: " + Text;
@@ -76,14 +73,13 @@ inline std::string VerificaReferinta(const std::string& Text)
             return "mesaj necunoscut la descompunere: " + Mesaj;
     }
     const std::string Normalizat = NormalizeazaReferinta(Text);
-    if (Normalizat.find("@@") != std::string::npos || Normalizat.find("//") != std::string::npos
-        || Normalizat.find('\\') != std::string::npos || NormalizeazaReferinta(Normalizat) != Normalizat)
+    if (Normalizat.find("@@") != std::string::npos || Normalizat.find("//") != std::string::npos ||
+        Normalizat.find('\\') != std::string::npos || NormalizeazaReferinta(Normalizat) != Normalizat)
         return "normalizare gresita: " + Text;
     return {};
 }
 
-inline std::string VerificaFormula(const std::string& Text)
-{
+inline std::string VerificaFormula(const std::string& Text) {
     std::unique_ptr<TExpresie> Arbore;
     try {
         Arbore = TParserExp::Analizeaza(Text);

@@ -68,8 +68,8 @@ inline void CreeazaTabelPrinText(TUnitate& Unitate, const std::string& Id, const
         const int W = Tabel.IndexColoana(ColoanaSablon.Cod);
         TFormulaDeCompletat Formula(ColoanaSablon.Formula);
         for (TLinieDate& Linie : Tabel.Linii())
-            Linie.InlocuiesteCelula(W, Banca.CompileazaExpresie(Formula.Completeaza(Linie.Cod() + "/", Sufix),
-                                                                ColoanaSablon.Titlu, false));
+            Linie.InlocuiesteCelula(
+                W, Banca.CompileazaExpresie(Formula.Completeaza(Linie.Cod() + "/", Sufix), ColoanaSablon.Titlu, false));
     }
     for (const TReferintaIncrucisata& Referinta : Sablon.ReferinteIncrucisate) {
         const std::string Text = TFormulaDeCompletat(Referinta.Formula).Completeaza("", Unitate.Cod());
@@ -79,8 +79,8 @@ inline void CreeazaTabelPrinText(TUnitate& Unitate, const std::string& Id, const
             throw std::runtime_error("Tabelul " + Tabel.Id() + " nu are celula " + Referinta.CodLinie + "/" +
                                      Referinta.CodColoana + " a referintei incrucisate " + Referinta.Formula);
         Linie->InlocuiesteCelula(
-            Coloana, Banca.CompileazaExpresie(Text, Sablon.TitluLinie(Referinta.CodLinie) + "::" + Referinta.CodColoana,
-                                              false));
+            Coloana,
+            Banca.CompileazaExpresie(Text, Sablon.TitluLinie(Referinta.CodLinie) + "::" + Referinta.CodColoana, false));
     }
 }
 
@@ -107,8 +107,7 @@ inline std::string Tipareste(const ICelulaDate* Celula) {
             return std::string("eroare: ") + Eroare.what();
         }
     };
-    std::string Text = std::string(typeid(*Celula).name()) + "[" +
-                       Incearca([&] { return Celula->Descriere(); }) + "|" +
+    std::string Text = std::string(typeid(*Celula).name()) + "[" + Incearca([&] { return Celula->Descriere(); }) + "|" +
                        Incearca([&] { return Celula->TextReferinta(); }) + "|" +
                        Incearca([&] { return std::string(Celula->EsteReadOnly() ? "ro" : "rw"); }) + "|" +
                        Incearca([&] { return std::string(Celula->EsteCelulaStocata() ? "stocata" : ""); }) + "]";

@@ -97,10 +97,9 @@ inline void Scrie(const QString& Cale, const QByteArray& Date) {
 
 // A self-signed certificate for 127.0.0.1 and its key, in Dosar.
 inline void FaCertificat(const QString& Dosar) {
-    Ruleaza(QStringLiteral("openssl"),
-            {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", Dosar + "/cheie.pem", "-out",
-             Dosar + "/certificat.pem", "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
-             "subjectAltName=IP:127.0.0.1"});
+    Ruleaza(QStringLiteral("openssl"), {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout",
+                                        Dosar + "/cheie.pem", "-out", Dosar + "/certificat.pem", "-days", "2", "-subj",
+                                        "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
 }
 
 // An Ed25519 key pair in Dosar: "<Nume>.pem" (private); the public key as base64 of its
@@ -130,14 +129,17 @@ inline QString Jurnal(const QString& Dosar) { return QString::fromUtf8(Citeste(D
 // with a certificate folder it offers STARTTLS (or, Implicit, speaks TLS from the first
 // byte). Refuza: a recipient it refuses.
 inline std::string PornesteSmtp(TServer& Server, const QString& Dosar, const std::string& Utilizator,
-                                const std::string& Parola, const QString& Certificate = {},
-                                const QString& Refuza = {}, bool Implicit = false) {
+                                const std::string& Parola, const QString& Certificate = {}, const QString& Refuza = {},
+                                bool Implicit = false) {
     QDir().mkpath(Dosar);
     Scrie(Dosar + "/parola-server", QByteArray::fromStdString(Parola));
-    QStringList A{Script(), "smtp", "--record", Dosar, "--user", QString::fromStdString(Utilizator),
+    QStringList A{Script(),          "smtp",
+                  "--record",        Dosar,
+                  "--user",          QString::fromStdString(Utilizator),
                   "--password-file", Dosar + "/parola-server"};
     if (!Certificate.isEmpty())
-        A << "--cert" << Certificate + "/certificat.pem" << "--key" << Certificate + "/cheie.pem";
+        A << "--cert" << Certificate + "/certificat.pem"
+          << "--key" << Certificate + "/cheie.pem";
     if (!Refuza.isEmpty())
         A << "--refuse" << Refuza;
     if (Implicit)

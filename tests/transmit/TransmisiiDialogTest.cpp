@@ -124,8 +124,9 @@ TEST_F(Transmisii, CentreGetsTheSavedStatementWithTheLastEdit) {
     EXPECT_EQ(Rezultat, kpv::ResultOk);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is taken away";
     ASSERT_EQ(Mesaje_.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje_.Primite[0].Text, "Mesajul a fost transmis si este deja disponibil la primarie.\r\n"
-                                      "Va rugam verificati telefonic receptia datelor!");
+    EXPECT_EQ(Mesaje_.Primite[0].Text,
+              "Mesajul a fost transmis si este deja disponibil la primarie.\r\n"
+              "Va rugam verificati telefonic receptia datelor!");
 
     ASSERT_EQ(NumarMesaje(Inregistrari()), 1);
     const QJsonObject R = Mesaj(Inregistrari(), 1);
@@ -238,10 +239,11 @@ TEST_F(Transmisii, MessageToTheMakerWithTheStatement) {
     EXPECT_EQ(A["Subject"].toString(), "(fara subiect)");
     EXPECT_EQ(A["From"].toString(), QStringLiteral("Primăria Comunei Vâlcele <%1>").arg(Utilizator));
     EXPECT_EQ(A["To"].toString(), "Brevok SOFT <suport@brevok.test>");
-    EXPECT_EQ(R["text"].toString().remove('\r'), "Denumirea institutiei=Primăria Comunei Vâlcele\n"
-                                                 "Nume persoana de contact=Maria Ionescu\n"
-                                                 "Telefon contact=0238 000 111\n"
-                                                 "Nu reusim sa rotunjim.\nVa multumim!");
+    EXPECT_EQ(R["text"].toString().remove('\r'),
+              "Denumirea institutiei=Primăria Comunei Vâlcele\n"
+              "Nume persoana de contact=Maria Ionescu\n"
+              "Telefon contact=0238 000 111\n"
+              "Nu reusim sa rotunjim.\nVa multumim!");
     const QJsonArray Atasate = R["atasamente"].toArray();
     ASSERT_EQ(Atasate.size(), 1);
     EXPECT_EQ(Dezarhiveaza(QByteArray::fromBase64(Atasate[0].toObject()["date"].toString().toLatin1())),
@@ -285,7 +287,8 @@ protected:
             C = char(Generator.bounded(256));
         Scrie(Dosar_.filePath("www/setup.exe"), Instalator_);
         Cheie_ = FaCheieEd25519(Dosar_.path(), "producator");
-        Scrie(Dosar_.filePath("www/setup.exe.sig"), Semneaza(Dosar_.filePath("producator.pem"), Dosar_.filePath("www/setup.exe")));
+        Scrie(Dosar_.filePath("www/setup.exe.sig"),
+              Semneaza(Dosar_.filePath("producator.pem"), Dosar_.filePath("www/setup.exe")));
         ASSERT_EQ(PornesteHttp(Http_, Dosar_.filePath("www")), "");
         Baza_ = "http://127.0.0.1:" + std::to_string(Http_.Port()) + "/";
         QSettings().setValue("update/baseUrl", QString::fromStdString(Baza_));
@@ -320,16 +323,17 @@ protected:
 };
 
 TEST_F(Versiune, SameOrOlderVersionIsUpToDate) {
-    for (const QByteArray& Text : {QByteArray::fromStdString(kpv::GetProgramVersion()) + "\r\n3145745\r\n",
-                                   QByteArray(" 0.9.9.9 \n100\n")}) {
+    for (const QByteArray& Text :
+         {QByteArray::fromStdString(kpv::GetProgramVersion()) + "\r\n3145745\r\n", QByteArray(" 0.9.9.9 \n100\n")}) {
         FisierVersiune(Text);
         Mesaje_.Primite.clear();
         TVerificaVersiune D(Baza_, Mesaje_);
         D.Timer1Timer();
         EXPECT_EQ(D.result(), kpv::ResultOk) << Text.toStdString();
         ASSERT_EQ(Mesaje_.Primite.size(), 1u);
-        EXPECT_EQ(Mesaje_.Primite[0].Text, "Aveti cea mai recenta versiune a programului pentru darea de seama. Nu "
-                                          "este necesara o actualizare!");
+        EXPECT_EQ(Mesaje_.Primite[0].Text,
+                  "Aveti cea mai recenta versiune a programului pentru darea de seama. Nu "
+                  "este necesara o actualizare!");
         EXPECT_TRUE(Lansate_.empty());
         EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(CaleInstalator())));
     }
@@ -498,14 +502,16 @@ TEST_F(Versiune, FailuresAreShownAndTheDialogStaysOpen) {
         EXPECT_FALSE(D.Ocupat());
         ASSERT_EQ(Mesaje_.Primite.size(), 1u) << C.Nume;
         EXPECT_EQ(Mesaje_.Primite[0].Fel, kpv::TMessageKind::Error);
-        EXPECT_NE(Mesaje_.Primite[0].Text.find(C.Asteptat), std::string::npos) << C.Nume << ": " << Mesaje_.Primite[0].Text;
+        EXPECT_NE(Mesaje_.Primite[0].Text.find(C.Asteptat), std::string::npos)
+            << C.Nume << ": " << Mesaje_.Primite[0].Text;
         EXPECT_TRUE(Lansate_.empty());
     }
 }
 
 TEST_F(Versiune, StalledPeerWhileRenuntAndEscapeAreIgnored) {
     TServer Tacut;
-    ASSERT_EQ(PornesteTacut(Tacut, Dosar_.filePath("tacut"), "HTTP/1.0 200 OK\\r\\nContent-Length: 5000\\r\\n\\r\\n"), "");
+    ASSERT_EQ(PornesteTacut(Tacut, Dosar_.filePath("tacut"), "HTTP/1.0 200 OK\\r\\nContent-Length: 5000\\r\\n\\r\\n"),
+              "");
     QSettings().setValue("update/lowSpeedSeconds", 2);
     TVerificaVersiune D("http://127.0.0.1:" + std::to_string(Tacut.Port()), Mesaje_);
     D.show();
@@ -525,7 +531,8 @@ TEST_F(Versiune, StalledPeerWhileRenuntAndEscapeAreIgnored) {
     EXPECT_TRUE(D.isVisible());
     EXPECT_EQ(D.result(), 0);
     ASSERT_EQ(Mesaje_.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje_.Primite[0].Text.rfind("Nu am putut descarca http://127.0.0.1:", 0), 0u) << Mesaje_.Primite[0].Text;
+    EXPECT_EQ(Mesaje_.Primite[0].Text.rfind("Nu am putut descarca http://127.0.0.1:", 0), 0u)
+        << Mesaje_.Primite[0].Text;
     EXPECT_TRUE(Stare(D).startsWith("[ Compar versiunea curenta a programului (" +
                                     QString::fromStdString(kpv::GetProgramVersion()) + ")"));
 }

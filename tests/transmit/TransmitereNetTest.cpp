@@ -94,9 +94,9 @@ TEST_F(ParolaMail, RefusedWhenOthersMayReadItOrItIsALinkOrMissing) {
     EXPECT_THROW_MESAJ(Fisier.Citeste(), EroareFisierParola, ::testing::HasSubstr("nu exista"));
     Fisier.Scrie(Parola);
     ::chmod(Fisier.Cale().c_str(), 0640);
-    EXPECT_THROW_MESAJ(Fisier.Citeste(), EroareFisierParola,
-                       ::testing::AllOf(::testing::HasSubstr(Fisier.Cale()),
-                                        ::testing::Not(::testing::HasSubstr(Parola))))
+    EXPECT_THROW_MESAJ(
+        Fisier.Citeste(), EroareFisierParola,
+        ::testing::AllOf(::testing::HasSubstr(Fisier.Cale()), ::testing::Not(::testing::HasSubstr(Parola))))
         << "group-readable file read";
     ::chmod(Fisier.Cale().c_str(), 0600);
     ASSERT_EQ(::symlink(Fisier.Cale().c_str(), Cale("legatura").toStdString().c_str()), 0);
@@ -213,7 +213,8 @@ TEST_F(MailMessage, AuthLoginEnvelopeHeadersAndTheZAttachment) {
     // Each header once, and the message as a whole what a mail reader expects.
     const QByteArray Brut = QByteArray::fromBase64(R["brut"].toString().toLatin1());
     const QByteArray Antete = Brut.left(Brut.indexOf("\r\n\r\n") + 2).toLower();
-    for (const char* Nume : {"\ndate:", "\nfrom:", "\nto:", "\nsubject:", "\nreply-to:", "\nsender:", "\nmime-version:"})
+    for (const char* Nume :
+         {"\ndate:", "\nfrom:", "\nto:", "\nsubject:", "\nreply-to:", "\nsender:", "\nmime-version:"})
         EXPECT_EQ(("\n" + Antete).count(Nume), 1) << Nume << "\n" << Antete.toStdString();
     EXPECT_EQ(R["text"].toString().remove('\r').trimmed(), "Denumirea institutiei=Școala\nLinia a doua");
 
@@ -416,9 +417,9 @@ TEST_F(DescarcareHttp, BodyIntoMemoryWithProgressAndErrors) {
     };
     for (const Caz& C : Cazuri) {
         O.MaximOcteti = C.Maxim;
-        EXPECT_THROW_MESAJ(DescarcaInMemorie(C.Url, O), std::exception,
-                           ::testing::AllOf(::testing::StartsWith("Nu am putut descarca " + C.Url),
-                                            ::testing::HasSubstr(C.Motiv)))
+        EXPECT_THROW_MESAJ(
+            DescarcaInMemorie(C.Url, O), std::exception,
+            ::testing::AllOf(::testing::StartsWith("Nu am putut descarca " + C.Url), ::testing::HasSubstr(C.Motiv)))
             << C.Nume;
     }
 }
@@ -467,7 +468,8 @@ protected:
 TEST_F(Instalator, TrustedOnlyWhenEveryConfiguredCheckPasses) {
     QByteArray Schimbat = Date_;
     Schimbat[100] = char(Schimbat[100] ^ 1);
-    const std::string Amprenta = QCryptographicHash::hash(Date_, QCryptographicHash::Sha256).toHex().toUpper().toStdString();
+    const std::string Amprenta =
+        QCryptographicHash::hash(Date_, QCryptographicHash::Sha256).toHex().toUpper().toStdString();
     const std::string Pem = Ruleaza("openssl", {"pkey", "-in", Cale("producator.pem"), "-pubout"}).toStdString();
     struct Caz {
         const char* Nume;

@@ -111,8 +111,9 @@ TEST_F(AddClassFunc, TheDomesticCreditSourceListsEveryLineAndMarksTheLeaves) {
         Dialog_.RzBitBtn1()->click();
         EXPECT_TRUE(Dialog_.isVisible());
         ASSERT_EQ(Mesaje_.Primite.size(), 1u);
-        EXPECT_EQ(Mesaje_.Primite[0].Text, "Clasificatia 9876107 are subdiviziuni: alegeti una de ultim nivel, dintre "
-                                          "cele marcate cu semn in lista.");
+        EXPECT_EQ(Mesaje_.Primite[0].Text,
+                  "Clasificatia 9876107 are subdiviziuni: alegeti una de ultim nivel, dintre "
+                  "cele marcate cu semn in lista.");
         Dialog_.close();
     });
     EXPECT_EQ(Rezultat, ResultCancel);
@@ -171,8 +172,9 @@ TEST_F(AddClassFunc, AChosenChapterSaysWhyItIsNotAccepted) {
         Dialog_.close();
     });
     EXPECT_EQ(Rezultat, ResultCancel);
-    EXPECT_EQ(Spus, "Clasificatia 65.02 are subdiviziuni: alegeti una de ultim nivel, dintre cele marcate cu semn in "
-                    "lista.");
+    EXPECT_EQ(Spus,
+              "Clasificatia 65.02 are subdiviziuni: alegeti una de ultim nivel, dintre cele marcate cu semn in "
+              "lista.");
     EXPECT_EQ(Mesaje_.Primite.size(), 1u);
     EXPECT_EQ(Mesaje_.Primite[0].Fel, TMessageKind::Information);
 }

@@ -32,8 +32,7 @@ std::unique_ptr<TDocumentFormatDXB> Varianta() {
     Suma.Format.ModAliniere = 2;
     Suma.Format.ModBold = 1;
     Suma.Formula1 = "v(%cod%)";
-    const std::vector<std::pair<std::string, std::string>> Randuri = {
-        {"1", "=!1"}, {"0", "!1"}, {"2", "2 * 750"}};
+    const std::vector<std::pair<std::string, std::string>> Randuri = {{"1", "=!1"}, {"0", "!1"}, {"2", "2 * 750"}};
     for (const auto& [Cod, Formula] : Randuri) {
         auto& L = D->Linii.Adauga(std::make_unique<TLinieDXB>());
         L.Cod = Cod;

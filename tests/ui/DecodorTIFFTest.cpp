@@ -70,13 +70,13 @@ TEST(DecodorTIFF, EveryCompressionDecodesToTheSamePage) {
     const QString Bilevel = Dir.filePath("bilevel.tif"), Gri = Dir.filePath("gri.tif");
     ScriePagina(Bilevel.toStdString(), 1);
     ScriePagina(Gri.toStdString(), 8);
-    const TCompresie Cazuri[] = {{"none", 1}, {"lzw", 1},  {"packbits", 1}, {"g3", 1},
-                                 {"g4", 1},   {"zip", 8},  {"lzw", 8},      {"jpeg", 8}};
+    const TCompresie Cazuri[] = {{"none", 1}, {"lzw", 1}, {"packbits", 1}, {"g3", 1},
+                                 {"g4", 1},   {"zip", 8}, {"lzw", 8},      {"jpeg", 8}};
     for (const TCompresie& Caz : Cazuri) {
         const QString Iesire = Dir.filePath(QStringLiteral("%1-%2.tif").arg(Caz.Nume).arg(Caz.Biti));
-        const int Cod = QProcess::execute(QStringLiteral("tiffcp"),
-                                          {QStringLiteral("-c"), QString::fromLatin1(Caz.Nume),
-                                           Caz.Biti == 1 ? Bilevel : Gri, Iesire});
+        const int Cod = QProcess::execute(
+            QStringLiteral("tiffcp"),
+            {QStringLiteral("-c"), QString::fromLatin1(Caz.Nume), Caz.Biti == 1 ? Bilevel : Gri, Iesire});
         ASSERT_EQ(Cod, 0) << "tiffcp -c " << Caz.Nume;
         const QImage Imagine = DecodeazaTIFF(Octeti(Iesire));
         ASSERT_EQ(Imagine.width(), Latime) << Caz.Nume;
@@ -120,11 +120,9 @@ std::vector<unsigned char> PaginaPretinsa(std::uint16_t Compresie, std::uint16_t
         std::uint32_t Valoare;
     };
     constexpr std::uint16_t Scurt = 3, Lung = 4;
-    const TIntrare Intrari[] = {{256, Lung, Latime},          {257, Lung, Inaltime},
-                                {258, Scurt, Biti},           {259, Scurt, Compresie},
-                                {262, Scurt, 1},              {273, Lung, 122},
-                                {277, Scurt, 1},              {278, Lung, Inaltime},
-                                {279, Lung, LungimeBanda}};
+    const TIntrare Intrari[] = {{256, Lung, Latime},     {257, Lung, Inaltime}, {258, Scurt, Biti},
+                                {259, Scurt, Compresie}, {262, Scurt, 1},       {273, Lung, 122},
+                                {277, Scurt, 1},         {278, Lung, Inaltime}, {279, Lung, LungimeBanda}};
     Le(std::size(Intrari), 2);
     for (const TIntrare& I : Intrari) {
         Le(I.Eticheta, 2);
@@ -151,13 +149,14 @@ std::string Refuz(const std::vector<unsigned char>& Octeti) {
 // against its claimed size, which comes before any buffer for the page is allocated,
 // whatever its compression.
 TEST(DecodorTIFF, ASmallFileClaimingAHugePageIsRefusedBeforeDecoding) {
-    const std::string Putine = "Nu pot citi imaginea paginii: fisierul are prea putine date pentru o imagine de 9999x9999 pixeli";
+    const std::string Putine =
+        "Nu pot citi imaginea paginii: fisierul are prea putine date pentru o imagine de 9999x9999 pixeli";
     const struct {
         const char* Nume;
         std::uint16_t Compresie, Biti;
-    } Cazuri[] = {{"g4", COMPRESSION_CCITTFAX4, 1},    {"g3", COMPRESSION_CCITTFAX3, 1},
-                  {"none", COMPRESSION_NONE, 8},       {"packbits", COMPRESSION_PACKBITS, 1},
-                  {"lzw", COMPRESSION_LZW, 8},         {"zip", COMPRESSION_ADOBE_DEFLATE, 8},
+    } Cazuri[] = {{"g4", COMPRESSION_CCITTFAX4, 1}, {"g3", COMPRESSION_CCITTFAX3, 1},
+                  {"none", COMPRESSION_NONE, 8},    {"packbits", COMPRESSION_PACKBITS, 1},
+                  {"lzw", COMPRESSION_LZW, 8},      {"zip", COMPRESSION_ADOBE_DEFLATE, 8},
                   {"lzma", COMPRESSION_LZMA, 8}};
     // libtiff reads one large uncompressed strip as many small ones, each with its place in
     // the file: more than the file's bytes could describe.
@@ -189,7 +188,8 @@ TEST(DecodorTIFF, PagesUpToTheCapDecodeAndLargerOnesAreRefused) {
     const QImage Mare = DecodeazaTIFF(PaginaAlba(3508, 4961));
     EXPECT_EQ(Mare.size(), QSize(3508, 4961));
     EXPECT_EQ(qGray(Mare.pixel(3000, 4000)), 255);
-    EXPECT_EQ(Refuz(PaginaAlba(7000, 7000)), "Nu pot citi imaginea paginii: imaginea de 7000x7000 pixeli este prea mare");
+    EXPECT_EQ(Refuz(PaginaAlba(7000, 7000)),
+              "Nu pot citi imaginea paginii: imaginea de 7000x7000 pixeli este prea mare");
 }
 
 // The fuzz target's seeds (a 32 x 20 page with a black mark from (6, 4) to (19, 11) in each

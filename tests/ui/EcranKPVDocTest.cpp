@@ -159,9 +159,7 @@ protected:
         Ecran_.IncarcaTabel(*Def_, std::make_unique<TDXBLink>());
     }
 
-    TLinieEcranKPV* Linie(int Index) const {
-        return static_cast<TLinieEcranKPV*>(Ecran_.G()->Linii().Items(Index));
-    }
+    TLinieEcranKPV* Linie(int Index) const { return static_cast<TLinieEcranKPV*>(Ecran_.G()->Linii().Items(Index)); }
     QString TextCelula(int Index, int Coloana) const {
         return Ecran_.G()->Coloane().Items(Coloana)->CellText(Linie(Index));
     }
@@ -515,8 +513,8 @@ TEST_F(EcranBalanta, NoCellOfTheBalanceSheetTakesAValue) {
     Scrie(AN4, 3, Lei(5));
     EXPECT_EQ(Citeste("{215/SID@BALANTA@0001}"), Lei(300));
     Ecran_.CopiazaInClipboard();
-    QApplication::clipboard()->setText(QApplication::clipboard()->text().replace(QStringLiteral("\t300\t"),
-                                                                                 QStringLiteral("\t5\t")));
+    QApplication::clipboard()->setText(
+        QApplication::clipboard()->text().replace(QStringLiteral("\t300\t"), QStringLiteral("\t5\t")));
     Ecran_.CopiazaDinClipboard(false);
     Ecran_.CopiazaDinClipboard(true);
     Ecran_.StergeDateleDinTabel();
@@ -616,18 +614,26 @@ TEST_F(EcranKPVDoc, CopyGivesOneFieldPerColumnAndPastingItBackChangesNothing) {
     Ecran_.CopiazaInClipboard();
     const QString Text = QApplication::clipboard()->text();
     const QString S = QLocale::system().decimalPoint();
-    EXPECT_EQ(Text, "Denumire\tSuma\tBifa\tDublu\r\n"
-                    "Primul\t1234\t1\t" + QString("2469") + S + "1356\r\n"
-                    "Al doilea\t1234" + S + "5678\t0\t0\r\n"
-                    "Total\t2468" + S + "5678\t1\t2468" + S + "5678\r\n"
-                    "Negativ\t-1234\t1\t0\r\n"
-                    "Preluat\t1234\t1\t0");
+    EXPECT_EQ(Text,
+              "Denumire\tSuma\tBifa\tDublu\r\n"
+              "Primul\t1234\t1\t" +
+                  QString("2469") + S +
+                  "1356\r\n"
+                  "Al doilea\t1234" +
+                  S +
+                  "5678\t0\t0\r\n"
+                  "Total\t2468" +
+                  S + "5678\t1\t2468" + S +
+                  "5678\r\n"
+                  "Negativ\t-1234\t1\t0\r\n"
+                  "Preluat\t1234\t1\t0");
 
     Mesaje_.Raspuns = ResultYes;
     Ecran_.CopiazaDinClipboard(false);
     ASSERT_EQ(Mesaje_.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje_.Primite[0].Text, "Sigur doriti sa preluati datele din Clipboard?\r\nNota: Preluarea datelor din "
-                                      "clipboard va sterge toate datele deja existente in acest tabel!");
+    EXPECT_EQ(Mesaje_.Primite[0].Text,
+              "Sigur doriti sa preluati datele din Clipboard?\r\nNota: Preluarea datelor din "
+              "clipboard va sterge toate datele deja existente in acest tabel!");
     EXPECT_EQ(Mesaje_.Primite[0].Fel, TMessageKind::Confirmation);
     EXPECT_EQ(Mesaje_.Primite[0].Butoane, ButtonYes | ButtonNo);
     EXPECT_EQ(Citeste("{01/S@T@0001}"), Lei(1234));
@@ -635,8 +641,9 @@ TEST_F(EcranKPVDoc, CopyGivesOneFieldPerColumnAndPastingItBackChangesNothing) {
     EXPECT_EQ(Citeste("{01/B@T@0001}"), Lei(1));
 
     // A spreadsheet's copy ends with a line break and may use either decimal separator.
-    QApplication::clipboard()->setText("denumire \tSUMA\tBifa\tDublu\n"
-                                       "x\t1.5\t0\t0\ny\t-12345\t1\t0\nz\t9\t9\t9\nn\t0\t0\t0\np\t0\t0\t0\n");
+    QApplication::clipboard()->setText(
+        "denumire \tSUMA\tBifa\tDublu\n"
+        "x\t1.5\t0\t0\ny\t-12345\t1\t0\nz\t9\t9\t9\nn\t0\t0\t0\np\t0\t0\t0\n");
     Ecran_.CopiazaDinClipboard(false);
     EXPECT_EQ(Citeste("{01/S@T@0001}"), 15000);
     EXPECT_EQ(Citeste("{02/S@T@0001}"), -Lei(12345)) << "-12345 is an amount like any other";

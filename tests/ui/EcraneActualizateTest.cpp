@@ -110,8 +110,8 @@ TEST_F(EcraneActualizate, AConfiguratorsCommandThatWritesLeavesTheScreenCurrent)
     Ecran()->ArataValorileNoi();
     ASSERT_EQ(Text("5311"), "10,50");
     // A command of the kind the closing note is: it writes stored values and opens nothing.
-    Fereastra_->AddConfiguratorMenuItem("Scoala 1/Scrie", 1, 1, 1,
-                                       [](QObject*) { Pune("{5311/SID@BALANTA@.}", Bani::DinUnitati(10)); }, Unitate_);
+    Fereastra_->AddConfiguratorMenuItem(
+        "Scoala 1/Scrie", 1, 1, 1, [](QObject*) { Pune("{5311/SID@BALANTA@.}", Bani::DinUnitati(10)); }, Unitate_);
     Ruleaza("Scoala 1/Scrie");
     EXPECT_TRUE(Ecran()->UnitatiIntregi());
     EXPECT_EQ(Text("5311"), "10");

@@ -92,8 +92,8 @@ protected:
         Fereastra_ = std::make_unique<kpv::TLumoKPVMain>(Profil_);
         Fereastra_->SetMesaje(&Mesaje_);
         Fereastra_->SetCeas([this] { return Acum_; });
-        Fereastra_->SetDialoguriFisier({[this](QWidget*) { return FisierDeSalvat_; },
-                                       [this](QWidget*) { return FisierDeDeschis_; }});
+        Fereastra_->SetDialoguriFisier(
+            {[this](QWidget*) { return FisierDeSalvat_; }, [this](QWidget*) { return FisierDeDeschis_; }});
         Fereastra_->FormCreate();
         return *Fereastra_;
     }
@@ -108,7 +108,9 @@ protected:
         return *Fereastra_;
     }
 
-    std::string Cale(const std::string& Nume) const { return Dosar_.filePath(QString::fromStdString(Nume)).toStdString(); }
+    std::string Cale(const std::string& Nume) const {
+        return Dosar_.filePath(QString::fromStdString(Nume)).toStdString();
+    }
 
     // A unit added as "Adauga unitate" adds it.
     TUnitate& AdaugaUnitate(const std::string& Denumire) {

@@ -22,13 +22,15 @@ struct TCaz {
     std::function<QWidget*(QDialog&)> Asteptat;
 };
 
-template <class D, class Camp> TCaz Caz(std::string Nume, Camp C, std::function<std::unique_ptr<D>()> Creeaza) {
+template <class D, class Camp>
+TCaz Caz(std::string Nume, Camp C, std::function<std::unique_ptr<D>()> Creeaza) {
     return {std::move(Nume), [Creeaza] { return std::unique_ptr<QDialog>(Creeaza()); },
             [C](QDialog& Dialog) -> QWidget* { return std::invoke(C, static_cast<D&>(Dialog)); }};
 }
 
 // A dialog made with its default constructor.
-template <class D, class Camp> TCaz Caz(std::string Nume, Camp C) {
+template <class D, class Camp>
+TCaz Caz(std::string Nume, Camp C) {
     return Caz<D>(std::move(Nume), C, std::function<std::unique_ptr<D>()>([] { return std::make_unique<D>(); }));
 }
 

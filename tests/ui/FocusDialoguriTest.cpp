@@ -47,8 +47,7 @@ TEST(FocusDialoguri, EachDialogOpensWhereTheUserTypesFirst) {
                                            std::vector<std::string>{"1234567\tScoala 1"}, BancaDeDate(), Mesaje, [] {});
                                    }),
         Caz<TAddClassFunc>("a budget activity: the funding source", &TAddClassFunc::sf_list),
-        Caz<TInfoFormula1>("the formula information: its explanation",
-                           [](TInfoFormula1& D) { return D.F1()->G(); }),
+        Caz<TInfoFormula1>("the formula information: its explanation", [](TInfoFormula1& D) { return D.F1()->G(); }),
         Caz<TListaCoduriDoc>("the list of codes: the list", &TListaCoduriDoc::G),
         Caz<TListaFuncPtDoc>("the list of functions: the list", &TListaFuncPtDoc::LB),
         Caz<TTransmiteMesajVOK>("the message to the maker: its title", &TTransmiteMesajVOK::RzEdit1,

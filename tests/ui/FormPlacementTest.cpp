@@ -95,10 +95,16 @@ TEST(QtDialogService, SpeaksRomanianInCaptionsAndButtons) {
         {TMessageKind::Information, ButtonOk, "Informatie", {"OK"}, "informatie"},
         {TMessageKind::Warning, ButtonYes | ButtonNo, "Atentie", {"&Da", "&Nu"}, "atentie"},
         {TMessageKind::Error, ButtonOk, "Eroare", {"OK"}, "eroare"},
-        {TMessageKind::Confirmation, ButtonYes | ButtonNo | ButtonCancel, "Confirmare", {"&Da", "&Nu", "Anuleaza"},
+        {TMessageKind::Confirmation,
+         ButtonYes | ButtonNo | ButtonCancel,
+         "Confirmare",
+         {"&Da", "&Nu", "Anuleaza"},
          "confirmare"},
-        {TMessageKind::Warning, ButtonAbort | ButtonRetry | ButtonIgnore, "Atentie",
-         {"Abandoneaza", "Reincearca", "Ignora"}, "abandon"},
+        {TMessageKind::Warning,
+         ButtonAbort | ButtonRetry | ButtonIgnore,
+         "Atentie",
+         {"Abandoneaza", "Reincearca", "Ignora"},
+         "abandon"},
     };
     QDir().mkpath(QStringLiteral(KPV_TEST_OUTPUT_DIR "/dialogs"));
     for (const Case& C : Cases) {

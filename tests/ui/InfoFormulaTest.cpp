@@ -91,16 +91,18 @@ protected:
         return T;
     }
     // Focuses line Index of the dialog's terms.
-    static void Selecteaza(TInfoFormula1& Dialog, int Index) { Dialog.F1()->G()->MoveCurrent(1, Index + 1, true, true); }
+    static void Selecteaza(TInfoFormula1& Dialog, int Index) {
+        Dialog.F1()->G()->MoveCurrent(1, Index + 1, true, true);
+    }
 };
 
 TEST_F(InfoFormula, TheFrameListsTheTermsAndAChangedStoredTermUpdatesTheResult) {
     TFrameInfoFormula Frame;
     Frame.AfiseazaFormula(Celula("{D/S@T@.}"));
     EXPECT_EQ(Frame.Label2()->text(), "850,00");
-    EXPECT_EQ(Texte(Frame), (QStringList{"+ Contul de rezultat, linia A, coloana Suma",
-                                         "+ Contul de rezultat, linia B, coloana Suma",
-                                         "- Contul de rezultat, linia C, coloana Suma"}));
+    EXPECT_EQ(Texte(Frame),
+              (QStringList{"+ Contul de rezultat, linia A, coloana Suma", "+ Contul de rezultat, linia B, coloana Suma",
+                           "- Contul de rezultat, linia C, coloana Suma"}));
     TVokVirtualGrid& G = *Frame.G();
     ASSERT_EQ(G.Coloane().Count(), 2);
     EXPECT_EQ(G.Coloane().Items(0)->NumeColoana(), "Descriere");

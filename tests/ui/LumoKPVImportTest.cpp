@@ -46,10 +46,11 @@ TEST_F(ImportFereastra, BothCommandsImportAndTheValuesAreSaved) {
     TUnitate& Unu = AdaugaUnitate("Unu");
     TUnitate& Doi = AdaugaUnitate("Doi");
 
-    ScrieExport("CFG:CONFIG_CF:02/65.02.03.01\r\n"
-                "**PROCESSCFG\r\n"
-                "5121/SFD@BALANTA@:1.234,56\r\n"
-                "100101/CBI@CH/02/65020301@:7,00\r\n");
+    ScrieExport(
+        "CFG:CONFIG_CF:02/65.02.03.01\r\n"
+        "**PROCESSCFG\r\n"
+        "5121/SFD@BALANTA@:1.234,56\r\n"
+        "100101/CBI@CH/02/65020301@:7,00\r\n");
     BancaDeDate().SetUnitateCurenta(nullptr);
     Ruleaza("Fisier/Preluare situatii financiare din Bilvora 2006");
     ASSERT_EQ(Mesaje_.Primite.size(), 1u);

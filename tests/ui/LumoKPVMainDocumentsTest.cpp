@@ -166,7 +166,8 @@ TEST_F(Documente, CloseQuestion) {
 
     AdaugaUnitate("Unu");
     ASSERT_TRUE(BancaDeDate().Modificat());
-    const std::string Intrebarea = "Documentul a fost modificat.\r\nDoriti sa salvati documentul inainte de a-l inchide?";
+    const std::string Intrebarea =
+        "Documentul a fost modificat.\r\nDoriti sa salvati documentul inainte de a-l inchide?";
     struct Caz {
         int Raspuns;
         std::string Fisier;
@@ -376,7 +377,7 @@ TEST_F(Documente, DisketteCopySavesFirst) {
     Ruleaza("Fisier/Copiaza pe discheta");
     // The folder of the setting is named under the message.
     EXPECT_TRUE(Mesaje_.AIntrebat("Copierea pe discheta s-a finalizat cu succes.\r\nDischeta este dosarul \"" +
-                                 Dosar_.filePath("A").toStdString() + "\"."));
+                                  Dosar_.filePath("A").toStdString() + "\"."));
     EXPECT_FALSE(BancaDeDate().Modificat());
 
     TBancaDeDate Copia;
@@ -407,8 +408,9 @@ TEST_F(Documente, CorrelationErrorsAskBeforeTheDisketteCopy) {
     Mesaje_.Raspunsuri = {kpv::ResultNo};
     Ruleaza("Fisier/Copiaza pe discheta");
     ASSERT_EQ(Mesaje_.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje_.Primite[0].Text, "Exista erori la corelatii!\r\nSigur doriti sa transferati situatiile "
-                                        "financiare pe discheta, ignorand corelatiile eronate?");
+    EXPECT_EQ(Mesaje_.Primite[0].Text,
+              "Exista erori la corelatii!\r\nSigur doriti sa transferati situatiile "
+              "financiare pe discheta, ignorand corelatiile eronate?");
     EXPECT_EQ(Mesaje_.Primite[0].Butoane, unsigned(kpv::ButtonYes | kpv::ButtonNo));
     EXPECT_FALSE(Exista(Dosar_.filePath("A/situatii.kpv106").toStdString()));
     EXPECT_TRUE(Exista(Cale("situatii.kpv106")));
@@ -507,8 +509,9 @@ TEST_F(Documente, CommandsLeftToOtherDialogs) {
     EXPECT_EQ(Mesaj, 1);
     Ruleaza("Fisier/Preluare situatii financiare din discheta pentru finante");
     ASSERT_EQ(Mesaje_.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje_.Primite[0].Text, "Aceasta comanda este disponibila exclusiv pentru centralizare la finante la "
-                                        "judet\n\r");
+    EXPECT_EQ(Mesaje_.Primite[0].Text,
+              "Aceasta comanda este disponibila exclusiv pentru centralizare la finante la "
+              "judet\n\r");
     // Abort from the version dialog closes the window, through the close question.
     Ruleaza("Ajutor/Exista o versiune mai noua a programului?");
     EXPECT_FALSE(Fereastra_->isVisible());

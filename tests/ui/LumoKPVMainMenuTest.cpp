@@ -36,16 +36,17 @@ protected:
 
 TEST_F(MeniuPrincipal, SkeletonAndProfileVisibility) {
     EXPECT_EQ(MeniuriSus(), (QStringList{"Fisier", "Configurare", "Total unitati", "Ajutor"}));
-    EXPECT_EQ(Copii(Fereastra_->MeniuFisier()),
-              (QStringList{"Nou", "-", "Salveaza", "Salveaza cu numele", "-", "Deschide", "-",
-                           "Copiaza pe discheta", "Transmite baza de date prin eMail", "-", "Exit",
-                           "Preluare situatii financiare din Bilvora 2006",
-                           "Preluare situatii financiare din discheta pentru finante"}));
+    EXPECT_EQ(
+        Copii(Fereastra_->MeniuFisier()),
+        (QStringList{"Nou", "-", "Salveaza", "Salveaza cu numele", "-", "Deschide", "-", "Copiaza pe discheta",
+                     "Transmite baza de date prin eMail", "-", "Exit", "Preluare situatii financiare din Bilvora 2006",
+                     "Preluare situatii financiare din discheta pentru finante"}));
     EXPECT_EQ(Copii(Fereastra_->MeniuConfigurare()), (QStringList{"Adauga unitate", "Sterge unitate"}));
     // "Sterge unitate" deletes nothing and says so.
     Actiune("Configurare/Sterge unitate")->trigger();
     ASSERT_EQ(Mesaje_.Primite.size(), 1u);
-    EXPECT_EQ(Mesaje_.Primite[0].Text, "Programul nu sterge unitati: o unitate adaugata ramane in situatia financiara.");
+    EXPECT_EQ(Mesaje_.Primite[0].Text,
+              "Programul nu sterge unitati: o unitate adaugata ramane in situatia financiara.");
     // Not single-file, no centre mailbox: the Tag 1 commands show, the e-mail one does not.
     EXPECT_NE(Actiune("Fisier/Nou"), nullptr);
     EXPECT_NE(Actiune("Fisier/Deschide"), nullptr);
@@ -78,14 +79,14 @@ TEST_F(MeniuPrincipal, SkeletonAndProfileVisibility) {
 
 TEST_F(MeniuPrincipal, PathRules) {
     int Rulat = 0;
-    Adauga("Singur");                                              // one piece: a menu, no command
+    Adauga("Singur");                                                // one piece: a menu, no command
     Adauga("CONFIGURARE/Comanda mea", [&](QObject*) { Rulat = 1; }); // the Configurare menu, any case
     Adauga("Unitatea A/-");
-    Adauga("Unitatea A/-");                                        // "-" never matches: a second one
-    Adauga("unitatea a/&Prima", [&](QObject*) { Rulat = 2; });     // case-insensitive top menu
-    Adauga("Unitatea A/Prima", [&](QObject*) { Rulat = 3; });      // same path again: one item, later handler
-    Adauga("Unitatea A//Gol");                                     // an empty piece is kept
-    Adauga("Unitatea A/Ultima/");                                  // an empty last piece is dropped
+    Adauga("Unitatea A/-");                                    // "-" never matches: a second one
+    Adauga("unitatea a/&Prima", [&](QObject*) { Rulat = 2; }); // case-insensitive top menu
+    Adauga("Unitatea A/Prima", [&](QObject*) { Rulat = 3; });  // same path again: one item, later handler
+    Adauga("Unitatea A//Gol");                                 // an empty piece is kept
+    Adauga("Unitatea A/Ultima/");                              // an empty last piece is dropped
     Adauga("Totaluri speciale/Ceva", [](QObject*) {});
 
     const TElementMeniu& Radacina = Fereastra_->MainMenu1();
@@ -135,12 +136,17 @@ TEST_F(MeniuPrincipal, ProxyMakesItsUnitCurrentAndRestoresIt) {
     BancaDeDate().SetUnitateCurenta(&Unu);
 
     TUnitate* InTimpulComenzii = &Unu;
-    Adauga("Doi/Comanda", [&](QObject*) { InTimpulComenzii = BancaDeDate().UnitateCurenta(); }, &Doi);
-    Adauga("Doi/Esueaza", [&](QObject*) {
-        InTimpulComenzii = BancaDeDate().UnitateCurenta();
-        throw std::runtime_error("Comanda a esuat");
-    }, &Doi);
-    Adauga("Toate/Comanda", [&](QObject*) { InTimpulComenzii = BancaDeDate().UnitateCurenta(); }, nullptr);
+    Adauga(
+        "Doi/Comanda", [&](QObject*) { InTimpulComenzii = BancaDeDate().UnitateCurenta(); }, &Doi);
+    Adauga(
+        "Doi/Esueaza",
+        [&](QObject*) {
+            InTimpulComenzii = BancaDeDate().UnitateCurenta();
+            throw std::runtime_error("Comanda a esuat");
+        },
+        &Doi);
+    Adauga(
+        "Toate/Comanda", [&](QObject*) { InTimpulComenzii = BancaDeDate().UnitateCurenta(); }, nullptr);
     Fereastra_->RebuildActionMenuBar();
 
     Actiune("Doi/Comanda")->trigger();
@@ -175,17 +181,20 @@ TEST_F(MeniuPrincipal, ItemsFreedByARefreshInsideTheirCommandStayValidUntilItRet
 
     QObject* SenderDupa = nullptr;
     bool RefresulARulatInDialog = false;
-    Adauga("Doi/Dialog", [&](QObject* Sender) {
-        QDialog Dialog(Fereastra_.get());
-        QTimer::singleShot(20, &Dialog, &QDialog::accept);
-        Dialog.exec(); // the posted refresh runs in here
-        RefresulARulatInDialog = Fereastra_->MainMenu1().Cauta("Doi")->Cauta("Dialog") == nullptr;
-        // A command that asks for a refresh itself, as the budget menu does.
-        Fereastra_->RefreshUnitsAndMenus(false);
-        SenderDupa = Sender;
-        static_cast<QAction*>(Sender)->text(); // the drawn entry is still there
-        EXPECT_EQ(BancaDeDate().UnitateCurenta(), &Doi);
-    }, &Doi);
+    Adauga(
+        "Doi/Dialog",
+        [&](QObject* Sender) {
+            QDialog Dialog(Fereastra_.get());
+            QTimer::singleShot(20, &Dialog, &QDialog::accept);
+            Dialog.exec(); // the posted refresh runs in here
+            RefresulARulatInDialog = Fereastra_->MainMenu1().Cauta("Doi")->Cauta("Dialog") == nullptr;
+            // A command that asks for a refresh itself, as the budget menu does.
+            Fereastra_->RefreshUnitsAndMenus(false);
+            SenderDupa = Sender;
+            static_cast<QAction*>(Sender)->text(); // the drawn entry is still there
+            EXPECT_EQ(BancaDeDate().UnitateCurenta(), &Doi);
+        },
+        &Doi);
     Fereastra_->RebuildActionMenuBar();
     QAction* Intrare = Actiune("Doi/Dialog");
     ASSERT_NE(Intrare, nullptr);

@@ -20,8 +20,7 @@ class ResurseCoBrand : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(Dir_.isValid());
-        Setari_ = std::make_unique<QSettings>(Dir_.filePath(QStringLiteral("setari.ini")),
-                                              QSettings::IniFormat);
+        Setari_ = std::make_unique<QSettings>(Dir_.filePath(QStringLiteral("setari.ini")), QSettings::IniFormat);
     }
 
     std::string Scrie(const std::string& Relativ, const std::string& Continut) const {
@@ -34,8 +33,7 @@ protected:
     }
 
     std::unique_ptr<TResurseCoBrand> Creeaza(const std::vector<std::string>& Argumente,
-                                            const std::vector<FabricaEditie>& Editii = {
-                                                &CreeazaResurseCoBrandTORVA}) {
+                                             const std::vector<FabricaEditie>& Editii = {&CreeazaResurseCoBrandTORVA}) {
         return CreeazaResurseCoBrand(Argumente, Editii, *Setari_);
     }
 
@@ -96,7 +94,9 @@ TEST_F(ResurseCoBrand, AParameterFileWhoseStatementIsGoneIsIgnored) {
 
 TEST_F(ResurseCoBrand, ABuildMustHoldExactlyOneEdition) {
     EXPECT_EQ(MesajulErorii([&] { Creeaza({}, {}); }), "NO BRAND!");
-    EXPECT_EQ(MesajulErorii([&] { Creeaza({}, {&CreeazaResurseCoBrandTORVA, &CreeazaResurseCoBrandTORVA}); }),
+    EXPECT_EQ(MesajulErorii([&] {
+                  Creeaza({}, {&CreeazaResurseCoBrandTORVA, &CreeazaResurseCoBrandTORVA});
+              }),
               "DUAL BRAND!");
 }
 

@@ -157,14 +157,17 @@ TEST_F(Tastatura, AfterACommandTheWindowTakesTheKeysAgain) {
     BancaDeDate().SetUnitateCurenta(&Unitate);
     Fereastra_->RefreshUnitsAndMenus(true);
     Meniu("Scoala 1/Balanta sintetica");
-    Fereastra_->AddConfiguratorMenuItem("Scoala 1/Fereastra proprie", 1, 1, 1, [](QObject*) {
-        QWidget Alta;
-        Alta.show();
-        Alta.activateWindow();
-        Pompeaza();
-        Alta.hide();
-        Pompeaza();
-    }, &Unitate);
+    Fereastra_->AddConfiguratorMenuItem(
+        "Scoala 1/Fereastra proprie", 1, 1, 1,
+        [](QObject*) {
+            QWidget Alta;
+            Alta.show();
+            Alta.activateWindow();
+            Pompeaza();
+            Alta.hide();
+            Pompeaza();
+        },
+        &Unitate);
     Fereastra_->RebuildActionMenuBar();
     Meniu("Scoala 1/Fereastra proprie");
     Pompeaza();

@@ -76,7 +76,7 @@ protected:
     }
 
     std::vector<std::string> Lista_{"111\tScoala 1", "222\tGradinita veche", "fara tab 333", "222\tGradinita 2",
-                                   "RO444\tLiceul"};
+                                    "RO444\tLiceul"};
     TBancaDeDate Banca_;
     TMesajeDeTest Mesaje_;
     int Refresuri_ = 0;

@@ -126,7 +126,7 @@ TEST_F(DialogValidare, TimerEvaluatesOneCheckPerTickAndOkWritesTheOutcome) {
     EXPECT_EQ(Dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(Dialog.isVisible());
     EXPECT_EQ(Citeste(Parametri_), "data=01.04.2006\r\nfisier=" + Statement_.toStdString() +
-                                      "\r\nimg=2\r\ncod=X\r\ninfo=Exista 2 corelatii cu eroare\r\n");
+                                       "\r\nimg=2\r\ncod=X\r\ninfo=Exista 2 corelatii cu eroare\r\n");
 }
 
 // "Ok" pressed before the timer has reached the last check first runs the checks left, so
@@ -182,8 +182,8 @@ TEST_F(DialogValidare, AllChecksHoldingWritesNoErrors) {
     Dialog.SetScriereRezultat(ScriereInPI());
     Dialog.RzBitBtn1()->click();
     EXPECT_EQ(Dialog.Label2()->text(), "[ Am verificat 138 corelatii, 138 sunt ok, 0 sunt cu eroare. ]");
-    EXPECT_EQ(Citeste(Parametri_), "data=01.04.2006\r\nfisier=" + Statement_.toStdString() +
-                                      "\r\nimg=3\r\ncod=X\r\ninfo=Fara erori\r\n");
+    EXPECT_EQ(Citeste(Parametri_),
+              "data=01.04.2006\r\nfisier=" + Statement_.toStdString() + "\r\nimg=3\r\ncod=X\r\ninfo=Fara erori\r\n");
 }
 
 // A check that raises is listed with its message and written as an error.

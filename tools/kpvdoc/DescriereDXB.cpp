@@ -12,7 +12,9 @@ namespace {
 
 [[noreturn]] void Refuza(const std::string& Ce) { throw std::runtime_error("Descriere DXB: " + Ce); }
 
-std::string Text(const QJsonObject& O, const char* Cheie) { return O.value(QLatin1String(Cheie)).toString().toStdString(); }
+std::string Text(const QJsonObject& O, const char* Cheie) {
+    return O.value(QLatin1String(Cheie)).toString().toStdString();
+}
 
 std::uint8_t Mod(const QJsonObject& O, const char* Cheie, int Maxim) {
     const int V = O.value(QLatin1String(Cheie)).toInt(0);

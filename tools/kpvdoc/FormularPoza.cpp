@@ -135,8 +135,7 @@ private:
               Qt::AlignRight | Qt::AlignVCenter);
         const int Y = Margine + 130;
         Scrie(QRect(Margine, Y, Latime_ - 2 * Margine, 40), Text(Gui_.TitluMare), Font(28, true), Qt::AlignCenter);
-        Scrie(QRect(Margine, Y + 42, Latime_ - 2 * Margine, 30), Text(Gui_.TitluMic), Font(20, false),
-              Qt::AlignCenter);
+        Scrie(QRect(Margine, Y + 42, Latime_ - 2 * Margine, 30), Text(Gui_.TitluMic), Font(20, false), Qt::AlignCenter);
         return Y + 100;
     }
 

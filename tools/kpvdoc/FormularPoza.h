@@ -17,7 +17,7 @@ inline constexpr int DpiFormular = 150;
 
 // Where an overlay field was drawn: the layout's line and column.
 struct TCampDesenat {
-    int Camp = 0;    // index in Overlayuri
+    int Camp = 0; // index in Overlayuri
     int Linie = 0;
     int Coloana = 0;
 };

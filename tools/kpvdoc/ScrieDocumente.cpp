@@ -77,8 +77,8 @@ void ScrieDocumentDXB(TScriitorDocument& S, const TDocumentFormatDXB& D, const T
         return;
     S.Boolean(D.PrintPortrait);
     for (const std::string* T : {&D.AntetLinia1, &D.AntetLinia2, &D.AntetLinia3, &D.TitluMare, &D.TitluMic,
-                                 &D.TitluDreaptaSus, &D.Semnatura1Functie, &D.Semnatura2Functie,
-                                 &D.Semnatura3Functie, &D.Semnatura1Nume, &D.Semnatura2Nume, &D.Semnatura3Nume})
+                                 &D.TitluDreaptaSus, &D.Semnatura1Functie, &D.Semnatura2Functie, &D.Semnatura3Functie,
+                                 &D.Semnatura1Nume, &D.Semnatura2Nume, &D.Semnatura3Nume})
         S.Text(*T);
 }
 

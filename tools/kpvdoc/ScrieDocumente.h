@@ -9,9 +9,9 @@
 namespace kpv {
 
 struct TVersiuniDXB {
-    int Document = 2;  // 1 or 2
-    int Coloane = 3;   // column records: 1 to 3
-    int Linii = 3;     // row records: 1 to 3
+    int Document = 2; // 1 or 2
+    int Coloane = 3;  // column records: 1 to 3
+    int Linii = 3;    // row records: 1 to 3
 };
 
 void ScrieFormat(TScriitorDocument& S, const TSpecificatiiFormatDXB& Format);

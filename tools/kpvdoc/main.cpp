@@ -117,7 +117,8 @@ int Dump(const QString& Cale) {
         DumpFormat("format", C.Format);
     }
     for (const TLinieDXB& L : D.Linii) {
-        std::cout << "linia \"" << L.Cod << "\" / \"" << L.CodLinie << "\"" << (L.AfiseazaMereu ? ", mereu" : "") << "\n";
+        std::cout << "linia \"" << L.Cod << "\" / \"" << L.CodLinie << "\"" << (L.AfiseazaMereu ? ", mereu" : "")
+                  << "\n";
         for (const TCelulaDXB& C : L.Celule)
             std::cout << "  celula \"" << C.Text << "\" = " << C.Formula << "\n";
     }

@@ -21,8 +21,8 @@ const char* const TDespreLumoKPV::AdresaEmail = "contact@example.com";
 namespace {
 
 QLabel* Legatura(const QString& Text, const QUrl& Adresa, QWidget* Parinte) {
-    auto* Eticheta = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(Adresa.toString(), Text.toHtmlEscaped()),
-                                Parinte);
+    auto* Eticheta =
+        new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(Adresa.toString(), Text.toHtmlEscaped()), Parinte);
     Eticheta->setTextFormat(Qt::RichText);
     Eticheta->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     QObject::connect(Eticheta, &QLabel::linkActivated, Eticheta,
@@ -42,11 +42,11 @@ TDespreLumoKPV::TDespreLumoKPV(QWidget* Parinte)
     Font.setPointSizeF(Font.pointSizeF() * 1.4);
     Titlu->setFont(Font);
 
-    auto* Descriere = new QLabel(
-        QStringLiteral("Programul permite intocmirea, editarea si centralizarea documentelor darii de seama "
-                       "contabile pentru trimestrul I al anului 2006.\n\n"
-                       "Program realizat de Brevok SOFT. Toate drepturile rezervate."),
-        this);
+    auto* Descriere =
+        new QLabel(QStringLiteral("Programul permite intocmirea, editarea si centralizarea documentelor darii de seama "
+                                  "contabile pentru trimestrul I al anului 2006.\n\n"
+                                  "Program realizat de Brevok SOFT. Toate drepturile rezervate."),
+                   this);
     Descriere->setWordWrap(true);
     Descriere->setMinimumWidth(380);
 

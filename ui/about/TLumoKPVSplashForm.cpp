@@ -26,8 +26,7 @@ QPointer<TLumoKPVSplashForm>& Splash() { return Servicii().Parte<TSplashProgram>
 } // namespace
 
 TLumoKPVSplashForm::TLumoKPVSplashForm(QWidget* Parinte)
-    : QWidget(Parinte, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      P_(new QLabel(this)) {
+    : QWidget(Parinte, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), P_(new QLabel(this)) {
     P_->setObjectName(QStringLiteral("P"));
     P_->setPixmap(Imagine());
     P_->move(0, 0);

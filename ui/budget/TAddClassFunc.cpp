@@ -87,7 +87,8 @@ void TAddClassFunc::sf_listChange() {
 
     const QIcon Imagine0 = style()->standardIcon(QStyle::SP_FileIcon);
     QList<QTreeWidgetItem*> Noduri;
-    for (const TClasificatieFunctionala& Intrare : Clasificari->Surse().Sursa(static_cast<std::size_t>(Index)).Functionale) {
+    for (const TClasificatieFunctionala& Intrare :
+         Clasificari->Surse().Sursa(static_cast<std::size_t>(Index)).Functionale) {
         Elemente_->push_back(std::make_unique<TElem>(TElem{Intrare.EsteFrunza(), Intrare.Cod, Intrare.Denumire}));
         auto* Nod = new QTreeWidgetItem({Text(Intrare.Cod + ": " + Intrare.Denumire)});
         Nod->setData(0, Qt::UserRole, static_cast<qulonglong>(Elemente_->size() - 1));

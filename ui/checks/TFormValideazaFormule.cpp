@@ -74,7 +74,8 @@ private:
 } // namespace
 
 TFormValideazaFormule::TFormValideazaFormule(QWidget* Parinte, TBancaDeDate* Banca)
-    : QDialog(Parinte), Validare_(Banca), Scriere_([](int NumarErori) { return ScrieRezultatValidareInPI(NumarErori); }) {
+    : QDialog(Parinte), Validare_(Banca),
+      Scriere_([](int NumarErori) { return ScrieRezultatValidareInPI(NumarErori); }) {
     setWindowTitle(QStringLiteral("Valideaza bilant"));
     resize(578, 479);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));

@@ -32,4 +32,4 @@ private:
     bool EnableMix_ = false;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -9,11 +9,9 @@ namespace kpv {
 
 namespace {
 
-bool IsClickKey(int Key) {
-    return Key == Qt::Key_Return || Key == Qt::Key_Enter || Key == Qt::Key_Space;
-}
+bool IsClickKey(int Key) { return Key == Qt::Key_Return || Key == Qt::Key_Enter || Key == Qt::Key_Space; }
 
-}  // namespace
+} // namespace
 
 TNiceButton::TNiceButton(QWidget* Parent) : QWidget(Parent) {
     setFocusPolicy(Qt::TabFocus);
@@ -37,9 +35,7 @@ void TNiceButton::SetBkColor(TColor Color) {
     update();
 }
 
-void TNiceButton::SetTabStop(bool TabStop) {
-    setFocusPolicy(TabStop ? Qt::TabFocus : Qt::NoFocus);
-}
+void TNiceButton::SetTabStop(bool TabStop) { setFocusPolicy(TabStop ? Qt::TabFocus : Qt::NoFocus); }
 
 void TNiceButton::SetPicture(const QPixmap& Picture) {
     Picture_ = Picture;
@@ -64,24 +60,31 @@ void TNiceButton::SetBgColorTransform(const TColorTransform& Transform) {
 
 QPolygon TNiceButton::Octagon(const QRect& R, int C) {
     const int L = R.left(), T = R.top(), W = R.width(), H = R.height();
-    return QPolygon({{L + C, T}, {L + W - C, T}, {L + W, T + C}, {L + W, T + H - C},
-                     {L + W - C, T + H}, {L + C, T + H}, {L, T + H - C}, {L, T + C}});
+    return QPolygon({{L + C, T},
+                     {L + W - C, T},
+                     {L + W, T + C},
+                     {L + W, T + H - C},
+                     {L + W - C, T + H},
+                     {L + C, T + H},
+                     {L, T + H - C},
+                     {L, T + C}});
 }
 
-bool TNiceButton::OverOctagon(const QPoint& P) const {
-    return QRegion(Octagon(rect(), CornerW_)).contains(P);
-}
+bool TNiceButton::OverOctagon(const QPoint& P) const { return QRegion(Octagon(rect(), CornerW_)).contains(P); }
 
 void TNiceButton::MakeRegion() {
-    if (RegionRect_ == rect()) return;
+    if (RegionRect_ == rect())
+        return;
     RegionRect_ = rect();
     setMask(QRegion(Octagon(rect(), CornerW_)));
 }
 
 TColor TNiceButton::FaceColor() const {
     TColor Face = BgColorTransform_.Transform(BkColor_);
-    if (Hot_ && isEnabled()) Face = ColorAdjust(12, -12, -12, Face);
-    if (Pressed_) Face = ColorAdjust(-12, -12, 12, Face);
+    if (Hot_ && isEnabled())
+        Face = ColorAdjust(12, -12, -12, Face);
+    if (Pressed_)
+        Face = ColorAdjust(-12, -12, 12, Face);
     return Face;
 }
 
@@ -136,7 +139,8 @@ void TNiceButton::PaintContent(QPainter& Painter, const QRect& Face) {
         PicAt = QPoint(Face.left() + (Face.width() - Pic.width()) / 2, Y);
         TextAt = QPoint(Face.left() + (Face.width() - Text.width()) / 2, Y + Pic.height() + Gap);
     }
-    if (HasPicture) Painter.drawPixmap(PicAt, Picture_);
+    if (HasPicture)
+        Painter.drawPixmap(PicAt, Picture_);
     if (HasText) {
         Painter.setFont(font());
         Painter.setPen(ToQColor(isEnabled() ? clWindowText : clBtnShadow));
@@ -150,7 +154,8 @@ void TNiceButton::resizeEvent(QResizeEvent* E) {
 }
 
 void TNiceButton::mousePressEvent(QMouseEvent* E) {
-    if (E->button() != Qt::LeftButton) return;
+    if (E->button() != Qt::LeftButton)
+        return;
     Pressed_ = true;
     update();
 }
@@ -159,7 +164,8 @@ void TNiceButton::mouseMoveEvent(QMouseEvent* E) {
     if (OverOctagon(E->position().toPoint())) {
         Captured_ = true;
         Hot_ = true;
-        if (E->buttons() & Qt::LeftButton) Pressed_ = true;
+        if (E->buttons() & Qt::LeftButton)
+            Pressed_ = true;
     } else if (Captured_) {
         Captured_ = false;
         Hot_ = false;
@@ -169,10 +175,12 @@ void TNiceButton::mouseMoveEvent(QMouseEvent* E) {
 }
 
 void TNiceButton::mouseReleaseEvent(QMouseEvent* E) {
-    if (E->button() != Qt::LeftButton) return;
+    if (E->button() != Qt::LeftButton)
+        return;
     const bool Over = OverOctagon(E->position().toPoint());
     Pressed_ = false;
-    if (Over) Click();
+    if (Over)
+        Click();
     Hot_ = false;
     update();
 }
@@ -186,19 +194,22 @@ void TNiceButton::leaveEvent(QEvent* E) {
 }
 
 void TNiceButton::keyPressEvent(QKeyEvent* E) {
-    if (!IsClickKey(E->key())) return QWidget::keyPressEvent(E);
+    if (!IsClickKey(E->key()))
+        return QWidget::keyPressEvent(E);
     Pressed_ = true;
     update();
 }
 
 void TNiceButton::keyReleaseEvent(QKeyEvent* E) {
-    if (!IsClickKey(E->key()) || E->isAutoRepeat()) return QWidget::keyReleaseEvent(E);
+    if (!IsClickKey(E->key()) || E->isAutoRepeat())
+        return QWidget::keyReleaseEvent(E);
     // Only the release of a key pressed here clicks: the Enter that closed a dialog over
     // the button lets go of its key here, and must not run the button's command again.
     const bool PressedHere = Pressed_;
     Pressed_ = false;
     update();
-    if (PressedHere) Click();
+    if (PressedHere)
+        Click();
 }
 
 void TNiceButton::focusInEvent(QFocusEvent* E) {
@@ -217,11 +228,13 @@ void TNiceButton::focusOutEvent(QFocusEvent* E) {
 
 void TNiceButton::changeEvent(QEvent* E) {
     QWidget::changeEvent(E);
-    if (E->type() == QEvent::EnabledChange) update();
+    if (E->type() == QEvent::EnabledChange)
+        update();
 }
 
 void TNiceButton::Click() {
-    if (OnClick_) OnClick_(this);
+    if (OnClick_)
+        OnClick_(this);
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -80,4 +80,4 @@ private:
     QRect RegionRect_;
 };
 
-}  // namespace kpv
+} // namespace kpv

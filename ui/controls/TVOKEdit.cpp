@@ -23,14 +23,13 @@ namespace {
 class NumberValidator : public QValidator {
 public:
     using QValidator::QValidator;
-    State validate(QString& Input, int&) const override {
-        return TVOKEdit::IsNumberText(Input) ? Acceptable : Invalid;
-    }
+    State validate(QString& Input, int&) const override { return TVOKEdit::IsNumberText(Input) ? Acceptable : Invalid; }
 };
 
 bool DigitsAndMinusOnly(const QString& S) {
     for (QChar C : S)
-        if (!(C.isDigit() && C.unicode() < 128) && C != u'-') return false;
+        if (!(C.isDigit() && C.unicode() < 128) && C != u'-')
+            return false;
     return true;
 }
 
@@ -40,9 +39,9 @@ bool DigitsAndMinusOnly(const QString& S) {
 std::optional<std::int64_t> ParseDigits(const QString& Digits) {
     std::int64_t Value = 0;
     for (QChar C : Digits) {
-        if (C < u'0' || C > u'9') return std::nullopt;
-        if (__builtin_mul_overflow(Value, 10, &Value) ||
-            __builtin_add_overflow(Value, C.unicode() - u'0', &Value))
+        if (C < u'0' || C > u'9')
+            return std::nullopt;
+        if (__builtin_mul_overflow(Value, 10, &Value) || __builtin_add_overflow(Value, C.unicode() - u'0', &Value))
             RaiseOverflow();
     }
     return Value;
@@ -54,16 +53,14 @@ std::uint64_t MagnitudeOf(std::int64_t V) {
 
 QString ClassName(const std::exception& E) {
     int Status = 0;
-    std::unique_ptr<char, void (*)(void*)> Name(
-        abi::__cxa_demangle(typeid(E).name(), nullptr, nullptr, &Status), std::free);
+    std::unique_ptr<char, void (*)(void*)> Name(abi::__cxa_demangle(typeid(E).name(), nullptr, nullptr, &Status),
+                                                std::free);
     return QString::fromUtf8(Status == 0 && Name ? Name.get() : typeid(E).name());
 }
 
-}  // namespace
+} // namespace
 
-TVOKEdit::TVOKEdit(QWidget* Parent) : QLineEdit(Parent) {
-    setValidator(new NumberValidator(this));
-}
+TVOKEdit::TVOKEdit(QWidget* Parent) : QLineEdit(Parent) { setValidator(new NumberValidator(this)); }
 
 bool TVOKEdit::IsNumberText(const QString& Text) {
     qsizetype I = Text.startsWith(u'-') ? 1 : 0;
@@ -71,7 +68,8 @@ bool TVOKEdit::IsNumberText(const QString& Text) {
     for (; I < Text.size(); ++I) {
         const QChar C = Text[I];
         if (C == u',' || C == u'.') {
-            if (++Separators > 1) return false;
+            if (++Separators > 1)
+                return false;
         } else if (C >= u'0' && C <= u'9') {
             ++(Separators ? After : Before);
         } else {
@@ -81,32 +79,36 @@ bool TVOKEdit::IsNumberText(const QString& Text) {
     return Before <= 17 && After <= 17;
 }
 
-int TVOKEdit::Decimals() const {
-    return static_cast<int>(QString::number(Zecimale_).size()) - 1;
-}
+int TVOKEdit::Decimals() const { return static_cast<int>(QString::number(Zecimale_).size()) - 1; }
 
 std::int64_t TVOKEdit::IntValue() const {
     const QString T = text();
     if (Zecimale_ == 0) {
-        if (!DigitsAndMinusOnly(T)) return 0;
+        if (!DigitsAndMinusOnly(T))
+            return 0;
         const bool Negative = T.startsWith(u'-');
         const QString Digits = Negative ? T.mid(1) : T;
-        if (Digits.isEmpty()) return 0;
+        if (Digits.isEmpty())
+            return 0;
         const std::optional<std::int64_t> V = ParseDigits(Digits);
         return V ? (Negative ? -*V : *V) : 0;
     }
     const qsizetype Comma = T.indexOf(u',');
     QString Whole = Comma < 0 ? T : T.left(Comma);
     QString DecimalDigits = Comma < 0 ? QStringLiteral("0") : T.mid(Comma + 1);
-    if (Whole.isEmpty()) Whole = QStringLiteral("0");
-    if (DecimalDigits.isEmpty()) DecimalDigits = QStringLiteral("0");
+    if (Whole.isEmpty())
+        Whole = QStringLiteral("0");
+    if (DecimalDigits.isEmpty())
+        DecimalDigits = QStringLiteral("0");
     const int N = Decimals();
     DecimalDigits = DecimalDigits.left(N).leftJustified(N, u'0');
-    if (!DigitsAndMinusOnly(Whole) || !DigitsAndMinusOnly(DecimalDigits)) return 0;
+    if (!DigitsAndMinusOnly(Whole) || !DigitsAndMinusOnly(DecimalDigits))
+        return 0;
     const bool Negative = Whole.startsWith(u'-');
     const std::optional<std::int64_t> W = ParseDigits(Negative ? Whole.mid(1) : Whole);
     const std::optional<std::int64_t> D = ParseDigits(DecimalDigits);
-    if (!W || !D) return 0;
+    if (!W || !D)
+        return 0;
     std::int64_t Value = 0;
     if (__builtin_mul_overflow(*W, static_cast<std::int64_t>(Zecimale_), &Value) ||
         __builtin_add_overflow(Value, *D, &Value))
@@ -122,8 +124,7 @@ void TVOKEdit::SetIntValue(std::int64_t Value) {
         }
         const std::uint64_t A = MagnitudeOf(Value);
         const auto Z = static_cast<std::uint64_t>(Zecimale_);
-        const QString Text = QString::number(A / Z) + u',' +
-                             QString::number(A % Z).rightJustified(Decimals(), u'0');
+        const QString Text = QString::number(A / Z) + u',' + QString::number(A % Z).rightJustified(Decimals(), u'0');
         setText(Value < 0 ? u'-' + Text : Text);
     } catch (const std::exception& E) {
         QMessageBox::critical(this, QStringLiteral("Eroare"),
@@ -134,8 +135,8 @@ void TVOKEdit::SetIntValue(std::int64_t Value) {
 
 void TVOKEdit::keyPressEvent(QKeyEvent* E) {
     if (E->text() == QStringLiteral(".")) {
-        QKeyEvent Comma(E->type(), Qt::Key_Comma, E->modifiers(), QStringLiteral(","),
-                        E->isAutoRepeat(), static_cast<ushort>(E->count()));
+        QKeyEvent Comma(E->type(), Qt::Key_Comma, E->modifiers(), QStringLiteral(","), E->isAutoRepeat(),
+                        static_cast<ushort>(E->count()));
         QLineEdit::keyPressEvent(&Comma);
         E->setAccepted(Comma.isAccepted());
         return;
@@ -156,7 +157,8 @@ int TVOKEdit::TickTop() const {
 
 std::vector<int> TVOKEdit::ComputeTicks() const {
     const QString T = text();
-    if (T.count(u',') > 1) throw std::runtime_error("Doua virgule in acelasi numar!");
+    if (T.count(u',') > 1)
+        throw std::runtime_error("Doua virgule in acelasi numar!");
     const QFontMetrics Fm = fontMetrics();
     const int Origin = TextOriginX();
     const int Start = T.startsWith(u'-') ? 1 : 0;
@@ -168,10 +170,12 @@ std::vector<int> TVOKEdit::ComputeTicks() const {
         if (static_cast<int>(Ticks.size()) < MaxTicks)
             Ticks.push_back(Origin + Fm.horizontalAdvance(T.left(Boundary)));
     };
-    for (int I = Start + 1; I < End; ++I)  // before a digit with a multiple of 3 after it
-        if ((End - I) % 3 == 0) Add(I);
+    for (int I = Start + 1; I < End; ++I) // before a digit with a multiple of 3 after it
+        if ((End - I) % 3 == 0)
+            Add(I);
     if (Comma >= 0)
-        for (int I = End + 4; I < T.size(); I += 3) Add(I);  // after every third decimal
+        for (int I = End + 4; I < T.size(); I += 3)
+            Add(I); // after every third decimal
     return Ticks;
 }
 
@@ -185,7 +189,8 @@ void TVOKEdit::paintEvent(QPaintEvent* E) {
     QPainter Painter(this);
     const QColor Color = palette().color(QPalette::Text);
     const int Top = TickTop();
-    for (int X : Ticks_) Painter.fillRect(QRect(X - 1, Top, 2, 2), Color);
+    for (int X : Ticks_)
+        Painter.fillRect(QRect(X - 1, Top, 2, 2), Color);
 }
 
 void TVOKEdit::mouseReleaseEvent(QMouseEvent* E) {
@@ -194,4 +199,4 @@ void TVOKEdit::mouseReleaseEvent(QMouseEvent* E) {
         OnClick_(this);
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -56,4 +56,4 @@ private:
     std::vector<int> Ticks_;
 };
 
-}  // namespace kpv
+} // namespace kpv

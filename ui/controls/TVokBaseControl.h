@@ -20,4 +20,4 @@ public:
     virtual bool FocusNextControl();
 };
 
-}  // namespace kpv
+} // namespace kpv

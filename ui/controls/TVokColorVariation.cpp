@@ -4,8 +4,7 @@
 
 namespace kpv {
 
-TVokColorVariation::TVokColorVariation(std::function<void()> OnChange)
-    : OnChange_(std::move(OnChange)) {}
+TVokColorVariation::TVokColorVariation(std::function<void()> OnChange) : OnChange_(std::move(OnChange)) {}
 
 void TVokColorVariation::SetBaseColor(TColor Color) {
     BaseColor_ = Color;
@@ -24,22 +23,32 @@ void TVokColorVariation::Assign(const TVokColorVariation& Other) {
 }
 
 void TVokColorVariation::Changed() {
-    if (OnChange_) OnChange_();
+    if (OnChange_)
+        OnChange_();
 }
 
 TColor TVokColorVariation::ColorVariationValue() const {
     switch (Variation_) {
-    case cvNoVariation: return BaseColor_.ToRGB();
-    case cvLiteBlue: return DarkenRG20(BaseColor_);
-    case cvLiteGreen: return DarkenRB20(BaseColor_);
-    case cvLiteRed: return DarkenGB20(BaseColor_);
-    case cvLiteLiteBlue: return DarkenRG10(BaseColor_);
-    case cvLiteLiteGreen: return DarkenRB10(BaseColor_);
-    case cvLiteLiteRed: return DarkenGB10(BaseColor_);
-    case cvLite: return Lighten20(BaseColor_);
-    case cvLiteLite: return Lighten10(BaseColor_);
+    case cvNoVariation:
+        return BaseColor_.ToRGB();
+    case cvLiteBlue:
+        return DarkenRG20(BaseColor_);
+    case cvLiteGreen:
+        return DarkenRB20(BaseColor_);
+    case cvLiteRed:
+        return DarkenGB20(BaseColor_);
+    case cvLiteLiteBlue:
+        return DarkenRG10(BaseColor_);
+    case cvLiteLiteGreen:
+        return DarkenRB10(BaseColor_);
+    case cvLiteLiteRed:
+        return DarkenGB10(BaseColor_);
+    case cvLite:
+        return Lighten20(BaseColor_);
+    case cvLiteLite:
+        return Lighten10(BaseColor_);
     }
     throw std::runtime_error("Don't know variation");
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -48,4 +48,4 @@ private:
     std::function<void()> OnChange_;
 };
 
-}  // namespace kpv
+} // namespace kpv

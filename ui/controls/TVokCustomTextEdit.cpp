@@ -16,11 +16,9 @@ namespace {
 
 constexpr int kTextMargin = 4;
 
-bool IsWordSeparator(QChar C) {
-    return C == u' ' || C == u'\t' || C == u'\r' || C == u'\n' || C == u',' || C == u'.';
-}
+bool IsWordSeparator(QChar C) { return C == u' ' || C == u'\t' || C == u'\r' || C == u'\n' || C == u',' || C == u'.'; }
 
-}  // namespace
+} // namespace
 
 TVokCustomTextEdit::TVokCustomTextEdit(QWidget* Parent) : TVokFieldBasedControl(Parent) {
     resize(100, 24);
@@ -33,7 +31,8 @@ TVokCustomTextEdit::TVokCustomTextEdit(QWidget* Parent) : TVokFieldBasedControl(
 
 void TVokCustomTextEdit::SetText(const QString& Text) {
     QString Candidate = Text;
-    if (!TestText(Candidate) || Candidate == Text_) return;
+    if (!TestText(Candidate) || Candidate == Text_)
+        return;
     Text_ = Candidate;
     Caret_ = Text_.size() + 1;
     SelLength_ = 0;
@@ -52,9 +51,7 @@ void TVokCustomTextEdit::SetSelLength(int Length) {
     update();
 }
 
-QString TVokCustomTextEdit::SelText() const {
-    return Text_.mid(SelStart(), SelEnd() - SelStart());
-}
+QString TVokCustomTextEdit::SelText() const { return Text_.mid(SelStart(), SelEnd() - SelStart()); }
 
 void TVokCustomTextEdit::SetKeepSelection(bool Keep) {
     KeepSelection_ = Keep;
@@ -84,7 +81,8 @@ int TVokCustomTextEdit::SelEnd() const {
 void TVokCustomTextEdit::InsertText(const QString& Text) {
     const int Start = SelStart();
     QString Candidate = Text_.left(Start) + Text + Text_.mid(SelEnd());
-    if (!TestText(Candidate) || Candidate == Text_) return;
+    if (!TestText(Candidate) || Candidate == Text_)
+        return;
     Text_ = Candidate;
     SelLength_ = 0;
     Caret_ = std::min(Start + static_cast<int>(Text.size()), static_cast<int>(Text_.size())) + 1;
@@ -94,7 +92,8 @@ void TVokCustomTextEdit::InsertText(const QString& Text) {
 
 void TVokCustomTextEdit::CopyToClipboard() const {
     const QString Selected = SelText();
-    if (!Selected.isEmpty()) QGuiApplication::clipboard()->setText(Selected);
+    if (!Selected.isEmpty())
+        QGuiApplication::clipboard()->setText(Selected);
 }
 
 void TVokCustomTextEdit::CutToClipboard() {
@@ -104,14 +103,17 @@ void TVokCustomTextEdit::CutToClipboard() {
 
 void TVokCustomTextEdit::PasteFromClipboard() {
     const QString Pasted = QGuiApplication::clipboard()->text();
-    if (!Pasted.isEmpty()) InsertText(Pasted);
+    if (!Pasted.isEmpty())
+        InsertText(Pasted);
 }
 
 void TVokCustomTextEdit::RemoveOne(int Index) {
-    if (Index < 0 || Index >= Text_.size()) return;
+    if (Index < 0 || Index >= Text_.size())
+        return;
     QString Candidate = Text_;
     Candidate.remove(Index, 1);
-    if (!TestText(Candidate)) return;
+    if (!TestText(Candidate))
+        return;
     Text_ = Candidate;
     Caret_ = Index + 1;
     SelLength_ = 0;
@@ -126,38 +128,42 @@ void TVokCustomTextEdit::MoveCaretTo(int Pos) {
 }
 
 int TVokCustomTextEdit::WordLeft(int Pos) const {
-    int I = Pos - 1;  // characters before the position
-    while (I > 0 && IsWordSeparator(Text_[I - 1])) --I;
-    while (I > 0 && !IsWordSeparator(Text_[I - 1])) --I;
+    int I = Pos - 1; // characters before the position
+    while (I > 0 && IsWordSeparator(Text_[I - 1]))
+        --I;
+    while (I > 0 && !IsWordSeparator(Text_[I - 1]))
+        --I;
     return I + 1;
 }
 
 int TVokCustomTextEdit::WordRight(int Pos) const {
     const int N = static_cast<int>(Text_.size());
     int I = Pos - 1;
-    while (I < N && IsWordSeparator(Text_[I])) ++I;
-    while (I < N && !IsWordSeparator(Text_[I])) ++I;
+    while (I < N && IsWordSeparator(Text_[I]))
+        ++I;
+    while (I < N && !IsWordSeparator(Text_[I]))
+        ++I;
     return I + 1;
 }
 
 void TVokCustomTextEdit::Changed() {
-    if (OnChange_) OnChange_(this);
+    if (OnChange_)
+        OnChange_(this);
 }
 
 bool TVokCustomTextEdit::TestText(QString& Candidate) {
     return TextWidth(Candidate, State()) + 2 * kTextMargin < width();
 }
 
-QFont TVokCustomTextEdit::TextFont(int State) const {
-    return StyleOfState(State).Font();
-}
+QFont TVokCustomTextEdit::TextFont(int State) const { return StyleOfState(State).Font(); }
 
 int TVokCustomTextEdit::TextWidth(const QString& Text, int State) const {
     return QFontMetrics(TextFont(State)).horizontalAdvance(Text);
 }
 
 int TVokCustomTextEdit::TextLeft(int State) const {
-    if (RightAlignNonEdit_ && !hasFocus()) return width() - kTextMargin - TextWidth(Text_, State);
+    if (RightAlignNonEdit_ && !hasFocus())
+        return width() - kTextMargin - TextWidth(Text_, State);
     return kTextMargin;
 }
 
@@ -173,7 +179,8 @@ int TVokCustomTextEdit::CaretFromX(int X) const {
     int Left = 0;
     for (int I = 0; I < N; ++I) {
         const int Right = Fm.horizontalAdvance(Text_.left(I + 1));
-        if (P < Right) return (Right - P <= P - Left) ? I + 2 : I + 1;
+        if (P < Right)
+            return (Right - P <= P - Left) ? I + 2 : I + 1;
         Left = Right;
     }
     return N + 1;
@@ -205,14 +212,14 @@ void TVokCustomTextEdit::PaintText(QPainter& Painter, int State) {
     const int B = SelEnd();
 
     auto DrawPart = [&](int From, int To, bool AsSelection) {
-        if (To <= From) return;
+        if (To <= From)
+            return;
         const int X = Left + Fm.horizontalAdvance(Text_.left(From));
         const QString Part = Text_.mid(From, To - From);
         TColor Color = AsSelection ? clHighlightText : Style.FontColor().ColorVariationValue();
         if (AsSelection) {
             const TColor Bk = Focused ? clHighlight : DarkenRG20(clHighlight);
-            Painter.fillRect(QRect(X, Baseline - Fm.ascent(), Fm.horizontalAdvance(Part), Fm.height()),
-                             ToQColor(Bk));
+            Painter.fillRect(QRect(X, Baseline - Fm.ascent(), Fm.horizontalAdvance(Part), Fm.height()), ToQColor(Bk));
         }
         ChooseTextColor(State, !AsSelection, Color);
         Painter.setPen(ToQColor(Color));
@@ -223,7 +230,8 @@ void TVokCustomTextEdit::PaintText(QPainter& Painter, int State) {
     DrawPart(B, static_cast<int>(Text_.size()), false);
 
     if (Focused) {
-        const int X = kTextMargin + Fm.horizontalAdvance(Text_.left(std::clamp(MovingEnd() - 1, 0, static_cast<int>(Text_.size()))));
+        const int X = kTextMargin +
+                      Fm.horizontalAdvance(Text_.left(std::clamp(MovingEnd() - 1, 0, static_cast<int>(Text_.size()))));
         Painter.fillRect(QRect(X, 3, 2, height() - 6), ToQColor(Style.FontColor().ColorVariationValue()));
     }
 }
@@ -248,9 +256,8 @@ bool TVokCustomTextEdit::event(QEvent* E) {
         const bool Shift = K->modifiers() & Qt::ShiftModifier;
         const bool Ctrl = K->modifiers() & Qt::ControlModifier;
         const int Key = K->key();
-        const bool Own = Key == Qt::Key_Home || Key == Qt::Key_End || Key == Qt::Key_Left ||
-                         Key == Qt::Key_Right || Key == Qt::Key_Backspace ||
-                         Key == Qt::Key_Delete || Key == Qt::Key_Insert ||
+        const bool Own = Key == Qt::Key_Home || Key == Qt::Key_End || Key == Qt::Key_Left || Key == Qt::Key_Right ||
+                         Key == Qt::Key_Backspace || Key == Qt::Key_Delete || Key == Qt::Key_Insert ||
                          (Ctrl && !Shift && (Key == Qt::Key_C || Key == Qt::Key_V || Key == Qt::Key_X)) ||
                          (!Ctrl && !K->text().isEmpty() && K->text().at(0).unicode() > 31);
         if (Own) {
@@ -283,11 +290,16 @@ bool TVokCustomTextEdit::HandleEditKey(int Key, bool Shift, bool Ctrl) {
     const int N = static_cast<int>(Text_.size());
     if (!Shift && !Ctrl) {
         switch (Key) {
-        case Qt::Key_Home: MoveCaretTo(1); return true;
-        case Qt::Key_End: MoveCaretTo(N + 1); return true;
+        case Qt::Key_Home:
+            MoveCaretTo(1);
+            return true;
+        case Qt::Key_End:
+            MoveCaretTo(N + 1);
+            return true;
         case Qt::Key_Up:
         case Qt::Key_Left:
-            if (Key == Qt::Key_Up && OnUp_) OnUp_(this);
+            if (Key == Qt::Key_Up && OnUp_)
+                OnUp_(this);
             if (SelLength_ != 0) {
                 SelLength_ = 0;
                 update();
@@ -299,7 +311,8 @@ bool TVokCustomTextEdit::HandleEditKey(int Key, bool Shift, bool Ctrl) {
             return true;
         case Qt::Key_Down:
         case Qt::Key_Right:
-            if (Key == Qt::Key_Down && OnDown_) OnDown_(this);
+            if (Key == Qt::Key_Down && OnDown_)
+                OnDown_(this);
             if (SelLength_ != 0) {
                 SelLength_ = 0;
                 update();
@@ -310,41 +323,71 @@ bool TVokCustomTextEdit::HandleEditKey(int Key, bool Shift, bool Ctrl) {
             }
             return true;
         case Qt::Key_Backspace:
-            if (SelLength_ != 0) InsertText(QString());
-            else RemoveOne(Caret_ - 2);
+            if (SelLength_ != 0)
+                InsertText(QString());
+            else
+                RemoveOne(Caret_ - 2);
             return true;
         case Qt::Key_Delete:
-            if (SelLength_ != 0) InsertText(QString());
-            else RemoveOne(Caret_ - 1);
+            if (SelLength_ != 0)
+                InsertText(QString());
+            else
+                RemoveOne(Caret_ - 1);
             return true;
         }
         return false;
     }
     if (Shift && !Ctrl) {
         switch (Key) {
-        case Qt::Key_Home: SetSelLength(1 - Caret_); return true;
-        case Qt::Key_End: SetSelLength(N + 1 - Caret_); return true;
-        case Qt::Key_Left: SetSelLength(SelLength_ - 1); return true;
-        case Qt::Key_Right: SetSelLength(SelLength_ + 1); return true;
-        case Qt::Key_Insert: PasteFromClipboard(); return true;
-        case Qt::Key_Delete: CutToClipboard(); return true;
+        case Qt::Key_Home:
+            SetSelLength(1 - Caret_);
+            return true;
+        case Qt::Key_End:
+            SetSelLength(N + 1 - Caret_);
+            return true;
+        case Qt::Key_Left:
+            SetSelLength(SelLength_ - 1);
+            return true;
+        case Qt::Key_Right:
+            SetSelLength(SelLength_ + 1);
+            return true;
+        case Qt::Key_Insert:
+            PasteFromClipboard();
+            return true;
+        case Qt::Key_Delete:
+            CutToClipboard();
+            return true;
         }
         return false;
     }
     if (Ctrl && !Shift) {
         switch (Key) {
-        case Qt::Key_Left: MoveCaretTo(WordLeft(MovingEnd())); return true;
-        case Qt::Key_Right: MoveCaretTo(WordRight(MovingEnd())); return true;
+        case Qt::Key_Left:
+            MoveCaretTo(WordLeft(MovingEnd()));
+            return true;
+        case Qt::Key_Right:
+            MoveCaretTo(WordRight(MovingEnd()));
+            return true;
         case Qt::Key_C:
-        case Qt::Key_Delete: CopyToClipboard(); return true;
-        case Qt::Key_V: PasteFromClipboard(); return true;
-        case Qt::Key_X: CutToClipboard(); return true;
+        case Qt::Key_Delete:
+            CopyToClipboard();
+            return true;
+        case Qt::Key_V:
+            PasteFromClipboard();
+            return true;
+        case Qt::Key_X:
+            CutToClipboard();
+            return true;
         }
         return false;
     }
-    switch (Key) {  // Ctrl+Shift
-    case Qt::Key_Left: SetSelLength(WordLeft(MovingEnd()) - Caret_); return true;
-    case Qt::Key_Right: SetSelLength(WordRight(MovingEnd()) - Caret_); return true;
+    switch (Key) { // Ctrl+Shift
+    case Qt::Key_Left:
+        SetSelLength(WordLeft(MovingEnd()) - Caret_);
+        return true;
+    case Qt::Key_Right:
+        SetSelLength(WordRight(MovingEnd()) - Caret_);
+        return true;
     }
     return false;
 }
@@ -352,8 +395,10 @@ bool TVokCustomTextEdit::HandleEditKey(int Key, bool Shift, bool Ctrl) {
 void TVokCustomTextEdit::InsertTypedCharacters(const QString& Typed) {
     QString Printable;
     for (QChar C : Typed)
-        if (C.unicode() > 31 && C.unicode() != 127) Printable += C;
-    if (!Printable.isEmpty()) InsertText(Printable);
+        if (C.unicode() > 31 && C.unicode() != 127)
+            Printable += C;
+    if (!Printable.isEmpty())
+        InsertText(Printable);
 }
 
 void TVokCustomTextEdit::keyPressEvent(QKeyEvent* E) {
@@ -361,10 +406,12 @@ void TVokCustomTextEdit::keyPressEvent(QKeyEvent* E) {
     const bool Ctrl = E->modifiers() & Qt::ControlModifier;
     int Key = E->key();
     E->accept();
-    if (HandleEditKey(Key, Shift, Ctrl)) return;
+    if (HandleEditKey(Key, Shift, Ctrl))
+        return;
     if (!Shift && !Ctrl && OnKeyDown_) {
         OnKeyDown_(this, Key, E->modifiers());
-        if (Key == 0) return;
+        if (Key == 0)
+            return;
     }
     if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
         FocusNextControl();
@@ -374,7 +421,8 @@ void TVokCustomTextEdit::keyPressEvent(QKeyEvent* E) {
 }
 
 void TVokCustomTextEdit::mousePressEvent(QMouseEvent* E) {
-    if (E->button() != Qt::LeftButton) return;
+    if (E->button() != Qt::LeftButton)
+        return;
     if (!hasFocus()) {
         setFocus(Qt::MouseFocusReason);
         return;
@@ -387,7 +435,8 @@ void TVokCustomTextEdit::mousePressEvent(QMouseEvent* E) {
 void TVokCustomTextEdit::mouseMoveEvent(QMouseEvent* E) {
     const QPoint Pos = E->position().toPoint();
     if (!rect().contains(Pos)) {
-        if (IsHover(State())) SetState(ColdState());
+        if (IsHover(State()))
+            SetState(ColdState());
     } else if (State() == ColdState()) {
         SetState(HoverState());
     }
@@ -397,4 +446,4 @@ void TVokCustomTextEdit::mouseMoveEvent(QMouseEvent* E) {
     }
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -35,9 +35,9 @@ public:
     void SetText(const QString& Text);
 
     int CaretPos() const { return Caret_; }
-    void SetCaretPos(int Pos);  // kept within 1 .. length + 1
+    void SetCaretPos(int Pos); // kept within 1 .. length + 1
     int SelLength() const { return SelLength_; }
-    void SetSelLength(int Length);  // the moving end is kept within the text
+    void SetSelLength(int Length); // the moving end is kept within the text
     QString SelText() const;
 
     bool KeepSelection() const { return KeepSelection_; }
@@ -82,8 +82,8 @@ protected:
     // Layout of the text as painted in `state`.
     QFont TextFont(int State) const;
     int TextWidth(const QString& Text, int State) const;
-    int TextLeft(int State) const;      // x of the first character
-    int TextBaseline(int State) const;  // y of the baseline, text centred vertically
+    int TextLeft(int State) const;     // x of the first character
+    int TextBaseline(int State) const; // y of the baseline, text centred vertically
     bool HasText(QChar C) const { return Text_.contains(C); }
 
     bool event(QEvent* E) override;
@@ -97,10 +97,10 @@ protected:
 private:
     bool HandleEditKey(int Key, bool Shift, bool Ctrl);
     void InsertTypedCharacters(const QString& Typed);
-    void RemoveOne(int Index);  // 0-based index of the character to remove
+    void RemoveOne(int Index); // 0-based index of the character to remove
     void MoveCaretTo(int Pos);
     int MovingEnd() const { return Caret_ + SelLength_; }
-    int SelStart() const;  // 0-based
+    int SelStart() const; // 0-based
     int SelEnd() const;
     int WordLeft(int Pos) const;
     int WordRight(int Pos) const;
@@ -117,4 +117,4 @@ private:
     TKeyEvent OnKeyDown_;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -74,4 +74,4 @@ private:
     std::vector<std::unique_ptr<TVokMouseInWindowThread>> Watchers_;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -18,7 +18,7 @@ struct TCeasProgram final : TServicii::TParte {
 
 QPointer<TVokHoverClock>& Ceas() { return Servicii().Parte<TCeasProgram>().Ceas; }
 
-}  // namespace
+} // namespace
 
 TVokHoverClock::TVokHoverClock(QObject* Parent) : QObject(Parent) {
     Timer_.setInterval(Period);
@@ -28,7 +28,8 @@ TVokHoverClock::TVokHoverClock(QObject* Parent) : QObject(Parent) {
 TVokHoverClock::~TVokHoverClock() {
     // Watchers outliving the clock (controls freed after the application) must not
     // come back to it.
-    for (TVokMouseInWindowThread* w : Watchers_) w->Clock_ = nullptr;
+    for (TVokMouseInWindowThread* w : Watchers_)
+        w->Clock_ = nullptr;
 }
 
 void TVokHoverClock::SetManual(bool Manual) {
@@ -38,9 +39,11 @@ void TVokHoverClock::SetManual(bool Manual) {
 
 void TVokHoverClock::Tick() {
     // A look only posts, so no control code runs and no watcher comes or goes meanwhile.
-    for (TVokMouseInWindowThread* w : Watchers_) w->Look();
+    for (TVokMouseInWindowThread* w : Watchers_)
+        w->Look();
     std::erase_if(Watchers_, [](TVokMouseInWindowThread* W) {
-        if (!W->Finished()) return false;
+        if (!W->Finished())
+            return false;
         W->Clock_ = nullptr;
         return true;
     });
@@ -59,13 +62,16 @@ void TVokHoverClock::Remove(TVokMouseInWindowThread* Watcher) {
 
 void TVokHoverClock::Arm() {
     const bool Run = !Manual_ && !Watchers_.empty();
-    if (Run && !Timer_.isActive()) Timer_.start();
-    if (!Run && Timer_.isActive()) Timer_.stop();
+    if (Run && !Timer_.isActive())
+        Timer_.start();
+    if (!Run && Timer_.isActive())
+        Timer_.stop();
 }
 
 TVokHoverClock& VokHoverClock() {
-    if (!Ceas()) Ceas() = new TVokHoverClock(QCoreApplication::instance());
+    if (!Ceas())
+        Ceas() = new TVokHoverClock(QCoreApplication::instance());
     return *Ceas();
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -49,4 +49,4 @@ private:
 // The process's clock, created on first use as a child of the application object.
 TVokHoverClock& VokHoverClock();
 
-}  // namespace kpv
+} // namespace kpv

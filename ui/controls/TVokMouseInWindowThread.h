@@ -75,7 +75,7 @@ private:
     int Message_;
     bool Finished_ = false;
     bool Posted_ = false;
-    TVokHoverClock* Clock_;  // while it waits on the clock
+    TVokHoverClock* Clock_; // while it waits on the clock
 };
 
-}  // namespace kpv
+} // namespace kpv

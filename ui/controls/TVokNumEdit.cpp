@@ -17,12 +17,15 @@ namespace {
 std::optional<std::int64_t> ParseInt64(const QString& Text) {
     int I = 0;
     const bool Negative = !Text.isEmpty() && Text[0] == u'-';
-    if (Negative) I = 1;
-    if (I >= Text.size()) return std::nullopt;
+    if (Negative)
+        I = 1;
+    if (I >= Text.size())
+        return std::nullopt;
     std::int64_t Value = 0;
     for (; I < Text.size(); ++I) {
         const QChar C = Text[I];
-        if (C < u'0' || C > u'9') return std::nullopt;
+        if (C < u'0' || C > u'9')
+            return std::nullopt;
         const int Digit = C.unicode() - u'0';
         // Built towards the sign, so that the most negative value is readable.
         if (__builtin_mul_overflow(Value, 10, &Value) ||
@@ -34,13 +37,15 @@ std::optional<std::int64_t> ParseInt64(const QString& Text) {
 
 std::int64_t CheckedMul(std::int64_t A, std::int64_t B) {
     std::int64_t R = 0;
-    if (__builtin_mul_overflow(A, B, &R)) Overflow();
+    if (__builtin_mul_overflow(A, B, &R))
+        Overflow();
     return R;
 }
 
 std::int64_t CheckedAdd(std::int64_t A, std::int64_t B) {
     std::int64_t R = 0;
-    if (__builtin_add_overflow(A, B, &R)) Overflow();
+    if (__builtin_add_overflow(A, B, &R))
+        Overflow();
     return R;
 }
 
@@ -48,13 +53,12 @@ std::uint64_t Magnitude(std::int64_t V) {
     return V < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(V) : static_cast<std::uint64_t>(V);
 }
 
-QString PaddedDigits(std::uint64_t Value, int Digits) {
-    return QString::number(Value).rightJustified(Digits, u'0');
-}
+QString PaddedDigits(std::uint64_t Value, int Digits) { return QString::number(Value).rightJustified(Digits, u'0'); }
 
 std::uint64_t PowerOfTen(int N) {
     std::uint64_t P = 1;
-    while (N-- > 0) P *= 10;
+    while (N-- > 0)
+        P *= 10;
     return P;
 }
 
@@ -63,11 +67,9 @@ QString DecimalsOf(const QString& Text, qsizetype Separator, int Digits) {
     return (After + QString(Digits, u'0')).left(Digits);
 }
 
-}  // namespace
+} // namespace
 
-TVokNumEdit::TVokNumEdit(QWidget* Parent) : TVokTextEdit(Parent) {
-    SetRightAlignNonEdit(true);
-}
+TVokNumEdit::TVokNumEdit(QWidget* Parent) : TVokTextEdit(Parent) { SetRightAlignNonEdit(true); }
 
 void TVokNumEdit::SetNoDots(bool NoDots) {
     NoDots_ = NoDots;
@@ -83,7 +85,8 @@ bool TVokNumEdit::TestText(QString& Candidate) {
             continue;
         }
         if (C == u'-') {
-            if (I != 0) return false;
+            if (I != 0)
+                return false;
             ++Signs;
         } else if (C < u'0' || C > u'9') {
             return false;
@@ -92,7 +95,8 @@ bool TVokNumEdit::TestText(QString& Candidate) {
         }
         ++Others;
     }
-    if (Signs > 1 || Separators > 1 || Decimals > NrCifreDupaVirgula_ || Others >= 18) return false;
+    if (Signs > 1 || Separators > 1 || Decimals > NrCifreDupaVirgula_ || Others >= 18)
+        return false;
     Candidate.replace(u'.', u',');
     return TVokTextEdit::TestText(Candidate);
 }
@@ -100,10 +104,12 @@ bool TVokNumEdit::TestText(QString& Candidate) {
 std::int64_t TVokNumEdit::AsCurrency() const {
     QString T = Text();
     const bool Negative = T.contains(u'-');
-    if (Negative) T = T.mid(1);
+    if (Negative)
+        T = T.mid(1);
     const qsizetype Comma = T.indexOf(u',');
     QString Whole = Comma < 0 ? T : T.left(Comma);
-    if (Whole.isEmpty()) Whole = QStringLiteral("0");
+    if (Whole.isEmpty())
+        Whole = QStringLiteral("0");
     const std::int64_t Units = ParseInt64(Whole).value_or(0);
     const std::int64_t Fraction = ParseInt64(DecimalsOf(T, Comma, 4)).value_or(0);
     const std::int64_t Value = CheckedAdd(CheckedMul(Units, 10000), Fraction);
@@ -118,10 +124,12 @@ void TVokNumEdit::SetAsCurrency(std::int64_t Amount) {
 
 std::int64_t TVokNumEdit::ReadScaled(int Decimals) const {
     const QString T = Text();
-    if (T.isEmpty()) return 0;
+    if (T.isEmpty())
+        return 0;
     qsizetype Separator = T.indexOf(u',');
     const qsizetype Dot = T.indexOf(u'.');
-    if (Separator < 0 || (Dot >= 0 && Dot < Separator)) Separator = Dot;
+    if (Separator < 0 || (Dot >= 0 && Dot < Separator))
+        Separator = Dot;
     const QString Whole = Separator < 0 ? T : T.left(Separator);
     return ParseInt64(Whole + DecimalsOf(T, Separator, Decimals)).value_or(0);
 }
@@ -130,7 +138,8 @@ void TVokNumEdit::WriteScaled(std::int64_t Value, int Decimals) {
     const std::uint64_t A = Magnitude(Value);
     const std::uint64_t Scale = PowerOfTen(Decimals);
     QString Text = QString::number(A / Scale);
-    if (A % Scale != 0) Text += u',' + PaddedDigits(A % Scale, Decimals);
+    if (A % Scale != 0)
+        Text += u',' + PaddedDigits(A % Scale, Decimals);
     SetText(Value < 0 ? u'-' + Text : Text);
 }
 
@@ -139,13 +148,9 @@ void TVokNumEdit::SetCuDouaZecimale(std::int64_t Hundredths) { WriteScaled(Hundr
 std::int64_t TVokNumEdit::CuPatruZecimale() const { return ReadScaled(4); }
 void TVokNumEdit::SetCuPatruZecimale(std::int64_t TenThousandths) { WriteScaled(TenThousandths, 4); }
 
-std::int64_t TVokNumEdit::CuDoiPatruZecimale() const {
-    return CheckedMul(CuDouaZecimale(), 100);
-}
+std::int64_t TVokNumEdit::CuDoiPatruZecimale() const { return CheckedMul(CuDouaZecimale(), 100); }
 
-void TVokNumEdit::SetCuDoiPatruZecimale(std::int64_t TenThousandths) {
-    SetCuDouaZecimale(TenThousandths / 100);
-}
+void TVokNumEdit::SetCuDoiPatruZecimale(std::int64_t TenThousandths) { SetCuDouaZecimale(TenThousandths / 100); }
 
 std::int64_t TVokNumEdit::FaraZecimale() const {
     QString Digits = Text();
@@ -154,12 +159,11 @@ std::int64_t TVokNumEdit::FaraZecimale() const {
     return ParseInt64(Digits).value_or(0);
 }
 
-void TVokNumEdit::SetFaraZecimale(std::int64_t Units) {
-    SetText(QString::number(Units));
-}
+void TVokNumEdit::SetFaraZecimale(std::int64_t Units) { SetText(QString::number(Units)); }
 
 void TVokNumEdit::ChooseTextColor(int, bool OutsideSelection, TColor& Color) {
-    if (OutsideSelection && HasText(u'-')) Color = clRed;
+    if (OutsideSelection && HasText(u'-'))
+        Color = clRed;
 }
 
 void TVokNumEdit::PaintText(QPainter& Painter, int State) {
@@ -176,7 +180,8 @@ void TVokNumEdit::PaintText(QPainter& Painter, int State) {
         const QColor Blue = ToQColor(clBlue);
         for (int I = Start; I < End; ++I) {
             const int After = End - 1 - I;
-            if (After == 0 || After % 3 != 0) continue;
+            if (After == 0 || After % 3 != 0)
+                continue;
             const int X = Left + Fm.horizontalAdvance(T.left(I + 1)) - 1;
             Painter.fillRect(QRect(X, Baseline, 1, 2), Blue);
             Painter.fillRect(QRect(X - 1, Baseline + 1, 1, 1), Blue);
@@ -188,4 +193,4 @@ void TVokNumEdit::PaintText(QPainter& Painter, int State) {
     }
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -56,4 +56,4 @@ private:
     int NrCifreDupaVirgula_ = 2;
 };
 
-}  // namespace kpv
+} // namespace kpv

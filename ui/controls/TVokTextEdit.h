@@ -11,4 +11,4 @@ public:
     using TVokCustomTextEdit::TVokCustomTextEdit;
 };
 
-}  // namespace kpv
+} // namespace kpv

@@ -3,9 +3,7 @@
 namespace kpv {
 
 TVokTextEditStyle::TVokTextEditStyle(std::function<void()> OnChange)
-    : OnChange_(std::move(OnChange)),
-      BkColor_([this] { Changed(); }),
-      BorderColor_([this] { Changed(); }),
+    : OnChange_(std::move(OnChange)), BkColor_([this] { Changed(); }), BorderColor_([this] { Changed(); }),
       FontColor_([this] { Changed(); }) {}
 
 void TVokTextEditStyle::SetBorderWidth(int Width) {
@@ -28,7 +26,8 @@ void TVokTextEditStyle::Assign(const TVokTextEditStyle& Other) {
 }
 
 void TVokTextEditStyle::Changed() {
-    if (OnChange_) OnChange_();
+    if (OnChange_)
+        OnChange_();
 }
 
-}  // namespace kpv
+} // namespace kpv

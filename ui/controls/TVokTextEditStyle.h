@@ -45,4 +45,4 @@ private:
     QFont Font_;
 };
 
-}  // namespace kpv
+} // namespace kpv

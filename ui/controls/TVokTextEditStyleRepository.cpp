@@ -27,11 +27,10 @@ std::unique_ptr<TVokTextEditStyleRepository> g_default;
 
 void FreeDefault() { g_default.reset(); }
 
-}  // namespace
+} // namespace
 
 TVokTextEditStyleRepository::TVokTextEditStyleRepository() {
-    for (TVokTextEditStyle* s :
-         {&Cold_, &Hot_, &Hover_, &ReadOnlyCold_, &ReadOnlyHot_, &ReadOnlyHover_})
+    for (TVokTextEditStyle* s : {&Cold_, &Hot_, &Hover_, &ReadOnlyCold_, &ReadOnlyHot_, &ReadOnlyHover_})
         SetBase(*s);
 
     SetBackground(Cold_, ColorAdjust(0, 0, -5, clWindow), cvNoVariation);
@@ -57,4 +56,4 @@ TVokTextEditStyleRepository& DefaultStyleRepository() {
     return *g_default;
 }
 
-}  // namespace kpv
+} // namespace kpv

@@ -40,4 +40,4 @@ private:
 // application object ends. Main thread only.
 TVokTextEditStyleRepository& DefaultStyleRepository();
 
-}  // namespace kpv
+} // namespace kpv

@@ -12,7 +12,8 @@ namespace kpv {
 TVokThemedPanel::TVokThemedPanel(QWidget* Parent) : QWidget(Parent) {}
 
 void TVokThemedPanel::SetKind(TVokThemedPanelKind Kind) {
-    if (Kind < tkNormal || Kind > tkStatus_StatusRoot) throw std::runtime_error("Nu cunosc codul TK");
+    if (Kind < tkNormal || Kind > tkStatus_StatusRoot)
+        throw std::runtime_error("Nu cunosc codul TK");
     Kind_ = Kind;
     update();
 }
@@ -25,14 +26,17 @@ void TVokThemedPanel::SetColor(TColor Color) {
 void TVokThemedPanel::paintEvent(QPaintEvent*) {
     QPainter Painter(this);
     Painter.fillRect(rect(), ToQColor(clInfoBk));
-    if (Kind_ == tkNormal) PaintPlain(Painter);
-    else PaintThemeElement(Painter);
+    if (Kind_ == tkNormal)
+        PaintPlain(Painter);
+    else
+        PaintThemeElement(Painter);
 }
 
 void TVokThemedPanel::PaintPlain(QPainter& Painter) {
     const QRect R = rect();
     Painter.fillRect(R, ToQColor(Color_));
-    if (R.width() < 2 || R.height() < 2) return;
+    if (R.width() < 2 || R.height() < 2)
+        return;
     Painter.setPen(ToQColor(clBtnHighlight));
     Painter.drawLine(R.topLeft(), R.topRight());
     Painter.drawLine(R.topLeft(), R.bottomLeft());
@@ -43,7 +47,8 @@ void TVokThemedPanel::PaintPlain(QPainter& Painter) {
 
 void TVokThemedPanel::PaintThemeElement(QPainter& Painter) {
     // The parent's background shows through wherever the element leaves it.
-    if (parentWidget()) Painter.fillRect(rect(), parentWidget()->palette().color(parentWidget()->backgroundRole()));
+    if (parentWidget())
+        Painter.fillRect(rect(), parentWidget()->palette().color(parentWidget()->backgroundRole()));
     QStyle* S = style();
     switch (Kind_) {
     case tkHeader_HeaderItemPressed:
@@ -55,7 +60,8 @@ void TVokThemedPanel::PaintThemeElement(QPainter& Painter) {
         Option.rect = rect();
         Option.orientation = Qt::Horizontal;
         Option.state |= QStyle::State_Enabled | QStyle::State_Raised;
-        if (Kind_ == tkHeader_HeaderItemPressed) Option.state |= QStyle::State_Sunken;
+        if (Kind_ == tkHeader_HeaderItemPressed)
+            Option.state |= QStyle::State_Sunken;
         if (Kind_ == tkHeader_HeaderItemHot || Kind_ == tkHeader_HeaderLeftHot)
             Option.state |= QStyle::State_MouseOver;
         Option.position = (Kind_ == tkHeader_HeaderLeftNormal || Kind_ == tkHeader_HeaderLeftHot)
@@ -85,4 +91,4 @@ void TVokThemedPanel::PaintThemeElement(QPainter& Painter) {
     }
 }
 
-}  // namespace kpv
+} // namespace kpv

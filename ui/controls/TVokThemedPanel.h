@@ -41,4 +41,4 @@ private:
     TColor Color_ = clBtnFace;
 };
 
-}  // namespace kpv
+} // namespace kpv

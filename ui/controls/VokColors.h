@@ -13,4 +13,4 @@ inline QColor ToQColor(TColor C) {
     return QColor(P.Red, P.Green, P.Blue);
 }
 
-}  // namespace kpv
+} // namespace kpv

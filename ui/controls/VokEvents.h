@@ -11,4 +11,4 @@ namespace kpv {
 using TNotifyEvent = std::function<void(QObject* sender)>;
 using TKeyEvent = std::function<void(QObject* sender, int& key, Qt::KeyboardModifiers modifiers)>;
 
-}  // namespace kpv
+} // namespace kpv

@@ -140,8 +140,8 @@ QImage DecodeazaTIFF(const std::vector<unsigned char>& Octeti) {
     TIFFOpenOptionsSetWarningHandlerExtR(Optiuni, LaAvertisment, nullptr);
     TIFFOpenOptionsSetMaxSingleMemAlloc(Optiuni, static_cast<tmsize_t>(AlocareMaxima));
     TSursaMemorie Sursa{&Octeti};
-    TIFF* Tif = TIFFClientOpenExt("pagina", "rm", &Sursa, Citeste, Scrie, Cauta, Inchide, Marime, Mapeaza,
-                                  Demapeaza, Optiuni);
+    TIFF* Tif =
+        TIFFClientOpenExt("pagina", "rm", &Sursa, Citeste, Scrie, Cauta, Inchide, Marime, Mapeaza, Demapeaza, Optiuni);
     TIFFOpenOptionsFree(Optiuni);
     if (!Tif)
         Refuza(PrimaEroare.empty() ? "nu este un fisier TIFF" : PrimaEroare);

@@ -30,8 +30,8 @@ TListaCoduriDoc::TListaCoduriDoc(QWidget* Parinte) : QDialog(Parinte) {
 
     G_ = new TVokVirtualGrid(this);
     G_->BeginUpdate();
-    for (const auto& [Nume, Latime] : {std::pair{QStringLiteral("Cod linie"), 128},
-                                       std::pair{QStringLiteral("Text din linie"), 400}}) {
+    for (const auto& [Nume, Latime] :
+         {std::pair{QStringLiteral("Cod linie"), 128}, std::pair{QStringLiteral("Text din linie"), 400}}) {
         TVokVirtualGridColumn* Coloana = G_->Coloane().Add();
         Coloana->SetNumeColoana(Nume);
         Coloana->SetTipDeDate(atString);

@@ -1,7 +1,7 @@
 #pragma once
 // Dialogs of the main window's commands that other parts of the program provide: the
-// e-mail transmissions, the version check and the LOT export. Each is plugged in once at start-up; a hook left empty makes its
-// command do nothing. Main thread only.
+// e-mail transmissions, the version check and the LOT export. Each is plugged in once at start-up; a hook left empty
+// makes its command do nothing. Main thread only.
 #include <functional>
 
 class QWidget;

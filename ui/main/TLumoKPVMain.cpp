@@ -138,9 +138,7 @@ private:
 } // namespace
 
 TLumoKPVMain::TLumoKPVMain(TResurseCoBrand& Profil, QWidget* Parinte)
-    : QMainWindow(Parinte),
-      Profil_(Profil),
-      Ceas_([] { return QDateTime::currentDateTime(); }),
+    : QMainWindow(Parinte), Profil_(Profil), Ceas_([] { return QDateTime::currentDateTime(); }),
       MesajeImplicite_(this) {
     struct TElibereazaSplash {
         ~TElibereazaSplash() { FreeSplash(); }
@@ -229,8 +227,9 @@ void TLumoKPVMain::ConstruiesteMeniul() {
     AdaugaComanda(F, "Transmite baza de date prin eMail", 2, 21, &TLumoKPVMain::ransmitebazadedateprineMail1Click);
     AdaugaComanda(F, "-", 0, -1, nullptr);
     AdaugaComanda(F, "Exit", 0, 4, nullptr).OnClick = [this](QObject*) { close(); };
-    AdaugaComanda(F, "Preluare situatii financiare din Bilvora 2006", 0, 24, nullptr).OnClick =
-        [this](QObject*) { ImportaBalantaDinFisier(); };
+    AdaugaComanda(F, "Preluare situatii financiare din Bilvora 2006", 0, 24, nullptr).OnClick = [this](QObject*) {
+        ImportaBalantaDinFisier();
+    };
     AdaugaComanda(F, "Preluare situatii financiare din discheta pentru finante", 0, 25,
                   &TLumoKPVMain::Preluaresituatiifinanciaredindischetapentrufinante1Click);
 
@@ -317,9 +316,8 @@ void TLumoKPVMain::RefreshUnitsAndMenus(bool ShowCurrent) {
 
     ListaConfiguratoare().AdaugaComenziMeniu(
         Banca, [this](const std::string& Cale, std::int32_t Imagine, std::int32_t R1, std::int32_t R2,
-                      const TNotifyEvent& Handler, TUnitate* Unitate) {
-            AddConfiguratorMenuItem(Cale, Imagine, R1, R2, Handler, Unitate);
-        });
+                      const TNotifyEvent& Handler,
+                      TUnitate* Unitate) { AddConfiguratorMenuItem(Cale, Imagine, R1, R2, Handler, Unitate); });
     RebuildActionMenuBar();
 }
 
@@ -457,8 +455,7 @@ void TLumoKPVMain::LUClick() {
     TBancaDeDate& Banca = BancaDeDate();
     const QList<QListWidgetItem*> Alese = LU_->selectedItems();
     const int Index = Alese.isEmpty() ? -1 : LU_->row(Alese.first());
-    TUnitate* Unitate =
-        Index >= 0 && Index < Banca.Unitati().Count() ? &Banca.Unitati().Unitate(Index) : nullptr;
+    TUnitate* Unitate = Index >= 0 && Index < Banca.Unitati().Count() ? &Banca.Unitati().Unitate(Index) : nullptr;
     if (Unitate == Banca.UnitateCurenta())
         return;
     Banca.SetUnitateCurenta(Unitate);

@@ -146,8 +146,7 @@ void TLumoKPVMain::Nou1Click() {
 void TLumoKPVMain::Deschide1Click() {
     if (!CanCloseDocument())
         return;
-    const std::string Cale =
-        DialoguriFisier_.Deschidere ? DialoguriFisier_.Deschidere(this) : AlegeFisier(this, false);
+    const std::string Cale = DialoguriFisier_.Deschidere ? DialoguriFisier_.Deschidere(this) : AlegeFisier(this, false);
     if (Cale.empty())
         return;
     NewDocument();
@@ -254,8 +253,8 @@ void TLumoKPVMain::Adaugaunitate1Click() {
         AdaugaUnitateNoua(Banca, [&](TUnitate& Unitate) { Dialog.InUnitate(Unitate); });
         RefreshUnitsAndMenus(false);
     } else {
-        TAdaugaUnitateFiltrat Dialog(Profil_.ListaCodFiscal, Banca, Mesaje(), [this] { RefreshUnitsAndMenus(false); },
-                                     this);
+        TAdaugaUnitateFiltrat Dialog(
+            Profil_.ListaCodFiscal, Banca, Mesaje(), [this] { RefreshUnitsAndMenus(false); }, this);
         Dialog.exec();
     }
 }

@@ -39,9 +39,7 @@ void TResurseCoBrand::AplicaSetarile(const QSettings& Setari) {
         BazaUpdate = Setari.value(CheieBazaUpdate).toString().toStdString();
 }
 
-void InregistreazaEditia(FabricaEditie Fabrica) {
-    EditiileProgramului().push_back(std::move(Fabrica));
-}
+void InregistreazaEditia(FabricaEditie Fabrica) { EditiileProgramului().push_back(std::move(Fabrica)); }
 
 std::unique_ptr<TResurseCoBrand> CreeazaResurseCoBrand(const std::vector<std::string>& Argumente,
                                                        const std::vector<FabricaEditie>& Editii,

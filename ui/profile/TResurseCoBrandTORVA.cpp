@@ -7,8 +7,6 @@ TResurseCoBrandTORVA::TResurseCoBrandTORVA() {
     BazaUpdate = "https://www.brevok.ro/Fisiere/LumoKPV200601TORVA/";
 }
 
-std::unique_ptr<TResurseCoBrand> CreeazaResurseCoBrandTORVA() {
-    return std::make_unique<TResurseCoBrandTORVA>();
-}
+std::unique_ptr<TResurseCoBrand> CreeazaResurseCoBrandTORVA() { return std::make_unique<TResurseCoBrandTORVA>(); }
 
 } // namespace kpv

@@ -23,8 +23,8 @@ QString TextTabel(const QStringList& Titluri, const std::vector<const TLinieEcra
     return Randuri.join(QStringLiteral("\r\n"));
 }
 
-std::vector<std::vector<std::optional<Currency>>>
-CitesteTextTabel(const QString& Text, const QStringList& Titluri, const std::vector<const TLinieEcranKPV*>& Linii) {
+std::vector<std::vector<std::optional<Currency>>> CitesteTextTabel(const QString& Text, const QStringList& Titluri,
+                                                                   const std::vector<const TLinieEcranKPV*>& Linii) {
     const auto Nepotrivire = [] { return std::runtime_error("Datele din clipboard nu corespund cu tabelul curent"); };
 
     QStringList Randuri = Text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));

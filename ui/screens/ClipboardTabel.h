@@ -24,7 +24,7 @@ QString TextTabel(const QStringList& Titluri, const std::vector<const TLinieEcra
 // "Datele din clipboard nu corespund cu tabelul curent" unless the text has one line more
 // than the screen, every line one field per column, the first line the captions (trimmed,
 // without regard to case) and every field at a bound cell a plain amount (ParseCurrency).
-std::vector<std::vector<std::optional<Currency>>>
-CitesteTextTabel(const QString& Text, const QStringList& Titluri, const std::vector<const TLinieEcranKPV*>& Linii);
+std::vector<std::vector<std::optional<Currency>>> CitesteTextTabel(const QString& Text, const QStringList& Titluri,
+                                                                   const std::vector<const TLinieEcranKPV*>& Linii);
 
 } // namespace kpv

@@ -83,8 +83,8 @@ void TEcranKPVDoc::ConstruiesteInterfata() {
             [this] { VokRunGuarded([&] { CopiazaInClipboard(); }); });
     connect(PopComenziCopyPaste_->addAction(QStringLiteral("Copiaza din clipboard")), &QAction::triggered, this,
             [this] { VokRunGuarded([&] { CopiazaDinClipboard(false); }); });
-    connect(PopComenziCopyPaste_->addAction(QStringLiteral("Copiaza din clipboard CUMULAR")), &QAction::triggered,
-            this, [this] { VokRunGuarded([&] { CopiazaDinClipboard(true); }); });
+    connect(PopComenziCopyPaste_->addAction(QStringLiteral("Copiaza din clipboard CUMULAR")), &QAction::triggered, this,
+            [this] { VokRunGuarded([&] { CopiazaDinClipboard(true); }); });
     connect(PopComenziCopyPaste_->addAction(QStringLiteral("Sterge datele din tabel")), &QAction::triggered, this,
             [this] { VokRunGuarded([&] { StergeDateleDinTabel(); }); });
     QMenu* Dxb = PopComenziCopyPaste_->addMenu(QStringLiteral("Operatiuni \"DXB\""));
@@ -259,7 +259,9 @@ void TEcranKPVDoc::ConstruiesteGrila(const TTabelGUI& Definitie) {
         Coloana->SetWidth(Def.Latime);
         Coloana->AllowMultiLineGridPrint = Def.MaiMulteRanduri;
         switch (Def.Tip) {
-        case TipColoanaText: Coloana->SetTipDeDate(atString); break;
+        case TipColoanaText:
+            Coloana->SetTipDeDate(atString);
+            break;
         case TipColoanaSuma:
             Coloana->SetTipDeDate(atCurrency);
             Coloana->Stil(1).SetAliniere(Qt::AlignRight);
@@ -268,7 +270,8 @@ void TEcranKPVDoc::ConstruiesteGrila(const TTabelGUI& Definitie) {
             Coloana->SetTipDeDate(atString);
             Coloana->Stil(1).SetAliniere(Qt::AlignHCenter);
             break;
-        default: throw std::runtime_error("Tip de date necunoscut");
+        default:
+            throw std::runtime_error("Tip de date necunoscut");
         }
         TipuriColoane_.push_back(Def.Tip);
     }

@@ -174,12 +174,10 @@ private:
     void FunctiaInDoc(const std::vector<PCelulaDate>& Argumente, PCelulaDate& Rezultat);
 
     void GGetCellValue(TVokVirtualGridLine* Obj, int Coloana, TVokValoareDate& V);
-    void GSetCellValue(TVokVirtualGridLine* Obj, int Coloana,
-                       const TVokValoareDate& V);
+    void GSetCellValue(TVokVirtualGridLine* Obj, int Coloana, const TVokValoareDate& V);
     bool GPotEdita(const TVokVirtualGridLine* Obj, int Coloana) const;
     void PotEditaUserDriven(TVokVirtualGridLine* Obj, int Coloana, bool& PotEdita);
-    void GCustomText(TVokVirtualGridLine* Obj, const TVokValoareDate& V,
-                     int Coloana, QString& Text);
+    void GCustomText(TVokVirtualGridLine* Obj, const TVokValoareDate& V, int Coloana, QString& Text);
     kpv::IDialogService& Mesaje();
 
     TVokVirtualGrid* G_ = nullptr;

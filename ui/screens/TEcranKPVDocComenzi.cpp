@@ -99,7 +99,8 @@ QString TextSuma(Currency Valoare, bool UnitatiIntregi) {
 
 void TEcranKPVDoc::AdaugaFunctiiDocument() {
     TListaFunctiiDisponibile& Functii = Link_->Functii();
-    Functii.Adauga("ln_cod", AjutorLnCod, [this](const std::vector<TValoareDXB>& A, Currency& R) { FunctiaLnCod(A, R); });
+    Functii.Adauga("ln_cod", AjutorLnCod,
+                   [this](const std::vector<TValoareDXB>& A, Currency& R) { FunctiaLnCod(A, R); });
     Functii.Adauga("ln_xcod", AjutorLnXCod, FunctiaZero);
     Functii.Adauga("zero", AjutorZero, FunctiaZero);
 }

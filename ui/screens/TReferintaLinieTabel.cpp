@@ -25,7 +25,8 @@ TLinieEcranKPV& TReferintaLinieTabel::Linie() const {
     return *Linie_;
 }
 
-template <class Fn> auto TReferintaLinieTabel::CuCelula(Fn&& F) const {
+template <class Fn>
+auto TReferintaLinieTabel::CuCelula(Fn&& F) const {
     TLinieEcranKPV& L = Linie();
     const auto C = static_cast<std::size_t>(Coloana_);
     if (C >= L.InEvaluare.size())

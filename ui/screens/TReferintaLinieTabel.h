@@ -42,7 +42,8 @@ public:
 private:
     TLinieEcranKPV& Linie() const;
     // Runs Fn on the line's bound cell with the line's evaluating flag held.
-    template <class Fn> auto CuCelula(Fn&& F) const;
+    template <class Fn>
+    auto CuCelula(Fn&& F) const;
 
     std::string Cod_;
     int Coloana_;

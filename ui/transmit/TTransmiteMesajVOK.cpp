@@ -19,8 +19,7 @@
 
 namespace kpv {
 
-TTransmiteMesajVOK::TTransmiteMesajVOK(IDialogService& Mesaje, QWidget* Parinte)
-    : QDialog(Parinte), Mesaje_(Mesaje) {
+TTransmiteMesajVOK::TTransmiteMesajVOK(IDialogService& Mesaje, QWidget* Parinte) : QDialog(Parinte), Mesaje_(Mesaje) {
     setWindowTitle(QStringLiteral("Transmite un mesaj"));
     Titlu_ = new QLineEdit(this);
     Institutie_ = new QLineEdit(this);

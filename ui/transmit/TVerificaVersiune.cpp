@@ -65,8 +65,8 @@ std::string TVerificaVersiune::DosarInstalator() {
 }
 
 TVerificaVersiune::TVerificaVersiune(std::string BazaUpdate, IDialogService& Mesaje, QWidget* Parinte)
-    : QDialog(Parinte, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      BazaUpdate_(std::move(BazaUpdate)), Mesaje_(Mesaje) {
+    : QDialog(Parinte, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), BazaUpdate_(std::move(BazaUpdate)),
+      Mesaje_(Mesaje) {
     if (BazaUpdate_.empty() || BazaUpdate_.back() != '/')
         BazaUpdate_ += '/';
     setWindowTitle(QStringLiteral("Verifica versiunea programului"));
@@ -88,8 +88,7 @@ TVerificaVersiune::TVerificaVersiune(std::string BazaUpdate, IDialogService& Mes
     RzURLLabel1_ = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(Adresa.toHtmlEscaped()), this);
     RzURLLabel1_->setTextFormat(Qt::RichText);
     RzURLLabel1_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    connect(RzURLLabel1_, &QLabel::linkActivated, this,
-            [Adresa] { Lansator()(QUrl(Adresa, QUrl::StrictMode)); });
+    connect(RzURLLabel1_, &QLabel::linkActivated, this, [Adresa] { Lansator()(QUrl(Adresa, QUrl::StrictMode)); });
 
     auto* Nota = new QLabel(QStringLiteral("Ultima versiune a programului poate fi obtinuta si pe CD de la "
                                            "Brevok SOFT, la telefon 0000 000 000 sau fax 0000 000 001."),
@@ -189,9 +188,10 @@ void TVerificaVersiune::Verifica() {
         Linii.removeLast();
     const std::string Noua = TextCurat(Linii.value(0));
     if (CompareVersions(Noua, Versiune) <= 0) {
-        Mesaje_.Ask("Aveti cea mai recenta versiune a programului pentru darea de seama. Nu este necesara o "
-                    "actualizare!",
-                    TMessageKind::Information, ButtonOk);
+        Mesaje_.Ask(
+            "Aveti cea mai recenta versiune a programului pentru darea de seama. Nu este necesara o "
+            "actualizare!",
+            TMessageKind::Information, ButtonOk);
         done(ResultOk);
         return;
     }

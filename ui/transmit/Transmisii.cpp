@@ -64,7 +64,7 @@ void InstaleazaTransmisiile(const TResurseCoBrand& Profil) {
 int SalveazaParolaMailDinIntrare() {
 #ifdef KPV_FARA_ECOU
     const bool Terminal = ::isatty(STDIN_FILENO) != 0;
-    termios Vechi {};
+    termios Vechi{};
     if (Terminal) {
         std::fputs("Parola contului de eMail: ", stderr);
         ::tcgetattr(STDIN_FILENO, &Vechi);

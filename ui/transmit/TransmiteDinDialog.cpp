@@ -8,8 +8,8 @@
 
 namespace kpv {
 
-void TransmiteDinDialog(QDialog& Dialog, IDialogService& Mesaje, const std::function<void(TVokMailMessage&)>& Pregateste,
-                        const char* Succes) {
+void TransmiteDinDialog(QDialog& Dialog, IDialogService& Mesaje,
+                        const std::function<void(TVokMailMessage&)>& Pregateste, const char* Succes) {
     try {
         TVokMailMessage Mesaj;
         Pregateste(Mesaj);

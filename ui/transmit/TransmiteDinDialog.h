@@ -11,7 +11,7 @@ namespace kpv {
 class IDialogService;
 class TVokMailMessage;
 
-void TransmiteDinDialog(QDialog& Dialog, IDialogService& Mesaje, const std::function<void(TVokMailMessage&)>& Pregateste,
-                        const char* Succes);
+void TransmiteDinDialog(QDialog& Dialog, IDialogService& Mesaje,
+                        const std::function<void(TVokMailMessage&)>& Pregateste, const char* Succes);
 
 } // namespace kpv

@@ -42,11 +42,8 @@ std::optional<std::string> DenumireDinLista(const std::vector<std::string>& List
 TAdaugaUnitateFiltrat::TAdaugaUnitateFiltrat(const std::vector<std::string>& Lista, TBancaDeDate& Banca,
                                              IDialogService& Mesaje, std::function<void()> Reimprospateaza,
                                              QWidget* Parinte)
-    : QDialog(Parinte, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      Lista_(Lista),
-      Banca_(Banca),
-      Mesaje_(Mesaje),
-      Reimprospateaza_(std::move(Reimprospateaza)) {
+    : QDialog(Parinte, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), Lista_(Lista), Banca_(Banca),
+      Mesaje_(Mesaje), Reimprospateaza_(std::move(Reimprospateaza)) {
     setWindowTitle(QStringLiteral("Adauga unitate"));
     auto* Titlu = new QLabel(QStringLiteral("Adauga unitate"), this);
     QFont Font = Titlu->font();

@@ -25,7 +25,7 @@ QLabel* Titlu(const QString& Text, QWidget* Parinte) {
 
 // The unit's texts in the order of the edits.
 std::array<std::string TUnitate::*, 8> CampuriUnitate() {
-    return {&TUnitate::Denumire, &TUnitate::CodFiscal, &TUnitate::CodCAEN, &TUnitate::Antet1,
+    return {&TUnitate::Denumire, &TUnitate::CodFiscal, &TUnitate::CodCAEN,  &TUnitate::Antet1,
             &TUnitate::Antet2,   &TUnitate::Antet3,    &TUnitate::Director, &TUnitate::SefFinanciar};
 }
 

@@ -60,17 +60,13 @@ bool CreateRatioFile(const QString& Path) {
     return File.write("1:1\n") == 4 && File.flush();
 }
 
-long long Clamp(long long V) {
-    return V > INT_MAX ? INT_MAX : V < INT_MIN ? INT_MIN : V;
-}
+long long Clamp(long long V) { return V > INT_MAX ? INT_MAX : V < INT_MIN ? INT_MIN : V; }
 
 } // namespace
 
 TLargeFontScaler::TLargeFontScaler(std::string Folder) : Folder_(std::move(Folder)) {}
 
-void TLargeFontScaler::SetScreenMetrics(std::function<TScreenMetrics()> Metrics) {
-    Metrics_ = std::move(Metrics);
-}
+void TLargeFontScaler::SetScreenMetrics(std::function<TScreenMetrics()> Metrics) { Metrics_ = std::move(Metrics); }
 
 void TLargeFontScaler::LoadFontScale() {
     if (D_ != 0)
@@ -82,8 +78,8 @@ void TLargeFontScaler::LoadFontScale() {
         Chosen = ReadRatioFile(InFirst);
     } else {
         // The program's folder may be read-only; the data folder then keeps the file.
-        const QString InData = QString::fromStdString(
-            JoinPath(Folder_.empty() ? DataDir() : Folder_, kLargeFontsFileName));
+        const QString InData =
+            QString::fromStdString(JoinPath(Folder_.empty() ? DataDir() : Folder_, kLargeFontsFileName));
         if (QFileInfo::exists(InData))
             Chosen = ReadRatioFile(InData);
         else if (CreateRatioFile(InData))

@@ -46,40 +46,40 @@ public:
                                   {"Reset", "Reseteaza"},
                                   {"Restore Defaults", "Valorile initiale"},
                                   {"Help", "Ajutor"}});
-        Adauga("QFileDialog", {{"Look in:", "Cauta in:"},
-                               {"File &name:", "&Nume fisier:"},
-                               {"Files of type:", "Fisiere de tipul:"},
-                               {"Directory:", "Dosar:"},
-                               {"Back", "Inapoi"},
-                               {"Forward", "Inainte"},
-                               {"Parent Directory", "Dosarul parinte"},
-                               {"Create New Folder", "Dosar nou"},
-                               {"List View", "Lista"},
-                               {"Detail View", "Detalii"},
-                               {"Open", "Deschide"},
-                               {"&Open", "&Deschide"},
-                               {"Save As", "Salveaza ca"},
-                               {"&Save", "&Salveaza"},
-                               {"&Choose", "&Alege"},
-                               {"Find Directory", "Alege dosarul"},
-                               {"Directories", "Dosare"},
-                               {"All Files (*)", "Toate fisierele (*)"},
-                               {"New Folder", "Dosar nou"},
-                               {"&New Folder", "Dosar &nou"},
-                               {"&Rename", "&Redenumeste"},
-                               {"&Delete", "&Sterge"},
-                               {"Show &hidden files", "Arata fisierele &ascunse"},
-                               {"Recent Places", "Locuri recente"},
-                               {"%1 already exists.\nDo you want to replace it?",
-                                "%1 exista deja.\nDoriti sa il inlocuiti?"},
-                               {"%1\nFile not found.\nPlease verify the correct file name was given.",
-                                "%1\nNu gasesc fisierul.\nVerificati numele fisierului."},
-                               {"%1\nDirectory not found.\nPlease verify the correct directory name was given.",
-                                "%1\nNu gasesc dosarul.\nVerificati numele dosarului."},
-                               {"'%1' is write protected.\nDo you want to delete it anyway?",
-                                "'%1' este protejat la scriere.\nDoriti sa il stergeti totusi?"},
-                               {"Are you sure you want to delete '%1'?", "Sigur doriti sa stergeti '%1'?"},
-                               {"Could not delete directory.", "Nu pot sterge dosarul."}});
+        Adauga("QFileDialog",
+               {{"Look in:", "Cauta in:"},
+                {"File &name:", "&Nume fisier:"},
+                {"Files of type:", "Fisiere de tipul:"},
+                {"Directory:", "Dosar:"},
+                {"Back", "Inapoi"},
+                {"Forward", "Inainte"},
+                {"Parent Directory", "Dosarul parinte"},
+                {"Create New Folder", "Dosar nou"},
+                {"List View", "Lista"},
+                {"Detail View", "Detalii"},
+                {"Open", "Deschide"},
+                {"&Open", "&Deschide"},
+                {"Save As", "Salveaza ca"},
+                {"&Save", "&Salveaza"},
+                {"&Choose", "&Alege"},
+                {"Find Directory", "Alege dosarul"},
+                {"Directories", "Dosare"},
+                {"All Files (*)", "Toate fisierele (*)"},
+                {"New Folder", "Dosar nou"},
+                {"&New Folder", "Dosar &nou"},
+                {"&Rename", "&Redenumeste"},
+                {"&Delete", "&Sterge"},
+                {"Show &hidden files", "Arata fisierele &ascunse"},
+                {"Recent Places", "Locuri recente"},
+                {"%1 already exists.\nDo you want to replace it?", "%1 exista deja.\nDoriti sa il inlocuiti?"},
+                {"%1\nFile not found.\nPlease verify the correct file name was given.",
+                 "%1\nNu gasesc fisierul.\nVerificati numele fisierului."},
+                {"%1\nDirectory not found.\nPlease verify the correct directory name was given.",
+                 "%1\nNu gasesc dosarul.\nVerificati numele dosarului."},
+                {"'%1' is write protected.\nDo you want to delete it anyway?",
+                 "'%1' este protejat la scriere.\nDoriti sa il stergeti totusi?"},
+                {"Are you sure you want to delete '%1'?", "Sigur doriti sa stergeti '%1'?"},
+                {"Could not delete directory.", "Nu pot sterge dosarul."}});
         Adauga("QFileSystemModel", {{"Name", "Nume"},
                                     {"Size", "Marime"},
                                     {"Type", "Tip"},
@@ -117,9 +117,12 @@ struct ButtonMap {
 };
 
 constexpr ButtonMap kButtons[] = {
-    {ButtonYes, QMessageBox::Yes, ResultYes},          {ButtonNo, QMessageBox::No, ResultNo},
-    {ButtonOk, QMessageBox::Ok, ResultOk},             {ButtonCancel, QMessageBox::Cancel, ResultCancel},
-    {ButtonAbort, QMessageBox::Abort, ResultAbort},    {ButtonRetry, QMessageBox::Retry, ResultRetry},
+    {ButtonYes, QMessageBox::Yes, ResultYes},
+    {ButtonNo, QMessageBox::No, ResultNo},
+    {ButtonOk, QMessageBox::Ok, ResultOk},
+    {ButtonCancel, QMessageBox::Cancel, ResultCancel},
+    {ButtonAbort, QMessageBox::Abort, ResultAbort},
+    {ButtonRetry, QMessageBox::Retry, ResultRetry},
     {ButtonIgnore, QMessageBox::Ignore, ResultIgnore},
 };
 
@@ -145,8 +148,9 @@ protected:
         constexpr int Spatiu = 8;
         const int X = std::clamp(D.center().x() - M.width() / 2, Ecran.left(), Ecran.right() + 1 - M.width());
         const int Y = std::clamp(D.center().y() - M.height() / 2, Ecran.top(), Ecran.bottom() + 1 - M.height());
-        const std::array<QPoint, 4> Locuri = {QPoint(X, D.bottom() + 1 + Spatiu), QPoint(X, D.top() - Spatiu - M.height()),
-                                              QPoint(D.right() + 1 + Spatiu, Y), QPoint(D.left() - Spatiu - M.width(), Y)};
+        const std::array<QPoint, 4> Locuri = {
+            QPoint(X, D.bottom() + 1 + Spatiu), QPoint(X, D.top() - Spatiu - M.height()),
+            QPoint(D.right() + 1 + Spatiu, Y), QPoint(D.left() - Spatiu - M.width(), Y)};
         // Placed by its client area: before it is shown, the box's own frame is not known.
         for (const QPoint& Loc : Locuri)
             if (Ecran.contains(QRect(Loc, M))) {

@@ -26,8 +26,7 @@ struct Apel {
     std::string Formula;
 };
 
-std::vector<Apel> IncarcaTot()
-{
+std::vector<Apel> IncarcaTot() {
     std::vector<Apel> Apeluri;
     IncarcaClasificatiiBugetFiltrat(
         [&](const std::string& Cod, const std::string& Denumire) {
@@ -45,8 +44,7 @@ std::vector<Apel> IncarcaTot()
     return Apeluri;
 }
 
-std::string Cifre(const std::string& Cod)
-{
+std::string Cifre(const std::string& Cod) {
     std::string R;
     std::copy_if(Cod.begin(), Cod.end(), std::back_inserter(R), [](char C) { return C >= '0' && C <= '9'; });
     return R;
@@ -62,16 +60,14 @@ struct Lista {
 class CatalogBugetIncarcat : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ApeluriIncarcate = new std::vector<Apel>(IncarcaTot()); }
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         delete ApeluriIncarcate;
         ApeluriIncarcate = nullptr;
     }
 
     static const std::vector<Apel>& Apeluri() { return *ApeluriIncarcate; }
 
-    static std::vector<Apel> DinLista(Fel Tip, const std::string& Sursa)
-    {
+    static std::vector<Apel> DinLista(Fel Tip, const std::string& Sursa) {
         std::vector<Apel> R;
         for (const Apel& A : Apeluri())
             if (A.Tip == Tip && A.Sursa == Sursa)
@@ -79,16 +75,14 @@ protected:
         return R;
     }
 
-    static const Apel* Cauta(Fel Tip, const std::string& Sursa, const std::string& Cod)
-    {
+    static const Apel* Cauta(Fel Tip, const std::string& Sursa, const std::string& Cod) {
         for (const Apel& A : Apeluri())
             if (A.Tip == Tip && A.Sursa == Sursa && A.Cod == Cod)
                 return &A;
         return nullptr;
     }
 
-    static std::map<Lista, std::vector<Apel>> Liste()
-    {
+    static std::map<Lista, std::vector<Apel>> Liste() {
         std::map<Lista, std::vector<Apel>> R;
         for (const Apel& A : Apeluri())
             if (A.Tip != Fel::Sursa)
@@ -100,8 +94,7 @@ private:
     static inline std::vector<Apel>* ApeluriIncarcate = nullptr;
 };
 
-TEST_F(CatalogBugetIncarcat, CountsTheCallsOfEachKind)
-{
+TEST_F(CatalogBugetIncarcat, CountsTheCallsOfEachKind) {
     std::map<Fel, int> Numar;
     for (const Apel& A : Apeluri())
         ++Numar[A.Tip];
@@ -112,8 +105,7 @@ TEST_F(CatalogBugetIncarcat, CountsTheCallsOfEachKind)
     EXPECT_EQ(Apeluri().size(), 1813u);
 }
 
-TEST_F(CatalogBugetIncarcat, EveryLoadMakesTheSameCalls)
-{
+TEST_F(CatalogBugetIncarcat, EveryLoadMakesTheSameCalls) {
     const std::vector<Apel> ADoua = IncarcaTot();
     ASSERT_EQ(ADoua.size(), Apeluri().size());
     for (std::size_t I = 0; I < ADoua.size(); ++I) {
@@ -124,8 +116,7 @@ TEST_F(CatalogBugetIncarcat, EveryLoadMakesTheSameCalls)
     }
 }
 
-TEST_F(CatalogBugetIncarcat, EconomicEntriesComeFirstThenEachSourceWithItsLists)
-{
+TEST_F(CatalogBugetIncarcat, EconomicEntriesComeFirstThenEachSourceWithItsLists) {
     const Apel& Primul = Apeluri().front();
     EXPECT_EQ(Primul.Tip, Fel::Economica);
     EXPECT_EQ(Primul.Cod, "98763");
@@ -161,8 +152,7 @@ TEST_F(CatalogBugetIncarcat, EconomicEntriesComeFirstThenEachSourceWithItsLists)
     EXPECT_EQ(Ordine, (std::vector<std::string>{"02", "01", "11", "10", "07", "06", "15", "08"}));
 }
 
-TEST_F(CatalogBugetIncarcat, SourcesWithoutRevenueMakeNoRevenueCall)
-{
+TEST_F(CatalogBugetIncarcat, SourcesWithoutRevenueMakeNoRevenueCall) {
     EXPECT_TRUE(DinLista(Fel::Venit, "07").empty());
     EXPECT_TRUE(DinLista(Fel::Venit, "06").empty());
     // Between the source calls for "07" and "06", and for "06" and "15", only functional entries.
@@ -176,8 +166,7 @@ TEST_F(CatalogBugetIncarcat, SourcesWithoutRevenueMakeNoRevenueCall)
     }
 }
 
-std::uint64_t Amprenta(const std::vector<Apel>& Lista)
-{
+std::uint64_t Amprenta(const std::vector<Apel>& Lista) {
     std::uint64_t H = 0xcbf29ce484222325ull;
     for (const Apel& A : Lista)
         for (const char C : A.Cod + "\n") {
@@ -217,8 +206,7 @@ const CazLista kListe[] = {
     {"08 revenue", Fel::Venit, "08", 23, 10, "9876208", "44.08.03.02", 0x7c11dc9b7a8ae231ull},
 };
 
-TEST_F(CatalogBugetIncarcat, EachListHasItsKeysInOrderAndItsLeaves)
-{
+TEST_F(CatalogBugetIncarcat, EachListHasItsKeysInOrderAndItsLeaves) {
     for (const CazLista& C : kListe) {
         SCOPED_TRACE(C.Nume);
         const std::vector<Apel> L = DinLista(C.Tip, C.Sursa);
@@ -232,12 +220,11 @@ TEST_F(CatalogBugetIncarcat, EachListHasItsKeysInOrderAndItsLeaves)
 }
 
 // FNV-1a of every call of a list, kind, source, code, name and formula, in fill order.
-std::uint64_t AmprentaIntreaga(const std::vector<Apel>& Lista)
-{
+std::uint64_t AmprentaIntreaga(const std::vector<Apel>& Lista) {
     std::uint64_t H = 0xcbf29ce484222325ull;
     for (const Apel& A : Lista)
-        for (const char C : std::to_string(static_cast<int>(A.Tip)) + "|" + A.Sursa + "|" + A.Cod + "|" +
-                                A.Denumire + "|" + A.Formula + "\n") {
+        for (const char C : std::to_string(static_cast<int>(A.Tip)) + "|" + A.Sursa + "|" + A.Cod + "|" + A.Denumire +
+                                "|" + A.Formula + "\n") {
             H ^= static_cast<unsigned char>(C);
             H *= 0x100000001b3ull;
         }
@@ -246,27 +233,19 @@ std::uint64_t AmprentaIntreaga(const std::vector<Apel>& Lista)
 
 // The names and formulas of every list as well as its keys: how the catalogue's tables are
 // written in the program may change, what it delivers may not.
-TEST_F(CatalogBugetIncarcat, EveryListDeliversItsNamesAndFormulasAsPinned)
-{
+TEST_F(CatalogBugetIncarcat, EveryListDeliversItsNamesAndFormulasAsPinned) {
     const struct {
         Fel Tip;
         const char* Sursa;
         std::uint64_t Amprenta;
     } Cazuri[] = {
-        {Fel::Economica, "", 0xeaf6317171722d91ull},
-        {Fel::Functionala, "02", 0x5ab7c430c88690f2ull},
-        {Fel::Venit, "02", 0x6756c6e1d0687624ull},
-        {Fel::Functionala, "01", 0x0c95ab7226cdfe9full},
-        {Fel::Venit, "01", 0x651c6603facd2eecull},
-        {Fel::Functionala, "11", 0x05c9c5e8c5bbda21ull},
-        {Fel::Venit, "11", 0x9fe775bd912af2caull},
-        {Fel::Functionala, "10", 0x67ddc09331eb5368ull},
-        {Fel::Venit, "10", 0x2f78f1c553482f5bull},
-        {Fel::Functionala, "07", 0xd9d3d84a60784cb7ull},
-        {Fel::Functionala, "06", 0x5d8803e553285edcull},
-        {Fel::Functionala, "15", 0x0250975bc734edafull},
-        {Fel::Venit, "15", 0x4f573a4bce604516ull},
-        {Fel::Functionala, "08", 0x96e906d1b181eaedull},
+        {Fel::Economica, "", 0xeaf6317171722d91ull},     {Fel::Functionala, "02", 0x5ab7c430c88690f2ull},
+        {Fel::Venit, "02", 0x6756c6e1d0687624ull},       {Fel::Functionala, "01", 0x0c95ab7226cdfe9full},
+        {Fel::Venit, "01", 0x651c6603facd2eecull},       {Fel::Functionala, "11", 0x05c9c5e8c5bbda21ull},
+        {Fel::Venit, "11", 0x9fe775bd912af2caull},       {Fel::Functionala, "10", 0x67ddc09331eb5368ull},
+        {Fel::Venit, "10", 0x2f78f1c553482f5bull},       {Fel::Functionala, "07", 0xd9d3d84a60784cb7ull},
+        {Fel::Functionala, "06", 0x5d8803e553285edcull}, {Fel::Functionala, "15", 0x0250975bc734edafull},
+        {Fel::Venit, "15", 0x4f573a4bce604516ull},       {Fel::Functionala, "08", 0x96e906d1b181eaedull},
         {Fel::Venit, "08", 0x3c0cbb92b375a27dull},
     };
     for (const auto& C : Cazuri)
@@ -277,8 +256,7 @@ TEST_F(CatalogBugetIncarcat, EveryListDeliversItsNamesAndFormulasAsPinned)
     EXPECT_EQ(AmprentaIntreaga(Surse), 0x17356d782ed670e7ull);
 }
 
-TEST_F(CatalogBugetIncarcat, EveryListKeepsTheInvariantsOfTheClassification)
-{
+TEST_F(CatalogBugetIncarcat, EveryListKeepsTheInvariantsOfTheClassification) {
     for (const auto& [Cheie, L] : Liste()) {
         SCOPED_TRACE(std::string(Cheie.Sursa) + " list of kind " + std::to_string(int(Cheie.Tip)));
         std::map<std::string, std::size_t> Pozitie; // digits -> index
@@ -356,14 +334,12 @@ const CazRand kRanduri[] = {
     {Fel::Venit, "02", "07.02.01", "Impozit pe cladiri", "+07020101+07020102"},
     {Fel::Venit, "02", "07.02.01.01", nullptr, ""},
     {Fel::Venit, "02", "42.02", "Subventii de la bugetul de stat", "+98761020+98761021"},
-    {Fel::Venit, "02", "11.02", nullptr,
-     "+110201+110202+110203+110204+110205+110206"},
+    {Fel::Venit, "02", "11.02", nullptr, "+110201+110202+110203+110204+110205+110206"},
     {Fel::Venit, "11", "36.11", nullptr, "+361106+361107+361108+361109+361110+361150"},
     {Fel::Venit, "08", "44.08", nullptr, "+440801+440802+440803"},
 };
 
-TEST_F(CatalogBugetIncarcat, TellingRowsHaveTheirNamesAndFormulas)
-{
+TEST_F(CatalogBugetIncarcat, TellingRowsHaveTheirNamesAndFormulas) {
     for (const CazRand& R : kRanduri) {
         SCOPED_TRACE(std::string(R.Sursa) + " " + R.Cod);
         const Apel* A = Cauta(R.Tip, R.Sursa, R.Cod);
@@ -375,8 +351,7 @@ TEST_F(CatalogBugetIncarcat, TellingRowsHaveTheirNamesAndFormulas)
     }
 }
 
-TEST_F(CatalogBugetIncarcat, OnlyRevenueGroupVenituriPropriiSubtracts)
-{
+TEST_F(CatalogBugetIncarcat, OnlyRevenueGroupVenituriPropriiSubtracts) {
     std::vector<std::string> CuMinus;
     for (const Apel& A : Apeluri())
         if (A.Formula.find('-') != std::string::npos)
@@ -390,9 +365,12 @@ const CazRand kGrupe[] = {
     {Fel::Venit, "02", "98761002", "VENITURI PROPRII", "+98761003+98761016-1102"},
     {Fel::Venit, "02", "98761003", "I. VENITURI CURENTE", "+98761004+98761013"},
     {Fel::Venit, "02", "98761004", "A. VENITURI FISCALE", "+98761005+98761009+98761010+98761011+98761012"},
-    {Fel::Venit, "02", "98761005", "A1. IMPOZIT PE VENIT, PROFIT SI CASTIGURI DIN CAPITAL", "+98761006+98761007+98761008"},
-    {Fel::Venit, "02", "98761006", "A11. IMPOZIT PE VENIT, PROFIT SI CASTIGURI DIN CAPITAL DE LA PERSOANE JURIDICE", "+0102"},
-    {Fel::Venit, "02", "98761007", "A12. IMPOZIT PE VENIT, PROFIT, SI CASTIGURI DIN CAPITAL DE LA PERSOANE FIZICE", "+0402"},
+    {Fel::Venit, "02", "98761005", "A1. IMPOZIT PE VENIT, PROFIT SI CASTIGURI DIN CAPITAL",
+     "+98761006+98761007+98761008"},
+    {Fel::Venit, "02", "98761006", "A11. IMPOZIT PE VENIT, PROFIT SI CASTIGURI DIN CAPITAL DE LA PERSOANE JURIDICE",
+     "+0102"},
+    {Fel::Venit, "02", "98761007", "A12. IMPOZIT PE VENIT, PROFIT, SI CASTIGURI DIN CAPITAL DE LA PERSOANE FIZICE",
+     "+0402"},
     {Fel::Venit, "02", "98761008", "A13. ALTE IMPOZITE PE VENIT, PROFIT SI CASTIGURI DIN CAPITAL", "+0502"},
     {Fel::Venit, "02", "98761009", "A2. IMPOZIT PE SALARII - TOTAL -= Restante din anii anteriori =-", "+0602"},
     {Fel::Venit, "02", "98761010", "A3. IMPOZITE SI TAXE PE PROPRIETATE", "+0702"},
@@ -410,9 +388,12 @@ const CazRand kGrupe[] = {
     {Fel::Venit, "01", "9876201", "TOTAL VENITURI", "+98761024+98761039+98761040+98761041"},
     {Fel::Venit, "01", "98761024", "I. VENITURI CURENTE", "+98761025+98761035+98761036"},
     {Fel::Venit, "01", "98761025", "A. VENITURI FISCALE", "+98761026+98761030+98761031+98761032+98761033+98761034"},
-    {Fel::Venit, "01", "98761026", "A1. IMPOZIT PE VENIT, PROFIT SI CASTIGURI DIN CAPITAL", "+98761027+98761028+98761029"},
-    {Fel::Venit, "01", "98761027", "A11. IMPOZIT PE VENIT, PROFIT SI CASTIGURI DIN CAPITAL DE LA PERSOANE JURIDICE", "+0101+0201"},
-    {Fel::Venit, "01", "98761028", "A12. IMPOZIT PE VENIT, PROFIT, SI CASTIGURI DIN CAPITAL DE LA PERSOANE FIZICE", "+0301+0401"},
+    {Fel::Venit, "01", "98761026", "A1. IMPOZIT PE VENIT, PROFIT SI CASTIGURI DIN CAPITAL",
+     "+98761027+98761028+98761029"},
+    {Fel::Venit, "01", "98761027", "A11. IMPOZIT PE VENIT, PROFIT SI CASTIGURI DIN CAPITAL DE LA PERSOANE JURIDICE",
+     "+0101+0201"},
+    {Fel::Venit, "01", "98761028", "A12. IMPOZIT PE VENIT, PROFIT, SI CASTIGURI DIN CAPITAL DE LA PERSOANE FIZICE",
+     "+0301+0401"},
     {Fel::Venit, "01", "98761029", "A13. ALTE IMPOZITE PE VENIT, PROFIT SI CASTIGURI DIN CAPITAL", "+0501"},
     {Fel::Venit, "01", "98761030", "A2. IMPOZIT PE SALARII - TOTAL -= Restante din anii anteriori =-", "+0601"},
     {Fel::Venit, "01", "98761031", "A3. IMPOZITE SI TAXE PE PROPRIETATE", "+0701"},
@@ -462,8 +443,7 @@ const CazRand kGrupe[] = {
     {Fel::Venit, "08", "98761081", "IV. SUBVENTII", "+4408"},
 };
 
-TEST_F(CatalogBugetIncarcat, RevenueGroupTotalsFollowTheGroupTables)
-{
+TEST_F(CatalogBugetIncarcat, RevenueGroupTotalsFollowTheGroupTables) {
     std::size_t Grupe = 0;
     for (const Apel& A : Apeluri())
         if (A.Tip == Fel::Venit && EsteCodTotalInventat(A.Cod))
@@ -483,11 +463,14 @@ const CazRand kTotaluriEconomice[] = {
     {Fel::Economica, "", "98763", "Total cheltuieli", "+01+70+79"},
     {Fel::Economica, "", "01", "CHELTUIELI CURENTE", "+10+20+30+40+50+51+55+57+59"},
     {Fel::Economica, "", "10", "TITLUL I CHELTUIELI DE PERSONAL", "+1001+1002+1003"},
-    {Fel::Economica, "", "10.01", "Cheltuieli salariale in bani", "+100101+100102+100103+100104+100105+100106+100107+100108+100109+100110+100111+100112+100113+100114+100115+100116+100130"},
+    {Fel::Economica, "", "10.01", "Cheltuieli salariale in bani",
+     "+100101+100102+100103+100104+100105+100106+100107+100108+100109+100110+100111+100112+100113+100114+100115+100116+100130"},
     {Fel::Economica, "", "10.02", "Cheltuieli salariale in natura", "+100201+100202+100203+100204+100205+100230"},
     {Fel::Economica, "", "10.03", "Contributii", "+100301+100302+100303+100304+100305+100306"},
-    {Fel::Economica, "", "20", "TITLUL II BUNURI SI SERVICII", "+2001+2002+2003+2004+2005+2006+2009+2010+2011+2012+2013+2014+2015+2016+2018+2019+2020+2021+2022+2023+2024+2025+2030"},
-    {Fel::Economica, "", "20.01", "Bunuri si servicii", "+200101+200102+200103+200104+200105+200106+200107+200108+200109+200130"},
+    {Fel::Economica, "", "20", "TITLUL II BUNURI SI SERVICII",
+     "+2001+2002+2003+2004+2005+2006+2009+2010+2011+2012+2013+2014+2015+2016+2018+2019+2020+2021+2022+2023+2024+2025+2030"},
+    {Fel::Economica, "", "20.01", "Bunuri si servicii",
+     "+200101+200102+200103+200104+200105+200106+200107+200108+200109+200130"},
     {Fel::Economica, "", "20.03", "Hrana", "+200301+200302"},
     {Fel::Economica, "", "20.04", "Medicamente si materiale sanitare", "+200401+200402+200403+200404"},
     {Fel::Economica, "", "20.05", "Bunuri de natura obiectelor de inventar", "+200501+200503+200530"},
@@ -498,18 +481,24 @@ const CazRand kTotaluriEconomice[] = {
     {Fel::Economica, "", "30.01", "Dobanzi aferente datoriei publice interne", "+300101+300102"},
     {Fel::Economica, "", "30.02", "Dobanzi aferente datoriei publice externe", "+300201+300202+300203+300205"},
     {Fel::Economica, "", "30.03", "Alte dobanzi", "+300301+300302+300303+300304+300305"},
-    {Fel::Economica, "", "40", "TITLUL IV SUBVENTII", "+4001+4002+4003+4004+4005+4006+4007+4008+4009+4010+4011+4012+4013+4014+4015+4016+4017+4018+4019+4030"},
+    {Fel::Economica, "", "40", "TITLUL IV SUBVENTII",
+     "+4001+4002+4003+4004+4005+4006+4007+4008+4009+4010+4011+4012+4013+4014+4015+4016+4017+4018+4019+4030"},
     {Fel::Economica, "", "50", "TITLUL V FONDURI DE REZERVA", "+5001+5002+5004"},
     {Fel::Economica, "", "51", "TITLUL VI TRANSFERURI INTRE UNITATI ALE ADMINISTRATIEI PUBLICE", "+5101+5102"},
-    {Fel::Economica, "", "51.01", "Transferuri curente", "+510101+510102+510103+510104+510105+510106+510107+510108+510109+510110+510111+510112+510113+510114+510115+510116+510117+510118+510119+510120+510121+510122+510123+510124+510125+510131"},
-    {Fel::Economica, "", "51.02", "Transferuri de capital", "+510201+510202+510203+510204+510205+510206+510207+510208+510209+510210+510211+510212"},
+    {Fel::Economica, "", "51.01", "Transferuri curente",
+     "+510101+510102+510103+510104+510105+510106+510107+510108+510109+510110+510111+510112+510113+510114+510115+510116+510117+510118+510119+510120+510121+510122+510123+510124+510125+510131"},
+    {Fel::Economica, "", "51.02", "Transferuri de capital",
+     "+510201+510202+510203+510204+510205+510206+510207+510208+510209+510210+510211+510212"},
     {Fel::Economica, "", "55", "TITLUL VII ALTE TRANSFERURI", "+5501+5502+5503"},
-    {Fel::Economica, "", "55.01", "A. Transferuri interne", "+550101+550102+550103+550104+550105+550106+550107+550108+550109+550110+550111+550112+550113+550114+550115+550116+550117+550118+550121+550122+550123+550124+550125"},
-    {Fel::Economica, "", "55.02", "B.Transferuri curente in strainatate (catre organizatii internationale)", "+550201+550202+550204"},
+    {Fel::Economica, "", "55.01", "A. Transferuri interne",
+     "+550101+550102+550103+550104+550105+550106+550107+550108+550109+550110+550111+550112+550113+550114+550115+550116+550117+550118+550121+550122+550123+550124+550125"},
+    {Fel::Economica, "", "55.02", "B.Transferuri curente in strainatate (catre organizatii internationale)",
+     "+550201+550202+550204"},
     {Fel::Economica, "", "55.03", "C.Contributia Romaniei la bugetul U.E.", "+550301+550302+550303+550310"},
     {Fel::Economica, "", "57", "TITLUL VIII ASISTENTA SOCIALA", "+5701+5702"},
     {Fel::Economica, "", "57.02", "Ajutoare pentru daune provocate de calamitatile naturale", "+570201+570202"},
-    {Fel::Economica, "", "59", "TITLUL IX ALTE CHELTUIELI", "+5901+5902+5903+5904+5905+5906+5907+5908+5909+5910+5911+5912+5913+5914+5915+5916+5917+5918+5919+5920+5921+5922+5923+5924"},
+    {Fel::Economica, "", "59", "TITLUL IX ALTE CHELTUIELI",
+     "+5901+5902+5903+5904+5905+5906+5907+5908+5909+5910+5911+5912+5913+5914+5915+5916+5917+5918+5919+5920+5921+5922+5923+5924"},
     {Fel::Economica, "", "70", "CHELTUIELI DE CAPITAL", "+71+72"},
     {Fel::Economica, "", "71", "TITLUL X ACTIVE NEFINANCIARE", "+7101+7102+7103"},
     {Fel::Economica, "", "71.01", "Active fixe (inclusiv reparatii capitale)", "+710101+710102+710103+710130"},
@@ -524,8 +513,7 @@ const CazRand kTotaluriEconomice[] = {
     {Fel::Economica, "", "90", "TITLUL XIV REZERVE, EXCEDENT, DEFICIT", "+9101+9201+9301"},
 };
 
-TEST_F(CatalogBugetIncarcat, EconomicTotalsHaveTheirFormulasAndAllOthersAreLeaves)
-{
+TEST_F(CatalogBugetIncarcat, EconomicTotalsHaveTheirFormulasAndAllOthersAreLeaves) {
     std::set<std::string> Totaluri;
     for (const CazRand& R : kTotaluriEconomice) {
         SCOPED_TRACE(R.Cod);
@@ -543,8 +531,7 @@ TEST_F(CatalogBugetIncarcat, EconomicTotalsHaveTheirFormulasAndAllOthersAreLeave
     }
 }
 
-TEST(IncarcaClasificatiiBugetFiltrat, RefusesAnEmptyCallbackBeforeAnyCall)
-{
+TEST(IncarcaClasificatiiBugetFiltrat, RefusesAnEmptyCallbackBeforeAnyCall) {
     int Apeluri = 0;
     const TProcAdaugaSursa S = [&](const std::string&, const std::string&) { ++Apeluri; };
     const TProcAdaugaClasificatie C = [&](const std::string&, const std::string&, const std::string&,
@@ -561,8 +548,7 @@ TEST(IncarcaClasificatiiBugetFiltrat, RefusesAnEmptyCallbackBeforeAnyCall)
 
 // The LOT export keeps, digits only and in order, the economic codes and one source's revenue
 // codes that are not invented totals, ignoring the other callbacks.
-TEST(IncarcaClasificatiiBugetFiltrat, ServesALoaderThatKeepsOnlyOfficialCodes)
-{
+TEST(IncarcaClasificatiiBugetFiltrat, ServesALoaderThatKeepsOnlyOfficialCodes) {
     std::vector<std::string> Economice;
     std::vector<std::string> Venituri02;
     const auto Nimic2 = [](const std::string&, const std::string&) {};
@@ -588,15 +574,13 @@ TEST(IncarcaClasificatiiBugetFiltrat, ServesALoaderThatKeepsOnlyOfficialCodes)
     EXPECT_EQ(Venituri02.back(), "430208");
 }
 
-TEST(EsteCodTotalInventat, RecognisesTheInventedPrefixOnly)
-{
+TEST(EsteCodTotalInventat, RecognisesTheInventedPrefixOnly) {
     struct Caz {
         const char* Cod;
         bool Inventat;
     };
     for (const Caz& C : {Caz{"98763", true}, Caz{"9876102", true}, Caz{"98761003", true}, Caz{"9876", true},
-                         Caz{"987", false}, Caz{"98.76", false}, Caz{"01", false}, Caz{"", false},
-                         Caz{"19876", false}})
+                         Caz{"987", false}, Caz{"98.76", false}, Caz{"01", false}, Caz{"", false}, Caz{"19876", false}})
         EXPECT_EQ(EsteCodTotalInventat(C.Cod), C.Inventat) << C.Cod;
 }
 

@@ -135,9 +135,9 @@ TEST_F(ConfiguratorBuget, TheExpenditureTableHoldsTheWholeEconomicClassification
 
     VerificaTotaluri(U, "CH/02/65020301", Conf_.Clasificari.Economice(), "CBI");
     EXPECT_TRUE(Celula(U, "CH/02/65020301", "1001", "CBI").EsteReadOnly());
-    EXPECT_EQ(Citeste(U, "CH/02/65020301", "10", "CBI"),
-              Citeste(U, "CH/02/65020301", "1001", "CBI") + Citeste(U, "CH/02/65020301", "1002", "CBI") +
-                  Citeste(U, "CH/02/65020301", "1003", "CBI"));
+    EXPECT_EQ(Citeste(U, "CH/02/65020301", "10", "CBI"), Citeste(U, "CH/02/65020301", "1001", "CBI") +
+                                                             Citeste(U, "CH/02/65020301", "1002", "CBI") +
+                                                             Citeste(U, "CH/02/65020301", "1003", "CBI"));
 
     // ABDP follows AL - PE in every row, totals included.
     Scrie(U, "CH/02/65020301", "100101", "AL", 900);
@@ -274,8 +274,8 @@ TEST(ConfiguratorBugetValoriNecunoscute, AreSkippedReportedOnceAndKeptInTheRecor
     EXPECT_NO_THROW(Banca.AplicaConfiguratoarele());
     SeteazaSursaConfiguratoare({});
 
-    EXPECT_THAT(IdTabele(U), ElementsAre("CH/02/65020301", "V/02", "CRP/02", "ICRP/02", "PR/02", "SVC/02",
-                                         "INCHIDERE/02"));
+    EXPECT_THAT(IdTabele(U),
+                ElementsAre("CH/02/65020301", "V/02", "CRP/02", "ICRP/02", "PR/02", "SVC/02", "INCHIDERE/02"));
     EXPECT_THAT(IdTabele(A), IsEmpty());
     EXPECT_EQ(U.Configuratii().GasesteSauCreeaza("CONFIG_CF").Valori, Valori);
     EXPECT_EQ(Conf.PerSurse.Count(), 1);

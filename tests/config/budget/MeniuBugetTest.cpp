@@ -42,7 +42,7 @@ protected:
     void Construieste() {
         Comenzi_.clear();
         Conf_.AdaugaComenziMeniu(*Banca_, [this](const std::string& Cale, std::int32_t Imagine, std::int32_t R1,
-                                               std::int32_t R2, const TNotifyEvent& Handler, TUnitate* U) {
+                                                 std::int32_t R2, const TNotifyEvent& Handler, TUnitate* U) {
             EXPECT_EQ(R1, 1);
             EXPECT_EQ(R2, 1);
             Comenzi_.push_back({Cale, Imagine, Handler, U});
@@ -151,8 +151,7 @@ TEST_F(MeniuBuget, EachCommandOpensItsScreenForTheCurrentUnit) {
         {"Scoala/Situatia venituri si cheltuieli (A19 norme)", &Set.EcranSVC, ""},
         {"Scoala/Plati restante/Cod 40 - total", &Set.EcranPR40, ""},
         {"Scoala/Plati restante/Cod 42 - datorii din Buget local", &Set.EcranPR, ""},
-        {"Scoala" + Anexa7 + "Buget local/Total capitol 65",
-         &Conf_.SabloaneDetaliere.Cauta("D_02_65")->Ecran, ""},
+        {"Scoala" + Anexa7 + "Buget local/Total capitol 65", &Conf_.SabloaneDetaliere.Cauta("D_02_65")->Ecran, ""},
     };
     for (const TCaz& Caz : Cazuri) {
         SCOPED_TRACE(Caz.Cale);

@@ -15,16 +15,14 @@ using Coduri = std::vector<std::string>;
 class ClasificatiiBuget : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ClasificariIncarcate = new TClasificatiiBuget(); }
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         delete ClasificariIncarcate;
         ClasificariIncarcate = nullptr;
     }
 
     static const TClasificatiiBuget& Clasificari() { return *ClasificariIncarcate; }
 
-    static const TClasificatieBuget* Cauta(const TListaClasificatii& Lista, const std::string& Cod)
-    {
+    static const TClasificatieBuget* Cauta(const TListaClasificatii& Lista, const std::string& Cod) {
         for (const TClasificatieBuget& C : Lista)
             if (C.Cod == Cod)
                 return &C;
@@ -35,8 +33,7 @@ private:
     static inline TClasificatiiBuget* ClasificariIncarcate = nullptr;
 };
 
-TEST_F(ClasificatiiBuget, HoldsTheEightSourcesInOrderAndTheEconomicList)
-{
+TEST_F(ClasificatiiBuget, HoldsTheEightSourcesInOrderAndTheEconomicList) {
     const TListaSurseDeFinantare& Surse = Clasificari().Surse();
     Coduri Ordine;
     for (std::size_t I = 0; I < Surse.Count(); ++I)
@@ -57,8 +54,7 @@ TEST_F(ClasificatiiBuget, HoldsTheEightSourcesInOrderAndTheEconomicList)
     EXPECT_EQ(Venituri, 495u);
 }
 
-TEST_F(ClasificatiiBuget, FindsASourceByItsExactCode)
-{
+TEST_F(ClasificatiiBuget, FindsASourceByItsExactCode) {
     const TSursaDeFinantare* S07 = Clasificari().Surse().Cauta("07");
     ASSERT_NE(S07, nullptr);
     EXPECT_EQ(S07->Denumire, "Buget credite interne");
@@ -68,8 +64,7 @@ TEST_F(ClasificatiiBuget, FindsASourceByItsExactCode)
         EXPECT_EQ(Clasificari().Surse().Cauta(Absent), nullptr) << Absent;
 }
 
-TEST_F(ClasificatiiBuget, SplitsEveryFormulaIntoPlusAndMinus)
-{
+TEST_F(ClasificatiiBuget, SplitsEveryFormulaIntoPlusAndMinus) {
     const TClasificatieBuget* Total = Cauta(Clasificari().Economice(), "98763");
     ASSERT_NE(Total, nullptr);
     EXPECT_EQ(Total->Plus, (Coduri{"01", "70", "79"}));
@@ -89,8 +84,7 @@ TEST_F(ClasificatiiBuget, SplitsEveryFormulaIntoPlusAndMinus)
 
 // The picker offers only leaves; source "07" has 71 entries, 41 of them leaves, and its first
 // entry, the grand total, is not one.
-TEST_F(ClasificatiiBuget, TellsLeavesFromTotals)
-{
+TEST_F(ClasificatiiBuget, TellsLeavesFromTotals) {
     const TListaClasificatiiFunctionale& F = Clasificari().Surse().Cauta("07")->Functionale;
     std::size_t Frunze = 0;
     for (const TClasificatieFunctionala& C : F)
@@ -101,8 +95,7 @@ TEST_F(ClasificatiiBuget, TellsLeavesFromTotals)
     EXPECT_FALSE(F.Clasificatie(0).EsteFrunza());
 }
 
-TEST_F(ClasificatiiBuget, TwoInstancesAreIdentical)
-{
+TEST_F(ClasificatiiBuget, TwoInstancesAreIdentical) {
     const TClasificatiiBuget Alta;
     ASSERT_EQ(Alta.Surse().Count(), Clasificari().Surse().Count());
     for (std::size_t I = 0; I < Alta.Surse().Count(); ++I) {
@@ -118,8 +111,7 @@ TEST_F(ClasificatiiBuget, TwoInstancesAreIdentical)
     }
 }
 
-TEST(DescompuneFormula, SplitsAsWritten)
-{
+TEST(DescompuneFormula, SplitsAsWritten) {
     struct Caz {
         const char* Nume;
         const char* Formula;
@@ -148,8 +140,7 @@ TEST(DescompuneFormula, SplitsAsWritten)
 }
 
 // A loader of our own, to reach what the built-in catalogue never does.
-TEST_F(ClasificatiiBuget, RefusesAnEntryOfASourceNotYetDelivered)
-{
+TEST_F(ClasificatiiBuget, RefusesAnEntryOfASourceNotYetDelivered) {
     const auto Incarcator = [](const TProcAdaugaSursa& S, const TProcAdaugaClasificatie& F,
                                const TProcAdaugaClasificatie&, const TProcAdaugaClasificatieEconomica&) {
         S("02", "Bugetul local");
@@ -163,8 +154,7 @@ TEST_F(ClasificatiiBuget, RefusesAnEntryOfASourceNotYetDelivered)
     EXPECT_THROW(TClasificatiiBuget{Venit}, std::invalid_argument);
 }
 
-TEST_F(ClasificatiiBuget, KeepsWhatAnotherLoaderDelivers)
-{
+TEST_F(ClasificatiiBuget, KeepsWhatAnotherLoaderDelivers) {
     const auto Incarcator = [](const TProcAdaugaSursa& S, const TProcAdaugaClasificatie& F,
                                const TProcAdaugaClasificatie& V, const TProcAdaugaClasificatieEconomica& E) {
         E("98763", "Total", "+01");
@@ -182,8 +172,7 @@ TEST_F(ClasificatiiBuget, KeepsWhatAnotherLoaderDelivers)
     EXPECT_EQ(S->Venituri.Clasificatie(0).Minus, Coduri{"0202"});
 }
 
-TEST(ListaSurseDeFinantare, RefusesASecondSourceOfTheSameCode)
-{
+TEST(ListaSurseDeFinantare, RefusesASecondSourceOfTheSameCode) {
     TListaSurseDeFinantare Lista;
     auto Prima = std::make_unique<TSursaDeFinantare>();
     Prima->Cod = "02";

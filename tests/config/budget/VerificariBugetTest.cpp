@@ -87,12 +87,12 @@ TEST_F(VerificariBuget, InconsistentDataFailsItsChecks) {
     const std::string Cheltuieli02 =
         "Buget local: Total cheltuieli din Contul de rezultat patrimonial = Total cheltuieli Anexa 7";
     const std::string Executie02 = "Buget local: Cheltuieli din cont executie = Suma cheltuieli din rez.patrimonial";
-    const std::string Cheltuieli10 = "Buget de venituri proprii+subventii: Total cheltuieli din Contul de rezultat "
-                                     "patrimonial = Total cheltuieli Anexa 7";
+    const std::string Cheltuieli10 =
+        "Buget de venituri proprii+subventii: Total cheltuieli din Contul de rezultat "
+        "patrimonial = Total cheltuieli Anexa 7";
     const std::string Executie10 =
         "Buget de venituri proprii+subventii: Cheltuieli din cont executie = Suma cheltuieli din rez.patrimonial";
-    const std::string Anexa19 =
-        "Buget local: Total cheltuieli din Anexa 7 = Total cheltuieli din Anexa 19 la Ord.556";
+    const std::string Anexa19 = "Buget local: Total cheltuieli din Anexa 7 = Total cheltuieli din Anexa 19 la Ord.556";
     const std::string Plati = "Buget local: Total PLATI din Anexa 7 = Total FINANTARE din Anexa 19 la Ord.556";
 
     struct TCaz {
@@ -104,13 +104,14 @@ TEST_F(VerificariBuget, InconsistentDataFailsItsChecks) {
         {"cheltuiala efectiva a unei activitati locale",
          [](TUnitate& U_) { Scrie(U_, "CH/02/540205", "200101", "CE", 401); },
          {Cheltuieli02, Executie02, Anexa19}},
-        {"plata unei activitati locale", [](TUnitate& U_) { Scrie(U_, "CH/02/65020301", "100101", "PE", 1); },
-         {Plati}},
-        {"cheltuieli financiare locale", [](TUnitate& U_) { Scrie(U_, "CRP/02", "18", "AC", 0); },
+        {"plata unei activitati locale", [](TUnitate& U_) { Scrie(U_, "CH/02/65020301", "100101", "PE", 1); }, {Plati}},
+        {"cheltuieli financiare locale",
+         [](TUnitate& U_) { Scrie(U_, "CRP/02", "18", "AC", 0); },
          {Cheltuieli02, Executie02}},
         {"clasa 6 a situatiei", [](TUnitate& U_) { Scrie(U_, "SVC/02", "601", "S", 5); }, {Anexa19}},
         {"finantarea din situatie", [](TUnitate& U_) { Scrie(U_, "SVC/02", "7702", "S", 5); }, {Plati}},
-        {"cheltuieli din venituri proprii", [](TUnitate& U_) { Scrie(U_, "CRP/10", "26", "AC", 1); },
+        {"cheltuieli din venituri proprii",
+         [](TUnitate& U_) { Scrie(U_, "CRP/10", "26", "AC", 1); },
          {Cheltuieli10, Executie10}},
     };
     for (const TCaz& Caz : Cazuri) {

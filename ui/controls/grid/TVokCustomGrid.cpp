@@ -29,8 +29,7 @@ constexpr int kWheelStep = 120;
 } // namespace
 
 TVokCustomGrid::TVokCustomGrid(QWidget* Parent)
-    : QAbstractScrollArea(Parent),
-      ColWidths_(kInitialCount, kDefaultColWidth),
+    : QAbstractScrollArea(Parent), ColWidths_(kInitialCount, kDefaultColWidth),
       RowHeights_(kInitialCount, kDefaultRowHeight) {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
@@ -45,62 +44,80 @@ TVokCustomGrid::~TVokCustomGrid() = default;
 // ---- counts and sizes -------------------------------------------------------------------
 
 void TVokCustomGrid::SetColCount(int Value) {
-    if (Value < 1) Value = 1;
-    if (Value == ColCount()) return;
-    if (Value <= FixedCols_) SetFixedCols(Value - 1);
+    if (Value < 1)
+        Value = 1;
+    if (Value == ColCount())
+        return;
+    if (Value <= FixedCols_)
+        SetFixedCols(Value - 1);
     ChangeSize(Value, RowCount());
 }
 
 void TVokCustomGrid::SetRowCount(int Value) {
-    if (Value < 1) Value = 1;
-    if (Value == RowCount()) return;
-    if (Value <= FixedRows_) SetFixedRows(Value - 1);
+    if (Value < 1)
+        Value = 1;
+    if (Value == RowCount())
+        return;
+    if (Value <= FixedRows_)
+        SetFixedRows(Value - 1);
     ChangeSize(ColCount(), Value);
 }
 
 void TVokCustomGrid::SetFixedCols(int Value) {
-    if (Value == FixedCols_) return;
-    if (Value < 0) IndexOutOfRange();
-    if (Value >= ColCount()) throw VokEInvalidGridOperation("Fixed column count must be less than column count");
+    if (Value == FixedCols_)
+        return;
+    if (Value < 0)
+        IndexOutOfRange();
+    if (Value >= ColCount())
+        throw VokEInvalidGridOperation("Fixed column count must be less than column count");
     FixedCols_ = Value;
     Initialize();
     InvalidateGrid();
 }
 
 void TVokCustomGrid::SetFixedRows(int Value) {
-    if (Value == FixedRows_) return;
-    if (Value < 0) IndexOutOfRange();
-    if (Value >= RowCount()) throw VokEInvalidGridOperation("Fixed row count must be less than row count");
+    if (Value == FixedRows_)
+        return;
+    if (Value < 0)
+        IndexOutOfRange();
+    if (Value >= RowCount())
+        throw VokEInvalidGridOperation("Fixed row count must be less than row count");
     FixedRows_ = Value;
     Initialize();
     InvalidateGrid();
 }
 
 int TVokCustomGrid::ColWidths(int Index) const {
-    if (Index < 0 || Index >= ColCount()) IndexOutOfRange();
+    if (Index < 0 || Index >= ColCount())
+        IndexOutOfRange();
     return ColWidths_[static_cast<size_t>(Index)];
 }
 
 void TVokCustomGrid::SetColWidths(int Index, int Value) {
-    if (Index < 0 || Index >= ColCount()) IndexOutOfRange();
+    if (Index < 0 || Index >= ColCount())
+        IndexOutOfRange();
     Value = std::max(Value, 0);
     int& W = ColWidths_[static_cast<size_t>(Index)];
-    if (W == Value) return;
+    if (W == Value)
+        return;
     W = Value;
     UpdateScrollBars();
     InvalidateGrid();
 }
 
 int TVokCustomGrid::RowHeights(int Index) const {
-    if (Index < 0 || Index >= RowCount()) IndexOutOfRange();
+    if (Index < 0 || Index >= RowCount())
+        IndexOutOfRange();
     return RowHeights_[static_cast<size_t>(Index)];
 }
 
 void TVokCustomGrid::SetRowHeights(int Index, int Value) {
-    if (Index < 0 || Index >= RowCount()) IndexOutOfRange();
+    if (Index < 0 || Index >= RowCount())
+        IndexOutOfRange();
     Value = std::max(Value, 0);
     int& H = RowHeights_[static_cast<size_t>(Index)];
-    if (H == Value) return;
+    if (H == Value)
+        return;
     H = Value;
     UpdateScrollBars();
     InvalidateGrid();
@@ -146,14 +163,17 @@ void TVokCustomGrid::Initialize() {
 }
 
 void TVokCustomGrid::SetOptions(TVokCoreGridOptions Value) {
-    if (Options_ == Value) return;
+    if (Options_ == Value)
+        return;
     Options_ = Value;
-    if (!Options_.testFlag(goColSizing)) SizingCol_ = -1;
+    if (!Options_.testFlag(goColSizing))
+        SizingCol_ = -1;
     InvalidateGrid();
 }
 
 void TVokCustomGrid::SetDefaultDrawing(bool Value) {
-    if (DefaultDrawing_ == Value) return;
+    if (DefaultDrawing_ == Value)
+        return;
     DefaultDrawing_ = Value;
     InvalidateGrid();
 }
@@ -162,39 +182,47 @@ void TVokCustomGrid::SetDefaultDrawing(bool Value) {
 
 int TVokCustomGrid::FixedWidth() const {
     int W = 0;
-    for (int C = 0; C < FixedCols_; ++C) W += ColWidths_[static_cast<size_t>(C)];
+    for (int C = 0; C < FixedCols_; ++C)
+        W += ColWidths_[static_cast<size_t>(C)];
     return W;
 }
 
 int TVokCustomGrid::FixedHeight() const {
     int H = 0;
-    for (int R = 0; R < FixedRows_; ++R) H += RowHeights_[static_cast<size_t>(R)];
+    for (int R = 0; R < FixedRows_; ++R)
+        H += RowHeights_[static_cast<size_t>(R)];
     return H;
 }
 
 int TVokCustomGrid::ColumnLeft(int C) const {
     if (C < FixedCols_) {
         int X = 0;
-        for (int I = 0; I < C; ++I) X += ColWidths_[static_cast<size_t>(I)];
+        for (int I = 0; I < C; ++I)
+            X += ColWidths_[static_cast<size_t>(I)];
         return X;
     }
-    if (C < LeftCol_) return INT_MIN;
+    if (C < LeftCol_)
+        return INT_MIN;
     int X = FixedWidth();
     const int Extent = viewport()->width();
-    for (int I = LeftCol_; I < C && X <= Extent; ++I) X += ColWidths_[static_cast<size_t>(I)];
+    for (int I = LeftCol_; I < C && X <= Extent; ++I)
+        X += ColWidths_[static_cast<size_t>(I)];
     return X;
 }
 
 int TVokCustomGrid::RowTop(int R) const {
     if (R < FixedRows_) {
         int Y = 0;
-        for (int I = 0; I < R; ++I) Y += RowHeights_[static_cast<size_t>(I)];
+        for (int I = 0; I < R; ++I)
+            Y += RowHeights_[static_cast<size_t>(I)];
         return Y;
     }
-    if (R < TopRow_) return INT_MIN;
+    if (R < TopRow_)
+        return INT_MIN;
     int Y = FixedHeight();
     const int Extent = viewport()->height();
-    for (int I = TopRow_; I < R && Y <= Extent; ++I) Y += RowHeights_[static_cast<size_t>(I)];
+    for (int I = TopRow_; I < R && Y <= Extent; ++I)
+        Y += RowHeights_[static_cast<size_t>(I)];
     return Y;
 }
 
@@ -205,7 +233,8 @@ int TVokCustomGrid::LastFullVisibleCol() const {
     int X = FixedWidth();
     for (int C = LeftCol_; C < ColCount(); ++C) {
         X += ColWidths_[static_cast<size_t>(C)];
-        if (X > viewport()->width()) break;
+        if (X > viewport()->width())
+            break;
         Last = C;
     }
     return Last;
@@ -216,7 +245,8 @@ int TVokCustomGrid::LastFullVisibleRow() const {
     int Y = FixedHeight();
     for (int R = TopRow_; R < RowCount(); ++R) {
         Y += RowHeights_[static_cast<size_t>(R)];
-        if (Y > viewport()->height()) break;
+        if (Y > viewport()->height())
+            break;
         Last = R;
     }
     return Last;
@@ -232,7 +262,8 @@ int TVokCustomGrid::MaxLeftCol() const {
     int C = ColCount() - 1;
     for (; C >= FixedCols_; --C) {
         Used += ColWidths_[static_cast<size_t>(C)];
-        if (Used > Room) break;
+        if (Used > Room)
+            break;
     }
     return std::clamp(C + 1, FixedCols_, std::max(FixedCols_, ColCount() - 1));
 }
@@ -243,20 +274,25 @@ int TVokCustomGrid::MaxTopRow() const {
     int R = RowCount() - 1;
     for (; R >= FixedRows_; --R) {
         Used += RowHeights_[static_cast<size_t>(R)];
-        if (Used > Room) break;
+        if (Used > Room)
+            break;
     }
     return std::clamp(R + 1, FixedRows_, std::max(FixedRows_, RowCount() - 1));
 }
 
 QRect TVokCustomGrid::CellRect(int ACol, int ARow) const {
-    if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount()) return {};
-    if (ACol >= FixedCols_ && ACol > LastFullVisibleCol() + 1) return {};
-    if (ARow >= FixedRows_ && ARow > LastFullVisibleRow() + 1) return {};
+    if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount())
+        return {};
+    if (ACol >= FixedCols_ && ACol > LastFullVisibleCol() + 1)
+        return {};
+    if (ARow >= FixedRows_ && ARow > LastFullVisibleRow() + 1)
+        return {};
     const int X = ColumnLeft(ACol);
     const int Y = RowTop(ARow);
     const int W = viewport()->width();
     const int H = viewport()->height();
-    if (X == INT_MIN || Y == INT_MIN || X >= W || Y >= H) return {};
+    if (X == INT_MIN || Y == INT_MIN || X >= W || Y >= H)
+        return {};
     const int Right = std::min(X + ColWidths_[static_cast<size_t>(ACol)], W);
     const int Bottom = std::min(Y + RowHeights_[static_cast<size_t>(ARow)], H);
     return QRect(X, Y, Right - X, Bottom - Y);
@@ -265,29 +301,34 @@ QRect TVokCustomGrid::CellRect(int ACol, int ARow) const {
 void TVokCustomGrid::MouseToCell(int X, int Y, int& ACol, int& ARow) const {
     ACol = -1;
     ARow = -1;
-    if (X < 0 || Y < 0 || X >= viewport()->width() || Y >= viewport()->height()) return;
+    if (X < 0 || Y < 0 || X >= viewport()->width() || Y >= viewport()->height())
+        return;
     auto Find = [](int P, const std::vector<int>& Sizes, int Fixed, int First) {
         int Edge = 0;
         for (int I = 0; I < Fixed; ++I) {
             Edge += Sizes[static_cast<size_t>(I)];
-            if (P < Edge) return I;
+            if (P < Edge)
+                return I;
         }
         for (int I = First; I < static_cast<int>(Sizes.size()); ++I) {
             Edge += Sizes[static_cast<size_t>(I)];
-            if (P < Edge) return I;
+            if (P < Edge)
+                return I;
         }
         return -1;
     };
     const int C = Find(X, ColWidths_, FixedCols_, LeftCol_);
     const int R = Find(Y, RowHeights_, FixedRows_, TopRow_);
-    if (C < 0 || R < 0) return;
+    if (C < 0 || R < 0)
+        return;
     ACol = C;
     ARow = R;
 }
 
 void TVokCustomGrid::InvalidateCell(int ACol, int ARow) {
     const QRect R = CellRect(ACol, ARow);
-    if (!R.isEmpty()) viewport()->update(R);
+    if (!R.isEmpty())
+        viewport()->update(R);
 }
 
 void TVokCustomGrid::InvalidateGrid() { viewport()->update(); }
@@ -297,8 +338,10 @@ void TVokCustomGrid::InvalidateGrid() { viewport()->update(); }
 bool TVokCustomGrid::SelectCell(int, int) { return true; }
 
 void TVokCustomGrid::MoveCurrent(int ACol, int ARow, bool MoveAnchor, bool Show) {
-    if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount()) IndexOutOfRange();
-    if (!SelectCell(ACol, ARow)) return;
+    if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount())
+        IndexOutOfRange();
+    if (!SelectCell(ACol, ARow))
+        return;
     const int OldCol = Col_;
     const int OldRow = Row_;
     Col_ = ACol;
@@ -306,22 +349,26 @@ void TVokCustomGrid::MoveCurrent(int ACol, int ARow, bool MoveAnchor, bool Show)
     // Without range selection the anchor follows the focus whatever MoveAnchor says.
     AnchorCol_ = Col_;
     AnchorRow_ = Row_;
-    if (Show) ClampInView(Col_, Row_);
+    if (Show)
+        ClampInView(Col_, Row_);
     InvalidateCell(OldCol, OldRow);
     InvalidateCell(Col_, Row_);
 }
 
 void TVokCustomGrid::FocusCell(int ACol, int ARow, bool MoveAnchor) {
     MoveCurrent(ACol, ARow, MoveAnchor, true);
-    if (OnClick) OnClick();
+    if (OnClick)
+        OnClick();
 }
 
 void TVokCustomGrid::SetCol(int Value) {
-    if (Value != Col_) FocusCell(Value, Row_, true);
+    if (Value != Col_)
+        FocusCell(Value, Row_, true);
 }
 
 void TVokCustomGrid::SetRow(int Value) {
-    if (Value != Row_) FocusCell(Col_, Value, true);
+    if (Value != Row_)
+        FocusCell(Col_, Value, true);
 }
 
 void TVokCustomGrid::SetLeftCol(int Value) { MoveTopLeft(Value, TopRow_); }
@@ -330,7 +377,8 @@ void TVokCustomGrid::SetTopRow(int Value) { MoveTopLeft(LeftCol_, Value); }
 void TVokCustomGrid::MoveTopLeft(int Left, int Top) {
     Left = std::clamp(Left, FixedCols_, MaxLeftCol());
     Top = std::clamp(Top, FixedRows_, MaxTopRow());
-    if (Left == LeftCol_ && Top == TopRow_) return;
+    if (Left == LeftCol_ && Top == TopRow_)
+        return;
     LeftCol_ = Left;
     TopRow_ = Top;
     UpdateScrollBars();
@@ -379,7 +427,8 @@ void TVokCustomGrid::ClampInView(int Col, int Row) {
 }
 
 void TVokCustomGrid::UpdateScrollBars() {
-    if (UpdatingScrollBars_) return;
+    if (UpdatingScrollBars_)
+        return;
     UpdatingScrollBars_ = true;
     QScrollBar* H = horizontalScrollBar();
     H->setRange(0, std::max(0, MaxLeftCol() - FixedCols_));
@@ -395,7 +444,8 @@ void TVokCustomGrid::UpdateScrollBars() {
 }
 
 void TVokCustomGrid::scrollContentsBy(int, int) {
-    if (UpdatingScrollBars_) return;
+    if (UpdatingScrollBars_)
+        return;
     MoveTopLeft(horizontalScrollBar()->value() + FixedCols_, verticalScrollBar()->value() + FixedRows_);
 }
 
@@ -403,7 +453,8 @@ void TVokCustomGrid::resizeEvent(QResizeEvent* Event) {
     QAbstractScrollArea::resizeEvent(Event);
     const int Left = std::clamp(LeftCol_, FixedCols_, MaxLeftCol());
     const int Top = std::clamp(TopRow_, FixedRows_, MaxTopRow());
-    if (Left < LeftCol_ || Top < TopRow_) MoveTopLeft(Left, Top);
+    if (Left < LeftCol_ || Top < TopRow_)
+        MoveTopLeft(Left, Top);
     UpdateScrollBars();
 }
 
@@ -437,17 +488,20 @@ void TVokCustomGrid::PaintCells(QPainter& Painter, const QRect& Area) {
 
     RowsFrom([&](int R, int Y) {
         const int H = RowHeights_[static_cast<size_t>(R)];
-        if (Y + H <= Area.top() || Y > Area.bottom()) return;
+        if (Y + H <= Area.top() || Y > Area.bottom())
+            return;
         int X = 0;
         auto PaintCell = [&](int C) {
             const int W = ColWidths_[static_cast<size_t>(C)];
             const QRect Rect(X, Y, W, H);
             if (Rect.intersects(Area)) {
                 TVokGridDrawState State;
-                if (C < FixedCols_ || R < FixedRows_) State |= gdFixed;
+                if (C < FixedCols_ || R < FixedRows_)
+                    State |= gdFixed;
                 if (C == Col_ && R == Row_) {
                     State |= gdSelected;
-                    if (Focused) State |= gdFocused;
+                    if (Focused)
+                        State |= gdFocused;
                 }
                 if (DefaultDrawing_)
                     Painter.fillRect(Rect, palette().color(State & gdFixed ? QPalette::Button : QPalette::Base));
@@ -470,22 +524,28 @@ void TVokCustomGrid::PaintCells(QPainter& Painter, const QRect& Area) {
             }
             X += W;
         };
-        for (int C = 0; C < FixedCols_ && X < Width; ++C) PaintCell(C);
-        for (int C = LeftCol_; C < ColCount() && X < Width; ++C) PaintCell(C);
+        for (int C = 0; C < FixedCols_ && X < Width; ++C)
+            PaintCell(C);
+        for (int C = LeftCol_; C < ColCount() && X < Width; ++C)
+            PaintCell(C);
         GridRight = std::max(GridRight, X);
     });
 
     // What lies past the last column and row shows the window colour.
     const QColor Background = palette().color(QPalette::Base);
-    if (GridRight < Width) Painter.fillRect(QRect(GridRight, 0, Width - GridRight, Height), Background);
-    if (GridBottom < Height) Painter.fillRect(QRect(0, GridBottom, Width, Height - GridBottom), Background);
+    if (GridRight < Width)
+        Painter.fillRect(QRect(GridRight, 0, Width - GridRight, Height), Background);
+    if (GridBottom < Height)
+        Painter.fillRect(QRect(0, GridBottom, Width, Height - GridBottom), Background);
 }
 
 // ---- keyboard ---------------------------------------------------------------------------
 
 void TVokCustomGrid::KeyDown(int& Key, Qt::KeyboardModifiers Shift, const QString&) {
-    if (OnKeyDown) OnKeyDown(Key, Shift);
-    if (Key == 0) return;
+    if (OnKeyDown)
+        OnKeyDown(Key, Shift);
+    if (Key == 0)
+        return;
 
     int NewCol = Col_, NewRow = Row_;
     int NewLeft = LeftCol_, NewTop = TopRow_;
@@ -493,12 +553,26 @@ void TVokCustomGrid::KeyDown(int& Key, Qt::KeyboardModifiers Shift, const QStrin
     bool Navigation = true;
     if (Shift.testFlag(Qt::ControlModifier)) {
         switch (Key) {
-        case vk::Up: --NewTop; break;
-        case vk::Down: ++NewTop; break;
-        case vk::Left: --NewCol; --NewLeft; break;
-        case vk::Right: ++NewCol; ++NewLeft; break;
-        case vk::Prior: NewRow = TopRow_; break;
-        case vk::Next: NewRow = LastFullVisibleRow(); break;
+        case vk::Up:
+            --NewTop;
+            break;
+        case vk::Down:
+            ++NewTop;
+            break;
+        case vk::Left:
+            --NewCol;
+            --NewLeft;
+            break;
+        case vk::Right:
+            ++NewCol;
+            ++NewLeft;
+            break;
+        case vk::Prior:
+            NewRow = TopRow_;
+            break;
+        case vk::Next:
+            NewRow = LastFullVisibleRow();
+            break;
         case vk::Home:
             NewCol = NewLeft = FixedCols_;
             NewRow = NewTop = FixedRows_;
@@ -507,33 +581,59 @@ void TVokCustomGrid::KeyDown(int& Key, Qt::KeyboardModifiers Shift, const QStrin
             NewCol = ColCount() - 1;
             NewRow = RowCount() - 1;
             break;
-        default: Navigation = false; break;
+        default:
+            Navigation = false;
+            break;
         }
     } else {
         switch (Key) {
-        case vk::Up: --NewRow; break;
-        case vk::Down: ++NewRow; break;
-        case vk::Left: --NewCol; break;
-        case vk::Right: ++NewCol; break;
-        case vk::Next: NewRow += PageHeight; NewTop += PageHeight; break;
-        case vk::Prior: NewRow -= PageHeight; NewTop -= PageHeight; break;
-        case vk::Home: NewCol = FixedCols_; break;
-        case vk::End: NewCol = ColCount() - 1; break;
-        default: Navigation = false; break;
+        case vk::Up:
+            --NewRow;
+            break;
+        case vk::Down:
+            ++NewRow;
+            break;
+        case vk::Left:
+            --NewCol;
+            break;
+        case vk::Right:
+            ++NewCol;
+            break;
+        case vk::Next:
+            NewRow += PageHeight;
+            NewTop += PageHeight;
+            break;
+        case vk::Prior:
+            NewRow -= PageHeight;
+            NewTop -= PageHeight;
+            break;
+        case vk::Home:
+            NewCol = FixedCols_;
+            break;
+        case vk::End:
+            NewCol = ColCount() - 1;
+            break;
+        default:
+            Navigation = false;
+            break;
         }
     }
-    if (!Navigation) return;
+    if (!Navigation)
+        return;
 
     NewLeft = std::clamp(NewLeft, FixedCols_, MaxLeftCol());
     NewTop = std::clamp(NewTop, FixedRows_, MaxTopRow());
-    if (NewLeft != LeftCol_ || NewTop != TopRow_) MoveTopLeft(NewLeft, NewTop);
+    if (NewLeft != LeftCol_ || NewTop != TopRow_)
+        MoveTopLeft(NewLeft, NewTop);
     NewCol = std::clamp(NewCol, FixedCols_, ColCount() - 1);
     NewRow = std::clamp(NewRow, FixedRows_, RowCount() - 1);
-    if (NewCol != Col_ || NewRow != Row_) FocusCell(NewCol, NewRow, !Shift.testFlag(Qt::ShiftModifier));
+    if (NewCol != Col_ || NewRow != Row_)
+        FocusCell(NewCol, NewRow, !Shift.testFlag(Qt::ShiftModifier));
 }
 
 void TVokCustomGrid::KeyUp(int& Key, Qt::KeyboardModifiers Shift) {
-    if (OnKeyUp) OnKeyUp(Key, Shift);
+    if (OnKeyUp)
+        OnKeyUp(Key, Shift);
 }
 
 void TVokCustomGrid::keyPressEvent(QKeyEvent* Event) {
@@ -543,14 +643,17 @@ void TVokCustomGrid::keyPressEvent(QKeyEvent* Event) {
         return;
     }
     // Enter and Esc belong to the dialog around the grid unless the grid uses them.
-    if (Key == vk::Escape) Event->ignore();
-    else Event->accept();
+    if (Key == vk::Escape)
+        Event->ignore();
+    else
+        Event->accept();
     const QString Text = Event->text();
     VokRunGuarded([&] { KeyDown(Key, Event->modifiers(), Text); });
 }
 
 void TVokCustomGrid::keyReleaseEvent(QKeyEvent* Event) {
-    if (Event->isAutoRepeat()) return;
+    if (Event->isAutoRepeat())
+        return;
     int Key = VirtualKeyOf(*Event);
     if (Key == 0) {
         Event->ignore();
@@ -563,7 +666,8 @@ void TVokCustomGrid::keyReleaseEvent(QKeyEvent* Event) {
 
 // Column whose right border lies under (x, y) in the header rows, for sizing; -1 for none.
 int TVokCustomGrid::SizingColumnAt(int X, int Y) const {
-    if (!Options_.testFlag(goColSizing) || Y < 0 || Y >= FixedHeight()) return -1;
+    if (!Options_.testFlag(goColSizing) || Y < 0 || Y >= FixedHeight())
+        return -1;
     int Right = 0;
     auto Test = [&](int C) {
         Right += ColWidths_[static_cast<size_t>(C)];
@@ -571,9 +675,11 @@ int TVokCustomGrid::SizingColumnAt(int X, int Y) const {
     };
     int Found = -1;
     for (int C = 0; C < FixedCols_; ++C)
-        if (Test(C)) Found = C;
+        if (Test(C))
+            Found = C;
     for (int C = LeftCol_; C < ColCount() && Right <= viewport()->width(); ++C)
-        if (Test(C)) Found = C;
+        if (Test(C))
+            Found = C;
     return Found;
 }
 
@@ -592,7 +698,8 @@ void TVokCustomGrid::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shi
             }
         }
     }
-    if (OnMouseDown) OnMouseDown(Button, Shift, X, Y);
+    if (OnMouseDown)
+        OnMouseDown(Button, Shift, X, Y);
 }
 
 void TVokCustomGrid::MouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Shift, int X, int Y) {
@@ -601,13 +708,15 @@ void TVokCustomGrid::MouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers S
     } else if (Selecting_ && Buttons.testFlag(Qt::LeftButton)) {
         int C, R;
         MouseToCell(X, Y, C, R);
-        if (C >= FixedCols_ && R >= FixedRows_ && (C != Col_ || R != Row_)) MoveCurrent(C, R, false, true);
+        if (C >= FixedCols_ && R >= FixedRows_ && (C != Col_ || R != Row_))
+            MoveCurrent(C, R, false, true);
     }
     if (SizingCol_ >= 0 || SizingColumnAt(X, Y) >= 0)
         viewport()->setCursor(Qt::SplitHCursor);
     else
         viewport()->unsetCursor();
-    if (OnMouseMove) OnMouseMove(Shift, X, Y);
+    if (OnMouseMove)
+        OnMouseMove(Shift, X, Y);
 }
 
 void TVokCustomGrid::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) {
@@ -615,27 +724,34 @@ void TVokCustomGrid::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift
         const bool Clicked = Selecting_;
         Selecting_ = false;
         SizingCol_ = -1;
-        if (Clicked && OnClick) OnClick();
+        if (Clicked && OnClick)
+            OnClick();
     }
-    if (OnMouseUp) OnMouseUp(Button, Shift, X, Y);
+    if (OnMouseUp)
+        OnMouseUp(Button, Shift, X, Y);
 }
 
 bool TVokCustomGrid::DoMouseWheelDown(Qt::KeyboardModifiers Shift, QPoint MousePos) {
     bool Handled = false;
-    if (OnMouseWheelDown) OnMouseWheelDown(Shift, MousePos, Handled);
-    if (!Handled && Row_ < RowCount() - 1) SetRow(Row_ + 1);
+    if (OnMouseWheelDown)
+        OnMouseWheelDown(Shift, MousePos, Handled);
+    if (!Handled && Row_ < RowCount() - 1)
+        SetRow(Row_ + 1);
     return true;
 }
 
 bool TVokCustomGrid::DoMouseWheelUp(Qt::KeyboardModifiers Shift, QPoint MousePos) {
     bool Handled = false;
-    if (OnMouseWheelUp) OnMouseWheelUp(Shift, MousePos, Handled);
-    if (!Handled && Row_ > FixedRows_) SetRow(Row_ - 1);
+    if (OnMouseWheelUp)
+        OnMouseWheelUp(Shift, MousePos, Handled);
+    if (!Handled && Row_ > FixedRows_)
+        SetRow(Row_ - 1);
     return true;
 }
 
 void TVokCustomGrid::mousePressEvent(QMouseEvent* Event) {
-    if (!hasFocus()) setFocus(Qt::MouseFocusReason);
+    if (!hasFocus())
+        setFocus(Qt::MouseFocusReason);
     const QPoint P = Event->position().toPoint();
     VokRunGuarded([&] { MouseDown(Event->button(), Event->modifiers(), P.x(), P.y()); });
     Event->accept();
@@ -657,7 +773,8 @@ void TVokCustomGrid::mouseDoubleClickEvent(QMouseEvent* Event) {
     const QPoint P = Event->position().toPoint();
     VokRunGuarded([&] {
         MouseDown(Event->button(), Event->modifiers(), P.x(), P.y());
-        if (OnDblClick) OnDblClick();
+        if (OnDblClick)
+            OnDblClick();
     });
     Event->accept();
 }
@@ -681,29 +798,38 @@ void TVokCustomGrid::wheelEvent(QWheelEvent* Event) {
 void TVokCustomGrid::focusInEvent(QFocusEvent* Event) {
     QAbstractScrollArea::focusInEvent(Event);
     InvalidateCell(Col_, Row_);
-    VokRunGuarded([&] { if (OnEnter) OnEnter(); });
+    VokRunGuarded([&] {
+        if (OnEnter)
+            OnEnter();
+    });
 }
 
 void TVokCustomGrid::focusOutEvent(QFocusEvent* Event) {
     QAbstractScrollArea::focusOutEvent(Event);
     InvalidateCell(Col_, Row_);
-    VokRunGuarded([&] { if (OnExit) OnExit(); });
+    VokRunGuarded([&] {
+        if (OnExit)
+            OnExit();
+    });
 }
 
 // ---- draw grid --------------------------------------------------------------------------
 
 void TVokCustomDrawGrid::DrawCell(int ACol, int ARow, const QRect& ARect, TVokGridDrawState AState) {
-    if (OnDrawCell) OnDrawCell(this, ACol, ARow, ARect, AState);
+    if (OnDrawCell)
+        OnDrawCell(this, ACol, ARow, ARect, AState);
 }
 
 bool TVokCustomDrawGrid::SelectCell(int ACol, int ARow) {
     bool CanSelect = true;
-    if (OnSelectCell) OnSelectCell(this, ACol, ARow, CanSelect);
+    if (OnSelectCell)
+        OnSelectCell(this, ACol, ARow, CanSelect);
     return CanSelect;
 }
 
 void TVokCustomDrawGrid::TopLeftChanged() {
-    if (OnTopLeftChanged) OnTopLeftChanged();
+    if (OnTopLeftChanged)
+        OnTopLeftChanged();
 }
 
 } // namespace kpv

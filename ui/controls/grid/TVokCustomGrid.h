@@ -46,8 +46,8 @@ using TVokKeyEvent = std::function<void(int& Key, Qt::KeyboardModifiers Shift)>;
 using TVokMouseEvent = std::function<void(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)>;
 using TVokMouseMoveEvent = std::function<void(Qt::KeyboardModifiers Shift, int X, int Y)>;
 using TVokMouseWheelUpDownEvent = std::function<void(Qt::KeyboardModifiers Shift, QPoint MousePos, bool& Handled)>;
-using TVokDrawCellEvent = std::function<void(TVokCustomGrid* Sender, int ACol, int ARow, const QRect& Rect,
-                                             TVokGridDrawState State)>;
+using TVokDrawCellEvent =
+    std::function<void(TVokCustomGrid* Sender, int ACol, int ARow, const QRect& Rect, TVokGridDrawState State)>;
 
 class TVokCustomGrid : public QAbstractScrollArea {
     Q_OBJECT

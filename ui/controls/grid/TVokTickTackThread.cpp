@@ -76,7 +76,8 @@ void TVokTickTackThread::Execute() {
     // creation is seen the same way every time.
     while (Pacer_->Wait()) {
         std::shared_lock Lock(Lock_);
-        if (Activ_) QCoreApplication::postEvent(Target_, new QEvent(kWmVokTickTack));
+        if (Activ_)
+            QCoreApplication::postEvent(Target_, new QEvent(kWmVokTickTack));
     }
 }
 

@@ -53,12 +53,9 @@ TVokGridNumEditorFactory& Factory() { return Servicii().Parte<TEditorProgram>().
 
 } // namespace
 
-void SetVokGridNumEditorFactory(TVokGridNumEditorFactory F) {
-    Factory() = F ? std::move(F) : DefaultFactory();
-}
+void SetVokGridNumEditorFactory(TVokGridNumEditorFactory F) { Factory() = F ? std::move(F) : DefaultFactory(); }
 
-TVokVGridEditorForm::TVokVGridEditorForm(QWidget* Owner)
-    : QDialog(Owner, Qt::Dialog | Qt::FramelessWindowHint) {
+TVokVGridEditorForm::TVokVGridEditorForm(QWidget* Owner) : QDialog(Owner, Qt::Dialog | Qt::FramelessWindowHint) {
     setModal(true);
     setAutoFillBackground(true);
     QPalette Pal = palette();
@@ -80,7 +77,8 @@ TVokVGridEditorForm::TVokVGridEditorForm(QWidget* Owner)
     Date_->setGeometry(0, 0, kEditorWidth, 24);
     Ok_->setGeometry(111, 0, kButtonSize, kButtonSize);
     Cancel_->setGeometry(136, 0, kButtonSize, kButtonSize);
-    for (QWidget* w : {Num_->Widget(), static_cast<QWidget*>(Ed_), static_cast<QWidget*>(Date_)}) w->hide();
+    for (QWidget* w : {Num_->Widget(), static_cast<QWidget*>(Ed_), static_cast<QWidget*>(Date_)})
+        w->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{this, Num_->Widget(), Ed_, Date_, Ok_, Cancel_})
         w->installEventFilter(this);
     resize(kDesignedWidth, kCreatedHeight);
@@ -100,7 +98,8 @@ void TVokVGridEditorForm::ShowEditor(QWidget* Control) {
 }
 
 void TVokVGridEditorForm::FitToWidth(int Width) {
-    if (Width <= this->width()) return;
+    if (Width <= this->width())
+        return;
     resize(Width, height());
     Cancel_->move(Width - Cancel_->width(), 0);
     Ok_->move(Width - Cancel_->width() - Ok_->width(), 0);
@@ -122,7 +121,8 @@ void TVokGridLineEdit::focusInEvent(QFocusEvent* Event) {
 
 void TVokVGridEditorForm::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);
-    if (Shown_) Shown_->setFocus(Qt::OtherFocusReason);
+    if (Shown_)
+        Shown_->setFocus(Qt::OtherFocusReason);
 }
 
 // The form sees every key first: Enter is OK, Esc is Cancel, the rest goes to the editor.

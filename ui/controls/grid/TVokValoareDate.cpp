@@ -5,7 +5,8 @@
 namespace kpv {
 
 void TVokValoareDate::Expect(TVokTipDeDateColoana Tip) const {
-    if (Tip_ != Tip) throw std::runtime_error("Tip incorect");
+    if (Tip_ != Tip)
+        throw std::runtime_error("Tip incorect");
 }
 
 int64_t TVokValoareDate::GetCurrency() const {

@@ -16,9 +16,9 @@ enum TVokTipDeDateColoana : uint8_t {
     atInteger,             // 32-bit integer
     atIntegerDouaZecimale, // 32-bit integer counting hundredths (no setter delivers one)
     atString,
-    atDataScurtFaraAn,     // date shown as day/month
-    atDataScurtCuAn,       // date shown as day/month/yy
-    atDataLung,            // date shown as "5 martie 2006"
+    atDataScurtFaraAn, // date shown as day/month
+    atDataScurtCuAn,   // date shown as day/month/yy
+    atDataLung,        // date shown as "5 martie 2006"
     atAuto,
     atAsk,
 };

@@ -58,7 +58,8 @@ void TVokVirtualGrid::SetColoane(const TVokVirtualGridColumns& Value) { Coloane_
 int TVokVirtualGrid::HeaderHeight() const { return RowCount() < 1 || ColCount() < 1 ? -1 : RowHeights(0); }
 
 void TVokVirtualGrid::SetHeaderHeight(int Value) {
-    if (RowCount() < 1 || ColCount() < 1) return;
+    if (RowCount() < 1 || ColCount() < 1)
+        return;
     SetRowHeights(0, Value);
 }
 
@@ -73,8 +74,10 @@ void TVokVirtualGrid::SetOptiuni(TVokGridOptions Value) { Optiuni_ = Value; }
 void TVokVirtualGrid::BeginUpdate() { ++UpdateCount_; }
 
 void TVokVirtualGrid::EndUpdate() {
-    if (UpdateCount_ == 0) throw std::runtime_error("EndUpdate fara BeginUpdate");
-    if (--UpdateCount_ == 0) UpdateLayout();
+    if (UpdateCount_ == 0)
+        throw std::runtime_error("EndUpdate fara BeginUpdate");
+    if (--UpdateCount_ == 0)
+        UpdateLayout();
 }
 
 void TVokVirtualGrid::UpdateLayout() {
@@ -86,15 +89,18 @@ void TVokVirtualGrid::UpdateLayout() {
     // above a count.
     SetFixedRows(0);
     SetFixedCols(0);
-    if (Destroying_) return;
+    if (Destroying_)
+        return;
     SetColCount(std::max(1, Coloane_.Count()));
     SetRowCount(Linii_.Count() + 1);
-    for (int I = 0; I < Coloane_.Count(); ++I) SetColWidths(I, ScaleSize(Coloane_.Items(I)->Width()));
+    for (int I = 0; I < Coloane_.Count(); ++I)
+        SetColWidths(I, ScaleSize(Coloane_.Items(I)->Width()));
     for (int I = 0; I < Linii_.Count(); ++I) {
         const int Own = Linii_.Items(I)->Inaltime;
         SetRowHeights(I + 1, ScaleSize(Own != 0 ? Own : DefaultRowHeight()));
     }
-    if (RowCount() > 1) SetFixedRows(1);
+    if (RowCount() > 1)
+        SetFixedRows(1);
     if (NrColoaneFixe_ < ColCount())
         SetFixedCols(NrColoaneFixe_);
     else
@@ -126,18 +132,20 @@ bool TVokVirtualGrid::event(QEvent* Event) {
 }
 
 bool TVokVirtualGrid::viewportEvent(QEvent* Event) {
-    if (Event->type() != QEvent::ToolTip) return TVokCustomDrawGrid::viewportEvent(Event);
+    if (Event->type() != QEvent::ToolTip)
+        return TVokCustomDrawGrid::viewportEvent(Event);
     const auto* Help = static_cast<QHelpEvent*>(Event);
     int C = -1, R = -1;
     MouseToCell(Help->pos().x(), Help->pos().y(), C, R);
     QString Text;
     VokRunGuarded([&] {
-        if (R < 1 || R > Linii_.Count() || C < 0 || C >= Coloane_.Count()) return;
+        if (R < 1 || R > Linii_.Count() || C < 0 || C >= Coloane_.Count())
+            return;
         TFontVokCuloriColoana Font;
         TColor Pen = clWindowText, Background = clWindow;
         Qt::AlignmentFlag Align = Qt::AlignLeft;
-        CellAppearance(Font, Pen, Background, Linii_.Items(R - 1), Coloane_.Items(C), Text, Align,
-                       TVokGridDrawState(), false);
+        CellAppearance(Font, Pen, Background, Linii_.Items(R - 1), Coloane_.Items(C), Text, Align, TVokGridDrawState(),
+                       false);
         if (QFontMetrics(Font.ToQFont(), viewport()).horizontalAdvance(Text) <= CellRect(C, R).width() - 4)
             Text.clear();
     });
@@ -153,17 +161,20 @@ bool TVokVirtualGrid::viewportEvent(QEvent* Event) {
 // ---- values -----------------------------------------------------------------------------
 
 bool TVokVirtualGrid::GetCellValue(TVokVirtualGridLine* Line, int Coloana, TVokValoareDate& V) {
-    if (!OnGetCellValue) return false;
+    if (!OnGetCellValue)
+        return false;
     OnGetCellValue(Line, Coloana, V);
     return true;
 }
 
 void TVokVirtualGrid::SetCellValue(TVokVirtualGridLine* Line, int Coloana, const TVokValoareDate& V) {
-    if (OnSetCellValue) OnSetCellValue(Line, Coloana, V);
+    if (OnSetCellValue)
+        OnSetCellValue(Line, Coloana, V);
 }
 
 void TVokVirtualGrid::Print() {
-    if (GridPrintHook()) GridPrintHook()(*this);
+    if (GridPrintHook())
+        GridPrintHook()(*this);
 }
 
 // ---- focus, keys and hover --------------------------------------------------------------
@@ -175,7 +186,8 @@ void TVokVirtualGrid::MoveCurrent(int ACol, int ARow, bool MoveAnchor, bool Show
     }
     const int OldRow = Row();
     TVokCustomDrawGrid::MoveCurrent(ACol, ARow, MoveAnchor, Show);
-    if (Row() == OldRow) return;
+    if (Row() == OldRow)
+        return;
     for (int K = 0; K < ColCount(); ++K) {
         InvalidateCell(K, OldRow);
         InvalidateCell(K, Row());
@@ -200,13 +212,17 @@ void TVokVirtualGrid::KeyDown(int& Key, Qt::KeyboardModifiers Shift, const QStri
 
 void TVokVirtualGrid::OpenEditorFor(const QString& TypedText) {
     // The value events name columns of Coloane only; a grid without columns edits nothing.
-    if (Col() >= Coloane_.Count()) return;
+    if (Col() >= Coloane_.Count())
+        return;
     TVokVirtualGridLine* Line = Linii_.Items(Row() - 1);
     TVokValoareDate V;
-    if (!GetCellValue(Line, Col(), V) || V.Tip() >= atAuto) return;
+    if (!GetCellValue(Line, Col(), V) || V.Tip() >= atAuto)
+        return;
     bool PotEdita = true;
-    if (OnPotEdita) OnPotEdita(Line, Col(), PotEdita);
-    if (PotEdita) EditCell(Col(), Row(), TypedText, Line, V);
+    if (OnPotEdita)
+        OnPotEdita(Line, Col(), PotEdita);
+    if (PotEdita)
+        EditCell(Col(), Row(), TypedText, Line, V);
 }
 
 void TVokVirtualGrid::MouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Shift, int X, int Y) {
@@ -214,24 +230,28 @@ void TVokVirtualGrid::MouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers 
     int C, R;
     MouseToCell(X, Y, C, R);
     if (Optiuni_.testFlag(goSelectezLinia)) {
-        for (int K = 0; K < ColCount(); ++K) SetHover(K, R);
+        for (int K = 0; K < ColCount(); ++K)
+            SetHover(K, R);
     } else {
         SetHover(C, R);
     }
 }
 
 void TVokVirtualGrid::SetHover(int ACol, int ARow) {
-    if (ACol < FixedCols() || ARow < 1) return;
+    if (ACol < FixedCols() || ARow < 1)
+        return;
     for (TVokCelulaGrid& cell : Hover_) {
         if (cell.Coloana == ACol && cell.Rand == ARow) {
-            if (cell.Intensitate == kFullIntensity) return;
+            if (cell.Intensitate == kFullIntensity)
+                return;
             cell.Intensitate = kFullIntensity;
             InvalidateCell(ACol, ARow);
             return;
         }
     }
     Hover_.push_back({ACol, ARow, kFullIntensity});
-    if (!Tick_) Tick_ = std::make_unique<TVokTickTackThread>(this);
+    if (!Tick_)
+        Tick_ = std::make_unique<TVokTickTackThread>(this);
     Tick_->SetActiv(true);
     InvalidateCell(ACol, ARow);
 }
@@ -265,7 +285,8 @@ void TVokVirtualGrid::WMTickTack() {
 TColor TVokVirtualGrid::HoverColor(int ACol, int ARow, TColor Colour) const {
     auto It = std::find_if(Hover_.begin(), Hover_.end(),
                            [&](const TVokCelulaGrid& C) { return C.Coloana == ACol && C.Rand == ARow; });
-    if (It == Hover_.end() || It->Intensitate <= 1) return Colour;
+    if (It == Hover_.end() || It->Intensitate <= 1)
+        return Colour;
     const std::vector<TColor> K = ColorGradient(Colour, DarkenRG10(DarkenRG10(Colour)), 9);
     return K[static_cast<size_t>(std::min(It->Intensitate, kFullIntensity) - 1)];
 }
@@ -276,7 +297,8 @@ void TVokVirtualGrid::EditCell(int ACol, int ARow, const QString& TypedText, TVo
     if (Column->OnApeleazaEditor) {
         bool Standard = false;
         Column->OnApeleazaEditor(Line, Standard);
-        if (!Standard) return;
+        if (!Standard)
+            return;
     }
     TVokVGridEditorForm Form(this);
     const QRect Cell = CellRect(ACol, ARow);
@@ -309,7 +331,8 @@ void TVokVirtualGrid::EditCell(int ACol, int ARow, const QString& TypedText, TVo
         Form.ShowEditor(Form.Date());
         Form.Date()->setDate(V.GetDataLung());
         break;
-    default: throw std::runtime_error("Nu cunosc tipul");
+    default:
+        throw std::runtime_error("Nu cunosc tipul");
     }
     Form.Ed()->AutoSelect = true;
     Num.SetAutoSelectOnEnter(true);
@@ -321,8 +344,10 @@ void TVokVirtualGrid::EditCell(int ACol, int ARow, const QString& TypedText, TVo
         bool IsInteger = false;
         const int N = TypedText.toInt(&IsInteger);
         const bool Numeric = V.Tip() == atCurrency || V.Tip() == atInteger;
-        if (IsInteger && V.Tip() == atCurrency) Num.SetAsCurrency(Bani::DinUnitati(N));
-        if (IsInteger && V.Tip() == atInteger) Num.SetFaraZecimale(N);
+        if (IsInteger && V.Tip() == atCurrency)
+            Num.SetAsCurrency(Bani::DinUnitati(N));
+        if (IsInteger && V.Tip() == atInteger)
+            Num.SetFaraZecimale(N);
         if (Numeric && (IsInteger || TypedText == QLatin1String("-"))) {
             Num.SetAutoSelectOnEnter(false);
             Num.SetText(TypedText);
@@ -336,13 +361,26 @@ void TVokVirtualGrid::EditCell(int ACol, int ARow, const QString& TypedText, TVo
 
     if (Form.exec() == TVokVGridEditorForm::ModalOk) {
         switch (V.Tip()) {
-        case atCurrency: V.SetCurrency(Num.AsCurrency()); break;
-        case atInteger: V.SetInteger(static_cast<int32_t>(Num.FaraZecimale())); break;
-        case atString: V.SetString(Form.Ed()->text()); break;
-        case atDataScurtFaraAn: V.SetDataScurtFaraAn(Form.Date()->date()); break;
-        case atDataScurtCuAn: V.SetDataScurtCuAn(Form.Date()->date()); break;
-        case atDataLung: V.SetDataLung(Form.Date()->date()); break;
-        default: throw std::runtime_error("Nu cunosc tipul");
+        case atCurrency:
+            V.SetCurrency(Num.AsCurrency());
+            break;
+        case atInteger:
+            V.SetInteger(static_cast<int32_t>(Num.FaraZecimale()));
+            break;
+        case atString:
+            V.SetString(Form.Ed()->text());
+            break;
+        case atDataScurtFaraAn:
+            V.SetDataScurtFaraAn(Form.Date()->date());
+            break;
+        case atDataScurtCuAn:
+            V.SetDataScurtCuAn(Form.Date()->date());
+            break;
+        case atDataLung:
+            V.SetDataLung(Form.Date()->date());
+            break;
+        default:
+            throw std::runtime_error("Nu cunosc tipul");
         }
         SetCellValue(Line, ACol, V);
         InvalidateGrid();

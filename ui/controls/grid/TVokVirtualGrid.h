@@ -115,8 +115,8 @@ public:
     // Stil1), background and font by selection, the line's colour and font overrides, the
     // text and the alignment; with RaiseFormat, OnFormatCell with Column's index.
     void CellAppearance(TFontVokCuloriColoana& Font, TColor& PenColor, TColor& BkColor, TVokVirtualGridLine* Line,
-                        TVokVirtualGridColumn* Column, QString& Text, Qt::AlignmentFlag& Align,
-                        TVokGridDrawState State, bool RaiseFormat);
+                        TVokVirtualGridColumn* Column, QString& Text, Qt::AlignmentFlag& Align, TVokGridDrawState State,
+                        bool RaiseFormat);
     // colour with the hover tint of the cell (ACol, ARow); unchanged for a cell not hovered.
     TColor HoverColor(int ACol, int ARow, TColor Colour) const;
     // Marks a scrollable body cell as under the mouse (full intensity) and repaints it.
@@ -128,8 +128,7 @@ public:
     // Opens the popup editor over the cell (ACol, ARow) of Line with V's current value;
     // TypedText is the key that started it ("" for Enter). On OK the value goes back through
     // SetCellValue and the grid repaints.
-    virtual void EditCell(int ACol, int ARow, const QString& TypedText, TVokVirtualGridLine* Line,
-                          TVokValoareDate& V);
+    virtual void EditCell(int ACol, int ARow, const QString& TypedText, TVokVirtualGridLine* Line, TVokValoareDate& V);
 
     void MoveCurrent(int ACol, int ARow, bool MoveAnchor, bool Show) override;
 

@@ -26,7 +26,8 @@ QFont TFontVokCuloriColoana::ToQFont() const {
 // ---- style ------------------------------------------------------------------------------
 
 void TVokCuloriColoana::Changed() {
-    if (Column_) Column_->Changed();
+    if (Column_)
+        Column_->Changed();
 }
 
 void TVokCuloriColoana::SetCuloareBackgroundNormal(TColor Value) {
@@ -74,7 +75,8 @@ void TVokCuloriColoana::Assign(const TVokCuloriColoana& Other) {
 TVokVirtualGridColumn::TVokVirtualGridColumn(TVokVirtualGridColumns* Collection) : Collection_(Collection) {
     FontUmbrela_[0].Size = FontUmbrela_[1].Size = 8;
     FontUmbrela_[0].Color = FontUmbrela_[1].Color = TColor(0x800000);
-    for (TVokCuloriColoana& stil : Stiluri_) stil.Column_ = this;
+    for (TVokCuloriColoana& stil : Stiluri_)
+        stil.Column_ = this;
     Stiluri_[0].Activ_ = true;
 }
 
@@ -84,7 +86,8 @@ int TVokVirtualGridColumn::Index() const { return Collection_ ? Collection_->Ind
 
 void TVokVirtualGridColumn::Changed() {
     TVokVirtualGrid* G = Grid();
-    if (G && !G->BeingDestroyed()) G->InvalidateGrid();
+    if (G && !G->BeingDestroyed())
+        G->InvalidateGrid();
 }
 
 void TVokVirtualGridColumn::SetTipDeDate(TVokTipDeDateColoana Value) {
@@ -138,7 +141,8 @@ void TVokVirtualGridColumn::SetCuloareUmbrela2(TColor Value) {
 }
 
 TVokCuloriColoana& TVokVirtualGridColumn::Stil(int N) {
-    if (N < 1 || N > 10) throw std::runtime_error("Sunt definite stiluri de la 1 la 10");
+    if (N < 1 || N > 10)
+        throw std::runtime_error("Sunt definite stiluri de la 1 la 10");
     return Stiluri_[static_cast<size_t>(N - 1)];
 }
 
@@ -168,7 +172,8 @@ void TVokVirtualGridColumn::Assign(const TVokVirtualGridColumn& Other) {
     AliniereHeader_ = Other.AliniereHeader_;
     FontUmbrela_ = Other.FontUmbrela_;
     CuloareUmbrela_ = Other.CuloareUmbrela_;
-    for (size_t I = 0; I < Stiluri_.size(); ++I) Stiluri_[I].Assign(Other.Stiluri_[I]);
+    for (size_t I = 0; I < Stiluri_.size(); ++I)
+        Stiluri_[I].Assign(Other.Stiluri_[I]);
     AllowMultiLineGridPrint = Other.AllowMultiLineGridPrint;
     OnGetText_ = Other.OnGetText_;
     OnApeleazaEditor = Other.OnApeleazaEditor;
@@ -184,30 +189,46 @@ QString TVokVirtualGridColumn::CellText(TVokVirtualGridLine* Line) const {
     TVokVirtualGrid* G = Grid();
     const int I = Index();
     TVokValoareDate V;
-    if (!G || !G->GetCellValue(Line, I, V)) return QStringLiteral("!NoData!");
+    if (!G || !G->GetCellValue(Line, I, V))
+        return QStringLiteral("!NoData!");
     if (Tip_ != atAuto && Tip_ != atAsk && Tip_ != V.Tip())
         throw std::runtime_error("Nepotrivire de date cand citesc coloana " + Nume_.toStdString());
     QString Text;
     switch (V.Tip()) {
-    case atCurrency: Text = QString::fromStdString(FormatCurrencyRo(2, V.GetCurrency())); break;
-    case atInteger: Text = QString::number(V.GetInteger()); break;
+    case atCurrency:
+        Text = QString::fromStdString(FormatCurrencyRo(2, V.GetCurrency()));
+        break;
+    case atInteger:
+        Text = QString::number(V.GetInteger());
+        break;
     case atIntegerDouaZecimale:
         Text = QString::fromStdString(FormatNumberByCode(2, V.GetIntegerDouaZecimale()));
         break;
-    case atString: Text = V.GetString(); break;
-    case atDataScurtFaraAn: Text = QString::fromStdString(FormatDateDayMonth(V.GetDataScurtFaraAn())); break;
-    case atDataScurtCuAn: Text = QString::fromStdString(FormatDateShort(V.GetDataScurtCuAn())); break;
-    case atDataLung: Text = QString::fromStdString(FormatDateLongRo(V.GetDataLung())); break;
+    case atString:
+        Text = V.GetString();
+        break;
+    case atDataScurtFaraAn:
+        Text = QString::fromStdString(FormatDateDayMonth(V.GetDataScurtFaraAn()));
+        break;
+    case atDataScurtCuAn:
+        Text = QString::fromStdString(FormatDateShort(V.GetDataScurtCuAn()));
+        break;
+    case atDataLung:
+        Text = QString::fromStdString(FormatDateLongRo(V.GetDataLung()));
+        break;
     case atAuto:
-    case atAsk: throw std::runtime_error("Bug! Nu stiu citi tipul de date!");
+    case atAsk:
+        throw std::runtime_error("Bug! Nu stiu citi tipul de date!");
     }
-    if (G->OnCustomText) G->OnCustomText(Line, V, I, Text);
+    if (G->OnCustomText)
+        G->OnCustomText(Line, V, I, Text);
     return Text;
 }
 
 int TVokVirtualGridColumn::MaxTextLength() const {
     const TVokVirtualGrid* G = Grid();
-    if (!G) return 0;
+    if (!G)
+        return 0;
     int Longest = 0;
     const TVokVirtualGridList& Lines = G->Linii();
     for (int I = 0; I < Lines.Count(); ++I)
@@ -233,7 +254,8 @@ void TVokVirtualGridColumns::Delete(int Index) {
 }
 
 void TVokVirtualGridColumns::Clear() {
-    if (Items_.empty()) return;
+    if (Items_.empty())
+        return;
     Items_.clear();
     CollectionChanged();
 }
@@ -245,20 +267,26 @@ TVokVirtualGridColumn* TVokVirtualGridColumns::Items(int Index) const {
 
 int TVokVirtualGridColumns::IndexOf(const TVokVirtualGridColumn* Column) const {
     for (size_t I = 0; I < Items_.size(); ++I)
-        if (Items_[I].get() == Column) return static_cast<int>(I);
+        if (Items_[I].get() == Column)
+            return static_cast<int>(I);
     return -1;
 }
 
 void TVokVirtualGridColumns::Assign(const TVokVirtualGridColumns& Other) {
-    if (&Other == this) return;
-    if (Grid_) Grid_->BeginUpdate();
+    if (&Other == this)
+        return;
+    if (Grid_)
+        Grid_->BeginUpdate();
     Clear();
-    for (const auto& Column : Other.Items_) Add()->Assign(*Column);
-    if (Grid_) Grid_->EndUpdate();
+    for (const auto& Column : Other.Items_)
+        Add()->Assign(*Column);
+    if (Grid_)
+        Grid_->EndUpdate();
 }
 
 void TVokVirtualGridColumns::CollectionChanged() {
-    if (Grid_ && !Grid_->BeingDestroyed()) Grid_->ColumnsChanged();
+    if (Grid_ && !Grid_->BeingDestroyed())
+        Grid_->ColumnsChanged();
 }
 
 } // namespace kpv

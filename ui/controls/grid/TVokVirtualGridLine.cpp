@@ -9,7 +9,8 @@
 namespace kpv {
 
 void TVokVirtualGridLine::SetStil(int Value) {
-    if (Value < 1 || Value > 10) throw std::runtime_error("Stil trebuie sa fie de la 1 la 10");
+    if (Value < 1 || Value > 10)
+        throw std::runtime_error("Stil trebuie sa fie de la 1 la 10");
     Stil_ = Value;
 }
 
@@ -17,16 +18,20 @@ TVokVirtualGridList::~TVokVirtualGridList() = default;
 
 TVokVirtualGridLine* TVokVirtualGridList::Add(std::unique_ptr<TVokVirtualGridLine> Line) {
     TVokVirtualGridLine* Raw = Line.get();
-    if (Grid_) Grid_->BeginUpdate();
+    if (Grid_)
+        Grid_->BeginUpdate();
     Lines_.push_back(std::move(Line));
-    if (Grid_) Grid_->EndUpdate();
+    if (Grid_)
+        Grid_->EndUpdate();
     return Raw;
 }
 
 void TVokVirtualGridList::Clear() {
-    if (Grid_) Grid_->BeginUpdate();
+    if (Grid_)
+        Grid_->BeginUpdate();
     Lines_.clear();
-    if (Grid_) Grid_->EndUpdate();
+    if (Grid_)
+        Grid_->EndUpdate();
 }
 
 TVokVirtualGridLine* TVokVirtualGridList::Items(int Index) const {

@@ -48,7 +48,8 @@ public:
 
     TVokVirtualGridLine* Add(std::unique_ptr<TVokVirtualGridLine> Line);
     // Creates a line of class L with this list and args, and appends it.
-    template <class L = TVokVirtualGridLine, class... Args> L* AddNew(Args&&... args) {
+    template <class L = TVokVirtualGridLine, class... Args>
+    L* AddNew(Args&&... args) {
         auto line = std::make_unique<L>(this, std::forward<Args>(args)...);
         L* raw = line.get();
         Add(std::move(line));

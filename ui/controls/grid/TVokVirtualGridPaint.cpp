@@ -24,11 +24,15 @@ int BottomOf(const QRect& R) { return R.y() + R.height(); }
 void LineTo(QPainter& P, int X1, int Y1, int X2, int Y2, TColor Colour) {
     const QColor C = RgbToQColor(Colour);
     if (Y1 == Y2) {
-        if (X2 > X1) P.fillRect(QRect(X1, Y1, X2 - X1, 1), C);
-        else if (X2 < X1) P.fillRect(QRect(X2 + 1, Y1, X1 - X2, 1), C);
+        if (X2 > X1)
+            P.fillRect(QRect(X1, Y1, X2 - X1, 1), C);
+        else if (X2 < X1)
+            P.fillRect(QRect(X2 + 1, Y1, X1 - X2, 1), C);
     } else if (X1 == X2) {
-        if (Y2 > Y1) P.fillRect(QRect(X1, Y1, 1, Y2 - Y1), C);
-        else P.fillRect(QRect(X1, Y2 + 1, 1, Y1 - Y2), C);
+        if (Y2 > Y1)
+            P.fillRect(QRect(X1, Y1, 1, Y2 - Y1), C);
+        else
+            P.fillRect(QRect(X1, Y2 + 1, 1, Y1 - Y2), C);
     }
 }
 
@@ -36,14 +40,18 @@ void LineTo(QPainter& P, int X1, int Y1, int X2, int Y2, TColor Colour) {
 // right one). A cleared edge is skipped.
 void CellLines(QPainter& P, const QRect& R, int Top, TColor Pen, bool ClearVertical, bool ClearHorizontal) {
     const int Left = R.x(), Right = RightOf(R), Bottom = BottomOf(R);
-    if (!ClearHorizontal) LineTo(P, Left, Top, Right - 1, Top, Pen);
-    if (!ClearVertical) LineTo(P, Right - 1, Top, Right - 1, Bottom - 1, Pen);
-    if (!ClearHorizontal) LineTo(P, Right - 1, Bottom - 1, Left, Bottom - 1, Pen);
+    if (!ClearHorizontal)
+        LineTo(P, Left, Top, Right - 1, Top, Pen);
+    if (!ClearVertical)
+        LineTo(P, Right - 1, Top, Right - 1, Bottom - 1, Pen);
+    if (!ClearHorizontal)
+        LineTo(P, Right - 1, Bottom - 1, Left, Bottom - 1, Pen);
 }
 
 // Text with its top-left corner at (x, top), clipped to clip.
 void TextAt(QPainter& P, const QFont& Font, TColor Colour, int X, int Top, const QString& Text, const QRect& Clip) {
-    if (Text.isEmpty() || Clip.isEmpty()) return;
+    if (Text.isEmpty() || Clip.isEmpty())
+        return;
     P.setClipRect(Clip);
     P.setFont(Font);
     P.setPen(RgbToQColor(Colour));
@@ -53,9 +61,12 @@ void TextAt(QPainter& P, const QFont& Font, TColor Colour, int X, int Top, const
 
 int AlignedX(Qt::AlignmentFlag Align, const QRect& Cell, int TextWidth) {
     switch (Align) {
-    case Qt::AlignRight: return RightOf(Cell) - TextWidth - 2;
-    case Qt::AlignHCenter: return Cell.x() + (Cell.width() - TextWidth) / 2;
-    default: return Cell.x() + 2;
+    case Qt::AlignRight:
+        return RightOf(Cell) - TextWidth - 2;
+    case Qt::AlignHCenter:
+        return Cell.x() + (Cell.width() - TextWidth) / 2;
+    default:
+        return Cell.x() + 2;
     }
 }
 
@@ -86,7 +97,8 @@ QStringList WrapCaption(const QString& Caption, const QFontMetrics& Fm, int Widt
             break;
         }
     }
-    if (!Current.trimmed().isEmpty()) Lines << Current.trimmed();
+    if (!Current.trimmed().isEmpty())
+        Lines << Current.trimmed();
     return Lines;
 }
 
@@ -110,23 +122,37 @@ void TVokVirtualGrid::CellAppearance(TFontVokCuloriColoana& Font, TColor& PenCol
     } else {
         BkColor = Style->CuloareBackgroundNormal();
         Font = Style->FontNormal();
-        if (!(Line->CuloareBackground == clNone)) BkColor = Line->CuloareBackground;
-        if (!(Line->CuloareFont == clNone)) Font.Color = Line->CuloareFont;
+        if (!(Line->CuloareBackground == clNone))
+            BkColor = Line->CuloareBackground;
+        if (!(Line->CuloareFont == clNone))
+            Font.Color = Line->CuloareFont;
     }
     static constexpr int KSizes[] = {6, 8, 10, 11};
     for (int Bit = 0; Bit < 8; ++Bit) {
-        if (!(Line->FlagsFont & (1u << Bit))) continue;
+        if (!(Line->FlagsFont & (1u << Bit)))
+            continue;
         switch (Bit) {
-        case 0: Font.Bold = true; break;
-        case 1: Font.Bold = false; break;
-        case 2: Font.Italic = true; break;
-        case 3: Font.Italic = false; break;
-        default: Font.Size = KSizes[Bit - 4]; break;
+        case 0:
+            Font.Bold = true;
+            break;
+        case 1:
+            Font.Bold = false;
+            break;
+        case 2:
+            Font.Italic = true;
+            break;
+        case 3:
+            Font.Italic = false;
+            break;
+        default:
+            Font.Size = KSizes[Bit - 4];
+            break;
         }
     }
     Text = Column->CellText(Line);
     Align = Style->Aliniere();
-    if (RaiseFormat && OnFormatCell) OnFormatCell(Line, Column->Index(), BkColor, Font);
+    if (RaiseFormat && OnFormatCell)
+        OnFormatCell(Line, Column->Index(), BkColor, Font);
 }
 
 void TVokVirtualGrid::DrawCell(int ACol, int ARow, const QRect& ARect, TVokGridDrawState AState) {
@@ -149,8 +175,10 @@ void TVokVirtualGrid::DrawBodyCell(QPainter& P, int ACol, int ARow, const QRect&
         CellAppearance(Font, Pen, Background, Line, Coloane_.Items(ACol), Text, Align, State, false);
     }
     const bool Selected = State.testFlag(gdSelected);
-    if (!Selected && Line && OnFormatCell) OnFormatCell(Line, ACol, Background, Font);
-    if (!Selected) Background = HoverColor(ACol, ARow, Background);
+    if (!Selected && Line && OnFormatCell)
+        OnFormatCell(Line, ACol, Background, Font);
+    if (!Selected)
+        Background = HoverColor(ACol, ARow, Background);
     if (Optiuni_.testFlag(goSelectezLinia) && ARow == Row()) {
         Background = clHighlight;
         Font.Color = clHighlightText;
@@ -164,11 +192,13 @@ void TVokVirtualGrid::DrawBodyCell(QPainter& P, int ACol, int ARow, const QRect&
             LineTo(P, X, R.y(), X, BottomOf(R) - 1, S[static_cast<size_t>(I)]);
         }
     }
-    if (ACol >= FixedCols() && Pen == clWindowText) Pen = clBtnShadow;
+    if (ACol >= FixedCols() && Pen == clWindowText)
+        Pen = clBtnShadow;
     CellLines(P, R, R.y(), Pen, Optiuni_.testFlag(goNuAfisezLiniiVerticale),
               Optiuni_.testFlag(goNuAfisezLiniiOrizontale));
 
-    if (Text.isEmpty()) return;
+    if (Text.isEmpty())
+        return;
     const QFont Qfont = Font.ToQFont();
     const QFontMetrics Fm(Qfont, P.device());
     Text = SumaIncadrata(Text, R.width() - 4, [&Fm](const QString& T) { return Fm.horizontalAdvance(T); });
@@ -204,14 +234,18 @@ void TVokVirtualGrid::DrawHeaderCell(QPainter& P, int ACol, const QRect& R) {
     auto Band = [&](int N) {
         const QString Whole = Column->Umbrela(N);
         const QString Shown = ShownBandText(Whole);
-        if (Shown.isEmpty()) return false;
+        if (Shown.isEmpty())
+            return false;
         int First = ACol, Last = ACol;
-        while (First > 0 && Coloane_.Items(First - 1)->Umbrela(N) == Whole) --First;
-        while (Last < Coloane_.Count() - 1 && Coloane_.Items(Last + 1)->Umbrela(N) == Whole) ++Last;
+        while (First > 0 && Coloane_.Items(First - 1)->Umbrela(N) == Whole)
+            --First;
+        while (Last < Coloane_.Count() - 1 && Coloane_.Items(Last + 1)->Umbrela(N) == Whole)
+            ++Last;
         const TVokVirtualGridColumn* Head = Coloane_.Items(First);
         const QFont BandFont = Head->FontUmbrela(N).ToQFont();
         const TColor BandColour = Head->CuloareUmbrela(N);
-        if (!(BandColour == clNone)) ShadowBase = BandColour;
+        if (!(BandColour == clNone))
+            ShadowBase = BandColour;
         const QFontMetrics Fm(BandFont, P.device());
         const int H = Fm.height();
         const QRect FirstRect = CellRect(First, 0);
@@ -219,15 +253,19 @@ void TVokVirtualGrid::DrawHeaderCell(QPainter& P, int ACol, const QRect& R) {
         const int RunLeft = FirstRect.x();
         const int RunRight = RightOf(LastRect);
         const int X = RunLeft + (RunRight - RunLeft - Fm.horizontalAdvance(Shown)) / 2;
-        if (!(BandColour == clNone)) P.fillRect(QRect(Left, Top, Right - Left, H), RgbToQColor(BandColour));
+        if (!(BandColour == clNone))
+            P.fillRect(QRect(Left, Top, Right - Left, H), RgbToQColor(BandColour));
         TextAt(P, BandFont, Head->FontUmbrela(N).Color, X, Top, Shown, R);
         LineTo(P, Left, Top, Right - 1, Top, clWindowText);
-        if (ACol == First && ACol == 0) LineTo(P, Left, Top, Left, Top + H, clWindowText);
-        if (ACol == Last) LineTo(P, Right - 1, Top, Right - 1, Top + H, clWindowText);
+        if (ACol == First && ACol == 0)
+            LineTo(P, Left, Top, Left, Top + H, clWindowText);
+        if (ACol == Last)
+            LineTo(P, Right - 1, Top, Right - 1, Top + H, clWindowText);
         Top += H;
         return true;
     };
-    if (Column && Band(1)) Band(2);
+    if (Column && Band(1))
+        Band(2);
 
     const std::vector<TColor> S = ColorGradient(ShadowBase, Pen, kShadowSteps);
     if (ACol >= FixedCols()) {

@@ -17,7 +17,8 @@ void SetVokExceptionHandler(VokExceptionHandler Handler);
 void VokReportException(std::exception_ptr Error);
 
 // Runs fn, reporting whatever it throws; returns false when it threw.
-template <class Fn> bool VokRunGuarded(Fn&& F) {
+template <class Fn>
+bool VokRunGuarded(Fn&& F) {
     try {
         F();
         return true;
