@@ -6,11 +6,11 @@ namespace kpv {
 
 namespace {
 
-struct TFereastraPrincipala final : kpv::TServicii::TParte {
+struct TFereastraPrincipala final : TServicii::TParte {
     IFereastraPrincipala* Curenta = nullptr;
 };
 
-IFereastraPrincipala*& Curenta() { return kpv::Servicii().Parte<TFereastraPrincipala>().Curenta; }
+IFereastraPrincipala*& Curenta() { return Servicii().Parte<TFereastraPrincipala>().Curenta; }
 
 } // namespace
 

@@ -8,7 +8,7 @@ namespace kpv {
 
 namespace {
 
-struct TConfiguratoareProgram final : kpv::TServicii::TParte {
+struct TConfiguratoareProgram final : TServicii::TParte {
     TRegistruConfiguratoare::TCreare Creare;
     TRegistruConfiguratoare Registru{[this](TListaConfiguratoare& Lista) {
         if (Creare)
@@ -16,7 +16,7 @@ struct TConfiguratoareProgram final : kpv::TServicii::TParte {
     }};
 };
 
-TConfiguratoareProgram& ConfiguratoareProgram() { return kpv::Servicii().Parte<TConfiguratoareProgram>(); }
+TConfiguratoareProgram& ConfiguratoareProgram() { return Servicii().Parte<TConfiguratoareProgram>(); }
 
 } // namespace
 

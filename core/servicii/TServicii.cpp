@@ -52,14 +52,14 @@ void TServicii::Reseteaza() {
 }
 
 // The lower rooms' slots: declared where they are used, kept here.
-std::unique_ptr<TBancaDeDate>& BancaCurenta() { return kpv::Servicii().Banca; }
+std::unique_ptr<TBancaDeDate>& BancaCurenta() { return Servicii().Banca; }
 
-TSursaConfiguratoare& SursaConfiguratoareInstalata() { return kpv::Servicii().SursaConfiguratoare; }
+TSursaConfiguratoare& SursaConfiguratoareInstalata() { return Servicii().SursaConfiguratoare; }
 
-std::atomic<std::uint64_t>& ContorIdentitatiLinii() { return kpv::Servicii().UrmatoareaIdentitateLinie; }
+std::atomic<std::uint64_t>& ContorIdentitatiLinii() { return Servicii().UrmatoareaIdentitateLinie; }
 
-bool& ModRotunjire() { return kpv::Servicii().ModRotunjire; }
+bool& ModRotunjire() { return Servicii().ModRotunjire; }
 
-TManagerFuncHook& ManagerFuncHook() { return kpv::Servicii().FunctiiFormule(); }
+TManagerFuncHook& ManagerFuncHook() { return Servicii().FunctiiFormule(); }
 
 } // namespace kpv

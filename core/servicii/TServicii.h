@@ -37,6 +37,7 @@ public:
     bool ModRotunjire = false;
     // The bank behind BancaDeDate(); destroyed before every part.
     std::unique_ptr<TBancaDeDate> Banca;
+    // The bank's TSursaConfiguratoare, spelled out: the services include nothing of the bank.
     std::function<std::vector<IConfiguratorUnitate*>()> SursaConfiguratoare;
     // Any thread.
     std::atomic<std::uint64_t> UrmatoareaIdentitateLinie{1};

@@ -15,28 +15,28 @@ std::vector<std::string>& JurnalParti() {
     return Lista;
 }
 
-struct TParteDeBaza : kpv::TServicii::TParte {
+struct TParteDeBaza : TServicii::TParte {
     TParteDeBaza() { JurnalParti().push_back("baza facuta"); }
     ~TParteDeBaza() override { JurnalParti().push_back("baza distrusa"); }
     int Valoare = 7;
 };
 
 // Built on another part, as the centre's register is built on the program's folders.
-struct TParteCladita : kpv::TServicii::TParte {
-    TParteCladita() : Baza(kpv::Servicii().Parte<TParteDeBaza>()) { JurnalParti().push_back("cladita facuta"); }
+struct TParteCladita : TServicii::TParte {
+    TParteCladita() : Baza(Servicii().Parte<TParteDeBaza>()) { JurnalParti().push_back("cladita facuta"); }
     ~TParteCladita() override { JurnalParti().push_back("cladita distrusa"); }
     TParteDeBaza& Baza;
 };
 
 TEST(Servicii, APartBuiltOnAnotherGetsItAndTheOthersAskingLaterShareIt) {
-    kpv::Servicii().Reseteaza();
+    Servicii().Reseteaza();
     JurnalParti().clear();
     {
-        auto& Cladita = kpv::Servicii().Parte<TParteCladita>();
-        EXPECT_EQ(&Cladita.Baza, &kpv::Servicii().Parte<TParteDeBaza>());
-        EXPECT_EQ(&Cladita, &kpv::Servicii().Parte<TParteCladita>());
+        auto& Cladita = Servicii().Parte<TParteCladita>();
+        EXPECT_EQ(&Cladita.Baza, &Servicii().Parte<TParteDeBaza>());
+        EXPECT_EQ(&Cladita, &Servicii().Parte<TParteCladita>());
         EXPECT_EQ(Cladita.Baza.Valoare, 7);
-        kpv::Servicii().Reseteaza();
+        Servicii().Reseteaza();
     }
     // The part built on the other goes first.
     EXPECT_EQ(JurnalParti(),
@@ -44,11 +44,11 @@ TEST(Servicii, APartBuiltOnAnotherGetsItAndTheOthersAskingLaterShareIt) {
 }
 
 TEST(Servicii, ThreadsAskingAtOnceGetOnePart) {
-    kpv::Servicii().Reseteaza();
+    Servicii().Reseteaza();
     std::vector<const TParteCladita*> Vazute(8);
     std::vector<std::thread> Fire;
     for (std::size_t I = 0; I < Vazute.size(); ++I)
-        Fire.emplace_back([&, I] { Vazute[I] = &kpv::Servicii().Parte<TParteCladita>(); });
+        Fire.emplace_back([&, I] { Vazute[I] = &Servicii().Parte<TParteCladita>(); });
     for (auto& Fir : Fire)
         Fir.join();
     for (const auto* Parte : Vazute)

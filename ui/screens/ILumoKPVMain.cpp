@@ -6,11 +6,11 @@ namespace kpv {
 
 namespace {
 
-struct TFereastraLumoKPV final : kpv::TServicii::TParte {
+struct TFereastraLumoKPV final : TServicii::TParte {
     ILumoKPVMain* Curenta = nullptr;
 };
 
-ILumoKPVMain*& Curenta() { return kpv::Servicii().Parte<TFereastraLumoKPV>().Curenta; }
+ILumoKPVMain*& Curenta() { return Servicii().Parte<TFereastraLumoKPV>().Curenta; }
 
 } // namespace
 
