@@ -1,15 +1,14 @@
 // The 138 correlation checks on one unit holding every table they read (a trial balance
 // of 600 accounts, the balance sheet, both cash-flow situations, the cash annex and eight
 // funding sources with five classifications each), against reading the same stored values
-// straight from the rows by table id, row code and column code. Then one rounding run that
-// keeps the correlations on the same unit.
+// straight from the rows by table id, row code and column code. (The rounding run is
+// measured on a unit the configurators make, in RotunjireBench.cpp.)
 #include "BenchPairs.h"
 
 #include "core/bank/TBancaDeDate.h"
 #include "core/checks/TListaFormuleDeValidat.h"
 #include "core/checks/TValideazaFormule.h"
 #include "core/rounding/CeluleRotunjibile.h"
-#include "core/rounding/RotunjireCorelatii.h"
 #include "tests/core/UnitateCorelatii.h"
 
 #include <benchmark/benchmark.h>
@@ -109,26 +108,10 @@ void BM_CitireDirecta(benchmark::State& State) {
 }
 BENCHMARK(BM_CitireDirecta)->Unit(benchmark::kMillisecond);
 
-void BM_RotunjireCorelatii(benchmark::State& State) {
-    TUnitateMare& Mare = kpv::Mare();
-    unsigned Samanta = 1;
-    int Nepastrate = 0;
-    for (auto _ : State) {
-        State.PauseTiming();
-        Mare.Umple(++Samanta);
-        State.ResumeTiming();
-        Nepastrate += kpv::RotunjesteCuCorelatii(Mare.Banca).TotaluriNepastrate;
-    }
-    State.counters["totaluri_nepastrate"] = benchmark::Counter(Nepastrate, benchmark::Counter::kAvgIterations);
-}
-BENCHMARK(BM_RotunjireCorelatii)->Unit(benchmark::kMillisecond)->Iterations(3);
-
 } // namespace
 
 } // namespace kpv
 
 int main(int Argc, char** Argv) {
-    return kpv::runPairs(Argc, Argv,
-                         {{"checks_138_vs_direct_reads", "BM_Verificari138", "BM_CitireDirecta", 50.0},
-                          {"rounding_run_seconds", "BM_RotunjireCorelatii/iterations:3", "", 1.0, 1.0}});
+    return kpv::runPairs(Argc, Argv, {{"checks_138_vs_direct_reads", "BM_Verificari138", "BM_CitireDirecta", 50.0}});
 }

@@ -82,8 +82,10 @@ bool TCelulaDateBazaImp::GetInversat() const { return Linie_->Inversat(Coloana_)
 
 void TCelulaDateBazaImp::SetInversat(bool Inversat) { Linie_->SetInversat(Coloana_, Inversat); }
 
-std::string TCelulaDateBazaImp::IdCelula() const {
-    return std::to_string(Linie_->Identitate()) + ":" + std::to_string(Coloana_);
+std::string TCelulaDateBazaImp::IdCelula() const { return IdCelulaLa(*Linie_, Coloana_); }
+
+std::string TCelulaDateBazaImp::IdCelulaLa(const TLinieDate& Linie, int Coloana) {
+    return std::to_string(Linie.Identitate()) + ":" + std::to_string(Coloana);
 }
 
 Currency TCelulaDateBazaImp::CostInversare() const {

@@ -28,6 +28,8 @@ public:
     // A write to the stored cell at (Linie, Coloana).
     static void SetValoareLa(TLinieDate& Linie, int Coloana, Currency Valoare);
     static std::string TextReferintaLa(const TLinieDate& Linie, int Coloana);
+    // IdCelula of the stored cell at (Linie, Coloana).
+    static std::string IdCelulaLa(const TLinieDate& Linie, int Coloana);
     static std::string DescriereLa(const TLinieDate& Linie, int Coloana);
 
     bool EsteText() const override;

@@ -101,6 +101,9 @@ public:
     // its column's, in place of its stored value and of any cell it held; its table
     // carries the forms (TTabelDate::Forme).
     void PuneFormaSablon(int Coloana, bool DeColoana);
+    // The template sum the position takes (by its flags) while it keeps no cell for it, or
+    // nullptr.
+    const TFormaSuma* FormaSablon(int Coloana) const;
     // True while the position takes a template sum and keeps no cell for it.
     bool EsteFormaSablon(int Coloana) const {
         return Coloana >= 0 && Coloana < NumarSloturi_ &&
@@ -154,8 +157,6 @@ private:
         std::uint8_t& Stare = Stari()[Coloana];
         Stare = Valoare ? static_cast<std::uint8_t>(Stare | Bit) : static_cast<std::uint8_t>(Stare & ~Bit);
     }
-    // The template sum the position takes (by its flags), or nullptr.
-    const TFormaSuma* FormaSablon(int Coloana) const;
     // The cell kept for the position, or nullptr when none is kept.
     PCelulaDate* CelulaPastrata(int Coloana) const;
     // The place of the position's cell, made empty when none is kept yet.

@@ -76,6 +76,19 @@ std::shared_ptr<ICelulaSuma> TSumaDeCelule::Termen(int Index) const {
 
 PCelulaDate TSumaDeCelule::CelulaTermen(int Index) const { return TermenLa(Index).Celula(); }
 
+TLinieDate* TSumaDeCelule::LinieTermen(int Index, int& Coloana) const {
+    const TTermen& Termen = TermenLa(Index);
+    if (!Termen.EstePozitie())
+        return nullptr;
+    Coloana = Termen.Coloana();
+    return &Termen.Linie();
+}
+
+ICelulaDate* TSumaDeCelule::CelulaTermenProprie(int Index) const {
+    const TTermen& Termen = TermenLa(Index);
+    return Termen.EstePozitie() ? nullptr : &Termen.CelulaRef();
+}
+
 void TSumaDeCelule::Adauga(bool Plus, PCelulaDate Celula) {
     Termeni_.emplace_back(std::move(Celula), Plus);
     DoarPozitii_ = DoarPozitii_ && Termeni_[Termeni_.size() - 1].EstePozitie();

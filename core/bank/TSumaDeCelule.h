@@ -35,6 +35,10 @@ public:
     // The Index-th term's cell and sign (0 <= Index < Numar()).
     PCelulaDate CelulaTermen(int Index) const;
     bool PlusTermen(int Index) const { return TermenLa(Index).Plus(); }
+    // The Index-th term's row when the term is kept as a position (its column in Coloana),
+    // else nullptr: then CelulaTermenProprie gives its cell. Neither makes a cell.
+    TLinieDate* LinieTermen(int Index, int& Coloana) const;
+    ICelulaDate* CelulaTermenProprie(int Index) const;
     void SetPlusTermen(int Index, bool Plus) { const_cast<TTermen&>(TermenLa(Index)).SetPlus(Plus); }
 
     bool EsteText() const override;

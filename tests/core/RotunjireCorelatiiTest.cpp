@@ -5,14 +5,14 @@
 #include "core/cells/IListaReferinta.h"
 #include "core/checks/TListaFormuleDeValidat.h"
 #include "core/rounding/CeluleRotunjibile.h"
-#include "core/rounding/TEgalitateDePastrat.h"
-#include "core/rounding/TListaEgalitatiDePastrat.h"
 #include "support/Asteptari.h"
+#include "support/RotunjireDeReferinta.h"
 #include "tests/core/UnitateCorelatii.h"
 #include "support/SumeDeTest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <random>
 #include <stdexcept>
@@ -20,6 +20,8 @@
 namespace kpv {
 
 using corelatii::TUnitateCorelatii;
+using referinta::TEgalitateDePastrat;
+using referinta::TListaEgalitatiDePastrat;
 
 namespace {
 
@@ -353,6 +355,239 @@ TEST_F(EgalitatiMici, TheListIndexesEqualitiesByTheCellsTheyRead) {
     EXPECT_EQ(Toate.Numar(), 2);
     EXPECT_EQ(&Toate.Element(1), &B);
     EXPECT_THROW(Toate.Element(2), std::out_of_range);
+}
+
+// ---- The network run against the reference run
+
+// Twice the value of the cell it holds, explained as a pointer to it: a kind of cell the
+// network does not know.
+class CelulaDubla : public ICelulaDate {
+public:
+    explicit CelulaDubla(PCelulaDate Operand) : Operand_(std::move(Operand)) {}
+    bool EsteText() const override { return false; }
+    std::string CaText() const override { return ""; }
+    bool CaBoolean() const override { return false; }
+    Currency Valoare() const override { return 2 * Operand_->Valoare(); }
+    void SetValoare(Currency) override {}
+    bool EsteReadOnly() const override { return true; }
+    std::string TextReferinta() const override { return "!!exp"; }
+    bool EsteCelulaStocata() const override { return false; }
+    void Marcheaza() override {}
+    bool EsteMarcata() const override { return false; }
+    void ConstruiesteReferinte(IListaReferinta& Lista, int, int) override { Lista.AdaugaPointerCelula(Operand_, ""); }
+    std::string Descriere() const override { return "dubla"; }
+
+private:
+    PCelulaDate Operand_;
+};
+
+// Table T of the current unit: rows A to H hold values in columns 1 and 2; S, U, V and W
+// hold computed cells: sums, a product, functions, a wildcard sum and an unknown kind.
+struct TUnitateFormule {
+    explicit TUnitateFormule(unsigned Samanta, Currency Maxim = Unitati(50)) {
+        auto Noua = std::make_unique<TUnitate>(&Banca);
+        Noua->SetCod("0001");
+        TUnitate& Unitate = Banca.Unitati().Adauga(std::move(Noua));
+        Banca.SetUnitateCurenta(&Unitate);
+        Tabel = &corelatii::AdaugaTabel(Unitate, "T", {"1", "2"},
+                                        {"A", "B", "C", "D", "E", "F", "G", "H", "S", "U", "V", "W"});
+        std::mt19937 Generator(Samanta);
+        std::uniform_int_distribution<Currency> Valori(-Maxim / 3, Maxim);
+        for (TLinieDate& Linie : Tabel->Linii())
+            for (int C = 0; C < 2; ++C)
+                Linie.SetValoareDirect(C, Valori(Generator));
+        const auto Pune = [&](const char* Linie, int Coloana, PCelulaDate Celula) {
+            Tabel->Linii().Cauta(Linie)->InlocuiesteCelula(Coloana, std::move(Celula));
+        };
+        const auto Formula = [&](const char* Text) { return Banca.CompileazaExpresie(Text, Text, false); };
+        Pune("S", 0, Formula("{A/1@T@.}+{B/1@T@.}-{C/1@T@.}"));
+        Pune("S", 1, Formula("{A/2@T@.}*{B/2@T@.}"));
+        Pune("U", 0, Formula("daca_plus({S/1@T@.}-{D/1@T@.})"));
+        Pune("U", 1, Formula("{S/1@T@.}+{E/2@T@.}-5"));
+        Pune("V", 0, Formula("{*/2@T@.}"));
+        Pune("W", 0, std::make_shared<CelulaDubla>(Formula("{F/1@T@.}+{G/2@T@.}")));
+    }
+
+    std::vector<Currency> Valori() const {
+        std::vector<Currency> Toate;
+        for (const TLinieDate& Linie : Tabel->Linii())
+            for (int C = 0; C < 2; ++C) {
+                Toate.push_back(Linie.Valoare(C));
+                Toate.push_back(Linie.Inversat(C));
+            }
+        return Toate;
+    }
+
+    TBancaDeDate Banca;
+    TTabelDate* Tabel = nullptr;
+};
+
+const std::vector<std::string>& LaturiDeProba() {
+    static const std::vector<std::string> Laturi{
+        "{A/1@T@.}+{B/1@T@.}-{C/1@T@.}",
+        "{S/1@T@.}",
+        "{S/2@T@.}+{D/1@T@.}",
+        "sold_debitor({U/1@T@.},{A/2@T@.})",
+        "{*/1@T@.}",
+        "-({E/1@T@.}-{F/2@T@.})+3",
+        "{U/2@T@.}-{V/1@T@.}",
+        "{X/1@LIPSA@.}",
+        "{G/1@T@.}*2+{H/2@T@.}",
+        "{A/1@T@.}+{A/1@T@.}-{B/2@T@.}",
+        "{A/1@T@.}-{A/1@T@.}+{C/2@T@.}",
+        "daca_plus({H/1@T@.}-{G/2@T@.})",
+        "{W/1@T@.}+{B/1@T@.}",
+        "{D/2@T@.}+{E/1@T@.}+{H/1@T@.}",
+    };
+    return Laturi;
+}
+
+struct TRulare {
+    int Nepastrate = 0;
+    std::vector<Currency> Valori;
+    std::vector<std::string> Progres;
+};
+
+template <class TPastrare>
+TRulare Ruleaza(TUnitateFormule& Unitate, TPastrare&& Pastrare) {
+    TRulare Rulare;
+    TProgresRotunjire Progres;
+    Progres.Corelatie = [&](const std::string& Text) { Rulare.Progres.push_back(Text); };
+    Progres.Runda = [&](const std::string& Text) { Rulare.Progres.push_back(Text); };
+    Rulare.Nepastrate = Pastrare(Unitate.Banca, Progres);
+    ScrieValorileRotunjite(Unitate.Banca);
+    Rulare.Valori = Unitate.Valori();
+    return Rulare;
+}
+
+TEST(PastreazaLaturile, FlipsWhatTheReferenceRunFlipsOnEveryKindOfCell) {
+    int Inversari = 0;
+    for (unsigned Samanta = 1; Samanta <= 60; ++Samanta) {
+        SCOPED_TRACE("samanta " + std::to_string(Samanta));
+        TUnitateFormule PentruReferinta(Samanta), PentruRetea(Samanta);
+        const TRulare Referinta = Ruleaza(PentruReferinta, [](TBancaDeDate& Banca, const TProgresRotunjire& Progres) {
+            return referinta::PastreazaLaturile(Banca, LaturiDeProba(), Progres);
+        });
+        TPastrareLaturi Pastrare;
+        const TRulare Retea = Ruleaza(PentruRetea, [&](TBancaDeDate& Banca, const TProgresRotunjire& Progres) {
+            Pastrare = PastreazaLaturile(Banca, LaturiDeProba(), Progres);
+            return Pastrare.Nepastrate;
+        });
+        EXPECT_FALSE(Pastrare.Retea.DoarCelule);
+        EXPECT_EQ(Pastrare.Retea.Oricand, 1) << "W's cell";
+        EXPECT_EQ(Retea.Nepastrate, Referinta.Nepastrate);
+        EXPECT_EQ(Retea.Valori, Referinta.Valori);
+        EXPECT_EQ(Retea.Progres, Referinta.Progres);
+        Inversari += static_cast<int>(Referinta.Progres.size());
+    }
+    EXPECT_GT(Inversari, 60 * 14 + 200) << "the seeds make rounds to compare";
+}
+
+// Values so large that sums of them come near the edge of the money range: the network
+// reads every side through its cell and still flips what the reference run flips.
+TEST(PastreazaLaturile, NearTheEdgeOfTheMoneyRangeReadsTheCellsAndStillMatches) {
+    const Currency Mare = std::numeric_limits<Currency>::max() / 3 / Bani::Scala * Bani::Scala;
+    for (const Currency Fractie : {Zecimi(4), Zecimi(6)}) {
+        SCOPED_TRACE(Fractie);
+        const std::vector<std::string> Laturi{"{A/1@T@.}+{B/1@T@.}", "{C/1@T@.}-{A/1@T@.}", "{B/1@T@.}+{C/1@T@.}"};
+        const auto Pregatita = [&](TUnitateFormule& Unitate) {
+            TTabelDate& T = *Unitate.Tabel;
+            T.Linii().Cauta("A")->SetValoareDirect(0, Mare + Fractie);
+            T.Linii().Cauta("B")->SetValoareDirect(0, Mare / 2 + Zecimi(6));
+            T.Linii().Cauta("C")->SetValoareDirect(0, Zecimi(7));
+            return &Unitate;
+        };
+        TUnitateFormule PentruReferinta(1), PentruRetea(1);
+        const TRulare Referinta =
+            Ruleaza(*Pregatita(PentruReferinta), [&](TBancaDeDate& Banca, const TProgresRotunjire& Progres) {
+                return referinta::PastreazaLaturile(Banca, Laturi, Progres);
+            });
+        TPastrareLaturi Pastrare;
+        const TRulare Retea =
+            Ruleaza(*Pregatita(PentruRetea), [&](TBancaDeDate& Banca, const TProgresRotunjire& Progres) {
+                Pastrare = PastreazaLaturile(Banca, Laturi, Progres);
+                return Pastrare.Nepastrate;
+            });
+        EXPECT_TRUE(Pastrare.Retea.DoarCelule);
+        EXPECT_EQ(Retea.Nepastrate, Referinta.Nepastrate);
+        EXPECT_EQ(Retea.Valori, Referinta.Valori);
+        EXPECT_EQ(Retea.Progres, Referinta.Progres);
+        EXPECT_GT(Referinta.Progres.size(), Laturi.size());
+    }
+}
+
+// A side whose sum leaves the money range raises what the reference run raises.
+TEST(PastreazaLaturile, ASideThatOverflowsRaisesAsTheReferenceRunDoes) {
+    const Currency Mare = std::numeric_limits<Currency>::max() / 2;
+    const std::vector<std::string> Laturi{"{A/1@T@.}", "{A/1@T@.}+{B/1@T@.}+{C/1@T@.}"};
+    for (const bool Referinta : {true, false}) {
+        TUnitateFormule Unitate(1);
+        for (const char* Linie : {"A", "B", "C"})
+            Unitate.Tabel->Linii().Cauta(Linie)->SetValoareDirect(0, Mare);
+        if (Referinta)
+            EXPECT_THROW(referinta::PastreazaLaturile(Unitate.Banca, Laturi), EDepasireBani);
+        else
+            EXPECT_THROW(PastreazaLaturile(Unitate.Banca, Laturi), EDepasireBani);
+        EXPECT_FALSE(ModRotunjire());
+    }
+}
+
+// The network finds each side's stored values in the order and without the repetitions of
+// the walk the reference run makes, and clears their flip flags.
+TEST(PastreazaLaturile, FindsTheStoredValuesTheWalkFinds) {
+    TUnitateFormule Unitate(3);
+    for (TLinieDate& Linie : Unitate.Tabel->Linii())
+        Linie.SetInversat(0, true);
+    TReteaRotunjire Retea;
+    for (const std::string& Latura : LaturiDeProba()) {
+        SCOPED_TRACE(Latura);
+        const PCelulaDate Celula = Unitate.Banca.CompileazaExpresie(Latura, Latura, true);
+        TListaRotunjibile Gasite;
+        ColecteazaRotunjibile(Celula, BugetColectare, Gasite);
+        std::vector<std::string> Asteptate;
+        for (const auto& Gasita : Gasite)
+            if (std::find(Asteptate.begin(), Asteptate.end(), Gasita->IdCelula()) == Asteptate.end())
+                Asteptate.push_back(Gasita->IdCelula());
+        for (TLinieDate& Linie : Unitate.Tabel->Linii())
+            Linie.SetInversat(0, true);
+
+        const int Index = Retea.AdaugaLatura(Celula);
+        std::vector<std::string> Ale;
+        for (const int Frunza : Retea.Rotunjibile(Index)) {
+            EXPECT_FALSE(Retea.Inversata(Frunza));
+            Ale.push_back(Retea.IdFrunza(Frunza));
+        }
+        EXPECT_EQ(Ale, Asteptate);
+    }
+}
+
+// The cases of the reference's parts, on the network run: the second side keeps its target
+// by the flip the rules allow.
+TEST_F(EgalitatiMici, TheNetworkRunFlipsOnlyWhatTheRulesAllow) {
+    struct Caz {
+        const char* Nume;
+        Currency X, Y;
+        const char* Prima;
+        const char* Ultima;
+        bool XInversat, YInversat;
+    };
+    const Caz Cazuri[] = {
+        {"the earlier of two equal costs", Zecimi(4), Zecimi(4), "{Z/1@T@.}", "{Z/1@T@.}", true, false},
+        {"the cheaper value", Zecimi(3), Zecimi(4), "{Z/1@T@.}", "{Z/1@T@.}", false, true},
+        {"not one a settled side reads", Zecimi(4), Zecimi(4), "{X/1@T@.}", "{Z/1@T@.}", false, true},
+        {"not one that moves an unsettled side away", Zecimi(4), Zecimi(4), "{Z/1@T@.}", "{X/1@T@.}", false, true},
+        {"none when every candidate is refused", Zecimi(4), Zecimi(4), "{X/1@T@.}", "{Y/1@T@.}", false, false},
+    };
+    for (const Caz& C : Cazuri) {
+        SCOPED_TRACE(C.Nume);
+        V("X") = C.X;
+        V("Y") = C.Y;
+        const TPastrareLaturi Pastrare = PastreazaLaturile(Banca_, {C.Prima, "{X/1@T@.}+{Y/1@T@.}", C.Ultima});
+        EXPECT_EQ(Inversat("X"), C.XInversat);
+        EXPECT_EQ(Inversat("Y"), C.YInversat);
+        EXPECT_EQ(Pastrare.Nepastrate, C.XInversat || C.YInversat ? 0 : 1);
+        EXPECT_FALSE(ModRotunjire());
+    }
 }
 
 } // namespace
