@@ -59,7 +59,7 @@ public:
             for (int C = 0; C < Coloane; ++C)
                 Tabel->AdaugaColoana(Cod("C", C));
             for (int L = 0; L < Linii; ++L)
-                Tabel->Linii().Adauga(std::make_unique<TLinieDate>(Tabel.get(), Cod("", L), "", Coloane));
+                Tabel->Linii().Adauga(TLinieDate::Creeaza(Tabel.get(), Cod("", L), "", Coloane));
             Unitate.Tabele().Adauga(std::move(Tabel));
         }
     }

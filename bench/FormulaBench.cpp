@@ -34,7 +34,7 @@ public:
         auto Tabel = std::make_unique<TTabelDate>(&U, "MARE", nullptr, "Mare");
         Tabel->AdaugaColoana("C1");
         for (int I = 0; I < NumarTermeni; ++I) {
-            auto Linie = std::make_unique<TLinieDate>(Tabel.get(), CodLinie(I), "", 1);
+            auto Linie = TLinieDate::Creeaza(Tabel.get(), CodLinie(I), "", 1);
             Linie->SetValoareDirect(0, 12345 + I);
             Valori.push_back(Linie->Valoare(0));
             Tabel->Linii().Adauga(std::move(Linie));

@@ -27,7 +27,7 @@ double OctetiPeCelula() {
     for (int C = 0; C < Coloane; ++C)
         Tabel->AdaugaColoana("C" + std::to_string(C));
     for (int L = 0; L < Linii; ++L) {
-        auto Linie = std::make_unique<TLinieDate>(Tabel.get(), std::to_string(100 + L), "", Coloane);
+        auto Linie = TLinieDate::Creeaza(Tabel.get(), std::to_string(100 + L), "", Coloane);
         for (int C = 0; C < Coloane; ++C)
             Linie->SetValoareDirect(C, L * Coloane + C);
         Tabel->Linii().Adauga(std::move(Linie));

@@ -42,6 +42,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -190,9 +191,9 @@ void BM_DoarTabeleleSiValorile(benchmark::State& State) {
             for (int C = 0; C < T.Sablon->NumarColoaneSablon(); ++C)
                 Tabel->AdaugaColoana(T.Sablon->CodColoanaSablon(C));
             for (int L = 0; L < T.Sablon->NumarLiniiSablon(); ++L)
-                Tabel->Linii().Adauga(std::make_unique<TLinieDate>(Tabel.get(), T.Sablon->CodLinieSablon(L),
-                                                                   T.Sablon->TitluLinieSablon(L),
-                                                                   T.Sablon->NumarColoaneSablon()));
+                Tabel->Linii().Adauga(TLinieDate::Creeaza(Tabel.get(), T.Sablon->CodLinieSablon(L),
+                                                          T.Sablon->TitluLinieSablon(L),
+                                                          T.Sablon->NumarColoaneSablon()));
             Unitate.Tabele().Adauga(std::move(Tabel));
         }
         std::size_t K = 0, P = 0;
@@ -263,10 +264,31 @@ void BM_ScriereSiScanare50(benchmark::State& State) {
 
 // ---- Fresh processes
 
+// Processor time of this program so far, the kernel's work for it included (the page
+// faults of fresh memory): other programs running beside it do not count.
+double SecundeProcesor() {
+    timespec Acum{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &Acum);
+    return static_cast<double>(Acum.tv_sec) + static_cast<double>(Acum.tv_nsec) / 1e9;
+}
+
 // "incarca": "loaded" once the file is in memory, then "<resident MB> <cells>".
 // "salveaza": "<resident MB after the load> <peak resident MB during the save>".
 int Copil(const std::string& Lucru, const std::string& Fisier) {
     kpv::CableazaConfiguratoarele();
+    if (Lucru == "de-doua-ori") {
+        // The configurators are made once per program, before its first statement.
+        ConfiguratoareInregistrate();
+        double Secunde[2];
+        for (double& S : Secunde) {
+            const double Inainte = SecundeProcesor();
+            auto Banca = std::make_unique<TBancaDeDate>();
+            Banca->IncarcaDinFisier(Fisier);
+            S = SecundeProcesor() - Inainte;
+        }
+        std::printf("%.6f %.6f\n", Secunde[0], Secunde[1]);
+        return 0;
+    }
     TBancaDeDate Banca;
     Banca.IncarcaDinFisier(Fisier);
     if (Lucru == "incarca") {
@@ -314,6 +336,14 @@ void MasuriInProceseNoi() {
     TMediu& M = Mediu();
     const QString Eu = QCoreApplication::applicationFilePath();
     const QString Fisier = QString::fromStdString(M.Fisier);
+
+    QProcess DeDouaOri;
+    DeDouaOri.start(Eu, {QStringLiteral("--copil"), QStringLiteral("de-doua-ori"), Fisier});
+    DeDouaOri.waitForFinished(-1);
+    double Prima = 0, ARepetata = 0;
+    if (std::sscanf(DeDouaOri.readAllStandardOutput().constData(), "%lf %lf", &Prima, &ARepetata) != 2)
+        throw std::runtime_error("the process loading twice gave no measure");
+    printLine("statement50_first_load_vs_warm", Prima * 1e3, ARepetata * 1e3, 1.5);
 
     QByteArray Rest;
     const double Incarcare =

@@ -24,8 +24,9 @@ void TArenaBlocuri::Rezerva(std::size_t Octeti) {
 std::byte* TArenaBlocuri::Aloca(std::size_t Octeti) {
     Octeti = (Octeti + 7) / 8 * 8;
     if (Octeti > Ramas_) {
-        // Chunks grow with the table, up to a size whose tail left unused costs little.
-        MarimeBucata_ = std::min<std::size_t>(MarimeBucata_ * 2, 256 * 1024);
+        // Chunks grow with the table, up to a size whose tail left unused costs little
+        // beside a large table.
+        MarimeBucata_ = std::min<std::size_t>(MarimeBucata_ * 2, 16 * 1024);
         Bucata(std::max(MarimeBucata_, Octeti));
     }
     std::byte* Bloc = Urmator_;

@@ -8,8 +8,9 @@
 #include "core/bank/StareBanca.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <atomic>
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -19,30 +20,7 @@ namespace kpv {
 
 namespace {
 
-// The places of freed rows, each holding the next, and the rest of the current block.
-struct TLocuriLinii {
-    struct TLoc {
-        TLoc* Urmator;
-    };
-    TLoc* Libere = nullptr;
-    std::byte* Urmator = nullptr;
-    std::size_t Ramase = 0;
-    std::vector<std::unique_ptr<std::byte[]>> Blocuri;
-};
-
-constexpr std::size_t LiniiPeBloc = 512;
-constexpr std::size_t MarimeLoc =
-    (sizeof(TLinieDate) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
-
-TLocuriLinii& Locuri() {
-    // Never freed: rows of statements still alive at exit live in its blocks.
-    thread_local auto* Unice = new TLocuriLinii;
-    return *Unice;
-}
-
 std::uint64_t IdentitateNoua() { return ContorIdentitatiLinii().fetch_add(1, std::memory_order_relaxed); }
-
-} // namespace
 
 // Under AddressSanitizer every row has its own allocation, so that a row used after it
 // was freed is caught.
@@ -52,58 +30,49 @@ constexpr bool FaraBlocuri = true;
 constexpr bool FaraBlocuri = false;
 #endif
 
-void* TLinieDate::operator new(std::size_t Octeti) {
-    if (FaraBlocuri || Octeti != sizeof(TLinieDate))
-        return ::operator new(Octeti);
-    TLocuriLinii& L = Locuri();
-    if (TLocuriLinii::TLoc* Liber = L.Libere) {
-        L.Libere = Liber->Urmator;
-        return Liber;
+static_assert(sizeof(TLinieDate) % alignof(Currency) == 0, "the slots follow the row");
+
+} // namespace
+
+std::unique_ptr<TLinieDate> TLinieDate::Creeaza(TTabelDate* Tabel, std::string Cod, std::string_view Titlu,
+                                                int NumarSloturi) {
+    const std::size_t Octeti = MarimeBloc(NumarSloturi);
+    void* Bloc = nullptr;
+    if (Tabel && !FaraBlocuri) {
+        Bloc = Tabel->AlocaBlocLinie(Octeti);
+    } else {
+        Bloc = std::calloc(1, Octeti);
+        if (!Bloc)
+            throw std::bad_alloc();
     }
-    if (L.Ramase == 0) {
-        L.Blocuri.reserve(L.Blocuri.size() + 1);
-        L.Blocuri.push_back(std::make_unique_for_overwrite<std::byte[]>(LiniiPeBloc * MarimeLoc));
-        L.Urmator = L.Blocuri.back().get();
-        L.Ramase = LiniiPeBloc;
+    try {
+        return std::unique_ptr<TLinieDate>(::new (Bloc) TLinieDate(Tabel, std::move(Cod), Titlu, NumarSloturi));
+    } catch (...) {
+        if (!Tabel || FaraBlocuri)
+            std::free(Bloc);
+        throw;
     }
-    void* Loc = L.Urmator;
-    L.Urmator += MarimeLoc;
-    --L.Ramase;
-    return Loc;
 }
 
-void TLinieDate::operator delete(void* Linie, std::size_t Octeti) noexcept {
-    if (!Linie)
-        return;
-    if (FaraBlocuri || Octeti != sizeof(TLinieDate)) {
-        ::operator delete(Linie);
-        return;
-    }
-    TLocuriLinii& L = Locuri();
-    auto* Loc = static_cast<TLocuriLinii::TLoc*>(Linie);
-    Loc->Urmator = L.Libere;
-    L.Libere = Loc;
+void TLinieDate::operator delete(TLinieDate* Linie, std::destroying_delete_t) {
+    const bool Propriu = !Linie->Tabel_ || FaraBlocuri;
+    Linie->~TLinieDate();
+    if (Propriu)
+        std::free(Linie);
 }
 
 TLinieDate::TLinieDate(TTabelDate* Tabel, std::string Cod, std::string_view Titlu, int NumarSloturi)
     : Tabel_(Tabel), Cod_(std::move(Cod)), Identitate_(IdentitateNoua()), NumarSloturi_(std::max(NumarSloturi, 0)),
       Index_(Tabel_ ? Tabel_->Linii().Count() : 0) {
     SetTitlu(Titlu);
-    const std::size_t Octeti = MarimeBloc(NumarSloturi_);
-    if (Tabel_) {
-        Bloc_ = Tabel_->AlocaBlocLinie(Octeti);
-    } else {
-        Bloc_ = new std::byte[Octeti];
-        std::memset(Bloc_, 0, Octeti);
-    }
-    ::new (Bloc_) TAntet{this};
+    // The block comes zero-filled: values 0, flags clear.
     const int Coloane = std::min(NumarSloturi_, Tabel_ ? Tabel_->NumarColoane() : 0);
     for (int C = std::max(Coloane, 0); C < NumarSloturi_; ++C)
         Stari()[C] = StareInlocuita;
 }
 
 std::size_t TLinieDate::MarimeBloc(int NumarSloturi) {
-    return sizeof(TAntet) + static_cast<std::size_t>(std::max(NumarSloturi, 0)) * (sizeof(Currency) + 1);
+    return sizeof(TLinieDate) + static_cast<std::size_t>(std::max(NumarSloturi, 0)) * (sizeof(Currency) + 1);
 }
 
 namespace {
@@ -134,17 +103,15 @@ void TLinieDate::SetIndex(int Index) {
 }
 
 void TLinieDate::SetTitlu(std::string_view Titlu) {
+    // Without a template line the title read is empty: an empty title needs no copy either.
     const std::string* DinSablon = TitluSablon(Tabel_, Index_);
-    if (DinSablon && *DinSablon == Titlu)
+    if (DinSablon ? *DinSablon == Titlu : Titlu.empty())
         TitluPropriu_.reset();
     else
         TitluPropriu_ = std::make_unique<std::string>(Titlu);
 }
 
-TLinieDate::~TLinieDate() {
-    if (!Tabel_)
-        delete[] Bloc_;
-}
+TLinieDate::~TLinieDate() = default;
 
 TBancaDeDate* TLinieDate::Banca() const {
     if (!Tabel_ || !Tabel_->Unitate())

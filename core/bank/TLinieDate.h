@@ -5,8 +5,9 @@
 // table has columns); the column index is the position of the column code in the table's
 // sorted column list. The slots are sized once, here, and never move or resize.
 //
-// A slot's value and flags live in one block of the row, carved from its table's memory
-// next to the blocks of the rows made before it; a row must not outlive its table. A position that still holds its
+// The row and its slots' values and flags are one block, carved from its table's memory
+// next to the blocks of the rows made before it (a table made from a template takes one
+// piece for all its rows); a row must not outlive its table. A position that still holds its
 // own stored value has no cell object: where code asks for its cell (Celula, CelulaPtr) a
 // light view (TCelulaDateBazaImp) is made and kept by the row, so that asking again gives
 // the same object. Only a position that holds something else keeps that cell here: the
@@ -24,6 +25,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -48,20 +50,22 @@ public:
         StareFormaColoana = 32,
     };
 
-    // Makes NumarSloturi slots; every column index of the table's column list holds its
-    // stored value, so the table's columns must all be added first; slots past them hold
-    // no cell. Values are 0 and flags false. The row still has to be added to the table's
-    // row list (TListaLinieDate::Adauga), which upper-cases its code.
-    TLinieDate(TTabelDate* Tabel, std::string Cod, std::string_view Titlu, int NumarSloturi);
+    // Makes a row of NumarSloturi slots for Tabel, in the table's memory (a row without a
+    // table, or every row under AddressSanitizer, has a block of its own). Every column
+    // index of the table's column list holds its stored value, so the table's columns must
+    // all be added first; slots past them hold no cell. Values are 0 and flags false. The
+    // row still has to be added to the table's row list (TListaLinieDate::Adauga), which
+    // upper-cases its code.
+    static std::unique_ptr<TLinieDate> Creeaza(TTabelDate* Tabel, std::string Cod, std::string_view Titlu,
+                                               int NumarSloturi);
     ~TLinieDate();
     TLinieDate(const TLinieDate&) = delete;
     TLinieDate& operator=(const TLinieDate&) = delete;
 
-    // Rows are carved from blocks of many and a freed row's place is kept for the next
-    // one: a statement makes tens of thousands of rows at once, which the general heap
-    // hands out slowly. The blocks stay with the thread that made them to the end.
-    static void* operator new(std::size_t Octeti);
-    static void operator delete(void* Linie, std::size_t Octeti) noexcept;
+    // Rows are made only by Creeaza. Deleting a row destroys it; a block of its own is
+    // freed, a place in its table's memory goes with the table.
+    static void* operator new(std::size_t) = delete;
+    static void operator delete(TLinieDate* Linie, std::destroying_delete_t);
 
     TTabelDate* Tabel() const { return Tabel_; }
     // The bank of the row's unit, or nullptr when the row is not linked to one.
@@ -79,7 +83,7 @@ public:
     void SetIndex(int Index);
 
     int NumarSloturi() const { return NumarSloturi_; }
-    // The bytes of the slot block of a row of that many slots.
+    // The bytes of the block of a row of that many slots: the row and its slots.
     static std::size_t MarimeBloc(int NumarSloturi);
 
     // The stored value itself: no cell, no rounding mode.
@@ -133,7 +137,8 @@ public:
     const std::uint8_t* AdresaStare(int Coloana) const { return Stari() + Coloana; }
     // The row whose slot value lives at Adresa, Coloana being that slot's column.
     static TLinieDate* DinAdresaValoare(const Currency* Adresa, int Coloana) {
-        return reinterpret_cast<const TAntet*>(Adresa - Coloana)[-1].Linie;
+        return reinterpret_cast<TLinieDate*>(reinterpret_cast<std::byte*>(const_cast<Currency*>(Adresa - Coloana)) -
+                                             sizeof(TLinieDate));
     }
 
     // The row's title: its template line's, which a row made from the template shares
@@ -142,15 +147,15 @@ public:
     void SetTitlu(std::string_view Titlu);
 
 private:
-    // Leads the block, just before the values: lets a value's address find its row.
-    struct TAntet {
-        TLinieDate* Linie;
-    };
-    static_assert(sizeof(TAntet) == sizeof(Currency));
+    TLinieDate(TTabelDate* Tabel, std::string Cod, std::string_view Titlu, int NumarSloturi);
 
-    Currency* Valori() const { return reinterpret_cast<Currency*>(Bloc_ + sizeof(TAntet)); }
+    // The block: [the row][Currency x NumarSloturi_][flags x NumarSloturi_].
+    std::byte* Sloturi() const {
+        return reinterpret_cast<std::byte*>(const_cast<TLinieDate*>(this)) + sizeof(TLinieDate);
+    }
+    Currency* Valori() const { return reinterpret_cast<Currency*>(Sloturi()); }
     std::uint8_t* Stari() const {
-        return reinterpret_cast<std::uint8_t*>(Bloc_ + sizeof(TAntet) + sizeof(Currency) * NumarSloturi_);
+        return reinterpret_cast<std::uint8_t*>(Sloturi() + sizeof(Currency) * static_cast<std::size_t>(NumarSloturi_));
     }
     bool Flag(int Coloana, std::uint8_t Bit) const { return (Stari()[Coloana] & Bit) != 0; }
     void SetFlag(int Coloana, std::uint8_t Bit, bool Valoare) {
@@ -162,9 +167,6 @@ private:
     // The place of the position's cell, made empty when none is kept yet.
     PCelulaDate& LocCelula(int Coloana) const;
 
-    // [TAntet][Currency x NumarSloturi_][flags x NumarSloturi_], from the table's arena
-    // (the row's own allocation when it has no table).
-    std::byte* Bloc_;
     // By column, only for positions that need one: the computed cell of a replaced
     // position, or the view kept for a stored one. Most rows keep a few or none.
     struct TCelulaPozitie {

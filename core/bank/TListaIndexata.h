@@ -47,7 +47,7 @@ public:
     void Rezerva(int Numar) {
         Baza::Rezerva(Numar);
         std::size_t Capacitate = Capacitate_ ? Capacitate_ : 8;
-        while (2 * static_cast<std::size_t>(std::max(Numar, 0)) > Capacitate)
+        while (!Incape(static_cast<std::size_t>(std::max(Numar, 0)), Capacitate))
             Capacitate *= 2;
         if (Capacitate > Capacitate_)
             Reface(Capacitate);
@@ -67,13 +67,17 @@ protected:
             throw std::runtime_error(std::string(Inainte) + Cod + std::string(Dupa));
         // Room is made first, so that once the index holds the code nothing can fail.
         Baza::RezervaLoc();
-        if (2 * (static_cast<std::size_t>(Baza::Count()) + 1) > Capacitate_)
+        if (!Incape(static_cast<std::size_t>(Baza::Count()) + 1, Capacitate_))
             Mareste();
         Pune(Element.get());
         return Baza::Adauga(std::move(Element));
     }
 
 private:
+    // At most three quarters full: a table's rows are looked up by codes they hold, which a
+    // short probe finds, and the index is a good part of the memory of a large statement.
+    static bool Incape(std::size_t Numar, std::size_t Capacitate) { return 4 * Numar <= 3 * Capacitate; }
+
     // FNV-1a over the code's bytes, letters folded as ComparaCoduri folds them.
     static std::size_t Dispersie(std::string_view Cod) {
         std::uint64_t H = 14695981039346656037ULL;
@@ -101,7 +105,7 @@ private:
                 Pune(Vechi[I]);
     }
 
-    // Open addressing, at most half full; null marks a free place.
+    // Open addressing, at most three quarters full (Incape); null marks a free place.
     std::unique_ptr<T*[]> Index_;
     std::size_t Capacitate_ = 0;
 };

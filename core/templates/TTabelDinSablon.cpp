@@ -173,8 +173,7 @@ void TTabelDinSablon::Adauga(TUnitate& Unitate, const std::string& Id, const TSa
         TabelNou->AdaugaColoana(Coloana.Cod);
     TabelNou->RezervaLinii(Sablon.Linii.Count(), Sablon.Coloane.Count());
     for (const TLinieSablonTabelDate& Linie : Sablon.Linii)
-        TabelNou->Linii().Adauga(
-            std::make_unique<TLinieDate>(TabelNou.get(), Linie.Cod, Linie.Titlu, Sablon.Coloane.Count()));
+        TabelNou->Linii().Adauga(TLinieDate::Creeaza(TabelNou.get(), Linie.Cod, Linie.Titlu, Sablon.Coloane.Count()));
     TTabelDate& Tabel = Tabele.Adauga(std::move(TabelNou));
 
     // From here on the formulas may refer to the table itself.

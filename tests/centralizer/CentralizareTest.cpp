@@ -274,7 +274,7 @@ private:
         auto T = std::make_unique<TTabelDate>(&U, Id, nullptr, Id);
         T->AdaugaColoana("A");
         for (int I = 0; I < Linii; ++I)
-            T->Linii().Adauga(std::make_unique<TLinieDate>(T.get(), "R" + std::to_string(I), "", 1));
+            T->Linii().Adauga(TLinieDate::Creeaza(T.get(), "R" + std::to_string(I), "", 1));
         return T;
     }
 };

@@ -45,8 +45,8 @@ inline TTabelDate& CreeazaTabel(TUnitate& Unitate, const std::string& Id, const 
     for (int C = 0; C < Sablon.NumarColoaneSablon(); ++C)
         Tabel->AdaugaColoana(Sablon.CodColoanaSablon(C));
     for (int L = 0; L < Sablon.NumarLiniiSablon(); ++L)
-        Tabel->Linii().Adauga(std::make_unique<TLinieDate>(Tabel.get(), Sablon.CodLinieSablon(L),
-                                                           Sablon.TitluLinieSablon(L), Sablon.NumarColoaneSablon()));
+        Tabel->Linii().Adauga(TLinieDate::Creeaza(Tabel.get(), Sablon.CodLinieSablon(L), Sablon.TitluLinieSablon(L),
+                                                  Sablon.NumarColoaneSablon()));
     return Unitate.Tabele().Adauga(std::move(Tabel));
 }
 

@@ -38,7 +38,7 @@ TEST(ListeIndexate, ADuplicateIsRefusedWithTheListsMessage) {
     EXPECT_EQ(Prima.Tabele().Count(), 1);
 
     TTabelDate& Bilant = *Prima.Tabele().Cauta("bilant");
-    auto Linie = std::make_unique<TLinieDate>(&Bilant, "02", "", 1);
+    auto Linie = TLinieDate::Creeaza(&Bilant, "02", "", 1);
     EXPECT_THROW_MESAJ(Bilant.Linii().Adauga(std::move(Linie)), std::runtime_error,
                        "Tabelul include deja o linie cu codul 02");
     ASSERT_NE(Linie, nullptr);
@@ -99,7 +99,7 @@ TEST(TabelDate, EveryStoredCellHasALifeOfItsOwn) {
     TUnitate& Unitate = AdaugaUnitate(Banca, "0001");
     TSablonDeTest Sablon({{"A", ""}, {"B", ""}, {"C", ""}}, {});
     TTabelDate& Tabel = CreeazaTabel(Unitate, "T", Sablon);
-    auto Linie = std::make_unique<TLinieDate>(&Tabel, "X", "", 3);
+    auto Linie = TLinieDate::Creeaza(&Tabel, "X", "", 3);
 
     const std::weak_ptr<ICelulaDate> Mijloc = Linie->Celula(1);
     Linie->InlocuiesteCelula(1, TCellDataConst::Create(1));

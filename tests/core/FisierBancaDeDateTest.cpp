@@ -73,7 +73,7 @@ TEST_F(FisierBanca, TheWriterPutsEveryByteInItsPlace) {
     TSablonDeTest Mare({{"C2", ""}, {"c1", ""}}, {});
     TTabelDate& Tabel = CreeazaTabel(Unitate, "Mare", Mare);
     for (int I = 0; I < 300; ++I)
-        Tabel.Linii().Adauga(std::make_unique<TLinieDate>(&Tabel, "r" + std::to_string(I), "", 2));
+        Tabel.Linii().Adauga(TLinieDate::Creeaza(&Tabel, "r" + std::to_string(I), "", 2));
     Tabel.Linii().Linie(0).Celula(1)->SetValoare(15000);
     Tabel.Linii().Linie(299).Celula(0)->SetValoare(-25);
 

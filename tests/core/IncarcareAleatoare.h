@@ -58,7 +58,7 @@ private:
             Tabel->AdaugaColoana(Sablon.CodColoanaSablon(C));
         for (int L = 0; L < Sablon.NumarLiniiSablon(); ++L)
             Tabel->Linii().Adauga(
-                std::make_unique<TLinieDate>(Tabel.get(), Sablon.CodLinieSablon(L), "", Sablon.NumarColoaneSablon()));
+                TLinieDate::Creeaza(Tabel.get(), Sablon.CodLinieSablon(L), "", Sablon.NumarColoaneSablon()));
         Unitate.Tabele().Adauga(std::move(Tabel));
     }
 

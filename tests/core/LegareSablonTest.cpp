@@ -225,7 +225,7 @@ TEST(LegareSablon, TheRowTitleIsTheTemplateLines) {
     Tabel.Linii().Linie(1).SetTitlu("Alta");
     EXPECT_EQ(Tabel.Linii().Linie(1).Titlu(), "Alta");
     // A row added where the template has another line keeps the title it was given.
-    Tabel.Linii().Adauga(std::make_unique<TLinieDate>(&Tabel, "09", "Prima", 1));
+    Tabel.Linii().Adauga(TLinieDate::Creeaza(&Tabel, "09", "Prima", 1));
     EXPECT_EQ(Tabel.Linii().Linie(2).Titlu(), "Prima");
 }
 

@@ -52,7 +52,7 @@ inline TTabelDate& AdaugaTabel(TUnitate& Unitate, const std::string& Id, const s
     for (const std::string& Coloana : Coloane)
         Tabel->AdaugaColoana(Coloana);
     for (const std::string& Linie : Linii)
-        Tabel->Linii().Adauga(std::make_unique<TLinieDate>(Tabel.get(), Linie, "", static_cast<int>(Coloane.size())));
+        Tabel->Linii().Adauga(TLinieDate::Creeaza(Tabel.get(), Linie, "", static_cast<int>(Coloane.size())));
     return Unitate.Tabele().Adauga(std::move(Tabel));
 }
 

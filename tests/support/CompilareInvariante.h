@@ -73,7 +73,7 @@ private:
         for (const char* C : Coloane)
             T->AdaugaColoana(C);
         for (const char* L : Linii)
-            T->Linii().Adauga(std::make_unique<TLinieDate>(T.get(), L, "", T->NumarColoane()));
+            T->Linii().Adauga(TLinieDate::Creeaza(T.get(), L, "", T->NumarColoane()));
         return Unitate.Tabele().Adauga(std::move(T));
     }
     void Pune(TTabelDate& Tabel, const char* Linie, int Coloana, const std::string& Formula) {

@@ -46,8 +46,7 @@ inline void CreeazaTabelPrinText(TUnitate& Unitate, const std::string& Id, const
     for (const TColoanaSablonTabelDate& Coloana : Sablon.Coloane)
         TabelNou->AdaugaColoana(Coloana.Cod);
     for (const TLinieSablonTabelDate& Linie : Sablon.Linii)
-        TabelNou->Linii().Adauga(
-            std::make_unique<TLinieDate>(TabelNou.get(), Linie.Cod, Linie.Titlu, Sablon.Coloane.Count()));
+        TabelNou->Linii().Adauga(TLinieDate::Creeaza(TabelNou.get(), Linie.Cod, Linie.Titlu, Sablon.Coloane.Count()));
     TTabelDate& Tabel = Unitate.Tabele().Adauga(std::move(TabelNou));
 
     const std::string Sufix = "@" + Tabel.Id() + "@" + Unitate.Cod();
