@@ -105,7 +105,9 @@ void TLinieDate::SetIndex(int Index) {
 void TLinieDate::SetTitlu(std::string_view Titlu) {
     // Without a template line the title read is empty: an empty title needs no copy either.
     const std::string* DinSablon = TitluSablon(Tabel_, Index_);
-    if (DinSablon ? *DinSablon == Titlu : Titlu.empty())
+    // The table creation passes the template line's own title: the same text, not compared.
+    if (DinSablon ? (Titlu.data() == DinSablon->data() && Titlu.size() == DinSablon->size()) || *DinSablon == Titlu
+                  : Titlu.empty())
         TitluPropriu_.reset();
     else
         TitluPropriu_ = std::make_unique<std::string>(Titlu);

@@ -37,7 +37,11 @@ public:
             return nullptr;
         for (std::size_t I = Dispersie(Cod) & (Capacitate_ - 1);; I = (I + 1) & (Capacitate_ - 1)) {
             T* Element = Index_[I];
-            if (!Element || ComparaCoduri((Element->*CodDe)(), Cod) == 0)
+            if (!Element)
+                return nullptr;
+            // Codes of another length differ: most places probed on the way are passed so.
+            const std::string& Al = (Element->*CodDe)();
+            if (Al.size() == Cod.size() && ComparaCoduri(Al, Cod) == 0)
                 return Element;
         }
     }

@@ -102,6 +102,21 @@ bool TermeniSuma(const TFormulaSablon& Formula, const TTabelDate& Tabel, bool Pe
     return true;
 }
 
+// A cross reference completed with the stand-in unit code: its parts when the stand-in is
+// the whole unit part and the other parts hold no wildcard. A unit code that a reference
+// carries as it is (letters, digits, '_', '.') then splits off the same way.
+std::optional<TReferintaDate> PartiSimple(const std::string& Completata, std::string_view CodTinere) {
+    try {
+        TReferintaDate Parti = DescompuneReferinta(Completata);
+        if (Parti.Unitate != CodTinere || ContineWildcard(Parti.Linie) || ContineWildcard(Parti.Coloana) ||
+            ContineWildcard(Parti.Tabel))
+            return std::nullopt;
+        return Parti;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 TFormulaDeCompletat::TFormulaDeCompletat(const std::string& Text) : Arbore_(TParserExp::Analizeaza(Text)) {
@@ -137,7 +152,10 @@ TFormulaSablon::TFormulaSablon(TTip Tip, std::string Text) : Tip_(Tip), Text_(st
         if (Tip_ != TTip::Incrucisata && !SeCompleteazaSimplu(Scrise[I]))
             return;
     }
+    PartiIncrucisate_.resize(Referinte.size());
     for (std::size_t I = 0; I < Referinte.size(); ++I) {
+        if (Tip_ == TTip::Incrucisata)
+            PartiIncrucisate_[I] = PartiSimple(Referinte[I]->Referinta(), Loc.Dupa);
         Referinte[I]->SetReferinta(std::move(Scrise[I]));
         Indexuri_.emplace(Referinte[I], static_cast<int>(I));
     }

@@ -18,8 +18,10 @@
 // shared by every table of the template, and the positions take them without a cell.
 #include "core/bank/TFormaSuma.h"
 #include "core/formula/TExpresie.h"
+#include "core/formula/TReferintaDate.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -70,12 +72,20 @@ public:
     int NumarReferinte() const { return static_cast<int>(Indexuri_.size()); }
     // The position of a reference node of Arbore among the tree's references.
     int IndexReferinta(const TExpresie& Nod) const { return Indexuri_.at(&Nod); }
+    // A cross reference's row, column and table as its completed text splits, when they
+    // hold no wildcard and the unit's code alone completes it: the same for every unit, so
+    // the table creation looks them up without making the text. nullptr otherwise.
+    const TReferintaDate* PartiIncrucisate(int Index) const {
+        const auto& Parti = PartiIncrucisate_[static_cast<std::size_t>(Index)];
+        return Parti ? &*Parti : nullptr;
+    }
 
 private:
     TTip Tip_;
     std::string Text_;
     std::unique_ptr<TExpresie> Arbore_;
     std::unordered_map<const TExpresie*, int> Indexuri_;
+    std::vector<std::optional<TReferintaDate>> PartiIncrucisate_;
 };
 
 // A template's formulas by kind and position, each parsed on its first use and again

@@ -65,8 +65,13 @@ public:
 
 protected:
     PCelulaDate Referinta(const TExpresieDataRef& Nod) const override {
-        if (Formula_.Tip() == TFormulaSablon::TTip::Incrucisata)
+        if (Formula_.Tip() == TFormulaSablon::TTip::Incrucisata) {
+            TLinieDate* Linie = nullptr;
+            int Coloana = 0;
+            if (PozitieIncrucisata(Nod, Linie, Coloana))
+                return std::make_shared<TCelulaDateBazaImpDyn>(Linie, Coloana);
             return Rezolvitor().Rezolva(Nod.Referinta() + CodUnitate_);
+        }
         const TRezolvare& Rezolvare = Rezolva(Nod);
         const std::size_t Numar = Membri(Rezolvare);
         if (Numar == 0)
@@ -81,7 +86,7 @@ protected:
 
     bool Pozitie(const TExpresieDataRef& Nod, TLinieDate*& Linie, int& Coloana) const override {
         if (Formula_.Tip() == TFormulaSablon::TTip::Incrucisata)
-            return false;
+            return PozitieIncrucisata(Nod, Linie, Coloana);
         const TRezolvare& Rezolvare = Rezolva(Nod);
         if (Membri(Rezolvare) != 1)
             return false;
@@ -91,6 +96,25 @@ protected:
     }
 
 private:
+    // The position a cross reference without wildcards names in this unit, looked up by the
+    // parts its template split once, with the errors the completed text's resolution raises
+    // (not tolerant); false for a reference whose parts must go through the text.
+    bool PozitieIncrucisata(const TExpresieDataRef& Nod, TLinieDate*& Linie, int& Coloana) const {
+        const TReferintaDate* Parti = Formula_.PartiIncrucisate(Formula_.IndexReferinta(Nod));
+        if (!Parti)
+            return false;
+        const TTabelDate* Tabel = Tabel_.Unitate()->Tabele().Cauta(Parti->Tabel);
+        if (!Tabel)
+            throw EFormula("Nu exista tabelul: " + Parti->Tabel);
+        Linie = Tabel->Linii().Cauta(Parti->Linie);
+        if (!Linie)
+            throw EFormula("Nu exista linia " + Parti->Linie);
+        Coloana = Tabel->IndexColoana(Parti->Coloana);
+        if (Coloana < 0 || Coloana >= Linie->NumarSloturi())
+            throw EFormula("Coloana " + Parti->Coloana + " nu exista");
+        return true;
+    }
+
     // The rows a line formula's reference names, or the columns a column formula's does.
     struct TRezolvare {
         bool Gata = false;
@@ -264,7 +288,11 @@ void TTabelDinSablon::Adauga(TUnitate& Unitate, const std::string& Id, const TSa
         if (!Linie || Coloana < 0)
             throw std::runtime_error("Tabelul " + Tabel.Id() + " nu are celula " + Referinta.CodLinie + "/" +
                                      Referinta.CodColoana + " a referintei incrucisate " + Referinta.Formula);
-        const std::string Nume = Sablon.TitluLinie(Referinta.CodLinie) + "::" + Referinta.CodColoana;
+        // TSablonTabelDate::TitluLinie without its search: the row was made from the template
+        // line at its index, and no other line carries the same code.
+        const TLinieSablonTabelDate& LinieSablon = Sablon.Linii.Linie(Linie->Index());
+        const std::string Nume = (LinieSablon.Cod == Referinta.CodLinie ? LinieSablon.Titlu : Referinta.CodLinie) +
+                                 "::" + Referinta.CodColoana;
         if (SeLeaga)
             Plaseaza(*Linie, Coloana,
                      TLegareFormula(*Banca, std::make_shared<const std::string>(Nume), Parsata, Tabel)
