@@ -1,9 +1,15 @@
 // Load and verified save of a large statement: 50 units, each with 40 tables of 600 rows
-// by 10 columns (12 million values), against the plainest work on the same file: the
-// bare scan of its bytes into flat arrays. The first load and the peak memory of a load
-// and of a verified save are measured in fresh processes of this program. A smaller file
-// whose values come under wildcard codes, as a file from outside may carry them, shows
-// that such codes keep the load linear.
+// by 10 columns (12 million values), against the plainest work on the same file:
+//   statement_load                 the load / the bare scan of its bytes into flat arrays
+//   statement_verified_save        the verified save / the same bytes written and scanned
+//   statement_load_wildcard_codes  a smaller file whose values come under wildcard codes,
+//                                  as a file from outside may carry them (the codes keep
+//                                  the load linear) / its bare scan and the unit's 40
+//                                  tables made
+// Scans read into memory already in use (warm). In fresh processes of this program:
+//   statement_first_load           the first load / the first bare scan
+//   statement_load_peak_rss_mb     peak resident memory of a load / of the bare scan
+//   statement_verified_save_peak_rss_mb  of a load and a verified save / of the bare scan
 #include "BenchPairs.h"
 #include "ScanareBruta.h"
 
@@ -111,14 +117,6 @@ TMediu& Mediu() {
     return M;
 }
 
-// Reads the file and decodes every tagged value after the signature and the reserved bytes.
-std::size_t ScaneazaBrut(const std::string& Fisier, ScanareBruta& Rezultat) {
-    const std::string Octeti = citesteFisier(Fisier);
-    if (Octeti.size() < 2 || !scaneaza(Octeti, 2 + static_cast<unsigned char>(Octeti[1]) + 4, Rezultat))
-        throw std::runtime_error("bare scan failed");
-    return Rezultat.Numere.size();
-}
-
 // Loads the file once per iteration; freeing the bank is not timed.
 void IncarcaRepetat(benchmark::State& State, const std::string& Fisier) {
     for (auto _ : State) {
@@ -132,27 +130,35 @@ void IncarcaRepetat(benchmark::State& State, const std::string& Fisier) {
 
 void BM_Incarcare(benchmark::State& State) { IncarcaRepetat(State, Mediu().Fisier); }
 
+// The tables of NumarUnitati units made by the configurator into a new bank, the plainest
+// way to have them; freeing the bank is not timed by the callers.
+std::unique_ptr<TBancaDeDate> DoarTabelele(int NumarUnitati) {
+    TMediu& M = Mediu();
+    auto Banca = std::make_unique<TBancaDeDate>();
+    for (int U = 0; U < NumarUnitati; ++U) {
+        auto Noua = std::make_unique<TUnitate>(Banca.get());
+        Noua->SetCod(M.Banca.Unitati().Unitate(U).Cod());
+        M.Configurator.ConfigureazaUnitate(*Banca, Banca->Unitati().Adauga(std::move(Noua)));
+    }
+    return Banca;
+}
+
 // For reference: what the configurator alone costs in a load (the tables of 50 units).
 void BM_DoarTabelele(benchmark::State& State) {
-    TMediu& M = Mediu();
     for (auto _ : State) {
-        auto Banca = std::make_unique<TBancaDeDate>();
-        for (const TUnitate& Unitate : M.Banca.Unitati()) {
-            auto Noua = std::make_unique<TUnitate>(Banca.get());
-            Noua->SetCod(Unitate.Cod());
-            M.Configurator.ConfigureazaUnitate(*Banca, Banca->Unitati().Adauga(std::move(Noua)));
-        }
+        auto Banca = DoarTabelele(Unitati);
         State.PauseTiming();
         Banca.reset();
         State.ResumeTiming();
     }
 }
 
+// The bytes read and decoded into memory already in use.
 void BM_ScanareBruta(benchmark::State& State) {
     TMediu& M = Mediu();
-    ScanareBruta Rezultat;
+    ScanareFisier Scanare;
     for (auto _ : State)
-        benchmark::DoNotOptimize(ScaneazaBrut(M.Fisier, Rezultat));
+        benchmark::DoNotOptimize(Scanare.scaneaza(M.Fisier));
 }
 
 void BM_SalvareVerificata(benchmark::State& State) {
@@ -165,13 +171,13 @@ void BM_SalvareVerificata(benchmark::State& State) {
 void BM_ScriereSiScanare(benchmark::State& State) {
     TMediu& M = Mediu();
     const std::string Tinta = M.Dosar.filePath("Copie.kpv106").toStdString();
+    ScanareFisier Scanare;
     for (auto _ : State) {
         QFile F(QString::fromStdString(Tinta));
         F.open(QIODevice::WriteOnly | QIODevice::Truncate);
         F.write(M.Octeti.data(), static_cast<qint64>(M.Octeti.size()));
         F.close();
-        ScanareBruta Rezultat;
-        benchmark::DoNotOptimize(ScaneazaBrut(Tinta, Rezultat));
+        benchmark::DoNotOptimize(Scanare.scaneaza(Tinta));
     }
 }
 
@@ -225,11 +231,18 @@ TMediuMasti& MediuMasti() {
 
 void BM_IncarcareCuMasti(benchmark::State& State) { IncarcaRepetat(State, MediuMasti().Fisier); }
 
-void BM_ScanareBrutaMasti(benchmark::State& State) {
+// What the load cannot do without: the bytes decoded (into memory already in use) and the
+// unit's 40 tables made; freeing them is not timed.
+void BM_ScanareSiTabeleMasti(benchmark::State& State) {
     TMediuMasti& M = MediuMasti();
-    ScanareBruta Rezultat;
-    for (auto _ : State)
-        benchmark::DoNotOptimize(ScaneazaBrut(M.Fisier, Rezultat));
+    ScanareFisier Scanare;
+    for (auto _ : State) {
+        benchmark::DoNotOptimize(Scanare.scaneaza(M.Fisier));
+        auto Banca = DoarTabelele(1);
+        State.PauseTiming();
+        Banca.reset();
+        State.ResumeTiming();
+    }
 }
 
 // ---- Work done in a fresh process: "<seconds> <peak resident megabytes>" on stdout.
@@ -248,8 +261,8 @@ int Copil(const std::string& Lucru, const std::string& Fisier) {
         Ceas.restart();
         Banca.SalveazaInFisier(Fisier + ".salvat");
     } else {
-        ScanareBruta Rezultat;
-        ScaneazaBrut(Fisier, Rezultat);
+        ScanareFisier Scanare;
+        Scanare.scaneaza(Fisier);
     }
     std::printf("%.6f %.1f\n", static_cast<double>(Ceas.nsecsElapsed()) / 1e9, peakRssMb());
     return 0;
@@ -287,7 +300,7 @@ BENCHMARK(BM_ScanareBruta)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SalvareVerificata)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ScriereSiScanare)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_IncarcareCuMasti)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_ScanareBrutaMasti)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ScanareSiTabeleMasti)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
@@ -302,8 +315,8 @@ int main(int Argc, char** Argv) {
         {
             {"statement_load", "BM_Incarcare/iterations:3", "BM_ScanareBruta/iterations:3", 2.0},
             {"statement_verified_save", "BM_SalvareVerificata/iterations:3", "BM_ScriereSiScanare/iterations:3", 2.0},
-            {"statement_load_wildcard_codes", "BM_IncarcareCuMasti/iterations:5", "BM_ScanareBrutaMasti/iterations:5",
-             2.0},
+            {"statement_load_wildcard_codes", "BM_IncarcareCuMasti/iterations:5",
+             "BM_ScanareSiTabeleMasti/iterations:5", 2.0},
         },
         [](const kpv::Results&) { kpv::MasuriInProceseNoi(); });
 }

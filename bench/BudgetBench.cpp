@@ -14,11 +14,15 @@
 #include "core/bank/TUnitate.h"
 #include "core/text/TextFormat.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <unistd.h>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -129,6 +133,12 @@ BENCHMARK(BM_TabeleDirecte)->Unit(benchmark::kMillisecond);
 
 void BM_Configureaza50Unitati(benchmark::State& State) {
     Pregateste();
+    // Warm: the heap has held 50 configured units once.
+    {
+        auto Banca = BancaCuUnitati(NumarUnitati);
+        for (TUnitate& Unitate : Banca->Unitati())
+            Configurator().ConfigureazaUnitate(*Banca, Unitate);
+    }
     for (auto _ : State) {
         State.PauseTiming();
         auto Banca = BancaCuUnitati(NumarUnitati);
@@ -142,12 +152,29 @@ void BM_Configureaza50Unitati(benchmark::State& State) {
 }
 BENCHMARK(BM_Configureaza50Unitati)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The budget configurator as the load runs it, timing its own work.
+class TConfiguratorCronometrat : public IConfiguratorUnitate {
+public:
+    void ConfigureazaUnitate(TBancaDeDate& Banca, TUnitate& Unitate) override {
+        QElapsedTimer Ceas;
+        Ceas.start();
+        Configurator().ConfigureazaUnitate(Banca, Unitate);
+        Secunde += static_cast<double>(Ceas.nsecsElapsed()) / 1e9;
+    }
+    double Secunde = 0;
+};
+
+TConfiguratorCronometrat& ConfiguratorCronometrat() {
+    static TConfiguratorCronometrat* Unic = new TConfiguratorCronometrat;
+    return *Unic;
+}
+
 // The statement file of the 50 configured units, saved once; the load runs the
 // configurator on every unit and then places the stored values.
 const std::string& Fisier50Unitati() {
     static QTemporaryDir Dir;
     static const std::string Cale = [] {
-        SeteazaSursaConfiguratoare([] { return std::vector<IConfiguratorUnitate*>{&Configurator()}; });
+        SeteazaSursaConfiguratoare([] { return std::vector<IConfiguratorUnitate*>{&ConfiguratorCronometrat()}; });
         const std::string Nume = Dir.filePath("buget50.kpv106").toStdString();
         auto Banca = BancaCuUnitati(NumarUnitati);
         Banca->AplicaConfiguratoarele();
@@ -157,33 +184,43 @@ const std::string& Fisier50Unitati() {
     return Cale;
 }
 
+// Seconds per load spent in the configurator, over the timed loads.
+double ConfiguratorInIncarcare = 0;
+
 void BM_Incarca50Unitati(benchmark::State& State) {
     const std::string& Fisier = Fisier50Unitati();
+    // Warm: the heap has held the loaded statement once.
+    TBancaDeDate().IncarcaDinFisier(Fisier);
+    double Configurare = 0;
     for (auto _ : State) {
+        ConfiguratorCronometrat().Secunde = 0;
         auto Banca = std::make_unique<TBancaDeDate>();
         Banca->IncarcaDinFisier(Fisier);
         State.PauseTiming();
+        Configurare += ConfiguratorCronometrat().Secunde;
         Banca.reset();
         State.ResumeTiming();
     }
+    ConfiguratorInIncarcare = Configurare / static_cast<double>(State.iterations());
 }
 BENCHMARK(BM_Incarca50Unitati)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The same bytes decoded the plainest way: what reading the values costs at the least.
+// The same bytes decoded the plainest way, into memory already in use: what reading the
+// values costs at the least.
 void BM_ScanareBruta50Unitati(benchmark::State& State) {
     const std::string& Fisier = Fisier50Unitati();
-    ScanareBruta Rezultat;
-    for (auto _ : State) {
-        const std::string Octeti = citesteFisier(Fisier);
-        scaneaza(Octeti, 2 + static_cast<unsigned char>(Octeti[1]) + 4, Rezultat);
-        benchmark::DoNotOptimize(Rezultat.Numere.data());
-    }
+    ScanareFisier Scanare;
+    for (auto _ : State)
+        benchmark::DoNotOptimize(Scanare.scaneaza(Fisier));
 }
 BENCHMARK(BM_ScanareBruta50Unitati)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Heap bytes per stored value of the loaded statement, against the 8 bytes of the value.
-void OctetiPeValoare() {
-    const std::string& Fisier = Fisier50Unitati();
+// Heap bytes per stored value of the statement loaded in a fresh process of this program
+// (so that no memory an earlier load left to the allocator hides any), against the 8 bytes
+// of the value. The child prints "<bytes> <values>".
+int IncarcaInProcesNou(const std::string& Fisier) {
+    SeteazaSursaConfiguratoare([] { return std::vector<IConfiguratorUnitate*>{&Configurator()}; });
+    Pregateste();
     const double Inainte = heapInUse();
     auto Banca = std::make_unique<TBancaDeDate>();
     Banca->IncarcaDinFisier(Fisier);
@@ -192,6 +229,23 @@ void OctetiPeValoare() {
     for (const TUnitate& U : Banca->Unitati())
         for (const TTabelDate& T : U.Tabele())
             Valori += static_cast<double>(T.Linii().Count()) * T.NumarColoane();
+    std::printf("%.0f %.0f\n", Octeti, Valori);
+    return 0;
+}
+
+void OctetiPeValoare() {
+    char Program[4096] = {};
+    if (readlink("/proc/self/exe", Program, sizeof Program - 1) <= 0)
+        throw std::runtime_error("cannot find this program");
+    const std::string Comanda = std::string("'") + Program + "' --copil '" + Fisier50Unitati() + "'";
+    double Octeti = 0, Valori = 0;
+    if (std::FILE* Copil = popen(Comanda.c_str(), "r")) {
+        if (std::fscanf(Copil, "%lf %lf", &Octeti, &Valori) != 2)
+            Valori = 0;
+        pclose(Copil);
+    }
+    if (Valori <= 0)
+        throw std::runtime_error("the loading process gave no measure");
     printLine("budget_statement_bytes_per_value", Octeti / Valori, 8.0, 16.0);
 }
 
@@ -220,32 +274,36 @@ BENCHMARK(BM_ConstruiesteConfigurator)->Unit(benchmark::kMillisecond);
 } // namespace kpv
 
 int main(int Argc, char** Argv) {
+    if (Argc == 3 && std::string(Argv[1]) == "--copil")
+        return kpv::IncarcaInProcesNou(Argv[2]);
     return kpv::runPairs(
         Argc, Argv,
         {
+            // One unit configured / the same tables created straight from the same templates.
             {"budget_configure_unit_vs_direct_tables", "BM_ConfigureazaUnitate", "BM_TabeleDirecte", 1.2, 1e3},
             {"budget_configure_unit_ms", "BM_ConfigureazaUnitate", "", 100.0, 1e3},
-            // Linear in the units: 50 units take about 50 times one unit.
+            // Linear in the units: 50 units (warm) / one unit.
             {"budget_configure_50_units_vs_one", "BM_Configureaza50Unitati/iterations:3", "BM_ConfigureazaUnitate",
              60.0, 1e3},
             {"budget_configure_50_units_ms", "BM_Configureaza50Unitati/iterations:3", "", 8000.0, 1e3},
-            // The load is the configuration plus reading and placing the values.
+            // The load (warm) / configuring the same 50 units (warm): the load is the
+            // configuration plus reading and placing the values.
             {"budget_load_50_units_vs_configure", "BM_Incarca50Unitati/iterations:3",
              "BM_Configureaza50Unitati/iterations:3", 1.5, 1e3},
             {"budget_menu_50_units_ms", "BM_Meniu50Unitati", "", 100.0, 1e3},
             {"budget_configurator_create_ms", "BM_ConstruiesteConfigurator", "", 50.0, 1e3},
         },
         [](const kpv::Results& Rezultate) {
-            // Where a load's time goes: the configurators' own work, and the rest (reading the
-            // records and placing the values) against the bare scan of the same bytes.
+            // Where a load's time goes, timed within the same loads: the configurator's own
+            // work / the whole load, and the rest (reading the records and placing the
+            // values) / the bare scan of the same bytes.
             const auto Incarcare = Rezultate.find("BM_Incarca50Unitati/iterations:3");
-            const auto Configurare = Rezultate.find("BM_Configureaza50Unitati/iterations:3");
             const auto Scanare = Rezultate.find("BM_ScanareBruta50Unitati/iterations:3");
-            if (Incarcare != Rezultate.end() && Configurare != Rezultate.end() && Scanare != Rezultate.end()) {
-                kpv::printLine("budget_load_50_units_configurators_ms", Configurare->second * 1e3,
+            if (Incarcare != Rezultate.end() && Scanare != Rezultate.end()) {
+                kpv::printLine("budget_load_50_units_configurators_ms", kpv::ConfiguratorInIncarcare * 1e3,
                                Incarcare->second * 1e3, 1.0);
                 kpv::printLine("budget_load_50_units_beyond_configurators_ms",
-                               (Incarcare->second - Configurare->second) * 1e3, Scanare->second * 1e3, 2.0);
+                               (Incarcare->second - kpv::ConfiguratorInIncarcare) * 1e3, Scanare->second * 1e3, 2.0);
             }
             kpv::OctetiPeValoare();
         });

@@ -36,7 +36,6 @@ struct TUnitateGrea {
 
 void BM_RotunjireUnitateCompleta(benchmark::State& State) {
     unsigned Samanta = 0;
-    TPastrareLaturi Ultima;
     for (auto _ : State) {
         State.PauseTiming();
         auto Unitate = std::make_unique<TUnitateGrea>(++Samanta);

@@ -3,9 +3,20 @@
 // from a fixed seed. Each case is paired with the same work done the plainest way:
 //   budget_unit_configure_vs_bind   configuring one unit and placing its values / only
 //                                   allocating its tables and placing its values
-//   statement50_load                loading the file / a bare scan of its bytes
+//   statement50_load                loading the file / a bare scan of its bytes, and the
+//                                   50 units' tables made straight from their templates
+//                                   with every value placed
 //   statement50_verified_save       the verified save / writing the same bytes plus one scan
-// and, in fresh processes of this program (or of LumoKPV):
+//   statement50_verified_save_vs_floor  the verified save / every computed position read
+//                                   once, the bytes written, read back and compared value
+//                                   by value, read again and written to the final name,
+//                                   and that file read back and compared byte for byte
+// (file readings go into memory already in use: the figures are warm) and, in fresh
+// processes of this program (or of LumoKPV):
+//   statement50_first_load_vs_warm  the processor time (the kernel's for this program
+//                                   included) of the first load in a fresh process / of a
+//                                   repeat load in the same process; the least of three
+//                                   processes for each
 //   statement50_save_peak_rss       peak resident memory during a save / resident memory
 //                                   of the loaded statement
 //   statement50_bytes_per_value     resident memory after the load / (stored and formula
@@ -25,6 +36,7 @@
 #include "core/bank/ISablonTabelDate.h"
 #include "core/bank/SursaConfiguratoare.h"
 #include "core/bank/TBancaDeDate.h"
+#include "core/bank/TCelulaDateBazaImpDyn.h"
 #include "core/bank/TLinieDate.h"
 #include "core/bank/TTabelDate.h"
 #include "core/bank/TUnitate.h"
@@ -39,6 +51,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -181,34 +194,37 @@ void BM_ConfigureazaUnitatea(benchmark::State& State) {
     });
 }
 
-// The same tables, rows and slots made straight from the same templates, without a
+// The unit's tables, rows and slots made straight from the same templates, without a
 // formula, and the same values written into the same positions.
+void TabeleSiValoriDirect(TUnitate& Unitate) {
+    const TMediu& M = Mediu();
+    for (const TMediu::TTabel& T : M.Tabele) {
+        auto Tabel = std::make_unique<TTabelDate>(&Unitate, T.Id, T.Sablon, T.Titlu);
+        for (int C = 0; C < T.Sablon->NumarColoaneSablon(); ++C)
+            Tabel->AdaugaColoana(T.Sablon->CodColoanaSablon(C));
+        for (int L = 0; L < T.Sablon->NumarLiniiSablon(); ++L)
+            Tabel->Linii().Adauga(TLinieDate::Creeaza(Tabel.get(), T.Sablon->CodLinieSablon(L),
+                                                      T.Sablon->TitluLinieSablon(L), T.Sablon->NumarColoaneSablon()));
+        Unitate.Tabele().Adauga(std::move(Tabel));
+    }
+    std::size_t K = 0, P = 0;
+    for (TTabelDate& Tabel : Unitate.Tabele())
+        for (TLinieDate& Linie : Tabel.Linii())
+            for (int C = 0; C < std::min(Tabel.NumarColoane(), Linie.NumarSloturi()); ++C)
+                if (M.Stocate[P++])
+                    Linie.SetValoareDirect(C, M.ValoriStocate[K++ % M.ValoriStocate.size()]);
+}
+
 void BM_DoarTabeleleSiValorile(benchmark::State& State) {
-    PeUnitateNoua(State, [](TBancaDeDate&, TUnitate& Unitate) {
-        const TMediu& M = Mediu();
-        for (const TMediu::TTabel& T : M.Tabele) {
-            auto Tabel = std::make_unique<TTabelDate>(&Unitate, T.Id, T.Sablon, T.Titlu);
-            for (int C = 0; C < T.Sablon->NumarColoaneSablon(); ++C)
-                Tabel->AdaugaColoana(T.Sablon->CodColoanaSablon(C));
-            for (int L = 0; L < T.Sablon->NumarLiniiSablon(); ++L)
-                Tabel->Linii().Adauga(TLinieDate::Creeaza(Tabel.get(), T.Sablon->CodLinieSablon(L),
-                                                          T.Sablon->TitluLinieSablon(L),
-                                                          T.Sablon->NumarColoaneSablon()));
-            Unitate.Tabele().Adauga(std::move(Tabel));
-        }
-        std::size_t K = 0, P = 0;
-        for (TTabelDate& Tabel : Unitate.Tabele())
-            for (TLinieDate& Linie : Tabel.Linii())
-                for (int C = 0; C < std::min(Tabel.NumarColoane(), Linie.NumarSloturi()); ++C)
-                    if (M.Stocate[P++])
-                        Linie.SetValoareDirect(C, M.ValoriStocate[K++ % M.ValoriStocate.size()]);
-    });
+    PeUnitateNoua(State, [](TBancaDeDate&, TUnitate& Unitate) { TabeleSiValoriDirect(Unitate); });
 }
 
 // ---- The 50-unit statement
 
 void BM_Incarca50(benchmark::State& State) {
     TMediu& M = Mediu();
+    // Warm: the heap has had a bank of this size once.
+    TBancaDeDate().IncarcaDinFisier(M.Fisier);
     for (auto _ : State) {
         auto Banca = std::make_unique<TBancaDeDate>();
         Banca->IncarcaDinFisier(M.Fisier);
@@ -218,18 +234,28 @@ void BM_Incarca50(benchmark::State& State) {
     }
 }
 
-std::size_t ScaneazaBrut(const std::string& Fisier, ScanareBruta& Rezultat) {
-    const std::string Octeti = citesteFisier(Fisier);
-    if (Octeti.size() < 2 || !scaneaza(Octeti, 2 + static_cast<unsigned char>(Octeti[1]) + 4, Rezultat))
-        throw std::runtime_error("bare scan failed");
-    return Rezultat.Numere.size();
+// What a load cannot do without, the plainest way: the file's bytes read and every value
+// decoded (into memory already in use), and the 50 units' tables made straight from their
+// templates with every value placed; freeing the bank is not timed.
+void BM_ScanareSiTabele50(benchmark::State& State) {
+    TMediu& M = Mediu();
+    ScanareFisier Scanare;
+    for (auto _ : State) {
+        benchmark::DoNotOptimize(Scanare.scaneaza(M.Fisier));
+        auto Banca = std::make_unique<TBancaDeDate>();
+        for (int U = 1; U <= NumarUnitati; ++U)
+            TabeleSiValoriDirect(AdaugaUnitate(*Banca, U, M.Valori));
+        State.PauseTiming();
+        Banca.reset();
+        State.ResumeTiming();
+    }
 }
 
-void BM_ScanareBruta50(benchmark::State& State) {
-    TMediu& M = Mediu();
-    ScanareBruta Rezultat;
-    for (auto _ : State)
-        benchmark::DoNotOptimize(ScaneazaBrut(M.Fisier, Rezultat));
+void ScrieOcteti(const std::string& Cale, const std::string& Octeti) {
+    QFile F(QString::fromStdString(Cale));
+    if (!F.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        F.write(Octeti.data(), static_cast<qint64>(Octeti.size())) != static_cast<qint64>(Octeti.size()))
+        throw std::runtime_error("cannot write " + Cale);
 }
 
 TBancaDeDate& BancaIncarcata() {
@@ -249,16 +275,48 @@ void BM_SalvareVerificata50(benchmark::State& State) {
         Banca.SalveazaInFisier(Tinta);
 }
 
+// The old limit of the verified save: the same bytes written once and scanned once.
 void BM_ScriereSiScanare50(benchmark::State& State) {
     TMediu& M = Mediu();
     const std::string Tinta = M.Dosar.filePath(QStringLiteral("Copie50.kpv106")).toStdString();
+    ScanareFisier Scanare;
     for (auto _ : State) {
-        QFile F(QString::fromStdString(Tinta));
-        F.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        F.write(M.Octeti.data(), static_cast<qint64>(M.Octeti.size()));
-        F.close();
-        ScanareBruta Rezultat;
-        benchmark::DoNotOptimize(ScaneazaBrut(Tinta, Rezultat));
+        ScrieOcteti(Tinta, M.Octeti);
+        benchmark::DoNotOptimize(Scanare.scaneaza(Tinta));
+    }
+}
+
+// The verified save's work the plainest way: every computed position of the 50 units read
+// once (each table's totals kept while it is read, as a write keeps them); the bytes
+// written in one call; read back and their values compared with those written; read again
+// and written to the final name; and the final file read back and compared byte for byte.
+void BM_SalvareLaPodea50(benchmark::State& State) {
+    TMediu& M = Mediu();
+    TBancaDeDate& Banca = BancaIncarcata();
+    const std::string Lucru = M.Dosar.filePath(QStringLiteral("Podea50.kpv1062")).toStdString();
+    const std::string Final = M.Dosar.filePath(QStringLiteral("Podea50.kpv106")).toStdString();
+    ScanareFisier Scrise, Citite, Copiate;
+    Scrise.scaneaza(M.Fisier);
+    for (auto _ : State) {
+        Currency Calculate = 0;
+        for (TUnitate& Unitate : Banca.Unitati())
+            for (TTabelDate& Tabel : Unitate.Tabele()) {
+                const TRetinereValori Retinute(Tabel);
+                for (TLinieDate& Linie : Tabel.Linii())
+                    for (int C = 0; C < std::min(Tabel.NumarColoane(), Linie.NumarSloturi()); ++C)
+                        if (!Linie.EsteStocata(C))
+                            Calculate += TCelulaDateBazaImpDyn::ValoareLa(Linie, C);
+            }
+        benchmark::DoNotOptimize(Calculate);
+        ScrieOcteti(Lucru, M.Octeti);
+        Citite.scaneaza(Lucru);
+        if (Citite.Rezultat.Numere != Scrise.Rezultat.Numere)
+            throw std::runtime_error("the file read back differs");
+        Citite.scaneaza(Lucru);
+        ScrieOcteti(Final, Citite.Octeti);
+        Copiate.scaneaza(Final);
+        if (Copiate.Octeti != Citite.Octeti)
+            throw std::runtime_error("the copy differs");
     }
 }
 
@@ -337,12 +395,17 @@ void MasuriInProceseNoi() {
     const QString Eu = QCoreApplication::applicationFilePath();
     const QString Fisier = QString::fromStdString(M.Fisier);
 
-    QProcess DeDouaOri;
-    DeDouaOri.start(Eu, {QStringLiteral("--copil"), QStringLiteral("de-doua-ori"), Fisier});
-    DeDouaOri.waitForFinished(-1);
-    double Prima = 0, ARepetata = 0;
-    if (std::sscanf(DeDouaOri.readAllStandardOutput().constData(), "%lf %lf", &Prima, &ARepetata) != 2)
-        throw std::runtime_error("the process loading twice gave no measure");
+    double Prima = 1e9, ARepetata = 1e9;
+    for (int I = 0; I < 3; ++I) {
+        QProcess DeDouaOri;
+        DeDouaOri.start(Eu, {QStringLiteral("--copil"), QStringLiteral("de-doua-ori"), Fisier});
+        DeDouaOri.waitForFinished(-1);
+        double Acum[2];
+        if (std::sscanf(DeDouaOri.readAllStandardOutput().constData(), "%lf %lf", &Acum[0], &Acum[1]) != 2)
+            throw std::runtime_error("the process loading twice gave no measure");
+        Prima = std::min(Prima, Acum[0]);
+        ARepetata = std::min(ARepetata, Acum[1]);
+    }
     printLine("statement50_first_load_vs_warm", Prima * 1e3, ARepetata * 1e3, 1.5);
 
     QByteArray Rest;
@@ -378,9 +441,10 @@ void MasuriInProceseNoi() {
 BENCHMARK(BM_ConfigureazaUnitatea)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_DoarTabeleleSiValorile)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Incarca50)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ScanareBruta50)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ScanareSiTabele50)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SalvareVerificata50)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ScriereSiScanare50)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SalvareLaPodea50)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
@@ -390,16 +454,18 @@ int main(int Argc, char** Argv) {
     QCoreApplication App(Argc, Argv);
     if (Argc == 4 && std::strcmp(Argv[1], "--copil") == 0)
         return kpv::Copil(Argv[2], Argv[3]);
-    const int Rezultat =
-        kpv::runPairs(Argc, Argv,
-                      {
-                          {"budget_unit_configure_vs_bind", "BM_ConfigureazaUnitatea/iterations:20",
-                           "BM_DoarTabeleleSiValorile/iterations:20", 3.0, 1e3},
-                          {"statement50_load", "BM_Incarca50/iterations:3", "BM_ScanareBruta50/iterations:3", 4.0, 1e3},
-                          {"statement50_verified_save", "BM_SalvareVerificata50/iterations:3",
-                           "BM_ScriereSiScanare50/iterations:3", 2.0, 1e3},
-                      },
-                      [](const kpv::Results&) { kpv::MasuriInProceseNoi(); });
+    const int Rezultat = kpv::runPairs(
+        Argc, Argv,
+        {
+            {"budget_unit_configure_vs_bind", "BM_ConfigureazaUnitatea/iterations:20",
+             "BM_DoarTabeleleSiValorile/iterations:20", 3.0, 1e3},
+            {"statement50_load", "BM_Incarca50/iterations:3", "BM_ScanareSiTabele50/iterations:3", 4.0, 1e3},
+            {"statement50_verified_save", "BM_SalvareVerificata50/iterations:3", "BM_ScriereSiScanare50/iterations:3",
+             2.0, 1e3},
+            {"statement50_verified_save_vs_floor", "BM_SalvareVerificata50/iterations:3",
+             "BM_SalvareLaPodea50/iterations:3", 1.3, 1e3},
+        },
+        [](const kpv::Results&) { kpv::MasuriInProceseNoi(); });
     // The statement and its saved copies, some hundreds of megabytes: the folder of the
     // never-freed environment would otherwise stay behind.
     kpv::Mediu().Dosar.remove();

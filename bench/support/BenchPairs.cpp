@@ -32,7 +32,11 @@ void printLine(const std::string& Name, double Value, double Limit, double Targe
     std::fflush(stdout);
 }
 
-double heapInUse() { return static_cast<double>(mallinfo2().uordblks); }
+double heapInUse() {
+    // Large blocks are mapped apart from the heap; they are handed out all the same.
+    const struct mallinfo2 Stare = mallinfo2();
+    return static_cast<double>(Stare.uordblks + Stare.hblkhd);
+}
 
 namespace {
 

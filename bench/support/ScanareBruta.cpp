@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <stdexcept>
 
 namespace kpv {
 
@@ -74,6 +75,20 @@ bool scaneaza(const std::string& Octeti, std::size_t Inceput, ScanareBruta& Rezu
         I += Lungime;
     }
     return true;
+}
+
+std::size_t ScanareFisier::scaneaza(const std::string& Cale) {
+    std::FILE* F = std::fopen(Cale.c_str(), "rb");
+    if (!F)
+        throw std::runtime_error("cannot open " + Cale);
+    std::fseek(F, 0, SEEK_END);
+    Octeti.resize(static_cast<std::size_t>(std::ftell(F)));
+    std::fseek(F, 0, SEEK_SET);
+    Octeti.resize(std::fread(Octeti.data(), 1, Octeti.size(), F));
+    std::fclose(F);
+    if (Octeti.size() < 2 || !kpv::scaneaza(Octeti, 2 + static_cast<unsigned char>(Octeti[1]) + 4, Rezultat))
+        throw std::runtime_error("bare scan failed");
+    return Rezultat.Numere.size();
 }
 
 std::string citesteFisier(const std::string& Cale) {

@@ -22,4 +22,16 @@ bool scaneaza(const std::string& Octeti, std::size_t Inceput, ScanareBruta& Rezu
 // Reads the whole file in one call.
 std::string citesteFisier(const std::string& Cale);
 
+// A statement file read and scanned again and again into the same memory: after the first
+// time no reading takes fresh pages, so the figure is the work alone (benchmarks measure
+// warm).
+struct ScanareFisier {
+    std::string Octeti;
+    ScanareBruta Rezultat;
+
+    // Reads the file into Octeti, scans it after its signature and reserved bytes and
+    // returns the numbers found; std::runtime_error for a file it cannot scan.
+    std::size_t scaneaza(const std::string& Cale);
+};
+
 } // namespace kpv
