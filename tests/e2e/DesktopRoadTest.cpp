@@ -9,9 +9,15 @@
 // the menus; the trial balance printed through the print dialog into a PDF file; closed
 // through the window manager; started again to find the values; the statement copied to the
 // diskette folder; the centre imports it from there and opens the unit in LumoKPV.
+//
+// Typing as fast as a paste and as slowly as a person, through the autosave's wait window:
+// every amount lands in its own row.
 #include "tests/support/ConfiguratoareProgram.h"
+#include "config/balance/TListaConturiBalanta.h"
 #include "core/bank/SursaConfiguratoare.h"
 #include "core/bank/TBancaDeDate.h"
+#include "core/bank/TLinieDate.h"
+#include "core/bank/TTabelDate.h"
 #include "core/bank/TUnitate.h"
 #include "core/cells/Currency.h"
 
@@ -28,6 +34,9 @@
 
 #include <csignal>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace kpv {
 
@@ -130,12 +139,12 @@ public:
             }
     }
 
-    // Output of a tool run on the display (empty when it fails or takes over 20 s).
-    QString Ruleaza(const QString& Program, const QStringList& Argumente, int* Cod = nullptr) {
+    // Output of a tool run on the display (empty when it fails or takes over Limita ms).
+    QString Ruleaza(const QString& Program, const QStringList& Argumente, int* Cod = nullptr, int Limita = 20000) {
         QProcess P;
         P.setProcessEnvironment(Mediu_);
         P.start(Program, Argumente);
-        const bool Gata = P.waitForFinished(20000);
+        const bool Gata = P.waitForFinished(Limita);
         if (Cod)
             *Cod = Gata && P.exitStatus() == QProcess::NormalExit ? P.exitCode() : -1;
         return QString::fromLocal8Bit(P.readAllStandardOutput()).trimmed();
@@ -153,10 +162,13 @@ public:
         return P;
     }
 
-    // Keys, one after the other, as a user presses them.
-    void Taste(const QStringList& Taste) {
+    // Keys, one after the other, as a user presses them (Pauza milliseconds between two).
+    void Taste(const QStringList& Taste, int Pauza = 120) {
+        int Cod = -1;
         Ruleaza(QStringLiteral("xdotool"),
-                QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("120")} + Taste);
+                QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QString::number(Pauza)} + Taste, &Cod,
+                20000 + static_cast<int>(Taste.size()) * Pauza);
+        EXPECT_EQ(Cod, 0) << "xdotool key " << Taste.join(QLatin1Char(' ')).left(80).toStdString();
         Asteapta(150);
     }
     void Scrie(const QString& Text) {
@@ -283,6 +295,56 @@ TSume CitesteSituatia(const QString& Fisier) {
     S.Sid100 = Suma("100", "SID");
     S.Sic101 = Suma("101", "SIC");
     return S;
+}
+
+// A statement of one unit in the program folder, as LumoKPV writes it: the program opens it
+// at start and, having its name, saves it on its own every 51 stored edits.
+void ScrieSituatiaCuOUnitate(const QString& Fisier) {
+    TBancaDeDate Banca;
+    auto U = std::make_unique<TUnitate>(&Banca);
+    U->SetCod("0001");
+    U->Denumire = "Scoala Exemplu";
+    U->CodFiscal = "7654321";
+    Banca.Unitati().Adauga(std::move(U));
+    Banca.AplicaConfiguratoarele();
+    Banca.SalveazaInFisier(Fisier.toStdString());
+}
+
+// The trial balance's rows in screen order (the chart of accounts), each with whether its
+// opening balance is keyed in (a total is computed and takes no key).
+std::vector<std::pair<std::string, bool>> RandurileBalantei(const QString& Fisier) {
+    TBancaDeDate Banca;
+    Banca.IncarcaDinFisier(Fisier.toStdString());
+    const TTabelDate* Balanta = Banca.Unitati().Unitate(0).Tabele().Cauta("BALANTA");
+    if (!Balanta)
+        throw std::runtime_error("no trial balance");
+    const int Sid = Balanta->IndexColoana("SID");
+    std::vector<std::pair<std::string, bool>> Randuri;
+    for (const TContBalanta& Cont : ConturiBalanta()) {
+        const TLinieDate* L = Balanta->Linii().Cauta(Cont.Simbol);
+        Randuri.emplace_back(Cont.Simbol, L != nullptr && L->EsteStocata(Sid));
+    }
+    return Randuri;
+}
+
+// The keys that type Numar entries down a column from the current row, an amount and Enter
+// on each row that takes one, Down after it; the rows typed on and their amounts go to Puse.
+QStringList TasteSume(const std::vector<std::pair<std::string, bool>>& Randuri, std::size_t DeLa, int Numar, int Baza,
+                      std::vector<std::pair<std::string, Currency>>& Puse) {
+    QStringList Taste;
+    for (std::size_t R = DeLa; R < Randuri.size() && static_cast<int>(Puse.size()) < Numar; ++R) {
+        if (Randuri[R].second) {
+            const int Index = static_cast<int>(Puse.size());
+            // Signs and lengths change from one to the next: a lost or moved key shows.
+            const int Suma = (Index % 2 == 0 ? -1 : 1) * (Baza + Index * 7);
+            Puse.emplace_back(Randuri[R].first, Bani::DinUnitati(Suma));
+            for (const QChar C : QString::number(Suma))
+                Taste << (C == QLatin1Char('-') ? QStringLiteral("minus") : QString(C));
+            Taste << QStringLiteral("Return");
+        }
+        Taste << QStringLiteral("Down");
+    }
+    return Taste;
 }
 
 class DesktopRoad : public ::testing::Test {
@@ -505,6 +567,58 @@ TEST_F(DesktopRoad, AUnitsStatementFromTheKeyboardToTheCentre) {
     EXPECT_EQ(Centru.Sid100, Bani::DinUnitati(301));
     EXPECT_EQ(Centru.Sic101, Bani::DinUnitati(-50));
     EXPECT_TRUE(Birou_.Programe().isEmpty()) << "a program was left running";
+}
+
+// Sixty amounts typed at a person's pace (100 ms a key) with the autosave's wait window
+// coming up among them, then thirty signed amounts at the pace of a paste (10 ms a key):
+// each is in its own row of the statement file the program saves.
+TEST_F(DesktopRoad, AmountsTypedFastOrThroughAnAutosaveLandInTheirRows) {
+    const QString Situatie = Program_ + QStringLiteral("/KPVDB.kpv106");
+    ScrieSituatiaCuOUnitate(Situatie);
+    const auto Randuri = RandurileBalantei(Situatie);
+    ASSERT_GT(Randuri.size(), 150u);
+
+    std::vector<std::pair<std::string, Currency>> Incete, Repezi;
+    {
+        auto Lumo = PornesteLumo("e2e_20_sume_start");
+        // The trial balance: the keyboard is on the opening balance of the first account.
+        MeniuUnitate(5);
+        Asteapta(1500);
+        const QStringList PasOm = TasteSume(Randuri, 0, 60, 31, Incete);
+        ASSERT_EQ(Incete.size(), 60u);
+        Birou_.Taste(PasOm, 100);
+        Asteapta(1000);
+        Birou_.Poza(QStringLiteral("e2e_21_sume_incete"));
+        EXPECT_FALSE(QDir(Program_ + QStringLiteral("/10minute")).entryList({QStringLiteral("*.kpv106")}).isEmpty())
+            << "the autosave ran among the amounts";
+
+        // Back to the first row, the credit column, and amounts as fast as a paste.
+        QStringList Inapoi;
+        for (int R = 0; R < 100; ++R)
+            Inapoi << QStringLiteral("Up");
+        Inapoi << QStringLiteral("Right");
+        Birou_.Taste(Inapoi, 10);
+        Birou_.Taste(TasteSume(Randuri, 0, 30, 104, Repezi), 10);
+        ASSERT_EQ(Repezi.size(), 30u);
+        Asteapta(1000);
+        Birou_.Poza(QStringLiteral("e2e_22_sume_repezi"));
+        InchideLumo(*Lumo, "close after the amounts");
+    }
+
+    TBancaDeDate Banca;
+    Banca.IncarcaDinFisier(Situatie.toStdString());
+    const TTabelDate* Balanta = Banca.Unitati().Unitate(0).Tabele().Cauta("BALANTA");
+    ASSERT_NE(Balanta, nullptr);
+    const auto Verifica = [&](const std::vector<std::pair<std::string, Currency>>& Puse, const char* Coloana) {
+        const int C = Balanta->IndexColoana(Coloana);
+        for (const auto& [Cont, Suma] : Puse) {
+            const TLinieDate* L = Balanta->Linii().Cauta(Cont);
+            ASSERT_NE(L, nullptr) << Cont;
+            EXPECT_EQ(L->Valoare(C), Suma) << Cont << "/" << Coloana;
+        }
+    };
+    Verifica(Incete, "SID");
+    Verifica(Repezi, "SIC");
 }
 
 } // namespace

@@ -58,10 +58,10 @@ void TAsteptatiPutin::Porneste(const std::string& Mesaj) {
     }
     show();
     raise();
-    const qint64 Inceput = Ceas_();
+    const qint64 Inceput = Pornit_.nsecsElapsed();
     while (Ticks_ < 5)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    InAsteptare_ += Ceas_() - Inceput;
+    InAsteptare_ += Pornit_.nsecsElapsed() - Inceput;
     Label3_->setText(QStringLiteral("[ progres ]"));
     UltimulText_ = Ceas_();
 }
@@ -69,6 +69,13 @@ void TAsteptatiPutin::Porneste(const std::string& Mesaj) {
 void TAsteptatiPutin::SetCeas(std::function<qint64()> Ceas) { Ceas_ = std::move(Ceas); }
 
 void TAsteptatiPutin::Progres(const std::string& Text) {
+    const qint64 Inceput = Pornit_.nsecsElapsed();
+    struct TMasura {
+        qint64& Total;
+        const QElapsedTimer& Ceas;
+        qint64 Inceput;
+        ~TMasura() { Total += Ceas.nsecsElapsed() - Inceput; }
+    } Masura{InAsteptare_, Pornit_, Inceput};
     Label3_->setText(QString::fromStdString(Text));
     // A save reports one text per table: holding each would make the user wait seconds
     // for nothing. Texts that come quickly are only painted.

@@ -38,8 +38,10 @@ public:
 
     // Milliseconds of a steady clock; tests give their own.
     void SetCeas(std::function<qint64()> Ceas);
-    // Milliseconds spent so far in the waits Porneste makes before the work starts.
-    qint64 MilisecundeInAsteptare() const { return InAsteptare_; }
+    // Nanoseconds spent so far in what the window is made to do besides showing and hiding:
+    // Porneste's five ticks before the work starts, and Progres painting each text and
+    // letting events through.
+    qint64 NanosecundeInAsteptare() const { return InAsteptare_; }
 
 private:
     QLabel* Label1_;
