@@ -240,6 +240,35 @@ TEST_F(RetinereIntrare, AModalWindowOpenedDuringTheHoldTakesItsOwnInput) {
     EXPECT_EQ(InExistent->text(), "a");
 }
 
+// A question the program asks right after the work (as the diskette copy does after its
+// save) gets none of what was typed during the work: that waits for the question to go,
+// while the question takes the user's answer.
+TEST_F(RetinereIntrare, AQuestionAfterTheWorkTakesNoneOfTheHeldKeys) {
+    {
+        const TRetinereIntrare Retinere;
+        QTest::keyClicks(A_, QStringLiteral("12"));
+        QTest::keyClick(A_, Qt::Key_Return);
+    }
+    QDialog Intrebare(&Fereastra_);
+    Intrebare.setModal(true);
+    auto* Raspuns = new QLineEdit(&Intrebare);
+    int Acceptari = 0;
+    QObject::connect(&Intrebare, &QDialog::accepted, [&Acceptari] { ++Acceptari; });
+    Intrebare.show();
+    for (int I = 0; I < 10; ++I)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(Acceptari, 0) << "the Enter typed during the work answers nothing";
+    EXPECT_EQ(A_->text(), "");
+    EXPECT_GT(IntrareRetinuta(), 0);
+
+    QTest::keyClicks(Raspuns, QStringLiteral("da"));
+    EXPECT_EQ(Raspuns->text(), "da");
+    Intrebare.accept();
+    LivreazaRetinute();
+    EXPECT_EQ(Acceptari, 1);
+    EXPECT_EQ(A_->text(), "12");
+}
+
 TEST_F(RetinereIntrare, TheWindowManagersCloseRequestWaitsForTheWork) {
     QWidget Alta;
     Alta.show();

@@ -49,6 +49,15 @@ QWidget* WidgetulFerestrei(const QWindow* Fereastra) {
     return nullptr;
 }
 
+// The modal window W is in, also through a popup of one of its widgets; nullptr for none.
+QWidget* FereastraModala(QWidget* W) {
+    for (W = W != nullptr ? W->window() : nullptr; W != nullptr;
+         W = W->parentWidget() != nullptr ? W->parentWidget()->window() : nullptr)
+        if (W->isModal())
+            return W;
+    return nullptr;
+}
+
 bool Vizibil(const QObject* Obiect) {
     if (Obiect == nullptr)
         return false;
@@ -117,9 +126,14 @@ public:
 protected:
     bool eventFilter(QObject* Obiect, QEvent* Eveniment) override {
         const TFel Fel = FelIntrare(Eveniment->type());
-        if (Fel == TFel::Alta)
-            return false;
         const bool Retine = !Niveluri_.empty();
+        if (Fel == TFel::Alta) {
+            // A window that goes may be the one the delivery waits for.
+            if (Eveniment->type() == QEvent::Hide && !Retine && !Coada_.empty() && Obiect->isWidgetType() &&
+                static_cast<QWidget*>(Obiect)->isWindow())
+                ProgrameazaPas();
+            return false;
+        }
         if (!Retine && Coada_.empty())
             return false;
         // What the user does comes from the platform, as spontaneous events; what the program
@@ -134,6 +148,9 @@ protected:
             return false;
         QWidget* Tinta = WidgetTinta(Obiect, Eveniment);
         if (Retine && Permisa(Tinta, Fel))
+            return false;
+        // The question that came up while held input waits takes the user's answer.
+        if (!Retine && Tinta != nullptr && Blocanta() != nullptr && FereastraModala(Tinta) == Blocanta())
             return false;
         if (Fel == TFel::Scurtatura) {
             // The key itself comes next and is held with the rest; its shortcut acts when it
@@ -165,6 +182,8 @@ private:
         std::function<std::unique_ptr<QEvent>()> Fa;
         // For a run of moves: the buttons held.
         Qt::MouseButtons Butoane;
+        // The modal window that was up when it came.
+        QPointer<QWidget> Modala;
     };
 
     static std::function<std::unique_ptr<QEvent>()> Reface(const QEvent* Eveniment) {
@@ -206,8 +225,18 @@ private:
                 if (Permis && (Permis == Tinta || Permis->isAncestorOf(Tinta)))
                     return true;
         // A question or an error the work itself shows must be answered.
-        QWidget* Fereastra = Tinta->window();
-        return Fereastra->isModal() && !Niveluri_.back().Deschise.contains(Fereastra);
+        QWidget* Fereastra = FereastraModala(Tinta);
+        return Fereastra != nullptr && !Niveluri_.back().Deschise.contains(Fereastra);
+    }
+
+    // A modal window that came up after the oldest held input was typed: what the user typed
+    // before it was not meant for it (it may be a question of the program), so delivery
+    // waits until it goes.
+    QWidget* Blocanta() const {
+        if (Coada_.empty())
+            return nullptr;
+        QWidget* Modala = QApplication::activeModalWidget();
+        return Modala != nullptr && Modala != Coada_.front().Modala ? Modala : nullptr;
     }
 
     void Pastreaza(QObject* Obiect, QWidget* Tinta, QEvent* Eveniment) {
@@ -231,6 +260,7 @@ private:
         Retinut.Tip = Tip;
         Retinut.Butoane = Butoane;
         Retinut.Fa = Reface(Eveniment);
+        Retinut.Modala = QApplication::activeModalWidget();
         if (Tip == QEvent::MouseButtonPress || Tip == QEvent::MouseButtonDblClick || Tip == QEvent::Wheel) {
             Retinut.SubPointer = Tinta;
             Retinut.AreSubPointer = true;
@@ -255,10 +285,12 @@ private:
             Instalat_ = false;
             return;
         }
+        if (Blocanta() != nullptr)
+            return; // goes on when a window hides
         TRetinut Retinut = std::move(Coada_.front());
         Coada_.pop_front();
-        // Before the delivery: an event that opens a dialog runs the dialog's own loop, and
-        // the input after it must reach the dialog.
+        // Before the delivery: an event that opens a window that is not modal (a menu) runs
+        // its own loop, and the input after it goes on inside that loop.
         ProgrameazaPas();
         Livreaza(Retinut);
     }

@@ -11,7 +11,10 @@
 // - mouse events go to the window they hit, at the same place;
 // - a close request goes to its window.
 // Input that comes while held input is still being delivered queues behind it, and a hold
-// that begins during the delivery keeps what is left for after it.
+// that begins during the delivery keeps what is left for after it. Held input never goes to
+// a modal window that came up after it was typed (a question the program asks next, or
+// one a delivered key opens): the delivery waits until that window has gone, and the
+// window takes the user's new input meanwhile.
 //
 // Passes through at once: input to the widgets a hold names (a button that must work while
 // the work runs) and their children, input to a modal window that opened during the hold
