@@ -65,12 +65,12 @@ inline std::string Diferente(const std::string& Golden, const std::string& Progr
         if (I < A.size() && J < B.size() && A[I] == B[J]) {
             ++I;
             ++J;
-        } else if (J < B.size() && (I == A.size() || Lcs[I][J + 1] >= Lcs[I + 1][J])) {
-            Adauga('+', J, B[J]);
-            ++J;
-        } else {
+        } else if (I < A.size() && (J == B.size() || Lcs[I + 1][J] >= Lcs[I][J + 1])) {
             Adauga('-', I, A[I]);
             ++I;
+        } else {
+            Adauga('+', J, B[J]);
+            ++J;
         }
     }
     if (Scrise > Maxim)
