@@ -4,6 +4,7 @@
 #include "config/budget/TConfiguratorBuget.h"
 #include "config/framework/ListaConfiguratoare.h"
 #include "core/bank/TBancaDeDate.h"
+#include "core/bank/TCelulaDateBazaImpDyn.h"
 #include "core/bank/TUnitate.h"
 #include "core/files/AppPaths.h"
 #include "core/formula/EFormula.h"
@@ -304,12 +305,13 @@ TProgresImport TImportExportContabil::ImportaText(TUnitate& Unitate, std::string
                 const int Coloana = Tabel->IndexColoana(L.Coloana);
                 if (Coloana < 0 || Coloana >= Linie->NumarSloturi())
                     throw EFormula("Coloana " + L.Coloana + " nu exista");
-                // A position holding a formula or a cross reference is never written:
-                // the write would land in another table.
-                ICelulaDate* Celula = Linie->CelulaPtr(Coloana);
-                if (!Celula || !Linie->EsteStocata(Coloana) || Celula->EsteReadOnly())
+                // Written as the user would write it, through the position: one holding a
+                // formula or a cross reference is not written (the write would land in
+                // another table).
+                const auto Pozitie = std::make_shared<TCelulaDateBazaImpDyn>(Linie, Coloana);
+                if (!Pozitie->EsteEditabila())
                     break;
-                Celula->SetValoare(L.Suma);
+                Pozitie->SetValoare(L.Suma);
                 if (L.Suma != 0)
                     ++Stare.Preluate;
                 break;

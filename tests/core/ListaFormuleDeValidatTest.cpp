@@ -29,8 +29,9 @@ std::string Citat(const std::string& Text) {
 
 // The whole catalogue as the golden file keeps it: one block per check, in list order.
 std::string TextCatalog(const TListaFormuleDeValidat& Lista) {
-    std::string Text = "# The correlation checks the program builds, in list order (index from 1).\n"
-                       "# Remade only on purpose: KPV_REGENEREAZA_GOLDEN=1 ctest --test-dir build -R ListaFormuleDeValidat\n";
+    std::string Text =
+        "# The correlation checks the program builds, in list order (index from 1).\n"
+        "# Remade only on purpose: KPV_REGENEREAZA_GOLDEN=1 ctest --test-dir build -R ListaFormuleDeValidat\n";
     for (int I = 0; I < Lista.Count(); ++I) {
         const TFormulaDeValidat& F = Lista.Item(I);
         Text += "\n[" + std::to_string(I + 1) + "]\n";

@@ -105,7 +105,7 @@ TFrameInfoFormula::~TFrameInfoFormula() = default;
 
 bool TFrameInfoFormula::GPotEdita(const TVokVirtualGridLine* Obj, int Coloana) const {
     const PCelulaDate& Celula = Linie(Obj)->Celula;
-    return Coloana == 1 && Celula && EsteValoareStocataProprie(*Celula);
+    return Coloana == 1 && Celula && Celula->EsteEditabila();
 }
 
 void TFrameInfoFormula::AfiseazaFormula(PCelulaDate Celula) {
