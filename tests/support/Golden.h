@@ -92,8 +92,16 @@ inline void ComparaText(const std::string& Cale, const std::string& Program) {
                       << Diferente(Golden, Program);
 }
 
-// Compares bytes the program writes with the golden file at Cale; a difference names the
-// first differing offset and the sizes.
+// Empty when the bytes are equal; otherwise the sizes and the first differing offset.
+inline std::string DiferentaOcteti(const std::string& Golden, const std::string& Program) {
+    if (Golden == Program)
+        return {};
+    const auto Diferit = std::mismatch(Golden.begin(), Golden.end(), Program.begin(), Program.end());
+    return "golden " + std::to_string(Golden.size()) + " bytes, program " + std::to_string(Program.size()) +
+           " bytes, first difference at offset " + std::to_string(Diferit.first - Golden.begin());
+}
+
+// Compares bytes the program writes with the golden file at Cale.
 inline void ComparaOcteti(const std::string& Cale, const std::string& Program) {
     if (Regenereaza()) {
         ScrieFisier(Cale, Program);
@@ -102,12 +110,9 @@ inline void ComparaOcteti(const std::string& Cale, const std::string& Program) {
     bool Exista = false;
     const std::string Golden = CitesteFisier(Cale, &Exista);
     ASSERT_TRUE(Exista) << "no golden file " << Cale;
-    if (Golden == Program)
-        return;
-    const auto Diferit = std::mismatch(Golden.begin(), Golden.end(), Program.begin(), Program.end());
-    ADD_FAILURE() << "the program no longer writes " << Cale << " byte for byte: golden " << Golden.size()
-                  << " bytes, program " << Program.size() << " bytes, first difference at offset "
-                  << (Diferit.first - Golden.begin());
+    const std::string Diferenta = DiferentaOcteti(Golden, Program);
+    if (!Diferenta.empty())
+        ADD_FAILURE() << "the program no longer writes " << Cale << " byte for byte: " << Diferenta;
 }
 
 } // namespace kpv::golden
