@@ -1,15 +1,15 @@
 #pragma once
 // Golden files: what the program makes, compared with a copy kept under tests/data. A
 // difference fails the test with the lines (or the first bytes) that differ. A maintainer
-// remakes the copies on purpose only, by running the tests with KPV_REGENEREAZA_GOLDEN=1:
-// the test then writes what the program makes over the copy and fails, so that a run with
-// the variable set never passes unnoticed; commit the new copy after reading its diff.
+// remakes the copies on purpose only, by running the tests with KPV_REGENEREAZA_GOLDEN=1
+// (see CitesteGolden); commit the new copy after reading its diff.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -78,18 +78,29 @@ inline std::string Diferente(const std::string& Golden, const std::string& Progr
     return Iesire;
 }
 
-// Compares the text the program makes with the golden file at Cale.
-inline void ComparaText(const std::string& Cale, const std::string& Program) {
+// The golden file at Cale, to compare with what the program made. With
+// KPV_REGENEREAZA_GOLDEN=1 it first writes Program over the file and fails the test, so
+// that such a run never passes unnoticed. Nothing (and a failure) when there is no file.
+inline std::optional<std::string> CitesteGolden(const std::string& Cale, const std::string& Program) {
     if (Regenereaza()) {
         ScrieFisier(Cale, Program);
-        FAIL() << "KPV_REGENEREAZA_GOLDEN=1: rewrote " << Cale << "; run again without it";
+        ADD_FAILURE() << "KPV_REGENEREAZA_GOLDEN=1: rewrote " << Cale << "; run again without it";
     }
     bool Exista = false;
-    const std::string Golden = CitesteFisier(Cale, &Exista);
-    ASSERT_TRUE(Exista) << "no golden file " << Cale;
-    if (Golden != Program)
+    std::string Golden = CitesteFisier(Cale, &Exista);
+    if (!Exista) {
+        ADD_FAILURE() << "no golden file " << Cale;
+        return std::nullopt;
+    }
+    return Golden;
+}
+
+// Compares the text the program makes with the golden file at Cale.
+inline void ComparaText(const std::string& Cale, const std::string& Program) {
+    const std::optional<std::string> Golden = CitesteGolden(Cale, Program);
+    if (Golden && *Golden != Program)
         ADD_FAILURE() << "the program no longer makes " << Cale << " (- golden, + program):\n"
-                      << Diferente(Golden, Program);
+                      << Diferente(*Golden, Program);
 }
 
 // Empty when the bytes are equal; otherwise the sizes and the first differing offset.
@@ -103,14 +114,8 @@ inline std::string DiferentaOcteti(const std::string& Golden, const std::string&
 
 // Compares bytes the program writes with the golden file at Cale.
 inline void ComparaOcteti(const std::string& Cale, const std::string& Program) {
-    if (Regenereaza()) {
-        ScrieFisier(Cale, Program);
-        FAIL() << "KPV_REGENEREAZA_GOLDEN=1: rewrote " << Cale << "; run again without it";
-    }
-    bool Exista = false;
-    const std::string Golden = CitesteFisier(Cale, &Exista);
-    ASSERT_TRUE(Exista) << "no golden file " << Cale;
-    const std::string Diferenta = DiferentaOcteti(Golden, Program);
+    const std::optional<std::string> Golden = CitesteGolden(Cale, Program);
+    const std::string Diferenta = Golden ? DiferentaOcteti(*Golden, Program) : std::string();
     if (!Diferenta.empty())
         ADD_FAILURE() << "the program no longer writes " << Cale << " byte for byte: " << Diferenta;
 }
