@@ -1,7 +1,6 @@
-# The Debian package (scripts/package): what cmake --install lays out, under /usr.
-# Its dependencies are the packages of the shared libraries the programs link, found by
-# dpkg-shlibdeps, and the Qt platform plugins, which the programs load at run time and so
-# link nowhere.
+# The Debian package (scripts/package): what cmake --install lays out, under /usr. Its
+# dependencies are the packages of the shared libraries the programs link, found by
+# dpkg-shlibdeps (the Qt platform plugins the programs load come with Qt's GUI library).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lumokpv)
 set(CPACK_PACKAGE_VENDOR "LumoKPV")
@@ -15,7 +14,6 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
 # cpack packs the build as it stands (scripts/package builds first, and so does anyone before
 # cmake --install): its install step builds nothing.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)

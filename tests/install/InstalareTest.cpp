@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -92,6 +93,53 @@ std::map<QString, QString> IntrareDesktop(const QString& Fisier) {
     QFile F(Fisier);
     EXPECT_TRUE(F.open(QIODevice::ReadOnly)) << Fisier.toStdString();
     return Valori(QString::fromUtf8(F.readAll()));
+}
+
+// The shared libraries a program names as needed (readelf -d), where the loader finds them (ldd).
+QStringList BiblioteciNecesare(const QString& Program) {
+    const TRulare Readelf = Ruleaza(QStringLiteral("readelf"), {QStringLiteral("-d"), Program});
+    const TRulare Ldd = Ruleaza(QStringLiteral("ldd"), {Program});
+    EXPECT_EQ(Readelf.Cod, 0) << Readelf.Erori.toStdString();
+    EXPECT_EQ(Ldd.Cod, 0) << Ldd.Erori.toStdString();
+    // "\tlibz.so.1 => /lib/x86_64-linux-gnu/libz.so.1 (0x...)", or the loader's path alone.
+    std::map<QString, QString> Gasite;
+    for (const QString& Linie : Ldd.Iesire.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString Cale = Linie.section(QStringLiteral(" => "), -1).trimmed().section(QLatin1Char(' '), 0, 0);
+        const QString Nume = Linie.contains(QStringLiteral(" => "))
+                                 ? Linie.section(QStringLiteral(" => "), 0, 0).trimmed()
+                                 : QFileInfo(Cale).fileName();
+        Gasite[Nume] = Cale;
+    }
+    QStringList Cai;
+    const QRegularExpression Necesara(QStringLiteral("\\(NEEDED\\).*\\[([^\\]]+)\\]"));
+    for (auto It = Necesara.globalMatch(Readelf.Iesire); It.hasNext();) {
+        const QString Nume = It.next().captured(1);
+        const auto Gasita = Gasite.find(Nume);
+        EXPECT_NE(Gasita, Gasite.end()) << Nume.toStdString();
+        if (Gasita != Gasite.end())
+            Cai << Gasita->second;
+    }
+    EXPECT_FALSE(Cai.isEmpty());
+    return Cai;
+}
+
+// The Debian package that installed a file (dpkg-query -S), looked up under /lib and /usr/lib
+// alike (the one is a link to the other, the package names either).
+QString PachetulFisierului(const QString& Cale) {
+    QStringList Variante{Cale, QFileInfo(Cale).canonicalFilePath()};
+    for (const QString& V : QStringList(Variante)) {
+        if (V.startsWith(QLatin1String("/usr/lib/")))
+            Variante << V.mid(4);
+        else if (V.startsWith(QLatin1String("/lib/")))
+            Variante << QStringLiteral("/usr") + V;
+    }
+    for (const QString& V : Variante) {
+        const TRulare R = Ruleaza(QStringLiteral("dpkg-query"), {QStringLiteral("-S"), V});
+        if (R.Cod == 0)
+            return R.Iesire.section(QLatin1Char(':'), 0, 0).trimmed(); // "libc6:amd64: /lib/..."
+    }
+    ADD_FAILURE() << "no package holds " << Cale.toStdString();
+    return {};
 }
 
 class Instalare : public testing::Test {
@@ -208,8 +256,8 @@ TEST_F(Instalare, PreluareKPVFindsTheInstalledLumoKPVWhichOpensTheStatementItIsH
     EXPECT_EQ(Arbore(Prefix_), FisiereInstalate());
 }
 
-// The package cpack makes from this build: the installed files under /usr, and the
-// packages of the libraries the programs link, found by dpkg-shlibdeps.
+// The package cpack makes from this build: the installed files under /usr, and a dependency
+// on the package of every library the programs link and of the platform plugin they load.
 TEST(PachetDebian, HoldsTheInstalledFilesUnderUsrAndDependsOnTheLibrariesTheProgramsLink) {
     QTemporaryDir Dir;
     ASSERT_TRUE(Dir.isValid());
@@ -240,10 +288,17 @@ TEST(PachetDebian, HoldsTheInstalledFilesUnderUsrAndDependsOnTheLibrariesTheProg
     std::set<QString> Depinde;
     for (const QString& Conditie : Control[QStringLiteral("Depends")].split(QRegularExpression(QStringLiteral("[,|]"))))
         Depinde.insert(Conditie.trimmed().section(QLatin1Char(' '), 0, 0));
-    for (const char* Pachet :
-         {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6printsupport6",
-          "qt6-qpa-plugins", "libcurl4", "libgmime-3.0-0", "libtiff6", "libshp2", "zlib1g"})
-        EXPECT_TRUE(Depinde.count(QLatin1String(Pachet))) << Pachet << " in " << Control["Depends"].toStdString();
+    std::set<QString> Biblioteci;
+    for (const char* Program : {"LumoKPV", "PreluareKPV"})
+        for (const QString& Biblioteca : BiblioteciNecesare(kBuild + QStringLiteral("/bin/") + QLatin1String(Program)))
+            Biblioteci.insert(Biblioteca);
+    for (const QString& Biblioteca : Biblioteci)
+        EXPECT_TRUE(Depinde.count(PachetulFisierului(Biblioteca)))
+            << Biblioteca.toStdString() << " in " << Control["Depends"].toStdString();
+    // The platform plugin the programs load on a desktop.
+    EXPECT_TRUE(Depinde.count(
+        PachetulFisierului(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqxcb.so"))))
+        << Control["Depends"].toStdString();
     for (const QString& Pachet : Depinde)
         EXPECT_FALSE(Pachet.endsWith(QLatin1String("-dev"))) << Pachet.toStdString();
 }
