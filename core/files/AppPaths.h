@@ -24,7 +24,7 @@ std::vector<std::string> ShippedDirs();
 // The installed data folder: the one given to SetInstalledDataDir, else the data folder the
 // install lays out beside the program's folder (bin/../share/lumokpv), whatever the prefix.
 std::string InstalledDataDir();
-void SetInstalledDataDir(const std::string& Folder); // empty: back to the build's
+void SetInstalledDataDir(const std::string& Folder); // empty: back to the one beside the program
 // The first of ShippedDirs() holding the file name; ProgramDir()/name when none does.
 std::string ShippedFile(const std::string& Name);
 
