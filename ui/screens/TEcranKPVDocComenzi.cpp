@@ -70,7 +70,7 @@ bool IntregDin(const TValoareDXB& Valoare, std::int64_t& Numar) {
         return true;
     }
     try {
-        Numar = Bani::UnitatiIntregi(Bani::DinText(std::get<std::string>(Valoare), Bani::TCitire::Simplu));
+        Numar = Bani::UnitatiIntregi(Bani::DinText(Taie(std::get<std::string>(Valoare)), Bani::TCitire::Simplu));
     } catch (const ESumaInvalida&) {
         return false;
     }
