@@ -40,7 +40,7 @@ double Milisecunde(const std::function<void()>& Lucru) {
 double CelMaiBun(const std::function<double()>& Masoara) {
     Masoara();
     double Cel = Masoara();
-    for (int I = 0; I < 4; ++I)
+    for (int I = 0; I < 8; ++I)
         Cel = std::min(Cel, Masoara());
     return Cel;
 }
