@@ -73,6 +73,15 @@ protected:
         EXPECT_TRUE(Deschis) << Text.toStdString();
     }
 
+    // A unit, "Scoala 1", made current, and its trial balance opened from the menu.
+    void DeschideBalanta() {
+        TUnitate& Unitate = AdaugaUnitate("Scoala 1");
+        BancaDeDate().SetUnitateCurenta(&Unitate);
+        Fereastra_->RefreshUnitsAndMenus(true);
+        Meniu("Scoala 1/Balanta sintetica");
+        AsteaptaFocusPeCelulaEditabila("opened from the menu");
+    }
+
     // The trial balance shows the account's symbol in its first column.
     static std::string ContulRandului(TVokVirtualGrid* G, int Rand) {
         return G->Coloane().Items(0)->CellText(G->Linii().Items(Rand - 1)).toStdString();
@@ -84,11 +93,7 @@ protected:
 };
 
 TEST_F(Tastatura, TheTrialBalanceFromTheMenuTakesKeysAtOnce) {
-    TUnitate& Unitate = AdaugaUnitate("Scoala 1");
-    BancaDeDate().SetUnitateCurenta(&Unitate);
-    Fereastra_->RefreshUnitsAndMenus(true);
-    Meniu("Scoala 1/Balanta sintetica");
-    AsteaptaFocusPeCelulaEditabila("opened from the menu");
+    DeschideBalanta();
     poze::Poza(Fereastra_.get(), "tastatura_balanta_deschisa");
 
     TVokVirtualGrid* G = Ecran()->G();
@@ -201,11 +206,7 @@ protected:
 // What is typed while the autosave's wait window is up is not lost and does not land a row
 // off: it reaches the table after the save, in order, as if typed then.
 TEST_F(TastaturaCuSalvare, EntriesTypedDuringAnAutosaveLandInTheirOwnRows) {
-    TUnitate& Unitate = AdaugaUnitate("Scoala 1");
-    BancaDeDate().SetUnitateCurenta(&Unitate);
-    Fereastra_->RefreshUnitsAndMenus(true);
-    Meniu("Scoala 1/Balanta sintetica");
-    AsteaptaFocusPeCelulaEditabila("opened from the menu");
+    DeschideBalanta();
     TVokVirtualGrid* G = Ecran()->G();
     const int Rand = G->Row();
     const int Coloana = G->Col();
