@@ -206,7 +206,6 @@ TLumoKPVMain::TLumoKPVMain(TResurseCoBrand& Profil, QWidget* Parinte)
     Paleta.setColor(QPalette::Base, QColor(0xE6, 0xF9, 0xFF));
     LU_->setPalette(Paleta);
     LU_->setItemDelegate(new TDelegatListaUnitati(LU_));
-    new TUrmarireLatime(LU_, [this] { ActualizeazaOprireaListei(); });
     SuportEcran_ = new QWidget(RzSplitter1_);
     SuportEcran_->setObjectName(QStringLiteral("SuportEcran"));
     auto* Asezare = new QGridLayout(SuportEcran_);
@@ -216,6 +215,7 @@ TLumoKPVMain::TLumoKPVMain(TResurseCoBrand& Profil, QWidget* Parinte)
     RzSplitter1_->setCollapsible(0, true);
     RzSplitter1_->setStretchFactor(1, 1);
     RzSplitter1_->setSizes({0, width()});
+    new TUrmarireLatime(LU_, [this] { ActualizeazaOprireaListei(); });
     setCentralWidget(RzSplitter1_);
     statusBar()->setSizeGripEnabled(true);
     menuBar()->setFont(QFont(QStringLiteral("Tahoma"), 8));
