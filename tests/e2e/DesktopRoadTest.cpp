@@ -6,9 +6,11 @@
 //
 // The road: a fresh program folder; a unit added with the keyboard; the trial balance from
 // the menu; "300,60" and "-50" typed into two amount cells; the checks and the rounding from
-// the menus; the trial balance printed through the print dialog into a PDF file; closed
-// through the window manager; started again to find the values; the statement copied to the
-// diskette folder; the centre imports it from there and opens the unit in LumoKPV.
+// the menus; the trial balance printed from its preview with the keys (Ctrl+P) through the
+// print dialog into a PDF file; Enter in the balance sheet's picture question and in the
+// classification picker; closed through the window manager; started again to find the
+// values; the statement copied to the diskette folder; the centre imports it from there and
+// opens the unit in LumoKPV.
 //
 // Typing as fast as a paste and as slowly as a person, through the autosave's wait window:
 // every amount lands in its own row.
@@ -276,6 +278,7 @@ struct TSume {
     Currency Sic101 = 0; // 101, opening balance, credit
     std::string Unitate;
     std::string CodFiscal;
+    bool ActivitateBuget02 = false; // a table of the local budget's expenses (source 02)
 };
 
 TSume CitesteSituatia(const QString& Fisier) {
@@ -299,6 +302,8 @@ TSume CitesteSituatia(const QString& Fisier) {
     };
     S.Sid100 = Suma("100", "SID");
     S.Sic101 = Suma("101", "SIC");
+    for (const TTabelDate& Tabel : U.Tabele())
+        S.ActivitateBuget02 = S.ActivitateBuget02 || Tabel.Id().rfind("CH/02/", 0) == 0;
     return S;
 }
 
@@ -397,6 +402,32 @@ protected:
         Birou_.Taste(Taste);
     }
 
+    // Enter, and only keys, in the picture question and in the classification picker: the
+    // balance sheet's print asks "Format "poza"", whose Enter prints the ordinary table (its
+    // print dialog is left with Escape); "Adauga activitate buget" takes the local budget
+    // with Down and the leaf typed into its list with Enter, and says that it added it.
+    void DialoguriCuEnter() {
+        MeniuUnitate(6); // "Cod 01 - Bilant"
+        Asteapta(1000);
+        Birou_.Taste({QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab"), QStringLiteral("space")});
+        Birou_.Taste({QStringLiteral("Down"), QStringLiteral("Return")});
+        ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("^Format \"poza\"$")));
+        Birou_.Poza(QStringLiteral("e2e_09b_format_poza"));
+        Birou_.Taste({QStringLiteral("Return")});
+        ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("^Printare si export de date$")));
+        Birou_.Taste({QStringLiteral("Escape")});
+        ASSERT_TRUE(Birou_.AsteaptaActiva(kFereastraLumo));
+
+        MeniuUnitate(10); // "Adauga activitate buget"
+        ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("^Adauga clasificatie functionala$")));
+        Birou_.Taste({QStringLiteral("Down"), QStringLiteral("Tab")});
+        Birou_.Scrie(QStringLiteral("65.02.03.01"));
+        Birou_.Poza(QStringLiteral("e2e_09c_clasificatie"));
+        Birou_.Taste({QStringLiteral("Return")});
+        // "Am adaugat clasificatia functionala specificata".
+        EXPECT_EQ(RaspundeLaMesaje(kFereastraLumo, QStringLiteral("e2e_09d_clasificatie_adaugata")), 1);
+    }
+
     // Closes LumoKPV through the window manager and waits for it to end.
     void InchideLumo(QProcess& P, const char* Poza) {
         Birou_.InchideDinManager(kFereastraLumo);
@@ -489,9 +520,8 @@ TEST_F(DesktopRoad, AUnitsStatementFromTheKeyboardToTheCentre) {
         ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("^Printare si export de date$")));
         Birou_.Taste({QStringLiteral("Return")});
         ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("^Vizualizare raport$")));
-        const QString Previzualizare = Birou_.AsteaptaFereastra(QStringLiteral("^Vizualizare raport$"));
         Birou_.Poza(QStringLiteral("e2e_07_previzualizare"));
-        Birou_.Clic(Previzualizare, 30, 10); // "Tipareste"
+        Birou_.Taste({QStringLiteral("ctrl+p")}); // "Tipareste"
         ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("^Imprimare raport$")));
         Birou_.Poza(QStringLiteral("e2e_08_imprimare"));
         Birou_.Taste({QStringLiteral("Return")});
@@ -504,6 +534,7 @@ TEST_F(DesktopRoad, AUnitsStatementFromTheKeyboardToTheCentre) {
         Birou_.Taste({QStringLiteral("Escape")});
         ASSERT_TRUE(Birou_.AsteaptaActiva(kFereastraLumo));
 
+        DialoguriCuEnter();
         InchideLumo(*Lumo, "first close");
     }
     ASSERT_TRUE(QFileInfo::exists(Situatie));
@@ -513,6 +544,7 @@ TEST_F(DesktopRoad, AUnitsStatementFromTheKeyboardToTheCentre) {
     // Rounded to whole units.
     EXPECT_EQ(Salvate.Sid100, Bani::DinUnitati(301));
     EXPECT_EQ(Salvate.Sic101, Bani::DinUnitati(-50));
+    EXPECT_TRUE(Salvate.ActivitateBuget02) << "the budget activity chosen with Enter";
 
     ASSERT_TRUE(QFileInfo::exists(Pdf + QStringLiteral(".pdf")));
     int Cod = -1;
@@ -548,14 +580,15 @@ TEST_F(DesktopRoad, AUnitsStatementFromTheKeyboardToTheCentre) {
         Birou_.Poza(QStringLiteral("e2e_13_centru"));
         Birou_.Taste({QStringLiteral("space")}); // "Preia de pe DISCHETA"
         ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("^Preluare date de pe discheta$")));
+        Birou_.Poza(QStringLiteral("e2e_13b_discheta_centru"));
         Birou_.Taste({QStringLiteral("space")}); // "Preia discheta"
         ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("^Preluare finala$")));
         Birou_.Poza(QStringLiteral("e2e_14_preluare_finala"));
         Birou_.Taste({QStringLiteral("Return")});
         ASSERT_TRUE(Birou_.AsteaptaActiva(kFereastraCentru));
-        // The register's tree, its first unit selected, "Deschide unitatea selectata".
+        // The register's tree, its first unit selected by the first Down, "Deschide unitatea selectata".
         Birou_.Taste({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-                      QStringLiteral("space")});
+                      QStringLiteral("Down")});
         Birou_.Poza(QStringLiteral("e2e_15_registru"));
         Birou_.Taste({QStringLiteral("Tab"), QStringLiteral("space")});
         ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("cf7654321.*\\.kpv106$")));

@@ -199,8 +199,11 @@ void TVokVirtualGrid::MoveCurrent(int ACol, int ARow, bool MoveAnchor, bool Show
 }
 
 void TVokVirtualGrid::KeyDown(int& Key, Qt::KeyboardModifiers Shift, const QString& Text) {
+    // Enter that opens no editor is the window's: a dialog's default button takes it.
+    if (Key == vk::Return)
+        LasaTastaFerestrei_ = true;
     if (Key == vk::Return && Row() > 0 && Col() >= FixedCols()) {
-        OpenEditorFor(QString());
+        LasaTastaFerestrei_ = !OpenEditorFor(QString());
         return;
     }
     // The main keyboard's minus starts a negative amount as the keypad's does.
@@ -214,19 +217,20 @@ void TVokVirtualGrid::KeyDown(int& Key, Qt::KeyboardModifiers Shift, const QStri
     TVokCustomDrawGrid::KeyDown(Key, Shift, Text);
 }
 
-void TVokVirtualGrid::OpenEditorFor(const QString& TypedText) {
+bool TVokVirtualGrid::OpenEditorFor(const QString& TypedText) {
     // The value events name columns of Coloane only; a grid without columns edits nothing.
-    if (Col() >= Coloane_.Count())
-        return;
+    if (Col() >= Coloane_.Count() || Row() < 1 || Row() > Linii_.Count())
+        return false;
     TVokVirtualGridLine* Line = Linii_.Items(Row() - 1);
     TVokValoareDate V;
     if (!GetCellValue(Line, Col(), V) || V.Tip() >= atAuto)
-        return;
+        return false;
     bool PotEdita = true;
     if (OnPotEdita)
         OnPotEdita(Line, Col(), PotEdita);
     if (PotEdita)
         EditCell(Col(), Row(), TypedText, Line, V);
+    return PotEdita;
 }
 
 void TVokVirtualGrid::MouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Shift, int X, int Y) {

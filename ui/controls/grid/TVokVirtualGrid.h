@@ -153,7 +153,8 @@ private:
     friend class TVokVirtualGridColumn;
     void ColumnsChanged();
     bool BeingDestroyed() const { return Destroying_; }
-    void OpenEditorFor(const QString& TypedText);
+    // True when the editor opened.
+    bool OpenEditorFor(const QString& TypedText);
     void DrawHeaderCell(QPainter& P, int ACol, const QRect& R);
     void DrawBodyCell(QPainter& P, int ACol, int ARow, const QRect& R, TVokGridDrawState State);
 
