@@ -38,11 +38,15 @@ TPreluareDischeta::TPreluareDischeta(QWidget* Parinte, IDialogService* Mesaje, s
 
     RzBitBtn1_ = new QPushButton(QStringLiteral("Preia discheta"), this);
     RzBitBtn2_ = new QPushButton(QStringLiteral("Renunt"), this);
+    // The diskette is a folder here: the prompt says which, as the statement program's do.
+    Dosar_ = new QLabel(QString::fromStdString(DisketteFolderLine(Discheta_)), this);
+    Dosar_->setWordWrap(true);
+    Dosar_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     AsazaDialogComanda(*this, QStringLiteral("Preluare de pe discheta"),
                        QStringLiteral("Va rugam introduceti in unitate discheta de pe care urmeaza sa preluati datele. "
                                       "Discheta va fi analizata automat si datele vor fi distribuite in locatiile "
                                       "corespunzatoare in functie de codurile fiscale ale unitatilor."),
-                       {}, nullptr, {RzBitBtn1_, RzBitBtn2_});
+                       {Dosar_}, nullptr, {RzBitBtn1_, RzBitBtn2_});
 
     PreluareFinala_ = [this](const std::string& Dosar) {
         TPreluareFinala Dialog(nullptr, Mesaje_.Dat(), Baza_);

@@ -1,7 +1,8 @@
 #pragma once
-// The diskette import ("Preluare date de pe discheta"): "Preia discheta" copies every
-// statement file of the diskette folder into a fresh temporary folder of the centre's data
-// folder, runs the final import on it and removes the folder again, whatever happens.
+// The diskette import ("Preluare date de pe discheta"), its prompt naming the diskette
+// folder: "Preia discheta" copies every statement file of the diskette folder into a fresh
+// temporary folder of the centre's data folder, runs the final import on it and removes the
+// folder again, whatever happens.
 #include <QDialog>
 
 #include "ui/util/QtDialogService.h"
@@ -9,6 +10,7 @@
 #include <functional>
 #include <string>
 
+class QLabel;
 class QPushButton;
 
 namespace kpv {
@@ -37,6 +39,8 @@ public:
     // By default a TPreluareFinala over the same data folder, shown modally.
     void SetPreluareFinala(TPreluareFinalaFn PreluareFinala) { PreluareFinala_ = std::move(PreluareFinala); }
 
+    // The line under the prompt that names the diskette folder.
+    QLabel* Dosar() const { return Dosar_; }
     QPushButton* RzBitBtn1() const { return RzBitBtn1_; }
     QPushButton* RzBitBtn2() const { return RzBitBtn2_; }
 
@@ -51,6 +55,7 @@ private:
     TPreluareFinalaFn PreluareFinala_;
     QPushButton* RzBitBtn1_ = nullptr;
     QPushButton* RzBitBtn2_ = nullptr;
+    QLabel* Dosar_ = nullptr;
 };
 
 } // namespace kpv

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -70,6 +71,29 @@ public:
     }
 };
 
+// With no line selected, the first arrow key selects the line the list stands on (its first
+// one when the list has just taken the keyboard) instead of moving past it, so that
+// "Deschide unitatea selectata" finds a selection after one Down.
+class TPrimaSageataAlege : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* Obiect, QEvent* Eveniment) override {
+        if (Eveniment->type() != QEvent::KeyPress)
+            return false;
+        const int Tasta = static_cast<QKeyEvent*>(Eveniment)->key();
+        auto* Lista = static_cast<QTreeWidget*>(Obiect);
+        if ((Tasta != Qt::Key_Down && Tasta != Qt::Key_Up) || !Lista->selectedItems().isEmpty())
+            return false;
+        QTreeWidgetItem* Linie = Lista->currentItem() ? Lista->currentItem() : Lista->topLevelItem(0);
+        if (!Linie)
+            return false;
+        Lista->setCurrentItem(Linie);
+        return true;
+    }
+};
+
 QPushButton* Buton(const char* Text, QWidget* Parinte, int Inaltime) {
     auto* B = new QPushButton(QString::fromUtf8(Text), Parinte);
     B->setFixedHeight(Inaltime);
@@ -122,6 +146,7 @@ TLumoKPVPreluare::TLumoKPVPreluare(QWidget* Parinte, TInfoPreluari* Registru, ID
     VT_->setSelectionMode(QAbstractItemView::SingleSelection);
     VT_->setRootIsDecorated(true);
     VT_->setItemDelegate(new TDelegatCuLinii(VT_));
+    VT_->installEventFilter(new TPrimaSageataAlege(VT_));
 
     auto* Panel2 = new QWidget(this);
     Panel2->setFixedHeight(34);

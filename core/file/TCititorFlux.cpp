@@ -125,7 +125,6 @@ std::int32_t TCititorFlux::CitesteNumar() {
     const std::int32_t Numar = CitesteIntreg();
     if (Numar < 0)
         Refuza(MesajeFlux::FluxInvalid);
-    VerificaNumar(Numar);
     return Numar;
 }
 

@@ -13,8 +13,10 @@
 // Errors (EroareFlux): "Stream read error" when the stream ends inside a value;
 // "Invalid property value" when the tag is not of the kind asked for; "Invalid stream" for
 // a negative length or count. Lengths are checked against the bytes left before anything
-// is allocated for them, and so are counts: every item takes at least one byte, so a count
-// above the bytes left is "Stream read error" before the first item is read.
+// is allocated for them. A statement file's count is read as it stands: its readers take
+// room for no more items than the bytes left can hold, and a count the file does not keep
+// fails at the first value that does not fit, with that value's message. The document
+// files check their counts first (VerificaNumar).
 // Integer-tagged money beyond the money range raises EDepasireBani.
 #include "core/cells/Currency.h"
 #include "core/file/EroareFlux.h"
@@ -60,8 +62,7 @@ public:
         CitesteTextLent(Text);
     }
     std::int32_t CitesteIntreg();
-    // An integer that counts something: a negative one raises "Invalid stream", one above
-    // the bytes left (see VerificaNumar) "Stream read error".
+    // An integer that counts something: a negative one raises "Invalid stream".
     std::int32_t CitesteNumar();
     // Numar items, each at least one byte, must fit in the bytes left; else "Stream read
     // error". A count of 0 or less asks for nothing.

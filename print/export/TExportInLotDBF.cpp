@@ -51,8 +51,8 @@ TExportInLotDBF::TExportInLotDBF(TBancaDeDate& Banca, IDialogService& Mesaje, QW
     RzBitBtn1_ = new QPushButton(QStringLiteral("cauta"), this);
     RzBitBtn2_ = new QPushButton(QStringLiteral("Ok"), this);
     RzBitBtn3_ = new QPushButton(QStringLiteral("Renunt"), this);
-    for (QPushButton* Buton : {RzBitBtn1_, RzBitBtn2_, RzBitBtn3_})
-        Buton->setAutoDefault(false);
+    // Enter in the file's name exports; "cauta" beside it is pressed only when it has the focus.
+    RzBitBtn2_->setDefault(true);
 
     auto* Fisier = new QHBoxLayout;
     Fisier->addWidget(Edit1_, 1);

@@ -9,7 +9,9 @@
 #include "print/report/FisierRaport.h"
 #include "ui/controls/TNiceButton.h"
 
+#include <QAction>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -101,14 +103,45 @@ TVizualizareRaport::TVizualizareRaport(QWidget* Parinte) : QDialog(Parinte, Qt::
     NiceButton(4)->SetPicture(Sageata(true, false));
     NiceButton(8)->SetPicture(Sageata(true, true));
 
-    const std::pair<int, void (TVizualizareRaport::*)()> Actiuni[] = {
-        {1, &TVizualizareRaport::NiceButton1Click}, {2, &TVizualizareRaport::NiceButton2Click},
-        {3, &TVizualizareRaport::NiceButton3Click}, {4, &TVizualizareRaport::NiceButton4Click},
-        {5, &TVizualizareRaport::NiceButton5Click}, {6, &TVizualizareRaport::NiceButton6Click},
-        {7, &TVizualizareRaport::NiceButton7Click}, {8, &TVizualizareRaport::NiceButton8Click},
-        {9, &TVizualizareRaport::NiceButton9Click}, {10, &TVizualizareRaport::NiceButton10Click}};
-    for (const auto& [N, Actiune] : Actiuni)
-        NiceButton(N)->SetOnClick([this, Actiune = Actiune](QObject*) { (this->*Actiune)(); });
+    // Each button's command, with its keys as document viewers have them; the tooltip names
+    // the command (the glyph buttons have no caption) and its first key.
+    using TComanda = void (TVizualizareRaport::*)();
+    const struct {
+        int Buton;
+        TComanda Comanda;
+        const char* Nume;
+        QList<QKeySequence> Taste;
+    } Comenzi[] = {
+        {1, &TVizualizareRaport::NiceButton1Click, "Tip@are@ste", {QKeySequence::Print}},
+        {7, &TVizualizareRaport::NiceButton7Click, "Prima pagin@a", {QKeySequence(Qt::CTRL | Qt::Key_Home)}},
+        {3, &TVizualizareRaport::NiceButton3Click, "Pagina anterioar@a", {QKeySequence(Qt::Key_PageUp)}},
+        {4, &TVizualizareRaport::NiceButton4Click, "Pagina urm@atoare", {QKeySequence(Qt::Key_PageDown)}},
+        {8, &TVizualizareRaport::NiceButton8Click, "Ultima pagin@a", {QKeySequence(Qt::CTRL | Qt::Key_End)}},
+        {5, &TVizualizareRaport::NiceButton5Click, "Potrivire @hn pagin@a", {}},
+        {6, &TVizualizareRaport::NiceButton6Click, "Potrivire la l@a@timea paginii", {}},
+        {9,
+         &TVizualizareRaport::NiceButton9Click,
+         "M@are@ste",
+         {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)}},
+        {10,
+         &TVizualizareRaport::NiceButton10Click,
+         "Mic@soreaz@a",
+         {QKeySequence(Qt::Key_Minus), QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)}},
+        {2, &TVizualizareRaport::NiceButton2Click, "Exit", {QKeySequence(Qt::Key_Escape)}},
+    };
+    for (const auto& C : Comenzi) {
+        const auto Executa = [this, Comanda = C.Comanda] { (this->*Comanda)(); };
+        NiceButton(C.Buton)->SetOnClick([Executa](QObject*) { Executa(); });
+        QString Sfat = TextDecodat(C.Nume);
+        if (!C.Taste.isEmpty()) {
+            auto* Scurtatura = new QAction(this);
+            Scurtatura->setShortcuts(C.Taste);
+            connect(Scurtatura, &QAction::triggered, this, Executa);
+            addAction(Scurtatura);
+            Sfat += QStringLiteral(" (%1)").arg(C.Taste.first().toString(QKeySequence::NativeText));
+        }
+        NiceButton(C.Buton)->setToolTip(Sfat);
+    }
 
     auto Latime = [this](TNiceButton* B) {
         const int Text = B->Caption().isEmpty() ? 0 : fontMetrics().horizontalAdvance(B->Caption()) + 20;
@@ -188,6 +221,18 @@ void TVizualizareRaport::AfiseazaRaport(const QString& NumeFisier) {
     Foaie_ = new TPaginaPrevizualizata(*this);
     Zona_->setWidget(Foaie_);
     Client_->layout()->addWidget(Zona_);
+    // Tab walks the buttons as they stand, then the page, then "Exit"; the page has the
+    // keyboard first, so that the arrows scroll it.
+    QWidget* Anterior = NiceButton(1);
+    for (QWidget* Urmator : {static_cast<QWidget*>(NiceButton(7)), static_cast<QWidget*>(NiceButton(3)),
+                             static_cast<QWidget*>(NiceButton(4)), static_cast<QWidget*>(NiceButton(8)),
+                             static_cast<QWidget*>(NiceButton(5)), static_cast<QWidget*>(NiceButton(6)),
+                             static_cast<QWidget*>(NiceButton(9)), static_cast<QWidget*>(NiceButton(10)),
+                             static_cast<QWidget*>(Zona_), static_cast<QWidget*>(NiceButton(2))}) {
+        setTabOrder(Anterior, Urmator);
+        Anterior = Urmator;
+    }
+    Zona_->setFocus();
     SetZoom(Zoom_);
     ArataPagina(1);
     setWindowState(windowState() | Qt::WindowMaximized);

@@ -5,6 +5,10 @@
 // (TImprimareRaport) and prints the chosen pages. The caller creates and frees the window
 // and deletes the file. Errors while printing are shown through the printing message
 // service; the window stays open.
+//
+// Keys: Ctrl+P prints, Page Up / Page Down and Ctrl+Home / Ctrl+End page, + and - zoom,
+// Escape closes; each button's tooltip names its command and key. Tab walks the buttons in
+// the order they stand, then the page (which has the keyboard first), then "Exit".
 #include "print/report/TRaport.h"
 
 #include <QDialog>

@@ -31,7 +31,9 @@ struct TDesenator {
         P.setClipRect(E.Loc, Qt::IntersectClip);
         P.setFont(E.Font.ToQFont());
         P.setPen(QColor::fromRgba(E.Culoare));
-        P.drawText(QRectF(E.Loc), static_cast<int>(E.Aliniere | Qt::AlignTop | Qt::TextSingleLine), E.Text);
+        // A text without a vertical alignment of its own stands at the top of its place.
+        const Qt::Alignment Aliniere = E.Aliniere & Qt::AlignVertical_Mask ? E.Aliniere : E.Aliniere | Qt::AlignTop;
+        P.drawText(QRectF(E.Loc), static_cast<int>(Aliniere | Qt::TextSingleLine), E.Text);
         P.restore();
     }
     void operator()(const TLinieRaport& E) const {

@@ -149,8 +149,9 @@ public:
             E.Text = Text();
             E.Font = Font();
             E.Culoare = Valoare<quint32>();
+            // Any alignment the writer can write: horizontal and vertical flags, nothing else.
             const quint32 Aliniere = Valoare<quint32>();
-            if (Aliniere != Qt::AlignLeft && Aliniere != Qt::AlignRight && Aliniere != Qt::AlignHCenter)
+            if (Aliniere & ~quint32(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask))
                 Deteriorat();
             E.Aliniere = Qt::Alignment::fromInt(static_cast<int>(Aliniere));
             return E;

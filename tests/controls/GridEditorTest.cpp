@@ -2,9 +2,12 @@
 // the form stands, and what goes back to the owner on OK and on Cancel.
 #include "ui/controls/TVokNumEdit.h"
 #include "support/Asteptari.h"
+#include "support/EditorDeschis.h"
 #include "ui/controls/grid/TVokVGridEditorForm.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
+#include "ui/controls/grid/VokEventGuard.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDateEdit>
 #include <QDir>
@@ -13,16 +16,20 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace kpv {
 
 namespace {
+
+using editor_test::EditorulDeschis;
 
 // Stands in for the program's numeric edit: a line edit that remembers what it was told.
 class FakeNum : public IVokGridNumEditor {
@@ -104,12 +111,12 @@ protected:
     void WhenOpen(std::function<void(TVokVGridEditorForm&)> Check) {
         Opened_ = false;
         QTimer::singleShot(0, [this, Check] {
-            auto* Form = qobject_cast<TVokVGridEditorForm*>(QApplication::activeModalWidget());
+            TVokVGridEditorForm* Form = EditorulDeschis();
             ASSERT_NE(Form, nullptr) << "no editor form";
             Opened_ = true;
             Check(*Form);
-            if (Form->isVisible())
-                Form->done(TVokVGridEditorForm::ModalCancel);
+            if (Form->Deschis())
+                Form->Inchide(TVokVGridEditorForm::ModalCancel);
         });
     }
 
@@ -235,6 +242,34 @@ TEST_F(VGridEditorForm, TheRealNumericEditWritesBackWhatIsTyped) {
     EXPECT_EQ(Written_[5].Value.GetInteger(), -7);
 }
 
+// An amount the editor cannot read is refused: nothing is written, the cell keeps its
+// value, and the reason reaches the program's error handler.
+TEST_F(VGridEditorForm, AnAmountItCannotReadIsRefusedAndTheCellKeepsItsValue) {
+    SetVokGridNumEditorFactory(nullptr);
+    Grid_.Coloane().Items(1)->SetWidth(400); // room for 17 digits
+    std::vector<std::string> Erori;
+    SetVokExceptionHandler([&](std::exception_ptr Eroare) {
+        try {
+            std::rethrow_exception(Eroare);
+        } catch (const std::exception& E) {
+            Erori.emplace_back(E.what());
+        }
+    });
+    WhenOpen([&](TVokVGridEditorForm& Form) {
+        auto* Num = Form.findChild<TVokNumEdit*>();
+        ASSERT_NE(Num, nullptr);
+        QTest::keyClicks(Num, "99999999999999999");
+        EXPECT_EQ(Num->Text(), "99999999999999999");
+        QTest::keyClick(Num, Qt::Key_Return);
+    });
+    TypeOn(1, Qt::Key_Return, "\r");
+    QApplication::processEvents();
+    SetVokExceptionHandler(nullptr);
+    EXPECT_TRUE(Opened_);
+    EXPECT_TRUE(Written_.empty());
+    EXPECT_EQ(Erori, std::vector<std::string>{"Suma \"99999999999999999\" depaseste valoarea maxima"});
+}
+
 TEST_F(VGridEditorForm, TypingALetterOnAnAmountKeepsItSelected) {
     WhenOpen([](TVokVGridEditorForm&) {
         FakeNum& Num = *FakeNum::Last;
@@ -279,8 +314,7 @@ TEST_F(VGridEditorForm, TheButtonsCloseWithOkAndCancel) {
     EXPECT_TRUE(Written_.empty());
     WhenOpen([](TVokVGridEditorForm&) {
         FakeNum::Last->SetText("42");
-        auto* Form = qobject_cast<TVokVGridEditorForm*>(QApplication::activeModalWidget());
-        Form->SpeedButton1()->click();
+        EditorulDeschis()->SpeedButton1()->click();
     });
     TypeOn(2, Qt::Key_Return, "\r");
     ASSERT_EQ(Written_.size(), 1u);
@@ -318,7 +352,7 @@ TEST_F(VGridEditorForm, TheFormStandsOnTheCellAndIsAtLeastAsWideAsTheDesign) {
     WhenOpen(Measure);
     TypeOn(0, Qt::Key_Return, "\r");
     const QRect Cell = Grid_.CellRect(0, 1);
-    EXPECT_EQ(Seen.topLeft(), Grid_.viewport()->mapToGlobal(Cell.topLeft()));
+    EXPECT_EQ(Seen.topLeft(), Cell.topLeft()) << "in the viewport, over the cell";
     EXPECT_EQ(Seen.height(), Cell.height() + 1);
     EXPECT_EQ(Seen.width(), 160) << "a column narrower than the design";
     EXPECT_EQ(std::make_pair(OkLeft, CancelLeft), std::make_pair(111, 136));
@@ -350,6 +384,124 @@ TEST_F(VGridEditorForm, TheColumnCanKeepTheEditorClosed) {
     EXPECT_TRUE(Opened_);
 }
 
+// The form is a child of the grid's viewport, not a window of its own: the keys after the
+// one that opened it reach it at once. Keys that were already on their way to the grid when
+// it opened (typed fast, or pasted) are handed on to it, in order, and the key after Enter
+// is the grid's again.
+TEST_F(VGridEditorForm, KeysOnTheirWayToTheGridGoOnToTheForm) {
+    SetVokGridNumEditorFactory(nullptr);
+    Grid_.MoveCurrent(1, 1, true, true);
+    const std::vector<std::pair<int, QString>> Taste = {
+        {Qt::Key_Minus, "-"}, {Qt::Key_3, "3"}, {Qt::Key_7, "7"}, {Qt::Key_Return, "\r"}, {Qt::Key_Down, ""}};
+    for (const auto& [Cheie, Text] : Taste) {
+        QCoreApplication::postEvent(&Grid_, new QKeyEvent(QEvent::KeyPress, Cheie, Qt::NoModifier, Text));
+        QCoreApplication::postEvent(&Grid_, new QKeyEvent(QEvent::KeyRelease, Cheie, Qt::NoModifier, Text));
+    }
+    // What the form is when the keys after the first reach the grid.
+    struct TLaGrila : QObject {
+        std::vector<bool> CopilDeschis;
+        bool eventFilter(QObject*, QEvent* E) override {
+            if (E->type() == QEvent::KeyPress) {
+                TVokVGridEditorForm* Form = EditorulDeschis();
+                CopilDeschis.push_back(Form != nullptr && !Form->isWindow());
+            }
+            return false;
+        }
+    } LaGrila;
+    Grid_.installEventFilter(&LaGrila);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    Grid_.removeEventFilter(&LaGrila);
+    EXPECT_EQ(LaGrila.CopilDeschis, (std::vector<bool>{false, true, true, true, false}));
+    ASSERT_EQ(Written_.size(), 1u);
+    EXPECT_EQ(Written_[0].Value.GetCurrency(), -370000);
+    EXPECT_EQ(Grid_.Row(), 2) << "Down after Enter moves the grid";
+    EXPECT_EQ(Grid_.window()->focusWidget(), &Grid_);
+}
+
+// Leaving the open form for somewhere else in the program keeps what was typed, as Enter
+// does: a click elsewhere, the wheel, the keyboard taken by another widget, the window closed.
+TEST_F(VGridEditorForm, LeavingTheFormKeepsWhatWasTyped) {
+    auto* Alt = new QLineEdit(&Grid_);
+    Alt->setGeometry(0, 0, 1, 1);
+    Alt->show();
+    struct Caz {
+        const char* Nume;
+        std::function<void()> Pleaca;
+    };
+    const std::vector<Caz> Cazuri = {
+        {"a click on another cell",
+         [&] {
+             const QRect Alta = Grid_.CellRect(2, 2);
+             QTest::mouseClick(Grid_.viewport(), Qt::LeftButton, Qt::NoModifier, Alta.center());
+         }},
+        {"the wheel over the grid",
+         [&] {
+             QWheelEvent Roata(QPointF(5, 5), Grid_.viewport()->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(Grid_.viewport(), &Roata);
+         }},
+        {"another widget takes the keyboard", [&] { Alt->setFocus(Qt::MouseFocusReason); }},
+        {"the window is closed", [&] { Grid_.close(); }},
+    };
+    for (const Caz& C : Cazuri) {
+        SCOPED_TRACE(C.Nume);
+        Grid_.show();
+        Grid_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Grid_));
+        Written_.clear();
+        WhenOpen([&](TVokVGridEditorForm& Form) {
+            QTest::keyClicks(Form.Ed(), "x");
+            C.Pleaca();
+            EXPECT_FALSE(Form.Deschis());
+        });
+        TypeOn(0, Qt::Key_A, "a");
+        ASSERT_EQ(Written_.size(), 1u);
+        EXPECT_EQ(Written_[0].Value.GetString(), "ax");
+    }
+}
+
+// Tab goes round the form's own controls, as in a dialog; no shortcut of the window takes a
+// key from the form.
+TEST_F(VGridEditorForm, TabStaysInTheFormAndShortcutsWait) {
+    QAction Salveaza(&Grid_);
+    Salveaza.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Grid_.addAction(&Salveaza);
+    int Salvari = 0;
+    QObject::connect(&Salveaza, &QAction::triggered, [&Salvari] { ++Salvari; });
+    std::vector<QWidget*> Drum;
+    WhenOpen([&](TVokVGridEditorForm& Form) {
+        for (int I = 0; I < 3; ++I) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            Drum.push_back(QApplication::focusWidget());
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(Drum, (std::vector<QWidget*>{Form.SpeedButton1(), Form.SpeedButton2(), Form.Ed()}));
+    });
+    TypeOn(0, Qt::Key_Return, "\r");
+    EXPECT_EQ(Salvari, 0);
+    QTest::keyClick(&Grid_, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Salvari, 1) << "the shortcut works again once the form is closed";
+}
+
+// A cell near the viewport's edge: the form moves in as far as needed to be seen whole.
+TEST_F(VGridEditorForm, TheFormStaysInsideTheViewport) {
+    Grid_.resize(330, 200);
+    QCoreApplication::processEvents();
+    QRect Seen;
+    WhenOpen([&](TVokVGridEditorForm& Form) {
+        Seen = Form.geometry();
+        QDir().mkpath(QStringLiteral(KPV_TEST_OUTPUT_DIR "/controls"));
+        Grid_.grab().save(QStringLiteral(KPV_TEST_OUTPUT_DIR "/controls/grid_editor_la_margine.png"));
+    });
+    TypeOn(2, Qt::Key_Return, "\r");
+    const QRect Cell = Grid_.CellRect(2, 1);
+    ASSERT_FALSE(Cell.isEmpty());
+    EXPECT_EQ(Seen.top(), Cell.top());
+    EXPECT_LE(Seen.right(), Grid_.viewport()->width() - 1);
+    EXPECT_LT(Seen.left(), Cell.left()) << "moved left, off the cell's edge";
+}
+
 TEST_F(VGridEditorForm, Failures) {
     TVokValoareDate None;
     EXPECT_THROW_MESAJ(Grid_.EditCell(0, 1, "", Grid_.Linii().Items(0), None), std::runtime_error, "Nu cunosc tipul");
@@ -362,7 +514,7 @@ TEST_F(VGridEditorForm, Failures) {
     V.SetString("x");
     WhenOpen([](TVokVGridEditorForm& Form) { QTest::keyClick(Form.Ed(), Qt::Key_Return); });
     EXPECT_THROW(Grid_.EditCell(0, 1, "", Grid_.Linii().Items(0), V), std::runtime_error);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(EditorulDeschis(), nullptr);
     EXPECT_TRUE(Grid_.findChildren<TVokVGridEditorForm*>().isEmpty());
 }
 

@@ -500,9 +500,11 @@ TEST_F(FisierBanca, FilesAreRefusedWithTheirMessages) {
         {"fara sfarsit", TOcteti().Inceput(0).Date, "Stream read error"},
         {"unitate dubla", TOcteti().Inceput(2).Unitate("x1").Unitate("X1").Date,
          "O unitate cu codul X1 a fost deja inregistrata!"},
-        // A count above the bytes left fails before its first item, not at a later value.
+        // A count above the bytes left is read as it stands: the first value that does not fit
+        // fails with its own message, as the platform reader's did (a count of values, tables
+        // or rows runs into a value of the wrong kind).
         {"mai multe unitati decat octeti", TOcteti().Inceput(1000).Unitate("1").Text("<<DONE>>").Date,
-         "Stream read error"},
+         "Invalid stream"},
         {"mai multe configuratii decat octeti",
          Config("TListaConfiguratieGUID", 1)
              .Intreg(300)
@@ -512,7 +514,7 @@ TEST_F(FisierBanca, FilesAreRefusedWithTheirMessages) {
              .Intreg(0)
              .Text("<<DONE>>")
              .Date,
-         "Stream read error"},
+         "Invalid stream"},
         {"mai multe valori decat octeti",
          Config("TListaConfiguratieGUID", 1)
              .Intreg(1)
@@ -523,12 +525,13 @@ TEST_F(FisierBanca, FilesAreRefusedWithTheirMessages) {
              .Text("a")
              .Intreg(5)
              .Date,
-         "Stream read error"},
+         "Invalid property value"},
         {"mai multe tabele decat octeti",
-         TOcteti().Inceput(0).Text("1").Intreg(100).Text("T").Intreg(0).Intreg(0).Intreg(5).Date, "Stream read error"},
+         TOcteti().Inceput(0).Text("1").Intreg(100).Text("T").Intreg(0).Intreg(0).Intreg(5).Date,
+         "Invalid property value"},
         {"mai multe linii decat octeti",
          TOcteti().Inceput(0).Text("1").Intreg(1).Text("T").Intreg(120).Intreg(0).Text("L").Intreg(5).Date,
-         "Stream read error"},
+         "Invalid property value"},
         {"numar urias de coloane",
          TOcteti().Inceput(0).Text("1").Intreg(1).Text("T").Intreg(1).Intreg(0x7FFFFFFF).Text("C").Date,
          "Stream read error"},

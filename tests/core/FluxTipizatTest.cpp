@@ -144,6 +144,8 @@ TEST(CititorFlux, ErrorsCarryTheirMessages) {
     const auto Numar = [](TCititorFlux& F) { F.CitesteNumar(); };
     const auto Bani = [](TCititorFlux& F) { F.CitesteBani(); };
     const auto Sari = [](TCititorFlux& F) { F.SariValoare(); };
+    // A document file's count, checked against the bytes left before its items.
+    const auto NumarDocument = [](TCititorFlux& F) { F.VerificaNumar(F.CitesteNumar()); };
     const TCazEroare Cazuri[] = {
         {"gol", "", Text, "Stream read error"},
         {"text taiat", TOcteti().Brut({0x06, 5, 'a', 'b'}).Date, Text, "Stream read error"},
@@ -158,7 +160,7 @@ TEST(CititorFlux, ErrorsCarryTheirMessages) {
         {"bani ca numar", TOcteti().Bani(1).Date, Intreg, "Invalid property value"},
         {"intreg taiat", TOcteti().Brut({0x04, 1, 2}).Date, Intreg, "Stream read error"},
         {"numar negativ", TOcteti().Intreg(-1).Date, Numar, "Invalid stream"},
-        {"numar peste octetii ramasi", TOcteti().Intreg(3).Brut({0x02, 0x01}).Date, Numar, "Stream read error"},
+        {"numar peste octetii ramasi", TOcteti().Intreg(3).Brut({0x02, 0x01}).Date, NumarDocument, "Stream read error"},
         {"text in loc de bani", TOcteti().Text("1").Date, Bani, "Invalid property value"},
         {"bani taiati", TOcteti().Brut({0x10, 1, 2, 3}).Date, Bani, "Stream read error"},
         {"tag necunoscut", TOcteti().Brut({0x09}).Date, Sari, "Invalid property value"},

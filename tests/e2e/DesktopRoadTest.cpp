@@ -2,18 +2,28 @@
 // (Xvfb, on a display number found free) under a window manager (openbox), both started and
 // stopped here, driven only with X input events (xdotool keys, and clicks on no grid).
 // Results are read from the statement files the programs save, with the statement reader;
-// screenshots of every step go to build/test-output/e2e for a person to look at.
+// screenshots of every step go to build/test-output/e2e/<test> for a person to look at.
 //
 // The road: a fresh program folder; a unit added with the keyboard; the trial balance from
 // the menu; "300,60" and "-50" typed into two amount cells; the checks and the rounding from
-// the menus; the trial balance printed through the print dialog into a PDF file; closed
-// through the window manager; started again to find the values; the statement copied to the
-// diskette folder; the centre imports it from there and opens the unit in LumoKPV.
+// the menus; the trial balance printed from its preview with the keys (Ctrl+P) through the
+// print dialog into a PDF file; Enter in the balance sheet's picture question and in the
+// classification picker; closed through the window manager; started again to find the
+// values; the statement copied to the diskette folder; the centre imports it from there and
+// opens the unit in LumoKPV.
+//
+// Typing as fast as a paste and as slowly as a person, through the autosave's wait window:
+// every amount lands in its own row.
 #include "tests/support/ConfiguratoareProgram.h"
+#include "config/balance/TListaConturiBalanta.h"
 #include "core/bank/SursaConfiguratoare.h"
 #include "core/bank/TBancaDeDate.h"
+#include "core/bank/TLinieDate.h"
+#include "core/bank/TTabelDate.h"
 #include "core/bank/TUnitate.h"
 #include "core/cells/Currency.h"
+#include "core/checks/TValideazaFormule.h"
+#include "support/Golden.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -28,6 +38,9 @@
 
 #include <csignal>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace kpv {
 
@@ -130,33 +143,37 @@ public:
             }
     }
 
-    // Output of a tool run on the display (empty when it fails or takes over 20 s).
-    QString Ruleaza(const QString& Program, const QStringList& Argumente, int* Cod = nullptr) {
+    // Output of a tool run on the display (empty when it fails or takes over Limita ms).
+    QString Ruleaza(const QString& Program, const QStringList& Argumente, int* Cod = nullptr, int Limita = 20000) {
         QProcess P;
         P.setProcessEnvironment(Mediu_);
         P.start(Program, Argumente);
-        const bool Gata = P.waitForFinished(20000);
+        const bool Gata = P.waitForFinished(Limita);
         if (Cod)
             *Cod = Gata && P.exitStatus() == QProcess::NormalExit ? P.exitCode() : -1;
         return QString::fromLocal8Bit(P.readAllStandardOutput()).trimmed();
     }
 
     // A program of the folder started on the display, in that folder.
-    std::unique_ptr<QProcess> Lanseaza(const QString& Dosar, const QString& Program) {
+    std::unique_ptr<QProcess> Lanseaza(const QString& Dosar, const QString& Program,
+                                       const QStringList& Argumente = {}) {
         auto P = std::make_unique<QProcess>();
         P->setProcessEnvironment(Mediu_);
         P->setWorkingDirectory(Dosar);
         P->setProcessChannelMode(QProcess::ForwardedChannels);
-        P->start(Dosar + QLatin1Char('/') + Program, {});
+        P->start(Dosar + QLatin1Char('/') + Program, Argumente);
         EXPECT_TRUE(P->waitForStarted(10000)) << Program.toStdString();
         Dosar_ = Dosar;
         return P;
     }
 
-    // Keys, one after the other, as a user presses them.
-    void Taste(const QStringList& Taste) {
+    // Keys, one after the other, as a user presses them (Pauza milliseconds between two).
+    void Taste(const QStringList& Taste, int Pauza = 120) {
+        int Cod = -1;
         Ruleaza(QStringLiteral("xdotool"),
-                QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("120")} + Taste);
+                QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QString::number(Pauza)} + Taste, &Cod,
+                20000 + static_cast<int>(Taste.size()) * Pauza);
+        EXPECT_EQ(Cod, 0) << "xdotool key " << Taste.join(QLatin1Char(' ')).left(80).toStdString();
         Asteapta(150);
     }
     void Scrie(const QString& Text) {
@@ -218,11 +235,11 @@ public:
     }
 
     void Poza(const QString& Nume) {
-        QDir().mkpath(kPoze);
+        QDir().mkpath(DosarPoze);
         int Cod = -1;
         Ruleaza(QStringLiteral("import"),
                 {QStringLiteral("-window"), QStringLiteral("root"),
-                 kPoze + QLatin1Char('/') + Nume + QStringLiteral(".png")},
+                 DosarPoze + QLatin1Char('/') + Nume + QStringLiteral(".png")},
                 &Cod);
         EXPECT_EQ(Cod, 0) << "screenshot " << Nume.toStdString();
     }
@@ -245,6 +262,8 @@ public:
 
     QString Display;
     QString Eroare;
+    // The test's own folder of screenshots.
+    QString DosarPoze = kPoze;
 
 private:
     QProcessEnvironment Mediu_;
@@ -259,6 +278,7 @@ struct TSume {
     Currency Sic101 = 0; // 101, opening balance, credit
     std::string Unitate;
     std::string CodFiscal;
+    bool ActivitateBuget02 = false; // a table of the local budget's expenses (source 02)
 };
 
 TSume CitesteSituatia(const QString& Fisier) {
@@ -282,7 +302,59 @@ TSume CitesteSituatia(const QString& Fisier) {
     };
     S.Sid100 = Suma("100", "SID");
     S.Sic101 = Suma("101", "SIC");
+    for (const TTabelDate& Tabel : U.Tabele())
+        S.ActivitateBuget02 = S.ActivitateBuget02 || Tabel.Id().rfind("CH/02/", 0) == 0;
     return S;
+}
+
+// A statement of one unit in the program folder, as LumoKPV writes it: the program opens it
+// at start and, having its name, saves it on its own every 51 stored edits.
+void ScrieSituatiaCuOUnitate(const QString& Fisier) {
+    TBancaDeDate Banca;
+    auto U = std::make_unique<TUnitate>(&Banca);
+    U->SetCod("0001");
+    U->Denumire = "Scoala Exemplu";
+    U->CodFiscal = "7654321";
+    Banca.Unitati().Adauga(std::move(U));
+    Banca.AplicaConfiguratoarele();
+    Banca.SalveazaInFisier(Fisier.toStdString());
+}
+
+// The trial balance's rows in screen order (the chart of accounts), each with whether its
+// opening balance is keyed in (a total is computed and takes no key).
+std::vector<std::pair<std::string, bool>> RandurileBalantei(const QString& Fisier) {
+    TBancaDeDate Banca;
+    Banca.IncarcaDinFisier(Fisier.toStdString());
+    const TTabelDate* Balanta = Banca.Unitati().Unitate(0).Tabele().Cauta("BALANTA");
+    if (!Balanta)
+        throw std::runtime_error("no trial balance");
+    const int Sid = Balanta->IndexColoana("SID");
+    std::vector<std::pair<std::string, bool>> Randuri;
+    for (const TContBalanta& Cont : ConturiBalanta()) {
+        const TLinieDate* L = Balanta->Linii().Cauta(Cont.Simbol);
+        Randuri.emplace_back(Cont.Simbol, L != nullptr && L->EsteStocata(Sid));
+    }
+    return Randuri;
+}
+
+// The keys that type Numar entries down a column from the current row, an amount and Enter
+// on each row that takes one, Down after it; the rows typed on and their amounts go to Puse.
+QStringList TasteSume(const std::vector<std::pair<std::string, bool>>& Randuri, std::size_t DeLa, int Numar, int Baza,
+                      std::vector<std::pair<std::string, Currency>>& Puse) {
+    QStringList Taste;
+    for (std::size_t R = DeLa; R < Randuri.size() && static_cast<int>(Puse.size()) < Numar; ++R) {
+        if (Randuri[R].second) {
+            const int Index = static_cast<int>(Puse.size());
+            // Signs and lengths change from one to the next: a lost or moved key shows.
+            const int Suma = (Index % 2 == 0 ? -1 : 1) * (Baza + Index * 7);
+            Puse.emplace_back(Randuri[R].first, Bani::DinUnitati(Suma));
+            for (const QChar C : QString::number(Suma))
+                Taste << (C == QLatin1Char('-') ? QStringLiteral("minus") : QString(C));
+            Taste << QStringLiteral("Return");
+        }
+        Taste << QStringLiteral("Down");
+    }
+    return Taste;
 }
 
 class DesktopRoad : public ::testing::Test {
@@ -302,7 +374,9 @@ protected:
         }
         for (const char* Necesar : {"LumoKPV", "PreluareKPV", "poza_01.bin", "ce_c_02.dxb"})
             ASSERT_TRUE(QFileInfo::exists(Program_ + QLatin1Char('/') + QString::fromLatin1(Necesar))) << Necesar;
-        QDir(kPoze).removeRecursively();
+        Birou_.DosarPoze = kPoze + QLatin1Char('/') +
+                           QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name());
+        QDir(Birou_.DosarPoze).removeRecursively();
         ASSERT_TRUE(Birou_.Porneste(Temp_.path())) << Birou_.Eroare.toStdString();
         InstaleazaConfiguratoareleProgramelor();
     }
@@ -326,6 +400,32 @@ protected:
             Taste << QStringLiteral("Down");
         Taste << QStringLiteral("Return");
         Birou_.Taste(Taste);
+    }
+
+    // Enter, and only keys, in the picture question and in the classification picker: the
+    // balance sheet's print asks "Format "poza"", whose Enter prints the ordinary table (its
+    // print dialog is left with Escape); "Adauga activitate buget" takes the local budget
+    // with Down and the leaf typed into its list with Enter, and says that it added it.
+    void DialoguriCuEnter() {
+        MeniuUnitate(6); // "Cod 01 - Bilant"
+        Asteapta(1000);
+        Birou_.Taste({QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab"), QStringLiteral("space")});
+        Birou_.Taste({QStringLiteral("Down"), QStringLiteral("Return")});
+        ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("^Format \"poza\"$")));
+        Birou_.Poza(QStringLiteral("e2e_09b_format_poza"));
+        Birou_.Taste({QStringLiteral("Return")});
+        ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("^Printare si export de date$")));
+        Birou_.Taste({QStringLiteral("Escape")});
+        ASSERT_TRUE(Birou_.AsteaptaActiva(kFereastraLumo));
+
+        MeniuUnitate(10); // "Adauga activitate buget"
+        ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("^Adauga clasificatie functionala$")));
+        Birou_.Taste({QStringLiteral("Down"), QStringLiteral("Tab")});
+        Birou_.Scrie(QStringLiteral("65.02.03.01"));
+        Birou_.Poza(QStringLiteral("e2e_09c_clasificatie"));
+        Birou_.Taste({QStringLiteral("Return")});
+        // "Am adaugat clasificatia functionala specificata".
+        EXPECT_EQ(RaspundeLaMesaje(kFereastraLumo, QStringLiteral("e2e_09d_clasificatie_adaugata")), 1);
     }
 
     // Closes LumoKPV through the window manager and waits for it to end.
@@ -420,9 +520,8 @@ TEST_F(DesktopRoad, AUnitsStatementFromTheKeyboardToTheCentre) {
         ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("^Printare si export de date$")));
         Birou_.Taste({QStringLiteral("Return")});
         ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("^Vizualizare raport$")));
-        const QString Previzualizare = Birou_.AsteaptaFereastra(QStringLiteral("^Vizualizare raport$"));
         Birou_.Poza(QStringLiteral("e2e_07_previzualizare"));
-        Birou_.Clic(Previzualizare, 30, 10); // "Tipareste"
+        Birou_.Taste({QStringLiteral("ctrl+p")}); // "Tipareste"
         ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("^Imprimare raport$")));
         Birou_.Poza(QStringLiteral("e2e_08_imprimare"));
         Birou_.Taste({QStringLiteral("Return")});
@@ -435,6 +534,7 @@ TEST_F(DesktopRoad, AUnitsStatementFromTheKeyboardToTheCentre) {
         Birou_.Taste({QStringLiteral("Escape")});
         ASSERT_TRUE(Birou_.AsteaptaActiva(kFereastraLumo));
 
+        DialoguriCuEnter();
         InchideLumo(*Lumo, "first close");
     }
     ASSERT_TRUE(QFileInfo::exists(Situatie));
@@ -444,6 +544,7 @@ TEST_F(DesktopRoad, AUnitsStatementFromTheKeyboardToTheCentre) {
     // Rounded to whole units.
     EXPECT_EQ(Salvate.Sid100, Bani::DinUnitati(301));
     EXPECT_EQ(Salvate.Sic101, Bani::DinUnitati(-50));
+    EXPECT_TRUE(Salvate.ActivitateBuget02) << "the budget activity chosen with Enter";
 
     ASSERT_TRUE(QFileInfo::exists(Pdf + QStringLiteral(".pdf")));
     int Cod = -1;
@@ -479,14 +580,15 @@ TEST_F(DesktopRoad, AUnitsStatementFromTheKeyboardToTheCentre) {
         Birou_.Poza(QStringLiteral("e2e_13_centru"));
         Birou_.Taste({QStringLiteral("space")}); // "Preia de pe DISCHETA"
         ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("^Preluare date de pe discheta$")));
+        Birou_.Poza(QStringLiteral("e2e_13b_discheta_centru"));
         Birou_.Taste({QStringLiteral("space")}); // "Preia discheta"
         ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("^Preluare finala$")));
         Birou_.Poza(QStringLiteral("e2e_14_preluare_finala"));
         Birou_.Taste({QStringLiteral("Return")});
         ASSERT_TRUE(Birou_.AsteaptaActiva(kFereastraCentru));
-        // The register's tree, its first unit selected, "Deschide unitatea selectata".
+        // The register's tree, its first unit selected by the first Down, "Deschide unitatea selectata".
         Birou_.Taste({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-                      QStringLiteral("space")});
+                      QStringLiteral("Down")});
         Birou_.Poza(QStringLiteral("e2e_15_registru"));
         Birou_.Taste({QStringLiteral("Tab"), QStringLiteral("space")});
         ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("cf7654321.*\\.kpv106$")));
@@ -504,6 +606,114 @@ TEST_F(DesktopRoad, AUnitsStatementFromTheKeyboardToTheCentre) {
     const TSume Centru = CitesteSituatia(Import + QLatin1Char('/') + Statements.first());
     EXPECT_EQ(Centru.Sid100, Bani::DinUnitati(301));
     EXPECT_EQ(Centru.Sic101, Bani::DinUnitati(-50));
+    EXPECT_TRUE(Birou_.Programe().isEmpty()) << "a program was left running";
+}
+
+// Sixty amounts typed at a person's pace (100 ms a key) with the autosave's wait window
+// coming up among them, then thirty signed amounts at the pace of a paste (10 ms a key):
+// each is in its own row of the statement file the program saves.
+TEST_F(DesktopRoad, AmountsTypedFastOrThroughAnAutosaveLandInTheirRows) {
+    const QString Situatie = Program_ + QStringLiteral("/KPVDB.kpv106");
+    ScrieSituatiaCuOUnitate(Situatie);
+    const auto Randuri = RandurileBalantei(Situatie);
+    ASSERT_GT(Randuri.size(), 150u);
+
+    std::vector<std::pair<std::string, Currency>> Incete, Repezi;
+    {
+        auto Lumo = PornesteLumo("e2e_20_sume_start");
+        // The trial balance: the keyboard is on the opening balance of the first account.
+        MeniuUnitate(5);
+        Asteapta(1500);
+        const QStringList PasOm = TasteSume(Randuri, 0, 60, 31, Incete);
+        ASSERT_EQ(Incete.size(), 60u);
+        Birou_.Taste(PasOm, 100);
+        Asteapta(1000);
+        Birou_.Poza(QStringLiteral("e2e_21_sume_incete"));
+        EXPECT_FALSE(QDir(Program_ + QStringLiteral("/10minute")).entryList({QStringLiteral("*.kpv106")}).isEmpty())
+            << "the autosave ran among the amounts";
+
+        // Back to the first row, the credit column, and amounts as fast as a paste.
+        QStringList Inapoi;
+        for (int R = 0; R < 100; ++R)
+            Inapoi << QStringLiteral("Up");
+        Inapoi << QStringLiteral("Right");
+        Birou_.Taste(Inapoi, 10);
+        Birou_.Taste(TasteSume(Randuri, 0, 30, 104, Repezi), 10);
+        ASSERT_EQ(Repezi.size(), 30u);
+        Asteapta(1000);
+        Birou_.Poza(QStringLiteral("e2e_22_sume_repezi"));
+        InchideLumo(*Lumo, "close after the amounts");
+    }
+
+    TBancaDeDate Banca;
+    Banca.IncarcaDinFisier(Situatie.toStdString());
+    const TTabelDate* Balanta = Banca.Unitati().Unitate(0).Tabele().Cauta("BALANTA");
+    ASSERT_NE(Balanta, nullptr);
+    const auto Verifica = [&](const std::vector<std::pair<std::string, Currency>>& Puse, const char* Coloana) {
+        const int C = Balanta->IndexColoana(Coloana);
+        for (const auto& [Cont, Suma] : Puse) {
+            const TLinieDate* L = Balanta->Linii().Cauta(Cont);
+            ASSERT_NE(L, nullptr) << Cont;
+            EXPECT_EQ(L->Valoare(C), Suma) << Cont << "/" << Coloana;
+        }
+    };
+    Verifica(Incete, "SID");
+    Verifica(Repezi, "SIC");
+}
+
+// The stored statement of tests/data, opened as the centre opens one, through a parameter
+// file: the window names the statement, the first unit's menu runs its checks on the values
+// the file holds (the parameter file gets their count), and closing writes the file back
+// byte for byte.
+TEST_F(DesktopRoad, AStoredStatementOpensChecksItsUnitAndIsSavedUnchanged) {
+    const QString Dosar = Temp_.path() + QStringLiteral("/situatie");
+    ASSERT_TRUE(QDir().mkpath(Dosar));
+    const QString Situatie = Dosar + QStringLiteral("/situatie.kpv106");
+    const QString Parametri = Dosar + QStringLiteral("/situatie.pi");
+    const std::string Stocata = KPV_TEST_DATA_DIR "/statement/situatie.kpv106";
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(Stocata), Situatie));
+    {
+        QFile Pi(Parametri);
+        ASSERT_TRUE(Pi.open(QIODevice::WriteOnly));
+        Pi.write("fisier=" + Situatie.toUtf8() + "\n");
+    }
+    // The failing checks of the first unit, as the engine counts them.
+    int Erori = 0;
+    {
+        TBancaDeDate Banca;
+        Banca.IncarcaDinFisier(Stocata);
+        Banca.SetUnitateCurenta(&Banca.Unitati().Unitate(0));
+        TValideazaFormule Validare(&Banca);
+        Validare.VerificaToate();
+        Erori = Validare.NumarErori();
+    }
+    ASSERT_GT(Erori, 0);
+
+    const QString Fereastra = QRegularExpression::escape(Situatie) + QLatin1Char('$');
+    auto Lumo = Birou_.Lanseaza(Program_, QStringLiteral("LumoKPV"), {Parametri});
+    ASSERT_TRUE(Birou_.AsteaptaActiva(Fereastra));
+    Birou_.Poza(QStringLiteral("e2e_stocata_01_deschisa"));
+    // The first unit's menu, "Verifica bilant"; Ok runs the checks left and closes.
+    MeniuUnitate(0);
+    ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("^Valideaza bilant$")));
+    Asteapta(2000);
+    Birou_.Poza(QStringLiteral("e2e_stocata_02_verificare"));
+    Birou_.Taste({QStringLiteral("Return")});
+    ASSERT_TRUE(Birou_.AsteaptaActiva(Fereastra));
+    {
+        QFile Pi(Parametri);
+        ASSERT_TRUE(Pi.open(QIODevice::ReadOnly));
+        const QString Text = QString::fromUtf8(Pi.readAll());
+        EXPECT_TRUE(Text.contains(QStringLiteral("info=Exista %1 corelatii cu eroare").arg(Erori)))
+            << Text.toStdString();
+    }
+
+    Birou_.InchideDinManager(Fereastra);
+    EXPECT_TRUE(Lumo->waitForFinished(30000));
+    EXPECT_EQ(Lumo->exitCode(), 0);
+    EXPECT_EQ(golden::DiferentaOcteti(golden::CitesteFisier(Stocata), golden::CitesteFisier(Situatie.toStdString())),
+              "")
+        << "LumoKPV did not write back the statement it opened";
     EXPECT_TRUE(Birou_.Programe().isEmpty()) << "a program was left running";
 }
 

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -179,6 +180,109 @@ TEST_F(Previzualizare, ButtonsCaptionsPagingAndZoom) {
         QApplication::processEvents();
         F.grab().save(DosarImagini() + "/preview_window.png");
         F.NiceButton2Click();
+    });
+}
+
+// The keyboard alone: Tab walks the buttons in the order they stand, then the page, then
+// "Exit"; the keys print, page, zoom and close, and each button's tooltip names its key; a
+// focused button shows it and answers Enter and Space.
+TEST_F(Previzualizare, TheKeyboardReachesAndRunsEveryCommand) {
+    Arata(CinciPagini(), [this](TVizualizareRaport& F) {
+        F.activateWindow();
+        if (!QTest::qWaitForWindowActive(&F)) {
+            ADD_FAILURE() << "the preview did not become the active window";
+            F.close();
+            return;
+        }
+        const auto Focus = [] { return QApplication::focusWidget(); };
+        const auto Tasta = [&](int Cheie, Qt::KeyboardModifiers Mod = Qt::NoModifier) {
+            QTest::keyClick(Focus(), static_cast<Qt::Key>(Cheie), Mod);
+        };
+        EXPECT_EQ(Focus(), F.Previzualizare()) << "the page has the keyboard first";
+        std::vector<QWidget*> Oprite;
+        for (int I = 0; I < 11; ++I) {
+            Tasta(Qt::Key_Tab);
+            Oprite.push_back(Focus());
+        }
+        const std::vector<QWidget*> InOrdine = {F.NiceButton(2), F.NiceButton(1),  F.NiceButton(7),   F.NiceButton(3),
+                                                F.NiceButton(4), F.NiceButton(8),  F.NiceButton(5),   F.NiceButton(6),
+                                                F.NiceButton(9), F.NiceButton(10), F.Previzualizare()};
+        EXPECT_EQ(Oprite, InOrdine);
+        Tasta(Qt::Key_Backtab);
+        EXPECT_EQ(Focus(), F.NiceButton(10));
+
+        // A focused button looks focused, and Enter and Space press it.
+        F.NiceButton(4)->setFocus(Qt::TabFocusReason);
+        const QImage Apasabil = F.NiceButton(4)->grab().toImage();
+        F.NiceButton(3)->setFocus(Qt::TabFocusReason);
+        EXPECT_NE(F.NiceButton(4)->grab().toImage(), Apasabil) << "the focused button shows it";
+        F.NiceButton(4)->setFocus(Qt::TabFocusReason);
+        Tasta(Qt::Key_Return);
+        EXPECT_EQ(F.PaginaCurenta(), 2);
+        Tasta(Qt::Key_Space);
+        EXPECT_EQ(F.PaginaCurenta(), 3);
+
+        // The keys work wherever the focus is.
+        F.Previzualizare()->setFocus();
+        Tasta(Qt::Key_PageDown);
+        EXPECT_EQ(F.PaginaCurenta(), 4);
+        Tasta(Qt::Key_PageUp);
+        Tasta(Qt::Key_PageUp);
+        EXPECT_EQ(F.PaginaCurenta(), 2);
+        Tasta(Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(F.PaginaCurenta(), 5);
+        F.NiceButton(9)->setFocus();
+        Tasta(Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(F.PaginaCurenta(), 1);
+        EXPECT_EQ(F.Zoom(), 100);
+        Tasta(Qt::Key_Plus);
+        EXPECT_EQ(F.Zoom(), 125);
+        Tasta(Qt::Key_Plus, Qt::KeypadModifier);
+        EXPECT_EQ(F.Zoom(), 150);
+        Tasta(Qt::Key_Minus);
+        Tasta(Qt::Key_Minus, Qt::KeypadModifier);
+        Tasta(Qt::Key_Minus);
+        EXPECT_EQ(F.Zoom(), 75);
+
+        // Each button names its command, and its key when it has one.
+        const std::pair<int, QString> Sfaturi[] = {
+            {1, QString::fromUtf8("Tipăreşte (Ctrl+P)")},
+            {7, QString::fromUtf8("Prima pagină (Ctrl+Home)")},
+            {3, QString::fromUtf8("Pagina anterioară (PgUp)")},
+            {4, QString::fromUtf8("Pagina următoare (PgDown)")},
+            {8, QString::fromUtf8("Ultima pagină (Ctrl+End)")},
+            {5, D("Potrivire @hn pagin@a")},
+            {6, QString::fromUtf8("Potrivire la lăţimea paginii")},
+            {9, QString::fromUtf8("Măreşte (+)")},
+            {10, QString::fromUtf8("Micşorează (-)")},
+            {2, QStringLiteral("Exit (Esc)")},
+        };
+        for (const auto& [Buton, Sfat] : Sfaturi)
+            EXPECT_EQ(F.NiceButton(Buton)->toolTip(), Sfat) << Buton;
+
+        // Ctrl+P prints through the print dialog, Enter there choosing its default.
+        CandApare<TImprimareRaport>([](TImprimareRaport& Dialog) {
+            if (!QTest::qWaitForWindowActive(&Dialog)) {
+                ADD_FAILURE() << "the print dialog did not become the active window";
+                Dialog.reject();
+                return;
+            }
+            QTest::keyClick(Dialog.focusWidget(), Qt::Key_Return);
+        });
+        const size_t Joburi = Tinta_->Fisiere.size();
+        Tasta(Qt::Key_P, Qt::ControlModifier);
+        ASSERT_EQ(Tinta_->Fisiere.size(), Joburi + 1);
+        EXPECT_EQ(Foi(Tinta_->Fisiere.back()), QStringList({"1", "2", "3", "4", "5"}));
+
+        // The preview has the keyboard again once the dialog is gone (a window manager gives it
+        // back; offscreen, the test does).
+        F.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&F));
+        F.NiceButton(1)->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        F.grab().save(DosarImagini() + "/preview_keyboard_focus.png");
+        Tasta(Qt::Key_Escape);
+        EXPECT_FALSE(F.isVisible());
     });
 }
 

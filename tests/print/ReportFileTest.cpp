@@ -67,6 +67,38 @@ TEST(FisierRaport, RoundTripKeepsEveryItem) {
     EXPECT_EQ(Octeti(Citit), Octeti(R));
 }
 
+// Whatever alignment the writer writes, the reader reads back; bits that are no alignment
+// mark the file as damaged.
+TEST(FisierRaport, EveryAlignmentTheWriterWritesReadsBack) {
+    const struct {
+        const char* Nume;
+        Qt::Alignment Aliniere;
+    } Cazuri[] = {
+        {"left", Qt::AlignLeft},
+        {"right", Qt::AlignRight},
+        {"centred across", Qt::AlignHCenter},
+        {"centred both ways", Qt::AlignCenter},
+        {"justified", Qt::AlignJustify},
+        {"right at the bottom", Qt::AlignRight | Qt::AlignBottom},
+        {"left, centred down", Qt::AlignLeft | Qt::AlignVCenter},
+        {"on the baseline", Qt::AlignLeft | Qt::AlignBaseline},
+        {"absolute left", Qt::AlignAbsolute | Qt::AlignLeft},
+        {"none", Qt::Alignment()},
+    };
+    for (const auto& Caz : Cazuri) {
+        TRaport R;
+        R.Pagini.push_back(
+            {{TTextRaport{QRect(1, 2, 300, 40), QStringLiteral("Total"), TFontRaport{}, 0xFF000000, Caz.Aliniere}}});
+        TRaport Citit;
+        ASSERT_NO_THROW(Citit = Citeste(Octeti(R))) << Caz.Nume;
+        EXPECT_EQ(std::get<TTextRaport>(Citit.Pagini.at(0).Elemente.at(0)).Aliniere, Caz.Aliniere) << Caz.Nume;
+    }
+    TRaport R;
+    R.Pagini.push_back({{TTextRaport{QRect(1, 2, 300, 40), QStringLiteral("Total"), TFontRaport{}, 0xFF000000,
+                                     Qt::Alignment::fromInt(0x10000)}}});
+    EXPECT_EQ(MesajulErorii([&] { Citeste(Octeti(R)); }), "Fisierul raportului este deteriorat");
+}
+
 TEST(FisierRaport, NewerVersionRefused) {
     QByteArray B = Octeti(RaportDeProba());
     B[4] = 0;
@@ -201,6 +233,29 @@ TEST(DesenatorRaport, DrawsTheSheetStretchedOntoTheTarget) {
     EXPECT_EQ(Imagine.pixelColor(300, 52), QColor(Qt::white));
     // An index outside the report draws nothing.
     EXPECT_EQ(ImaginePagina(R, 1).pixelColor(10, 10), QColor(Qt::white));
+}
+
+// A text stands at the top of its place unless its alignment says otherwise.
+TEST(DesenatorRaport, DrawsATextWhereItsAlignmentPutsIt) {
+    const auto PrimaLinieCuCerneala = [](Qt::Alignment Aliniere) {
+        TRaport R;
+        TFontRaport Font;
+        Font.Marime = 12;
+        R.Pagini.push_back({{TTextRaport{QRect(0, 0, 400, 300), QStringLiteral("Total"), Font, 0xFF000000, Aliniere}}});
+        const QImage Imagine = ImaginePagina(R, 0);
+        for (int Y = 0; Y < 300; ++Y)
+            for (int X = 0; X < 400; ++X)
+                if (qGray(Imagine.pixel(X, Y)) < 128)
+                    return Y;
+        return -1;
+    };
+    const int Sus = PrimaLinieCuCerneala(Qt::AlignLeft);
+    EXPECT_GE(Sus, 0);
+    EXPECT_LT(Sus, 30);
+    const int Mijloc = PrimaLinieCuCerneala(Qt::AlignCenter);
+    EXPECT_GT(Mijloc, 120);
+    EXPECT_LT(Mijloc, 150);
+    EXPECT_GT(PrimaLinieCuCerneala(Qt::AlignRight | Qt::AlignBottom), 260);
 }
 
 } // namespace

@@ -408,6 +408,10 @@ TEST_F(Versiune, AnInstallerThatDoesNotVerifyIsNeitherKeptNorStarted) {
         EXPECT_FALSE(D.Ocupat());
         EXPECT_TRUE(Stare(D).startsWith("[ Programul de instalare descarcat nu a putut fi verificat")) << C.Nume;
         EXPECT_TRUE(Stare(D).contains(C.Motiv)) << C.Nume << ": " << Stare(D).toStdString();
+        // It says what happened: the download was not kept, the earlier one was deleted.
+        EXPECT_TRUE(Stare(D).contains("Nu a fost salvat si nu a fost pornit.")) << Stare(D).toStdString();
+        EXPECT_TRUE(Stare(D).contains("Programul de instalare descarcat la o verificare anterioara a fost sters."))
+            << Stare(D).toStdString();
         EXPECT_TRUE(D.RzURLLabel1()->text().contains(QString::fromStdString(Baza_ + "setup.exe")));
         EXPECT_TRUE(Mesaje_.Primite.empty()) << C.Nume;
         if (std::string(C.Nume) == "nothing configured")
@@ -444,9 +448,35 @@ TEST_F(Versiune, ALinkPlantedAtThePrivateFolderLeavesItsTargetAlone) {
                 << Mesaje_.Primite[0].Text;
         } else {
             EXPECT_TRUE(Mesaje_.Primite.empty());
+            // Nothing was deleted, and the status says so rather than that a file was.
+            EXPECT_EQ(Stare(D).toStdString(),
+                      "[ Programul de instalare descarcat nu a putut fi verificat: semnatura producatorului sau "
+                      "amprenta programului lipseste ori nu corespunde. Nu a fost salvat si nu a fost pornit. "
+                      "Dosarul \"" +
+                          TVerificaVersiune::DosarInstalator() +
+                          "\" nu este un dosar privat al programului: nu am sters nimic din el. ]");
+            D.show();
+            Poza(D, "verifica_versiunea_dosar_legatura");
         }
     }
     EXPECT_TRUE(QFileInfo(QString::fromStdString(TVerificaVersiune::DosarInstalator())).isSymLink());
+}
+
+// With no installer of an earlier check, the status says only that the download was
+// neither kept nor started.
+TEST_F(Versiune, AnUnverifiedInstallerWithNothingToDeleteSaysSo) {
+    FisierVersiune(MaiNoua() + "\n" + QByteArray::number(Instalator_.size()) + "\n");
+    for (const bool CuDosar : {false, true}) {
+        if (CuDosar)
+            kpv::MakePrivateFolder(TVerificaVersiune::DosarInstalator());
+        TVerificaVersiune D(Baza_, Mesaje_);
+        D.Timer1Timer();
+        EXPECT_EQ(Stare(D).toStdString(),
+                  "[ Programul de instalare descarcat nu a putut fi verificat: nu este configurata nici cheia "
+                  "publica a producatorului, nici amprenta programului. Nu a fost salvat si nu a fost pornit. ]")
+            << CuDosar;
+        EXPECT_TRUE(Lansate_.empty());
+    }
 }
 
 TEST_F(Versiune, PinnedDigestAloneIsEnough) {

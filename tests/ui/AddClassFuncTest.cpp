@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -131,6 +134,32 @@ TEST_F(AddClassFunc, AChosenLeafClosesWithOk) {
     EXPECT_EQ(Rezultat, ResultOk);
     EXPECT_EQ(Dialog_.SursaAleasa, "02");
     EXPECT_EQ(Dialog_.CodAles, "65.02.03.01");
+}
+
+// The keyboard alone: a source chosen with the arrows, the leaf typed into the list, Enter
+// takes the line the list stands on.
+TEST_F(AddClassFunc, EnterInTheListTakesTheLineItStandsOn) {
+    const int Rezultat = Ruleaza(Dialog_, [&] {
+        if (!QTest::qWaitForWindowActive(&Dialog_)) {
+            ADD_FAILURE() << "the dialog did not become the active window";
+            Dialog_.close();
+            return;
+        }
+        ASSERT_EQ(Dialog_.focusWidget(), Dialog_.sf_list());
+        QTest::keyClick(Dialog_.sf_list(), Qt::Key_Down);
+        ASSERT_TRUE(Dialog_.sf_list()->currentText().startsWith("02"))
+            << Dialog_.sf_list()->currentText().toStdString();
+        QTest::keyClick(Dialog_.sf_list(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), Dialog_.VT());
+        QTest::keyClicks(Dialog_.VT(), QStringLiteral("65.02.03.01"));
+        ASSERT_NE(Dialog_.VT()->currentItem(), nullptr);
+        EXPECT_EQ(Dialog_.VT()->currentItem()->text(0), "65.02.03.01: Invatamant prescolar");
+        QTest::keyClick(Dialog_.VT(), Qt::Key_Return);
+    });
+    EXPECT_EQ(Rezultat, ResultOk);
+    EXPECT_EQ(Dialog_.SursaAleasa, "02");
+    EXPECT_EQ(Dialog_.CodAles, "65.02.03.01");
+    EXPECT_TRUE(Mesaje_.Primite.empty());
 }
 
 TEST_F(AddClassFunc, AnotherSourceReplacesTheLines) {

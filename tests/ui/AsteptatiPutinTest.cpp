@@ -3,12 +3,16 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <string>
 
 #include "core/interaction/IAsteptatiPutin.h"
+#include "ui/util/RetinereIntrare.h"
 #include "ui/wait/TAsteptatiPutin.h"
 
 namespace kpv {
@@ -106,6 +110,37 @@ TEST(AsteptatiPutin, GivesBackExactlyTheWindowsItTook) {
     EXPECT_TRUE(Enabled.isEnabled());
     EXPECT_FALSE(Disabled.isEnabled());
     EXPECT_TRUE(Hidden.isEnabled());
+}
+
+// Disabling a window takes the keyboard from its widgets: it comes back where it was. What
+// is typed while the window is up reaches that widget after it, and the wait window itself
+// never takes the keyboard.
+TEST(AsteptatiPutin, GivesTheKeyboardBackAndWhatWasTypedMeanwhile) {
+    QWidget Fereastra;
+    auto* Primul = new QLineEdit(&Fereastra);
+    auto* Camp = new QLineEdit(&Fereastra);
+    Camp->move(0, 40);
+    Fereastra.show();
+    Fereastra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Fereastra));
+    Camp->setFocus();
+
+    TAsteptatiPutin Wait;
+    EXPECT_TRUE(Wait.testAttribute(Qt::WA_ShowWithoutActivating));
+    int Taste = -1;
+    QTimer::singleShot(0, [&] {
+        QTest::keyClick(Fereastra.windowHandle(), Qt::Key_4);
+        QTest::keyClick(Fereastra.windowHandle(), Qt::Key_2);
+        Taste = IntrareRetinuta();
+    });
+    Wait.Porneste("Salvez datele");
+    EXPECT_EQ(Taste, 4) << "typed during the wait, held";
+    Wait.Opreste();
+    EXPECT_EQ(Fereastra.focusWidget(), Camp);
+    for (int I = 0; I < 20 && IntrareRetinuta() > 0; ++I)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(Camp->text(), "42");
+    EXPECT_EQ(Primul->text(), "");
 }
 
 TEST(AsteptatiPutin, EngineReachesTheProgramWindowOnceInstalled) {

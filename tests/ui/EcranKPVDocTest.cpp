@@ -18,6 +18,7 @@
 #include "tests/ui/MesajeDeTest.h"
 #include "tests/ui/PozeDeTest.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
+#include "tests/support/EditorDeschis.h"
 #include "ui/controls/grid/TVokVGridEditorForm.h"
 #include "ui/controls/grid/VokKeys.h"
 #include "ui/formula/TFrameInfoFormula.h"
@@ -352,7 +353,7 @@ TEST_F(EcranKPVDoc, CheckMarksShowXAndToggleWithoutEditorOrAutosave) {
     Ecran_.G()->MoveCurrent(2, 1, true, true);
     QKeyEvent Enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(Ecran_.G(), &Enter);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(editor_test::EditorulDeschis(), nullptr);
     EXPECT_EQ(Citeste("{01/B@T@0001}"), Lei(1));
 
     // A computed check mark does nothing.
@@ -563,15 +564,15 @@ TEST_F(EcranBalanta, TypedAmountsReachTheAccountAndTheBalanceSheetFollows) {
 
     bool Deschis = false;
     QTimer::singleShot(0, [&] {
-        auto* Editor = qobject_cast<TVokVGridEditorForm*>(QApplication::activeModalWidget());
+        TVokVGridEditorForm* Editor = editor_test::EditorulDeschis();
         ASSERT_NE(Editor, nullptr);
         Deschis = true;
         QWidget* Cifre = Editor->Num().Widget();
         QTest::keyClicks(Cifre, "5,25");
         QTest::keyClick(Cifre, Qt::Key_Return);
-        if (Editor->isVisible()) {
+        if (Editor->Deschis()) {
             ADD_FAILURE() << "the editor stays open";
-            Editor->done(TVokVGridEditorForm::ModalCancel);
+            Editor->Inchide(TVokVGridEditorForm::ModalCancel);
         }
     });
     Ecran_.G()->MoveCurrent(2, Cont215 + 1, true, true);
@@ -595,7 +596,7 @@ TEST_F(EcranBalanta, TypedAmountsReachTheAccountAndTheBalanceSheetFollows) {
     EXPECT_EQ(Bilant.G()->Coloane().Items(3)->CellText(Bilant.G()->Linii().Items(AN4)), "75,25");
     Bilant.G()->MoveCurrent(3, AN4 + 1, true, true);
     QTest::keyClick(Bilant.G(), Qt::Key_5, Qt::NoModifier);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(editor_test::EditorulDeschis(), nullptr);
     EXPECT_EQ(Citeste("{215/SID@BALANTA@0001}"), Lei(75) + 2500);
 
     // The timer shows the explanation button for the focused formula without a key.

@@ -6,8 +6,13 @@
 #include "core/bank/TLinieDate.h"
 #include "core/bank/TTabelDate.h"
 #include "ui/main/TElementMeniu.h"
+#include "ui/util/RetinereIntrare.h"
 
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace kpv {
 
@@ -94,6 +99,29 @@ TEST_F(ImportFereastra, BothCommandsImportAndTheValuesAreSaved) {
     EXPECT_EQ(Valoare(Incarcata.Unitati().Unitate(0), "BALANTA", "5121", "SFD"), 12345600);
     EXPECT_EQ(Valoare(Incarcata.Unitati().Unitate(0), "CH/02/65020301", "100101", "CBI"), 70000);
     EXPECT_EQ(Valoare(Incarcata.Unitati().Unitate(1), "BALANTA", "5121", "SFD"), 500);
+}
+
+// A key typed while the import runs waits for it: nothing acts between two of its lines.
+TEST_F(ImportFereastra, AKeyTypedDuringTheImportArrivesAfterIt) {
+    Porneste();
+    TUnitate& Unu = AdaugaUnitate("Unu");
+    BancaDeDate().SetUnitateCurenta(&Unu);
+    ScrieExport("5121/SFD@BALANTA@:5\n100/SID@BALANTA@:7\n");
+    QLineEdit Camp;
+    Camp.show();
+    int InTimpulImportului = -1;
+    QTimer::singleShot(0, [&] {
+        QKeyEvent Tasta(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+        QSpontaneKeyEvent::setSpontaneous(&Tasta);
+        QApplication::instance()->notify(&Camp, &Tasta);
+        InTimpulImportului = IntrareRetinuta();
+    });
+    Fereastra_->Executa(*Element("Fisier/Preluare situatii financiare din Bilvora 2006"));
+    EXPECT_EQ(InTimpulImportului, 1);
+    EXPECT_EQ(Camp.text(), "");
+    Pompeaza();
+    EXPECT_EQ(Camp.text(), "5");
+    EXPECT_EQ(Valoare(Unu, "BALANTA", "5121", "SFD"), 500);
 }
 
 } // namespace

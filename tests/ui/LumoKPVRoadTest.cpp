@@ -7,6 +7,7 @@
 
 #include "core/cells/Currency.h"
 #include "ui/checks/TFormValideazaFormule.h"
+#include "tests/support/EditorDeschis.h"
 #include "ui/controls/grid/TVokVGridEditorForm.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
 #include "ui/controls/grid/TVokVirtualGridColumn.h"
@@ -66,7 +67,7 @@ protected:
     void Tasteaza(TVokVirtualGrid* G, int Linie, int Coloana, const QString& Suma) {
         G->MoveCurrent(Coloana, Linie + 1, true, true);
         const QString Rest = Suma.mid(1);
-        CandApareModal<TVokVGridEditorForm>([Rest](TVokVGridEditorForm& Editor) {
+        editor_test::CandSeDeschideEditorul([Rest](TVokVGridEditorForm& Editor) {
             // The editor's own field: the focus may still be on its way there.
             QWidget* Tinta = Editor.Num().Widget();
             for (const QChar C : Rest)

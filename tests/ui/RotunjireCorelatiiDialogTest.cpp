@@ -4,10 +4,13 @@
 #include "core/cells/HelperRotunjiri.h"
 #include "tests/core/UnitateCorelatii.h"
 #include "tests/ui/MesajeDeTest.h"
+#include "ui/util/RetinereIntrare.h"
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 #include <limits>
@@ -89,6 +92,27 @@ TEST_F(DialogRotunjire, AnErrorIsShownAndClosesWithAbort) {
     ASSERT_EQ(Mesaje_.Primite.size(), 1u);
     EXPECT_EQ(Mesaje_.Primite[0].Text, "Depasire de capacitate in calculul valorilor");
     EXPECT_EQ(Mesaje_.Primite[0].Fel, TMessageKind::Error);
+}
+
+// What the user types while the values are rounded reaches its place once the run is over,
+// not in its middle.
+TEST_F(DialogRotunjire, KeysTypedDuringTheRunArriveAfterIt) {
+    QLineEdit Camp;
+    Camp.show();
+    Unitate_.Valoare("BALANTA", "560", "SID") = Zecimi(12);
+    int InTimpulRularii = -1;
+    QTimer::singleShot(0, [&] {
+        QTest::keyClicks(&Camp, QStringLiteral("5"));
+        InTimpulRularii = IntrareRetinuta();
+    });
+    Dialog_.show();
+    Dialog_.Timer1Timer();
+    EXPECT_EQ(InTimpulRularii, 2) << "the key's press and release, held";
+    EXPECT_EQ(Camp.text(), "");
+    ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+    for (int I = 0; I < 20 && IntrareRetinuta() > 0; ++I)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(Camp.text(), "5");
 }
 
 TEST_F(DialogRotunjire, TheUserCannotCloseIt) {

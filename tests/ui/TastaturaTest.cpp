@@ -4,15 +4,20 @@
 #include "tests/ui/FereastraDeTest.h"
 #include "tests/ui/Poze.h"
 
+#include "core/bank/TTabelDate.h"
 #include "core/cells/Currency.h"
 #include "ui/checks/TFormValideazaFormule.h"
+#include "tests/support/EditorDeschis.h"
 #include "ui/controls/grid/TVokVGridEditorForm.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
 #include "ui/screens/TEcranKPVDoc.h"
 #include "ui/screens/TLinieEcranKPV.h"
+#include "ui/util/RetinereIntrare.h"
+#include "ui/wait/TAsteptatiPutin.h"
 
 #include <QKeyEvent>
 #include <QTest>
+#include <QWindow>
 
 namespace kpv {
 
@@ -45,25 +50,36 @@ protected:
     }
 
     // Types the keys of Text into the window: the first one opens the cell editor, the rest
-    // go into it, Enter stores.
-    void Tasteaza(const QString& Text, Qt::KeyboardModifiers Primul = Qt::NoModifier) {
+    // go into it, Enter stores. With Poza, a picture of the window before Enter.
+    void Tasteaza(const QString& Text, Qt::KeyboardModifiers Primul = Qt::NoModifier, const char* Poza = nullptr) {
         bool Deschis = false;
         const QString Rest = Text.mid(1);
-        CandApareModal<TVokVGridEditorForm>([&Deschis, Rest](TVokVGridEditorForm& Editor) {
+        editor_test::CandSeDeschideEditorul([this, &Deschis, Rest, Poza](TVokVGridEditorForm& Editor) {
             Deschis = true;
             QWidget* Cifre = Editor.Num().Widget();
             EXPECT_EQ(Editor.focusWidget(), Cifre);
             QTest::keyClicks(Cifre, Rest);
+            if (Poza != nullptr)
+                poze::Poza(Fereastra_.get(), QString::fromLatin1(Poza));
             QTest::keyClick(Cifre, Qt::Key_Return);
-            if (Editor.isVisible()) {
+            if (Editor.Deschis()) {
                 ADD_FAILURE() << "the editor stays open";
-                Editor.done(TVokVGridEditorForm::ModalCancel);
+                Editor.Inchide(TVokVGridEditorForm::ModalCancel);
             }
         });
         const QChar C = Text.at(0);
         QTest::keyClick(Tinta(), C == QLatin1Char('-') ? Qt::Key_Minus : static_cast<Qt::Key>(C.unicode()), Primul);
         Pompeaza();
         EXPECT_TRUE(Deschis) << Text.toStdString();
+    }
+
+    // A unit, "Scoala 1", made current, and its trial balance opened from the menu.
+    void DeschideBalanta() {
+        TUnitate& Unitate = AdaugaUnitate("Scoala 1");
+        BancaDeDate().SetUnitateCurenta(&Unitate);
+        Fereastra_->RefreshUnitsAndMenus(true);
+        Meniu("Scoala 1/Balanta sintetica");
+        AsteaptaFocusPeCelulaEditabila("opened from the menu");
     }
 
     // The trial balance shows the account's symbol in its first column.
@@ -77,11 +93,7 @@ protected:
 };
 
 TEST_F(Tastatura, TheTrialBalanceFromTheMenuTakesKeysAtOnce) {
-    TUnitate& Unitate = AdaugaUnitate("Scoala 1");
-    BancaDeDate().SetUnitateCurenta(&Unitate);
-    Fereastra_->RefreshUnitsAndMenus(true);
-    Meniu("Scoala 1/Balanta sintetica");
-    AsteaptaFocusPeCelulaEditabila("opened from the menu");
+    DeschideBalanta();
     poze::Poza(Fereastra_.get(), "tastatura_balanta_deschisa");
 
     TVokVirtualGrid* G = Ecran()->G();
@@ -104,7 +116,7 @@ TEST_F(Tastatura, TheTrialBalanceFromTheMenuTakesKeysAtOnce) {
     // The arrows move at once to the next column: the credit of the opening balance.
     QTest::keyClick(Tinta(), Qt::Key_Right);
     EXPECT_EQ(G->Col(), Coloana + 1);
-    Tasteaza(QStringLiteral("-1234,5"));
+    Tasteaza(QStringLiteral("-1234,5"), Qt::NoModifier, "tastatura_editor_peste_celula");
     EXPECT_EQ(Valoare("{" + Cont + "/SIC@BALANTA@.}"), -(Bani::DinUnitati(1234) + 5000));
     poze::Poza(Fereastra_.get(), "tastatura_balanta_negativ");
 }
@@ -174,6 +186,85 @@ TEST_F(Tastatura, AfterACommandTheWindowTakesTheKeysAgain) {
     EXPECT_EQ(QApplication::activeWindow(), Fereastra_.get());
     AsteaptaFocusPeCelulaEditabila("after the command");
     EXPECT_EQ(QApplication::focusWidget(), Ecran()->G());
+}
+
+// The autosave with its wait window, as the program runs it.
+class TastaturaCuSalvare : public Tastatura {
+protected:
+    void SetUp() override {
+        FereastraPrincipala::SetUp();
+        Profil_.NumeFisierImplicit = "KPVDB";
+        InstallAsteptatiPutin();
+        PornesteAfisata();
+    }
+    void TearDown() override {
+        SetAsteptatiPutin(nullptr);
+        Tastatura::TearDown();
+    }
+};
+
+// What is typed while the autosave's wait window is up is not lost and does not land a row
+// off: it reaches the table after the save, in order, as if typed then.
+TEST_F(TastaturaCuSalvare, EntriesTypedDuringAnAutosaveLandInTheirOwnRows) {
+    DeschideBalanta();
+    TVokVirtualGrid* G = Ecran()->G();
+    const int Rand = G->Row();
+    const int Coloana = G->Col();
+    for (int R = Rand; R <= Rand + 2; ++R)
+        ASSERT_NE(Ecran()->CelulaEditabila(static_cast<TLinieEcranKPV*>(G->Linii().Items(R - 1)), Coloana), nullptr)
+            << "row " << R;
+    const auto Celula = [&](int R) { return "{" + ContulRandului(G, R) + "/SID@BALANTA@.}"; };
+
+    // Fifty edits stored: the next one saves.
+    for (int I = 0; I < TLumoKPVMain::AutosaveEditari; ++I)
+        Fereastra_->AutoSaveTick();
+    const std::string Fisier = BancaDeDate().NumeFisier();
+    ASSERT_FALSE(Fisier.empty());
+
+    // While the wait window is up the user goes on typing, as the platform hands the keys to
+    // the main window: the next row, "-36" stored, the row after, "4" stored.
+    int TasteInAsteptare = -1;
+    const QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> Taste = {
+        {Qt::Key_Down, Qt::NoModifier}, {Qt::Key_Minus, Qt::NoModifier},  {Qt::Key_3, Qt::NoModifier},
+        {Qt::Key_6, Qt::NoModifier},    {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Down, Qt::NoModifier},
+        {Qt::Key_4, Qt::NoModifier},    {Qt::Key_Return, Qt::NoModifier}};
+    QTimer Pandeste;
+    Pandeste.setInterval(5);
+    QObject::connect(&Pandeste, &QTimer::timeout, [&] {
+        if (!AsteptatiPutinWindow().isVisible())
+            return;
+        Pandeste.stop();
+        for (const auto& [Cheie, Modificatori] : Taste)
+            QTest::keyClick(Fereastra_->windowHandle(), Cheie, Modificatori);
+        TasteInAsteptare = IntrareRetinuta();
+        EXPECT_EQ(Valoare(Celula(Rand + 1)), 0) << "nothing acts while the save runs";
+    });
+    Pandeste.start();
+    Tasteaza(QStringLiteral("11"));
+    for (int I = 0; I < 200 && IntrareRetinuta() > 0; ++I)
+        QCoreApplication::processEvents();
+    Pompeaza();
+
+    EXPECT_EQ(TasteInAsteptare, 2 * static_cast<int>(Taste.size())) << "each key pressed and released, held";
+    EXPECT_EQ(IntrareRetinuta(), 0);
+    EXPECT_EQ(Valoare(Celula(Rand)), Bani::DinUnitati(11));
+    EXPECT_EQ(Valoare(Celula(Rand + 1)), Bani::DinUnitati(-36));
+    EXPECT_EQ(Valoare(Celula(Rand + 2)), Bani::DinUnitati(4));
+    EXPECT_EQ(G->Row(), Rand + 2) << "the cursor is not a row off";
+    EXPECT_EQ(Tinta(), G) << "the keyboard is the table's again";
+    EXPECT_FALSE(AsteptatiPutinWindow().isVisible());
+    EXPECT_FALSE(QApplication::focusWidget() && QApplication::focusWidget()->window() == &AsteptatiPutinWindow())
+        << "the wait window never takes the keyboard";
+
+    // The autosave wrote the edit that set it off.
+    TBancaDeDate Salvata;
+    Salvata.IncarcaDinFisier(Fisier);
+    ASSERT_EQ(Salvata.Unitati().Count(), 1);
+    const TTabelDate* Balanta = Salvata.Unitati().Unitate(0).Tabele().Cauta("BALANTA");
+    ASSERT_NE(Balanta, nullptr);
+    const TLinieDate* Linie = Balanta->Linii().Cauta(ContulRandului(G, Rand));
+    ASSERT_NE(Linie, nullptr);
+    EXPECT_EQ(Linie->Valoare(Balanta->IndexColoana("SID")), Bani::DinUnitati(11));
 }
 
 } // namespace

@@ -37,8 +37,8 @@ TAddClassFunc::TAddClassFunc(QWidget* Parinte) : QDialog(Parinte) {
     VT_->header()->setSectionResizeMode(QHeaderView::Interactive);
     RzBitBtn1_ = new QPushButton(QStringLiteral("Ok"), this);
     RzBitBtn2_ = new QPushButton(QStringLiteral("Renunt"), this);
-    RzBitBtn1_->setAutoDefault(false);
-    RzBitBtn2_->setAutoDefault(false);
+    // Enter, in the list too, is "Ok": the line under the cursor is the one chosen.
+    RzBitBtn1_->setDefault(true);
 
     auto* Butoane = new QHBoxLayout;
     Butoane->addStretch();

@@ -20,11 +20,11 @@ constexpr TColor SubMouse{0x3CC7FF};
 void AplicaStilButon(QPushButton* Buton) {
     Buton->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid #a0a0a0; border-radius: 2px;"
                                         " padding: 4px 12px; }"
+                                        "QPushButton:default { border: 1px solid #404040; }"
                                         "QPushButton:focus { border: 2px solid %2; }"
                                         "QPushButton:hover { border: 2px solid %3; }"
                                         "QPushButton:disabled { color: #a0a0a0; }")
                              .arg(Css(Fata), Css(Evidentiere), Css(SubMouse)));
-    Buton->setAutoDefault(false);
 }
 
 } // namespace kpv

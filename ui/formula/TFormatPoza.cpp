@@ -37,6 +37,7 @@ TFormatPoza::TFormatPoza(QWidget* Parinte) : QDialog(Parinte) {
         AplicaStilButon(Buton);
         Butoane->addWidget(Buton);
     }
+    RzBitBtn1_->setDefault(true);
     auto* Asezare = new QVBoxLayout(this);
     Asezare->setContentsMargins(12, 12, 12, 12);
     Asezare->addWidget(Titlu_);

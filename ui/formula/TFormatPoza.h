@@ -1,7 +1,8 @@
 #pragma once
 // Asks whether a table that has its official form picture prints as that picture or as
 // the ordinary table: "Format poza" closes with ResultYes (6), "Format tabel obisnuit"
-// with ResultNo (7), "Renunt" and Esc with ResultCancel (2).
+// with ResultNo (7), "Renunt" and Esc with ResultCancel (2). Enter presses the focused
+// button; the dialog opens on "Format tabel obisnuit", its default button.
 #include <QDialog>
 
 class QLabel;

@@ -29,6 +29,7 @@ TInfoFormula1::TInfoFormula1(QWidget* Parinte) : QDialog(Parinte), MesajeImplici
         AplicaStilButon(Buton);
         Buton->setMinimumWidth(100);
     }
+    Ok_->setDefault(true);
 
     auto* Dreapta = new QVBoxLayout;
     Dreapta->addWidget(Ok_);

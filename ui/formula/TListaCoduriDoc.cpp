@@ -27,6 +27,7 @@ TListaCoduriDoc::TListaCoduriDoc(QWidget* Parinte) : QDialog(Parinte) {
     RzBitBtn1_ = new QPushButton(QStringLiteral("Ok"), this);
     AplicaStilButon(RzBitBtn1_);
     AplicaStilButon(RzBitBtn2_);
+    RzBitBtn1_->setDefault(true);
 
     G_ = new TVokVirtualGrid(this);
     G_->BeginUpdate();

@@ -24,6 +24,7 @@ TListaFuncPtDoc::TListaFuncPtDoc(QWidget* Parinte) : QDialog(Parinte) {
     M_->setReadOnly(true);
     RzBitBtn1_ = new QPushButton(QStringLiteral("Ok"), this);
     AplicaStilButon(RzBitBtn1_);
+    RzBitBtn1_->setDefault(true);
 
     auto* Butoane = new QHBoxLayout;
     Butoane->addStretch();

@@ -1,5 +1,6 @@
 #include "ui/main/TLumoKPVMain.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -11,6 +12,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 #include <map>
 
@@ -21,6 +23,7 @@
 #include "ui/main/TElementMeniu.h"
 #include "ui/main/TMenuClickProxy.h"
 #include "ui/profile/TResurseCoBrand.h"
+#include "ui/util/Acceleratori.h"
 #include "ui/util/FormPlacement.h"
 #include "ui/util/ReactivareFereastra.h"
 #include "ui/util/QtDialogService.h"
@@ -114,6 +117,41 @@ private:
     QPoint Apasat_;
 };
 
+// The unit list's rows, the one the keyboard stands on framed while the list has the focus:
+// the selected unit alone looks the same with or without it.
+class TDelegatListaUnitati : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* Pictor, const QStyleOptionViewItem& Optiuni, const QModelIndex& Index) const override {
+        QStyledItemDelegate::paint(Pictor, Optiuni, Index);
+        if (!(Optiuni.state & QStyle::State_HasFocus))
+            return;
+        Pictor->save();
+        Pictor->setPen(QPen(Optiuni.palette.color(QPalette::HighlightedText), 1, Qt::DotLine));
+        Pictor->drawRect(QRectF(Optiuni.rect).adjusted(1.5, 1.5, -1.5, -1.5));
+        Pictor->restore();
+    }
+};
+
+// Follows the unit list's width for TLumoKPVMain::ActualizeazaOprireaListei.
+class TUrmarireLatime : public QObject {
+public:
+    TUrmarireLatime(QWidget* Lista, std::function<void()> LaSchimbare)
+        : QObject(Lista), LaSchimbare_(std::move(LaSchimbare)) {
+        Lista->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* Eveniment) override {
+        if (Eveniment->type() == QEvent::Resize)
+            LaSchimbare_();
+        return false;
+    }
+
+private:
+    std::function<void()> LaSchimbare_;
+};
+
 class TSplitter : public QSplitter {
 public:
     using QSplitter::QSplitter;
@@ -121,6 +159,16 @@ public:
 protected:
     QSplitterHandle* createHandle() override { return new TManerSplitter(orientation(), this); }
 };
+
+// The drawn captions of a menu's visible items, with their Alt letters: the fixed menus are
+// written with their marks, the configurators' captions are plain text.
+std::vector<QString> CaptiiDesenate(const TElementMeniu& Meniu) {
+    std::vector<TCaptionMeniu> Captii;
+    for (int I = 0; I < Meniu.Count(); ++I)
+        if (const TElementMeniu& Copil = Meniu.Element(I); Copil.Visible)
+            Captii.push_back({Copil.Caption, Copil.Tag != TLumoKPVMain::TagConfigurator});
+    return CuAcceleratori(Captii);
+}
 
 // Sets a flag for one scope, also when the scope is left by an exception.
 class TSteag {
@@ -157,6 +205,7 @@ TLumoKPVMain::TLumoKPVMain(TResurseCoBrand& Profil, QWidget* Parinte)
     QPalette Paleta = LU_->palette();
     Paleta.setColor(QPalette::Base, QColor(0xE6, 0xF9, 0xFF));
     LU_->setPalette(Paleta);
+    LU_->setItemDelegate(new TDelegatListaUnitati(LU_));
     SuportEcran_ = new QWidget(RzSplitter1_);
     SuportEcran_->setObjectName(QStringLiteral("SuportEcran"));
     auto* Asezare = new QGridLayout(SuportEcran_);
@@ -166,6 +215,7 @@ TLumoKPVMain::TLumoKPVMain(TResurseCoBrand& Profil, QWidget* Parinte)
     RzSplitter1_->setCollapsible(0, true);
     RzSplitter1_->setStretchFactor(1, 1);
     RzSplitter1_->setSizes({0, width()});
+    new TUrmarireLatime(LU_, [this] { ActualizeazaOprireaListei(); });
     setCentralWidget(RzSplitter1_);
     statusBar()->setSizeGripEnabled(true);
     menuBar()->setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -174,6 +224,17 @@ TLumoKPVMain::TLumoKPVMain(TResurseCoBrand& Profil, QWidget* Parinte)
     connect(LU_, &QListWidget::itemSelectionChanged, this, &TLumoKPVMain::LUClick);
 
     ConstruiesteMeniul();
+    // F10 opens the first menu, as on the desktops the users know; the grid never sees it.
+    auto* F10 = new QAction(this);
+    F10->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(F10, &QAction::triggered, this, [this] {
+        for (QAction* Meniu : menuBar()->actions())
+            if (Meniu->isVisible() && Meniu->isEnabled()) {
+                menuBar()->setActiveAction(Meniu);
+                return;
+            }
+    });
+    addAction(F10);
     new TReactivareFereastra(this);
     SetLumoKPVMain(this);
     SetFereastraPrincipala(this);
@@ -359,19 +420,22 @@ TNotifyEvent TLumoKPVMain::MakeMenuClickProxy(TUnitate* Unitate, const TNotifyEv
 }
 
 void TLumoKPVMain::DeseneazaMeniu(QMenu& Meniu, TElementMeniu& Element) {
+    const std::vector<QString> Captii = CaptiiDesenate(Element);
+    std::size_t Urmatoarea = 0;
     for (int I = 0; I < Element.Count(); ++I) {
         TElementMeniu& Copil = Element.Element(I);
         if (!Copil.Visible)
             continue;
+        const QString& Caption = Captii[Urmatoarea++];
         if (Copil.Count() > 0) {
-            auto* Submeniu = new QMenu(Copil.Caption, Meniu.parentWidget());
+            auto* Submeniu = new QMenu(Caption, Meniu.parentWidget());
             Submeniu->setIcon(IconaMeniu(Copil.IndexImagine));
             DeseneazaMeniu(*Submeniu, Copil);
             Meniu.addMenu(Submeniu);
         } else if (Copil.EsteSeparator()) {
             Meniu.addSeparator();
         } else {
-            QAction* Actiune = Meniu.addAction(IconaMeniu(Copil.IndexImagine), Copil.Caption);
+            QAction* Actiune = Meniu.addAction(IconaMeniu(Copil.IndexImagine), Caption);
             TElementMeniu* Model = &Copil;
             connect(Actiune, &QAction::triggered, this, [this, Model, Actiune] { Executa(*Model, Actiune); });
         }
@@ -392,12 +456,14 @@ void TLumoKPVMain::RebuildActionMenuBar() {
     auto* Suport = new QWidget(this);
     Suport->hide();
     MeniuriDesenate_ = Suport;
+    const std::vector<QString> Captii = CaptiiDesenate(*MainMenu1_);
+    std::size_t Urmatoarea = 0;
     for (int I = 0; I < MainMenu1_->Count(); ++I) {
         TElementMeniu& Sus = MainMenu1_->Element(I);
         if (!Sus.Visible)
             continue;
         // No picture on the bar itself: a menu bar shows a menu's picture instead of its caption.
-        auto* Meniu = new QMenu(Sus.Caption, Suport);
+        auto* Meniu = new QMenu(Captii[Urmatoarea++], Suport);
         DeseneazaMeniu(*Meniu, Sus);
         menuBar()->addMenu(Meniu);
     }
@@ -405,7 +471,7 @@ void TLumoKPVMain::RebuildActionMenuBar() {
 
 QMenu* TLumoKPVMain::MeniuDesenat(const QString& Caption) const {
     for (QAction* Actiune : menuBar()->actions())
-        if (Actiune->menu() && TElementMeniu::FaraAmpersand(Actiune->text()).compare(Caption, Qt::CaseInsensitive) == 0)
+        if (Actiune->menu() && TextVizibil(Actiune->text()).compare(Caption, Qt::CaseInsensitive) == 0)
             return Actiune->menu();
     return nullptr;
 }
@@ -526,7 +592,19 @@ void TLumoKPVMain::ShowScreen(TEcranKPV* Ecran) {
     // After the others are hidden, as hiding the screen that had the focus hands it on; with
     // the host laid out, so that the screen knows its size.
     SuportEcran_->layout()->activate();
+    ActualizeazaOprireaListei();
     Ecran->PrimesteFocusul();
+}
+
+void TLumoKPVMain::ActualizeazaOprireaListei() {
+    const bool Deschisa = LU_->width() > 0 && RzSplitter1_->sizes().value(0) > 0;
+    TEcranKPVDoc* Tabel = nullptr;
+    for (TEcranKPVDoc* Ecran : SuportEcran_->findChildren<TEcranKPVDoc*>(Qt::FindDirectChildrenOnly))
+        if (!Ecran->isHidden())
+            Tabel = Ecran;
+    LU_->setFocusPolicy(Deschisa || !Tabel ? Qt::StrongFocus : Qt::NoFocus);
+    if (LU_->focusPolicy() == Qt::NoFocus && LU_->hasFocus())
+        Tabel->PrimesteFocusul();
 }
 
 void TLumoKPVMain::ValoriSchimbate() {

@@ -8,7 +8,8 @@
 // every refresh. A refresh frees the configurators' items and their proxies; when it runs
 // while a menu command is still executing (inside its modal dialog, or called by the
 // command itself) they are kept, with the drawn menus, until the last running command has
-// returned.
+// returned. The drawn captions carry Alt letters that no two items of one level share (the
+// model's captions stay as written); F10 opens the first menu.
 //
 // Screens: exactly one TEcranKPV of the screen area is visible. Each unit keeps its current
 // table screen; a hidden screen that no unit keeps enters a cache, lets go of its cells and
@@ -134,7 +135,7 @@ public:
     TElementMeniu& MainMenu1() const { return *MainMenu1_; }
     TElementMeniu& MeniuFisier() const { return *Fisier_; }
     TElementMeniu& MeniuConfigurare() const { return *Configurare_; }
-    // The top-level drawn menu of that caption ('&' ignored), or null.
+    // The top-level drawn menu of that caption (Alt letters ignored), or null.
     QMenu* MeniuDesenat(const QString& Caption) const;
     // Runs a model item's command as a click on its drawn entry would.
     void Executa(TElementMeniu& Element, QObject* Sender = nullptr);
@@ -163,6 +164,11 @@ private:
                                  void (TLumoKPVMain::*Comanda)());
     void DeseneazaMeniu(QMenu& Meniu, TElementMeniu& Element);
     TEcranImplicitKPV* CreeazaImplicit();
+    // The unit list is a stop of the Tab key while its pane is open, or while the screen
+    // shown takes no keys (a placeholder, where the list is the window's one stop). A
+    // closed pane's list beside a table would take the keyboard unseen, and Shift+Tab would
+    // need more presses to bring it back to the table.
+    void ActualizeazaOprireaListei();
     TUiUnitTag& Eticheta(TUnitate& Unitate);
     // Loads the start-up file and names the statement after it; on failure an empty
     // statement without a name, refreshed, and the error with the path. True on success.

@@ -21,6 +21,7 @@
 #include "ui/units/TAdaugaUnitateFiltrat.h"
 #include "ui/units/TEdUnitate.h"
 #include "ui/units/UnitateNoua.h"
+#include "ui/util/RetinereIntrare.h"
 
 #include <QLineEdit>
 
@@ -297,8 +298,10 @@ bool TLumoKPVMain::AlegeClasificatieFunctionala(const TClasificatiiBuget& Clasif
     return kpv::AlegeClasificatieFunctionala(Clasificari, Sursa, Cod);
 }
 
-// The caption shows the import's progress and keeps its last text.
+// The caption shows the import's progress and keeps its last text. What the user types
+// meanwhile reaches the tables after the import, not in its middle.
 void TLumoKPVMain::ImportaBalantaDinFisier() {
+    const TRetinereIntrare Retinere;
     try {
         ImportaExportulContabil(
             BancaDeDate(), Mesaje(),

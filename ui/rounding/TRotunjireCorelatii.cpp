@@ -4,6 +4,7 @@
 #include "ui/screens/ILumoKPVMain.h"
 #include "ui/util/FormPlacement.h"
 #include "ui/util/QtDialogService.h"
+#include "ui/util/RetinereIntrare.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -78,23 +79,31 @@ void TRotunjireCorelatii::Rotunjeste() {
         if (ILumoKPVMain* Principala = LumoKPVMain())
             Principala->ValoriSchimbate();
     };
-    try {
-        Rezultat_ = RotunjesteCuCorelatii(Banca_ ? *Banca_ : BancaDeDate(), Progres);
-    } catch (const std::exception& Eroare) {
-        ArataValorile();
-        Mesaje().Ask(Eroare.what(), TMessageKind::Error, ButtonOk);
-        Inchide(RezultatAbort);
-        return;
+    int Inchidere = QDialog::Accepted;
+    {
+        // Keys and clicks that come while the values are rounded reach the program once the
+        // window has closed; the closing message takes its own.
+        const TRetinereIntrare Retinere;
+        bool Rotunjit = false;
+        try {
+            Rezultat_ = RotunjesteCuCorelatii(Banca_ ? *Banca_ : BancaDeDate(), Progres);
+            Rotunjit = true;
+        } catch (const std::exception& Eroare) {
+            ArataValorile();
+            Mesaje().Ask(Eroare.what(), TMessageKind::Error, ButtonOk);
+            Inchidere = RezultatAbort;
+        }
+        if (Rotunjit) {
+            ArataValorile();
+            if (Rezultat_.TotaluriNepastrate == 0)
+                Mesaje().Ask("Am efectuat rotunjirile", TMessageKind::Information, ButtonOk);
+            else
+                Mesaje().Ask("Am efectuat rotunjirile. Un numar de " + std::to_string(Rezultat_.TotaluriNepastrate) +
+                                 " totaluri nu au putut fi conservate.",
+                             TMessageKind::Warning, ButtonOk);
+        }
     }
-    ArataValorile();
-
-    if (Rezultat_.TotaluriNepastrate == 0)
-        Mesaje().Ask("Am efectuat rotunjirile", TMessageKind::Information, ButtonOk);
-    else
-        Mesaje().Ask("Am efectuat rotunjirile. Un numar de " + std::to_string(Rezultat_.TotaluriNepastrate) +
-                         " totaluri nu au putut fi conservate.",
-                     TMessageKind::Warning, ButtonOk);
-    Inchide(QDialog::Accepted);
+    Inchide(Inchidere);
 }
 
 void TRotunjireCorelatii::Inchide(int Rezultat) {

@@ -30,6 +30,7 @@ TTransmiteMesajVOK::TTransmiteMesajVOK(IDialogService& Mesaje, QWidget* Parinte)
     CuBaza_->setChecked(true);
     Transmite_ = new QPushButton(QStringLiteral("Transmite"), this);
     Renunt_ = new QPushButton(QStringLiteral("Renunt"), this);
+    Transmite_->setDefault(true);
     connect(Transmite_, &QPushButton::clicked, this, &TTransmiteMesajVOK::RzBitBtn1Click);
     connect(Renunt_, &QPushButton::clicked, this, &QDialog::reject);
 

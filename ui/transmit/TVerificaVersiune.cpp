@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,6 +53,20 @@ std::string Inlocuieste(std::string Sablon, const std::string& Valoare) {
 }
 
 std::string TextCurat(const QString& Text) { return Text.trimmed().toStdString(); }
+
+// Deletes the installer an earlier check left in the private folder; what it did, as a
+// sentence to add to the status (empty when there was nothing to delete).
+std::string StergeInstalatorulVechi(const std::string& Dosar) {
+    const QString Cale = QString::fromStdString(Dosar);
+    const QFileInfo InfoDosar(Cale);
+    if (!InfoDosar.exists() && !InfoDosar.isSymLink())
+        return {};
+    const QFileInfo Vechi(Cale + QStringLiteral("/Setup.exe"));
+    const bool Exista = Vechi.exists() || Vechi.isSymLink();
+    if (!StergeDinDosarPrivat(Dosar, "Setup.exe"))
+        return " Dosarul \"" + Dosar + "\" nu este un dosar privat al programului: nu am sters nimic din el.";
+    return Exista ? " Programul de instalare descarcat la o verificare anterioara a fost sters." : std::string();
+}
 
 } // namespace
 
@@ -238,24 +253,23 @@ void TVerificaVersiune::Verifica() {
 
     // Whatever is deleted or written goes through the private folder, checked first.
     const std::string Dosar = DosarInstalator();
-    std::string Scris;
-    if (InstalatorDeIncredere(Instalator, Semnatura, Incredere)) {
-        Scris = ScrieInDosarPrivat(Dosar, "Setup.exe", Instalator);
-        if (!FisierPrivatNeschimbat(Scris, Instalator)) {
-            StergeDinDosarPrivat(Dosar, "Setup.exe");
-            Scris.clear();
-        }
-    } else {
-        // An installer of an earlier check is not left there to be started by hand.
-        StergeDinDosarPrivat(Dosar, "Setup.exe");
+    if (!InstalatorDeIncredere(Instalator, Semnatura, Incredere)) {
+        // The download stayed in memory; an installer of an earlier check is not left there
+        // to be started by hand.
+        Stare(std::string("Programul de instalare descarcat nu a putut fi verificat: ") +
+              (Incredere.Configurata() ? "semnatura producatorului sau amprenta programului lipseste ori nu "
+                                         "corespunde."
+                                       : "nu este configurata nici cheia publica a producatorului, nici amprenta "
+                                         "programului.") +
+              " Nu a fost salvat si nu a fost pornit." + StergeInstalatorulVechi(Dosar));
+        return;
     }
-    if (Scris.empty()) {
-        Stare(Incredere.Configurata()
-                  ? "Programul de instalare descarcat nu a putut fi verificat: semnatura producatorului sau "
-                    "amprenta programului lipseste ori nu corespunde. Fisierul a fost sters si nu a fost pornit."
-                  : "Programul de instalare descarcat nu a putut fi verificat: nu este configurata nici cheia "
-                    "publica a producatorului, nici amprenta programului. Fisierul a fost sters si nu a fost "
-                    "pornit.");
+    const std::string Scris = ScrieInDosarPrivat(Dosar, "Setup.exe", Instalator);
+    if (!FisierPrivatNeschimbat(Scris, Instalator)) {
+        Stare("Programul de instalare a fost verificat, dar fisierul \"" + Scris +
+              "\" s-a schimbat inainte de pornire: " +
+              (StergeDinDosarPrivat(Dosar, "Setup.exe") ? "a fost sters" : "nu a putut fi sters") +
+              " si nu a fost pornit.");
         return;
     }
     Lansator()(QUrl::fromLocalFile(QString::fromStdString(Scris)));

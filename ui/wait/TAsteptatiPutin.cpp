@@ -16,6 +16,9 @@ TAsteptatiPutin::TAsteptatiPutin(QWidget* Parent)
       Label2_(new QLabel(QStringLiteral("raportul solicitat este generat acum ..."), this)),
       Label3_(new QLabel(QStringLiteral("[ progres ]"), this)) {
     setWindowTitle(QStringLiteral("AsteptatiPutin"));
+    // The keyboard stays with the window the user was typing into: what is typed meanwhile
+    // is held for it, and no window manager has to give the focus back afterwards.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     Label1_->setObjectName(QStringLiteral("Label1"));
     Label2_->setObjectName(QStringLiteral("Label2"));
     Label3_->setObjectName(QStringLiteral("Label3"));
@@ -34,6 +37,8 @@ TAsteptatiPutin::TAsteptatiPutin(QWidget* Parent)
 }
 
 void TAsteptatiPutin::Porneste(const std::string& Mesaj) {
+    if (!Retinere_)
+        Retinere_.emplace();
     Ticks_ = 0;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     ++CursorsSet_;
@@ -46,14 +51,17 @@ void TAsteptatiPutin::Porneste(const std::string& Mesaj) {
     Label2_->setText(QString::fromStdString(Mesaj));
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w != this && w->isVisible() && w->isEnabled()) {
+            // Disabling a window takes the focus from its widgets; Opreste gives it back.
+            Disabled_.append(TDezactivata{w, w->focusWidget()});
             w->setEnabled(false);
-            Disabled_.append(w);
         }
     }
     show();
     raise();
+    const qint64 Inceput = Pornit_.nsecsElapsed();
     while (Ticks_ < 5)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    InAsteptare_ += Pornit_.nsecsElapsed() - Inceput;
     Label3_->setText(QStringLiteral("[ progres ]"));
     UltimulText_ = Ceas_();
 }
@@ -61,6 +69,13 @@ void TAsteptatiPutin::Porneste(const std::string& Mesaj) {
 void TAsteptatiPutin::SetCeas(std::function<qint64()> Ceas) { Ceas_ = std::move(Ceas); }
 
 void TAsteptatiPutin::Progres(const std::string& Text) {
+    const qint64 Inceput = Pornit_.nsecsElapsed();
+    struct TMasura {
+        qint64& Total;
+        const QElapsedTimer& Ceas;
+        qint64 Inceput;
+        ~TMasura() { Total += Ceas.nsecsElapsed() - Inceput; }
+    } Masura{InAsteptare_, Pornit_, Inceput};
     Label3_->setText(QString::fromStdString(Text));
     // A save reports one text per table: holding each would make the user wait seconds
     // for nothing. Texts that come quickly are only painted.
@@ -74,13 +89,18 @@ void TAsteptatiPutin::Progres(const std::string& Text) {
 }
 
 void TAsteptatiPutin::Opreste() {
-    for (const QPointer<QWidget>& W : Disabled_)
-        if (W)
-            W->setEnabled(true);
+    for (const TDezactivata& D : Disabled_) {
+        if (!D.Fereastra)
+            continue;
+        D.Fereastra->setEnabled(true);
+        if (D.Focus && D.Fereastra->focusWidget() == nullptr && D.Focus->isVisible() && D.Focus->isEnabled())
+            D.Focus->setFocus(Qt::OtherFocusReason);
+    }
     Disabled_.clear();
     hide();
     for (; CursorsSet_ > 0; --CursorsSet_)
         QGuiApplication::restoreOverrideCursor();
+    Retinere_.reset();
 }
 
 namespace {

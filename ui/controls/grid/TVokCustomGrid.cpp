@@ -643,12 +643,12 @@ void TVokCustomGrid::keyPressEvent(QKeyEvent* Event) {
         return;
     }
     // Enter and Esc belong to the dialog around the grid unless the grid uses them.
-    if (Key == vk::Escape)
-        Event->ignore();
-    else
-        Event->accept();
+    Event->accept();
+    LasaTastaFerestrei_ = Key == vk::Escape;
     const QString Text = Event->text();
     VokRunGuarded([&] { KeyDown(Key, Event->modifiers(), Text); });
+    if (LasaTastaFerestrei_)
+        Event->ignore();
 }
 
 void TVokCustomGrid::keyReleaseEvent(QKeyEvent* Event) {

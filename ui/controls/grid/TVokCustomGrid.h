@@ -129,6 +129,9 @@ protected:
     // Key handling on virtual-key codes: raises OnKeyDown, then navigates. Text is what the
     // keyboard layout gave for the key.
     virtual void KeyDown(int& Key, Qt::KeyboardModifiers Shift, const QString& Text);
+    // Set by a KeyDown that leaves its key to the window around the grid: the key event then
+    // goes on to the parents (a dialog's default button takes an Enter the grid did not use).
+    bool LasaTastaFerestrei_ = false;
     virtual void KeyUp(int& Key, Qt::KeyboardModifiers Shift);
     virtual void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     virtual void MouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Shift, int X, int Y);

@@ -3,6 +3,7 @@
 #include "core/servicii/TServicii.h"
 #include "ui/controls/TVokNumEdit.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -55,8 +56,8 @@ TVokGridNumEditorFactory& Factory() { return Servicii().Parte<TEditorProgram>().
 
 void SetVokGridNumEditorFactory(TVokGridNumEditorFactory F) { Factory() = F ? std::move(F) : DefaultFactory(); }
 
-TVokVGridEditorForm::TVokVGridEditorForm(QWidget* Owner) : QDialog(Owner, Qt::Dialog | Qt::FramelessWindowHint) {
-    setModal(true);
+TVokVGridEditorForm::TVokVGridEditorForm(QWidget* Parent) : QFrame(Parent) {
+    hide();
     setAutoFillBackground(true);
     QPalette Pal = palette();
     Pal.setColor(QPalette::Window, QColor(0xF9, 0xFB, 0xD9)); // $D9FBF9
@@ -79,15 +80,17 @@ TVokVGridEditorForm::TVokVGridEditorForm(QWidget* Owner) : QDialog(Owner, Qt::Di
     Cancel_->setGeometry(136, 0, kButtonSize, kButtonSize);
     for (QWidget* w : {Num_->Widget(), static_cast<QWidget*>(Ed_), static_cast<QWidget*>(Date_)})
         w->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{this, Num_->Widget(), Ed_, Date_, Ok_, Cancel_})
-        w->installEventFilter(this);
     resize(kDesignedWidth, kCreatedHeight);
 
-    connect(Ok_, &QToolButton::clicked, this, [this] { done(ModalOk); });
-    connect(Cancel_, &QToolButton::clicked, this, [this] { done(ModalCancel); });
+    connect(Ok_, &QToolButton::clicked, this, [this] { Inchide(ModalOk); });
+    connect(Cancel_, &QToolButton::clicked, this, [this] { Inchide(ModalCancel); });
+    connect(qApp, &QApplication::focusChanged, this, &TVokVGridEditorForm::FocusSchimbat);
 }
 
-TVokVGridEditorForm::~TVokVGridEditorForm() = default;
+TVokVGridEditorForm::~TVokVGridEditorForm() {
+    if (Deschis_)
+        QCoreApplication::instance()->removeEventFilter(this);
+}
 
 void TVokVGridEditorForm::ShowEditor(QWidget* Control) {
     Num_->Widget()->hide();
@@ -119,26 +122,96 @@ void TVokGridLineEdit::focusInEvent(QFocusEvent* Event) {
     }
 }
 
-void TVokVGridEditorForm::showEvent(QShowEvent* Event) {
-    QDialog::showEvent(Event);
+void TVokVGridEditorForm::Deschide() {
+    Deschis_ = true;
+    // Watches the whole program for clicks and close requests that end the editing.
+    QCoreApplication::instance()->installEventFilter(this);
+    show();
+    raise();
     if (Shown_)
         Shown_->setFocus(Qt::OtherFocusReason);
 }
 
-// The form sees every key first: Enter is OK, Esc is Cancel, the rest goes to the editor.
+void TVokVGridEditorForm::Inchide(int Rezultat) {
+    if (!Deschis_)
+        return;
+    Deschis_ = false;
+    QCoreApplication::instance()->removeEventFilter(this);
+    emit Inchis(Rezultat);
+    hide();
+}
+
+void TVokVGridEditorForm::Primeste(QKeyEvent* Event) {
+    QWidget* Tinta = focusWidget() != nullptr && EsteAlMeu(focusWidget()) ? focusWidget() : Shown_;
+    if (Tinta == nullptr)
+        return;
+    if (!Tinta->hasFocus())
+        Tinta->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(Tinta, Event);
+}
+
+bool TVokVGridEditorForm::EsteAlMeu(const QObject* W) const {
+    for (; W != nullptr; W = W->parent())
+        if (W == this)
+            return true;
+    return false;
+}
+
+void TVokVGridEditorForm::FocusSchimbat(QWidget* Vechi, QWidget* Nou) {
+    // The keyboard going to another window (a message, another program) leaves it open.
+    if (Deschis_ && Nou != nullptr && !EsteAlMeu(Nou) && (EsteAlMeu(Vechi) || Nou->window() == window()))
+        Inchide(ModalOk);
+}
+
+// Tab and Shift+Tab go round the shown editor and the two buttons, as in a dialog.
+bool TVokVGridEditorForm::focusNextPrevChild(bool Next) {
+    QList<QWidget*> Ordine;
+    for (QWidget* W : {Shown_, static_cast<QWidget*>(Ok_), static_cast<QWidget*>(Cancel_)})
+        if (W != nullptr && W->isVisible())
+            Ordine.append(W);
+    if (Ordine.isEmpty())
+        return false;
+    const qsizetype Acum = Ordine.indexOf(focusWidget());
+    const qsizetype N = Ordine.size();
+    const qsizetype Urmator = Acum < 0 ? 0 : (Acum + (Next ? 1 : N - 1)) % N;
+    Ordine.at(Urmator)->setFocus(Next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+// Keys its controls leave go no further: the grid under it must not act on them.
+void TVokVGridEditorForm::keyPressEvent(QKeyEvent* Event) { Event->accept(); }
+void TVokVGridEditorForm::keyReleaseEvent(QKeyEvent* Event) { Event->accept(); }
+
+// The form sees every key of its controls first: Enter is OK, Esc is Cancel, the rest goes
+// to the editor, and no shortcut of the window takes a key from it. From the rest of the
+// program it sees the clicks and close requests that end the editing.
 bool TVokVGridEditorForm::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Event->type() == QEvent::KeyPress) {
-        const int Key = static_cast<QKeyEvent*>(Event)->key();
-        if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
-            done(ModalOk);
-            return true;
+    const QEvent::Type Tip = Event->type();
+    if (Watched->isWidgetType() && EsteAlMeu(Watched)) {
+        if (Tip == QEvent::ShortcutOverride) {
+            Event->accept();
+            return false;
         }
-        if (Key == Qt::Key_Escape) {
-            done(ModalCancel);
-            return true;
+        if (Tip == QEvent::KeyPress) {
+            const int Key = static_cast<QKeyEvent*>(Event)->key();
+            if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+                Inchide(ModalOk);
+                return true;
+            }
+            if (Key == Qt::Key_Escape) {
+                Inchide(ModalCancel);
+                return true;
+            }
         }
+        return false;
     }
-    return QDialog::eventFilter(Watched, Event);
+    // Only what reaches a widget: input that is still held for later does not end the editing.
+    if (!Deschis_ || !Watched->isWidgetType())
+        return false;
+    if (Tip == QEvent::MouseButtonPress || Tip == QEvent::MouseButtonDblClick || Tip == QEvent::Wheel ||
+        (Tip == QEvent::Close && Watched == window()))
+        Inchide(ModalOk);
+    return false;
 }
 
 } // namespace kpv

@@ -1,10 +1,15 @@
 #pragma once
-// The popup cell editor: a small borderless modal form laid exactly over a grid cell, with
-// one editor chosen by the kind of the cell's value (numeric for money and integers, a line
-// edit for texts, a date editor for dates) and two small buttons, OK and Cancel. Enter
-// closes it with OK (modal result 1), Esc with Cancel (2). TVokVirtualGrid::EditCell
-// creates, shows and frees it.
-#include <QDialog>
+// The popup cell editor: a small borderless panel laid over a grid cell, a child of the
+// grid's viewport (so the keys typed after the one that opened it reach it at once, with no
+// window manager in between), with one editor chosen by the kind of the cell's value
+// (numeric for money and integers, a line edit for texts, a date editor for dates) and two
+// small buttons, OK and Cancel. Enter closes it with OK (result 1), Esc with Cancel (2).
+// While it is open it keeps the keyboard as a modal form would: Tab goes round its own
+// controls, and no shortcut of the window acts. A click elsewhere in the program, a turn of
+// the wheel outside it, the focus going to another widget, or a close request of its window
+// closes it with OK first, so that what was typed is kept.
+// TVokVirtualGrid::EditCell creates, shows and frees it.
+#include <QFrame>
 #include <QLineEdit>
 
 #include <cstdint>
@@ -12,6 +17,7 @@
 #include <memory>
 
 class QDateEdit;
+class QKeyEvent;
 class QToolButton;
 
 namespace kpv {
@@ -48,14 +54,15 @@ protected:
     void focusInEvent(QFocusEvent* Event) override;
 };
 
-class TVokVGridEditorForm : public QDialog {
+class TVokVGridEditorForm : public QFrame {
     Q_OBJECT
 public:
     static constexpr int ModalOk = 1;
     static constexpr int ModalCancel = 2;
 
-    // Throws std::logic_error when no numeric editor factory is installed.
-    explicit TVokVGridEditorForm(QWidget* Owner);
+    // Parent: the grid's viewport. Throws std::logic_error when no numeric editor factory
+    // is installed.
+    explicit TVokVGridEditorForm(QWidget* Parent);
     ~TVokVGridEditorForm() override;
 
     IVokGridNumEditor& Num() { return *Num_; }
@@ -70,17 +77,37 @@ public:
     // widens the editors up to them.
     void FitToWidth(int Width);
 
+    // Shows the form and gives the shown editor the keyboard.
+    void Deschide();
+    // Shown and not closed yet.
+    bool Deschis() const { return Deschis_; }
+    // Closes the form with Rezultat (ModalOk or ModalCancel): Inchis is emitted once, then
+    // the form is hidden. Nothing when it is not open.
+    void Inchide(int Rezultat);
+    // A key that reached the grid while the form is open: it goes to the shown editor.
+    void Primeste(QKeyEvent* Event);
+
+signals:
+    void Inchis(int Rezultat);
+
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
-    void showEvent(QShowEvent* Event) override;
+    bool focusNextPrevChild(bool Next) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    void keyReleaseEvent(QKeyEvent* Event) override;
 
 private:
+    // W is the form, one of its controls, or a popup of one of them.
+    bool EsteAlMeu(const QObject* W) const;
+    void FocusSchimbat(QWidget* Vechi, QWidget* Nou);
+
     std::unique_ptr<IVokGridNumEditor> Num_;
     TVokGridLineEdit* Ed_;
     QDateEdit* Date_;
     QToolButton* Ok_;
     QToolButton* Cancel_;
     QWidget* Shown_ = nullptr;
+    bool Deschis_ = false;
 };
 
 } // namespace kpv

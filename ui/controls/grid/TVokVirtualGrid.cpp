@@ -11,11 +11,15 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDateEdit>
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QToolTip>
 
 #include <algorithm>
+#include <exception>
+#include <memory>
 #include <stdexcept>
 
 namespace kpv {
@@ -195,8 +199,11 @@ void TVokVirtualGrid::MoveCurrent(int ACol, int ARow, bool MoveAnchor, bool Show
 }
 
 void TVokVirtualGrid::KeyDown(int& Key, Qt::KeyboardModifiers Shift, const QString& Text) {
+    // Enter that opens no editor is the window's: a dialog's default button takes it.
+    if (Key == vk::Return)
+        LasaTastaFerestrei_ = true;
     if (Key == vk::Return && Row() > 0 && Col() >= FixedCols()) {
-        OpenEditorFor(QString());
+        LasaTastaFerestrei_ = !OpenEditorFor(QString());
         return;
     }
     // The main keyboard's minus starts a negative amount as the keypad's does.
@@ -210,19 +217,20 @@ void TVokVirtualGrid::KeyDown(int& Key, Qt::KeyboardModifiers Shift, const QStri
     TVokCustomDrawGrid::KeyDown(Key, Shift, Text);
 }
 
-void TVokVirtualGrid::OpenEditorFor(const QString& TypedText) {
+bool TVokVirtualGrid::OpenEditorFor(const QString& TypedText) {
     // The value events name columns of Coloane only; a grid without columns edits nothing.
-    if (Col() >= Coloane_.Count())
-        return;
+    if (Col() >= Coloane_.Count() || Row() < 1 || Row() > Linii_.Count())
+        return false;
     TVokVirtualGridLine* Line = Linii_.Items(Row() - 1);
     TVokValoareDate V;
     if (!GetCellValue(Line, Col(), V) || V.Tip() >= atAuto)
-        return;
+        return false;
     bool PotEdita = true;
     if (OnPotEdita)
         OnPotEdita(Line, Col(), PotEdita);
     if (PotEdita)
         EditCell(Col(), Row(), TypedText, Line, V);
+    return PotEdita;
 }
 
 void TVokVirtualGrid::MouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Shift, int X, int Y) {
@@ -300,41 +308,42 @@ void TVokVirtualGrid::EditCell(int ACol, int ARow, const QString& TypedText, TVo
         if (!Standard)
             return;
     }
-    TVokVGridEditorForm Form(this);
-    const QRect Cell = CellRect(ACol, ARow);
-    Form.resize(Form.width(), Cell.height() + 1);
-    Form.move(viewport()->mapToGlobal(Cell.topLeft()));
+    // Keys reach an open editor before the grid: a second one would only come from code.
+    if (Editor_)
+        return;
+    auto Form = std::make_unique<TVokVGridEditorForm>(viewport());
+    Editor_ = Form.get();
 
-    IVokGridNumEditor& Num = Form.Num();
+    IVokGridNumEditor& Num = Form->Num();
     switch (V.Tip()) {
     case atCurrency:
-        Form.ShowEditor(Num.Widget());
+        Form->ShowEditor(Num.Widget());
         Num.SetAsCurrency(V.GetCurrency());
         break;
     case atInteger:
-        Form.ShowEditor(Num.Widget());
+        Form->ShowEditor(Num.Widget());
         Num.SetFaraZecimale(V.GetInteger());
         break;
     case atString:
-        Form.ShowEditor(Form.Ed());
-        Form.Ed()->setText(V.GetString());
+        Form->ShowEditor(Form->Ed());
+        Form->Ed()->setText(V.GetString());
         break;
     case atDataScurtFaraAn:
-        Form.ShowEditor(Form.Date());
-        Form.Date()->setDate(V.GetDataScurtFaraAn());
+        Form->ShowEditor(Form->Date());
+        Form->Date()->setDate(V.GetDataScurtFaraAn());
         break;
     case atDataScurtCuAn:
-        Form.ShowEditor(Form.Date());
-        Form.Date()->setDate(V.GetDataScurtCuAn());
+        Form->ShowEditor(Form->Date());
+        Form->Date()->setDate(V.GetDataScurtCuAn());
         break;
     case atDataLung:
-        Form.ShowEditor(Form.Date());
-        Form.Date()->setDate(V.GetDataLung());
+        Form->ShowEditor(Form->Date());
+        Form->Date()->setDate(V.GetDataLung());
         break;
     default:
         throw std::runtime_error("Nu cunosc tipul");
     }
-    Form.Ed()->AutoSelect = true;
+    Form->Ed()->AutoSelect = true;
     Num.SetAutoSelectOnEnter(true);
 
     // A typed digit or minus sign replaces a number and editing goes on after it, so that
@@ -353,39 +362,85 @@ void TVokVirtualGrid::EditCell(int ACol, int ARow, const QString& TypedText, TVo
             Num.SetText(TypedText);
         }
         if (V.Tip() == atString) {
-            Form.Ed()->setText(TypedText);
-            Form.Ed()->AutoSelect = false;
+            Form->Ed()->setText(TypedText);
+            Form->Ed()->AutoSelect = false;
         }
     }
-    Form.FitToWidth(ColWidths(ACol));
+    Form->FitToWidth(ColWidths(ACol));
+    const QRect Cell = CellRect(ACol, ARow);
+    Form->resize(Form->width(), Cell.height() + 1);
+    // On the cell's top left corner; moved in as far as needed to be seen whole in the viewport.
+    const QSize Room = viewport()->size() - Form->size();
+    Form->move(std::max(0, std::min(Cell.left(), Room.width())), std::max(0, std::min(Cell.top(), Room.height())));
 
-    if (Form.exec() == TVokVGridEditorForm::ModalOk) {
-        switch (V.Tip()) {
-        case atCurrency:
-            V.SetCurrency(Num.AsCurrency());
-            break;
-        case atInteger:
-            V.SetInteger(static_cast<int32_t>(Num.FaraZecimale()));
-            break;
-        case atString:
-            V.SetString(Form.Ed()->text());
-            break;
-        case atDataScurtFaraAn:
-            V.SetDataScurtFaraAn(Form.Date()->date());
-            break;
-        case atDataScurtCuAn:
-            V.SetDataScurtCuAn(Form.Date()->date());
-            break;
-        case atDataLung:
-            V.SetDataLung(Form.Date()->date());
-            break;
-        default:
-            throw std::runtime_error("Nu cunosc tipul");
+    // The editing ends inside Inchide, while the event that ended it is handled: the value
+    // is stored and the grid has the keyboard before the next key is looked at.
+    std::exception_ptr Eroare;
+    QEventLoop Bucla;
+    connect(Form.get(), &TVokVGridEditorForm::Inchis, &Bucla, [&](int Rezultat) {
+        Bucla.quit();
+        QWidget* Focus = window()->focusWidget();
+        if (Focus == nullptr || Form->isAncestorOf(Focus))
+            setFocus(Qt::OtherFocusReason);
+        Form->hide();
+        if (Rezultat != TVokVGridEditorForm::ModalOk)
+            return;
+        try {
+            switch (V.Tip()) {
+            case atCurrency:
+                V.SetCurrency(Num.AsCurrency());
+                break;
+            case atInteger:
+                V.SetInteger(static_cast<int32_t>(Num.FaraZecimale()));
+                break;
+            case atString:
+                V.SetString(Form->Ed()->text());
+                break;
+            case atDataScurtFaraAn:
+                V.SetDataScurtFaraAn(Form->Date()->date());
+                break;
+            case atDataScurtCuAn:
+                V.SetDataScurtCuAn(Form->Date()->date());
+                break;
+            case atDataLung:
+                V.SetDataLung(Form->Date()->date());
+                break;
+            default:
+                throw std::runtime_error("Nu cunosc tipul");
+            }
+            SetCellValue(Line, ACol, V);
+            InvalidateGrid();
+        } catch (...) {
+            Eroare = std::current_exception();
         }
-        SetCellValue(Line, ACol, V);
-        InvalidateGrid();
+    });
+    const QPointer<TVokVirtualGrid> Grila = this;
+    // The grid may go while the editor is open (its screen freed): the editor goes with it.
+    connect(Form.get(), &QObject::destroyed, &Bucla, &QEventLoop::quit);
+    Form->Deschide();
+    Bucla.exec();
+    if (!Grila) {
+        (void)Form.release(); // deleted with the viewport
+        return;
     }
-    setFocus(Qt::OtherFocusReason);
+    if (Eroare)
+        std::rethrow_exception(Eroare);
+}
+
+void TVokVirtualGrid::keyPressEvent(QKeyEvent* Event) {
+    if (Editor_ && Editor_->Deschis()) {
+        Editor_->Primeste(Event);
+        return;
+    }
+    TVokCustomDrawGrid::keyPressEvent(Event);
+}
+
+void TVokVirtualGrid::keyReleaseEvent(QKeyEvent* Event) {
+    if (Editor_ && Editor_->Deschis()) {
+        Editor_->Primeste(Event);
+        return;
+    }
+    TVokCustomDrawGrid::keyReleaseEvent(Event);
 }
 
 } // namespace kpv

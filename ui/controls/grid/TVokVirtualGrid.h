@@ -16,6 +16,7 @@
 #include "ui/controls/grid/TVokVirtualGridLine.h"
 
 #include <QFlags>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -25,6 +26,7 @@
 namespace kpv {
 
 class TVokTickTackThread;
+class TVokVGridEditorForm;
 
 enum TVokGridOption {
     goSelectezLinia = 0x1,           // whole-line focus and hover
@@ -125,9 +127,10 @@ public:
     // True once a hover started the tick thread and until the grid goes.
     bool TickActiv() const;
 
-    // Opens the popup editor over the cell (ACol, ARow) of Line with V's current value;
-    // TypedText is the key that started it ("" for Enter). On OK the value goes back through
-    // SetCellValue and the grid repaints.
+    // Opens the popup editor over the cell (ACol, ARow) of Line with V's current value and
+    // returns when it closed; TypedText is the key that started it ("" for Enter). On OK the
+    // value goes back through SetCellValue and the grid repaints; a refused value is thrown
+    // from here. Keys that reach the grid while the editor is open go on to the editor.
     virtual void EditCell(int ACol, int ARow, const QString& TypedText, TVokVirtualGridLine* Line, TVokValoareDate& V);
 
     void MoveCurrent(int ACol, int ARow, bool MoveAnchor, bool Show) override;
@@ -135,6 +138,8 @@ public:
 protected:
     void DrawCell(int ACol, int ARow, const QRect& ARect, TVokGridDrawState AState) override;
     void KeyDown(int& Key, Qt::KeyboardModifiers Shift, const QString& Text) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    void keyReleaseEvent(QKeyEvent* Event) override;
     void MouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Shift, int X, int Y) override;
     bool event(QEvent* Event) override;
     // The tooltip of a body cell whose text does not fit (an amount shown as '#'): its whole text.
@@ -148,7 +153,8 @@ private:
     friend class TVokVirtualGridColumn;
     void ColumnsChanged();
     bool BeingDestroyed() const { return Destroying_; }
-    void OpenEditorFor(const QString& TypedText);
+    // True when the editor opened.
+    bool OpenEditorFor(const QString& TypedText);
     void DrawHeaderCell(QPainter& P, int ACol, const QRect& R);
     void DrawBodyCell(QPainter& P, int ACol, int ARow, const QRect& R, TVokGridDrawState State);
 
@@ -160,6 +166,7 @@ private:
     bool Destroying_ = false;
     TVokListaCeluleGrid Hover_;
     std::unique_ptr<TVokTickTackThread> Tick_;
+    QPointer<TVokVGridEditorForm> Editor_;
 };
 
 } // namespace kpv
