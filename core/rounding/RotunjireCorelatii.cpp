@@ -113,6 +113,8 @@ private:
     std::vector<bool> Stabilite_;
 };
 
+} // namespace
+
 std::vector<std::string> LaturileVerificarilor() {
     const TListaFormuleDeValidat Formule;
     std::vector<std::string> Laturi;
@@ -122,8 +124,6 @@ std::vector<std::string> LaturileVerificarilor() {
     }
     return Laturi;
 }
-
-} // namespace
 
 int ScrieValorileRotunjite(TBancaDeDate& Banca) {
     TUnitate* Unitate = Banca.UnitateCurenta();

@@ -48,6 +48,9 @@ struct TPastrareLaturi {
 TPastrareLaturi PastreazaLaturile(TBancaDeDate& Banca, const std::vector<std::string>& Formule,
                                   const TProgresRotunjire& Progres = {});
 
+// The sides of the catalogue's checks, left then right, in catalogue order (276).
+std::vector<std::string> LaturileVerificarilor();
+
 // Step 3: writes RotunjesteLaUnitati(value, flip flag) into every slot of the current unit's
 // rows, straight, and marks the bank modified when that changed any value. Returns how
 // many changed; a value at the edge of the money range raises after the earlier writes.

@@ -43,7 +43,7 @@ TUrma Ruleaza(const TCaz& Caz, TRulare&& Rulare) {
     TUnitate& Unitate = unitatecompleta::AdaugaUnitate(Banca, "0001", Caz.ActivitatiPeSursa);
     unitatecompleta::Umple(Unitate, Caz.Fel, Caz.Samanta);
     Banca.SetUnitateCurenta(&Unitate);
-    const std::vector<std::string> Laturi = referinta::LaturileVerificarilor();
+    const std::vector<std::string> Laturi = LaturileVerificarilor();
     std::vector<Currency> Tinte;
     for (const std::string& Latura : Laturi) {
         const PCelulaDate Celula = Banca.CompileazaExpresie(Latura, "tinta", true);
@@ -77,7 +77,7 @@ TEST_P(RotunjireCompleta, GivesWhatTheReferenceRunGives) {
     TReteaRotunjire::TStatistica Statistica;
     const TUrma Retea = Ruleaza(GetParam(), [&](TBancaDeDate& Banca, const TProgresRotunjire& Progres) {
         TRezultatRotunjire Rezultat;
-        const TPastrareLaturi Pastrare = PastreazaLaturile(Banca, referinta::LaturileVerificarilor(), Progres);
+        const TPastrareLaturi Pastrare = PastreazaLaturile(Banca, LaturileVerificarilor(), Progres);
         Statistica = Pastrare.Retea;
         Rezultat.TotaluriNepastrate = Pastrare.Nepastrate;
         Rezultat.ValoriModificate = ScrieValorileRotunjite(Banca);

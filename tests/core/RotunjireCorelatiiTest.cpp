@@ -129,23 +129,28 @@ TEST_F(RotunjireUnitate, OnlyTheCurrentUnitIsWritten) {
     EXPECT_EQ(Alta.Valoare("BILANT", "RPE1", "1"), Zecimi(17));
 }
 
-// A cell that raises once the rounding mode is on.
-class CelulaCareCade : public ICelulaDate {
+// A read-only computed cell of the tests' own kind, which the network does not know.
+class CelulaDeProba : public ICelulaDate {
 public:
     bool EsteText() const override { return false; }
     std::string CaText() const override { return ""; }
     bool CaBoolean() const override { return false; }
-    Currency Valoare() const override {
-        if (ModRotunjire())
-            throw std::runtime_error("Cade in rotunjire");
-        return Zecimi(3);
-    }
     void SetValoare(Currency) override {}
     bool EsteReadOnly() const override { return true; }
     std::string TextReferinta() const override { return "!!exp"; }
     bool EsteCelulaStocata() const override { return false; }
     void Marcheaza() override {}
     bool EsteMarcata() const override { return false; }
+};
+
+// A cell that raises once the rounding mode is on.
+class CelulaCareCade : public CelulaDeProba {
+public:
+    Currency Valoare() const override {
+        if (ModRotunjire())
+            throw std::runtime_error("Cade in rotunjire");
+        return Zecimi(3);
+    }
     void ConstruiesteReferinte(IListaReferinta& Lista, int, int) override { Lista.AdaugaSemnGrafic("x"); }
     std::string Descriere() const override { return "cade"; }
 };
@@ -304,23 +309,25 @@ TEST_F(EgalitatiMici, ASideWithoutCellsCountsAsKept) {
     EXPECT_EQ(Egalitate.Tinta(), 0);
 }
 
-// Which value the second equality flips, by what the first equality and a later one read.
+// Which value the second equality ("{X/1@T@.}+{Y/1@T@.}") flips, by what the first
+// equality and a later one read.
+struct TCazInversare {
+    const char* Nume;
+    Currency X, Y;
+    const char* Prima;  // settled before the one kept
+    const char* Ultima; // still unsettled
+    bool XInversat, YInversat;
+};
+const TCazInversare CazuriInversare[] = {
+    {"the earlier of two equal costs", Zecimi(4), Zecimi(4), "{Z/1@T@.}", "{Z/1@T@.}", true, false},
+    {"the cheaper value", Zecimi(3), Zecimi(4), "{Z/1@T@.}", "{Z/1@T@.}", false, true},
+    {"not one a settled equality reads", Zecimi(4), Zecimi(4), "{X/1@T@.}", "{Z/1@T@.}", false, true},
+    {"not one that moves an unsettled equality away", Zecimi(4), Zecimi(4), "{Z/1@T@.}", "{X/1@T@.}", false, true},
+    {"none when every candidate is refused", Zecimi(4), Zecimi(4), "{X/1@T@.}", "{Y/1@T@.}", false, false},
+};
+
 TEST_F(EgalitatiMici, AFlipMovesNoSettledEqualityAndHelpsEveryUnsettledOne) {
-    struct Caz {
-        const char* Nume;
-        Currency X, Y;
-        const char* Prima;  // settled before the one kept
-        const char* Ultima; // still unsettled
-        bool XInversat, YInversat;
-    };
-    const Caz Cazuri[] = {
-        {"the earlier of two equal costs", Zecimi(4), Zecimi(4), "{Z/1@T@.}", "{Z/1@T@.}", true, false},
-        {"the cheaper value", Zecimi(3), Zecimi(4), "{Z/1@T@.}", "{Z/1@T@.}", false, true},
-        {"not one a settled equality reads", Zecimi(4), Zecimi(4), "{X/1@T@.}", "{Z/1@T@.}", false, true},
-        {"not one that moves an unsettled equality away", Zecimi(4), Zecimi(4), "{Z/1@T@.}", "{X/1@T@.}", false, true},
-        {"none when every candidate is refused", Zecimi(4), Zecimi(4), "{X/1@T@.}", "{Y/1@T@.}", false, false},
-    };
-    for (const Caz& C : Cazuri) {
+    for (const TCazInversare& C : CazuriInversare) {
         SCOPED_TRACE(C.Nume);
         V("X") = C.X;
         V("Y") = C.Y;
@@ -361,19 +368,10 @@ TEST_F(EgalitatiMici, TheListIndexesEqualitiesByTheCellsTheyRead) {
 
 // Twice the value of the cell it holds, explained as a pointer to it: a kind of cell the
 // network does not know.
-class CelulaDubla : public ICelulaDate {
+class CelulaDubla : public CelulaDeProba {
 public:
     explicit CelulaDubla(PCelulaDate Operand) : Operand_(std::move(Operand)) {}
-    bool EsteText() const override { return false; }
-    std::string CaText() const override { return ""; }
-    bool CaBoolean() const override { return false; }
     Currency Valoare() const override { return 2 * Operand_->Valoare(); }
-    void SetValoare(Currency) override {}
-    bool EsteReadOnly() const override { return true; }
-    std::string TextReferinta() const override { return "!!exp"; }
-    bool EsteCelulaStocata() const override { return false; }
-    void Marcheaza() override {}
-    bool EsteMarcata() const override { return false; }
     void ConstruiesteReferinte(IListaReferinta& Lista, int, int) override { Lista.AdaugaPointerCelula(Operand_, ""); }
     std::string Descriere() const override { return "dubla"; }
 
@@ -564,21 +562,7 @@ TEST(PastreazaLaturile, FindsTheStoredValuesTheWalkFinds) {
 // The cases of the reference's parts, on the network run: the second side keeps its target
 // by the flip the rules allow.
 TEST_F(EgalitatiMici, TheNetworkRunFlipsOnlyWhatTheRulesAllow) {
-    struct Caz {
-        const char* Nume;
-        Currency X, Y;
-        const char* Prima;
-        const char* Ultima;
-        bool XInversat, YInversat;
-    };
-    const Caz Cazuri[] = {
-        {"the earlier of two equal costs", Zecimi(4), Zecimi(4), "{Z/1@T@.}", "{Z/1@T@.}", true, false},
-        {"the cheaper value", Zecimi(3), Zecimi(4), "{Z/1@T@.}", "{Z/1@T@.}", false, true},
-        {"not one a settled side reads", Zecimi(4), Zecimi(4), "{X/1@T@.}", "{Z/1@T@.}", false, true},
-        {"not one that moves an unsettled side away", Zecimi(4), Zecimi(4), "{Z/1@T@.}", "{X/1@T@.}", false, true},
-        {"none when every candidate is refused", Zecimi(4), Zecimi(4), "{X/1@T@.}", "{Y/1@T@.}", false, false},
-    };
-    for (const Caz& C : Cazuri) {
+    for (const TCazInversare& C : CazuriInversare) {
         SCOPED_TRACE(C.Nume);
         V("X") = C.X;
         V("Y") = C.Y;

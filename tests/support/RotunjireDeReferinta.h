@@ -7,7 +7,6 @@
 #include "core/cells/Currency.h"
 #include "core/cells/HelperRotunjiri.h"
 #include "core/cells/ICelulaDate.h"
-#include "core/checks/TListaFormuleDeValidat.h"
 #include "core/containers/IndexLista.h"
 #include "core/rounding/CeluleRotunjibile.h"
 #include "core/rounding/RotunjireCorelatii.h"
@@ -260,21 +259,10 @@ inline int PastreazaLaturile(TBancaDeDate& Banca, const std::vector<std::string>
     return Nepastrate;
 }
 
-// The sides of the 138 checks, left then right, in catalogue order.
-inline std::vector<std::string> LaturileVerificarilor() {
-    const TListaFormuleDeValidat Formule;
-    std::vector<std::string> Laturi;
-    for (int I = 0; I < Formule.Count(); ++I) {
-        Laturi.push_back(Formule.Item(I).Stanga);
-        Laturi.push_back(Formule.Item(I).Dreapta);
-    }
-    return Laturi;
-}
-
 // RotunjesteCuCorelatii with the reference run.
 inline TRezultatRotunjire RotunjesteCuCorelatii(TBancaDeDate& Banca, const TProgresRotunjire& Progres = {}) {
     TRezultatRotunjire Rezultat;
-    Rezultat.TotaluriNepastrate = referinta::PastreazaLaturile(Banca, referinta::LaturileVerificarilor(), Progres);
+    Rezultat.TotaluriNepastrate = referinta::PastreazaLaturile(Banca, kpv::LaturileVerificarilor(), Progres);
     Rezultat.ValoriModificate = ScrieValorileRotunjite(Banca);
     return Rezultat;
 }
