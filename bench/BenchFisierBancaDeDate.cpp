@@ -130,15 +130,14 @@ void IncarcaRepetat(benchmark::State& State, const std::string& Fisier) {
 
 void BM_Incarcare(benchmark::State& State) { IncarcaRepetat(State, Mediu().Fisier); }
 
-// The tables of NumarUnitati units made by the configurator into a new bank, the plainest
-// way to have them; freeing the bank is not timed by the callers.
-std::unique_ptr<TBancaDeDate> DoarTabelele(int NumarUnitati) {
-    TMediu& M = Mediu();
+// The tables of units 0001 to NumarUnitati made by the configurator into a new bank, the
+// plainest way to have them; freeing the bank is not timed by the callers.
+std::unique_ptr<TBancaDeDate> DoarTabelele(TConfiguratorMare& Configurator, int NumarUnitati) {
     auto Banca = std::make_unique<TBancaDeDate>();
     for (int U = 0; U < NumarUnitati; ++U) {
         auto Noua = std::make_unique<TUnitate>(Banca.get());
-        Noua->SetCod(M.Banca.Unitati().Unitate(U).Cod());
-        M.Configurator.ConfigureazaUnitate(*Banca, Banca->Unitati().Adauga(std::move(Noua)));
+        Noua->SetCod(Cod("", U + 1));
+        Configurator.ConfigureazaUnitate(*Banca, Banca->Unitati().Adauga(std::move(Noua)));
     }
     return Banca;
 }
@@ -146,7 +145,7 @@ std::unique_ptr<TBancaDeDate> DoarTabelele(int NumarUnitati) {
 // For reference: what the configurator alone costs in a load (the tables of 50 units).
 void BM_DoarTabelele(benchmark::State& State) {
     for (auto _ : State) {
-        auto Banca = DoarTabelele(Unitati);
+        auto Banca = DoarTabelele(Mediu().Configurator, Unitati);
         State.PauseTiming();
         Banca.reset();
         State.ResumeTiming();
@@ -238,7 +237,7 @@ void BM_ScanareSiTabeleMasti(benchmark::State& State) {
     ScanareFisier Scanare;
     for (auto _ : State) {
         benchmark::DoNotOptimize(Scanare.scaneaza(M.Fisier));
-        auto Banca = DoarTabelele(1);
+        auto Banca = DoarTabelele(M.Configurator, 1);
         State.PauseTiming();
         Banca.reset();
         State.ResumeTiming();

@@ -1,6 +1,7 @@
 #include "core/bank/TArenaBlocuri.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -8,7 +9,7 @@ namespace kpv {
 
 void TArenaBlocuri::Bucata(std::size_t Marime) {
     Bucati_.reserve(Bucati_.size() + 1);
-    auto* Noua = static_cast<std::byte*>(std::calloc(Marime, 1));
+    auto* Noua = static_cast<std::byte*>(Zero_ ? std::calloc(Marime, 1) : std::malloc(Marime));
     if (!Noua)
         throw std::bad_alloc();
     Bucati_.emplace_back(Noua);
@@ -24,9 +25,10 @@ void TArenaBlocuri::Rezerva(std::size_t Octeti) {
 std::byte* TArenaBlocuri::Aloca(std::size_t Octeti) {
     Octeti = (Octeti + 7) / 8 * 8;
     if (Octeti > Ramas_) {
-        // Chunks grow with the table, up to a size whose tail left unused costs little
-        // beside a large table.
-        MarimeBucata_ = std::min<std::size_t>(MarimeBucata_ * 2, 16 * 1024);
+        // Chunks grow with the table by half again each time, so that the tail the last one
+        // leaves unused stays a small part of the table, up to a size whose tail costs
+        // little beside a large table.
+        MarimeBucata_ = std::min<std::size_t>(MarimeBucata_ + MarimeBucata_ / 2, 256 * 1024);
         Bucata(std::max(MarimeBucata_, Octeti));
     }
     std::byte* Bloc = Urmator_;

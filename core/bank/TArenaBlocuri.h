@@ -12,11 +12,14 @@ namespace kpv {
 
 class TArenaBlocuri {
 public:
-    TArenaBlocuri() = default;
+    // Zero: every piece comes zero-filled; otherwise its bytes are whatever they were,
+    // for objects constructed in place (zeroing them first would only be undone).
+    explicit TArenaBlocuri(bool Zero = true) : Zero_(Zero) {}
     TArenaBlocuri(const TArenaBlocuri&) = delete;
     TArenaBlocuri& operator=(const TArenaBlocuri&) = delete;
 
-    // Octeti bytes aligned to 8, zero-filled, valid until the arena goes.
+    // Octeti bytes aligned to 8 (zero-filled when the arena zeroes), valid until the arena
+    // goes.
     std::byte* Aloca(std::size_t Octeti);
     // The next pieces, Octeti bytes in all (each rounded as Aloca rounds it), come from
     // one chunk: for a caller that knows what it will ask for.
@@ -26,8 +29,9 @@ private:
     struct TElibereaza {
         void operator()(std::byte* Bucata) const { std::free(Bucata); }
     };
-    // Zero-filled by calloc, which need not clear memory fresh from the system.
+    // Zero-filled by calloc when Zero_, which need not clear memory fresh from the system.
     std::vector<std::unique_ptr<std::byte[], TElibereaza>> Bucati_;
+    bool Zero_;
     void Bucata(std::size_t Marime);
     std::byte* Urmator_ = nullptr;
     std::size_t Ramas_ = 0;

@@ -30,28 +30,32 @@ constexpr bool FaraBlocuri = true;
 constexpr bool FaraBlocuri = false;
 #endif
 
-static_assert(sizeof(TLinieDate) % alignof(Currency) == 0, "the slots follow the row");
-
 } // namespace
 
 std::unique_ptr<TLinieDate> TLinieDate::Creeaza(TTabelDate* Tabel, std::string Cod, std::string_view Titlu,
                                                 int NumarSloturi) {
     const std::size_t Octeti = MarimeBloc(NumarSloturi);
-    void* Bloc = nullptr;
-    if (Tabel && !FaraBlocuri) {
-        Bloc = Tabel->AlocaBlocLinie(Octeti);
-    } else {
-        Bloc = std::calloc(1, Octeti);
-        if (!Bloc)
-            throw std::bad_alloc();
-    }
+    const bool Propriu = !Tabel || FaraBlocuri;
+    // Memory of its own: the row and its zero-filled slot block in one allocation.
+    std::byte* Memorie = Propriu ? static_cast<std::byte*>(std::calloc(1, sizeof(TLinieDate) + Octeti))
+                                 : Tabel->AlocaLinie(sizeof(TLinieDate));
+    if (!Memorie)
+        throw std::bad_alloc();
+    std::byte* Bloc = Propriu ? Memorie + sizeof(TLinieDate) : Tabel->AlocaBlocLinie(Octeti);
+    TLinieDate* Linie = nullptr;
     try {
-        return std::unique_ptr<TLinieDate>(::new (Bloc) TLinieDate(Tabel, std::move(Cod), Titlu, NumarSloturi));
+        Linie = ::new (Memorie) TLinieDate(Tabel, std::move(Cod), Titlu, NumarSloturi);
     } catch (...) {
-        if (!Tabel || FaraBlocuri)
-            std::free(Bloc);
+        if (Propriu)
+            std::free(Memorie);
         throw;
     }
+    Linie->Bloc_ = Bloc;
+    ::new (Bloc) TAntet{Linie};
+    const int Coloane = std::min(Linie->NumarSloturi_, Tabel ? Tabel->NumarColoane() : 0);
+    for (int C = std::max(Coloane, 0); C < Linie->NumarSloturi_; ++C)
+        Linie->Stari()[C] = StareInlocuita;
+    return std::unique_ptr<TLinieDate>(Linie);
 }
 
 void TLinieDate::operator delete(TLinieDate* Linie, std::destroying_delete_t) {
@@ -65,14 +69,10 @@ TLinieDate::TLinieDate(TTabelDate* Tabel, std::string Cod, std::string_view Titl
     : Tabel_(Tabel), Cod_(std::move(Cod)), Identitate_(IdentitateNoua()), NumarSloturi_(std::max(NumarSloturi, 0)),
       Index_(Tabel_ ? Tabel_->Linii().Count() : 0) {
     SetTitlu(Titlu);
-    // The block comes zero-filled: values 0, flags clear.
-    const int Coloane = std::min(NumarSloturi_, Tabel_ ? Tabel_->NumarColoane() : 0);
-    for (int C = std::max(Coloane, 0); C < NumarSloturi_; ++C)
-        Stari()[C] = StareInlocuita;
 }
 
 std::size_t TLinieDate::MarimeBloc(int NumarSloturi) {
-    return sizeof(TLinieDate) + static_cast<std::size_t>(std::max(NumarSloturi, 0)) * (sizeof(Currency) + 1);
+    return sizeof(TAntet) + static_cast<std::size_t>(std::max(NumarSloturi, 0)) * (sizeof(Currency) + 1);
 }
 
 namespace {

@@ -5,13 +5,13 @@
 // table has columns); the column index is the position of the column code in the table's
 // sorted column list. The slots are sized once, here, and never move or resize.
 //
-// The row and its slots' values and flags are one block, carved from its table's memory
-// next to the blocks of the rows made before it (a table made from a template takes one
-// piece for all its rows); a row must not outlive its table. A position that still holds its
-// own stored value has no cell object: where code asks for its cell (Celula, CelulaPtr) a
-// light view (TCelulaDateBazaImp) is made and kept by the row, so that asking again gives
-// the same object. Only a position that holds something else keeps that cell here: the
-// computed cell that replaced the stored value, or nothing. A position that takes its
+// The row lies in its table's memory next to the rows made before it, and its slots' values
+// and flags in one block next to theirs (a table made from a template takes one piece for
+// all its rows and one for all their slots); a row must not outlive its table. A position
+// that still holds its own stored value has no cell object: where code asks for its cell
+// (Celula, CelulaPtr) a light view (TCelulaDateBazaImp) is made and kept by the row, so that
+// asking again gives the same object. Only a position that holds something else keeps that
+// cell here: the computed cell that replaced the stored value, or nothing. A position that takes its
 // table's template sum (TFormaSuma: a line or column formula made of single positions)
 // keeps no cell either until one is asked for: its value is computed from the form
 // (ValoareForma), and asking for its cell makes the sum the formula compiles to and keeps
@@ -51,7 +51,7 @@ public:
     };
 
     // Makes a row of NumarSloturi slots for Tabel, in the table's memory (a row without a
-    // table, or every row under AddressSanitizer, has a block of its own). Every column
+    // table, or every row under AddressSanitizer, has memory of its own). Every column
     // index of the table's column list holds its stored value, so the table's columns must
     // all be added first; slots past them hold no cell. Values are 0 and flags false. The
     // row still has to be added to the table's row list (TListaLinieDate::Adauga), which
@@ -62,8 +62,8 @@ public:
     TLinieDate(const TLinieDate&) = delete;
     TLinieDate& operator=(const TLinieDate&) = delete;
 
-    // Rows are made only by Creeaza. Deleting a row destroys it; a block of its own is
-    // freed, a place in its table's memory goes with the table.
+    // Rows are made only by Creeaza. Deleting a row destroys it; memory of its own is
+    // freed, places in its table's memory go with the table.
     static void* operator new(std::size_t) = delete;
     static void operator delete(TLinieDate* Linie, std::destroying_delete_t);
 
@@ -83,7 +83,7 @@ public:
     void SetIndex(int Index);
 
     int NumarSloturi() const { return NumarSloturi_; }
-    // The bytes of the block of a row of that many slots: the row and its slots.
+    // The bytes of the slot block of a row of that many slots.
     static std::size_t MarimeBloc(int NumarSloturi);
 
     // The stored value itself: no cell, no rounding mode.
@@ -137,8 +137,7 @@ public:
     const std::uint8_t* AdresaStare(int Coloana) const { return Stari() + Coloana; }
     // The row whose slot value lives at Adresa, Coloana being that slot's column.
     static TLinieDate* DinAdresaValoare(const Currency* Adresa, int Coloana) {
-        return reinterpret_cast<TLinieDate*>(reinterpret_cast<std::byte*>(const_cast<Currency*>(Adresa - Coloana)) -
-                                             sizeof(TLinieDate));
+        return reinterpret_cast<const TAntet*>(Adresa - Coloana)[-1].Linie;
     }
 
     // The row's title: its template line's, which a row made from the template shares
@@ -149,13 +148,16 @@ public:
 private:
     TLinieDate(TTabelDate* Tabel, std::string Cod, std::string_view Titlu, int NumarSloturi);
 
-    // The block: [the row][Currency x NumarSloturi_][flags x NumarSloturi_].
-    std::byte* Sloturi() const {
-        return reinterpret_cast<std::byte*>(const_cast<TLinieDate*>(this)) + sizeof(TLinieDate);
-    }
-    Currency* Valori() const { return reinterpret_cast<Currency*>(Sloturi()); }
+    // Leads the slot block, just before the values: lets a value's address find its row.
+    struct TAntet {
+        TLinieDate* Linie;
+    };
+    static_assert(sizeof(TAntet) == sizeof(Currency));
+
+    Currency* Valori() const { return reinterpret_cast<Currency*>(Bloc_ + sizeof(TAntet)); }
     std::uint8_t* Stari() const {
-        return reinterpret_cast<std::uint8_t*>(Sloturi() + sizeof(Currency) * static_cast<std::size_t>(NumarSloturi_));
+        return reinterpret_cast<std::uint8_t*>(Bloc_ + sizeof(TAntet) +
+                                               sizeof(Currency) * static_cast<std::size_t>(NumarSloturi_));
     }
     bool Flag(int Coloana, std::uint8_t Bit) const { return (Stari()[Coloana] & Bit) != 0; }
     void SetFlag(int Coloana, std::uint8_t Bit, bool Valoare) {
@@ -167,6 +169,8 @@ private:
     // The place of the position's cell, made empty when none is kept yet.
     PCelulaDate& LocCelula(int Coloana) const;
 
+    // [TAntet][Currency x NumarSloturi_][flags x NumarSloturi_], zero-filled when made.
+    std::byte* Bloc_ = nullptr;
     // By column, only for positions that need one: the computed cell of a replaced
     // position, or the view kept for a stored one. Most rows keep a few or none.
     struct TCelulaPozitie {

@@ -78,9 +78,8 @@ protected:
     }
 
 private:
-    // At most three quarters full: a table's rows are looked up by codes they hold, which a
-    // short probe finds, and the index is a good part of the memory of a large statement.
-    static bool Incape(std::size_t Numar, std::size_t Capacitate) { return 4 * Numar <= 3 * Capacitate; }
+    // At most half full: probes stay short even where every code has the same length.
+    static bool Incape(std::size_t Numar, std::size_t Capacitate) { return 2 * Numar <= Capacitate; }
 
     // FNV-1a over the code's bytes, letters folded as ComparaCoduri folds them.
     static std::size_t Dispersie(std::string_view Cod) {
@@ -109,7 +108,7 @@ private:
                 Pune(Vechi[I]);
     }
 
-    // Open addressing, at most three quarters full (Incape); null marks a free place.
+    // Open addressing, at most half full (Incape); null marks a free place.
     std::unique_ptr<T*[]> Index_;
     std::size_t Capacitate_ = 0;
 };

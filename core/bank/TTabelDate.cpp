@@ -84,8 +84,9 @@ const std::string& TTabelDate::Coloana(int Index) const {
 
 void TTabelDate::RezervaLinii(int Linii, int Sloturi) {
     Linii_.Rezerva(Linii);
-    BlocuriLinii_.Rezerva(static_cast<std::size_t>(std::max(Linii, 0)) *
-                          ((TLinieDate::MarimeBloc(Sloturi) + 7) / 8 * 8));
+    const std::size_t Numar = static_cast<std::size_t>(std::max(Linii, 0));
+    ObiecteLinii_.Rezerva(Numar * ((sizeof(TLinieDate) + 7) / 8 * 8));
+    BlocuriLinii_.Rezerva(Numar * ((TLinieDate::MarimeBloc(Sloturi) + 7) / 8 * 8));
 }
 
 int TTabelDate::AdaugaColoana(std::string_view Cod) {

@@ -74,10 +74,13 @@ public:
     bool ValoareRetinuta(const TLinieDate& Linie, int Coloana, Currency& Valoare) const;
     void RetineValoare(const TLinieDate& Linie, int Coloana, Currency Valoare) const;
 
-    // Memory for the slot block of a row made for this table, freed with the table.
+    // Memory for a row made for this table (not zero-filled: the row is constructed in it)
+    // and for its slot block (zero-filled), freed with the table. The rows lie side by
+    // side, and so do their slot blocks: a walk over the codes or down a column stays close.
+    std::byte* AlocaLinie(std::size_t Octeti) { return ObiecteLinii_.Aloca(Octeti); }
     std::byte* AlocaBlocLinie(std::size_t Octeti) { return BlocuriLinii_.Aloca(Octeti); }
-    // Room, in one piece, for the slot blocks of Linii rows of Sloturi slots each: for the
-    // table creation, which knows them.
+    // Room, in one piece each, for Linii rows of Sloturi slots and their slot blocks: for
+    // the table creation, which knows them.
     void RezervaLinii(int Linii, int Sloturi);
 
     TListaLinieDate& Linii() { return Linii_; }
@@ -103,7 +106,8 @@ private:
     friend class TRetinereValori;
     struct TValoriRetinute;
     mutable std::unique_ptr<TValoriRetinute> Retinute_;
-    // Before the rows, so that it outlives them.
+    // Before the rows, so that they outlive them.
+    TArenaBlocuri ObiecteLinii_{false};
     TArenaBlocuri BlocuriLinii_;
     TListaLinieDate Linii_;
 };
