@@ -1,7 +1,8 @@
 #pragma once
-// The diskette import ("Preluare date de pe discheta"): "Preia discheta" copies every
-// statement file of the diskette folder into a fresh temporary folder of the centre's data
-// folder, runs the final import on it and removes the folder again, whatever happens.
+// The diskette import ("Preluare date de pe discheta"): "Preia discheta" holds the data
+// folder's lock and cleans what an interrupted import left, copies every statement file of
+// the diskette folder into a fresh temporary folder of the centre's data folder, runs the
+// final import on it and removes the folder again, whatever happens.
 #include <QDialog>
 
 #include "ui/util/QtDialogService.h"

@@ -6,6 +6,7 @@
 #include "centralizer/mail/SetariPosta.h"
 #include "centralizer/mail/TPostaCentru.h"
 #include "centralizer/register/DosarCentralizare.h"
+#include "centralizer/dialogs/TMesajeRefuzate.h"
 #include "centralizer/dialogs/TSetariPosta.h"
 #include "core/files/TFisierParola.h"
 #include "net/Zlib.h"
@@ -79,10 +80,22 @@ protected:
         return MesajMIME(De, Subiect, {{"dare.kpv106.z", Comprima(Situatie)}});
     }
 
-    // A fresh dialog with the final import answered by Finala.
+    // A fresh dialog with the final import answered by Finala; the list of refused
+    // messages, when shown, is recorded (and pictured) instead.
     std::unique_ptr<TPreluareEmail> Dialog(TPreluareEmail::TPreluareFinalaFn Finala) {
         auto D = std::make_unique<TPreluareEmail>(nullptr, &Mesaje_, Baza_);
         D->SetPreluareFinala(std::move(Finala));
+        D->SetArataDialog([this](QDialog& Dialog) {
+            auto* Lista = qobject_cast<TMesajeRefuzate*>(&Dialog);
+            if (!Lista)
+                return Dialog.exec();
+            Refuzate_.emplace_back();
+            for (int I = 0; I < Lista->Lista()->count(); ++I)
+                Refuzate_.back().push_back(Lista->Lista()->item(I)->text().toStdString());
+            Lista->show();
+            SalveazaImagine(*Lista, QStringLiteral("mesaje-refuzate"));
+            return int(QDialog::Accepted);
+        });
         return D;
     }
 
@@ -136,11 +149,13 @@ protected:
     std::set<std::string> Colectate_;
     std::map<std::string, std::string> ContinutColectat_;
     std::vector<std::pair<std::string, bool>> Linii_;
+    std::vector<std::vector<std::string>> Refuzate_; // each list of refused messages shown
 };
 
 // The mailbox of the import's edge cases. Only the transmissions with one sound attachment
 // give files; the other subject is never fetched whole; the oversized message is not
-// fetched; the damaged and the inflating-too-far attachments cost only their message.
+// fetched; the damaged and the inflating-too-far attachments cost only their message. The
+// refused transmissions are named (number, sender, subject, why) in one list shown once.
 TEST_F(PreluareEmail, CollectsTheTransmissionsFilesThemAndDeletesOnlyWhatWasFiled) {
     QSettings().setValue(QStringLiteral("import/maxStatementBytes"), 1 << 20);
     QSettings().setValue(QStringLiteral("import/maxMessageBytes"), 400 * 1024);
@@ -188,20 +203,26 @@ TEST_F(PreluareEmail, CollectsTheTransmissionsFilesThemAndDeletesOnlyWhatWasFile
     EXPECT_EQ(ContinutColectat_["1.kpv106"], Buna);
     EXPECT_EQ(ContinutColectat_["2.kpv106"], Inainte);
     ASSERT_EQ(Linii_.size(), 2u);
-    EXPECT_EQ(
-        Linii_[0],
-        std::make_pair(std::string("111 - Scoala 1 - fara erori din corelatii - de la scoala@unitate.test"), true));
-    EXPECT_EQ(Linii_[1],
-              std::make_pair(std::string("222 - Gradinita - fara erori din corelatii - de la gradinita@unitate.test"),
-                             false));
+    EXPECT_EQ(Linii_[0], std::make_pair(std::string("111 - Scoala 1 - fara erori din corelatii - de la "
+                                                    "scoala@unitate.test, mesajul 2"),
+                                        true));
+    EXPECT_EQ(Linii_[1], std::make_pair(std::string("222 - Gradinita - fara erori din corelatii - de la "
+                                                    "gradinita@unitate.test, mesajul 3"),
+                                        false));
 
-    // One error box each for the damaged stream, the bomb and the oversized message.
-    const std::vector<std::string> Erori = Texte(Mesaje_);
-    ASSERT_EQ(Erori.size(), 3u) << ::testing::PrintToString(Erori);
-    EXPECT_EQ(Erori[0], "Atasamentul este deteriorat");
-    EXPECT_EQ(Erori[1], "Atasamentul depaseste 1048576 octeti dupa dezarhivare");
-    EXPECT_NE(Erori[2].find("depaseste 409600 octeti"), std::string::npos) << Erori[2];
-    EXPECT_NE(Erori[2].find("mare@unitate.test"), std::string::npos) << Erori[2];
+    // No box per message: the refused ones come in one list.
+    EXPECT_EQ(Texte(Mesaje_), std::vector<std::string>{});
+    const std::string Subiect = std::string(", subiectul \"") + SubiectTransmisie + "\": ";
+    ASSERT_EQ(Refuzate_.size(), 1u);
+    EXPECT_EQ(
+        Refuzate_[0],
+        (std::vector<std::string>{
+            "Mesajul 4 de la doi@unitate.test" + Subiect + "are 2 atasamente in loc de unul",
+            "Mesajul 5 de la niciunul@unitate.test" + Subiect + "nu are atasament",
+            "Mesajul 6 de la stricat@unitate.test" + Subiect + "Atasamentul este deteriorat",
+            "Mesajul 7 de la bomba@unitate.test" + Subiect + "Atasamentul depaseste 1048576 octeti dupa dezarhivare",
+            "Mesajul 8 de la mare@unitate.test" + Subiect + "Mesajul depaseste 409600 octeti si nu a fost citit",
+        }));
 
     // Filed: m2 only (m3's unit was left unticked). The rest stay.
     std::set<std::string> Raman = Toate;

@@ -190,6 +190,8 @@ TEST_F(PreluareFinala, TwoFailingChecksShowInTheLineAndTheParameterFile) {
                   "\r\ninfo=Cu 2 erori identificate\r\nimg=2\r\n");
 }
 
+// The question names the unit, the file and where it is filed; "Nu" is its default, so
+// Enter through a run of them files nothing twice.
 TEST_F(PreluareFinala, AStatementAlreadyFiledIsFiledAgainOnlyOnYes) {
     ScrieSituatie(Colectat("1.kpv106"), {{"0001", "123", "Scoala"}});
     Analizeaza()->RzBitBtn1()->click();
@@ -199,12 +201,15 @@ TEST_F(PreluareFinala, AStatementAlreadyFiledIsFiledAgainOnlyOnYes) {
         SCOPED_TRACE(Raspuns);
         Mesaje_.Primite.clear();
         Mesaje_.Raspuns = Raspuns;
-        auto Dialog = Analizeaza();
+        auto Dialog = Analizeaza({{"1.kpv106", {"scoala@x.test", 138}}});
         Dialog->RzBitBtn1()->click();
         ASSERT_EQ(Mesaje_.Primite.size(), 1u);
-        EXPECT_EQ(Mesaje_.Primite[0].Text, "Fisierul\r\na fost deja preluat.\r\nMai efectuati o data preluarea?");
+        EXPECT_EQ(Mesaje_.Primite[0].Text,
+                  "Fisierul 1.kpv106 (de la scoala@x.test, mesajul 138)\r\nal unitatii 123 - "
+                  "Scoala\r\na fost deja preluat (cf123/0001/1000.kpv106).\r\nMai efectuati "
+                  "o data preluarea?");
         EXPECT_EQ(Mesaje_.Primite[0].Fel, TMessageKind::Warning);
-        EXPECT_EQ(Mesaje_.Primite[0].Butoane, unsigned(ButtonYes | ButtonNo));
+        EXPECT_EQ(Mesaje_.Primite[0].Butoane, unsigned(ButtonYes | ButtonNo | ButtonDefaultNo));
         EXPECT_EQ(QFileInfo::exists(QString::fromStdString(InBaza("cf123/0002"))), Raspuns == ResultYes);
         // Either way the file is filed: the report lets its source go.
         EXPECT_TRUE(Dialog->Raport().Fisiere.at(0).TotulPreluat);
@@ -281,13 +286,13 @@ TEST_F(PreluareFinala, LinesOfMailNameTheSenderAndUnknownUnitsStartUnticked) {
     ScrieSituatie(Colectat("1.kpv106"), {{"0001", "123", "Scoala"}, {"0002", "456", "Necunoscuta"}});
     ScrieSituatie(Colectat("2.kpv106"), {{"0001", "R0-9", "Cod gresit"}}, {});
     ScrieSituatie(Colectat("3.kpv106"), {{"0001", "789", "De pe discheta"}});
-    auto Dialog = Analizeaza({{"1.kpv106", "ana@primaria.ro"}, {"2.kpv106", "x@y\r\nz"}});
+    auto Dialog = Analizeaza({{"1.kpv106", {"ana@primaria.ro", 3}}, {"2.kpv106", {"x@y\r\nz", 7}}});
 
-    EXPECT_EQ(Linii(*Dialog),
-              (std::vector<std::string>{"123 - Scoala - fara erori din corelatii - de la ana@primaria.ro",
-                                        "456 - Necunoscuta - fara erori din corelatii - de la ana@primaria.ro",
-                                        "R0-9 - Cod gresit - cod fiscal invalid - de la x@yz",
-                                        "789 - De pe discheta - fara erori din corelatii"}));
+    EXPECT_EQ(Linii(*Dialog), (std::vector<std::string>{
+                                  "123 - Scoala - fara erori din corelatii - de la ana@primaria.ro, mesajul 3",
+                                  "456 - Necunoscuta - fara erori din corelatii - de la ana@primaria.ro, mesajul 3",
+                                  "R0-9 - Cod gresit - cod fiscal invalid - de la x@yz, mesajul 7",
+                                  "789 - De pe discheta - fara erori din corelatii"}));
     EXPECT_TRUE(Bifata(*Dialog, 0));
     EXPECT_FALSE(Bifata(*Dialog, 1));
     EXPECT_TRUE(Bifabila(*Dialog, 1));

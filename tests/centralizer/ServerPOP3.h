@@ -225,10 +225,11 @@ private:
 // 1) it can: refuse it (close at once), stall it (stop passing the server's bytes once
 // more than PragOcteti have passed, until the client goes), cut it there, or, on plain
 // connections, hide STLS from the capabilities (FaraStls), and refuse UIDL too
-// (FaraUidl). On those plain connections it records the client's commands.
+// (FaraUidl), or close the connection when the client sends QUIT, which the server then
+// never gets (TaieLaQuit). On those plain connections it records the client's commands.
 class TReleu {
 public:
-    enum class TMod { Normal, Refuza, Blocheaza, Taie, FaraUidl, FaraStls };
+    enum class TMod { Normal, Refuza, Blocheaza, Taie, FaraUidl, FaraStls, TaieLaQuit };
 
     explicit TReleu(int PortServer) : PortServer_(PortServer) {
         Asculta_ = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -259,7 +260,7 @@ public:
     }
     void SetModToate(TMod Mod) { ModToate_ = Mod; }
     int Conexiuni() const { return Numar_; }
-    // The first word of every command the client sent on a FaraStls or FaraUidl connection.
+    // The first word of every command the client sent on a plain connection it reads.
     std::vector<std::string> Comenzi() const {
         const std::lock_guard<std::mutex> Garda(Blocare_);
         return Comenzi_;
@@ -308,7 +309,7 @@ private:
 
     // One connection at a time: the import's sessions never overlap.
     void Deserveste(int Client, int Server, TMod Mod) {
-        const bool PeLinii = Mod == TMod::FaraUidl || Mod == TMod::FaraStls;
+        const bool PeLinii = Mod == TMod::FaraUidl || Mod == TMod::FaraStls || Mod == TMod::TaieLaQuit;
         std::size_t DeLaServer = 0;
         bool Blocat = false;
         std::string LinieClient;
@@ -334,6 +335,8 @@ private:
                         const std::string Linie = LinieClient.substr(0, E + 1);
                         LinieClient.erase(0, E + 1);
                         Inregistreaza(Linie);
+                        if (Mod == TMod::TaieLaQuit && (Linie.rfind("QUIT", 0) == 0 || Linie.rfind("quit", 0) == 0))
+                            return;
                         if (Mod == TMod::FaraUidl && (Linie.rfind("UIDL", 0) == 0 || Linie.rfind("uidl", 0) == 0)) {
                             const char Refuz[] = "-ERR UIDL nu este oferit\r\n";
                             TrimiteTot(Client, Refuz, sizeof Refuz - 1);
