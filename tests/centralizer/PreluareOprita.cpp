@@ -5,8 +5,9 @@
 //   kpv_preluare_oprita depunere <baza> <pas> (<situatie> <cod> <denumire>)...
 //       files each statement in turn (DepunePreluarea, dated 05.04.2006); stops after step
 //       <pas> (TPasDepunere as a number) of the last one.
-//   kpv_preluare_oprita email <setari> <baza> <oprire>
-//       the e-mail import with the settings kept in the folder <setari>, its final import
+//   kpv_preluare_oprita email <setari> <aplicatie> <baza> <oprire>
+//       the e-mail import with the settings the test program <aplicatie> keeps in the
+//       folder <setari> (its password file beside them), its final import
 //       filing every tickable line and answering No to every question; <oprire> is
 //       "mesaj:<k>" (before message k is read), "depunere:<pas>" (after that step of the last
 //       line's filing) or "stergere" (once the deletions are owed, before their session).
@@ -57,12 +58,13 @@ int Depunere(int Argc, char** Argv) {
 }
 
 int Email(int Argc, char** Argv) {
-    if (Argc != 5)
+    if (Argc != 6)
         return 2;
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromLocal8Bit(Argv[2]));
-    const std::string Baza = Argv[3];
-    const std::string Oprire = Argv[4];
+    QCoreApplication::setApplicationName(QString::fromLocal8Bit(Argv[3]));
+    const std::string Baza = Argv[4];
+    const std::string Oprire = Argv[5];
     kpv::CableazaConfiguratoarele();
 
     kpv::TPreluarePosta Posta(Baza, kpv::SetariPOP3Salvate(), kpv::LimitePostaSalvate());
