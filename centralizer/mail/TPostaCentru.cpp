@@ -17,15 +17,6 @@
 
 namespace kpv {
 
-const char* const SubiectTransmisie = "LumoKPV - Transmisie baza de date catre centru";
-
-bool EsteSubiectTransmisie(const std::string& Subiect) {
-    const QString S = QString::fromStdString(Subiect).trimmed().toLower();
-    if (S == QString::fromUtf8(SubiectTransmisie).trimmed().toLower())
-        return true;
-    return S.contains(QLatin1Char('[')) && S.contains(QLatin1Char(']')) && S.contains(QStringLiteral("fwd"));
-}
-
 namespace {
 
 // Through the opened folder: no link is followed at the name or in a folder the program
@@ -91,15 +82,11 @@ TRezultatPosta TPostaCentru::Citeste(const std::string& Dosar, const std::set<st
             if (Marime > Limite_.MaximMesaj)
                 throw std::runtime_error("Mesajul depaseste " + std::to_string(Limite_.MaximMesaj) +
                                          " octeti si nu a fost citit");
-            const std::vector<std::string> Atasamente =
-                CitesteAtasamentele(Client.Mesaj(Numar, Limite_.MaximMesaj), Limite_.MaximMesaj);
-            if (Atasamente.size() != 1)
-                throw std::runtime_error(Atasamente.empty() ? std::string("nu are atasament")
-                                                            : "are " + std::to_string(Atasamente.size()) +
-                                                                  " atasamente in loc de unul");
+            const std::string Atasament =
+                AtasamentulTransmisiei(Client.Mesaj(Numar, Limite_.MaximMesaj), Limite_.MaximMesaj);
             const std::string Nume = std::to_string(Rezultat.Fisiere.size() + 1) + ".kpv106";
-            ScrieFisier(JoinPath(Dosar, "entry.z"), Atasamente.front());
-            ScrieFisier(JoinPath(Dosar, Nume), Dezarhiveaza(Atasamente.front(), Limite_.MaximSituatie));
+            ScrieFisier(JoinPath(Dosar, "entry.z"), Atasament);
+            ScrieFisier(JoinPath(Dosar, Nume), Dezarhiveaza(Atasament, Limite_.MaximSituatie));
             Rezultat.Fisiere.push_back({Nume, Refuz.Expeditor, Uidl, Numar});
         } catch (const EroarePOP3&) {
             throw;

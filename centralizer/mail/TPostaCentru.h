@@ -9,6 +9,7 @@
 // When the mail may be deleted, and what is still owed, is TPreluarePosta's business; the
 // deletions still owed wait in a per-mailbox list in the centre's data folder
 // (TListaDeSters).
+#include "centralizer/mail/TransmisiePrimita.h"
 #include "net/TClientPOP3.h"
 
 #include <functional>
@@ -17,17 +18,6 @@
 #include <vector>
 
 namespace kpv {
-
-extern const char* const SubiectTransmisie; // "LumoKPV - Transmisie baza de date catre centru"
-
-// The subject of a transmission (trimmed, any letter case) or of a forwarded copy
-// ("[" and "]" and "fwd" in any case).
-bool EsteSubiectTransmisie(const std::string& Subiect);
-
-struct TLimitePosta {
-    std::size_t MaximMesaj = 32u << 20;    // "import/maxMessageBytes"
-    std::size_t MaximSituatie = 64u << 20; // "import/maxStatementBytes"
-};
 
 struct TFisierPrimit {
     std::string Fisier;    // its name in the folder, "<i>.kpv106"

@@ -3,6 +3,7 @@
 #include "centralizer/import/TPreluareFinala.h"
 #include "centralizer/register/DosarCentralizare.h"
 #include "core/files/AppPaths.h"
+#include "core/interaction/IAsteptatiPutin.h"
 #include "tests/centralizer/SituatiiDeTest.h"
 #include "tests/ui/MesajeDeTest.h"
 
@@ -88,6 +89,27 @@ TEST_F(PreluareFinala, AFileOfTwoUnitsGivesTwoLinesAndTwoOneUnitFilesFiledOnOk) 
     EXPECT_EQ(Raport[0].Fisier, "1.kpv106");
     EXPECT_TRUE(Raport[0].ADatLinii);
     EXPECT_TRUE(Raport[0].TotulPreluat);
+}
+
+// The analysis shows the wait window once for the whole batch, one progress text per unit,
+// though every unit's own file is written by a verified save (which would show it again).
+TEST_F(PreluareFinala, TheAnalysisShowsTheWaitWindowOnceWithAProgressTextPerUnit) {
+    class TInregistrare : public IAsteptatiPutin {
+    public:
+        void Porneste(const std::string& Mesaj) override { Apeluri.push_back("Porneste " + Mesaj); }
+        void Progres(const std::string& Text) override { Apeluri.push_back(Text); }
+        void Opreste() override { Apeluri.push_back("Opreste"); }
+        std::vector<std::string> Apeluri;
+    } Fereastra;
+    ScrieSituatie(Colectat("1.kpv106"), {{"0001", "111", "Scoala"}, {"0002", "222", "Liceul"}});
+    ScrieSituatie(Colectat("2.kpv106"), {{"0001", "333", "Gradinita"}});
+    SetAsteptatiPutin(&Fereastra);
+    Analizeaza();
+    SetAsteptatiPutin(nullptr);
+    EXPECT_EQ(Fereastra.Apeluri,
+              (std::vector<std::string>{"Porneste Analizez situatiile primite", "Citesc fisierul 1/2",
+                                        "Verific 111 - Scoala (fisierul 1/2)", "Verific 222 - Liceul (fisierul 1/2)",
+                                        "Citesc fisierul 2/2", "Verific 333 - Gradinita (fisierul 2/2)", "Opreste"}));
 }
 
 TEST_F(PreluareFinala, ARepeatedFileGivesOneLineAndAUnitWithoutFiscalCodeNone) {
