@@ -34,8 +34,10 @@ TFisierParametri TFisierParametri::Incarca(const std::string& Cale) {
     QFile Fisier(QString::fromStdString(Cale));
     if (!Fisier.open(QIODevice::ReadOnly))
         throw EroareFisierParametri(Mesaj, Fisier.errorString().toStdString());
-    // A parameter file holds a few lines; anything larger is not one.
-    const QByteArray Continut = Fisier.read(MarimeMaxima + 1);
+    // A parameter file holds a few lines; anything larger is not one. A file is read at its
+    // own size (and one byte more, to see it grow past the bound), not at the bound's.
+    const qint64 Cerut = Fisier.isSequential() ? MarimeMaxima : std::min<qint64>(Fisier.size(), MarimeMaxima);
+    const QByteArray Continut = Fisier.read(Cerut + 1);
     if (Fisier.error() != QFileDevice::NoError)
         throw EroareFisierParametri(Mesaj, Fisier.errorString().toStdString());
     if (Continut.size() > MarimeMaxima)
