@@ -7,6 +7,7 @@
 #include "print/grid/TGenericGridPrint.h"
 #include "print/poza/TiparirePoza.h"
 #include "ui/main/CarligeLumoKPV.h"
+#include "ui/controls/grid/VokEventGuard.h"
 #include "ui/main/TLumoKPVMain.h"
 #include "ui/profile/TResurseCoBrandTORVA.h"
 #include "ui/transmit/Transmisii.h"
@@ -29,6 +30,9 @@ void CableazaLumoKPV() {
 
 void CableazaFereastraLumoKPV(TLumoKPVMain& Fereastra, TResurseCoBrand& Profil) {
     InstaleazaTransmisiile(Profil);
+    // An error inside a grid's event (an amount the cell editor cannot read, a write the
+    // screen refuses) is shown as a command's error is; nothing was written.
+    SetVokExceptionHandler(ArataEroareaPrin(Fereastra.Mesaje()));
     CarligeLumoKPV().ExportLOT = [&Fereastra](QWidget* Parinte) {
         ArataExportInLotDBF(Parinte, BancaDeDate(), Fereastra.Mesaje());
     };

@@ -7,6 +7,8 @@
 
 #include "apps/LumoKPV/Cablare.h"
 #include "apps/common/SmokeQuit.h"
+#include "core/bank/TBancaDeDate.h"
+#include "core/files/AppPaths.h"
 #include "core/servicii/TServicii.h"
 #include "ui/about/TLumoKPVSplashForm.h"
 #include "ui/main/TLumoKPVMain.h"
@@ -60,6 +62,13 @@ int main(int Argc, char** Argv) {
     kpv::TLumoKPVMain Window(*Profil);
     kpv::CableazaFereastraLumoKPV(Window, *Profil);
     Window.FormCreate();
+    kpv::reportStart([] {
+        return std::vector<kpv::TReportLine>{{"statement", kpv::BancaDeDate().NumeFisier()},
+                                             {"units", std::to_string(kpv::BancaDeDate().Unitati().Count())},
+                                             {"data", kpv::DataDir()},
+                                             {"poza_01.bin", kpv::ShippedFile("poza_01.bin")},
+                                             {"ce_c_02.dxb", kpv::ShippedFile("ce_c_02.dxb")}};
+    });
     kpv::reportFirstPaint(Window);
     Window.show();
 

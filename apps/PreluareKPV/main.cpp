@@ -2,7 +2,9 @@
 
 #include "apps/PreluareKPV/Cablare.h"
 #include "apps/common/SmokeQuit.h"
+#include "centralizer/run/PornesteLumoKPV.h"
 #include "centralizer/window/TLumoKPVPreluare.h"
+#include "core/files/AppPaths.h"
 #include "core/servicii/TServicii.h"
 
 int main(int Argc, char** Argv) {
@@ -13,6 +15,9 @@ int main(int Argc, char** Argv) {
 
     kpv::TLumoKPVPreluare Window;
     Window.show();
+    kpv::reportStart([] {
+        return std::vector<kpv::TReportLine>{{"data", kpv::DataDir()}, {"lumokpv", kpv::CautaLumoKPV()}};
+    });
 
     kpv::scheduleSmokeQuit();
     return App.exec();

@@ -4,7 +4,9 @@
 #include "config/budget/TConfiguratorBuget.h"
 #include "config/framework/ListaConfiguratoare.h"
 #include "core/bank/TBancaDeDate.h"
+#include "core/bank/TCelulaDateBazaImpDyn.h"
 #include "core/bank/TUnitate.h"
+#include "core/cells/TextBani.h"
 #include "core/files/AppPaths.h"
 #include "core/formula/EFormula.h"
 #include "core/interaction/DialogService.h"
@@ -111,14 +113,15 @@ std::string Verifica(std::string_view Linie, TLinieExport& Iesire,
                         EsteCod(Referinta.substr(Arond + 1, Referinta.size() - Arond - 2), true);
     if (!Valida)
         return "referinta invalida (se asteapta rand/coloana@tabel@)";
-    const std::optional<Currency> Suma = CitesteSumaExport(Linie.substr(DouaPuncte + 1));
-    if (!Suma)
-        return "suma invalida";
+    try {
+        Iesire.Suma = Bani::DinText(Linie.substr(DouaPuncte + 1), Bani::TCitire::Export);
+    } catch (const ESumaInvalida& Eroare) {
+        return "suma invalida (" + Eroare.Motiv() + ")";
+    }
     Iesire.Fel = TFel::Valoare;
     Iesire.Rand = std::string(Referinta.substr(0, Bara));
     Iesire.Coloana = std::string(Referinta.substr(Bara + 1, Arond - Bara - 1));
     Iesire.Tabel = std::string(Referinta.substr(Arond + 1, Referinta.size() - Arond - 2));
-    Iesire.Suma = *Suma;
     return {};
 }
 
@@ -183,50 +186,6 @@ private:
 };
 
 } // namespace
-
-std::optional<Currency> CitesteSumaExport(std::string_view Text) {
-    bool Negativ = false;
-    if (!Text.empty() && Text.front() == '-') {
-        Negativ = true;
-        Text.remove_prefix(1);
-    }
-    Currency Intregi = 0;
-    Currency Zecimale = 0;
-    int CifreZecimale = 0;
-    bool Virgula = false;
-    bool Cifre = false;
-    for (char C : Text) {
-        if (C == '.')
-            continue;
-        if (C == ',') {
-            if (Virgula)
-                return std::nullopt;
-            Virgula = true;
-            continue;
-        }
-        if (!EsteCifra(C))
-            return std::nullopt;
-        Cifre = true;
-        if (Virgula) {
-            if (++CifreZecimale > 4)
-                return std::nullopt;
-            Zecimale = Zecimale * 10 + (C - '0');
-        } else if (__builtin_mul_overflow(Intregi, Currency{10}, &Intregi) ||
-                   __builtin_add_overflow(Intregi, Currency{C - '0'}, &Intregi)) {
-            return std::nullopt;
-        }
-    }
-    if (!Cifre || (Virgula && CifreZecimale == 0))
-        return std::nullopt;
-    for (int I = CifreZecimale; I < 4; ++I)
-        Zecimale *= 10;
-    // Without a comma the digits count hundredths.
-    const Currency Scala = Virgula ? Bani::Scala : Currency{100};
-    Currency Valoare;
-    if (__builtin_mul_overflow(Intregi, Scala, &Valoare) || __builtin_add_overflow(Valoare, Zecimale, &Valoare))
-        return std::nullopt;
-    return Negativ ? -Valoare : Valoare;
-}
 
 std::string TextProgresImport(const TProgresImport& P) {
     return std::to_string(P.Linie) + "/" + std::to_string(P.Total) + " (din care " + std::to_string(P.NonZero) +
@@ -304,12 +263,13 @@ TProgresImport TImportExportContabil::ImportaText(TUnitate& Unitate, std::string
                 const int Coloana = Tabel->IndexColoana(L.Coloana);
                 if (Coloana < 0 || Coloana >= Linie->NumarSloturi())
                     throw EFormula("Coloana " + L.Coloana + " nu exista");
-                // A position holding a formula or a cross reference is never written:
-                // the write would land in another table.
-                ICelulaDate* Celula = Linie->CelulaPtr(Coloana);
-                if (!Celula || !Linie->EsteStocata(Coloana) || Celula->EsteReadOnly())
+                // Written as the user would write it, through the position: one holding a
+                // formula or a cross reference is not written (the write would land in
+                // another table).
+                const auto Pozitie = std::make_shared<TCelulaDateBazaImpDyn>(Linie, Coloana);
+                if (!Pozitie->EsteEditabila())
                     break;
-                Celula->SetValoare(L.Suma);
+                Pozitie->SetValoare(L.Suma);
                 if (L.Suma != 0)
                     ++Stare.Preluate;
                 break;

@@ -1,7 +1,8 @@
 #pragma once
 // Import of the accounting program's export into one unit: configuration entries
 // ("CFG:<name>:<value>"), "**PROCESSCFG" (the configurators create the tables the
-// configuration asks for) and value lines ("<row>/<column>@<table>@:<amount>").
+// configuration asks for) and value lines ("<row>/<column>@<table>@:<amount>", the amount
+// read by Bani::DinText in its export form, core/cells/TextBani.h).
 //
 // The file is checked whole before anything changes: a line that cannot be applied
 // refuses the import and names the line. Only then are the unit's stored values set to
@@ -15,7 +16,6 @@
 #include "core/cells/Currency.h"
 
 #include <functional>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -30,11 +30,6 @@ class EImportExport : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-// The amount of a value line, in ten-thousandths: "." anywhere groups thousands, "-" may
-// stand in front, "," is followed by one to four decimals; without "," the digits count
-// hundredths ("5" is 0,05). Anything else, or a value beyond 64 bits: nullopt.
-std::optional<Currency> CitesteSumaExport(std::string_view Text);
 
 // Counts shown while the lines are applied (those before the line I of N).
 struct TProgresImport {

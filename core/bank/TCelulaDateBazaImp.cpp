@@ -52,6 +52,10 @@ void TCelulaDateBazaImp::SetValoareLa(TLinieDate& Linie, int Coloana, Currency V
 
 bool TCelulaDateBazaImp::EsteReadOnly() const { return ModRotunjire(); }
 
+bool TCelulaDateBazaImp::EsteEditabila() const {
+    return Linie_ && Linie_->EsteStocata(Coloana_) && Linie_->CelulaPtr(Coloana_) == this && !EsteReadOnly();
+}
+
 std::string TCelulaDateBazaImp::TextReferinta() const { return TextReferintaLa(*Linie_, Coloana_); }
 
 std::string TCelulaDateBazaImp::TextReferintaLa(const TLinieDate& Linie, int Coloana) {

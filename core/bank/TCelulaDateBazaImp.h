@@ -44,6 +44,9 @@ public:
     void ConstruiesteReferinte(IListaReferinta& Lista, int Adancime, int AdancimeMaxima) override;
     // "<table title>, linia <row>, coloana <column title>".
     std::string Descriere() const override;
+    // True while it is the cell its row hands out for the position and the position still
+    // holds the stored value.
+    bool EsteEditabila() const override;
 
     bool GetInversat() const override;
     void SetInversat(bool Inversat) override;

@@ -110,6 +110,8 @@ bool TCelulaDateBazaImpDyn::EsteReadOnly() const {
     return Linie_->EsteFormaSablon(Coloana_) || Garda.Tinta().EsteReadOnly();
 }
 
+bool TCelulaDateBazaImpDyn::EsteEditabila() const { return Linie_ && Linie_->EsteStocata(Coloana_) && !ModRotunjire(); }
+
 std::string TCelulaDateBazaImpDyn::TextReferinta() const {
     if (Linie_->EsteStocata(Coloana_))
         return TCelulaDateBazaImp::TextReferintaLa(*Linie_, Coloana_);

@@ -39,6 +39,8 @@ public:
     bool EsteMarcata() const override;
     void ConstruiesteReferinte(IListaReferinta& Lista, int Adancime, int AdancimeMaxima) override;
     std::string Descriere() const override;
+    // True while the position holds its own stored value and that takes writes.
+    bool EsteEditabila() const override;
 
 private:
     TLinieDate* Linie_;

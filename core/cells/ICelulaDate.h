@@ -33,6 +33,12 @@ public:
     // until AdancimeMaxima is reached.
     virtual void ConstruiesteReferinte(IListaReferinta& Lista, int Adancime, int AdancimeMaxima) = 0;
     virtual std::string Descriere() const = 0;
+    // Whether a value the user types, pastes or clears may be written here: only a stored
+    // value that takes writes now (not during rounding), as the row's own stored cell or
+    // through a reference to a position that still holds its stored value. A position that
+    // holds a formula of its table (a line or column formula, a cross reference) is not,
+    // and neither is any computed cell, even one that would pass the write on.
+    virtual bool EsteEditabila() const { return false; }
 };
 
 using PCelulaDate = std::shared_ptr<ICelulaDate>;

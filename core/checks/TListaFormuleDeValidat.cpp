@@ -13,53 +13,135 @@ namespace kpv {
 
 namespace {
 
-// How the trial balance's cash accounts are split between the cash-flow situations of the
-// treasury ("FT") and of the banks ("FB").
-enum class Tipar { Trezorerie, TrezorerieSiBanci, Banci };
+// The four texts of a check, as the catalogue writes them. "#" stands for an account
+// symbol (in the account patterns) and "$" for a funding-source pattern (the checks made
+// once per budget).
+struct TTexte {
+    std::string_view Stanga, Dreapta, MesajOk, MesajEroare;
+};
 
-struct GrupConturi {
-    Tipar Fel;
-    std::vector<std::string_view> Conturi;
+// How the trial balance's cash accounts are split between the cash-flow situations of the
+// treasury ("FT") and of the banks ("FB"): the initial-balance check, then the final-balance
+// check of one account.
+using TPereche = std::array<TTexte, 2>;
+
+constexpr TPereche Trezorerie{{
+    {"{#/SID@BALANTA@.}", "{NI/#@FT@.}", "Balanta: S.I. ct.# = S.I. # Sit.fluxuri trez.",
+     "UPS: Balanta: SI ct.# = SI # Sit.fluxuri trez."},
+    {"{#/SFD@BALANTA@.}", "{NS/#@FT@.}", "Balanta: S.F. ct.# = S.F. # Sit.fluxuri trez.",
+     "UPS: Balanta: S.F. ct.# = S.F. # Sit.fluxuri trez."},
+}};
+constexpr TPereche TrezorerieSiBanci{{
+    {"{#/SID@BALANTA@.}", "{NI/#@FT@.}+{NI/#@FB@.}",
+     "Balanta: S.I. ct.# = S.I. ct.# Sit.fluxuri trez.+Sit.fluxuri banci",
+     "UPS: Balanta: S.I. ct.# = S.I.ct. # Sit.fluxuri trez.+sit.fluxuri banci"},
+    {"{#/SFD@BALANTA@.}", "{NS/#@FT@.}+{NS/#@FB@.}",
+     "Balanta: S.F. ct.# = S.F. ct.# Sit.fluxuri trez.+Sit.fluxuri banci",
+     "UPS: Balanta: S.F. ct.# = S.F.ct. # Sit.fluxuri trez.+sit.fluxuri banci"},
+}};
+constexpr TPereche Banci{{
+    {"{#/SID@BALANTA@.}", "{NI/#@FB@.}", "Balanta: S.I. ct.# = S.I. # Sit.fluxuri banci.",
+     "UPS: Balanta: S.I. ct.# = S.I. # Sit.fluxuri banci."},
+    {"{#/SFD@BALANTA@.}", "{NS/#@FB@.}", "Balanta: S.F. ct.# = S.F. # Sit.fluxuri banci.",
+     "UPS: Balanta: S.F. ct.# = S.F. # Sit.fluxuri banci."},
+}};
+
+// One row of the catalogue: a check written out, or accounts (blank-separated) that each
+// give the pair of checks of their pattern.
+struct TRand {
+    TTexte Texte;
+    const TPereche* Tipar = nullptr;
+    std::string_view Conturi;
+};
+
+constexpr TRand Verificare(std::string_view Stanga, std::string_view Dreapta, std::string_view MesajOk,
+                           std::string_view MesajEroare) {
+    return {{Stanga, Dreapta, MesajOk, MesajEroare}, nullptr, {}};
+}
+constexpr TRand Conturi(const TPereche& Tipar, std::string_view Conturi) { return {{}, &Tipar, Conturi}; }
+
+// The 124 built-in checks in their order (the numbers are the checks'); the final list of
+// 138 is in tests/data/checks/corelatii.txt.
+constexpr TRand Catalog[] = {
+    // 1 - 6: the balance sheet against itself and against the patrimonial result.
+    Verificare("{ACTN/1@BILANT@.}", "{T_ACTIVE/1@BILANT@.}-{TD/1@BILANT@.}",
+               "Bilant: Rd 40 col 1 = Rd 21 col 1 - Rd 39 col 1",
+               "UPS: Bilant: Rd 40 col 1 = Rd 21 col 1 - Rd 39 col 1"),
+    Verificare("{ACTN/2@BILANT@.}", "{T_ACTIVE/2@BILANT@.}-{TD/2@BILANT@.}",
+               "Bilant: Rd 40 col 2 = Rd 21 col 2 - Rd 39 col 2",
+               "UPS: Bilant: Rd 40 col 2 = Rd 21 col 2 - Rd 39 col 2"),
+    Verificare("{ACTN/1@BILANT@.}", "{TCP/1@BILANT@.}", "Bilant: Rd 40 col 1 = Rd 47 col 1",
+               "UPS: Bilant: Rd 40 col 1 = Rd 47 col 1"),
+    Verificare("{ACTN/2@BILANT@.}", "{TCP/2@BILANT@.}", "Bilant: Rd 40 col 2 = Rd 47 col 2",
+               "UPS: Bilant: Rd 40 col 2 = Rd 47 col 2"),
+    Verificare("{RPE1/2@BILANT@.}", "sold_debitor({31/AC@CRP/*@.},{32/AC@CRP/*@.})",
+               "Bilant: Rd 45 col 2 = Cont rez.patrim.Rd 31 col 2",
+               "UPS: Bilant: Rd 45 col 2 = Cont rez.patrim.Rd 31 col 2"),
+    Verificare("{RPE2/2@BILANT@.}", "sold_creditor({31/AC@CRP/*@.},{32/AC@CRP/*@.})",
+               "Bilant: Rd 46 col 2 = Cont rez.patrim.Rd 32 col 2",
+               "UPS: Bilant: Rd 46 col 2 = Cont rez.patrim.Rd.32 col 2"),
+
+    // 7 - 24: the trial balance against the cash-flow situations, one pair per account.
+    Conturi(Trezorerie, "510"),
+    Conturi(TrezorerieSiBanci, "5121 5125 5131 5141 5151 5161 550 558"),
+
+    // 25 - 26: account 560 is split over two treasury accounts and the banks.
+    Verificare("{560/SID@BALANTA@.}", "{NI/5601@FT@.}+{NI/5602@FT@.}+{NI/560@FB@.}",
+               "Balanta: S.I. ct.560 = S.I. ct.5601+5602 Sit.fluxuri trez.+560 Sit.fluxuri banci",
+               "UPS: Balanta: S.I. ct.560 = S.I.ct. 5601+5602 Sit.fluxuri trez.+560 sit.fluxuri banci"),
+    Verificare("{560/SFD@BALANTA@.}", "{NS/5601@FT@.}+{NS/5602@FT@.}+{NS/560@FB@.}",
+               "Balanta: S.F. ct.560 = S.F. ct.5601+5602 Sit.fluxuri trez.+560 Sit.fluxuri banci",
+               "UPS: Balanta: S.F. ct.560 = S.F. ct. 5601+5602 Sit.fluxuri trez.+560 sit.fluxuri banci"),
+
+    // 27 - 114.
+    Conturi(Trezorerie,
+            "5171 520 5211 5212 5221 5222 523 524 5251 5252 5253 526 527 528 5291 5292 5299 531 "
+            "551 552 553 554 555 556 557 561 562 5711 5712 5713 5714 5741 5742 5743 5744"),
+    Conturi(Banci, "5112 5124 5132 5142 5153 5162 5172 5411 5412"),
+
+    // 115: expenses of the patrimonial result against the budget execution, per budget.
+    Verificare("{13/AC@CRP/$*@.}+{18/AC@CRP/$*@.}+{26/AC@CRP/$*@.}", "{98763/CE@CH/$*/*@.}",
+               "Total cheltuieli din Contul de rezultat patrimonial = Total cheltuieli Anexa 7",
+               "UPS: Total cheltuieli din Contul de rezultat patrimonial = Total cheltuieli Anexa 7 "),
+    // 116 - 117: the local budget against the revenue-and-expense situation.
+    Verificare("{98763/CE@CH/02/*@.}", "{6/S@SVC/02@.}",
+               "Buget local: Total cheltuieli din Anexa 7 = Total cheltuieli din Anexa 19 la Ord.556",
+               "Buget local: Total cheltuieli din Anexa 7 = Total cheltuieli din Anexa 19 la Ord.556"),
+    Verificare("{98763/PE@CH/02/*@.}", "{7702/S@SVC/02@.}",
+               "Buget local: Total PLATI din Anexa 7 = Total FINANTARE din Anexa 19 la Ord.556",
+               "Buget local: Total PLATI din Anexa 7 = Total FINANTARE din Anexa 19 la Ord.556"),
+    // 118 - 123: the cash annex against the cash flows and the trial balance.
+    Verificare("{01/AN@DSP@.}", "{NI/550@FT@.}+{NI/550@FB@.}",
+               "Anexa 14b: S.I. ct.550 = S.I. ct.550 Sit.fluxuri trez.+Sit.fluxuri banci",
+               "UPS: Anexa 14b: S.I. ct.550 = S.I.ct. 550 Sit.fluxuri trez.+sit.fluxuri banci"),
+    Verificare("{01/DISP@DSP@.}", "{NS/550@FT@.}+{NS/550@FB@.}",
+               "Anexa 14b: S.F. ct.550 = S.F. ct.550 Sit.fluxuri trez.+Sit.fluxuri banci",
+               "UPS: Anexa 14b: S.F. ct.550 = S.F.ct. 550 Sit.fluxuri trez.+sit.fluxuri banci"),
+    Verificare("{01/INC@DSP@.}",
+               "{OP1/550@FT@.}+{OP1/550@FB@.}+{V1/550@FT@.}+{V1/550@FB@.}+{F1/550@FT@.}+{F1/550@FB@.}",
+               "Anexa 14b: Incasari ct.550 = Incasari ct.550 Sit.fluxuri trez.+Sit.fluxuri banci",
+               "UPS: Anexa 14b: Incasari ct.550 = Incasari ct. 550 Sit.fluxuri trez.+sit.fluxuri banci"),
+    Verificare("{01/PL@DSP@.}", "{OP2/550@FT@.}+{OP2/550@FB@.}+{V2/550@FT@.}+{V2/550@FB@.}+{F2/550@FT@.}+{F2/550@FB@.}",
+               "Anexa 14b: Plati ct.550 = Plati ct.550 Sit.fluxuri trez.+Sit.fluxuri banci",
+               "UPS: Anexa 14b: Plati ct.550 = Plati ct. 550 Sit.fluxuri trez.+sit.fluxuri banci"),
+    Verificare("{01/AN@DSP@.}", "{550/SID@BALANTA@.}", "Anexa 14b: S.I. ct.550 = S.I. ct.550 Balanta",
+               "UPS: Anexa 14b: S.I. ct.550 = S.I.ct. 550 Balanta"),
+    Verificare("{01/DISP@DSP@.}", "{550/SFD@BALANTA@.}", "Anexa 14b: S.F. ct.550 = S.F. ct.550 Balanta",
+               "UPS: Anexa 14b: S.F. ct.550 = S.F.ct. 550 Balanta"),
+    // 124: the budget execution against the patrimonial result, per budget.
+    Verificare("{98763/CE@CH/$/*@.}", "{13/AC@CRP/$@.}+{18/AC@CRP/$@.}+{26/AC@CRP/$@.}",
+               "Cheltuieli din cont executie = Suma cheltuieli din rez.patrimonial",
+               "UPS: Cheltuieli din cont executie = Suma cheltuieli din rez.patrimonial"),
 };
 
 // Funding-source patterns of the checks that hold "$", in the order the copies are made.
-constexpr std::array<std::string_view, 8> kTiparBugete{"01*", "02*", "06*", "07*", "08*", "10*", "11*", "15*"};
+constexpr std::array<std::string_view, 8> TiparBugete{"01*", "02*", "06*", "07*", "08*", "10*", "11*", "15*"};
 
-struct TexteVerificare {
-    std::string Stanga, Dreapta, MesajOk, MesajEroare;
-};
-
-// The initial-balance and final-balance checks of one account, by its pattern.
-std::array<TexteVerificare, 2> PerecheDeVerificari(Tipar Fel, std::string_view ContText) {
-    const std::string C(ContText);
-    const std::string Si = "{" + C + "/SID@BALANTA@.}";
-    const std::string Sf = "{" + C + "/SFD@BALANTA@.}";
-    switch (Fel) {
-    case Tipar::Trezorerie:
-        return {{{Si, "{NI/" + C + "@FT@.}", "Balanta: S.I. ct." + C + " = S.I. " + C + " Sit.fluxuri trez.",
-                  "UPS: Balanta: SI ct." + C + " = SI " + C + " Sit.fluxuri trez."},
-                 {Sf, "{NS/" + C + "@FT@.}", "Balanta: S.F. ct." + C + " = S.F. " + C + " Sit.fluxuri trez.",
-                  "UPS: Balanta: S.F. ct." + C + " = S.F. " + C + " Sit.fluxuri trez."}}};
-    case Tipar::TrezorerieSiBanci:
-        return {{{Si, "{NI/" + C + "@FT@.}+{NI/" + C + "@FB@.}",
-                  "Balanta: S.I. ct." + C + " = S.I. ct." + C + " Sit.fluxuri trez.+Sit.fluxuri banci",
-                  "UPS: Balanta: S.I. ct." + C + " = S.I.ct. " + C + " Sit.fluxuri trez.+sit.fluxuri banci"},
-                 {Sf, "{NS/" + C + "@FT@.}+{NS/" + C + "@FB@.}",
-                  "Balanta: S.F. ct." + C + " = S.F. ct." + C + " Sit.fluxuri trez.+Sit.fluxuri banci",
-                  "UPS: Balanta: S.F. ct." + C + " = S.F.ct. " + C + " Sit.fluxuri trez.+sit.fluxuri banci"}}};
-    case Tipar::Banci:
-        break;
-    }
-    return {{{Si, "{NI/" + C + "@FB@.}", "Balanta: S.I. ct." + C + " = S.I. " + C + " Sit.fluxuri banci.",
-              "UPS: Balanta: S.I. ct." + C + " = S.I. " + C + " Sit.fluxuri banci."},
-             {Sf, "{NS/" + C + "@FB@.}", "Balanta: S.F. ct." + C + " = S.F. " + C + " Sit.fluxuri banci.",
-              "UPS: Balanta: S.F. ct." + C + " = S.F. " + C + " Sit.fluxuri banci."}}};
-}
-
-std::string InlocuiesteDolar(std::string_view Text, std::string_view Cu) {
+// Text with every Semn replaced by Cu.
+std::string Inlocuieste(std::string_view Text, char Semn, std::string_view Cu) {
     std::string Rezultat;
     for (char C : Text) {
-        if (C == '$')
+        if (C == Semn)
             Rezultat += Cu;
         else
             Rezultat += C;
@@ -115,89 +197,22 @@ void TListaFormuleDeValidat::AdaugaVerificare(const std::string& Stanga, const s
 }
 
 void TListaFormuleDeValidat::AdaugaVerificari() {
-    // 1 - 6: the balance sheet against itself and against the patrimonial result.
-    AdaugaVerificare("{ACTN/1@BILANT@.}", "{T_ACTIVE/1@BILANT@.}-{TD/1@BILANT@.}",
-                     "Bilant: Rd 40 col 1 = Rd 21 col 1 - Rd 39 col 1",
-                     "UPS: Bilant: Rd 40 col 1 = Rd 21 col 1 - Rd 39 col 1");
-    AdaugaVerificare("{ACTN/2@BILANT@.}", "{T_ACTIVE/2@BILANT@.}-{TD/2@BILANT@.}",
-                     "Bilant: Rd 40 col 2 = Rd 21 col 2 - Rd 39 col 2",
-                     "UPS: Bilant: Rd 40 col 2 = Rd 21 col 2 - Rd 39 col 2");
-    AdaugaVerificare("{ACTN/1@BILANT@.}", "{TCP/1@BILANT@.}", "Bilant: Rd 40 col 1 = Rd 47 col 1",
-                     "UPS: Bilant: Rd 40 col 1 = Rd 47 col 1");
-    AdaugaVerificare("{ACTN/2@BILANT@.}", "{TCP/2@BILANT@.}", "Bilant: Rd 40 col 2 = Rd 47 col 2",
-                     "UPS: Bilant: Rd 40 col 2 = Rd 47 col 2");
-    AdaugaVerificare("{RPE1/2@BILANT@.}", "sold_debitor({31/AC@CRP/*@.},{32/AC@CRP/*@.})",
-                     "Bilant: Rd 45 col 2 = Cont rez.patrim.Rd 31 col 2",
-                     "UPS: Bilant: Rd 45 col 2 = Cont rez.patrim.Rd 31 col 2");
-    AdaugaVerificare("{RPE2/2@BILANT@.}", "sold_creditor({31/AC@CRP/*@.},{32/AC@CRP/*@.})",
-                     "Bilant: Rd 46 col 2 = Cont rez.patrim.Rd 32 col 2",
-                     "UPS: Bilant: Rd 46 col 2 = Cont rez.patrim.Rd.32 col 2");
-
-    // 7 - 24: trial balance against the cash-flow situations, one pair per account.
-    const std::vector<GrupConturi> InainteDe560{
-        {Tipar::Trezorerie, {"510"}},
-        {Tipar::TrezorerieSiBanci, {"5121", "5125", "5131", "5141", "5151", "5161", "550", "558"}},
-    };
-    for (const auto& Grup : InainteDe560)
-        for (auto Cont : Grup.Conturi)
-            for (const auto& T : PerecheDeVerificari(Grup.Fel, Cont))
-                AdaugaVerificare(T.Stanga, T.Dreapta, T.MesajOk, T.MesajEroare);
-
-    // 25 - 26: account 560 is split over two treasury accounts and the banks.
-    AdaugaVerificare("{560/SID@BALANTA@.}", "{NI/5601@FT@.}+{NI/5602@FT@.}+{NI/560@FB@.}",
-                     "Balanta: S.I. ct.560 = S.I. ct.5601+5602 Sit.fluxuri trez.+560 Sit.fluxuri banci",
-                     "UPS: Balanta: S.I. ct.560 = S.I.ct. 5601+5602 Sit.fluxuri trez.+560 sit.fluxuri banci");
-    AdaugaVerificare("{560/SFD@BALANTA@.}", "{NS/5601@FT@.}+{NS/5602@FT@.}+{NS/560@FB@.}",
-                     "Balanta: S.F. ct.560 = S.F. ct.5601+5602 Sit.fluxuri trez.+560 Sit.fluxuri banci",
-                     "UPS: Balanta: S.F. ct.560 = S.F. ct. 5601+5602 Sit.fluxuri trez.+560 sit.fluxuri banci");
-
-    // 27 - 114.
-    const std::vector<GrupConturi> Dupa560{
-        {Tipar::Trezorerie,
-         {"5171", "520", "5211", "5212", "5221", "5222", "523",  "524",  "5251", "5252", "5253", "526",
-          "527",  "528", "5291", "5292", "5299", "531",  "551",  "552",  "553",  "554",  "555",  "556",
-          "557",  "561", "562",  "5711", "5712", "5713", "5714", "5741", "5742", "5743", "5744"}},
-        {Tipar::Banci, {"5112", "5124", "5132", "5142", "5153", "5162", "5172", "5411", "5412"}},
-    };
-    for (const auto& Grup : Dupa560)
-        for (auto Cont : Grup.Conturi)
-            for (const auto& T : PerecheDeVerificari(Grup.Fel, Cont))
-                AdaugaVerificare(T.Stanga, T.Dreapta, T.MesajOk, T.MesajEroare);
-
-    // 115: expenses of the patrimonial result against the budget execution, per budget.
-    AdaugaVerificare("{13/AC@CRP/$*@.}+{18/AC@CRP/$*@.}+{26/AC@CRP/$*@.}", "{98763/CE@CH/$*/*@.}",
-                     "Total cheltuieli din Contul de rezultat patrimonial = Total cheltuieli Anexa 7",
-                     "UPS: Total cheltuieli din Contul de rezultat patrimonial = Total cheltuieli Anexa 7 ");
-    // 116 - 117: local budget against the revenue-and-expense situation.
-    AdaugaVerificare("{98763/CE@CH/02/*@.}", "{6/S@SVC/02@.}",
-                     "Buget local: Total cheltuieli din Anexa 7 = Total cheltuieli din Anexa 19 la Ord.556",
-                     "Buget local: Total cheltuieli din Anexa 7 = Total cheltuieli din Anexa 19 la Ord.556");
-    AdaugaVerificare("{98763/PE@CH/02/*@.}", "{7702/S@SVC/02@.}",
-                     "Buget local: Total PLATI din Anexa 7 = Total FINANTARE din Anexa 19 la Ord.556",
-                     "Buget local: Total PLATI din Anexa 7 = Total FINANTARE din Anexa 19 la Ord.556");
-    // 118 - 123: the cash annex against the cash flows and the trial balance.
-    AdaugaVerificare("{01/AN@DSP@.}", "{NI/550@FT@.}+{NI/550@FB@.}",
-                     "Anexa 14b: S.I. ct.550 = S.I. ct.550 Sit.fluxuri trez.+Sit.fluxuri banci",
-                     "UPS: Anexa 14b: S.I. ct.550 = S.I.ct. 550 Sit.fluxuri trez.+sit.fluxuri banci");
-    AdaugaVerificare("{01/DISP@DSP@.}", "{NS/550@FT@.}+{NS/550@FB@.}",
-                     "Anexa 14b: S.F. ct.550 = S.F. ct.550 Sit.fluxuri trez.+Sit.fluxuri banci",
-                     "UPS: Anexa 14b: S.F. ct.550 = S.F.ct. 550 Sit.fluxuri trez.+sit.fluxuri banci");
-    AdaugaVerificare("{01/INC@DSP@.}",
-                     "{OP1/550@FT@.}+{OP1/550@FB@.}+{V1/550@FT@.}+{V1/550@FB@.}+{F1/550@FT@.}+{F1/550@FB@.}",
-                     "Anexa 14b: Incasari ct.550 = Incasari ct.550 Sit.fluxuri trez.+Sit.fluxuri banci",
-                     "UPS: Anexa 14b: Incasari ct.550 = Incasari ct. 550 Sit.fluxuri trez.+sit.fluxuri banci");
-    AdaugaVerificare("{01/PL@DSP@.}",
-                     "{OP2/550@FT@.}+{OP2/550@FB@.}+{V2/550@FT@.}+{V2/550@FB@.}+{F2/550@FT@.}+{F2/550@FB@.}",
-                     "Anexa 14b: Plati ct.550 = Plati ct.550 Sit.fluxuri trez.+Sit.fluxuri banci",
-                     "UPS: Anexa 14b: Plati ct.550 = Plati ct. 550 Sit.fluxuri trez.+sit.fluxuri banci");
-    AdaugaVerificare("{01/AN@DSP@.}", "{550/SID@BALANTA@.}", "Anexa 14b: S.I. ct.550 = S.I. ct.550 Balanta",
-                     "UPS: Anexa 14b: S.I. ct.550 = S.I.ct. 550 Balanta");
-    AdaugaVerificare("{01/DISP@DSP@.}", "{550/SFD@BALANTA@.}", "Anexa 14b: S.F. ct.550 = S.F. ct.550 Balanta",
-                     "UPS: Anexa 14b: S.F. ct.550 = S.F.ct. 550 Balanta");
-    // 124: budget execution against the patrimonial result, per budget.
-    AdaugaVerificare("{98763/CE@CH/$/*@.}", "{13/AC@CRP/$@.}+{18/AC@CRP/$@.}+{26/AC@CRP/$@.}",
-                     "Cheltuieli din cont executie = Suma cheltuieli din rez.patrimonial",
-                     "UPS: Cheltuieli din cont executie = Suma cheltuieli din rez.patrimonial");
+    for (const TRand& Rand : Catalog) {
+        if (!Rand.Tipar) {
+            AdaugaVerificare(std::string(Rand.Texte.Stanga), std::string(Rand.Texte.Dreapta),
+                             std::string(Rand.Texte.MesajOk), std::string(Rand.Texte.MesajEroare));
+            continue;
+        }
+        std::string_view Rest = Rand.Conturi;
+        while (!Rest.empty()) {
+            const std::size_t Blanc = Rest.find(' ');
+            const std::string_view Cont = Rest.substr(0, Blanc);
+            Rest = Blanc == std::string_view::npos ? std::string_view() : Rest.substr(Blanc + 1);
+            for (const TTexte& T : *Rand.Tipar)
+                AdaugaVerificare(Inlocuieste(T.Stanga, '#', Cont), Inlocuieste(T.Dreapta, '#', Cont),
+                                 Inlocuieste(T.MesajOk, '#', Cont), Inlocuieste(T.MesajEroare, '#', Cont));
+        }
+    }
 }
 
 // A check still under its placeholder name "Nume <n>" is listed under its ok message.
@@ -221,11 +236,11 @@ void TListaFormuleDeValidat::ExpandeazaPeBugete() {
         }
         std::unique_ptr<TFormulaDeValidat> Inlocuita = std::move(Formule_[I]);
         Formule_.erase(Formule_.begin() + static_cast<std::ptrdiff_t>(I));
-        for (std::string_view Tipar : kTiparBugete) {
+        for (std::string_view Tipar : TiparBugete) {
             const std::string Buget = NumeBuget(Tipar.substr(0, 2)) + ": ";
             auto Copie = std::make_unique<TFormulaDeValidat>();
-            Copie->Stanga = InlocuiesteDolar(Inlocuita->Stanga, Tipar);
-            Copie->Dreapta = InlocuiesteDolar(Inlocuita->Dreapta, Tipar);
+            Copie->Stanga = Inlocuieste(Inlocuita->Stanga, '$', Tipar);
+            Copie->Dreapta = Inlocuieste(Inlocuita->Dreapta, '$', Tipar);
             Copie->Operator = Inlocuita->Operator;
             Copie->MesajOk = Buget + Inlocuita->MesajOk;
             Copie->MesajEroare = Buget + Inlocuita->MesajEroare;

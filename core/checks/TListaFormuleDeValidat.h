@@ -2,6 +2,9 @@
 // The built-in catalogue of correlation checks (138 of them). Every construction builds the
 // whole catalogue anew; nothing is shared between lists. Every reference in it names the
 // unit ".", so the checks apply to whichever unit is current when they are evaluated.
+// The checks are made from one table (Catalog in the .cpp): 124 checks, some written with
+// an account pattern, two copied once per budget. Every final text and formula, as a user
+// reads it, is listed in tests/data/checks/corelatii.txt.
 #include <memory>
 #include <string>
 #include <vector>

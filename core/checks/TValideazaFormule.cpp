@@ -3,7 +3,7 @@
 #include "core/bank/TBancaDeDate.h"
 #include "core/cells/EroareAritmetica.h"
 #include "core/containers/IndexLista.h"
-#include "core/text/TextFormat.h"
+#include "core/cells/TextBani.h"
 
 #include <new>
 #include <stdexcept>
@@ -84,8 +84,8 @@ void TValideazaFormule::VerificaFormula(int Index) {
         const Currency Stanga = ValoareaFormulei(Banca, Formula.Stanga);
         const Currency Dreapta = ValoareaFormulei(Banca, Formula.Dreapta);
         const bool Tine = ComparaDupaOperator(Stanga, Formula.Operator, Dreapta);
-        Rezultat.Text = (Tine ? Formula.MesajOk : Formula.MesajEroare) + ": " + FormatCurrencyRo(2, Stanga) +
-                        Formula.Operator + FormatCurrencyRo(2, Dreapta);
+        Rezultat.Text = (Tine ? Formula.MesajOk : Formula.MesajEroare) + ": " + Bani::Text(Stanga) + Formula.Operator +
+                        Bani::Text(Dreapta);
         Rezultat.Stare = Tine ? TStareCorelatie::Respectata : TStareCorelatie::Incalcata;
         Rezultat.Stanga = Stanga;
         Rezultat.Dreapta = Dreapta;

@@ -9,7 +9,7 @@
 #include "core/formula/TExpresieUniOp.h"
 #include "core/formula/TParserExp.h"
 #include "core/formula/TextFormula.h"
-#include "core/text/TextFormat.h"
+#include "core/cells/TextBani.h"
 
 #include <charconv>
 #include <limits>
@@ -220,7 +220,7 @@ std::string TEvaluatorDXB::TextCelula(const TLinieDXB& Linie, int Coloana) const
     const TCelulaDXB& Celula = Linie.Celule.Celula(Coloana);
     if (!Celula.Socoteala)
         return Celula.Text;
-    std::string Text = kpv::FormatCurrencyRo(2, Celula.Valoare);
+    std::string Text = Bani::Text(Celula.Valoare);
     if (UnitatiIntregi_ && Text.size() >= 3 && Text.compare(Text.size() - 3, 3, ",00") == 0)
         Text.resize(Text.size() - 3);
     if (Celula.Valoare == 0 && !ModAfisare_.AfiseazaZero)

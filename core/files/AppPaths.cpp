@@ -24,16 +24,22 @@ std::string WithoutFinalSlash(std::string Folder) {
     return Folder;
 }
 std::string& InstalledDataDirOverride() { return Servicii().Parte<TDosareImpuse>().DateInstalate; }
+
+// The data folder as the install lays it out beside the program's folder: found relative to
+// the executable, so a program installed under any prefix finds it.
+std::string DataDirBesideProgram() {
+    return QDir::cleanPath(QString::fromStdString(JoinPath(ProgramDir(), KPV_DATADIR_FROM_BINDIR))).toStdString();
+}
+
+// An installed program folder (/usr/bin) is shared by every user and program: nothing of the
+// user's is written there, even by a user who may.
+bool IsInstalledProgramDir() { return QFileInfo(QString::fromStdString(DataDirBesideProgram())).isDir(); }
 } // namespace
 
 std::string InstalledDataDir() {
     if (!InstalledDataDirOverride().empty())
         return InstalledDataDirOverride();
-#ifdef KPV_INSTALL_DATADIR
-    return KPV_INSTALL_DATADIR;
-#else
-    return {};
-#endif
+    return DataDirBesideProgram();
 }
 
 void SetInstalledDataDir(const std::string& Folder) {
@@ -79,7 +85,7 @@ void SetProgramDir(const std::string& Folder) {
 std::string DataDir() {
     const std::string Program = ProgramDir();
     const QFileInfo Info(QString::fromStdString(Program));
-    if (Info.isDir() && Info.isWritable())
+    if (Info.isDir() && Info.isWritable() && !IsInstalledProgramDir())
         return Program;
     const std::string Folder =
         PathSetting("paths/data", QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());

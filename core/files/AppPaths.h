@@ -3,8 +3,10 @@
 //
 // ProgramDir(): the executable's folder (QCoreApplication::applicationDirPath), unless a
 // folder was set with SetProgramDir (tests, or a caller that knows better).
-// DataDir(): ProgramDir() when it is writable; otherwise the setting "paths/data" (cleaned),
-// default the user's application data folder. Both are returned without a final "/".
+// DataDir(): ProgramDir() when it is writable and not an installed program folder (one with
+// the installed data folder beside it, bin/../share/lumokpv); otherwise the setting
+// "paths/data" (cleaned), default the user's application data folder. Both are returned
+// without a final "/".
 #include <string>
 #include <vector>
 
@@ -19,10 +21,10 @@ std::string DataDir();
 // print variants), in lookup order: ProgramDir(), then the installed data folder
 // (InstalledDataDir). Only folders that exist, each once.
 std::vector<std::string> ShippedDirs();
-// The installed data folder: the one given to SetInstalledDataDir, else the one fixed at
-// build time (KPV_INSTALL_DATADIR).
+// The installed data folder: the one given to SetInstalledDataDir, else the data folder the
+// install lays out beside the program's folder (bin/../share/lumokpv), whatever the prefix.
 std::string InstalledDataDir();
-void SetInstalledDataDir(const std::string& Folder); // empty: back to the build's
+void SetInstalledDataDir(const std::string& Folder); // empty: back to the one beside the program
 // The first of ShippedDirs() holding the file name; ProgramDir()/name when none does.
 std::string ShippedFile(const std::string& Name);
 

@@ -1,7 +1,8 @@
 #pragma once
-// Small helpers every part of the programs uses: text clean-up, Romanian money and date
-// texts, padding and version numbers. Files and folders are in core/files, the diskette
-// too, colours in core/documents/Colors.h, window placement in ui/util/WorkArea.h.
+// Small helpers every part of the programs uses: text clean-up, Romanian date texts,
+// padding and version numbers. Amounts as text are in core/cells/TextBani.h, files and
+// folders in core/files, the diskette too, colours in core/documents/Colors.h, window
+// placement in ui/util/WorkArea.h.
 //
 // Texts are UTF-8; lengths count characters (code points), not bytes.
 #include <QDate>
@@ -37,18 +38,6 @@ int32_t MaxInteger(int32_t A, int32_t B);
 int32_t MinInteger(int32_t A, int32_t B);
 // True when a and b differ by less than 0.001.
 bool SameFloat(double A, double B);
-// A money value in ten-thousandths as "1.234,56": "." between thousands, "," before the
-// decimals, which are cut (not rounded) to `decimals` digits (0 to 4; 0 gives no ","),
-// and "-" in front of a negative value ("-0,00" for -0,001 with two decimals).
-std::string FormatCurrencyRo(int Decimals, int64_t Value);
-// A money value in ten-thousandths as plain decimal text for other programs: no thousands
-// separator, separator before the decimals, no trailing zeros ("1234,5", "-0,0001", "12").
-std::string FormatCurrencyPlain(int64_t Value, char Separator);
-// Reads a plain decimal amount into ten-thousandths, exactly (no floating point): blanks
-// around it, an optional sign, digits, and at most one "," or "." followed by decimals;
-// digits past the fourth decimal must be zeros. False (value untouched) for anything else,
-// an empty text, or an amount outside the 64-bit range.
-bool ParseCurrency(std::string_view Text, int64_t& Value);
 
 // ---- Versions
 

@@ -1,7 +1,7 @@
 #include "print/continuous/TFrontEndColumn.h"
 
 #include "core/text/CodePages.h"
-#include "core/text/TextFormat.h"
+#include "core/cells/TextBani.h"
 
 namespace kpv {
 
@@ -9,9 +9,7 @@ QString TFrontEndInt64Column::DisplayText(int Row) const {
     return QString::fromStdString(FormatNumberByCode(FormatCode(), AsInt64(Row)));
 }
 
-QString TFrontEndCurrencyColumn::DisplayText(int Row) const {
-    return QString::fromStdString(FormatCurrencyRo(2, Number(Row)));
-}
+QString TFrontEndCurrencyColumn::DisplayText(int Row) const { return QString::fromStdString(Bani::Text(Number(Row))); }
 
 TFrontEndColumn* TFrontEndColumnSet::Add(std::unique_ptr<TFrontEndColumn> Column) {
     Columns_.push_back(std::move(Column));

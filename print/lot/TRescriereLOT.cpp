@@ -2,7 +2,7 @@
 
 #include "core/files/TDosarDeschis.h"
 #include "core/text/CodePages.h"
-#include "core/text/TextFormat.h"
+#include "core/cells/TextBani.h"
 #include "print/lot/EroareLOT.h"
 #include "print/lot/TFisierDBF.h"
 #include "print/lot/TTabelLOT.h"
@@ -187,7 +187,7 @@ void TRescriereLOT::Adauga(const TInregistrareLOT& Inregistrare) {
             throw EroareLOT("Campul " + C.Camp.Nume + " din fisierul LOT nu este numeric");
         std::optional<std::string> Scris = kpv::TextNumeric(Valoare, C.Camp.Latime, C.Camp.Zecimale);
         if (!Scris)
-            throw EroareLOT("Valoarea " + kpv::FormatCurrencyRo(4, Valoare) + " nu incape in campul " + C.Camp.Nume +
+            throw EroareLOT("Valoarea " + Bani::Text(Valoare, {.Zecimale = 4}) + " nu incape in campul " + C.Camp.Nume +
                             " (" + std::to_string(C.Camp.Latime) + "," + std::to_string(C.Camp.Zecimale) +
                             ") la inregistrarea " + Cheie);
         Texte.emplace_back(C.Index, std::move(*Scris));

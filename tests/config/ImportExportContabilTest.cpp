@@ -19,49 +19,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <optional>
-
 namespace kpv {
 
 using namespace testbuget;
 using ::testing::HasSubstr;
 
 namespace {
-
-struct TCazSuma {
-    const char* Text;
-    std::optional<Currency> Valoare;
-};
-
-TEST(SumaExport, ReadsExactlyOrRefuses) {
-    const TCazSuma Cazuri[] = {
-        {"1.234,56", 12345600},
-        {"5", 500},
-        {"1,5", 15000},
-        {"1,2345", 12345},
-        {"-12,30", -123000},
-        {"0", 0},
-        {"-0,01", -100},
-        {"1.2.3", 12300},
-        {"922337203685477,5807", INT64_MAX},
-        {"92233720368547758", 9223372036854775800},
-        {"922337203685477,5808", std::nullopt},
-        {"92233720368547759", std::nullopt},
-        {"1,23456", std::nullopt},
-        {"1,2,3", std::nullopt},
-        {"1-2", std::nullopt},
-        {"--1", std::nullopt},
-        {"12a", std::nullopt},
-        {"", std::nullopt},
-        {"-", std::nullopt},
-        {"5,", std::nullopt},
-        {" 5", std::nullopt},
-        {"1e3", std::nullopt},
-        {"+5", std::nullopt},
-    };
-    for (const TCazSuma& Caz : Cazuri)
-        EXPECT_EQ(CitesteSumaExport(Caz.Text), Caz.Valoare) << '"' << Caz.Text << '"';
-}
 
 TEST(SumaExport, ProgressCaption) {
     EXPECT_EQ(TextProgresImport({3, 3, 2, 2}), "3/3 (din care 2 repere non-zero, 2 efectiv preluate)");
@@ -158,6 +121,9 @@ TEST_F(ImportExportContabil, RefusalsChangeNothing) {
     Scrie(*Unitate_, "BALANTA", "5121", "SFD", 10);
     ExpectRefuzatFaraSchimbari("5121/SFD@BALANTA@:1\n5121/SFD@BALANTA@:1,234567",
                                "Linia 2 \"5121/SFD@BALANTA@:1,234567\": suma invalida");
+    ExpectRefuzatFaraSchimbari("5121/SFD@BALANTA@:92233720368547759",
+                               "Linia 1 \"5121/SFD@BALANTA@:92233720368547759\": suma invalida "
+                               "(depaseste valoarea maxima)");
     ExpectRefuzatFaraSchimbari("CFG:CONFIG_CF:99/65.02.03.01\n", "sursa de finantare necunoscuta \"99\"");
     ExpectRefuzatFaraSchimbari("CFG:CONFIG_CF:65.02.03.01\n", "activitate bugetara fara \"/\"");
     ExpectRefuzatFaraSchimbari("5121/SFD@BALANTA@", "lipseste \":\"");

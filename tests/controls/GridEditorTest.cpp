@@ -4,6 +4,7 @@
 #include "support/Asteptari.h"
 #include "ui/controls/grid/TVokVGridEditorForm.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
+#include "ui/controls/grid/VokEventGuard.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace kpv {
@@ -233,6 +235,34 @@ TEST_F(VGridEditorForm, TheRealNumericEditWritesBackWhatIsTyped) {
     TypeOn(2, Qt::Key_Minus, "-");
     ASSERT_EQ(Written_.size(), 6u);
     EXPECT_EQ(Written_[5].Value.GetInteger(), -7);
+}
+
+// An amount the editor cannot read is refused: nothing is written, the cell keeps its
+// value, and the reason reaches the program's error handler.
+TEST_F(VGridEditorForm, AnAmountItCannotReadIsRefusedAndTheCellKeepsItsValue) {
+    SetVokGridNumEditorFactory(nullptr);
+    Grid_.Coloane().Items(1)->SetWidth(400); // room for 17 digits
+    std::vector<std::string> Erori;
+    SetVokExceptionHandler([&](std::exception_ptr Eroare) {
+        try {
+            std::rethrow_exception(Eroare);
+        } catch (const std::exception& E) {
+            Erori.emplace_back(E.what());
+        }
+    });
+    WhenOpen([&](TVokVGridEditorForm& Form) {
+        auto* Num = Form.findChild<TVokNumEdit*>();
+        ASSERT_NE(Num, nullptr);
+        QTest::keyClicks(Num, "99999999999999999");
+        EXPECT_EQ(Num->Text(), "99999999999999999");
+        QTest::keyClick(Num, Qt::Key_Return);
+    });
+    TypeOn(1, Qt::Key_Return, "\r");
+    QApplication::processEvents();
+    SetVokExceptionHandler(nullptr);
+    EXPECT_TRUE(Opened_);
+    EXPECT_TRUE(Written_.empty());
+    EXPECT_EQ(Erori, std::vector<std::string>{"Suma \"99999999999999999\" depaseste valoarea maxima"});
 }
 
 TEST_F(VGridEditorForm, TypingALetterOnAnAmountKeepsItSelected) {

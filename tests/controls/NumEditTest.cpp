@@ -1,5 +1,7 @@
 #include "ui/controls/TVokNumEdit.h"
 
+#include "core/cells/TextBani.h"
+
 #include "ControlHost.h"
 #include "support/Asteptari.h"
 
@@ -174,14 +176,14 @@ TEST_F(NumEdit, WritingValueViews) {
 TEST_F(NumEdit, ValuesBeyondSixtyFourBitsRaiseInsteadOfWrapping) {
     Num_->SetText(QStringLiteral("99999999999999999")); // 17 digits: x 10000 overflows
     ASSERT_EQ(Num_->Text(), QStringLiteral("99999999999999999"));
-    EXPECT_THROW_MESAJ(Num_->AsCurrency(), std::overflow_error, "Integer overflow");
+    EXPECT_THROW_MESAJ(Num_->AsCurrency(), ESumaInvalida, "Suma \"99999999999999999\" depaseste valoarea maxima");
     EXPECT_THROW(Num_->CuPatruZecimale(), std::overflow_error);
     EXPECT_THROW(Num_->CuDouaZecimale(), std::overflow_error); // 19 digits
     EXPECT_EQ(Num_->FaraZecimale(), 99999999999999999);
 
     Num_->SetText(QStringLiteral("-9223372036854775"));
     EXPECT_EQ(Num_->CuDouaZecimale(), -922337203685477500);
-    EXPECT_THROW(Num_->AsCurrency(), std::overflow_error);
+    EXPECT_THROW(Num_->AsCurrency(), ESumaInvalida);
     Num_->SetText(QStringLiteral("-922337203685477,5"));
     EXPECT_EQ(Num_->AsCurrency(), -9223372036854775000);
 

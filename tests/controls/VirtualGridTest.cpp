@@ -1,6 +1,7 @@
 // The virtual grid: layout from columns and lines (with the large-font ratio 5:4), cell
 // texts through the owner's events, the look of a cell, the keys that open the editor.
 #include "core/files/AppPaths.h"
+#include "core/interaction/DialogService.h"
 #include "support/Asteptari.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
 #include "ui/controls/grid/VokEventGuard.h"
@@ -399,6 +400,27 @@ TEST_F(VirtualGrid, CellAppearanceRaisesTheFormatEventOnlyWhenAskedWithTheResolv
     EXPECT_EQ(Columns[0], 2);
     EXPECT_EQ(Bk, TColor(0x123456));
     EXPECT_TRUE(Font.Bold);
+}
+
+// The program's handler shows each error as an error message, later, from the event queue.
+TEST(VokEventGuard, TheProgramsHandlerShowsTheErrorAsAMessage) {
+    struct TMesaje : IDialogService {
+        int Ask(const std::string& Text, TMessageKind Kind, unsigned Buttons) override {
+            Aratate.push_back(Text);
+            EXPECT_EQ(Kind, TMessageKind::Error);
+            EXPECT_EQ(Buttons, ButtonOk);
+            return ResultOk;
+        }
+        std::vector<std::string> Aratate;
+    } Mesaje;
+    SetVokExceptionHandler(ArataEroareaPrin(Mesaje));
+    VokRunGuarded([] { throw std::runtime_error("Suma \"999999999999999\" depaseste valoarea maxima"); });
+    VokRunGuarded([] { throw 42; });
+    EXPECT_TRUE(Mesaje.Aratate.empty()) << "not while the event runs";
+    QApplication::processEvents();
+    SetVokExceptionHandler(nullptr);
+    EXPECT_EQ(Mesaje.Aratate,
+              (std::vector<std::string>{"Suma \"999999999999999\" depaseste valoarea maxima", "Eroare necunoscuta"}));
 }
 
 TEST_F(VirtualGrid, AnExceptionWhilePaintingGoesToTheHandlerAndTheGridPaintsAgainLater) {

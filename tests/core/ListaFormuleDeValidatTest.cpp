@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/Golden.h"
+
 #include <regex>
 #include <string>
 #include <vector>
@@ -13,6 +15,35 @@ namespace {
 
 // Index in the list of built-in check n (1-based), for the checks before the first expansion.
 int IndexVerificare(int N) { return N - 1; }
+
+// A text between double quotes, so that blanks at its ends show; '"' and '\\' escaped.
+std::string Citat(const std::string& Text) {
+    std::string Rezultat = "\"";
+    for (char C : Text) {
+        if (C == '"' || C == '\\')
+            Rezultat += '\\';
+        Rezultat += C;
+    }
+    return Rezultat + "\"";
+}
+
+// The whole catalogue as the golden file keeps it: one block per check, in list order.
+std::string TextCatalog(const TListaFormuleDeValidat& Lista) {
+    std::string Text =
+        "# The correlation checks the program builds, in list order (index from 1).\n"
+        "# Remade only on purpose: KPV_REGENEREAZA_GOLDEN=1 ctest --test-dir build -R ListaFormuleDeValidat\n";
+    for (int I = 0; I < Lista.Count(); ++I) {
+        const TFormulaDeValidat& F = Lista.Item(I);
+        Text += "\n[" + std::to_string(I + 1) + "]\n";
+        Text += "stanga   " + Citat(F.Stanga) + "\n";
+        Text += "operator " + Citat(F.Operator) + "\n";
+        Text += "dreapta  " + Citat(F.Dreapta) + "\n";
+        Text += "ok       " + Citat(F.MesajOk) + "\n";
+        Text += "eroare   " + Citat(F.MesajEroare) + "\n";
+        Text += "nume     " + Citat(F.Nume) + "\n";
+    }
+    return Text;
+}
 
 } // namespace
 
@@ -30,6 +61,12 @@ TEST(ListaFormuleDeValidat, HoldsTheWholeCatalogueEveryCheckNamedByItsOkMessage)
     }
     EXPECT_THROW(Lista.Item(138), std::out_of_range);
     EXPECT_THROW(Lista.Item(-1), std::out_of_range);
+}
+
+// Every text and formula of the 138 checks, as a user reads them, is in the golden file, so
+// that a reported text is found with grep and a change to any of them shows here.
+TEST(ListaFormuleDeValidat, BuildsExactlyTheGoldenListOfChecks) {
+    golden::ComparaText(KPV_TEST_DATA_DIR "/checks/corelatii.txt", TextCatalog(TListaFormuleDeValidat()));
 }
 
 TEST(ListaFormuleDeValidat, EveryReferenceNamesTheCurrentUnit) {

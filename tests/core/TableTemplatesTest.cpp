@@ -2,6 +2,7 @@
 
 #include "core/bank/TCelulaDateBazaImp.h"
 #include "core/bank/TCelulaDateBazaImpDyn.h"
+#include "core/cells/HelperRotunjiri.h"
 #include "core/cells/ISerieSuma.h"
 #include "core/templates/TSablonTabelDate.h"
 #include "core/templates/TTabelGUI.h"
@@ -316,6 +317,63 @@ TEST_F(TabelCuFormule, ACrossReferenceReadsTheTableOfItsUnit) {
     EXPECT_EQ(Celula(Bilant, "02", "TOTAL")->Descriere(), "Suma: Datorii::TOTAL");
     EXPECT_THAT(TermeniSuma(Celula(Tabel("BILANT", Doua), "02", "TOTAL")),
                 ElementsAre("NI/TOTAL@FT@0002", "01/TOTAL@BILANT@0002"));
+}
+
+// Whether the user may write into a cell, asked of every kind a screen or a formula holds:
+// only a stored value takes it, as the cell its row hands out or through a reference to its
+// position; no position a formula of the table took, no computed cell, and nothing while
+// the rounding pass holds the values.
+TEST_F(TabelCuFormule, OnlyAStoredValueTakesWhatTheUserTypes) {
+    TSablonTabelDate SablonFT;
+    SablonFT.AdaugaColoana("TOTAL", "Total");
+    SablonFT.AdaugaLinie("NI", "Intrari");
+    Sablon_.AdaugaReferintaIncrucisata("02", "C1", "{NI/TOTAL@FT@}");
+    Unitate_->AdaugaTabelDinSablon("FT", SablonFT, "");
+    Unitate_->AdaugaTabelDinSablon("BILANT", Sablon_, "Bilant");
+    TTabelDate& Bilant = Tabel("BILANT");
+    const auto Compileaza = [&](const std::string& Text) { return Banca_.CompileazaExpresie(Text, Text, false); };
+    const auto Stocata = [&](const char* Linie, const char* Coloana) -> PCelulaDate {
+        return std::make_shared<TCelulaDateBazaImp>(Bilant.Linii().Cauta(Linie), Bilant.IndexColoana(Coloana));
+    };
+
+    const struct {
+        const char* Fel;
+        PCelulaDate Celula;
+        bool Editabila;
+    } Cazuri[] = {
+        {"the stored cell its row hands out", Celula(Bilant, "01", "C1"), true},
+        {"a reference to a stored value", Compileaza("{01/C2@BILANT@0001}"), true},
+        {"a reference to a stored value of another table", Compileaza("{NI/TOTAL@FT@0001}"), true},
+        {"a second stored-cell object of a stored position", Stocata("01", "C1"), false},
+        {"a stored-cell object of a position a formula took", Stocata("03", "C1"), false},
+        {"a reference to a line formula's position", Compileaza("{03/C1@BILANT@0001}"), false},
+        {"a reference to a column formula's position", Compileaza("{01/TOTAL@BILANT@0001}"), false},
+        {"a reference to a cross reference's position", Compileaza("{02/C1@BILANT@0001}"), false},
+        {"the line formula's sum", Celula(Bilant, "03", "C2"), false},
+        // What the position holds is a reference to the other table's stored value.
+        {"the cross reference's own cell", Celula(Bilant, "02", "C1"), true},
+        {"a reference matching several positions", Compileaza("{0*/C2@BILANT@0001}"), false},
+        {"a reference matching one position through a wildcard", Compileaza("{01/C*2@BILANT@0001}"), false},
+        {"a constant", Compileaza("5"), false},
+        {"a text", Compileaza("'abc'"), false},
+        {"a minus over a stored value", Compileaza("-{01/C1@BILANT@0001}"), false},
+        {"a product", Compileaza("{01/C1@BILANT@0001}*2"), false},
+        {"a sum", Compileaza("{01/C1@BILANT@0001}+{01/C2@BILANT@0001}"), false},
+        {"a function", Compileaza("sold_debitor({01/C1@BILANT@0001},{01/C2@BILANT@0001})"), false},
+    };
+    for (const auto& Caz : Cazuri) {
+        ASSERT_NE(Caz.Celula, nullptr) << Caz.Fel;
+        EXPECT_EQ(Caz.Celula->EsteEditabila(), Caz.Editabila) << Caz.Fel;
+    }
+    ModRotunjire() = true;
+    for (const auto& Caz : Cazuri)
+        EXPECT_FALSE(Caz.Celula->EsteEditabila()) << "while rounding: " << Caz.Fel;
+    ModRotunjire() = false;
+
+    // A position given back its stored value takes the user's values again.
+    const PCelulaDate Referinta = Compileaza("{03/C1@BILANT@0001}");
+    Bilant.Linii().Cauta("03")->InlocuiesteCelula(Bilant.IndexColoana("C1"), Stocata("03", "C1"));
+    EXPECT_TRUE(Referinta->EsteEditabila());
 }
 
 TEST_F(TabelCuFormule, AReferenceToAMissingTableLeavesTheTableWithWhatIsCompiledAlready) {

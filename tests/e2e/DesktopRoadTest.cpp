@@ -2,7 +2,7 @@
 // (Xvfb, on a display number found free) under a window manager (openbox), both started and
 // stopped here, driven only with X input events (xdotool keys, and clicks on no grid).
 // Results are read from the statement files the programs save, with the statement reader;
-// screenshots of every step go to build/test-output/e2e for a person to look at.
+// screenshots of every step go to build/test-output/e2e/<test> for a person to look at.
 //
 // The road: a fresh program folder; a unit added with the keyboard; the trial balance from
 // the menu; "300,60" and "-50" typed into two amount cells; the checks and the rounding from
@@ -14,6 +14,8 @@
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
 #include "core/cells/Currency.h"
+#include "core/checks/TValideazaFormule.h"
+#include "support/Golden.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -142,12 +144,13 @@ public:
     }
 
     // A program of the folder started on the display, in that folder.
-    std::unique_ptr<QProcess> Lanseaza(const QString& Dosar, const QString& Program) {
+    std::unique_ptr<QProcess> Lanseaza(const QString& Dosar, const QString& Program,
+                                       const QStringList& Argumente = {}) {
         auto P = std::make_unique<QProcess>();
         P->setProcessEnvironment(Mediu_);
         P->setWorkingDirectory(Dosar);
         P->setProcessChannelMode(QProcess::ForwardedChannels);
-        P->start(Dosar + QLatin1Char('/') + Program, {});
+        P->start(Dosar + QLatin1Char('/') + Program, Argumente);
         EXPECT_TRUE(P->waitForStarted(10000)) << Program.toStdString();
         Dosar_ = Dosar;
         return P;
@@ -218,11 +221,11 @@ public:
     }
 
     void Poza(const QString& Nume) {
-        QDir().mkpath(kPoze);
+        QDir().mkpath(DosarPoze);
         int Cod = -1;
         Ruleaza(QStringLiteral("import"),
                 {QStringLiteral("-window"), QStringLiteral("root"),
-                 kPoze + QLatin1Char('/') + Nume + QStringLiteral(".png")},
+                 DosarPoze + QLatin1Char('/') + Nume + QStringLiteral(".png")},
                 &Cod);
         EXPECT_EQ(Cod, 0) << "screenshot " << Nume.toStdString();
     }
@@ -245,6 +248,8 @@ public:
 
     QString Display;
     QString Eroare;
+    // The test's own folder of screenshots.
+    QString DosarPoze = kPoze;
 
 private:
     QProcessEnvironment Mediu_;
@@ -302,7 +307,9 @@ protected:
         }
         for (const char* Necesar : {"LumoKPV", "PreluareKPV", "poza_01.bin", "ce_c_02.dxb"})
             ASSERT_TRUE(QFileInfo::exists(Program_ + QLatin1Char('/') + QString::fromLatin1(Necesar))) << Necesar;
-        QDir(kPoze).removeRecursively();
+        Birou_.DosarPoze = kPoze + QLatin1Char('/') +
+                           QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name());
+        QDir(Birou_.DosarPoze).removeRecursively();
         ASSERT_TRUE(Birou_.Porneste(Temp_.path())) << Birou_.Eroare.toStdString();
         InstaleazaConfiguratoareleProgramelor();
     }
@@ -504,6 +511,62 @@ TEST_F(DesktopRoad, AUnitsStatementFromTheKeyboardToTheCentre) {
     const TSume Centru = CitesteSituatia(Import + QLatin1Char('/') + Statements.first());
     EXPECT_EQ(Centru.Sid100, Bani::DinUnitati(301));
     EXPECT_EQ(Centru.Sic101, Bani::DinUnitati(-50));
+    EXPECT_TRUE(Birou_.Programe().isEmpty()) << "a program was left running";
+}
+
+// The stored statement of tests/data, opened as the centre opens one, through a parameter
+// file: the window names the statement, the first unit's menu runs its checks on the values
+// the file holds (the parameter file gets their count), and closing writes the file back
+// byte for byte.
+TEST_F(DesktopRoad, AStoredStatementOpensChecksItsUnitAndIsSavedUnchanged) {
+    const QString Dosar = Temp_.path() + QStringLiteral("/situatie");
+    ASSERT_TRUE(QDir().mkpath(Dosar));
+    const QString Situatie = Dosar + QStringLiteral("/situatie.kpv106");
+    const QString Parametri = Dosar + QStringLiteral("/situatie.pi");
+    const std::string Stocata = KPV_TEST_DATA_DIR "/statement/situatie.kpv106";
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(Stocata), Situatie));
+    {
+        QFile Pi(Parametri);
+        ASSERT_TRUE(Pi.open(QIODevice::WriteOnly));
+        Pi.write("fisier=" + Situatie.toUtf8() + "\n");
+    }
+    // The failing checks of the first unit, as the engine counts them.
+    int Erori = 0;
+    {
+        TBancaDeDate Banca;
+        Banca.IncarcaDinFisier(Stocata);
+        Banca.SetUnitateCurenta(&Banca.Unitati().Unitate(0));
+        TValideazaFormule Validare(&Banca);
+        Validare.VerificaToate();
+        Erori = Validare.NumarErori();
+    }
+    ASSERT_GT(Erori, 0);
+
+    const QString Fereastra = QRegularExpression::escape(Situatie) + QLatin1Char('$');
+    auto Lumo = Birou_.Lanseaza(Program_, QStringLiteral("LumoKPV"), {Parametri});
+    ASSERT_TRUE(Birou_.AsteaptaActiva(Fereastra));
+    Birou_.Poza(QStringLiteral("e2e_stocata_01_deschisa"));
+    // The first unit's menu, "Verifica bilant"; Ok runs the checks left and closes.
+    MeniuUnitate(0);
+    ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("^Valideaza bilant$")));
+    Asteapta(2000);
+    Birou_.Poza(QStringLiteral("e2e_stocata_02_verificare"));
+    Birou_.Taste({QStringLiteral("Return")});
+    ASSERT_TRUE(Birou_.AsteaptaActiva(Fereastra));
+    {
+        QFile Pi(Parametri);
+        ASSERT_TRUE(Pi.open(QIODevice::ReadOnly));
+        const QString Text = QString::fromUtf8(Pi.readAll());
+        EXPECT_TRUE(Text.contains(QStringLiteral("info=Exista %1 corelatii cu eroare").arg(Erori)))
+            << Text.toStdString();
+    }
+
+    Birou_.InchideDinManager(Fereastra);
+    EXPECT_TRUE(Lumo->waitForFinished(30000));
+    EXPECT_EQ(Lumo->exitCode(), 0);
+    EXPECT_EQ(golden::DiferentaOcteti(golden::CitesteFisier(Stocata), golden::CitesteFisier(Situatie.toStdString())),
+              "")
+        << "LumoKPV did not write back the statement it opened";
     EXPECT_TRUE(Birou_.Programe().isEmpty()) << "a program was left running";
 }
 

@@ -8,7 +8,7 @@
 #include "core/doclink/TDXBLink.h"
 #include "core/doclink/TDXBLink_CE_C.h"
 #include "core/file/TCititorFlux.h"
-#include "core/text/TextFormat.h"
+#include "core/cells/TextBani.h"
 #include "print/grid/TGenericGridPrint.h"
 #include "print/poza/TiparirePoza.h"
 #include "print/preview/TImprimareRaport.h"
@@ -83,7 +83,7 @@ TEST_F(Formulare, EveryFieldPrintsTheCellItWasDrawnOver) {
             ASSERT_EQ(Desenate[Urmatorul].Camp, I) << Camp.Text;
             const TCampDesenat& Loc = Desenate[Urmatorul++];
             // Whole amounts print without their ",00".
-            const std::string Asteptat = FormatCurrencyRo(2, Valoare(Loc.Linie, Loc.Coloana));
+            const std::string Asteptat = Bani::Text(Valoare(Loc.Linie, Loc.Coloana));
             EXPECT_EQ(Text, QString::fromStdString(Asteptat.substr(0, Asteptat.size() - 3))) << Camp.Text;
             ++Sume;
         }

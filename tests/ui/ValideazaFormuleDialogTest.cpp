@@ -3,7 +3,7 @@
 #include "core/bank/TBancaDeDate.h"
 #include "core/params/EroareFisierParametri.h"
 #include "core/params/ParametriPI.h"
-#include "core/text/TextFormat.h"
+#include "core/cells/TextBani.h"
 #include "tests/core/UnitateCorelatii.h"
 #include "tests/ui/MesajeDeTest.h"
 #include "support/SumeDeTest.h"
@@ -112,8 +112,8 @@ TEST_F(DialogValidare, TimerEvaluatesOneCheckPerTickAndOkWritesTheOutcome) {
     const QTreeWidgetItem& Rd47 = *Dialog.V()->topLevelItem(2);
     EXPECT_EQ(TFormValideazaFormule::IndexIcon(Rd47), 1);
     const Currency Actn = Unitate_.Valoare("BILANT", "ACTN", "1");
-    EXPECT_EQ(Rd47.text(0).toStdString(), "UPS: Bilant: Rd 40 col 1 = Rd 47 col 1: " + FormatCurrencyRo(2, Actn) + "=" +
-                                              FormatCurrencyRo(2, Actn + Unitati(7)));
+    EXPECT_EQ(Rd47.text(0).toStdString(),
+              "UPS: Bilant: Rd 40 col 1 = Rd 47 col 1: " + Bani::Text(Actn) + "=" + Bani::Text(Actn + Unitati(7)));
     EXPECT_EQ(TFormValideazaFormule::IndexIcon(*Dialog.V()->topLevelItem(3)), 0);
     // The run over, the list shows its first failing check, selected, not its last line.
     EXPECT_EQ(Dialog.V()->currentItem(), &Rd47);

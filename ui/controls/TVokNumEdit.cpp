@@ -1,5 +1,7 @@
 #include "ui/controls/TVokNumEdit.h"
 
+#include "core/cells/TextBani.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -38,13 +40,6 @@ std::optional<std::int64_t> ParseInt64(const QString& Text) {
 std::int64_t CheckedMul(std::int64_t A, std::int64_t B) {
     std::int64_t R = 0;
     if (__builtin_mul_overflow(A, B, &R))
-        Overflow();
-    return R;
-}
-
-std::int64_t CheckedAdd(std::int64_t A, std::int64_t B) {
-    std::int64_t R = 0;
-    if (__builtin_add_overflow(A, B, &R))
         Overflow();
     return R;
 }
@@ -101,25 +96,10 @@ bool TVokNumEdit::TestText(QString& Candidate) {
     return TVokTextEdit::TestText(Candidate);
 }
 
-std::int64_t TVokNumEdit::AsCurrency() const {
-    QString T = Text();
-    const bool Negative = T.contains(u'-');
-    if (Negative)
-        T = T.mid(1);
-    const qsizetype Comma = T.indexOf(u',');
-    QString Whole = Comma < 0 ? T : T.left(Comma);
-    if (Whole.isEmpty())
-        Whole = QStringLiteral("0");
-    const std::int64_t Units = ParseInt64(Whole).value_or(0);
-    const std::int64_t Fraction = ParseInt64(DecimalsOf(T, Comma, 4)).value_or(0);
-    const std::int64_t Value = CheckedAdd(CheckedMul(Units, 10000), Fraction);
-    return Negative ? -Value : Value;
-}
+std::int64_t TVokNumEdit::AsCurrency() const { return Bani::DinText(Text().toStdString(), Bani::TCitire::Editor); }
 
 void TVokNumEdit::SetAsCurrency(std::int64_t Amount) {
-    const std::uint64_t A = Magnitude(Amount);
-    SetText((Amount < 0 ? QStringLiteral("-") : QString()) + QString::number(A / 10000) + u',' +
-            PaddedDigits(A % 10000, 4).left(2));
+    SetText(QString::fromStdString(Bani::Text(Amount, Bani::ScriereEditor)));
 }
 
 std::int64_t TVokNumEdit::ReadScaled(int Decimals) const {

@@ -15,13 +15,16 @@ namespace kpv {
 //
 // Value views read from and write to Text (writes go through SetText, so a text that
 // does not fit the field is refused):
-//   AsCurrency          amount in ten-thousandths; written with two decimals, truncated
+//   AsCurrency          amount in ten-thousandths, read and written by core/cells/TextBani.h
+//                       (the editor form: two decimals written, cut; "" and "-" read 0)
 //   CuDouaZecimale      hundredths;       written without ",00" decimals
 //   CuPatruZecimale     ten-thousandths;  written without ",0000" decimals
 //   CuDoiPatruZecimale  ten-thousandths through CuDouaZecimale (x 100 / div 100)
 //   FaraZecimale        whole units: the digits with "." and "," removed, 0 when that is
 //                       no number; written as plain digits
-// Errors: reading a value that does not fit 64 bits raises "Integer overflow".
+// Errors: reading AsCurrency raises ESumaInvalida for a text it cannot read (beyond 64
+// bits, or past the fourth decimal); reading another view beyond 64 bits raises "Integer
+// overflow".
 class TVokNumEdit : public TVokTextEdit {
     Q_OBJECT
 public:

@@ -1,7 +1,7 @@
 #include "ui/formula/TFrameInfoFormula.h"
 
 #include "core/formula/TListaReferinta.h"
-#include "core/text/TextFormat.h"
+#include "core/cells/TextBani.h"
 #include "ui/controls/grid/ActualizareGrila.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
 #include "ui/util/CelulaEditabila.h"
@@ -22,7 +22,7 @@ const TLinieInfoFormula* Linie(const TVokVirtualGridLine* Obj) { return static_c
 // the error and its terms are still listed.
 QString Rezultat(const ICelulaDate& Celula) {
     try {
-        return QString::fromStdString(FormatCurrencyRo(2, Celula.Valoare()));
+        return QString::fromStdString(Bani::Text(Celula.Valoare()));
     } catch (const std::exception&) {
         return QStringLiteral("#EROARE");
     }
@@ -105,7 +105,7 @@ TFrameInfoFormula::~TFrameInfoFormula() = default;
 
 bool TFrameInfoFormula::GPotEdita(const TVokVirtualGridLine* Obj, int Coloana) const {
     const PCelulaDate& Celula = Linie(Obj)->Celula;
-    return Coloana == 1 && Celula && EsteValoareStocataProprie(*Celula);
+    return Coloana == 1 && Celula && Celula->EsteEditabila();
 }
 
 void TFrameInfoFormula::AfiseazaFormula(PCelulaDate Celula) {

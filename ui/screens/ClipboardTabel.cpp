@@ -1,6 +1,6 @@
 #include "ui/screens/ClipboardTabel.h"
 
-#include "core/text/TextFormat.h"
+#include "core/cells/TextBani.h"
 #include "ui/screens/TLinieEcranKPV.h"
 
 #include <QRegularExpression>
@@ -15,7 +15,8 @@ QString TextTabel(const QStringList& Titluri, const std::vector<const TLinieEcra
         QStringList Campuri;
         for (int J = 0; J < Titluri.size(); ++J) {
             const ICelulaDate* Celula = Linie->Celula(J);
-            Campuri << (Celula ? QString::fromStdString(kpv::FormatCurrencyPlain(Celula->Valoare(), SeparatorZecimal))
+            Campuri << (Celula ? QString::fromStdString(
+                                     Bani::Text(Celula->Valoare(), Bani::ScriereSimpla(SeparatorZecimal)))
                                : Linie->Texte.at(static_cast<std::size_t>(J)));
         }
         Randuri << Campuri.join(QLatin1Char('\t'));
@@ -49,10 +50,11 @@ std::vector<std::vector<std::optional<Currency>>> CitesteTextTabel(const QString
         for (int J = 0; J < Titluri.size(); ++J) {
             if (!Linii[I]->Celula(J))
                 continue;
-            Currency Suma = 0;
-            if (!kpv::ParseCurrency(Campuri[J].toStdString(), Suma))
+            try {
+                Linie[static_cast<std::size_t>(J)] = Bani::DinText(Campuri[J].toStdString(), Bani::TCitire::Simplu);
+            } catch (const ESumaInvalida&) {
                 throw Nepotrivire();
-            Linie[static_cast<std::size_t>(J)] = Suma;
+            }
         }
     }
     return Sume;

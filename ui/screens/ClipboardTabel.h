@@ -23,7 +23,7 @@ QString TextTabel(const QStringList& Titluri, const std::vector<const TLinieEcra
 // CR LF, LF or CR; a final line break adds no line. Raises std::runtime_error
 // "Datele din clipboard nu corespund cu tabelul curent" unless the text has one line more
 // than the screen, every line one field per column, the first line the captions (trimmed,
-// without regard to case) and every field at a bound cell a plain amount (ParseCurrency).
+// without regard to case) and every field at a bound cell a plain amount (Bani::TCitire::Simplu).
 std::vector<std::vector<std::optional<Currency>>> CitesteTextTabel(const QString& Text, const QStringList& Titluri,
                                                                    const std::vector<const TLinieEcranKPV*>& Linii);
 

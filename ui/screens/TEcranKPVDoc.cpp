@@ -377,7 +377,7 @@ void TEcranKPVDoc::GGetCellValue(TVokVirtualGridLine* Obj, int Coloana, TVokValo
 
 ICelulaDate* TEcranKPVDoc::CelulaEditabila(const TVokVirtualGridLine* Linie, int Coloana) const {
     ICelulaDate* Celula = LinieEcran(Linie)->Celula(Coloana);
-    return Celula && EsteValoareStocataProprie(*Celula) ? Celula : nullptr;
+    return Celula && Celula->EsteEditabila() ? Celula : nullptr;
 }
 
 bool TEcranKPVDoc::GPotEdita(const TVokVirtualGridLine* Obj, int Coloana) const {

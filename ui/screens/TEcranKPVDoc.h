@@ -4,7 +4,7 @@
 //
 // Values are read from the bound cells on every paint (computed cells evaluate then); a
 // value is written back only into a cell that holds its position's own stored value
-// (EsteValoareStocataProprie), by the editor, a check-mark toggle, a paste or clearing.
+// (ICelulaDate::EsteEditabila), by the editor, a check-mark toggle, a paste or clearing.
 // Each value the editor stores counts towards the main window's autosave.
 //
 // Errors (what the user sees), raised by IncarcaTabel: "Tip de date necunoscut" for a
@@ -80,7 +80,7 @@ public:
 
     // The line of the focused grid row and the focused column; false on the header row.
     bool CelulaCurenta(TLinieEcranKPV*& Linie, int& Coloana) const;
-    // The bound cell a value may be written into (see EsteValoareStocataProprie); null
+    // The bound cell a value may be written into (ICelulaDate::EsteEditabila); null
     // when the cell is unbound or computed.
     ICelulaDate* CelulaEditabila(const TVokVirtualGridLine* Linie, int Coloana) const;
 

@@ -12,6 +12,7 @@
 #include "core/interaction/DialogService.h"
 #include "core/servicii/TServicii.h"
 #include "core/text/TextFormat.h"
+#include "core/cells/TextBani.h"
 #include "ui/controls/grid/ActualizareGrila.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
 #include "ui/documents/TDXBHandlerFrame.h"
@@ -68,10 +69,11 @@ bool IntregDin(const TValoareDXB& Valoare, std::int64_t& Numar) {
         Numar = Bani::UnitatiIntregi(*Suma);
         return true;
     }
-    Currency Suma = 0;
-    if (!ParseCurrency(Taie(std::get<std::string>(Valoare)), Suma))
+    try {
+        Numar = Bani::UnitatiIntregi(Bani::DinText(Taie(std::get<std::string>(Valoare)), Bani::TCitire::Simplu));
+    } catch (const ESumaInvalida&) {
         return false;
-    Numar = Bani::UnitatiIntregi(Suma);
+    }
     return true;
 }
 
@@ -86,7 +88,7 @@ std::string SalveazaText(const std::string& Nume, const QString& Continut) {
 
 // An amount as a table screen shows it, ",00" dropped while the table is whole.
 QString TextSuma(Currency Valoare, bool UnitatiIntregi) {
-    QString T = Text(FormatCurrencyRo(2, Valoare));
+    QString T = Text(Bani::Text(Valoare));
     const qsizetype Virgula = T.indexOf(QLatin1Char(','));
     if (UnitatiIntregi && Virgula >= 0 && T.mid(Virgula + 1) == QLatin1String("00"))
         T.truncate(Virgula);

@@ -3,6 +3,7 @@
 #include "core/containers/IndexLista.h"
 #include "core/text/CodePages.h"
 #include "core/text/TextFormat.h"
+#include "core/cells/TextBani.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
 
 #include <QCoreApplication>
@@ -196,7 +197,7 @@ QString TVokVirtualGridColumn::CellText(TVokVirtualGridLine* Line) const {
     QString Text;
     switch (V.Tip()) {
     case atCurrency:
-        Text = QString::fromStdString(FormatCurrencyRo(2, V.GetCurrency()));
+        Text = QString::fromStdString(Bani::Text(V.GetCurrency()));
         break;
     case atInteger:
         Text = QString::number(V.GetInteger());

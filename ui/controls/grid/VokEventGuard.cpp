@@ -1,5 +1,6 @@
 #include "ui/controls/grid/VokEventGuard.h"
 
+#include "core/interaction/DialogService.h"
 #include "core/servicii/TServicii.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 #include <QtGlobal>
 
 #include <stdexcept>
+#include <string>
 
 namespace kpv {
 namespace {
@@ -30,6 +32,19 @@ void DefaultHandler(std::exception_ptr Error) {
 } // namespace
 
 void SetVokExceptionHandler(VokExceptionHandler H) { Handler() = std::move(H); }
+
+VokExceptionHandler ArataEroareaPrin(IDialogService& Mesaje) {
+    return [&Mesaje](std::exception_ptr Eroare) {
+        std::string Text = "Eroare necunoscuta";
+        try {
+            std::rethrow_exception(Eroare);
+        } catch (const std::exception& E) {
+            Text = E.what();
+        } catch (...) {
+        }
+        Mesaje.Ask(Text, TMessageKind::Error, ButtonOk);
+    };
+}
 
 void VokReportException(std::exception_ptr Error) {
     auto Deliver = [Error] {

@@ -8,10 +8,16 @@
 
 namespace kpv {
 
+class IDialogService;
+
 using VokExceptionHandler = std::function<void(std::exception_ptr)>;
 
 // Replaces the process-wide handler; an empty one restores the default (a warning on stderr).
 void SetVokExceptionHandler(VokExceptionHandler Handler);
+
+// The program's handler: shows the error's text through Mesaje as an error message (one
+// outside the std::exception family as "Eroare necunoscuta"). Mesaje outlives the handler.
+VokExceptionHandler ArataEroareaPrin(IDialogService& Mesaje);
 
 // Queues the exception for the handler. Main thread only.
 void VokReportException(std::exception_ptr Error);
