@@ -79,7 +79,6 @@ void TPreluareEmail::RzBitBtn1Click() {
 
 void TPreluareEmail::Preia() {
     TPreluarePosta Posta(Baza_, SetariPOP3Salvate(), LimitePostaSalvate(), Ceas_);
-    Posta.SetOprireInainteDeStergere(Oprire_);
     const TRezultatPreluarePosta Rezultat =
         Posta.Preia([this](const std::string& Text) { AfiseazaMesaj(Text); },
                     [this](const std::vector<TMesajRefuzat>& Refuzate) {

@@ -39,8 +39,6 @@ public:
     // How the settings dialog and the list of refused messages are shown; by default
     // QDialog::exec.
     void SetArataDialog(std::function<int(QDialog&)> Arata) { ArataDialog_ = std::move(Arata); }
-    // Told once the import is set to stop before its deletion session (tests).
-    void SetOprireInainteDeStergere(std::function<void()> Oprire) { Oprire_ = std::move(Oprire); }
 
     // Shows "[ <Text> ]" in the status line and lets it repaint.
     void AfiseazaMesaj(const std::string& Text);
@@ -65,7 +63,6 @@ private:
     TPreluareFinalaFn PreluareFinala_;
     TClientPOP3::TCeas Ceas_;
     std::function<int(QDialog&)> ArataDialog_;
-    std::function<void()> Oprire_;
     bool InLucru_ = false;
     bool Preluat_ = false; // the final import ran: the dialog closes with OK
     QLabel* Mesaj_ = nullptr;

@@ -13,10 +13,8 @@ const char* const MesajFaraUidl =
 const char* const MesajStergereAmanata = "Mesajele preluate vor fi sterse la urmatoarea preluare prin eMail.";
 
 TPreluarePosta::TPreluarePosta(std::string Baza, TSetariPOP3 Setari, TLimitePosta Limite, TClientPOP3::TCeas Ceas)
-    : Baza_(Baza.empty() ? DosarDateCentralizare() : std::move(Baza)), Setari_(std::move(Setari)),
-      Posta_(Setari_, Limite, std::move(Ceas)), DeSters_(Baza_, Setari_) {}
-
-std::set<std::string> TPreluarePosta::Restante() const { return DeSters_.Citeste(); }
+    : Baza_(Baza.empty() ? DosarDateCentralizare() : std::move(Baza)), Posta_(Setari, Limite, std::move(Ceas)),
+      DeSters_(Baza_, Setari) {}
 
 void TPreluarePosta::Sterge(const std::set<std::string>& Uidl, TRezultatPreluarePosta& Rezultat) {
     const TRezultatStergere Sesiune = Posta_.StergeDupaUidl(Uidl);

@@ -49,9 +49,6 @@ public:
 
     TPreluarePosta(std::string Baza, TSetariPOP3 Setari, TLimitePosta Limite, TClientPOP3::TCeas Ceas = {});
 
-    // The owed list's messages, collected nowhere until deleted.
-    std::set<std::string> Restante() const;
-
     // Runs the import. Stare gets the status texts; Refuzate is called once, when any
     // transmission was refused, before the final import. Errors: the lock's, the folder's,
     // and EroarePOP3 of the collection or of the owed deletions (nothing filed or
@@ -69,7 +66,6 @@ private:
     void Sterge(const std::set<std::string>& Uidl, TRezultatPreluarePosta& Rezultat);
 
     std::string Baza_;
-    TSetariPOP3 Setari_;
     TPostaCentru Posta_;
     TListaDeSters DeSters_;
     std::function<void()> Oprire_;

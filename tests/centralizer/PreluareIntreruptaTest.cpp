@@ -215,6 +215,20 @@ TEST_F(PreluareIntrerupta, OneImportAtATime) {
     EXPECT_EQ(Arbore(Baza_), std::set<std::string>{});
 }
 
+// A unit filed twice (the second time after "Da", or after a crash) counts once: with its
+// newest import, of one date the last filed.
+TEST_F(PreluareIntrerupta, AUnitFiledTwiceCountsWithItsLastImport) {
+    DosarInitial();
+    const std::string Alta = Radacina_ + "/alta";
+    ScrieSituatie(Alta, {{"0001", "111", "Scoala"}}, Valori);
+    DepunePreluarea(Baza_, {"111", "Scoala", Alta, "Fara erori", QDate(2006, 3, 1)});
+    TInfoPreluari Registru(Baza_);
+    Registru.Reincarca();
+    const std::vector<TFisierDeCentralizat> Fisiere = FisiereDeCentralizat(Registru);
+    ASSERT_EQ(Fisiere.size(), 1u);
+    EXPECT_EQ(Fisiere[0].Cale, InBaza("cf111/0002/alta.kpv106"));
+}
+
 // A unit that would count twice ends the consolidation naming both files.
 TEST_F(PreluareIntrerupta, AUnitInTwoFoldersIsNeverAddedTwice) {
     DosarInitial();
