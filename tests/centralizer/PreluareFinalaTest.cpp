@@ -301,6 +301,22 @@ TEST_F(PreluareFinala, ABlockedUnitPathFailsThatLineOnlyAndLeavesNothingHalfMade
     EXPECT_TRUE(Dialog->Raport().Fisiere.at(0).TotulPreluat);
 }
 
+// Lines that fail come in one box at the end, each error with the units it stopped.
+TEST_F(PreluareFinala, TheLinesThatFailAreReportedInOneBox) {
+    Scrie(InBaza("cf222"), "un fisier, nu un dosar");
+    Scrie(InBaza("cf333"), "nici acesta");
+    ScrieSituatie(Colectat("1.kpv106"),
+                  {{"0001", "111", "Scoala"}, {"0002", "222", "Liceul"}, {"0003", "333", "Gradinita"}});
+    auto Dialog = Analizeaza();
+    Dialog->RzBitBtn1()->click();
+    EXPECT_EQ(Texte(Mesaje_),
+              std::vector<std::string>{"Nu pot crea dosarul " + InBaza("cf222") +
+                                       "\nNepreluate din acest motiv (1): 222 - Liceul\n\n"
+                                       "Nu pot crea dosarul " +
+                                       InBaza("cf333") + "\nNepreluate din acest motiv (1): 333 - Gradinita"});
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(InBaza("cf111/0001/preluare.pi"))));
+}
+
 // Mail from a sender: lines name it, units without a folder start unticked.
 TEST_F(PreluareFinala, LinesOfMailNameTheSenderAndUnknownUnitsStartUnticked) {
     QDir().mkpath(QString::fromStdString(InBaza("cf123")));
