@@ -11,7 +11,6 @@
 #include "core/bank/TUnitate.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -28,7 +27,7 @@ constexpr int Unitati = 200;
 
 struct TMediu {
     QTemporaryDir Dir;
-    std::vector<std::string> Fisiere;
+    std::vector<TFisierDeCentralizat> Fisiere;
 
     TMediu() {
         kpv::CableazaConfiguratoarele();
@@ -45,11 +44,11 @@ struct TMediu {
                 for (int C = 0; C < std::min(T.NumarColoane(), L.NumarSloturi()); ++C)
                     if (L.EsteStocata(C) && !L.Celula(C)->EsteReadOnly())
                         L.Celula(C)->SetValoare(++K * 10000 + 17);
-        const std::string Sablon = Dir.filePath(QStringLiteral("sablon.kpv106")).toStdString();
-        Banca.SalveazaInFisier(Sablon);
+        // A unit counts once in a consolidation: each file is a unit of its own fiscal code.
         for (int I = 0; I < Unitati; ++I) {
-            Fisiere.push_back(Dir.filePath(QStringLiteral("u%1.kpv106").arg(I)).toStdString());
-            QFile::copy(QString::fromStdString(Sablon), QString::fromStdString(Fisiere.back()));
+            U.CodFiscal = std::to_string(I + 1);
+            Fisiere.push_back({Dir.filePath(QStringLiteral("u%1.kpv106").arg(I)).toStdString(), U.CodFiscal, "U"});
+            Banca.SalveazaInFisier(Fisiere.back().Cale);
         }
     }
 };
@@ -72,9 +71,9 @@ BENCHMARK(BM_Genereaza)->Unit(benchmark::kSecond);
 void BM_IncarcaFisierele(benchmark::State& State) {
     TMediu& M = Mediu();
     for (auto _ : State)
-        for (const std::string& Fisier : M.Fisiere) {
+        for (const TFisierDeCentralizat& Fisier : M.Fisiere) {
             TBancaDeDate Banca;
-            Banca.IncarcaDinFisier(Fisier);
+            Banca.IncarcaDinFisier(Fisier.Cale);
             Banca.AplicaConfiguratoarele();
             benchmark::DoNotOptimize(Banca.Unitati().Count());
         }

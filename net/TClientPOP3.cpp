@@ -62,6 +62,8 @@ TClientPOP3::~TClientPOP3() = default;
 
 std::string TClientPOP3::Comanda(const std::string& Cale, const std::string& Cerere, TRaspuns Raspuns,
                                  std::size_t Maxim, bool* Refuzata) {
+    if (Incheiata_)
+        throw EroarePOP3("Eroare POP3: sesiunea s-a incheiat");
     CURL* C = Curl_->Handle();
     TStare Stare;
     Stare.Maxim = Maxim;
@@ -102,6 +104,12 @@ std::string TClientPOP3::Comanda(const std::string& Cale, const std::string& Cer
     curl_easy_setopt(C, CURLOPT_XFERINFODATA, &Stare);
 
     const CURLcode Rezultat = Curl_->Ruleaza();
+    long ConexiuniNoi = 0;
+    curl_easy_getinfo(C, CURLINFO_NUM_CONNECTS, &ConexiuniNoi);
+    if (ConexiuniNoi > 0) {
+        StergeriPierdute_ = StergeriPierdute_ || StergeriTrimise_ > 0;
+        StergeriTrimise_ = 0;
+    }
     if (Rezultat == CURLE_OK)
         return std::move(Stare.Date);
     if (Refuzata && Rezultat == CURLE_WEIRD_SERVER_REPLY) {
@@ -149,6 +157,50 @@ std::string TClientPOP3::Mesaj(int Numar, std::size_t Maxim) {
     return Comanda(std::to_string(Numar), "", TRaspuns::Linii, Maxim);
 }
 
-void TClientPOP3::Sterge(int Numar) { Comanda(std::to_string(Numar), "DELE", TRaspuns::Fara, 0); }
+void TClientPOP3::Sterge(int Numar) {
+    Comanda(std::to_string(Numar), "DELE", TRaspuns::Fara, 0);
+    ++StergeriTrimise_;
+}
+
+TRaspunsPOP3 TClientPOP3::Incheie() {
+    if (Incheiata_)
+        return {false, "sesiunea POP3 era deja incheiata"};
+    // The answer line comes only through libcurl's trace of the exchange: it is switched on
+    // for QUIT alone (no password goes by then), and only the server's lines are kept.
+    std::string Linii;
+    curl_debug_callback Urmareste = [](CURL*, curl_infotype Fel, char* Date, size_t Marime, void* Tinta) -> int {
+        if (Fel == CURLINFO_HEADER_IN)
+            static_cast<std::string*>(Tinta)->append(Date, Marime);
+        return 0;
+    };
+    CURL* C = Curl_->Handle();
+    curl_easy_setopt(C, CURLOPT_DEBUGFUNCTION, Urmareste);
+    curl_easy_setopt(C, CURLOPT_DEBUGDATA, &Linii);
+    curl_easy_setopt(C, CURLOPT_VERBOSE, 1L);
+    TRaspunsPOP3 Raspuns;
+    try {
+        Comanda("", "QUIT", TRaspuns::Fara, 0);
+        Raspuns.Acceptat = true;
+    } catch (const std::exception& Eroare) {
+        Raspuns.Text = Eroare.what();
+    }
+    curl_easy_setopt(C, CURLOPT_VERBOSE, 0L);
+    curl_easy_setopt(C, CURLOPT_DEBUGFUNCTION, nullptr);
+    curl_easy_setopt(C, CURLOPT_DEBUGDATA, nullptr);
+    Incheiata_ = true;
+
+    // The last line the server sent: the answer to QUIT.
+    while (!Linii.empty() && (Linii.back() == '\n' || Linii.back() == '\r'))
+        Linii.pop_back();
+    const std::string Ultima =
+        Linii.substr(Linii.find_last_of('\n') == std::string::npos ? 0 : Linii.find_last_of('\n') + 1);
+    if (Raspuns.Acceptat || Ultima.rfind("-ERR", 0) == 0)
+        Raspuns.Text = Ultima;
+    if (StergeriPierdute_) {
+        Raspuns.Acceptat = false;
+        Raspuns.Text = "conexiunea cu serverul s-a intrerupt dupa ce mesajele au fost marcate pentru stergere";
+    }
+    return Raspuns;
+}
 
 } // namespace kpv

@@ -1,6 +1,7 @@
 #pragma once
 // One POP3 session over libcurl (TCurl, with the connection policy of Curl.h): the
-// connection opens at the first command and lasts until the object goes (QUIT then).
+// connection opens at the first command and lasts until Incheie (QUIT, with the server's
+// answer) or until the object goes (QUIT then, its answer unheard).
 // Credentials go to libcurl as options, never into a URL.
 // The login happens only over TLS: STLS, or pop3s (TLS from the first byte) when
 // TlsImplicit, with the server's certificate verified (against FisierCA when set, else the
@@ -37,6 +38,12 @@ public:
 // Why a server without STLS was not logged in to; names the setting that allows it.
 extern const char* const MesajFaraTLS;
 
+// The server's answer to QUIT.
+struct TRaspunsPOP3 {
+    bool Acceptat = false; // "+OK": the session's deletions took effect
+    std::string Text;      // the server's line, or why no "+OK" came
+};
+
 struct TSetariPOP3 {
     static constexpr int PortPop3s = 995;
     std::string Gazda;
@@ -70,6 +77,12 @@ public:
     std::string Mesaj(int Numar, std::size_t Maxim);
     // DELE k; takes effect when the session ends with QUIT.
     void Sterge(int Numar);
+    // Ends the session with QUIT and gives the server's answer; no error is thrown. The
+    // answer is not accepted when the connection dropped at QUIT, the server refused it, or
+    // the connection had to be opened again after a DELE (libcurl reconnects by itself, and
+    // the deletions sent on the lost connection never took effect). Nothing more may be
+    // sent afterwards (EroarePOP3).
+    TRaspunsPOP3 Incheie();
 
 private:
     enum class TRaspuns { Linii, Fara };
@@ -80,6 +93,9 @@ private:
     TSetariPOP3 Setari_;
     TCeas Ceas_;
     std::unique_ptr<TCurl> Curl_;
+    int StergeriTrimise_ = 0;       // DELEs on the present connection
+    bool StergeriPierdute_ = false; // a connection with DELEs on it was lost
+    bool Incheiata_ = false;
 };
 
 } // namespace kpv

@@ -13,6 +13,7 @@
 #include "core/params/TFisierParametri.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -27,9 +28,7 @@ bool ExistaFisierul(const std::string& Cale) { return QFileInfo(QString::fromStd
 
 std::string Majuscule(const std::string& Text) { return QString::fromStdString(Text).toUpper().toStdString(); }
 
-[[noreturn]] void Nepotrivire(const std::string& Text, const std::string& Fisier) {
-    throw std::runtime_error(Text + "\nFisierul: " + Fisier);
-}
+[[noreturn]] void Nepotrivire(const std::string& Text) { throw std::runtime_error(Text); }
 
 // The source unit's funding activities the consolidated unit lacks join it; true when any
 // did, so its tables must be made.
@@ -52,23 +51,21 @@ bool AdaugaActivitatile(const TUnitate& Sursa, TUnitate& Centru) {
     return Adaugat;
 }
 
-void AdunaTabelul(const TTabelDate& T, TTabelDate& C, const std::string& Fisier) {
+void AdunaTabelul(const TTabelDate& T, TTabelDate& C) {
     const std::string& Id = T.Id();
     if (T.Linii().Count() != C.Linii().Count())
-        Nepotrivire(
-            "Tabelele cu codul " + Id + " la centru si per unitate nu sunt compatibile dpdv al numarului de lnii",
-            Fisier);
+        Nepotrivire("Tabelele cu codul " + Id +
+                    " la centru si per unitate nu sunt compatibile dpdv al numarului de lnii");
     if (T.NumarColoane() != C.NumarColoane())
-        Nepotrivire(
-            "Tabelele cu codul " + Id + " la centru si per unitate nu sunt compatibile dpdv al numarului de coloane",
-            Fisier);
+        Nepotrivire("Tabelele cu codul " + Id +
+                    " la centru si per unitate nu sunt compatibile dpdv al numarului de coloane");
     // Everything is checked before the first value moves.
     for (int I = 0; I < T.Linii().Count(); ++I)
         if (T.Linii().Linie(I).Cod() != C.Linii().Linie(I).Cod())
-            Nepotrivire("Liniile nu sunt compatibile centru/unitate (diferenta de cod)", Fisier);
+            Nepotrivire("Liniile nu sunt compatibile centru/unitate (diferenta de cod)");
     for (int J = 0; J < T.NumarColoane(); ++J)
         if (T.Coloana(J) != C.Coloana(J))
-            Nepotrivire("Coloanele nu sunt compatibile centru/unitate (diferenta de cod)", Fisier);
+            Nepotrivire("Coloanele nu sunt compatibile centru/unitate (diferenta de cod)");
     for (int I = 0; I < T.Linii().Count(); ++I) {
         const TLinieDate& De = T.Linii().Linie(I);
         TLinieDate& In = C.Linii().Linie(I);
@@ -96,20 +93,21 @@ void CompenseazaBalantele(TUnitate& Centru) {
 
 } // namespace
 
-std::vector<std::string> FisiereDeCentralizat(const TInfoPreluari& Registru) {
-    std::vector<std::string> Fisiere;
+std::vector<TFisierDeCentralizat> FisiereDeCentralizat(const TInfoPreluari& Registru) {
+    std::vector<TFisierDeCentralizat> Fisiere;
     for (int U = 0; U < Registru.Unitati().Count(); ++U) {
-        const TListaInfoPreluareUnitate& Preluari = Registru.Unitati().Item(U).Preluari();
+        const TInfoUnitate& Unitate = Registru.Unitati().Item(U);
+        const TListaInfoPreluareUnitate& Preluari = Unitate.Preluari();
         for (int P = Preluari.Count() - 1; P >= 0; --P)
             if (ExistaFisierul(Preluari.Item(P).FisierSituatie())) {
-                Fisiere.push_back(Preluari.Item(P).FisierSituatie());
+                Fisiere.push_back({Preluari.Item(P).FisierSituatie(), Unitate.CodFiscal(), Unitate.Denumire()});
                 break;
             }
     }
     return Fisiere;
 }
 
-std::unique_ptr<TBancaDeDate> ConstruiesteCentralizarea(const std::vector<std::string>& Fisiere,
+std::unique_ptr<TBancaDeDate> ConstruiesteCentralizarea(const std::vector<TFisierDeCentralizat>& Fisiere,
                                                         const TProgresCentralizare& Progres) {
     auto Centralizare = std::make_unique<TBancaDeDate>();
     auto Nou = std::make_unique<TUnitate>(Centralizare.get());
@@ -120,24 +118,35 @@ std::unique_ptr<TBancaDeDate> ConstruiesteCentralizarea(const std::vector<std::s
     Centralizare->AplicaConfiguratoarele();
     Centru.Configuratii().GasesteSauCreeaza(NumeConfigurareCF);
 
+    // Fiscal code -> the file it was added from.
+    std::map<std::string, std::string> Adunate;
     for (std::size_t K = 0; K < Fisiere.size(); ++K) {
         if (Progres)
             Progres(static_cast<int>(K) + 1);
-        const std::string& Fisier = Fisiere[K];
-        TBancaDeDate& Banca = ReseteazaBancaDeDate();
-        Banca.IncarcaDinFisier(Fisier);
-        Banca.AplicaConfiguratoarele();
-        if (Banca.Unitati().Count() == 0)
-            continue;
-        TUnitate& Sursa = *Banca.Unitati().begin();
-        Banca.SetUnitateCurenta(&Sursa);
-        if (AdaugaActivitatile(Sursa, Centru))
-            Centralizare->AplicaConfiguratoarele();
-        for (const TTabelDate& T : Sursa.Tabele()) {
-            TTabelDate* C = Centru.Tabele().Cauta(T.Id());
-            if (!C)
-                Nepotrivire("De ce nu gasesc tabelul " + T.Id() + " pe centralizator?", Fisier);
-            AdunaTabelul(T, *C, Fisier);
+        const TFisierDeCentralizat& Fisier = Fisiere[K];
+        try {
+            TBancaDeDate& Banca = ReseteazaBancaDeDate();
+            Banca.IncarcaDinFisier(Fisier.Cale);
+            Banca.AplicaConfiguratoarele();
+            if (Banca.Unitati().Count() == 0)
+                continue;
+            TUnitate& Sursa = *Banca.Unitati().begin();
+            if (!Sursa.CodFiscal.empty())
+                if (const auto [Deja, Nou] = Adunate.emplace(Sursa.CodFiscal, Fisier.Cale); !Nou)
+                    Nepotrivire("Unitatea cu codul fiscal " + Sursa.CodFiscal + " este deja adunata din fisierul " +
+                                Deja->second);
+            Banca.SetUnitateCurenta(&Sursa);
+            if (AdaugaActivitatile(Sursa, Centru))
+                Centralizare->AplicaConfiguratoarele();
+            for (const TTabelDate& T : Sursa.Tabele()) {
+                TTabelDate* C = Centru.Tabele().Cauta(T.Id());
+                if (!C)
+                    Nepotrivire("De ce nu gasesc tabelul " + T.Id() + " pe centralizator?");
+                AdunaTabelul(T, *C);
+            }
+        } catch (const std::exception& Eroare) {
+            throw std::runtime_error(std::string(Eroare.what()) + "\nFisierul: " + Fisier.Cale +
+                                     "\nUnitatea: " + Fisier.CodFiscal + " - " + Fisier.Denumire);
         }
     }
     CompenseazaBalantele(Centru);

@@ -1,12 +1,9 @@
 #include "centralizer/import/TAnalizaPreluare.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QString>
 
-#include <algorithm>
-#include <filesystem>
-#include <set>
+#include <map>
 #include <stdexcept>
 
 #include "centralizer/register/DosarCentralizare.h"
@@ -18,50 +15,45 @@
 #include "core/files/AppPaths.h"
 #include "core/files/FileSystem.h"
 #include "core/files/Md5Hash.h"
-#include "core/files/TDosarDeschis.h"
 #include "core/interaction/DialogService.h"
-#include "core/params/TFisierParametri.h"
-#include "core/text/TextFormat.h"
+#include "core/interaction/IAsteptatiPutin.h"
 
 namespace kpv {
 
-namespace fs = std::filesystem;
-
 namespace {
 
-constexpr const char* MesajDejaPreluat = "Fisierul\r\na fost deja preluat.\r\nMai efectuati o data preluarea?";
-
-// Creates Cale itself (not an existing one) in its folder, made when missing and opened
-// without following a link below the data folder; false when something of that name is
-// there.
-bool CreeazaDosarNou(const std::string& Cale) {
-    const QFileInfo Unde(QString::fromStdString(Cale));
-    try {
-        return DeschideDosar(Unde.path().toStdString(), TDosarDeschis::TCreare::Da)
-            .CreeazaDosar(Unde.fileName().toStdString());
-    } catch (const EroareDosar&) {
-        throw std::runtime_error("Nu pot crea dosarul " + Cale);
-    }
-}
-
-std::string CuSursa(std::string Text, const std::string& Expeditor) {
-    if (!Expeditor.empty())
-        Text += " - de la " + Expeditor;
+// Where the line's file came from, as the lines and the questions say it.
+std::string Sursa(const TLiniePreluare& Linie) {
+    if (Linie.Expeditor.empty())
+        return {};
+    std::string Text = "de la " + Linie.Expeditor;
+    if (Linie.Mesaj > 0)
+        Text += ", mesajul " + std::to_string(Linie.Mesaj);
     return Text;
 }
 
-// The digests of every "kpv106" file of the unit's folders; a file that cannot be read
-// matches nothing.
-std::set<std::string> AmprenteUnitate(const TDosarUnitate& Dosar) {
-    std::set<std::string> Amprente;
+// Digest -> the file of the unit's folders that has it; a file that cannot be read matches
+// nothing.
+std::map<std::string, std::string> AmprenteUnitate(const TDosarUnitate& Dosar) {
+    std::map<std::string, std::string> Amprente;
     for (const std::string& D : Dosar.Dosare)
         for (const std::string& Fisier : FindFilesByExt(D, {"kpv106"})) {
             try {
-                Amprente.insert(MD5OfFile(Fisier));
+                Amprente.emplace(MD5OfFile(Fisier), Fisier);
             } catch (const std::exception&) {
             }
         }
     return Amprente;
+}
+
+std::string DejaPreluat(const TLiniePreluare& Linie, const std::string& Baza, const std::string& Depus) {
+    const std::string Unde =
+        QDir(QString::fromStdString(Baza)).relativeFilePath(QString::fromStdString(Depus)).toStdString();
+    std::string Text = "Fisierul " + Linie.Fisier;
+    if (const std::string De = Sursa(Linie); !De.empty())
+        Text += " (" + De + ")";
+    return Text + "\r\nal unitatii " + Linie.CodFiscal + " - " + FaraCaractereDeControl(Linie.Denumire) +
+           "\r\na fost deja preluat (" + Unde + ").\r\nMai efectuati o data preluarea?";
 }
 
 // Unsets the bank's current unit and unit to save on every way out.
@@ -88,7 +80,9 @@ TAnalizaPreluare::TAnalizaPreluare(std::string Baza)
     : Baza_(Baza.empty() ? DosarDateCentralizare() : std::move(Baza)) {}
 
 void TAnalizaPreluare::AdaugaLinie(TLiniePreluare Linie) {
-    Linie.Text = CuSursa(FaraCaractereDeControl(Linie.Text), Linie.Expeditor);
+    Linie.Text = FaraCaractereDeControl(Linie.Text);
+    if (const std::string De = Sursa(Linie); !De.empty())
+        Linie.Text += " - " + De;
     Linii_.push_back(std::move(Linie));
 }
 
@@ -97,14 +91,17 @@ void TAnalizaPreluare::Analizeaza(const std::string& Dosar, const TSurseFisiere&
     Colectate_.clear();
     Geamana_.clear();
     const std::string Prefix = JoinPath(Dosar, "");
-    auto Expeditor = [&](const std::string& Relativ) {
-        const auto It = Surse.find(Relativ);
-        return It == Surse.end() ? std::string() : FaraCaractereDeControl(It->second);
-    };
-    auto Ilizibil = [&](const std::string& Relativ, const std::exception& Eroare) {
+    auto DinFisier = [&](const std::string& Relativ) {
         TLiniePreluare Linie;
         Linie.Fisier = Relativ;
-        Linie.Expeditor = Expeditor(Relativ);
+        if (const auto It = Surse.find(Relativ); It != Surse.end()) {
+            Linie.Expeditor = FaraCaractereDeControl(It->second.Expeditor);
+            Linie.Mesaj = It->second.Mesaj;
+        }
+        return Linie;
+    };
+    auto Ilizibil = [&](const std::string& Relativ, const std::exception& Eroare) {
+        TLiniePreluare Linie = DinFisier(Relativ);
         Linie.Text = Relativ + " - fisier ilizibil: " + Eroare.what();
         AdaugaLinie(std::move(Linie));
     };
@@ -131,8 +128,13 @@ void TAnalizaPreluare::Analizeaza(const std::string& Dosar, const TSurseFisiere&
         }
     }
 
+    // One wait window for the whole batch: each unit's save inside it shows nothing.
+    TAsteptatiPutinScope Fereastra("Analizez situatiile primite");
     int Contor = 1000;
-    for (const std::string& Relativ : DeCitit) {
+    for (std::size_t F = 0; F < DeCitit.size(); ++F) {
+        const std::string& Relativ = DeCitit[F];
+        const std::string Numar = "fisierul " + std::to_string(F + 1) + "/" + std::to_string(DeCitit.size());
+        Fereastra.Progres("Citesc " + Numar);
         try {
             TBancaDeDate Banca;
             Banca.IncarcaDinFisier(Prefix + Relativ);
@@ -140,9 +142,7 @@ void TAnalizaPreluare::Analizeaza(const std::string& Dosar, const TSurseFisiere&
             for (TUnitate& Unitate : Banca.Unitati()) {
                 if (Unitate.CodFiscal.empty())
                     continue;
-                TLiniePreluare Linie;
-                Linie.Fisier = Relativ;
-                Linie.Expeditor = Expeditor(Relativ);
+                TLiniePreluare Linie = DinFisier(Relativ);
                 Linie.CodFiscal = Unitate.CodFiscal;
                 Linie.Denumire = Unitate.Denumire;
                 if (!CodFiscalValid(Unitate.CodFiscal)) {
@@ -150,6 +150,8 @@ void TAnalizaPreluare::Analizeaza(const std::string& Dosar, const TSurseFisiere&
                     AdaugaLinie(std::move(Linie));
                     continue;
                 }
+                Fereastra.Progres("Verific " + Unitate.CodFiscal + " - " + FaraCaractereDeControl(Unitate.Denumire) +
+                                  " (" + Numar + ")");
                 try {
                     // A value the configurators leave out (a funding source the
                     // classification lacks) would be filed and consolidated without its data.
@@ -201,52 +203,13 @@ TAnalizaPreluare::TRezultatLinie TAnalizaPreluare::PreiaLinia(int Index, IDialog
     if (!Linie.Bifabila)
         return TRezultatLinie::Sarita;
 
-    const TDosarUnitate Gasit = CautaDosarUnitate(Baza_, Linie.CodFiscal);
-    if (AmprenteUnitate(Gasit).count(MD5OfFile(Linie.FisierUnitate)) > 0 &&
-        Mesaje.Ask(MesajDejaPreluat, TMessageKind::Warning, ButtonYes | ButtonNo) != ResultYes)
+    const std::map<std::string, std::string> Amprente = AmprenteUnitate(CautaDosarUnitate(Baza_, Linie.CodFiscal));
+    if (const auto Depus = Amprente.find(MD5OfFile(Linie.FisierUnitate));
+        Depus != Amprente.end() && Mesaje.Ask(DejaPreluat(Linie, Baza_, Depus->second), TMessageKind::Warning,
+                                              ButtonYes | ButtonNo | ButtonDefaultNo) != ResultYes)
         return TRezultatLinie::Sarita;
 
-    std::string DosarUnitate;
-    std::string UnitateNoua;
-    std::string DosarPreluare;
-    try {
-        if (Gasit.Exista()) {
-            DosarUnitate = Gasit.Dosare.front();
-        } else {
-            DosarUnitate = JoinPath(Baza_, "cf" + Linie.CodFiscal);
-            if (!Gasit.Blocat.empty() || !CreeazaDosarNou(DosarUnitate))
-                throw std::runtime_error("Nu pot crea dosarul " + DosarUnitate);
-            UnitateNoua = DosarUnitate;
-            ScrieInfoUnitate(DosarUnitate, Linie.CodFiscal, Linie.Denumire);
-        }
-        for (int N = 1; N <= 9999 && DosarPreluare.empty(); ++N) {
-            const std::string Candidat = JoinPath(DosarUnitate, PadLeft(std::to_string(N), 4, '0'));
-            if (CreeazaDosarNou(Candidat))
-                DosarPreluare = Candidat;
-        }
-        if (DosarPreluare.empty())
-            throw std::runtime_error("Nu pot crea dosarul " + JoinPath(DosarUnitate, "9999"));
-
-        const std::string NumeFisier = fs::path(Linie.FisierUnitate).filename().string() + ".kpv106";
-        // The path is written into the ".pi" file as it will be read: cleaned.
-        const std::string Situatie =
-            QDir::cleanPath(QString::fromStdString(JoinPath(DosarPreluare, NumeFisier))).toStdString();
-        TFisierParametri Parametri;
-        Parametri.SeteazaValoare("data", FormatDateDotted(Azi));
-        Parametri.SeteazaValoare("fisier", FaraCaractereDeControl(Situatie));
-        Parametri.SeteazaValoare("info", FaraCaractereDeControl(Linie.Info));
-        const bool FaraErori = QString::fromStdString(Linie.Info).toLower().contains(QStringLiteral("fara"));
-        Parametri.SeteazaValoare("img", FaraErori ? "3" : "2");
-        Parametri.Salveaza(JoinPath(DosarPreluare, "preluare.pi"));
-        CopyFileRaw(Linie.FisierUnitate, Situatie);
-    } catch (...) {
-        // Nothing half made stays: neither the import folder nor a unit folder made for it.
-        if (!DosarPreluare.empty())
-            StergeDosarDinCentralizare(Baza_, DosarPreluare);
-        if (!UnitateNoua.empty())
-            StergeDosarDinCentralizare(Baza_, UnitateNoua);
-        throw;
-    }
+    DepunePreluarea(Baza_, {Linie.CodFiscal, Linie.Denumire, Linie.FisierUnitate, Linie.Info, Azi}, Oprire_);
     Linie.Preluata = true;
     return TRezultatLinie::Preluata;
 }

@@ -3,11 +3,15 @@
 // collected into one file per unit, runs every correlation check on each unit, and files
 // the units the user ticks under their folders in the centre's data folder.
 //
-// Every collected file has a source: the sender of the message it came in, or none (a
-// diskette). Lines of a file with a sender say " - de la <sender>", and its units that have
-// no folder yet start unticked, so that a stranger's mail is never filed unasked. After the
-// filing, Raport tells per collected file whether it gave lines and whether every one of
-// them is now filed.
+// Every collected file has a source: the message it came in (its sender and its position in
+// the mailbox), or none (a diskette). Lines of a file with a sender say " - de la <sender>,
+// mesajul <position>", and its units that have no folder yet start unticked, so that a
+// stranger's mail is never filed unasked. After the filing, Raport tells per collected file
+// whether it gave lines and whether every one of them is now filed.
+//
+// The analysis shows the wait window once, with one progress text per unit; the saves of
+// the units' own files inside it show nothing of their own. Each filing is all or nothing
+// (DepunePreluarea).
 //
 // A file or unit that cannot be read, validated or split, and a unit whose configuration
 // records hold a value the configurators cannot honour (a budget activity of a funding
@@ -17,6 +21,8 @@
 // Main thread only; the configurators must be installed.
 #include <QDate>
 
+#include "centralizer/register/DepunerePreluare.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -25,13 +31,19 @@ namespace kpv {
 
 class IDialogService;
 
-// Collected file (its path relative to the import's folder, "/" between folders) ->
-// sender. A file without an entry came from a diskette.
-using TSurseFisiere = std::map<std::string, std::string>;
+// Where a collected file came from: the message's sender and its number in the mailbox.
+struct TSursaFisier {
+    std::string Expeditor;
+    int Mesaj = 0;
+};
+// Collected file (its path relative to the import's folder, "/" between folders) -> its
+// message. A file without an entry came from a diskette.
+using TSurseFisiere = std::map<std::string, TSursaFisier>;
 
 struct TLiniePreluare {
     std::string Fisier;    // the collected file, relative to the import's folder
     std::string Expeditor; // empty for a diskette
+    int Mesaj = 0;         // the message's number in the mailbox; 0 for a diskette
     std::string CodFiscal;
     std::string Denumire;
     // The unit's own statement, split from the collected file; empty when the line
@@ -69,14 +81,16 @@ public:
     const std::vector<TLiniePreluare>& Linii() const { return Linii_; }
 
     enum class TRezultatLinie { Preluata, Sarita };
-    // Files line Index under "cf<code>" (the unit's existing folder of any letter case, else
-    // a new one with its "info.ui"), in the first free "NNNN" folder, with "preluare.pi"
-    // dated Azi and a copy of the unit's file. A file found byte for byte among the unit's
-    // files asks "Fisierul\r\na fost deja preluat.\r\nMai efectuati o data preluarea?";
-    // anything but Yes skips the line. An untickable line is skipped.
-    // Errors (std::runtime_error and the file errors): the line is not filed and no folder
+    // Files line Index (DepunePreluarea, dated Azi). A file found byte for byte among the
+    // unit's files first asks whether to file it again, naming the unit, the file and where
+    // it is filed; "Nu" is the default and anything but Yes skips the line. An untickable
+    // line is skipped.
+    // Errors (std::runtime_error and the file errors): the line is not filed and nothing
     // made for it stays.
     TRezultatLinie PreiaLinia(int Index, IDialogService& Mesaje, const QDate& Azi);
+
+    // Told after each step of every filing; a test stops the process there.
+    void SetOprire(TOprireDepunere Oprire) { Oprire_ = std::move(Oprire); }
 
     // One entry per collected file, repeats included, by name.
     std::vector<TRezultatFisierColectat> Raport() const;
@@ -86,6 +100,7 @@ private:
     void AdaugaLinie(TLiniePreluare Linie);
 
     std::string Baza_;
+    TOprireDepunere Oprire_;
     std::vector<TLiniePreluare> Linii_;
     std::vector<std::string> Colectate_;         // every collected file, by name
     std::map<std::string, std::string> Geamana_; // repeat -> the file kept

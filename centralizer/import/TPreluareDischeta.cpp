@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "centralizer/import/TPreluareFinala.h"
+#include "centralizer/register/DepunerePreluare.h"
 #include "centralizer/register/DosarCentralizare.h"
 #include "centralizer/dialogs/ArataDialog.h"
 #include "core/files/AppPaths.h"
@@ -62,6 +63,8 @@ TPreluareDischeta::~TPreluareDischeta() = default;
 void TPreluareDischeta::RzBitBtn1Click() {
     bool Preluat = false;
     try {
+        const TBlocarePreluare Blocare(Baza_);
+        CurataPreluarileIntrerupte(Baza_);
         const TDosarTemporar Temporar(Baza_, "");
         const std::string& Dosar = Temporar.Cale();
         if (ColecteazaDePeDischeta(Discheta_, Dosar, Mesaje_) == 0) {

@@ -1,8 +1,9 @@
 #pragma once
 // The diskette import ("Preluare date de pe discheta"), its prompt naming the diskette
-// folder: "Preia discheta" copies every statement file of the diskette folder into a fresh
-// temporary folder of the centre's data folder, runs the final import on it and removes the
-// folder again, whatever happens.
+// folder: "Preia discheta" holds the data folder's lock and cleans what an interrupted
+// import left, copies every statement file of the diskette folder into a fresh temporary
+// folder of the centre's data folder, runs the final import on it and removes the folder
+// again, whatever happens.
 #include <QDialog>
 
 #include "ui/util/QtDialogService.h"

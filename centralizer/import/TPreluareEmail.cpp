@@ -4,21 +4,16 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "centralizer/mail/SetariPosta.h"
-#include "centralizer/mail/TPostaCentru.h"
-#include "centralizer/register/DosarCentralizare.h"
 #include "centralizer/dialogs/ArataDialog.h"
+#include "centralizer/dialogs/TMesajeRefuzate.h"
 #include "centralizer/dialogs/TSetariPosta.h"
+#include "centralizer/mail/SetariPosta.h"
+#include "centralizer/register/DosarCentralizare.h"
 #include "ui/util/FormPlacement.h"
-
-#include <algorithm>
 
 namespace kpv {
 
 const char* const MesajEmailGol = "Nu am identificat nici o baza de date noua transmisa prin eMail!";
-const char* const MesajFaraUidl =
-    "Serverul de eMail nu ofera identificatori unici (UIDL): mesajele preluate nu au fost sterse din casuta postala.";
-const char* const MesajStergereAmanata = "Mesajele preluate vor fi sterse la urmatoarea preluare prin eMail.";
 
 TPreluareEmail::TPreluareEmail(QWidget* Parinte, IDialogService* Mesaje, std::string Baza)
     : QDialog(Parinte), Mesaje_(this, Mesaje), Baza_(Baza.empty() ? DosarDateCentralizare() : std::move(Baza)),
@@ -83,63 +78,28 @@ void TPreluareEmail::RzBitBtn1Click() {
 }
 
 void TPreluareEmail::Preia() {
-    const TSetariPOP3 Setari = SetariPOP3Salvate();
-    TPostaCentru Posta(Setari, LimitePostaSalvate(), Ceas_);
-    const TListaDeSters DeSters(Baza_, Setari);
-
-    std::set<std::string> Restante = DeSters.Citeste();
-    if (!Restante.empty()) {
-        AfiseazaMesaj("Sterg mesajele preluate anterior");
-        if (Posta.StergeDupaUidl(Restante)) {
-            Restante.clear();
-            DeSters.Scrie(Restante);
-        }
-    }
-
-    const TDosarTemporar Temporar(Baza_, "eMail_");
-    const TRezultatPosta Primite = Posta.Citeste(
-        Temporar.Cale(), Restante, [this](const std::string& Text) { AfiseazaMesaj(Text); }, Mesaje_);
-    if (Primite.Fisiere.empty()) {
+    TPreluarePosta Posta(Baza_, SetariPOP3Salvate(), LimitePostaSalvate(), Ceas_);
+    const TRezultatPreluarePosta Rezultat =
+        Posta.Preia([this](const std::string& Text) { AfiseazaMesaj(Text); },
+                    [this](const std::vector<TMesajRefuzat>& Refuzate) {
+                        std::vector<std::string> Linii;
+                        for (const TMesajRefuzat& Refuz : Refuzate)
+                            Linii.push_back(TextRefuz(Refuz));
+                        TMesajeRefuzate Lista(Linii, this);
+                        ArataDialog_(Lista);
+                    },
+                    [this](const std::string& Dosar,
+                           const TSurseFisiere& Surse) -> std::optional<std::vector<TRezultatFisierColectat>> {
+                        const TRaportPreluareFinala Raport = PreluareFinala_(Dosar, Surse);
+                        Preluat_ = true;
+                        if (Raport.Rezultat != QDialog::Accepted)
+                            return std::nullopt;
+                        return Raport.Fisiere;
+                    });
+    if (!Rezultat.FinalaRulata)
         Mesaje_.Ask(MesajEmailGol, TMessageKind::Information, ButtonOk);
-        return;
-    }
-    TSurseFisiere Surse;
-    for (const TFisierPrimit& F : Primite.Fisiere)
-        Surse[F.Fisier] = F.Expeditor.empty() ? std::string("necunoscut") : F.Expeditor;
-    const TRaportPreluareFinala Raport = PreluareFinala_(Temporar.Cale(), Surse);
-    Preluat_ = true;
-    if (Raport.Rezultat != QDialog::Accepted)
-        return;
-
-    // Only mail whose every unit is now filed goes.
-    std::set<std::string> DeSterse;
-    bool FaraId = false;
-    for (const TRezultatFisierColectat& Fisier : Raport.Fisiere) {
-        if (!Fisier.TotulPreluat)
-            continue;
-        const auto Primit = std::find_if(Primite.Fisiere.begin(), Primite.Fisiere.end(),
-                                         [&](const TFisierPrimit& F) { return F.Fisier == Fisier.Fisier; });
-        if (Primit == Primite.Fisiere.end())
-            continue;
-        if (Primit->Uidl.empty())
-            FaraId = true;
-        else
-            DeSterse.insert(Primit->Uidl);
-    }
-    if (FaraId)
-        Mesaje_.Ask(MesajFaraUidl, TMessageKind::Warning, ButtonOk);
-    if (DeSterse.empty())
-        return;
-    try {
-        AfiseazaMesaj("Sterg mesajele preluate");
-        if (!Posta.StergeDupaUidl(DeSterse))
-            Mesaje_.Ask(MesajFaraUidl, TMessageKind::Warning, ButtonOk);
-    } catch (const std::exception& Eroare) {
-        std::set<std::string> Toate = DeSters.Citeste();
-        Toate.insert(DeSterse.begin(), DeSterse.end());
-        DeSters.Scrie(Toate);
-        Mesaje_.Ask(std::string(Eroare.what()) + "\n" + MesajStergereAmanata, TMessageKind::Error, ButtonOk);
-    }
+    for (const std::string& Nota : Rezultat.Note)
+        Mesaje_.Ask(Nota, TMessageKind::Warning, ButtonOk);
 }
 
 } // namespace kpv

@@ -1,15 +1,14 @@
 #pragma once
-// The e-mail import ("Preluare eMail"): "Preia eMail" first retries the deletions an
-// earlier import still owes, then collects the transmissions of the centre's mailbox into
-// a fresh "eMail_<digits>" folder of the data folder (TPostaCentru), runs the final import
-// on it with each file's sender, deletes by UIDL the messages whose files the final import
-// closed with "Ok" reports wholly filed, and removes the folder, whatever happens.
-// Nothing is deleted on "Renunt" or after an error; a failed deletion waits for the next
-// import. "Setari eMail" edits the mailbox settings, the password masked.
+// The e-mail import's window ("Preluare eMail"): "Preia eMail" runs the import
+// (TPreluarePosta: what is collected, filed and deleted, and when) and shows it: the status
+// line while the mailbox is read, the refused messages once in one list, the final import's
+// dialog, then what is left to say (nothing found, no UIDL, deletions left owed).
+// "Setari eMail" edits the mailbox settings, the password masked.
 // While an exchange runs (it repaints the status line), the buttons and closing do nothing.
 #include <QDialog>
 
 #include "centralizer/import/TPreluareFinala.h"
+#include "centralizer/import/TPreluarePosta.h"
 #include "net/TClientPOP3.h"
 #include "ui/util/QtDialogService.h"
 
@@ -21,9 +20,7 @@ class QPushButton;
 
 namespace kpv {
 
-extern const char* const MesajEmailGol;        // "Nu am identificat nici o baza de date noua transmisa prin eMail!"
-extern const char* const MesajFaraUidl;        // the server gives no UIDL: nothing deleted
-extern const char* const MesajStergereAmanata; // appended to a failed deletion's error
+extern const char* const MesajEmailGol; // "Nu am identificat nici o baza de date noua transmisa prin eMail!"
 
 class TPreluareEmail : public QDialog {
     Q_OBJECT
@@ -39,7 +36,8 @@ public:
     void SetPreluareFinala(TPreluareFinalaFn PreluareFinala) { PreluareFinala_ = std::move(PreluareFinala); }
     // The clock of the read time-out; by default the steady clock.
     void SetCeas(TClientPOP3::TCeas Ceas) { Ceas_ = std::move(Ceas); }
-    // How the settings dialog is shown; by default QDialog::exec.
+    // How the settings dialog and the list of refused messages are shown; by default
+    // QDialog::exec.
     void SetArataDialog(std::function<int(QDialog&)> Arata) { ArataDialog_ = std::move(Arata); }
 
     // Shows "[ <Text> ]" in the status line and lets it repaint.

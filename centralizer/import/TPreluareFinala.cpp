@@ -6,6 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "ui/util/TCursorAsteptare.h"
 #include "centralizer/dialogs/ArataDialog.h"
 #include "ui/util/FormPlacement.h"
@@ -74,7 +78,9 @@ TRaportPreluareFinala TPreluareFinala::AnalizeazaSiArata(const std::string& Dosa
 TRaportPreluareFinala TPreluareFinala::Raport() const { return {result(), Analiza_.Raport()}; }
 
 void TPreluareFinala::RzBitBtn1Click() {
-    bool Esuat = false;
+    // The lines that failed, by error, in the order the errors came: one box for them all (a
+    // full disk fails every line alike).
+    std::vector<std::pair<std::string, std::vector<std::string>>> Esecuri;
     {
         TCursorAsteptare Cursor;
         for (int K = 0; K < CK_->count(); ++K) {
@@ -89,13 +95,32 @@ void TPreluareFinala::RzBitBtn1Click() {
                     Item->setFlags(Qt::NoItemFlags);
                 }
             } catch (const std::exception& Eroare) {
-                Esuat = true;
-                Mesaje_.Ask(Eroare.what(), TMessageKind::Error, ButtonOk);
+                const TLiniePreluare& Linie =
+                    Analiza_.Linii()[static_cast<std::size_t>(Item->data(RolLiniePreluare).toInt())];
+                auto Acelasi = std::find_if(Esecuri.begin(), Esecuri.end(),
+                                            [&](const auto& E) { return E.first == Eroare.what(); });
+                if (Acelasi == Esecuri.end())
+                    Acelasi = Esecuri.insert(Esecuri.end(), {Eroare.what(), {}});
+                Acelasi->second.push_back(Linie.CodFiscal + " - " + Linie.Denumire);
             }
         }
     }
-    if (!Esuat)
+    if (Esecuri.empty()) {
         accept();
+        return;
+    }
+    std::string Text;
+    for (const auto& [Eroare, Unitati] : Esecuri) {
+        if (!Text.empty())
+            Text += "\n\n";
+        Text += Eroare;
+        if (Esecuri.size() > 1 || Unitati.size() > 1) {
+            Text += "\nNepreluate din acest motiv (" + std::to_string(Unitati.size()) + "): ";
+            for (std::size_t U = 0; U < Unitati.size(); ++U)
+                Text += (U ? "; " : "") + Unitati[U];
+        }
+    }
+    Mesaje_.Ask(Text, TMessageKind::Error, ButtonOk);
 }
 
 } // namespace kpv

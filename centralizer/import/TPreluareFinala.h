@@ -3,9 +3,11 @@
 // import collected, each with the outcome of its checks, lets the user tick them, and
 // files the ticked ones on "Ok". The work itself is TAnalizaPreluare's.
 //
-// "Ok" files line after line; a line that fails is reported and the next goes on. When
-// every ticked line is done the dialog closes with QDialog::Accepted; otherwise it stays
-// open, the filed lines no longer tickable. "Renunt" closes with QDialog::Rejected.
+// "Ok" files line after line; a line that fails is passed over and the next goes on, and
+// the failures are reported in one box at the end, each error once with the units it
+// stopped. When every ticked line is done the dialog closes with QDialog::Accepted;
+// otherwise it stays open, the filed lines no longer tickable. "Renunt" closes with
+// QDialog::Rejected.
 #include "centralizer/import/TAnalizaPreluare.h"
 
 #include <QDialog>

@@ -11,21 +11,11 @@
 #include "core/files/AppPaths.h"
 #include "core/files/FileSystem.h"
 #include "core/files/TDosarDeschis.h"
-#include "core/interaction/DialogService.h"
 #include "net/Zlib.h"
 
 #include <stdexcept>
 
 namespace kpv {
-
-const char* const SubiectTransmisie = "LumoKPV - Transmisie baza de date catre centru";
-
-bool EsteSubiectTransmisie(const std::string& Subiect) {
-    const QString S = QString::fromStdString(Subiect).trimmed().toLower();
-    if (S == QString::fromUtf8(SubiectTransmisie).trimmed().toLower())
-        return true;
-    return S.contains(QLatin1Char('[')) && S.contains(QLatin1Char(']')) && S.contains(QStringLiteral("fwd"));
-}
 
 namespace {
 
@@ -53,11 +43,19 @@ bool UidlValid(const std::string& Uidl) {
 
 } // namespace
 
+std::string TextRefuz(const TMesajRefuzat& Refuz) {
+    std::string Text = "Mesajul " + std::to_string(Refuz.Mesaj);
+    if (!Refuz.Expeditor.empty())
+        Text += " de la " + Refuz.Expeditor;
+    if (!Refuz.Subiect.empty())
+        Text += ", subiectul \"" + Refuz.Subiect + "\"";
+    return Text + ": " + Refuz.Motiv;
+}
+
 TPostaCentru::TPostaCentru(TSetariPOP3 Setari, TLimitePosta Limite, TClientPOP3::TCeas Ceas)
     : Setari_(std::move(Setari)), Limite_(Limite), Ceas_(std::move(Ceas)) {}
 
-TRezultatPosta TPostaCentru::Citeste(const std::string& Dosar, const std::set<std::string>& Sari, const TStare& Stare,
-                                     IDialogService& Mesaje) {
+TRezultatPosta TPostaCentru::Citeste(const std::string& Dosar, const std::set<std::string>& Sari, const TStare& Stare) {
     TClientPOP3 Client(Setari_, Ceas_);
     const std::map<int, std::size_t> Dimensiuni = Client.Lista();
     const std::optional<std::map<int, std::string>> Iduri = Client.Uidl();
@@ -74,40 +72,48 @@ TRezultatPosta TPostaCentru::Citeste(const std::string& Dosar, const std::set<st
                 Uidl = It->second;
         if (!Uidl.empty() && Sari.count(Uidl))
             continue;
+        TMesajRefuzat Refuz{Numar, {}, {}, {}};
         try {
             const TAntetMesaj Antet = CitesteAntetul(Client.Antet(Numar));
+            Refuz.Expeditor = FaraCaractereDeControl(Antet.Expeditor);
+            Refuz.Subiect = FaraCaractereDeControl(Antet.Subiect);
             if (!EsteSubiectTransmisie(Antet.Subiect))
                 continue;
             if (Marime > Limite_.MaximMesaj)
-                throw std::runtime_error("Mesajul " + std::to_string(K) + " de la " +
-                                         FaraCaractereDeControl(Antet.Expeditor) + " depaseste " +
-                                         std::to_string(Limite_.MaximMesaj) + " octeti si nu a fost citit");
-            const std::vector<std::string> Atasamente =
-                CitesteAtasamentele(Client.Mesaj(Numar, Limite_.MaximMesaj), Limite_.MaximMesaj);
-            if (Atasamente.size() != 1)
-                continue;
+                throw std::runtime_error("Mesajul depaseste " + std::to_string(Limite_.MaximMesaj) +
+                                         " octeti si nu a fost citit");
+            const std::string Atasament =
+                AtasamentulTransmisiei(Client.Mesaj(Numar, Limite_.MaximMesaj), Limite_.MaximMesaj);
             const std::string Nume = std::to_string(Rezultat.Fisiere.size() + 1) + ".kpv106";
-            ScrieFisier(JoinPath(Dosar, "entry.z"), Atasamente.front());
-            ScrieFisier(JoinPath(Dosar, Nume), Dezarhiveaza(Atasamente.front(), Limite_.MaximSituatie));
-            Rezultat.Fisiere.push_back({Nume, FaraCaractereDeControl(Antet.Expeditor), Uidl});
+            ScrieFisier(JoinPath(Dosar, "entry.z"), Atasament);
+            ScrieFisier(JoinPath(Dosar, Nume), Dezarhiveaza(Atasament, Limite_.MaximSituatie));
+            Rezultat.Fisiere.push_back({Nume, Refuz.Expeditor, Uidl, Numar});
         } catch (const EroarePOP3&) {
             throw;
         } catch (const std::exception& Eroare) {
-            Mesaje.Ask(Eroare.what(), TMessageKind::Error, ButtonOk);
+            Refuz.Motiv = Eroare.what();
+            Rezultat.Refuzate.push_back(std::move(Refuz));
         }
     }
     return Rezultat;
 }
 
-bool TPostaCentru::StergeDupaUidl(const std::set<std::string>& Uidl) {
+TRezultatStergere TPostaCentru::StergeDupaUidl(const std::set<std::string>& Uidl) {
     TClientPOP3 Client(Setari_, Ceas_);
+    TRezultatStergere Rezultat;
     const std::optional<std::map<int, std::string>> Iduri = Client.Uidl();
-    if (!Iduri)
-        return false;
+    if (!Iduri) {
+        Rezultat.AreUidl = false;
+        Rezultat.Quit = Client.Incheie();
+        return Rezultat;
+    }
     for (const auto& [Numar, Id] : *Iduri)
-        if (Uidl.count(Id))
+        if (Uidl.count(Id)) {
             Client.Sterge(Numar);
-    return true;
+            ++Rezultat.Marcate;
+        }
+    Rezultat.Quit = Client.Incheie();
+    return Rezultat;
 }
 
 TListaDeSters::TListaDeSters(const std::string& Baza, const TSetariPOP3& Setari) {

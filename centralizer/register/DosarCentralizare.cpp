@@ -80,12 +80,15 @@ TDosarUnitate CautaDosarUnitate(const std::string& Baza, const std::string& CodF
     return Rezultat;
 }
 
+std::string ContinutInfoUnitate(const std::string& CodFiscal, const std::string& Denumire) {
+    return "codfiscal=" + FaraCaractereDeControl(CodFiscal) + "\r\ndenumire=" + FaraCaractereDeControl(Denumire) +
+           "\r\n";
+}
+
 void ScrieInfoUnitate(const std::string& Dosar, const std::string& CodFiscal, const std::string& Denumire) {
     const std::string Cale = JoinPath(Dosar, "info.ui");
-    const std::string Continut =
-        "codfiscal=" + FaraCaractereDeControl(CodFiscal) + "\r\ndenumire=" + FaraCaractereDeControl(Denumire) + "\r\n";
     try {
-        DeschideDosar(Dosar).ScrieFisier("info.ui", Continut);
+        DeschideDosar(Dosar).ScrieFisier("info.ui", ContinutInfoUnitate(CodFiscal, Denumire));
     } catch (const EroareDosar&) {
         throw std::runtime_error("Nu pot scrie fisierul " + Cale);
     }

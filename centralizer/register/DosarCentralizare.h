@@ -36,8 +36,10 @@ struct TDosarUnitate {
 };
 TDosarUnitate CautaDosarUnitate(const std::string& Baza, const std::string& CodFiscal);
 
-// Writes "<Dosar>/info.ui": "codfiscal=<code>" and "denumire=<name>", CR LF line ends,
-// control characters removed from both values. Throws std::runtime_error
+// What "info.ui" holds: "codfiscal=<code>" and "denumire=<name>", CR LF line ends, control
+// characters removed from both values.
+std::string ContinutInfoUnitate(const std::string& CodFiscal, const std::string& Denumire);
+// Writes ContinutInfoUnitate into "<Dosar>/info.ui". Throws std::runtime_error
 // "Nu pot scrie fisierul <path>" when it cannot be written.
 void ScrieInfoUnitate(const std::string& Dosar, const std::string& CodFiscal, const std::string& Denumire);
 

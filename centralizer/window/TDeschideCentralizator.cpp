@@ -53,7 +53,7 @@ void TDeschideCentralizator::RzBitBtn1Click() {
     bool Gata = false;
     try {
         const TCursorAsteptare Clepsidra;
-        const std::vector<std::string> Fisiere = FisiereDeCentralizat(*Registru_);
+        const std::vector<TFisierDeCentralizat> Fisiere = FisiereDeCentralizat(*Registru_);
         ProgressBar1_->setRange(0, std::max<int>(1, static_cast<int>(Fisiere.size())));
         ProgressBar1_->setValue(0);
         const std::unique_ptr<TBancaDeDate> Centralizare = ConstruiesteCentralizarea(Fisiere, [this](int K) {

@@ -17,6 +17,7 @@
 
 #include "centralizer/import/TPreluareDischeta.h"
 #include "centralizer/import/TPreluareEmail.h"
+#include "centralizer/register/DepunerePreluare.h"
 #include "centralizer/run/PornesteLumoKPV.h"
 #include "centralizer/window/TAdaugaUnitate.h"
 #include "centralizer/window/TDeschideCentralizator.h"
@@ -168,6 +169,8 @@ TLumoKPVPreluare::TLumoKPVPreluare(QWidget* Parinte, TInfoPreluari* Registru, ID
     connect(RzBitBtn6_, &QPushButton::clicked, this, &TLumoKPVPreluare::RzBitBtn6Click);
 
     FitMainFormToWorkArea(this);
+    // What an import stopped half way left is gone before the register is first read.
+    CurataLaPornire(Registru_->Baza());
     ReincarcaLista();
 }
 

@@ -3,6 +3,7 @@
 // their imports as a tree, the imports (diskette, e-mail), "Adauga unitate", opening a
 // unit's statement in LumoKPV and the consolidated statement.
 //
+// At its start it removes what an interrupted import left (CurataLaPornire).
 // The tree is rebuilt from the register at every reload, also after a reload that stopped
 // on an error (its lines then show what was read), so no line outlives its register entry.
 #include "centralizer/register/TInfoPreluari.h"

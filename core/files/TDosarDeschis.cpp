@@ -289,6 +289,21 @@ void TDosarDeschis::Redenumeste(const std::string& Vechi, const std::string& Nou
         EroareDeFisier(CaleDe(Vechi), "redenumit", errno);
 }
 
+bool TDosarDeschis::RedenumesteFaraInlocuire(const std::string& Vechi, const std::string& Nou) const {
+    if (!NumeSimplu(Vechi) || !NumeSimplu(Nou))
+        EroareDeFisier(CaleDe(Vechi), "redenumit", EINVAL);
+    if (::renameat2(Fd_, Vechi.c_str(), Fd_, Nou.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EEXIST)
+        return false;
+    EroareDeFisier(CaleDe(Vechi), "redenumit", errno);
+}
+
+void TDosarDeschis::Sincronizeaza() const {
+    if (::fsync(Fd_) != 0)
+        EroareDeDosar(Cale_, Motiv(errno));
+}
+
 TInlocuire::TInlocuire(const TDosarDeschis& Dosar, std::string Nume, unsigned Drepturi)
     : Dosar_(Dosar), Nume_(std::move(Nume)) {
     if (!NumeSimplu(Nume_))

@@ -78,6 +78,11 @@ public:
     std::string CitesteFisier(const std::string& Nume, bool DoarAlMeu = false) const;
     // Renames Vechi to Nou inside the folder, replacing Nou.
     void Redenumeste(const std::string& Vechi, const std::string& Nou) const;
+    // Renames Vechi (a file or a folder) to Nou inside the folder; false, and nothing
+    // renamed, when something of the name Nou is there already.
+    bool RedenumesteFaraInlocuire(const std::string& Vechi, const std::string& Nou) const;
+    // Syncs the folder's entries to the disk (a rename made in it stays after a crash).
+    void Sincronizeaza() const;
 
 private:
     TDosarDeschis(int Fd, std::string Cale) : Fd_(Fd), Cale_(std::move(Cale)) {}

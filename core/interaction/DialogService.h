@@ -16,6 +16,9 @@ enum TMessageButton : unsigned {
     ButtonAbort = 1u << 4,
     ButtonRetry = 1u << 5,
     ButtonIgnore = 1u << 6,
+    // Not a button: with ButtonNo, "Nu" is the default (Enter and Escape answer No), for a
+    // question whose Yes does something that cannot be taken back.
+    ButtonDefaultNo = 1u << 7,
 };
 
 // The answer: the number of the button chosen.

@@ -25,37 +25,28 @@ IAsteptatiPutin& AsteptatiPutin();
 // Installs window (not owned; it must outlive its use); nullptr goes back to nothing.
 void SetAsteptatiPutin(IAsteptatiPutin* Window);
 
-// Porneste on construction, Opreste on destruction.
+// Porneste on construction, Opreste on destruction. A scope opened while another is open
+// (a save inside a batch of saves) shows nothing of its own: the outer scope's window stays
+// up with its own progress text, so a batch pays the window's pause once, not per save.
 class TAsteptatiPutinScope {
 public:
     // Opreste also runs when Porneste fails half way (the window may already hold the
     // hourglass then).
-    explicit TAsteptatiPutinScope(const std::string& Mesaj, IAsteptatiPutin& Window = AsteptatiPutin())
-        : Window_(Window) {
-        try {
-            Window_.Porneste(Mesaj);
-        } catch (...) {
-            Inchide();
-            throw;
-        }
-    }
+    explicit TAsteptatiPutinScope(const std::string& Mesaj, IAsteptatiPutin& Window = AsteptatiPutin());
     // A window that fails to close neither ends the program nor hides the error that
     // is leaving the scope.
-    ~TAsteptatiPutinScope() { Inchide(); }
+    ~TAsteptatiPutinScope();
     TAsteptatiPutinScope(const TAsteptatiPutinScope&) = delete;
     TAsteptatiPutinScope& operator=(const TAsteptatiPutinScope&) = delete;
 
-    void Progres(const std::string& Text) { Window_.Progres(Text); }
+    // Shows Text; inside another scope, nothing.
+    void Progres(const std::string& Text);
 
 private:
-    void Inchide() noexcept {
-        try {
-            Window_.Opreste();
-        } catch (...) {
-        }
-    }
+    void Inchide() noexcept;
 
     IAsteptatiPutin& Window_;
+    bool Interior_ = false;
 };
 
 } // namespace kpv

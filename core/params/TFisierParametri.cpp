@@ -34,8 +34,10 @@ TFisierParametri TFisierParametri::Incarca(const std::string& Cale) {
     QFile Fisier(QString::fromStdString(Cale));
     if (!Fisier.open(QIODevice::ReadOnly))
         throw EroareFisierParametri(Mesaj, Fisier.errorString().toStdString());
-    // A parameter file holds a few lines; anything larger is not one.
-    const QByteArray Continut = Fisier.read(MarimeMaxima + 1);
+    // A parameter file holds a few lines; anything larger is not one. A file is read at its
+    // own size (and one byte more, to see it grow past the bound), not at the bound's.
+    const qint64 Cerut = Fisier.isSequential() ? MarimeMaxima : std::min<qint64>(Fisier.size(), MarimeMaxima);
+    const QByteArray Continut = Fisier.read(Cerut + 1);
     if (Fisier.error() != QFileDevice::NoError)
         throw EroareFisierParametri(Mesaj, Fisier.errorString().toStdString());
     if (Continut.size() > MarimeMaxima)
@@ -100,21 +102,22 @@ void TFisierParametri::SeteazaValoare(std::string_view Nume, std::string_view Va
         Linii_[static_cast<size_t>(It - Linii_.begin())] = std::move(Linie);
 }
 
+std::string TFisierParametri::Continut() const {
+    std::string Continut;
+    for (const auto& Linie : Linii_)
+        Continut += Linie + "\r\n";
+    return Continut;
+}
+
 void TFisierParametri::Salveaza(const std::string& Cale) const {
-    QByteArray Continut;
-    for (const auto& Linie : Linii_) {
-        Continut.append(Linie.data(), static_cast<qsizetype>(Linie.size()));
-        Continut.append("\r\n");
-    }
+    const std::string Continut = this->Continut();
 
     // The centre's program may read the file at any moment: it must never see half of it,
     // so there is no writing in place when the new file cannot be made beside it. The new
     // file goes through the opened folder: a link at the name is replaced, not followed.
     const QFileInfo Unde(QString::fromStdString(Cale));
     try {
-        DeschideDosar(Unde.path().toStdString())
-            .ScrieFisier(Unde.fileName().toStdString(),
-                         std::string_view(Continut.constData(), static_cast<std::size_t>(Continut.size())));
+        DeschideDosar(Unde.path().toStdString()).ScrieFisier(Unde.fileName().toStdString(), Continut);
     } catch (const EroareDosar& Eroare) {
         throw EroareFisierParametri("Nu pot salva fisierul de parametri " + Cale, Eroare.what());
     }

@@ -30,7 +30,9 @@ public:
     // Throws std::invalid_argument for an empty name or one holding "=" or a line break.
     void SeteazaValoare(std::string_view Nume, std::string_view Valoare);
 
-    // Writes every line ended by CR LF into a new file beside it that replaces the file only
+    // Every line ended by CR LF: what Salveaza writes.
+    std::string Continut() const;
+    // Writes Continut() into a new file beside it that replaces the file only
     // once complete; never writes into the file in place.
     // Throws EroareFisierParametri when the file cannot be written.
     void Salveaza(const std::string& Cale) const;

@@ -3,6 +3,7 @@
 // the focus it presses that one. The buttons' own commands are cut off first, so nothing is
 // sent, written or printed. A dialog class the table leaves out fails the test, unless it is
 // named among those without such a button.
+#include "centralizer/dialogs/TMesajeRefuzate.h"
 #include "centralizer/dialogs/TSetariPosta.h"
 #include "centralizer/import/TPreluareDischeta.h"
 #include "centralizer/import/TPreluareEmail.h"
@@ -239,6 +240,15 @@ TEST_F(EnterInDialoguri, PressesTheDefaultButtonOrTheFocusedOne) {
                                 return std::make_unique<TPreluareEmail>(nullptr, &Mesaje, Baza);
                             }),
                             &TPreluareEmail::RzBitBtn1),
+        Caz<TMesajeRefuzate>("the refused messages, on a line of the list",
+                             std::function<std::unique_ptr<TMesajeRefuzate>()>([] {
+                                 return std::make_unique<TMesajeRefuzate>(
+                                     std::vector<std::string>{"Mesajul 3, de la a@example.com: fara atasament"});
+                             }),
+                             &TMesajeRefuzate::Ok, std::function<void(TMesajeRefuzate&)>([](TMesajeRefuzate& D) {
+                                 D.Lista()->setFocus(Qt::TabFocusReason);
+                                 D.Lista()->setCurrentRow(0);
+                             })),
         Caz<TPreluareFinala>("the final import", std::function<std::unique_ptr<TPreluareFinala>()>([&] {
                                  return std::make_unique<TPreluareFinala>(nullptr, &Mesaje, Baza);
                              }),

@@ -22,25 +22,6 @@ namespace kpv {
 
 namespace {
 
-using TSume = std::map<std::string, Currency>; // "<table>/<row>/<column>" -> value
-
-std::string Cheie(const TTabelDate& T, const TLinieDate& L, int C) {
-    return T.Id() + "/" + L.Cod() + "/" + T.Coloana(C);
-}
-
-bool EsteBalanta(const TTabelDate& T) {
-    return QString::fromStdString(T.Id()).contains(QStringLiteral("balanta"), Qt::CaseInsensitive);
-}
-
-// Calls Fa for every stored position of every table of the unit.
-void PentruFiecareStocata(const TUnitate& U, const std::function<void(const TTabelDate&, TLinieDate&, int)>& Fa) {
-    for (const TTabelDate& T : U.Tabele())
-        for (TLinieDate& L : T.Linii())
-            for (int C = 0; C < std::min(T.NumarColoane(), L.NumarSloturi()); ++C)
-                if (L.EsteStocata(C) && !L.Celula(C)->EsteReadOnly())
-                    Fa(T, L, C);
-}
-
 class Centralizare : public TRadacina {
 protected:
     void SetUp() override {
@@ -138,17 +119,11 @@ TEST_F(Centralizare, EveryStoredCellIsTheSumOfTheUnitsNewestStatementsWithTheTri
 
     TInfoPreluari Registru(Baza_);
     Registru.Reincarca();
-    EXPECT_EQ(FisiereDeCentralizat(Registru), Conteaza);
+    std::vector<std::string> Luate;
+    for (const TFisierDeCentralizat& F : FisiereDeCentralizat(Registru))
+        Luate.push_back(F.Cale);
+    EXPECT_EQ(Luate, Conteaza);
 
-    // The sums worked out independently from the files themselves.
-    TSume Asteptat;
-    for (const std::string& Fisier : Conteaza) {
-        TBancaDeDate Banca;
-        Banca.IncarcaDinFisier(Fisier);
-        PentruFiecareStocata(*Banca.Unitati().begin(), [&](const TTabelDate& T, TLinieDate& L, int C) {
-            Asteptat[Cheie(T, L, C)] += L.Valoare(C);
-        });
-    }
     EXPECT_EQ(Genereaza(), std::vector<std::string>{});
 
     const auto Banca = Rezultatul();
@@ -158,38 +133,20 @@ TEST_F(Centralizare, EveryStoredCellIsTheSumOfTheUnitsNewestStatementsWithTheTri
     EXPECT_EQ(Centru.Denumire, "Situatie Centralizatoare");
     EXPECT_EQ(Centru.CodFiscal, "1234");
 
-    for (TTabelDate& T : Centru.Tabele())
-        if (EsteBalanta(T))
-            for (TLinieDate& L : T.Linii())
-                for (int Stanga : {0, 2}) {
-                    Currency& A = Asteptat[Cheie(T, L, Stanga)];
-                    Currency& B = Asteptat[Cheie(T, L, Stanga + 1)];
-                    if (A != B) {
-                        const Currency Mic = std::min(A, B);
-                        A -= Mic;
-                        B -= Mic;
-                    }
-                }
-
-    int Comparate = 0, Diferite = 0, Netate = 0;
-    std::set<std::string> Vazute;
+    // The sums worked out independently from the files themselves.
+    const TSume Asteptat = SumaAsteptata(Conteaza, Centru);
+    const std::vector<std::string> Diferite = Diferente(Centru, Asteptat);
+    EXPECT_EQ(Diferite.size(), 0u) << ::testing::PrintToString(
+        std::vector<std::string>(Diferite.begin(), Diferite.begin() + std::min<std::size_t>(Diferite.size(), 5)));
+    int Comparate = 0, Netate = 0;
     PentruFiecareStocata(Centru, [&](const TTabelDate& T, TLinieDate& L, int C) {
-        const std::string K = Cheie(T, L, C);
-        Vazute.insert(K);
-        const auto It = Asteptat.find(K);
-        const Currency Dorit = It == Asteptat.end() ? 0 : It->second;
         ++Comparate;
-        if (EsteBalanta(T) && L.Valoare(C) == 0 && Dorit == 0)
+        const auto It = Asteptat.find(Cheie(T, L, C));
+        if (EsteBalanta(T) && L.Valoare(C) == 0 && (It == Asteptat.end() || It->second == 0))
             ++Netate;
-        if (L.Valoare(C) != Dorit && ++Diferite <= 5)
-            ADD_FAILURE() << K << ": " << L.Valoare(C) << " in loc de " << Dorit;
     });
-    EXPECT_EQ(Diferite, 0);
     EXPECT_GT(Comparate, 1000);
     EXPECT_GT(Netate, 100);
-    for (const auto& [K, V] : Asteptat)
-        if (V != 0)
-            EXPECT_TRUE(Vazute.count(K)) << K << " lipseste din centralizare";
     // Source 10's tables came with unit 30 alone.
     const auto& Activitati = const_cast<TUnitate&>(Centru).Configuratii().GasesteSauCreeaza(NumeConfigurareCF).Valori;
     EXPECT_EQ(Activitati, CuVenituriProprii);
@@ -304,7 +261,8 @@ TEST_F(Centralizare, AMismatchEndsTheBuildNamingTheFileAndWritesNothing) {
         Fileaza("1", "0001", "01.02.2006", {}, [](TUnitate& U) { ScrieValoare(U, "BALANTA", "5121", "SFD", 5); });
         const std::string Rau = Fileaza("2", "0001", "01.02.2006", {}, {}, Caz.Denumire);
         int Rezultat = -1;
-        EXPECT_EQ(Genereaza(&Rezultat), std::vector<std::string>{Caz.Eroare + "\nFisierul: " + Rau});
+        EXPECT_EQ(Genereaza(&Rezultat),
+                  std::vector<std::string>{Caz.Eroare + "\nFisierul: " + Rau + "\nUnitatea: 2 - Unitatea 2"});
         EXPECT_NE(Rezultat, QDialog::Accepted);
         EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(InBaza("centralizat.kpv106"))));
         EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(InBaza("centralizat.pi"))));
@@ -348,7 +306,8 @@ TEST_F(Centralizare, AnOverflowingSumRaisesAndWritesNothing) {
             L.Celula(U.Tabele().Cauta("BALANTA")->IndexColoana("SID"))->SetValoare(INT64_MAX - 10);
         });
     const std::vector<std::string> Erori = Genereaza();
-    EXPECT_EQ(Erori, std::vector<std::string>{EDepasireBani().what()});
+    EXPECT_EQ(Erori, std::vector<std::string>{std::string(EDepasireBani().what()) + "\nFisierul: " +
+                                              InBaza("cf2/0001/1000.kpv106") + "\nUnitatea: 2 - Unitatea 2"});
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(InBaza("centralizat.kpv106"))));
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(InBaza("centralizat.pi"))));
 }

@@ -43,10 +43,12 @@ protected:
         ScrieInfoUnitate(InBaza(Dosar), CodFiscal, Denumire);
     }
 
-    // An import of the unit in Dosar (relative to the base folder), with its statement.
+    // An import of the unit in Dosar (relative to the base folder), with its statement (a
+    // whole one, without units).
     std::string Preluare(const std::string& Dosar, const std::string& Data, const std::string& Info, int Img) {
         const std::string Situatie = InBaza(Dosar + "/1000.kpv106");
-        Scrie(Situatie, "situatie");
+        QDir().mkpath(QString::fromStdString(InBaza(Dosar)));
+        ScrieSituatie(Situatie, {});
         Scrie(InBaza(Dosar + "/preluare.pi"), "data=" + Data + "\r\nfisier=" + Situatie + "\r\ninfo=" + Info +
                                                   "\r\nimg=" + std::to_string(Img) + "\r\n");
         return InBaza(Dosar + "/preluare.pi");

@@ -6,8 +6,11 @@
 #include "centralizer/mail/SetariPosta.h"
 #include "centralizer/mail/TPostaCentru.h"
 #include "centralizer/register/DosarCentralizare.h"
+#include "centralizer/dialogs/TMesajeRefuzate.h"
 #include "centralizer/dialogs/TSetariPosta.h"
+#include "core/files/FileSystem.h"
 #include "core/files/TFisierParola.h"
+#include "core/params/TFisierParametri.h"
 #include "net/Zlib.h"
 #include "tests/centralizer/MesajeMIME.h"
 #include "tests/centralizer/ServerPOP3.h"
@@ -17,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
 
@@ -79,10 +83,22 @@ protected:
         return MesajMIME(De, Subiect, {{"dare.kpv106.z", Comprima(Situatie)}});
     }
 
-    // A fresh dialog with the final import answered by Finala.
+    // A fresh dialog with the final import answered by Finala; the list of refused
+    // messages, when shown, is recorded (and pictured) instead.
     std::unique_ptr<TPreluareEmail> Dialog(TPreluareEmail::TPreluareFinalaFn Finala) {
         auto D = std::make_unique<TPreluareEmail>(nullptr, &Mesaje_, Baza_);
         D->SetPreluareFinala(std::move(Finala));
+        D->SetArataDialog([this](QDialog& Dialog) {
+            auto* Lista = qobject_cast<TMesajeRefuzate*>(&Dialog);
+            if (!Lista)
+                return Dialog.exec();
+            Refuzate_.emplace_back();
+            for (int I = 0; I < Lista->Lista()->count(); ++I)
+                Refuzate_.back().push_back(Lista->Lista()->item(I)->text().toStdString());
+            Lista->show();
+            SalveazaImagine(*Lista, QStringLiteral("mesaje-refuzate"));
+            return int(QDialog::Accepted);
+        });
         return D;
     }
 
@@ -136,11 +152,13 @@ protected:
     std::set<std::string> Colectate_;
     std::map<std::string, std::string> ContinutColectat_;
     std::vector<std::pair<std::string, bool>> Linii_;
+    std::vector<std::vector<std::string>> Refuzate_; // each list of refused messages shown
 };
 
 // The mailbox of the import's edge cases. Only the transmissions with one sound attachment
 // give files; the other subject is never fetched whole; the oversized message is not
-// fetched; the damaged and the inflating-too-far attachments cost only their message.
+// fetched; the damaged and the inflating-too-far attachments cost only their message. The
+// refused transmissions are named (number, sender, subject, why) in one list shown once.
 TEST_F(PreluareEmail, CollectsTheTransmissionsFilesThemAndDeletesOnlyWhatWasFiled) {
     QSettings().setValue(QStringLiteral("import/maxStatementBytes"), 1 << 20);
     QSettings().setValue(QStringLiteral("import/maxMessageBytes"), 400 * 1024);
@@ -188,20 +206,26 @@ TEST_F(PreluareEmail, CollectsTheTransmissionsFilesThemAndDeletesOnlyWhatWasFile
     EXPECT_EQ(ContinutColectat_["1.kpv106"], Buna);
     EXPECT_EQ(ContinutColectat_["2.kpv106"], Inainte);
     ASSERT_EQ(Linii_.size(), 2u);
-    EXPECT_EQ(
-        Linii_[0],
-        std::make_pair(std::string("111 - Scoala 1 - fara erori din corelatii - de la scoala@unitate.test"), true));
-    EXPECT_EQ(Linii_[1],
-              std::make_pair(std::string("222 - Gradinita - fara erori din corelatii - de la gradinita@unitate.test"),
-                             false));
+    EXPECT_EQ(Linii_[0], std::make_pair(std::string("111 - Scoala 1 - fara erori din corelatii - de la "
+                                                    "scoala@unitate.test, mesajul 2"),
+                                        true));
+    EXPECT_EQ(Linii_[1], std::make_pair(std::string("222 - Gradinita - fara erori din corelatii - de la "
+                                                    "gradinita@unitate.test, mesajul 3"),
+                                        false));
 
-    // One error box each for the damaged stream, the bomb and the oversized message.
-    const std::vector<std::string> Erori = Texte(Mesaje_);
-    ASSERT_EQ(Erori.size(), 3u) << ::testing::PrintToString(Erori);
-    EXPECT_EQ(Erori[0], "Atasamentul este deteriorat");
-    EXPECT_EQ(Erori[1], "Atasamentul depaseste 1048576 octeti dupa dezarhivare");
-    EXPECT_NE(Erori[2].find("depaseste 409600 octeti"), std::string::npos) << Erori[2];
-    EXPECT_NE(Erori[2].find("mare@unitate.test"), std::string::npos) << Erori[2];
+    // No box per message: the refused ones come in one list.
+    EXPECT_EQ(Texte(Mesaje_), std::vector<std::string>{});
+    const std::string Subiect = std::string(", subiectul \"") + SubiectTransmisie + "\": ";
+    ASSERT_EQ(Refuzate_.size(), 1u);
+    EXPECT_EQ(
+        Refuzate_[0],
+        (std::vector<std::string>{
+            "Mesajul 4 de la doi@unitate.test" + Subiect + "are 2 atasamente in loc de unul",
+            "Mesajul 5 de la niciunul@unitate.test" + Subiect + "nu are atasament",
+            "Mesajul 6 de la stricat@unitate.test" + Subiect + "Atasamentul este deteriorat",
+            "Mesajul 7 de la bomba@unitate.test" + Subiect + "Atasamentul depaseste 1048576 octeti dupa dezarhivare",
+            "Mesajul 8 de la mare@unitate.test" + Subiect + "Mesajul depaseste 409600 octeti si nu a fost citit",
+        }));
 
     // Filed: m2 only (m3's unit was left unticked). The rest stay.
     std::set<std::string> Raman = Toate;
@@ -270,6 +294,132 @@ TEST_F(PreluareEmail, AFailedDeletionIsMadeGoodByTheNextImport) {
     EXPECT_EQ(Server_.Mesaje(), std::set<std::string>{"m2"});
     EXPECT_TRUE(Lista.Citeste().empty());
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Lista.Cale())));
+}
+
+// The server drops the connection when it gets QUIT (a relay in front of it closes both
+// ends there): DELE never took effect, so the filed message stays owed, the dialog says the
+// deletion waits, and the next import deletes it before collecting anything.
+TEST_F(PreluareEmail, AServerThatDropsTheConnectionAtQuitLeavesTheDeletionsOwed) {
+    QSettings().setValue(QStringLiteral("pop3/allowPlainLogin"), true); // the relay reads plain text
+    UnitateCuDosar("111", "Scoala");
+    Server_.Livreaza("m1", Transmisie("scoala@unitate.test", SubiectTransmisie, Situatie("111", "Scoala")));
+    Releu_->Seteaza(2, TReleu::TMod::TaieLaQuit);
+    auto D = Dialog(FinalaOk());
+    D->RzBitBtn1()->click();
+    EXPECT_EQ(D->result(), QDialog::Accepted);
+    const std::vector<std::string> Comenzi = Releu_->Comenzi();
+    EXPECT_NE(std::find(Comenzi.begin(), Comenzi.end(), "DELE"), Comenzi.end());
+    EXPECT_EQ(Comenzi.back(), "QUIT");
+    ASSERT_EQ(Mesaje_.Primite.size(), 1u);
+    EXPECT_NE(Mesaje_.Primite[0].Text.find("QUIT"), std::string::npos) << Mesaje_.Primite[0].Text;
+    EXPECT_NE(Mesaje_.Primite[0].Text.find(MesajStergereAmanata), std::string::npos);
+    EXPECT_EQ(Server_.Mesaje(), std::set<std::string>{"m1"});
+    const TListaDeSters Lista(Baza_, SetariPOP3Salvate());
+    EXPECT_EQ(Lista.Citeste().size(), 1u);
+
+    Mesaje_.Primite.clear();
+    auto Urmatorul = Dialog(FinalaOk());
+    Urmatorul->RzBitBtn1()->click();
+    EXPECT_EQ(Finale_, 1); // not collected again
+    EXPECT_EQ(Texte(Mesaje_), std::vector<std::string>{MesajEmailGol});
+    EXPECT_EQ(Server_.Mesaje(), std::set<std::string>{});
+    EXPECT_TRUE(Lista.Citeste().empty());
+}
+
+// QUIT's answer is the server's own line; a session that reconnected after a DELE (the
+// deletions sent on the lost connection never took effect) is not accepted.
+TEST_F(PreluareEmail, TheSessionsEndGivesTheServersAnswer) {
+    Server_.Livreaza("m1", MesajMIME("a@x.test", "Unu", {}));
+    Server_.Livreaza("m2", MesajMIME("b@x.test", "Doi", {}));
+    {
+        TClientPOP3 Client(SetariPOP3Salvate());
+        ASSERT_EQ(Client.Lista().size(), 2u);
+        Client.Sterge(1);
+        const TRaspunsPOP3 Raspuns = Client.Incheie();
+        EXPECT_TRUE(Raspuns.Acceptat);
+        EXPECT_EQ(Raspuns.Text.rfind("+OK", 0), 0u) << Raspuns.Text;
+        EXPECT_THROW(Client.Lista(), EroarePOP3);
+    }
+    EXPECT_EQ(Server_.Mesaje(), std::set<std::string>{"m2"});
+
+    // The relay cuts the connection once the DELE's answer has passed; libcurl opens a
+    // second one for QUIT by itself, whose "+OK" commits nothing of the first.
+    QSettings().setValue(QStringLiteral("pop3/allowPlainLogin"), true); // the relay reads plain text
+    Releu_->SetModToate(TReleu::TMod::TaieDupaDele);
+    TClientPOP3 Client(SetariPOP3Salvate());
+    ASSERT_EQ(Client.Lista().size(), 1u);
+    Client.Sterge(1);
+    ASSERT_TRUE(Releu_->AsteaptaInchise(2));
+    const TRaspunsPOP3 Raspuns = Client.Incheie();
+    EXPECT_FALSE(Raspuns.Acceptat);
+    EXPECT_EQ(Raspuns.Text, "conexiunea cu serverul s-a intrerupt dupa ce mesajele au fost marcate pentru stergere");
+    EXPECT_EQ(Releu_->Conexiuni(), 3);
+    EXPECT_EQ(Server_.Mesaje(), std::set<std::string>{"m2"});
+}
+
+// The e-mail import killed while it reads the mailbox, while it files the last unit, and
+// once the deletions are owed: the next import leaves no "eMail_" folder, files each unit
+// once, deletes every filed message and owes nothing.
+TEST_F(PreluareEmail, AnImportKilledAtAnyStageIsMadeGoodByTheNextOne) {
+    const std::vector<std::string> Coduri{"111", "222", "333"};
+    std::map<std::string, std::string> Situatii;
+    for (const std::string& Cod : Coduri)
+        Situatii[Cod] = Situatie(Cod, "Scoala " + Cod);
+    struct TCaz {
+        std::string Oprire;
+        bool Temporar;        // the "eMail_" folder is left behind
+        int Intrebari;        // units found already filed by the next import
+        std::size_t Datorate; // deletions owed
+    } const Cazuri[] = {
+        {"mesaj:2", true, 0, 0},
+        {"depunere:" + std::to_string(static_cast<int>(TPasDepunere::ParametriScrisi)), true, 2, 0},
+        {"depunere:" + std::to_string(static_cast<int>(TPasDepunere::ParametriLaLoc)), true, 3, 0},
+        {"stergere", true, 0, 3},
+    };
+    int Runda = 0;
+    for (const TCaz& Caz : Cazuri) {
+        const std::string& Oprire = Caz.Oprire;
+        ++Runda;
+        SCOPED_TRACE(Oprire);
+        QDir(QString::fromStdString(Baza_)).removeRecursively();
+        for (const std::string& M : Server_.Mesaje())
+            Server_.Sterge(M);
+        for (const std::string& Cod : Coduri) {
+            UnitateCuDosar(Cod, "Scoala " + Cod);
+            // dovecot keeps a delivered name for good: each round delivers under new ones.
+            Server_.Livreaza("m" + Cod + "r" + std::to_string(Runda),
+                             Transmisie(Cod + "@unitate.test", SubiectTransmisie, Situatii[Cod]));
+        }
+        QProcess Ajutor;
+        Ajutor.start(
+            QStringLiteral(KPV_PRELUARE_OPRITA),
+            {QStringLiteral("email"), Dir_.filePath(QStringLiteral("setari")), QCoreApplication::applicationName(),
+             QString::fromStdString(Baza_), QString::fromStdString(Oprire)});
+        ASSERT_TRUE(Ajutor.waitForFinished(60000));
+        ASSERT_EQ(Ajutor.exitStatus(), QProcess::CrashExit) << Ajutor.readAllStandardError().toStdString();
+        EXPECT_EQ(FaraDosareTemporare(), !Caz.Temporar);
+        EXPECT_EQ(TListaDeSters(Baza_, SetariPOP3Salvate()).Citeste().size(), Caz.Datorate);
+        EXPECT_EQ(Server_.Mesaje().size(), 3u);
+
+        Mesaje_.Primite.clear();
+        Mesaje_.Raspuns = ResultNo;
+        auto D = Dialog(FinalaOk());
+        D->RzBitBtn1()->click();
+        int Intrebari = 0;
+        for (const TMesajPrimit& M : Mesaje_.Primite)
+            Intrebari += M.Text.find("a fost deja preluat") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(Intrebari, Caz.Intrebari) << ::testing::PrintToString(Texte(Mesaje_));
+        EXPECT_TRUE(FaraDosareTemporare());
+        for (const std::string& Cod : Coduri) {
+            const std::vector<std::string> Preluari = FindFilesByExt(InBaza("cf" + Cod), {"pi"});
+            ASSERT_EQ(Preluari.size(), 1u) << Cod;
+            TBancaDeDate Depusa;
+            Depusa.IncarcaDinFisier(TFisierParametri::Incarca(Preluari[0]).Valoare("fisier"));
+            EXPECT_EQ(Depusa.Unitati().Unitate(0).CodFiscal, Cod);
+        }
+        EXPECT_EQ(Server_.Mesaje(), std::set<std::string>{});
+        EXPECT_TRUE(TListaDeSters(Baza_, SetariPOP3Salvate()).Citeste().empty());
+    }
 }
 
 // While the final import is open, one message leaves the mailbox and another arrives: the

@@ -3,6 +3,7 @@
 #include "centralizer/import/TPreluareFinala.h"
 #include "centralizer/register/DosarCentralizare.h"
 #include "core/files/AppPaths.h"
+#include "core/interaction/IAsteptatiPutin.h"
 #include "tests/centralizer/SituatiiDeTest.h"
 #include "tests/ui/MesajeDeTest.h"
 
@@ -88,6 +89,27 @@ TEST_F(PreluareFinala, AFileOfTwoUnitsGivesTwoLinesAndTwoOneUnitFilesFiledOnOk) 
     EXPECT_EQ(Raport[0].Fisier, "1.kpv106");
     EXPECT_TRUE(Raport[0].ADatLinii);
     EXPECT_TRUE(Raport[0].TotulPreluat);
+}
+
+// The analysis shows the wait window once for the whole batch, one progress text per unit,
+// though every unit's own file is written by a verified save (which would show it again).
+TEST_F(PreluareFinala, TheAnalysisShowsTheWaitWindowOnceWithAProgressTextPerUnit) {
+    class TInregistrare : public IAsteptatiPutin {
+    public:
+        void Porneste(const std::string& Mesaj) override { Apeluri.push_back("Porneste " + Mesaj); }
+        void Progres(const std::string& Text) override { Apeluri.push_back(Text); }
+        void Opreste() override { Apeluri.push_back("Opreste"); }
+        std::vector<std::string> Apeluri;
+    } Fereastra;
+    ScrieSituatie(Colectat("1.kpv106"), {{"0001", "111", "Scoala"}, {"0002", "222", "Liceul"}});
+    ScrieSituatie(Colectat("2.kpv106"), {{"0001", "333", "Gradinita"}});
+    SetAsteptatiPutin(&Fereastra);
+    Analizeaza();
+    SetAsteptatiPutin(nullptr);
+    EXPECT_EQ(Fereastra.Apeluri,
+              (std::vector<std::string>{"Porneste Analizez situatiile primite", "Citesc fisierul 1/2",
+                                        "Verific 111 - Scoala (fisierul 1/2)", "Verific 222 - Liceul (fisierul 1/2)",
+                                        "Citesc fisierul 2/2", "Verific 333 - Gradinita (fisierul 2/2)", "Opreste"}));
 }
 
 TEST_F(PreluareFinala, ARepeatedFileGivesOneLineAndAUnitWithoutFiscalCodeNone) {
@@ -190,6 +212,8 @@ TEST_F(PreluareFinala, TwoFailingChecksShowInTheLineAndTheParameterFile) {
                   "\r\ninfo=Cu 2 erori identificate\r\nimg=2\r\n");
 }
 
+// The question names the unit, the file and where it is filed; "Nu" is its default, so
+// Enter through a run of them files nothing twice.
 TEST_F(PreluareFinala, AStatementAlreadyFiledIsFiledAgainOnlyOnYes) {
     ScrieSituatie(Colectat("1.kpv106"), {{"0001", "123", "Scoala"}});
     Analizeaza()->RzBitBtn1()->click();
@@ -199,12 +223,15 @@ TEST_F(PreluareFinala, AStatementAlreadyFiledIsFiledAgainOnlyOnYes) {
         SCOPED_TRACE(Raspuns);
         Mesaje_.Primite.clear();
         Mesaje_.Raspuns = Raspuns;
-        auto Dialog = Analizeaza();
+        auto Dialog = Analizeaza({{"1.kpv106", {"scoala@x.test", 138}}});
         Dialog->RzBitBtn1()->click();
         ASSERT_EQ(Mesaje_.Primite.size(), 1u);
-        EXPECT_EQ(Mesaje_.Primite[0].Text, "Fisierul\r\na fost deja preluat.\r\nMai efectuati o data preluarea?");
+        EXPECT_EQ(Mesaje_.Primite[0].Text,
+                  "Fisierul 1.kpv106 (de la scoala@x.test, mesajul 138)\r\nal unitatii 123 - "
+                  "Scoala\r\na fost deja preluat (cf123/0001/1000.kpv106).\r\nMai efectuati "
+                  "o data preluarea?");
         EXPECT_EQ(Mesaje_.Primite[0].Fel, TMessageKind::Warning);
-        EXPECT_EQ(Mesaje_.Primite[0].Butoane, unsigned(ButtonYes | ButtonNo));
+        EXPECT_EQ(Mesaje_.Primite[0].Butoane, unsigned(ButtonYes | ButtonNo | ButtonDefaultNo));
         EXPECT_EQ(QFileInfo::exists(QString::fromStdString(InBaza("cf123/0002"))), Raspuns == ResultYes);
         // Either way the file is filed: the report lets its source go.
         EXPECT_TRUE(Dialog->Raport().Fisiere.at(0).TotulPreluat);
@@ -274,6 +301,22 @@ TEST_F(PreluareFinala, ABlockedUnitPathFailsThatLineOnlyAndLeavesNothingHalfMade
     EXPECT_TRUE(Dialog->Raport().Fisiere.at(0).TotulPreluat);
 }
 
+// Lines that fail come in one box at the end, each error with the units it stopped.
+TEST_F(PreluareFinala, TheLinesThatFailAreReportedInOneBox) {
+    Scrie(InBaza("cf222"), "un fisier, nu un dosar");
+    Scrie(InBaza("cf333"), "nici acesta");
+    ScrieSituatie(Colectat("1.kpv106"),
+                  {{"0001", "111", "Scoala"}, {"0002", "222", "Liceul"}, {"0003", "333", "Gradinita"}});
+    auto Dialog = Analizeaza();
+    Dialog->RzBitBtn1()->click();
+    EXPECT_EQ(Texte(Mesaje_),
+              std::vector<std::string>{"Nu pot crea dosarul " + InBaza("cf222") +
+                                       "\nNepreluate din acest motiv (1): 222 - Liceul\n\n"
+                                       "Nu pot crea dosarul " +
+                                       InBaza("cf333") + "\nNepreluate din acest motiv (1): 333 - Gradinita"});
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(InBaza("cf111/0001/preluare.pi"))));
+}
+
 // Mail from a sender: lines name it, units without a folder start unticked.
 TEST_F(PreluareFinala, LinesOfMailNameTheSenderAndUnknownUnitsStartUnticked) {
     QDir().mkpath(QString::fromStdString(InBaza("cf123")));
@@ -281,13 +324,13 @@ TEST_F(PreluareFinala, LinesOfMailNameTheSenderAndUnknownUnitsStartUnticked) {
     ScrieSituatie(Colectat("1.kpv106"), {{"0001", "123", "Scoala"}, {"0002", "456", "Necunoscuta"}});
     ScrieSituatie(Colectat("2.kpv106"), {{"0001", "R0-9", "Cod gresit"}}, {});
     ScrieSituatie(Colectat("3.kpv106"), {{"0001", "789", "De pe discheta"}});
-    auto Dialog = Analizeaza({{"1.kpv106", "ana@primaria.ro"}, {"2.kpv106", "x@y\r\nz"}});
+    auto Dialog = Analizeaza({{"1.kpv106", {"ana@primaria.ro", 3}}, {"2.kpv106", {"x@y\r\nz", 7}}});
 
-    EXPECT_EQ(Linii(*Dialog),
-              (std::vector<std::string>{"123 - Scoala - fara erori din corelatii - de la ana@primaria.ro",
-                                        "456 - Necunoscuta - fara erori din corelatii - de la ana@primaria.ro",
-                                        "R0-9 - Cod gresit - cod fiscal invalid - de la x@yz",
-                                        "789 - De pe discheta - fara erori din corelatii"}));
+    EXPECT_EQ(Linii(*Dialog), (std::vector<std::string>{
+                                  "123 - Scoala - fara erori din corelatii - de la ana@primaria.ro, mesajul 3",
+                                  "456 - Necunoscuta - fara erori din corelatii - de la ana@primaria.ro, mesajul 3",
+                                  "R0-9 - Cod gresit - cod fiscal invalid - de la x@yz, mesajul 7",
+                                  "789 - De pe discheta - fara erori din corelatii"}));
     EXPECT_TRUE(Bifata(*Dialog, 0));
     EXPECT_FALSE(Bifata(*Dialog, 1));
     EXPECT_TRUE(Bifabila(*Dialog, 1));

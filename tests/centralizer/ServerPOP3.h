@@ -225,10 +225,12 @@ private:
 // 1) it can: refuse it (close at once), stall it (stop passing the server's bytes once
 // more than PragOcteti have passed, until the client goes), cut it there, or, on plain
 // connections, hide STLS from the capabilities (FaraStls), and refuse UIDL too
-// (FaraUidl). On those plain connections it records the client's commands.
+// (FaraUidl), or close the connection when the client sends QUIT, which the server then
+// never gets (TaieLaQuit), or once the answer to a DELE has passed (TaieDupaDele). On
+// those plain connections it records the client's commands.
 class TReleu {
 public:
-    enum class TMod { Normal, Refuza, Blocheaza, Taie, FaraUidl, FaraStls };
+    enum class TMod { Normal, Refuza, Blocheaza, Taie, FaraUidl, FaraStls, TaieLaQuit, TaieDupaDele };
 
     explicit TReleu(int PortServer) : PortServer_(PortServer) {
         Asculta_ = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -259,7 +261,13 @@ public:
     }
     void SetModToate(TMod Mod) { ModToate_ = Mod; }
     int Conexiuni() const { return Numar_; }
-    // The first word of every command the client sent on a FaraStls or FaraUidl connection.
+    // Waits a while for Numar connections to have been closed; whether they were.
+    bool AsteaptaInchise(int Numar) const {
+        for (int I = 0; I < 200 && Inchise_ < Numar; ++I)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        return Inchise_ >= Numar;
+    }
+    // The first word of every command the client sent on a plain connection it reads.
     std::vector<std::string> Comenzi() const {
         const std::lock_guard<std::mutex> Garda(Blocare_);
         return Comenzi_;
@@ -292,6 +300,7 @@ private:
             Deserveste(Client, Server, Mod);
             ::close(Client);
             ::close(Server);
+            ++Inchise_;
         }
     }
 
@@ -308,7 +317,9 @@ private:
 
     // One connection at a time: the import's sessions never overlap.
     void Deserveste(int Client, int Server, TMod Mod) {
-        const bool PeLinii = Mod == TMod::FaraUidl || Mod == TMod::FaraStls;
+        const bool PeLinii =
+            Mod == TMod::FaraUidl || Mod == TMod::FaraStls || Mod == TMod::TaieLaQuit || Mod == TMod::TaieDupaDele;
+        bool DupaDele = false;
         std::size_t DeLaServer = 0;
         bool Blocat = false;
         std::string LinieClient;
@@ -334,6 +345,10 @@ private:
                         const std::string Linie = LinieClient.substr(0, E + 1);
                         LinieClient.erase(0, E + 1);
                         Inregistreaza(Linie);
+                        if (Mod == TMod::TaieLaQuit && (Linie.rfind("QUIT", 0) == 0 || Linie.rfind("quit", 0) == 0))
+                            return;
+                        DupaDele =
+                            Mod == TMod::TaieDupaDele && (Linie.rfind("DELE", 0) == 0 || Linie.rfind("dele", 0) == 0);
                         if (Mod == TMod::FaraUidl && (Linie.rfind("UIDL", 0) == 0 || Linie.rfind("uidl", 0) == 0)) {
                             const char Refuz[] = "-ERR UIDL nu este oferit\r\n";
                             TrimiteTot(Client, Refuz, sizeof Refuz - 1);
@@ -367,6 +382,8 @@ private:
                         LinieServer.erase(0, E + 1);
                         if (Linie != "STLS\r\n" && !TrimiteTot(Client, Linie.data(), Linie.size()))
                             return;
+                        if (DupaDele)
+                            return;
                     }
                 }
             }
@@ -387,6 +404,7 @@ private:
     std::thread Fir_;
     std::atomic<bool> Gata_{false};
     std::atomic<int> Numar_{0};
+    std::atomic<int> Inchise_{0};
     std::atomic<int> ConexiuneTinta_{0};
     std::atomic<std::size_t> PragOcteti_{0};
     std::atomic<TMod> Mod_{TMod::Normal};

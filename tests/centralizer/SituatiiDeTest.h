@@ -23,7 +23,9 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -66,6 +68,73 @@ inline void ScrieSituatie(const std::string& Cale, const std::vector<TUnitateDeT
         Modifica(Banca);
     Banca.SalveazaInFisier(Cale);
     QFile::remove(QString::fromStdString(Cale + "2"));
+}
+
+using TSume = std::map<std::string, Currency>; // "<table>/<row>/<column>" -> value
+
+inline std::string Cheie(const TTabelDate& T, const TLinieDate& L, int C) {
+    return T.Id() + "/" + L.Cod() + "/" + T.Coloana(C);
+}
+
+inline bool EsteBalanta(const TTabelDate& T) {
+    return QString::fromStdString(T.Id()).contains(QStringLiteral("balanta"), Qt::CaseInsensitive);
+}
+
+// Calls Fa for every stored position of every table of the unit.
+inline void PentruFiecareStocata(const TUnitate& U,
+                                 const std::function<void(const TTabelDate&, TLinieDate&, int)>& Fa) {
+    for (const TTabelDate& T : U.Tabele())
+        for (TLinieDate& L : T.Linii())
+            for (int C = 0; C < std::min(T.NumarColoane(), L.NumarSloturi()); ++C)
+                if (L.EsteStocata(C) && !L.Celula(C)->EsteReadOnly())
+                    Fa(T, L, C);
+}
+
+// What a consolidation of the files must hold, worked out without it: every stored cell of
+// each file's first unit added up, then, in the trial balances of the consolidated unit
+// Centru, each pair of columns 0/1 and 2/3 netted (the larger side keeps the difference,
+// equal sides stay).
+inline TSume SumaAsteptata(const std::vector<std::string>& Fisiere, const TUnitate& Centru) {
+    TSume Asteptat;
+    for (const std::string& Fisier : Fisiere) {
+        TBancaDeDate Banca;
+        Banca.IncarcaDinFisier(Fisier);
+        PentruFiecareStocata(*Banca.Unitati().begin(), [&](const TTabelDate& T, TLinieDate& L, int C) {
+            Asteptat[Cheie(T, L, C)] += L.Valoare(C);
+        });
+    }
+    for (const TTabelDate& T : Centru.Tabele())
+        if (EsteBalanta(T))
+            for (const TLinieDate& L : T.Linii())
+                for (int Stanga : {0, 2}) {
+                    Currency& A = Asteptat[Cheie(T, L, Stanga)];
+                    Currency& B = Asteptat[Cheie(T, L, Stanga + 1)];
+                    if (A == B)
+                        continue; // equal sides are left as they are
+                    const Currency Mic = std::min(A, B);
+                    A -= Mic;
+                    B -= Mic;
+                }
+    return Asteptat;
+}
+
+// The positions where the unit's stored values differ from Asteptat (a missing key is 0),
+// both ways, as "<key>: <value> in loc de <wanted>".
+inline std::vector<std::string> Diferente(const TUnitate& Centru, const TSume& Asteptat) {
+    std::vector<std::string> Diferite;
+    std::set<std::string> Vazute;
+    PentruFiecareStocata(Centru, [&](const TTabelDate& T, TLinieDate& L, int C) {
+        const std::string K = Cheie(T, L, C);
+        Vazute.insert(K);
+        const auto It = Asteptat.find(K);
+        const Currency Dorit = It == Asteptat.end() ? 0 : It->second;
+        if (L.Valoare(C) != Dorit)
+            Diferite.push_back(K + ": " + std::to_string(L.Valoare(C)) + " in loc de " + std::to_string(Dorit));
+    });
+    for (const auto& [K, V] : Asteptat)
+        if (V != 0 && !Vazute.count(K))
+            Diferite.push_back(K + " lipseste din centralizare");
+    return Diferite;
 }
 
 // The texts the dialog service was given, in order.

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -62,6 +63,25 @@ TEST(QtDialogService, ReturnsTheNumberOfTheButtonChosen) {
         TQtDialogService Dialogs;
         EXPECT_EQ(Dialogs.Ask("Prima\r\nA doua", TMessageKind::Warning, C.Buttons), C.Result);
         EXPECT_EQ(ShownText, "Prima\nA doua");
+    }
+}
+
+// A question whose Yes cannot be taken back: Enter passes over it, as Escape does.
+TEST(QtDialogService, WithDefaultNoEnterAndEscapeAnswerNo) {
+    for (const int Tasta : {Qt::Key_Return, Qt::Key_Escape}) {
+        QAbstractButton* Implicit = nullptr;
+        QTimer::singleShot(0, [&] {
+            auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(Box, nullptr);
+            Implicit = Box->defaultButton();
+            QTest::keyClick(Box, static_cast<Qt::Key>(Tasta));
+        });
+        TQtDialogService Dialogs;
+        EXPECT_EQ(Dialogs.Ask("Mai efectuati o data preluarea?", TMessageKind::Warning,
+                              ButtonYes | ButtonNo | ButtonDefaultNo),
+                  ResultNo);
+        ASSERT_NE(Implicit, nullptr);
+        EXPECT_EQ(Implicit->text(), "&Nu");
     }
 }
 

@@ -21,6 +21,7 @@
 #include "core/servicii/TServicii.h"
 #include "core/text/TextFormat.h"
 #include "net/DescarcareHttp.h"
+#include "net/FisierVersiune.h"
 #include "net/ProgresDescarcare.h"
 #include "net/VerificareInstalator.h"
 #include "ui/util/FormPlacement.h"
@@ -28,8 +29,6 @@
 namespace kpv {
 
 namespace {
-
-constexpr const char* FisierVersiune = "versiune_kpv_2006_1.txt";
 
 struct TVerificareProgram final : TServicii::TParte {
     QElapsedTimer Ceas;
@@ -51,8 +50,6 @@ std::string Inlocuieste(std::string Sablon, const std::string& Valoare) {
         Sablon.replace(P, 2, Valoare);
     return Sablon;
 }
-
-std::string TextCurat(const QString& Text) { return Text.trimmed().toStdString(); }
 
 // Deletes the installer an earlier check left in the private folder; what it did, as a
 // sentence to add to the status (empty when there was nothing to delete).
@@ -195,14 +192,9 @@ void TVerificaVersiune::Verifica() {
         Pompeaza();
     };
     Optiuni.MaximOcteti = MaximVersiune;
-    QStringList Linii = QString::fromUtf8(DescarcaInMemorie(BazaUpdate_ + FisierVersiune, Optiuni))
-                            .remove(QLatin1Char('\r'))
-                            .split(QLatin1Char('\n'));
-    // A line end after the last line starts no further line.
-    if (Linii.size() > 1 && Linii.last().isEmpty())
-        Linii.removeLast();
-    const std::string Noua = TextCurat(Linii.value(0));
-    if (CompareVersions(Noua, Versiune) <= 0) {
+    const TVersiuneAnuntata Anunt =
+        CitesteFisierVersiune(DescarcaInMemorie(BazaUpdate_ + NumeFisierVersiune, Optiuni), Versiune);
+    if (!Anunt.MaiNoua) {
         Mesaje_.Ask(
             "Aveti cea mai recenta versiune a programului pentru darea de seama. Nu este necesara o "
             "actualizare!",
@@ -210,25 +202,20 @@ void TVerificaVersiune::Verifica() {
         done(ResultOk);
         return;
     }
-    if (Linii.size() < 2)
-        throw std::runtime_error(std::string("Fisierul ") + FisierVersiune +
-                                 " nu contine dimensiunea programului de instalare.");
 
     MesajActualizare_ = Inlocuieste(Inlocuieste("Actualizez programul de la versiunea %s la versiunea %s, va rugam "
                                                 "asteptati. Aceasta operatiune poate dura pana la 20 minute, in "
                                                 "functie de conexiunea dumneavoastra la Internet!",
                                                 Versiune),
-                                    Linii.value(0).toStdString());
+                                    Anunt.Versiune);
     struct TUitaMesajul {
         std::string& Mesaj;
         ~TUitaMesajul() { Mesaj.clear(); }
     } Uita{MesajActualizare_};
-    bool EsteNumar = false;
-    const qlonglong Anuntat = Linii.value(1).trimmed().toLongLong(&EsteNumar);
-    MarimeInstalator_ = EsteNumar ? Anuntat : 1024;
+    MarimeInstalator_ = Anunt.Marime;
     const std::int64_t Maxim =
         Setari.value(QStringLiteral("update/maxBytes"), QVariant::fromValue(MaximInstalatorImplicit)).toLongLong();
-    Optiuni.MaximOcteti = EsteNumar && Anuntat >= 0 ? std::min<std::int64_t>(Anuntat, Maxim) : Maxim;
+    Optiuni.MaximOcteti = Anunt.MarimeNumar && Anunt.Marime >= 0 ? std::min<std::int64_t>(Anunt.Marime, Maxim) : Maxim;
     Primiti_ = 0;
     Stare(MesajActualizare_);
     InceputMs_ = Ceas().elapsed();

@@ -214,6 +214,10 @@ int TQtDialogService::Show(const std::string* Caption, const std::string& Text, 
         if (Buttons & B.Ours)
             Standard |= B.Qt;
     Box.setStandardButtons(Standard == QMessageBox::NoButton ? QMessageBox::Ok : Standard);
+    if ((Buttons & ButtonDefaultNo) && (Buttons & ButtonNo)) {
+        Box.setDefaultButton(QMessageBox::No);
+        Box.setEscapeButton(QMessageBox::No);
+    }
     const auto Chosen = static_cast<QMessageBox::StandardButton>(Box.exec());
     for (const ButtonMap& B : kButtons)
         if (B.Qt == Chosen)
