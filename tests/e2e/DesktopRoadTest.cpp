@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <memory>
 #include <string>
@@ -52,6 +53,26 @@ const QString kFereastraLumo = QStringLiteral("^Dare de seama Trim 1 - 2006");
 const QString kFereastraCentru = QStringLiteral("^Preluare situatii pentru KPV$");
 
 void Asteapta(int Milisecunde) { QThread::msleep(static_cast<unsigned long>(Milisecunde)); }
+
+// A display number is taken while its lock file names a live process. The lock and socket
+// of a server that was killed stay behind and would use up the numbers run after run: they
+// are removed, as the server itself removes a stale lock.
+bool DisplayLiber(int Numar) {
+    const QString Blocare = QStringLiteral("/tmp/.X%1-lock").arg(Numar);
+    const QString Soclu = QStringLiteral("/tmp/.X11-unix/X%1").arg(Numar);
+    if (!QFileInfo::exists(Blocare))
+        return !QFileInfo::exists(Soclu);
+    QFile Fisier(Blocare);
+    if (!Fisier.open(QIODevice::ReadOnly))
+        return false;
+    bool Citit = false;
+    const qint64 Pid = QString::fromLatin1(Fisier.readAll()).trimmed().toLongLong(&Citit);
+    Fisier.close();
+    if (!Citit || Pid <= 0 || ::kill(static_cast<pid_t>(Pid), 0) == 0 || errno != ESRCH)
+        return false;
+    QFile::remove(Soclu);
+    return QFile::remove(Blocare);
+}
 
 // A display of its own with a window manager, and the programs and tools run on it.
 class TBirou {
@@ -77,8 +98,7 @@ public:
         QFile::setPermissions(Acasa + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         for (int Numar = 91; Numar < 140 && !Xvfb_; ++Numar) {
-            if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(Numar)) ||
-                QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(Numar)))
+            if (!DisplayLiber(Numar))
                 continue;
             auto Server = std::make_unique<QProcess>();
             Server->setProcessChannelMode(QProcess::MergedChannels);
@@ -135,10 +155,14 @@ public:
     void Opreste() {
         for (qint64 Pid : Programe())
             ::kill(static_cast<pid_t>(Pid), SIGKILL);
+        // Terminated, not killed, so that the server takes its lock and socket away.
         for (auto* P : {&Openbox_, &Xvfb_})
             if (*P) {
-                (*P)->kill();
-                (*P)->waitForFinished(5000);
+                (*P)->terminate();
+                if (!(*P)->waitForFinished(5000)) {
+                    (*P)->kill();
+                    (*P)->waitForFinished(5000);
+                }
                 P->reset();
             }
     }

@@ -4,33 +4,29 @@
 // register for every unit), the document commands, the autosave and the transmissions.
 // It is the window the configurators' commands and the table screens talk to.
 //
-// Menus: a model of TElementMeniu items drawn into the window's one QMenuBar, rebuilt at
-// every refresh. A refresh frees the configurators' items and their proxies; when it runs
-// while a menu command is still executing (inside its modal dialog, or called by the
-// command itself) they are kept, with the drawn menus, until the last running command has
-// returned. The drawn captions carry Alt letters that no two items of one level share (the
-// model's captions stay as written); F10 opens the first menu.
-//
-// Screens: exactly one TEcranKPV of the screen area is visible. Each unit keeps its current
-// table screen; a hidden screen that no unit keeps enters a cache, lets go of its cells and
-// is freed at the second screen change after the one that hid it.
+// The window builds the fixed menus and wires each job to a part of its own:
+//   TViataDocumentului   the statement's life: start-up file, new, open, save, close, autosave;
+//   TComenziTransmisie   the diskette copy, the e-mail transmissions, the version check;
+//   TListaUnitatilor     the unit list and the splitter it lies in;
+//   TGazdaEcrane         the screen area: one visible screen, each unit's screens, the cache;
+//   TMeniuriPrincipale   the menu model, the drawn menu bar (Alt letters, F10), the
+//                        configurators' commands.
+// The operations below keep the names the window's commands have and forward to them.
 //
 // Errors of a command are shown through Mesaje() and end the command.
 #include <QDateTime>
 #include <QMainWindow>
-#include <QPointer>
 
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "config/framework/IFereastraPrincipala.h"
 #include "config/framework/TConfigurator.h"
+#include "ui/main/TGazdaEcrane.h"
+#include "ui/main/TMeniuriPrincipale.h"
+#include "ui/main/TViataDocumentului.h"
 #include "ui/screens/ILumoKPVMain.h"
-#include "ui/screens/TEcranImplicitKPV.h"
-#include "ui/screens/TEcranKPV.h"
-#include "ui/screens/TEcranKPVDoc.h"
 #include "ui/util/QtDialogService.h"
 
 class QListWidget;
@@ -39,33 +35,17 @@ class QSplitter;
 
 namespace kpv {
 
+class TComenziTransmisie;
 class TElementMeniu;
-class TMenuClickProxy;
+class TListaUnitatilor;
 class TResurseCoBrand;
-
-// The file dialogs of the document commands; tests answer them.
-struct TDialoguriFisier {
-    // The path chosen to save to, empty when cancelled.
-    std::function<std::string(QWidget* Parinte)> Salvare;
-    // The path chosen to open, empty when cancelled.
-    std::function<std::string(QWidget* Parinte)> Deschidere;
-};
-
-// The record a unit carries for the window: its current table screen and its placeholder.
-class TUiUnitTag : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-    QPointer<TEcranKPVDoc> Ecran;
-    QPointer<TEcranImplicitKPV> Implicit;
-};
 
 class TLumoKPVMain : public QMainWindow, public ILumoKPVMain, public IFereastraPrincipala {
     Q_OBJECT
 public:
-    static constexpr int TagConfigurator = 1234;
-    static constexpr int AutosaveEditari = 50;
-    static constexpr int AutosaveMinute = 10;
+    static constexpr int TagConfigurator = TMeniuriPrincipale::TagConfigurator;
+    static constexpr int AutosaveEditari = TViataDocumentului::AutosaveEditari;
+    static constexpr int AutosaveMinute = TViataDocumentului::AutosaveMinute;
 
     // Builds the window for the profile (not owned; it outlives the window), refreshes
     // units and menus, fits itself to the work area, marks the bank as not modified and
@@ -96,10 +76,7 @@ public:
                                       std::string& Cod) override;
     IDialogService& Mesaje() override;
 
-    // ILumoKPVMain: one stored value written from a screen. Saves (backups first) at the
-    // edit that takes the counter above 50, or at any edit ten minutes or more after the
-    // last autosave or the start, when the profile names a default file and the statement
-    // has a file name; either way the counter and the clock start again.
+    // ILumoKPVMain: one stored value written from a screen (TViataDocumentului::AutoSaveTick).
     void AutoSaveTick() override;
     // Every table screen that is not waiting in the cache repaints from the bank.
     void ValoriSchimbate() override;
@@ -117,6 +94,7 @@ public:
     bool CanCloseDocument();
     bool SaveDocument();
     bool SaveDocumentAs();
+    // Empties the unit list and the screen area and replaces the bank by an empty one.
     void NewDocument();
 
     // The commands of the fixed menus.
@@ -132,23 +110,23 @@ public:
 
     // The menu model; its first items are "Fisier", "Configurare", then the configurators'
     // menus, "Ajutor" last.
-    TElementMeniu& MainMenu1() const { return *MainMenu1_; }
-    TElementMeniu& MeniuFisier() const { return *Fisier_; }
-    TElementMeniu& MeniuConfigurare() const { return *Configurare_; }
+    TElementMeniu& MainMenu1() const { return Meniuri_->MainMenu1(); }
+    TElementMeniu& MeniuFisier() const { return Meniuri_->MeniuFisier(); }
+    TElementMeniu& MeniuConfigurare() const { return Meniuri_->MeniuConfigurare(); }
     // The top-level drawn menu of that caption (Alt letters ignored), or null.
-    QMenu* MeniuDesenat(const QString& Caption) const;
+    QMenu* MeniuDesenat(const QString& Caption) const { return Meniuri_->MeniuDesenat(Caption); }
     // Runs a model item's command as a click on its drawn entry would.
-    void Executa(TElementMeniu& Element, QObject* Sender = nullptr);
+    void Executa(TElementMeniu& Element, QObject* Sender = nullptr) { Meniuri_->Executa(Element, Sender); }
 
-    QListWidget* LU() const { return LU_; }
-    QWidget* SuportEcran() const { return SuportEcran_; }
-    QSplitter* RzSplitter1() const { return RzSplitter1_; }
-    TEcranImplicitKPV* Implicit() const { return Implicit_; }
-    const TListaEcrane& CacheEcrane() const { return Cache_; }
-    int ContorEditari() const { return ContorEditari_; }
+    QListWidget* LU() const;
+    QWidget* SuportEcran() const { return Gazda_->SuportEcran(); }
+    QSplitter* RzSplitter1() const;
+    TEcranImplicitKPV* Implicit() const { return Gazda_->Implicit(); }
+    const TListaEcrane& CacheEcrane() const { return Gazda_->CacheEcrane(); }
+    int ContorEditari() const { return Document_->ContorEditari(); }
     // How many times the menu bar has been drawn since the window was made.
-    int DesenariBara() const { return DesenariBara_; }
-    QDateTime UltimaSalvareAutomata() const { return UltimaSalvare_; }
+    int DesenariBara() const { return Meniuri_->DesenariBara(); }
+    QDateTime UltimaSalvareAutomata() const { return Document_->UltimaSalvareAutomata(); }
 
 public slots:
     // The refresh a configurator's command asks for (queued).
@@ -159,56 +137,20 @@ protected:
     void closeEvent(QCloseEvent* Eveniment) override;
 
 private:
+    // The fixed File / Configurare / Ajutor commands, each to its handler.
     void ConstruiesteMeniul();
-    TElementMeniu& AdaugaComanda(TElementMeniu& Meniu, const char* Caption, int Tag, int Imagine,
-                                 void (TLumoKPVMain::*Comanda)());
-    void DeseneazaMeniu(QMenu& Meniu, TElementMeniu& Element);
-    TEcranImplicitKPV* CreeazaImplicit();
-    // The unit list is a stop of the Tab key while its pane is open, or while the screen
-    // shown takes no keys (a placeholder, where the list is the window's one stop). A
-    // closed pane's list beside a table would take the keyboard unseen, and Shift+Tab would
-    // need more presses to bring it back to the table.
     void ActualizeazaOprireaListei();
-    TUiUnitTag& Eticheta(TUnitate& Unitate);
-    // Loads the start-up file and names the statement after it; on failure an empty
-    // statement without a name, refreshed, and the error with the path. True on success.
-    bool IncarcaLaPornire(const std::string& Cale);
-    void Salveaza(const std::string& Cale);
-    // Runs the correlation checks on every unit in turn; the number of failed checks.
-    int VerificaToateUnitatile();
-    void ElibereazaRetinute();
     void ArataEroarea(const std::exception& Eroare);
 
     TResurseCoBrand& Profil_;
-    std::function<QDateTime()> Ceas_;
     IDialogService* Mesaje_ = nullptr;
     TQtDialogService MesajeImplicite_;
-    TDialoguriFisier DialoguriFisier_;
 
-    QSplitter* RzSplitter1_ = nullptr;
-    QListWidget* LU_ = nullptr;
-    QWidget* SuportEcran_ = nullptr;
-
-    std::unique_ptr<TElementMeniu> MainMenu1_;
-    TElementMeniu* Fisier_ = nullptr;
-    TElementMeniu* Configurare_ = nullptr;
-
-    QPointer<TEcranImplicitKPV> Implicit_;
-    bool Reumplere_ = false;
-    std::vector<std::unique_ptr<TMenuClickProxy>> Proxy_;
-    TListaEcrane Cache_;
-    int ContorEditari_ = 0;
-    QDateTime UltimaSalvare_;
-
-    // The drawn bar shows the menu model as it is now (FormCreate draws it only if not).
-    bool BaraLaZi_ = false;
-    int DesenariBara_ = 0;
-    // The drawn menus of the current bar, and what a refresh took away while a command ran.
-    QPointer<QObject> MeniuriDesenate_;
-    int ComenziInCurs_ = 0;
-    std::vector<std::unique_ptr<TElementMeniu>> ElementeRetinute_;
-    std::vector<std::unique_ptr<TMenuClickProxy>> ProxyRetinute_;
-    std::vector<QPointer<QObject>> MeniuriRetinute_;
+    std::unique_ptr<TListaUnitatilor> Lista_;
+    std::unique_ptr<TGazdaEcrane> Gazda_;
+    std::unique_ptr<TMeniuriPrincipale> Meniuri_;
+    std::unique_ptr<TViataDocumentului> Document_;
+    std::unique_ptr<TComenziTransmisie> Transmisie_;
 };
 
 } // namespace kpv

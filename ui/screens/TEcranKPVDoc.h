@@ -2,25 +2,30 @@
 // The screen on which one statement table of one unit is seen and edited: a grid whose
 // amount and check cells are bound to live cells of the data bank.
 //
-// Values are read from the bound cells on every paint (computed cells evaluate then); a
-// value is written back only into a cell that holds its position's own stored value
-// (ICelulaDate::EsteEditabila), by the editor, a check-mark toggle, a paste or clearing.
-// Each value the editor stores counts towards the main window's autosave.
+// The screen lays out its tool panel, menus and grid and wires each to the part that does
+// its job:
+//   TLegareCelule        binds the grid's cells to the bank and answers its events (values,
+//                        texts, looks, editability, write-back, the whole-units display);
+//   TComenziClipboard    copy, paste and clearing;
+//   TComenziTiparire     the print commands and the picture print's overlay texts;
+//   TVarianteDXB         the DXB print variants, the document functions, the DXB lists;
+//   TComenziDezvoltator  the hidden developer menu;
+//   TExplicatieFormula   "Explicatii formula" for the focused computed cell.
+// The operations below keep the names the screen's commands have and forward to them.
 //
 // Errors (what the user sees), raised by IncarcaTabel: "Tip de date necunoscut" for a
 // column kind other than text, amount and check mark; the formula parser's and
-// compiler's messages; the "in_doc" messages of FunctiaInDoc. Raised by the paste:
-// "Datele din clipboard nu corespund cu tabelul curent", before any value changes.
-// The menu commands report their errors through the grid's exception handler.
-// Main thread only.
+// compiler's messages; the "in_doc" messages. Raised by the paste: "Datele din clipboard
+// nu corespund cu tabelul curent", before any value changes. The menu commands report
+// their errors through the grid's exception handler. Main thread only.
 #include "core/cells/ICelulaDate.h"
 #include "core/doclink/TProcFunctieDXB.h"
 #include "ui/screens/TEcranKPV.h"
+#include "ui/screens/TLegareCelule.h"
 #include "ui/util/QtDialogService.h"
 
 #include <QString>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,11 +40,15 @@ class QToolButton;
 
 namespace kpv {
 
+class TComenziClipboard;
+class TComenziDezvoltator;
+class TComenziTiparire;
 class TDXBLink;
+class TExplicatieFormula;
 class TLinieEcranKPV;
 class TTabelGUI;
+class TVarianteDXB;
 
-class TVokValoareDate;
 class TVokVirtualGrid;
 class TVokVirtualGridLine;
 
@@ -67,64 +76,62 @@ public:
     // The grid takes the keyboard focus on its focused body cell.
     void PrimesteFocusul() override;
 
-    // Recomputes UnitatiIntregi from every bound cell; a cell that cannot be read is left
-    // out (it shows "#EROARE").
-    void VerificaUnitatiIntregi();
+    // The binding of the cells (TLegareCelule): UnitatiIntregi recomputed from every bound
+    // cell, a cell that cannot be read left out (it shows "#EROARE").
+    void VerificaUnitatiIntregi() { Legare_->VerificaUnitatiIntregi(); }
     // Shows the values now in the bank, after they changed behind the screen.
     void ArataValorileNoi();
-    bool UnitatiIntregi() const { return UnitatiIntregi_; }
+    bool UnitatiIntregi() const { return Legare_->UnitatiIntregi(); }
 
     // The questions of the paste and the formula dialogs (not owned); unless set, the main
     // window's (FereastraPrincipala), else a message box over the screen.
     void SetMesaje(kpv::IDialogService* Mesaje);
 
-    // The line of the focused grid row and the focused column; false on the header row.
-    bool CelulaCurenta(TLinieEcranKPV*& Linie, int& Coloana) const;
     // The bound cell a value may be written into (ICelulaDate::EsteEditabila); null
     // when the cell is unbound or computed.
-    ICelulaDate* CelulaEditabila(const TVokVirtualGridLine* Linie, int Coloana) const;
+    ICelulaDate* CelulaEditabila(const TVokVirtualGridLine* Linie, int Coloana) const {
+        return Legare_->CelulaEditabila(Linie, Coloana);
+    }
 
-    // Menu commands.
+    // Clipboard and clearing (TComenziClipboard).
     void CopiazaInClipboard();
     void CopiazaDinClipboard(bool Cumular);
     void StergeDateleDinTabel();
-    // "Explicatii formula": opens the formula information for the focused computed cell.
+
+    // The explanation of the focused cell (TExplicatieFormula): the line of the focused
+    // grid row and the focused column, false on the header row; "Explicatii formula"; the
+    // enabling of its button.
+    bool CelulaCurenta(TLinieEcranKPV*& Linie, int& Coloana) const;
     void ExplicaFormula();
-    // Enables "Explicatii formula" exactly when the focused cell is bound and computed.
     void Timer1Timer();
 
-    // ---- Print commands and document functions ----
-    // "Tipareste toate liniile" and "Tipareste numai liniile fara zero": with a form picture
-    // the "poza" question first. Every bound cell is read before printing; when some
-    // cannot be, a warning with their count and the first message asks whether to print
-    // anyway (they print as "#EROARE").
+    // Print commands (TComenziTiparire): "Tipareste toate liniile", "Tipareste numai
+    // liniile fara zero", "Tipareste \"poza\"" ("Nu am ce tipari" without lines) and the
+    // text an overlay field of the form picture prints.
     void RzBitBtn1Click();
     void RzBitBtn2Click();
-    // "Tipareste \"poza\"": errors "Nu am ce tipari" for a table without lines.
     void RzBitBtn3Click();
-    // The click of the variant item with Tag Index: FisiereDXB()[Index] evaluated and printed.
+    QString TextOverlay(const std::string& Text) const;
+
+    // DXB print variants, document functions and the "Operatiuni \"DXB\"" lists
+    // (TVarianteDXB): the click of the variant item with Tag Index; the resolver handed to
+    // the variants; the "ln_cod" function.
     void TiparesteVariantaDXB(int Index);
-    // The "Operatiuni \"DXB\"" lists and the developer menu.
+    bool CautaFunctieDXB(const std::string& Nume, TProcFunctieDXB& Functie);
+    void FunctiaLnCod(const std::vector<TValoareDXB>& Argumente, Currency& Rezultat);
     void Listacufunctiiledisponibile1Click();
     void Listacucoduriledisponibilepttabelulcurent1Click();
+
+    // The developer menu (TComenziDezvoltator).
     void Exportadefinitiatabelului1Click();
     void iparestepozacupozadinCTempbin1Click();
     void Numelecelulei1Click();
 
-    // The resolver handed to print variants: the first of the link's functions with that
-    // name (trimmed, any case); every other name gives 0.
-    bool CautaFunctieDXB(const std::string& Nume, TProcFunctieDXB& Functie);
-    // ln_cod(code, column): the amount of the last line whose code is the given one reduced
-    // to digits, in the column counted from 1; 0 for a column outside the line or unbound.
-    void FunctiaLnCod(const std::vector<TValoareDXB>& Argumente, Currency& Rezultat);
-    // The text a form picture's overlay field prints (a "!!" keyword, or "<line>/<k>" for the
-    // k-th amount column); "LN?", "COL?", "COL>" and "?" mark what it cannot name.
-    QString TextOverlay(const std::string& Text) const;
     // A cell whose value cannot be read prints this.
-    static QString MarcajEroare() { return QStringLiteral("#EROARE"); }
+    static QString MarcajEroare() { return TLegareCelule::MarcajEroare(); }
 
     // The DXB files offered as print variants, in menu order.
-    const std::vector<std::string>& FisiereDXB() const { return FisiereDXB_; }
+    const std::vector<std::string>& FisiereDXB() const;
     // Answers the "poza" question (TFormatPoza): ResultYes picture, ResultNo table, else
     // nothing. Unless set, the dialog, modal.
     std::function<int()> IntreabaFormatPoza;
@@ -135,7 +142,7 @@ public:
 
     TVokVirtualGrid* G() const { return G_; }
     QPushButton* RzBitBtn4() const { return RzBitBtn4_; }
-    QTimer* Timer1() const { return Timer1_; }
+    QTimer* Timer1() const;
     QMenu* PopupMenu1() const { return PopupMenu1_; }
     QMenu* PopComenziCopyPaste() const { return PopComenziCopyPaste_; }
     QMenu* PopComenziVok() const { return PopComenziVok_; }
@@ -154,35 +161,21 @@ public:
     QAction* TiparestePozaDinTemp() const { return PozaDinTemp_; }
     QAction* NumeleCelulei() const { return NumeleCelulei_; }
 
-    TDXBLink* Link() const { return Link_.get(); }
-    const std::string& FisierPoza() const { return FisierPoza_; }
-    int AjustareFont() const { return AjustareFont_; }
-    const std::string& DenumireCf() const { return DenumireCf_; }
+    TDXBLink* Link() const;
+    const std::string& FisierPoza() const;
+    int AjustareFont() const;
+    const std::string& DenumireCf() const;
 
 private:
     void ConstruiesteInterfata();
-    void AdaugaFunctiiDocument();
-    void IncarcaVarianteDXB();
-    void TiparesteTabelul(bool FaraZero);
-    // False when some cells cannot be read and the user chose not to print.
-    bool VerificaCeluleleDeTiparit();
-    void TiparesteFaraZero();
-    int ColoanaSuma(int Numar) const;
-    void ConstruiesteGrila(const TTabelGUI& Definitie);
+    // Makes the parts and connects the menu items, the button and the grid's keys to them.
+    void CableazaPartile();
     // Focuses the first cell that takes a value, in reading order, else the first body cell.
     void FocuseazaPrimaCelula();
-    void FunctiaInDoc(const std::vector<PCelulaDate>& Argumente, PCelulaDate& Rezultat);
-
-    void GGetCellValue(TVokVirtualGridLine* Obj, int Coloana, TVokValoareDate& V);
-    void GSetCellValue(TVokVirtualGridLine* Obj, int Coloana, const TVokValoareDate& V);
-    bool GPotEdita(const TVokVirtualGridLine* Obj, int Coloana) const;
-    void PotEditaUserDriven(TVokVirtualGridLine* Obj, int Coloana, bool& PotEdita);
-    void GCustomText(TVokVirtualGridLine* Obj, const TVokValoareDate& V, int Coloana, QString& Text);
     kpv::IDialogService& Mesaje();
 
     TVokVirtualGrid* G_ = nullptr;
     QPushButton* RzBitBtn4_ = nullptr;
-    QTimer* Timer1_ = nullptr;
     QToolButton* RzMenuButton3_ = nullptr;
     QToolButton* RzMenuButton1_ = nullptr;
     QToolButton* RzMenuButton2_ = nullptr;
@@ -199,20 +192,20 @@ private:
     QAction* ExportaDefinitia_ = nullptr;
     QAction* PozaDinTemp_ = nullptr;
     QAction* NumeleCelulei_ = nullptr;
+    QAction* CopiazaIn_ = nullptr;
+    QAction* CopiazaDin_ = nullptr;
+    QAction* CopiazaCumular_ = nullptr;
+    QAction* Sterge_ = nullptr;
 
-    std::unique_ptr<TDXBLink> Link_;
-    std::vector<std::string> FisiereDXB_;
-    std::string FisierPoza_;
-    int AjustareFont_ = 0;
-    std::string DenumireCf_;
-    bool UnitatiIntregi_ = true;
-    // The definition's kind of each column (text, amount, check mark).
-    std::vector<std::uint8_t> TipuriColoane_;
-    // Set by the value event when the bound cell could not be read; the text event that
-    // follows it for the same cell shows "#EROARE" instead of the amount.
-    bool CitireEsuata_ = false;
     kpv::IDialogService* Mesaje_ = nullptr;
     kpv::TQtDialogService MesajeImplicite_;
+
+    std::unique_ptr<TLegareCelule> Legare_;
+    std::unique_ptr<TComenziClipboard> Clipboard_;
+    std::unique_ptr<TComenziTiparire> Tiparire_;
+    std::unique_ptr<TVarianteDXB> Variante_;
+    std::unique_ptr<TComenziDezvoltator> Dezvoltator_;
+    std::unique_ptr<TExplicatieFormula> Explicatie_;
 };
 
 } // namespace kpv

@@ -7,29 +7,27 @@
 // scroll. The focused cell (Col, Row) always lies in the scrolling part. Every change of
 // the focused cell goes through the virtual MoveCurrent.
 //
+// The widget wires three parts: the layout (TVokGridLayout: counts, sizes, the first
+// visible cell, cell rectangles), the keyboard navigation (TVokGridNavigation) and the
+// painting (TVokGridPainter). It keeps the focused cell, scrolls and repaints.
+//
 // Errors: VokEInvalidGridOperation with "Grid index out of range", "Fixed column count
 // must be less than column count", "Fixed row count must be less than row count".
 // Main thread only.
+#include "ui/controls/grid/TVokGridDrawState.h"
+#include "ui/controls/grid/TVokGridLayout.h"
+#include "ui/controls/grid/TVokGridNavigation.h"
+
 #include <QAbstractScrollArea>
 #include <QFlags>
 #include <QRect>
 #include <QString>
 
 #include <functional>
-#include <stdexcept>
-#include <vector>
 
 class QPainter;
 
 namespace kpv {
-
-class VokEInvalidGridOperation : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-enum TVokGridDrawStateFlag { gdSelected = 0x1, gdFocused = 0x2, gdFixed = 0x4 };
-Q_DECLARE_FLAGS(TVokGridDrawState, TVokGridDrawStateFlag)
 
 // The core's options; the virtual grid turns on column sizing only.
 enum TVokCoreGridOption { goColSizing = 0x1 };
@@ -55,22 +53,22 @@ public:
     explicit TVokCustomGrid(QWidget* Parent = nullptr);
     ~TVokCustomGrid() override;
 
-    int ColCount() const { return static_cast<int>(ColWidths_.size()); }
+    int ColCount() const { return Layout_.ColCount(); }
     void SetColCount(int Value);
-    int RowCount() const { return static_cast<int>(RowHeights_.size()); }
+    int RowCount() const { return Layout_.RowCount(); }
     void SetRowCount(int Value);
-    int FixedCols() const { return FixedCols_; }
+    int FixedCols() const { return Layout_.FixedCols(); }
     void SetFixedCols(int Value);
-    int FixedRows() const { return FixedRows_; }
+    int FixedRows() const { return Layout_.FixedRows(); }
     void SetFixedRows(int Value);
 
-    int ColWidths(int Index) const;
+    int ColWidths(int Index) const { return Layout_.ColWidth(Index); }
     void SetColWidths(int Index, int Value);
-    int RowHeights(int Index) const;
+    int RowHeights(int Index) const { return Layout_.RowHeight(Index); }
     void SetRowHeights(int Index, int Value);
-    int DefaultColWidth() const { return DefaultColWidth_; }
+    int DefaultColWidth() const { return Layout_.DefaultColWidth(); }
     void SetDefaultColWidth(int Value); // every column takes it
-    int DefaultRowHeight() const { return DefaultRowHeight_; }
+    int DefaultRowHeight() const { return Layout_.DefaultRowHeight(); }
     void SetDefaultRowHeight(int Value); // every row takes it
 
     // The focused cell; setting one moves the focus there (through MoveCurrent).
@@ -79,13 +77,13 @@ public:
     int Row() const { return Row_; }
     void SetRow(int Value);
     // First visible scrolling column and row.
-    int LeftCol() const { return LeftCol_; }
+    int LeftCol() const { return Layout_.LeftCol(); }
     void SetLeftCol(int Value);
-    int TopRow() const { return TopRow_; }
+    int TopRow() const { return Layout_.TopRow(); }
     void SetTopRow(int Value);
     // Scrolling columns and rows wholly visible (at least 1).
-    int VisibleColCount() const;
-    int VisibleRowCount() const;
+    int VisibleColCount() const { return Layout_.VisibleColCount(); }
+    int VisibleRowCount() const { return Layout_.VisibleRowCount(); }
 
     TVokCoreGridOptions Options() const { return Options_; }
     void SetOptions(TVokCoreGridOptions Value);
@@ -98,9 +96,9 @@ public:
 
     // Rectangle of a cell in viewport coordinates, cut at the viewport's right and bottom
     // edge; empty (0, 0, 0, 0) for a cell scrolled out of view or past the visible part.
-    QRect CellRect(int ACol, int ARow) const;
+    QRect CellRect(int ACol, int ARow) const { return Layout_.CellRect(ACol, ARow); }
     // Cell under a viewport point; -1, -1 outside every cell.
-    void MouseToCell(int X, int Y, int& ACol, int& ARow) const;
+    void MouseToCell(int X, int Y, int& ACol, int& ARow) const { Layout_.MouseToCell(X, Y, ACol, ARow); }
     void InvalidateCell(int ACol, int ARow);
     void InvalidateGrid();
 
@@ -157,42 +155,22 @@ protected:
     void scrollContentsBy(int Dx, int Dy) override;
 
 private:
-    int ColumnLeft(int C) const; // left edge in viewport coordinates; INT_MIN when scrolled out
-    int RowTop(int R) const;
-    int FixedWidth() const;
-    int FixedHeight() const;
-    int LastFullVisibleCol() const;
-    int LastFullVisibleRow() const;
-    int MaxLeftCol() const;
-    int MaxTopRow() const;
-    void ChangeSize(int NewColCount, int NewRowCount);
+    // A new fixed count puts the focus and the view back on the first scrolling cell.
     void Initialize();
+    void ChangeSize(int NewColCount, int NewRowCount);
     void MoveTopLeft(int Left, int Top);
     void ClampInView(int Col, int Row);
     void UpdateScrollBars();
-    int SizingColumnAt(int X, int Y) const;
-    void PaintCells(QPainter& Painter, const QRect& Area);
 
-    std::vector<int> ColWidths_;
-    std::vector<int> RowHeights_;
-    int FixedCols_ = 1;
-    int FixedRows_ = 1;
-    int DefaultColWidth_ = 64;
-    int DefaultRowHeight_ = 24;
+    TVokGridLayout Layout_;
+    TVokGridNavigation Navigation_{Layout_};
     int Col_ = 1;
     int Row_ = 1;
     int AnchorCol_ = 1;
     int AnchorRow_ = 1;
-    int LeftCol_ = 1;
-    int TopRow_ = 1;
     TVokCoreGridOptions Options_;
     bool DefaultDrawing_ = true;
     QPainter* Canvas_ = nullptr;
-
-    bool Selecting_ = false;
-    int SizingCol_ = -1;
-    int SizingLeft_ = 0;
-    int WheelAccumulator_ = 0;
     bool UpdatingScrollBars_ = false;
 };
 
@@ -220,5 +198,4 @@ protected:
 
 } // namespace kpv
 
-Q_DECLARE_OPERATORS_FOR_FLAGS(kpv::TVokGridDrawState)
 Q_DECLARE_OPERATORS_FOR_FLAGS(kpv::TVokCoreGridOptions)

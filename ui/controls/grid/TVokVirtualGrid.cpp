@@ -1,8 +1,8 @@
 #include "ui/controls/grid/TVokVirtualGrid.h"
-#include "core/cells/Currency.h"
 #include "core/servicii/TServicii.h"
+#include "ui/controls/grid/TVokCellPainter.h"
+#include "ui/controls/grid/TVokGridEditing.h"
 #include "ui/controls/grid/TVokTickTackThread.h"
-#include "ui/controls/grid/TVokVGridEditorForm.h"
 #include "ui/controls/grid/VokEventGuard.h"
 #include "ui/controls/grid/VokKeys.h"
 #include "ui/controls/grid/VokMessages.h"
@@ -10,15 +10,11 @@
 
 #include <QCoreApplication>
 #include <QCursor>
-#include <QDateEdit>
-#include <QEventLoop>
-#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QToolTip>
 
 #include <algorithm>
-#include <exception>
 #include <memory>
 #include <stdexcept>
 
@@ -40,7 +36,8 @@ constexpr int kFullIntensity = 10;
 constexpr int kFadeStep = 2;
 } // namespace
 
-TVokVirtualGrid::TVokVirtualGrid(QWidget* Parent) : TVokCustomDrawGrid(Parent) {
+TVokVirtualGrid::TVokVirtualGrid(QWidget* Parent)
+    : TVokCustomDrawGrid(Parent), Editing_(std::make_unique<TVokGridEditing>(*this)) {
     SetOptions(goColSizing);
     SetDefaultDrawing(false);
     SetRowHeights(0, kDefaultHeaderHeight);
@@ -203,7 +200,7 @@ void TVokVirtualGrid::KeyDown(int& Key, Qt::KeyboardModifiers Shift, const QStri
     if (Key == vk::Return)
         LasaTastaFerestrei_ = true;
     if (Key == vk::Return && Row() > 0 && Col() >= FixedCols()) {
-        LasaTastaFerestrei_ = !OpenEditorFor(QString());
+        LasaTastaFerestrei_ = !Editing_->OpenFocused(QString());
         return;
     }
     // The main keyboard's minus starts a negative amount as the keypad's does.
@@ -211,26 +208,10 @@ void TVokVirtualGrid::KeyDown(int& Key, Qt::KeyboardModifiers Shift, const QStri
                        (Key >= '0' && Key <= '9') || Key == vk::OemMinus;
     if (Typed && Row() > 0 && Linii_.Count() > 0) {
         const bool KeypadDigit = Key >= vk::Numpad0 && Key <= vk::Numpad0 + 9;
-        OpenEditorFor(KeypadDigit ? QString::number(Key - vk::Numpad0) : Text);
+        Editing_->OpenFocused(KeypadDigit ? QString::number(Key - vk::Numpad0) : Text);
         return;
     }
     TVokCustomDrawGrid::KeyDown(Key, Shift, Text);
-}
-
-bool TVokVirtualGrid::OpenEditorFor(const QString& TypedText) {
-    // The value events name columns of Coloane only; a grid without columns edits nothing.
-    if (Col() >= Coloane_.Count() || Row() < 1 || Row() > Linii_.Count())
-        return false;
-    TVokVirtualGridLine* Line = Linii_.Items(Row() - 1);
-    TVokValoareDate V;
-    if (!GetCellValue(Line, Col(), V) || V.Tip() >= atAuto)
-        return false;
-    bool PotEdita = true;
-    if (OnPotEdita)
-        OnPotEdita(Line, Col(), PotEdita);
-    if (PotEdita)
-        EditCell(Col(), Row(), TypedText, Line, V);
-    return PotEdita;
 }
 
 void TVokVirtualGrid::MouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Shift, int X, int Y) {
@@ -301,146 +282,29 @@ TColor TVokVirtualGrid::HoverColor(int ACol, int ARow, TColor Colour) const {
 
 void TVokVirtualGrid::EditCell(int ACol, int ARow, const QString& TypedText, TVokVirtualGridLine* Line,
                                TVokValoareDate& V) {
-    TVokVirtualGridColumn* Column = Coloane_.Items(ACol);
-    if (Column->OnApeleazaEditor) {
-        bool Standard = false;
-        Column->OnApeleazaEditor(Line, Standard);
-        if (!Standard)
-            return;
-    }
-    // Keys reach an open editor before the grid: a second one would only come from code.
-    if (Editor_)
-        return;
-    auto Form = std::make_unique<TVokVGridEditorForm>(viewport());
-    Editor_ = Form.get();
-
-    IVokGridNumEditor& Num = Form->Num();
-    switch (V.Tip()) {
-    case atCurrency:
-        Form->ShowEditor(Num.Widget());
-        Num.SetAsCurrency(V.GetCurrency());
-        break;
-    case atInteger:
-        Form->ShowEditor(Num.Widget());
-        Num.SetFaraZecimale(V.GetInteger());
-        break;
-    case atString:
-        Form->ShowEditor(Form->Ed());
-        Form->Ed()->setText(V.GetString());
-        break;
-    case atDataScurtFaraAn:
-        Form->ShowEditor(Form->Date());
-        Form->Date()->setDate(V.GetDataScurtFaraAn());
-        break;
-    case atDataScurtCuAn:
-        Form->ShowEditor(Form->Date());
-        Form->Date()->setDate(V.GetDataScurtCuAn());
-        break;
-    case atDataLung:
-        Form->ShowEditor(Form->Date());
-        Form->Date()->setDate(V.GetDataLung());
-        break;
-    default:
-        throw std::runtime_error("Nu cunosc tipul");
-    }
-    Form->Ed()->AutoSelect = true;
-    Num.SetAutoSelectOnEnter(true);
-
-    // A typed digit or minus sign replaces a number and editing goes on after it, so that
-    // "-50" gives -50; any other key leaves a numeric value in place, selected. A text takes
-    // the typed key as its content.
-    if (!TypedText.isEmpty()) {
-        bool IsInteger = false;
-        const int N = TypedText.toInt(&IsInteger);
-        const bool Numeric = V.Tip() == atCurrency || V.Tip() == atInteger;
-        if (IsInteger && V.Tip() == atCurrency)
-            Num.SetAsCurrency(Bani::DinUnitati(N));
-        if (IsInteger && V.Tip() == atInteger)
-            Num.SetFaraZecimale(N);
-        if (Numeric && (IsInteger || TypedText == QLatin1String("-"))) {
-            Num.SetAutoSelectOnEnter(false);
-            Num.SetText(TypedText);
-        }
-        if (V.Tip() == atString) {
-            Form->Ed()->setText(TypedText);
-            Form->Ed()->AutoSelect = false;
-        }
-    }
-    Form->FitToWidth(ColWidths(ACol));
-    const QRect Cell = CellRect(ACol, ARow);
-    Form->resize(Form->width(), Cell.height() + 1);
-    // On the cell's top left corner; moved in as far as needed to be seen whole in the viewport.
-    const QSize Room = viewport()->size() - Form->size();
-    Form->move(std::max(0, std::min(Cell.left(), Room.width())), std::max(0, std::min(Cell.top(), Room.height())));
-
-    // The editing ends inside Inchide, while the event that ended it is handled: the value
-    // is stored and the grid has the keyboard before the next key is looked at.
-    std::exception_ptr Eroare;
-    QEventLoop Bucla;
-    connect(Form.get(), &TVokVGridEditorForm::Inchis, &Bucla, [&](int Rezultat) {
-        Bucla.quit();
-        QWidget* Focus = window()->focusWidget();
-        if (Focus == nullptr || Form->isAncestorOf(Focus))
-            setFocus(Qt::OtherFocusReason);
-        Form->hide();
-        if (Rezultat != TVokVGridEditorForm::ModalOk)
-            return;
-        try {
-            switch (V.Tip()) {
-            case atCurrency:
-                V.SetCurrency(Num.AsCurrency());
-                break;
-            case atInteger:
-                V.SetInteger(static_cast<int32_t>(Num.FaraZecimale()));
-                break;
-            case atString:
-                V.SetString(Form->Ed()->text());
-                break;
-            case atDataScurtFaraAn:
-                V.SetDataScurtFaraAn(Form->Date()->date());
-                break;
-            case atDataScurtCuAn:
-                V.SetDataScurtCuAn(Form->Date()->date());
-                break;
-            case atDataLung:
-                V.SetDataLung(Form->Date()->date());
-                break;
-            default:
-                throw std::runtime_error("Nu cunosc tipul");
-            }
-            SetCellValue(Line, ACol, V);
-            InvalidateGrid();
-        } catch (...) {
-            Eroare = std::current_exception();
-        }
-    });
-    const QPointer<TVokVirtualGrid> Grila = this;
-    // The grid may go while the editor is open (its screen freed): the editor goes with it.
-    connect(Form.get(), &QObject::destroyed, &Bucla, &QEventLoop::quit);
-    Form->Deschide();
-    Bucla.exec();
-    if (!Grila) {
-        (void)Form.release(); // deleted with the viewport
-        return;
-    }
-    if (Eroare)
-        std::rethrow_exception(Eroare);
+    Editing_->Edit(ACol, ARow, TypedText, Line, V);
 }
 
 void TVokVirtualGrid::keyPressEvent(QKeyEvent* Event) {
-    if (Editor_ && Editor_->Deschis()) {
-        Editor_->Primeste(Event);
-        return;
-    }
-    TVokCustomDrawGrid::keyPressEvent(Event);
+    if (!Editing_->Forward(Event))
+        TVokCustomDrawGrid::keyPressEvent(Event);
 }
 
 void TVokVirtualGrid::keyReleaseEvent(QKeyEvent* Event) {
-    if (Editor_ && Editor_->Deschis()) {
-        Editor_->Primeste(Event);
-        return;
-    }
-    TVokCustomDrawGrid::keyReleaseEvent(Event);
+    if (!Editing_->Forward(Event))
+        TVokCustomDrawGrid::keyReleaseEvent(Event);
+}
+
+// ---- painting ---------------------------------------------------------------------------
+
+void TVokVirtualGrid::DrawCell(int ACol, int ARow, const QRect& ARect, TVokGridDrawState AState) {
+    TVokCellPainter(*this).DrawCell(*Canvas(), ACol, ARow, ARect, AState);
+}
+
+void TVokVirtualGrid::CellAppearance(TFontVokCuloriColoana& Font, TColor& PenColor, TColor& BkColor,
+                                     TVokVirtualGridLine* Line, TVokVirtualGridColumn* Column, QString& Text,
+                                     Qt::AlignmentFlag& Align, TVokGridDrawState State, bool RaiseFormat) {
+    TVokCellPainter(*this).Appearance(Font, PenColor, BkColor, Line, Column, Text, Align, State, RaiseFormat);
 }
 
 } // namespace kpv

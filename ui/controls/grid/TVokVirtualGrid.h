@@ -4,8 +4,10 @@
 // every value through the events below each time it needs one (painting, printing, keys).
 //
 // Row 0 is the header; grid row r >= 1 shows line r - 1; grid column c shows column c.
-// Painting, styles, the hover highlight and the keys that open the popup editor are in
-// TVokVirtualGridPaint.cpp and TVokVirtualGrid.cpp; the editor in TVokVGridEditorForm.
+// The grid keeps its columns, lines, layout, hover and the keys that open the popup editor;
+// it hands the painting of a cell to TVokCellPainter and the editing to TVokGridEditing
+// (which shows TVokVGridEditorForm). The core below it (TVokCustomGrid) keeps the geometry,
+// navigation and the walk over the cells to paint.
 //
 // Errors (std::runtime_error): "EndUpdate fara BeginUpdate", and those of the columns, lines
 // and value holder. Raised while painting or handling a key they reach the process-wide
@@ -16,7 +18,6 @@
 #include "ui/controls/grid/TVokVirtualGridLine.h"
 
 #include <QFlags>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -25,8 +26,8 @@
 
 namespace kpv {
 
+class TVokGridEditing;
 class TVokTickTackThread;
-class TVokVGridEditorForm;
 
 enum TVokGridOption {
     goSelectezLinia = 0x1,           // whole-line focus and hover
@@ -153,10 +154,6 @@ private:
     friend class TVokVirtualGridColumn;
     void ColumnsChanged();
     bool BeingDestroyed() const { return Destroying_; }
-    // True when the editor opened.
-    bool OpenEditorFor(const QString& TypedText);
-    void DrawHeaderCell(QPainter& P, int ACol, const QRect& R);
-    void DrawBodyCell(QPainter& P, int ACol, int ARow, const QRect& R, TVokGridDrawState State);
 
     TVokVirtualGridColumns Coloane_{this};
     TVokVirtualGridList Linii_{this};
@@ -166,7 +163,7 @@ private:
     bool Destroying_ = false;
     TVokListaCeluleGrid Hover_;
     std::unique_ptr<TVokTickTackThread> Tick_;
-    QPointer<TVokVGridEditorForm> Editor_;
+    std::unique_ptr<TVokGridEditing> Editing_;
 };
 
 } // namespace kpv

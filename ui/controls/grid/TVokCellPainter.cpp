@@ -1,5 +1,6 @@
-// Painting of the virtual grid: every pixel of a cell is drawn here (the core fills nothing).
 // Lines follow the classic pen rule of drawing up to, not including, their end point.
+#include "ui/controls/grid/TVokCellPainter.h"
+
 #include "ui/controls/grid/TVokVirtualGrid.h"
 #include "ui/controls/grid/VokSumaIncadrata.h"
 
@@ -104,9 +105,9 @@ QStringList WrapCaption(const QString& Caption, const QFontMetrics& Fm, int Widt
 
 } // namespace
 
-void TVokVirtualGrid::CellAppearance(TFontVokCuloriColoana& Font, TColor& PenColor, TColor& BkColor,
-                                     TVokVirtualGridLine* Line, TVokVirtualGridColumn* Column, QString& Text,
-                                     Qt::AlignmentFlag& Align, TVokGridDrawState State, bool RaiseFormat) {
+void TVokCellPainter::Appearance(TFontVokCuloriColoana& Font, TColor& PenColor, TColor& BkColor,
+                                 TVokVirtualGridLine* Line, TVokVirtualGridColumn* Column, QString& Text,
+                                 Qt::AlignmentFlag& Align, TVokGridDrawState State, bool RaiseFormat) const {
     const TVokCuloriColoana* Style = &Column->Stil(1);
     for (int N = Line->Stil(); N >= 2; --N) {
         if (Column->Stil(N).Activ()) {
@@ -151,51 +152,53 @@ void TVokVirtualGrid::CellAppearance(TFontVokCuloriColoana& Font, TColor& PenCol
     }
     Text = Column->CellText(Line);
     Align = Style->Aliniere();
-    if (RaiseFormat && OnFormatCell)
-        OnFormatCell(Line, Column->Index(), BkColor, Font);
+    if (RaiseFormat && Grid_.OnFormatCell)
+        Grid_.OnFormatCell(Line, Column->Index(), BkColor, Font);
 }
 
-void TVokVirtualGrid::DrawCell(int ACol, int ARow, const QRect& ARect, TVokGridDrawState AState) {
-    QPainter& P = *Canvas();
+void TVokCellPainter::DrawCell(QPainter& P, int ACol, int ARow, const QRect& ARect, TVokGridDrawState AState) const {
     if (ARow == 0)
         DrawHeaderCell(P, ACol, ARect);
     else
         DrawBodyCell(P, ACol, ARow, ARect, AState);
 }
 
-void TVokVirtualGrid::DrawBodyCell(QPainter& P, int ACol, int ARow, const QRect& R, TVokGridDrawState State) {
+void TVokCellPainter::DrawBodyCell(QPainter& P, int ACol, int ARow, const QRect& R, TVokGridDrawState State) const {
+    const TVokVirtualGridColumns& Coloane = Grid_.Coloane();
+    const TVokVirtualGridList& Linii = Grid_.Linii();
+    const TVokGridOptions Optiuni = Grid_.Optiuni();
     TFontVokCuloriColoana Font;
     TColor Pen = clWindowText;
     TColor Background = clWindow;
     QString Text;
     Qt::AlignmentFlag Align = Qt::AlignLeft;
     TVokVirtualGridLine* Line = nullptr;
-    if (ACol < Coloane_.Count() && ARow <= Linii_.Count()) {
-        Line = Linii_.Items(ARow - 1);
-        CellAppearance(Font, Pen, Background, Line, Coloane_.Items(ACol), Text, Align, State, false);
+    if (ACol < Coloane.Count() && ARow <= Linii.Count()) {
+        Line = Linii.Items(ARow - 1);
+        Appearance(Font, Pen, Background, Line, Coloane.Items(ACol), Text, Align, State, false);
     }
     const bool Selected = State.testFlag(gdSelected);
-    if (!Selected && Line && OnFormatCell)
-        OnFormatCell(Line, ACol, Background, Font);
+    if (!Selected && Line && Grid_.OnFormatCell)
+        Grid_.OnFormatCell(Line, ACol, Background, Font);
     if (!Selected)
-        Background = HoverColor(ACol, ARow, Background);
-    if (Optiuni_.testFlag(goSelectezLinia) && ARow == Row()) {
+        Background = Grid_.HoverColor(ACol, ARow, Background);
+    if (Optiuni.testFlag(goSelectezLinia) && ARow == Grid_.Row()) {
         Background = clHighlight;
         Font.Color = clHighlightText;
     }
 
     P.fillRect(R, RgbToQColor(Background));
-    if (ACol == FixedCols() - 1) {
+    if (ACol == Grid_.FixedCols() - 1) {
         const std::vector<TColor> S = ColorGradient(Background, Pen, kShadowSteps);
         for (int I = 0; I <= kShadowSteps; ++I) {
             const int X = RightOf(R) - 5 + I;
             LineTo(P, X, R.y(), X, BottomOf(R) - 1, S[static_cast<size_t>(I)]);
         }
     }
-    if (ACol >= FixedCols() && Pen == clWindowText)
+    if (ACol >= Grid_.FixedCols() && Pen == clWindowText)
         Pen = clBtnShadow;
-    CellLines(P, R, R.y(), Pen, Optiuni_.testFlag(goNuAfisezLiniiVerticale),
-              Optiuni_.testFlag(goNuAfisezLiniiOrizontale));
+    CellLines(P, R, R.y(), Pen, Optiuni.testFlag(goNuAfisezLiniiVerticale),
+              Optiuni.testFlag(goNuAfisezLiniiOrizontale));
 
     if (Text.isEmpty())
         return;
@@ -207,9 +210,10 @@ void TVokVirtualGrid::DrawBodyCell(QPainter& P, int ACol, int ARow, const QRect&
     TextAt(P, Qfont, Font.Color, X, Y, Text, R.adjusted(2, 1, -2, -1));
 }
 
-void TVokVirtualGrid::DrawHeaderCell(QPainter& P, int ACol, const QRect& R) {
-    const bool IsColumn = ACol < Coloane_.Count();
-    const TVokVirtualGridColumn* Column = IsColumn ? Coloane_.Items(ACol) : nullptr;
+void TVokCellPainter::DrawHeaderCell(QPainter& P, int ACol, const QRect& R) const {
+    const TVokVirtualGridColumns& Coloane = Grid_.Coloane();
+    const bool IsColumn = ACol < Coloane.Count();
+    const TVokVirtualGridColumn* Column = IsColumn ? Coloane.Items(ACol) : nullptr;
     QString Caption;
     TColor Background = kHeaderBackground;
     Qt::AlignmentFlag Align = Qt::AlignLeft;
@@ -237,19 +241,19 @@ void TVokVirtualGrid::DrawHeaderCell(QPainter& P, int ACol, const QRect& R) {
         if (Shown.isEmpty())
             return false;
         int First = ACol, Last = ACol;
-        while (First > 0 && Coloane_.Items(First - 1)->Umbrela(N) == Whole)
+        while (First > 0 && Coloane.Items(First - 1)->Umbrela(N) == Whole)
             --First;
-        while (Last < Coloane_.Count() - 1 && Coloane_.Items(Last + 1)->Umbrela(N) == Whole)
+        while (Last < Coloane.Count() - 1 && Coloane.Items(Last + 1)->Umbrela(N) == Whole)
             ++Last;
-        const TVokVirtualGridColumn* Head = Coloane_.Items(First);
+        const TVokVirtualGridColumn* Head = Coloane.Items(First);
         const QFont BandFont = Head->FontUmbrela(N).ToQFont();
         const TColor BandColour = Head->CuloareUmbrela(N);
         if (!(BandColour == clNone))
             ShadowBase = BandColour;
         const QFontMetrics Fm(BandFont, P.device());
         const int H = Fm.height();
-        const QRect FirstRect = CellRect(First, 0);
-        const QRect LastRect = CellRect(Last, 0);
+        const QRect FirstRect = Grid_.CellRect(First, 0);
+        const QRect LastRect = Grid_.CellRect(Last, 0);
         const int RunLeft = FirstRect.x();
         const int RunRight = RightOf(LastRect);
         const int X = RunLeft + (RunRight - RunLeft - Fm.horizontalAdvance(Shown)) / 2;
@@ -268,13 +272,14 @@ void TVokVirtualGrid::DrawHeaderCell(QPainter& P, int ACol, const QRect& R) {
         Band(2);
 
     const std::vector<TColor> S = ColorGradient(ShadowBase, Pen, kShadowSteps);
-    if (ACol >= FixedCols()) {
+    const int FixedCols = Grid_.FixedCols();
+    if (ACol >= FixedCols) {
         for (int I = 0; I <= kShadowSteps; ++I) {
             const int Y = Bottom - 5 + I;
             LineTo(P, Left, Y, Right - 1, Y, S[static_cast<size_t>(I)]);
         }
         Pen = S[kShadowSteps];
-    } else if (ACol == FixedCols() - 1) {
+    } else if (ACol == FixedCols - 1) {
         for (int I = 0; I <= kShadowSteps; ++I) {
             const int X = Right - 5 + I, Y = Bottom - 5 + I;
             LineTo(P, X, Y, Right - 1, Y, S[static_cast<size_t>(I)]);
@@ -282,7 +287,7 @@ void TVokVirtualGrid::DrawHeaderCell(QPainter& P, int ACol, const QRect& R) {
         }
         Pen = S[kShadowSteps];
     }
-    CellLines(P, R, Top, Pen, false, Optiuni_.testFlag(goNuAfisezLiniiOrizontale) && ACol != 0);
+    CellLines(P, R, Top, Pen, false, Grid_.Optiuni().testFlag(goNuAfisezLiniiOrizontale) && ACol != 0);
 
     const QRect Usable(QPoint(Left + 3, Top + 1), QPoint(Right - 3 - 1, Bottom - 1 - 1));
     const QFont Qfont = CaptionFont.ToQFont();
