@@ -24,7 +24,8 @@
 //   lumokpv_start_50_units          LumoKPV started on the statement as its default file,
 //                                   until its main window has painted once / a process
 //                                   that only loads the same file (and the same less the
-//                                   splash window's 1.5 s)
+//                                   splash window's 1.5 s); the least of three processes
+//                                   for each
 #include "BenchPairs.h"
 #include "ScanareBruta.h"
 #include "bench/support/ActivitatiBuget.h"
@@ -409,11 +410,14 @@ void MasuriInProceseNoi() {
     printLine("statement50_first_load_vs_warm", Prima * 1e3, ARepetata * 1e3, 1.5);
 
     QByteArray Rest;
-    const double Incarcare =
-        PanaLaSemn(Eu, {QStringLiteral("--copil"), QStringLiteral("incarca"), Fisier}, {}, "loaded\n", Rest);
+    double Incarcare = 1e9;
     double RssIncarcat = 0, CeluleCitite = 0;
-    if (std::sscanf(Rest.constData(), "%lf %lf", &RssIncarcat, &CeluleCitite) != 2)
-        throw std::runtime_error("the loading process gave no measure");
+    for (int I = 0; I < 3; ++I) {
+        Incarcare = std::min(Incarcare, PanaLaSemn(Eu, {QStringLiteral("--copil"), QStringLiteral("incarca"), Fisier},
+                                                   {}, "loaded\n", Rest));
+        if (std::sscanf(Rest.constData(), "%lf %lf", &RssIncarcat, &CeluleCitite) != 2)
+            throw std::runtime_error("the loading process gave no measure");
+    }
     printLine("statement50_bytes_per_value", RssIncarcat * 1048576.0 / CeluleCitite, 8.0, 8.0);
 
     QProcess Salvare;
@@ -431,7 +435,9 @@ void MasuriInProceseNoi() {
         !QFile::copy(Fisier, Program.filePath(QStringLiteral("KPVDB.kpv106"))))
         throw std::runtime_error("cannot set up LumoKPV's folder");
     qputenv("KPV_REPORT_FIRST_PAINT", "1");
-    const double Pornire = PanaLaSemn(Copie, {}, Program.path(), "painted\n", Rest);
+    double Pornire = 1e9;
+    for (int I = 0; I < 3; ++I)
+        Pornire = std::min(Pornire, PanaLaSemn(Copie, {}, Program.path(), "painted\n", Rest));
     qunsetenv("KPV_REPORT_FIRST_PAINT");
     printLine("lumokpv_start_50_units", Pornire * 1e3, Incarcare * 1e3, 1.3);
     // The same without the splash window's fixed wait, which comes before the window.

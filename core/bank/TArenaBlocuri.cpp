@@ -1,5 +1,7 @@
 #include "core/bank/TArenaBlocuri.h"
 
+#include "core/bank/TMemorieTabele.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +10,12 @@
 namespace kpv {
 
 void TArenaBlocuri::Bucata(std::size_t Marime) {
+    // Zero-filled, and freed with the bank's memory.
+    if (std::byte* Piesa = Memorie_ ? Memorie_->Bucata(Marime) : nullptr) {
+        Urmator_ = Piesa;
+        Ramas_ = Marime;
+        return;
+    }
     Bucati_.reserve(Bucati_.size() + 1);
     auto* Noua = static_cast<std::byte*>(Zero_ ? std::calloc(Marime, 1) : std::malloc(Marime));
     if (!Noua)

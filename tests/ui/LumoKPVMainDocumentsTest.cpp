@@ -344,7 +344,7 @@ TEST_F(Documente, OpenShowsTheLoadErrorOverARefreshedWindow) {
     FisierDeDeschis_ = Cale("stricat.kpv106");
     bool MeniulVechiLaEroare = true;
     Mesaje_.LaIntrebare = [&](const TMesajPrimit&) {
-        MeniulVechiLaEroare = Fereastra_->MainMenu1().Cauta("Vechea unitate") != nullptr;
+        MeniulVechiLaEroare = Fereastra_->MainMenu1().Cauta(u"Vechea unitate") != nullptr;
     };
     Ruleaza("Fisier/Deschide");
     ASSERT_EQ(Mesaje_.Primite.size(), 1u);
@@ -449,7 +449,7 @@ TEST_F(Documente, AddUnitWithTheFreeEditor) {
     EXPECT_EQ(A.SefFinanciar, "Contabil");
     EXPECT_EQ(BancaDeDate().UnitateCurenta(), &Existenta);
     EXPECT_EQ(Fereastra_->LU()->count(), 3);
-    EXPECT_NE(Fereastra_->MainMenu1().Cauta("Scoala 2"), nullptr);
+    EXPECT_NE(Fereastra_->MainMenu1().Cauta(u"Scoala 2"), nullptr);
 
     CandApareModal<kpv::TEdUnitate>([](kpv::TEdUnitate& D) { D.Renunt()->click(); });
     Ruleaza("Configurare/Adauga unitate");

@@ -92,16 +92,16 @@ TEST_F(MeniuPrincipal, PathRules) {
     const TElementMeniu& Radacina = Fereastra_->MainMenu1();
     EXPECT_EQ(Copii(Radacina), (QStringList{"&Fisier", "&Configurare", "Total unitati", "Singur", "Unitatea A",
                                             "Totaluri speciale", "&Ajutor"}));
-    const TElementMeniu* Singur = Radacina.Cauta("singur");
+    const TElementMeniu* Singur = Radacina.Cauta(u"singur");
     ASSERT_NE(Singur, nullptr);
     EXPECT_EQ(Singur->Count(), 0);
     EXPECT_FALSE(Singur->OnClick);
     EXPECT_EQ(Singur->IndexImagine, 18);
     EXPECT_EQ(Singur->Tag, TLumoKPVMain::TagConfigurator);
-    EXPECT_EQ(Radacina.Cauta("Totaluri speciale")->IndexImagine, 19);
-    EXPECT_EQ(Radacina.Cauta("Total unitati")->IndexImagine, 19);
+    EXPECT_EQ(Radacina.Cauta(u"Totaluri speciale")->IndexImagine, 19);
+    EXPECT_EQ(Radacina.Cauta(u"Total unitati")->IndexImagine, 19);
 
-    const TElementMeniu* A = Radacina.Cauta("Unitatea A");
+    const TElementMeniu* A = Radacina.Cauta(u"Unitatea A");
     ASSERT_NE(A, nullptr);
     EXPECT_EQ(Copii(*A), (QStringList{"-", "-", "&Prima", "", "Ultima"}));
     EXPECT_EQ(Copii(A->Element(3)), QStringList{"Gol"});
@@ -116,7 +116,7 @@ TEST_F(MeniuPrincipal, PathRules) {
     EXPECT_EQ(Rulat, 1);
     Pompeaza();
     // The queued refresh rebuilt the menus from the configurators: the test's commands are gone.
-    EXPECT_EQ(Radacina.Cauta("Unitatea A"), nullptr);
+    EXPECT_EQ(Radacina.Cauta(u"Unitatea A"), nullptr);
     EXPECT_EQ(Copii(Fereastra_->MeniuConfigurare()), (QStringList{"Adauga unitate", "Sterge unitate"}));
 }
 
@@ -128,6 +128,28 @@ TEST_F(MeniuPrincipal, ConfiguratorMenusStandBetweenConfigurareAndAjutor) {
     EXPECT_NE(Actiune("Scoala 2/Fluxuri de trezorerie/Cod 03 - Trezorerie/Analitic"), nullptr);
     EXPECT_NE(Actiune("Total unitati/Cod 01 - Bilant"), nullptr);
     EXPECT_EQ(Fereastra_->LU()->count(), 2);
+}
+
+// A top menu's entries are drawn when the user first opens it, from the bar, and run
+// their command like any other.
+TEST_F(MeniuPrincipal, ATopMenuOpenedFromTheBarShowsItsEntries) {
+    int Rulari = 0;
+    Adauga("Scoala 1/Balanta sintetica", [&](QObject*) { ++Rulari; });
+    Fereastra_->RebuildActionMenuBar();
+    QMenu* Scoala = nullptr;
+    for (QAction* A : Fereastra_->menuBar()->actions())
+        if (A->menu() && A->text().remove(QLatin1Char('&')) == QLatin1String("Scoala 1"))
+            Scoala = A->menu();
+    ASSERT_NE(Scoala, nullptr);
+    Scoala->popup(QPoint(0, 0));
+    QStringList Intrari;
+    for (QAction* A : Scoala->actions())
+        Intrari << A->text().remove(QLatin1Char('&'));
+    EXPECT_EQ(Intrari, QStringList{"Balanta sintetica"});
+    ASSERT_FALSE(Scoala->actions().isEmpty());
+    Scoala->actions().first()->trigger();
+    EXPECT_EQ(Rulari, 1);
+    Scoala->hide();
 }
 
 TEST_F(MeniuPrincipal, ProxyMakesItsUnitCurrentAndRestoresIt) {
@@ -165,9 +187,9 @@ TEST_F(MeniuPrincipal, ProxyMakesItsUnitCurrentAndRestoresIt) {
     EXPECT_EQ(BancaDeDate().UnitateCurenta(), &Unu);
 
     // The refresh is queued: nothing was rebuilt during the commands, once after them.
-    EXPECT_NE(Fereastra_->MainMenu1().Cauta("Toate"), nullptr);
+    EXPECT_NE(Fereastra_->MainMenu1().Cauta(u"Toate"), nullptr);
     Pompeaza();
-    EXPECT_EQ(Fereastra_->MainMenu1().Cauta("Toate"), nullptr);
+    EXPECT_EQ(Fereastra_->MainMenu1().Cauta(u"Toate"), nullptr);
     EXPECT_EQ(Fereastra_->LU()->currentRow(), 0);
 }
 
@@ -187,7 +209,7 @@ TEST_F(MeniuPrincipal, ItemsFreedByARefreshInsideTheirCommandStayValidUntilItRet
             QDialog Dialog(Fereastra_.get());
             QTimer::singleShot(20, &Dialog, &QDialog::accept);
             Dialog.exec(); // the posted refresh runs in here
-            RefresulARulatInDialog = Fereastra_->MainMenu1().Cauta("Doi")->Cauta("Dialog") == nullptr;
+            RefresulARulatInDialog = Fereastra_->MainMenu1().Cauta(u"Doi")->Cauta(u"Dialog") == nullptr;
             // A command that asks for a refresh itself, as the budget menu does.
             Fereastra_->RefreshUnitsAndMenus(false);
             SenderDupa = Sender;

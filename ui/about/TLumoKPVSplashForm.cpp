@@ -73,11 +73,15 @@ void ShowSplash(std::chrono::milliseconds Durata) {
     Splash()->raise();
     QElapsedTimer Ceas;
     Ceas.start();
-    // A timer wakes the waiting below, so that no round waits for an event that never comes.
+    // A timer wakes the waiting below when the time is up, so that no round waits for an
+    // event that never comes and the window goes on time.
     QTimer Trezire;
-    Trezire.start(20);
-    while (Ceas.elapsed() < Durata.count())
+    Trezire.setSingleShot(true);
+    Trezire.setTimerType(Qt::PreciseTimer);
+    for (qint64 Ramas = Durata.count(); Ramas > 0; Ramas = Durata.count() - Ceas.elapsed()) {
+        Trezire.start(static_cast<int>(Ramas));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 }
 
 TLumoKPVSplashForm* SplashForm() { return Splash(); }

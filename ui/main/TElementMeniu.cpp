@@ -28,12 +28,22 @@ TElementMeniu& TElementMeniu::Insereaza(int Index, std::unique_ptr<TElementMeniu
     return **Copii_.insert(Copii_.begin() + Index, std::move(Element));
 }
 
-TElementMeniu* TElementMeniu::Cauta(const QString& Text) const {
-    if (Text == QLatin1String("-"))
+TElementMeniu* TElementMeniu::Cauta(QStringView Text) const {
+    if (Text == u"-")
         return nullptr;
-    for (auto It = Copii_.rbegin(); It != Copii_.rend(); ++It)
-        if (FaraAmpersand((*It)->Caption).compare(Text, Qt::CaseInsensitive) == 0)
+    // A large menu build looks up thousands of paths, mostly among captions of other
+    // lengths. A comparison without regard to case keeps the length, so only a caption as
+    // long as the text, or a longer one with '&' in it, can match.
+    for (auto It = Copii_.rbegin(); It != Copii_.rend(); ++It) {
+        const QString& Caption = (*It)->Caption;
+        const bool Gasit = Caption.size() == Text.size()
+                               ? !Caption.contains(QLatin1Char('&')) &&
+                                     QStringView(Caption).compare(Text, Qt::CaseInsensitive) == 0
+                               : Caption.size() > Text.size() && Caption.contains(QLatin1Char('&')) &&
+                                     FaraAmpersand(Caption).compare(Text, Qt::CaseInsensitive) == 0;
+        if (Gasit)
             return It->get();
+    }
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
 // action, with its children in order. The menu bar is drawn from this model; the model
 // knows nothing of widgets.
 #include <QString>
+#include <QStringView>
 
 #include <functional>
 #include <memory>
@@ -41,7 +42,7 @@ public:
 
     // The last child whose caption, without '&', equals Text without regard to case; a
     // separator ("-") is never found. Null when none matches.
-    TElementMeniu* Cauta(const QString& Text) const;
+    TElementMeniu* Cauta(QStringView Text) const;
 
     // Takes every descendant whose Tag is Tag out of the tree (with its own children) and
     // appends it to Scoase, the most recently added first at each level.

@@ -110,15 +110,25 @@ void TMeniuriPrincipale::ScoateComenzileConfiguratoarelor() {
 
 void TMeniuriPrincipale::AddConfiguratorMenuItem(const std::string& Cale, std::int32_t IndexImagine, std::int32_t,
                                                  std::int32_t, const TNotifyEvent& Handler, TUnitate* Unitate) {
-    QStringList Bucati = QString::fromStdString(Cale).split(QLatin1Char('/'));
-    if (!Bucati.isEmpty() && Bucati.last().isEmpty())
-        Bucati.removeLast();
-    if (Bucati.isEmpty())
+    const QString Text = QString::fromStdString(Cale);
+    std::vector<QStringView> Bucati;
+    for (qsizetype Inceput = 0;;) {
+        const qsizetype Bara = Text.indexOf(QLatin1Char('/'), Inceput);
+        Bucati.push_back(QStringView(Text).mid(Inceput, Bara < 0 ? -1 : Bara - Inceput));
+        if (Bara < 0)
+            break;
+        Inceput = Bara + 1;
+    }
+    if (Bucati.back().isEmpty())
+        Bucati.pop_back();
+    if (Bucati.empty())
         return;
 
     TElementMeniu* Curent = nullptr;
-    const QString& Primul = Bucati.first();
-    if (Primul.toLower() == QLatin1String("configurare"))
+    const QString Primul = Bucati.front().toString();
+    // Only a text of that length whose first letter is a 'c' lower-cases to "configurare".
+    if (Primul.size() == 11 && (Primul.front() == u'c' || Primul.front() == u'C') &&
+        Primul.toLower() == QLatin1String("configurare"))
         Curent = Configurare_;
     else
         Curent = MainMenu1_->Cauta(Primul);
@@ -127,10 +137,10 @@ void TMeniuriPrincipale::AddConfiguratorMenuItem(const std::string& Cale, std::i
         Curent = &MainMenu1_->Insereaza(MainMenu1_->Count() - 1,
                                         std::make_unique<TElementMeniu>(Primul, Imagine, TagConfigurator));
     }
-    for (int I = 1; I < Bucati.size(); ++I) {
+    for (std::size_t I = 1; I < Bucati.size(); ++I) {
         TElementMeniu* Gasit = Curent->Cauta(Bucati[I]);
         if (!Gasit)
-            Gasit = &Curent->Adauga(std::make_unique<TElementMeniu>(Bucati[I], 15, TagConfigurator));
+            Gasit = &Curent->Adauga(std::make_unique<TElementMeniu>(Bucati[I].toString(), 15, TagConfigurator));
         Curent = Gasit;
     }
     if (Bucati.size() > 1) {
@@ -169,9 +179,19 @@ void TMeniuriPrincipale::DeseneazaMeniu(QMenu& Meniu, TElementMeniu& Element) {
     }
 }
 
+void TMeniuriPrincipale::DeseneazaLaNevoie(QMenu& Meniu) {
+    const auto Gasit = Nedesenate_.find(&Meniu);
+    if (Gasit == Nedesenate_.end())
+        return;
+    TElementMeniu& Element = *Gasit->second;
+    Nedesenate_.erase(Gasit);
+    DeseneazaMeniu(Meniu, Element);
+}
+
 void TMeniuriPrincipale::RebuildActionMenuBar() {
     BaraLaZi_ = true;
     ++DesenariBara_;
+    Nedesenate_.clear();
     Fereastra_.menuBar()->clear();
     if (MeniuriDesenate_) {
         if (ComenziInCurs_ > 0)
@@ -191,15 +211,19 @@ void TMeniuriPrincipale::RebuildActionMenuBar() {
             continue;
         // No picture on the bar itself: a menu bar shows a menu's picture instead of its caption.
         auto* Meniu = new QMenu(Captii[Urmatoarea++], Suport);
-        DeseneazaMeniu(*Meniu, Sus);
+        Nedesenate_.emplace(Meniu, &Sus);
+        QObject::connect(Meniu, &QMenu::aboutToShow, Meniu, [this, Meniu] { DeseneazaLaNevoie(*Meniu); });
         Fereastra_.menuBar()->addMenu(Meniu);
     }
 }
 
-QMenu* TMeniuriPrincipale::MeniuDesenat(const QString& Caption) const {
+QMenu* TMeniuriPrincipale::MeniuDesenat(const QString& Caption) {
     for (QAction* Actiune : Fereastra_.menuBar()->actions())
-        if (Actiune->menu() && TextVizibil(Actiune->text()).compare(Caption, Qt::CaseInsensitive) == 0)
-            return Actiune->menu();
+        if (QMenu* Meniu = Actiune->menu();
+            Meniu && TextVizibil(Actiune->text()).compare(Caption, Qt::CaseInsensitive) == 0) {
+            DeseneazaLaNevoie(*Meniu);
+            return Meniu;
+        }
     return nullptr;
 }
 

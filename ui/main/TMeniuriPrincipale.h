@@ -2,7 +2,9 @@
 // The main window's menus: a model of TElementMeniu items ("Fisier", "Configurare", the
 // configurators' menus, "Ajutor" last) drawn into the window's one QMenuBar, rebuilt at
 // every refresh. The drawn captions carry Alt letters that no two items of one level share
-// (the model's captions stay as written); F10 opens the first menu.
+// (the model's captions stay as written); F10 opens the first menu. A top menu's entries
+// are drawn when it is first shown or asked for (MeniuDesenat): a statement of many units
+// has thousands of them, and a user opens few.
 //
 // A configurator's command (AddConfiguratorMenuItem) runs through a TMenuClickProxy, which
 // makes its unit current and asks the window for a refresh afterwards. A refresh frees the
@@ -19,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QMainWindow;
@@ -68,13 +71,16 @@ public:
     void Invalideaza() { BaraLaZi_ = false; }
     // How many times the bar has been drawn.
     int DesenariBara() const { return DesenariBara_; }
-    // The top-level drawn menu of that caption (Alt letters ignored), or null.
-    QMenu* MeniuDesenat(const QString& Caption) const;
+    // The top-level drawn menu of that caption (Alt letters ignored), its entries drawn, or
+    // null.
+    QMenu* MeniuDesenat(const QString& Caption);
     // Runs a model item's command as a click on its drawn entry would.
     void Executa(TElementMeniu& Element, QObject* Sender = nullptr);
 
 private:
     void DeseneazaMeniu(QMenu& Meniu, TElementMeniu& Element);
+    // Draws a top menu of the current bar whose entries are not drawn yet.
+    void DeseneazaLaNevoie(QMenu& Meniu);
     void ElibereazaRetinute();
 
     QMainWindow& Fereastra_;
@@ -90,6 +96,8 @@ private:
     int DesenariBara_ = 0;
     // The drawn menus of the current bar, and what a refresh took away while a command ran.
     QPointer<QObject> MeniuriDesenate_;
+    // The top menus of the current bar whose entries are not drawn yet, with their items.
+    std::unordered_map<const QMenu*, TElementMeniu*> Nedesenate_;
     int ComenziInCurs_ = 0;
     std::vector<std::unique_ptr<TElementMeniu>> ElementeRetinute_;
     std::vector<std::unique_ptr<TMenuClickProxy>> ProxyRetinute_;
