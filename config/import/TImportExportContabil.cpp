@@ -205,7 +205,7 @@ TProgresImport TImportExportContabil::ImportaFisier(TUnitate& Unitate, const std
     if (Fisier.error() != QFileDevice::NoError)
         throw EImportExport("Nu pot citi fisierul " + Cale + ": " + Fisier.errorString().toStdString());
     return ImportaText(
-        Unitate, kpv::AnsiToWideCP(std::string_view(Octeti.constData(), Octeti.size()), kpv::kCodePage1250), Progres);
+        Unitate, kpv::AnsiToWideCP(std::string_view(Octeti.constData(), Octeti.size()), kpv::CodePage1250), Progres);
 }
 
 TProgresImport TImportExportContabil::ImportaText(TUnitate& Unitate, std::string_view Text, const TProgres& Progres) {

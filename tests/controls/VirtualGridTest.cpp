@@ -36,7 +36,7 @@ public:
     }
     QTemporaryDir Dir;
 };
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new LargeFontsFiveToFour);
+const auto* const LargeFontsEnvironment = ::testing::AddGlobalTestEnvironment(new LargeFontsFiveToFour);
 
 // An owner's line: one text, one amount, one check mark.
 struct Linie : TVokVirtualGridLine {
