@@ -174,6 +174,6 @@ void PrintVirtualGrid(TVokVirtualGrid& Grid) {
     Dialog.Execute(Grid);
 }
 
-void InstallGridPrint() { GridPrintHook() = &PrintVirtualGrid; }
+void InstaleazaGridPrint() { GridPrintHook() = &PrintVirtualGrid; }
 
 } // namespace kpv

@@ -81,7 +81,7 @@ protected:
     }
     void TearDown() override {
         GridPrintHook() = nullptr;
-        InstallPrintContinuous(nullptr);
+        InstaleazaPrintContinuous(nullptr);
         TMediuTest::TearDown();
     }
     void PrintAll(TVokVirtualGrid& Grid) {
@@ -204,8 +204,8 @@ TEST_F(ContinuousPdf, ChoosingInTheDialogPrintsOnlyTheTickedPages) {
 }
 
 TEST_F(ContinuousPdf, TheGridPrintDialogsContinuousFormatsPrintHere) {
-    InstallGridPrint();
-    InstallContinuousPrint();
+    InstaleazaGridPrint();
+    InstaleazaContinuousGridPrint();
     Payroll P(10);
     CandApare<TGenericGridPrint>([](TGenericGridPrint& D) {
         D.RzComboBox1()->setCurrentIndex(2);

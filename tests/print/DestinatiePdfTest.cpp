@@ -62,9 +62,9 @@ protected:
         MediuTiparire().Tinta = Destinatie_.get();
         MediuTiparire().Azi = [] { return QDate(2006, 4, 15); };
         LoadPrinterResolution();
-        InstallGridPrint();
-        InstallPicturePrint();
-        InstallContinuousPrint();
+        InstaleazaGridPrint();
+        InstaleazaPicturePrint();
+        InstaleazaContinuousGridPrint();
 
         Livrate_ = std::make_unique<TFormulareLivrate>();
         TUnitate& Unitate = UnitateNoua("Scoala Exemplu", "7654321", "Judetul Exemplu", "Str. Principala 1");
@@ -79,7 +79,7 @@ protected:
         ReseteazaBancaDeDate();
         GridPrintHook() = nullptr;
         PicturePrintHook() = nullptr;
-        InstallPrintContinuous(nullptr);
+        InstaleazaPrintContinuous(nullptr);
         TMediuTest::TearDown();
     }
 

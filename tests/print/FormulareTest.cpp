@@ -141,7 +141,7 @@ TEST_F(Formulare, TheSampleVariantOfTheLocalBudgetPrintsToAPdf) {
     EXPECT_EQ(Ecran.Altevariantepentrutiparit1()->actions().at(0)->text(),
               QStringLiteral("Cont de executie cheltuieli - varianta restransa"));
 
-    InstallGridPrint();
+    InstaleazaGridPrint();
     QString Pdf;
     QStringList Valori;
     CandApare<TGenericGridPrint>([&](TGenericGridPrint& D) {
