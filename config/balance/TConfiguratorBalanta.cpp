@@ -9,7 +9,7 @@
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
 #include "core/doclink/TDXBLink.h"
-#include "core/files/AppPaths.h"
+#include "core/filesystem/AppPaths.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 #include "config/balance/TTabelBilantGUI.h"
 
 #include "config/balance/TListaLiniiBilant.h"
-#include "core/files/AppPaths.h"
+#include "core/filesystem/AppPaths.h"
 
 #include <string>
 

@@ -9,7 +9,7 @@
 #include "core/doclink/TDXBLink.h"
 #include "core/doclink/TDXBLink_CE_C.h"
 #include "core/doclink/TDXBLink_CE_V.h"
-#include "core/files/AppPaths.h"
+#include "core/filesystem/AppPaths.h"
 
 #include <array>
 #include <exception>

@@ -7,7 +7,7 @@
 #include "core/bank/TCelulaDateBazaImpDyn.h"
 #include "core/bank/TUnitate.h"
 #include "core/cells/TextBani.h"
-#include "core/files/AppPaths.h"
+#include "core/filesystem/AppPaths.h"
 #include "core/formula/EFormula.h"
 #include "core/interaction/DialogService.h"
 #include "core/text/CodePages.h"

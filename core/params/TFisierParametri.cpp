@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/files/TDosarDeschis.h"
+#include "core/filesystem/TDosarDeschis.h"
 #include "core/params/EroareFisierParametri.h"
 #include "core/text/CodePages.h"
 #include "core/text/Utf8.h"

@@ -1,6 +1,6 @@
 #include "print/lot/TRescriereLOT.h"
 
-#include "core/files/TDosarDeschis.h"
+#include "core/filesystem/TDosarDeschis.h"
 #include "core/text/CodePages.h"
 #include "core/cells/TextBani.h"
 #include "print/lot/EroareLOT.h"

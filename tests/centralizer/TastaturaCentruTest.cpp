@@ -3,7 +3,7 @@
 // folder that stands for the diskette.
 #include "centralizer/import/TPreluareDischeta.h"
 #include "centralizer/window/TLumoKPVPreluare.h"
-#include "core/files/AppPaths.h"
+#include "core/filesystem/AppPaths.h"
 #include "tests/centralizer/SituatiiDeTest.h"
 #include "tests/ui/MesajeDeTest.h"
 

@@ -1,6 +1,6 @@
 // The virtual grid: layout from columns and lines (with the large-font ratio 5:4), cell
 // texts through the owner's events, the look of a cell, the keys that open the editor.
-#include "core/files/AppPaths.h"
+#include "core/filesystem/AppPaths.h"
 #include "core/interaction/DialogService.h"
 #include "support/Asteptari.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"

@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "core/files/AppPaths.h"
-#include "core/files/Diskette.h"
-#include "core/files/FileSystem.h"
+#include "core/filesystem/AppPaths.h"
+#include "core/filesystem/Diskette.h"
+#include "core/filesystem/FileSystem.h"
 #include "support/Asteptari.h"
 
 namespace kpv {

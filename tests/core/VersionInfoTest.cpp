@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "KpvVersion.h"
-#include "core/files/CEVersionInfo.h"
+#include "core/filesystem/CEVersionInfo.h"
 
 namespace kpv {
 

@@ -241,7 +241,7 @@ TEST_F(Instalare, PreluareKPVFindsTheInstalledLumoKPVWhichOpensTheStatementItIsH
     const QString Import = Dir_.filePath(QStringLiteral("centru/cf1234567/0001"));
     ASSERT_TRUE(QDir().mkpath(Import));
     const QString Situatie = Import + QStringLiteral("/1000.kpv106");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KPV_TEST_DATA_DIR "/file/reader/valid-doua-unitati.bin"), Situatie));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KPV_TEST_DATA_DIR "/bankfile/reader/valid-doua-unitati.bin"), Situatie));
     QFile::setPermissions(Situatie, QFile::ReadOwner | QFile::WriteOwner);
     const QString Parametri = Import + QStringLiteral("/preluare.pi");
     {

@@ -6,7 +6,7 @@
 #include "core/doclink/TDXBLink.h"
 #include "core/doclink/TDXBLink_CE_C.h"
 #include "core/documents/TLumoDocFile.h"
-#include "core/files/FileSystem.h"
+#include "core/filesystem/FileSystem.h"
 #include "core/templates/TSablonTabelDate.h"
 #include "core/templates/TTabelGUI.h"
 #include "print/poza/TiparirePoza.h"

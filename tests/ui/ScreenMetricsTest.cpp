@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "core/files/AppPaths.h"
+#include "core/filesystem/AppPaths.h"
 #include "ui/util/LargeFontScaler.h"
 #include "ui/util/QtScreenMetrics.h"
 

@@ -8,7 +8,7 @@
 #include <climits>
 #include <optional>
 
-#include "core/files/AppPaths.h"
+#include "core/filesystem/AppPaths.h"
 
 namespace kpv {
 

@@ -1,7 +1,7 @@
-#include "core/files/FileSystem.h"
+#include "core/filesystem/FileSystem.h"
 
-#include "core/files/AppPaths.h"
-#include "core/files/TDosarDeschis.h"
+#include "core/filesystem/AppPaths.h"
+#include "core/filesystem/TDosarDeschis.h"
 #include "core/servicii/TServicii.h"
 
 #include <QDir>

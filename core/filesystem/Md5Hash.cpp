@@ -1,4 +1,4 @@
-#include "core/files/Md5Hash.h"
+#include "core/filesystem/Md5Hash.h"
 
 #include <QByteArrayView>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "core/file/TCititorFlux.h"
+#include "core/bankfile/TCititorFlux.h"
 
 #include "core/text/CodePages.h"
 #include "core/text/Utf8.h"

@@ -1,4 +1,4 @@
-#include "core/files/Diskette.h"
+#include "core/filesystem/Diskette.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,9 +7,9 @@
 
 #include <stdexcept>
 
-#include "core/files/AppPaths.h"
-#include "core/files/FileSystem.h"
-#include "core/files/TDosarDeschis.h"
+#include "core/filesystem/AppPaths.h"
+#include "core/filesystem/FileSystem.h"
+#include "core/filesystem/TDosarDeschis.h"
 
 namespace kpv {
 

@@ -1,4 +1,4 @@
-#include "core/files/CEVersionInfo.h"
+#include "core/filesystem/CEVersionInfo.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
