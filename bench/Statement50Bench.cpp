@@ -275,7 +275,8 @@ void BM_SalvareVerificata50(benchmark::State& State) {
         Banca.SalveazaInFisier(Tinta);
 }
 
-// The old limit of the verified save: the same bytes written once and scanned once.
+// The verified save's bytes alone, a limit below its fair floor: the same bytes written
+// once and scanned once.
 void BM_ScriereSiScanare50(benchmark::State& State) {
     TMediu& M = Mediu();
     const std::string Tinta = M.Dosar.filePath(QStringLiteral("Copie50.kpv106")).toStdString();
