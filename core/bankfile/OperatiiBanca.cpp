@@ -47,12 +47,6 @@ public:
     void ScrieConfiguratii(const TListaConfiguratieGUID& Lista, TScriitorFlux& Flux) const override {
         TInregistrareUnitate::ScrieConfiguratii(Lista, Flux);
     }
-    void CitesteConfiguratie(TConfiguratieGUID& Configuratie, TCititorFlux& Flux) const override {
-        TInregistrareUnitate::CitesteConfiguratie(Configuratie, Flux);
-    }
-    void ScrieConfiguratie(const TConfiguratieGUID& Configuratie, TScriitorFlux& Flux) const override {
-        TInregistrareUnitate::ScrieConfiguratie(Configuratie, Flux);
-    }
 };
 
 const TOperatiiBanca Operatii;
