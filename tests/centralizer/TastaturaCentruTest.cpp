@@ -2,6 +2,7 @@
 // first line, so that "Deschide unitatea selectata" finds it; the diskette prompt names the
 // folder that stands for the diskette.
 #include "centralizer/import/TPreluareDischeta.h"
+#include "centralizer/register/DosarCentralizare.h"
 #include "centralizer/window/TLumoKPVPreluare.h"
 #include "core/filesystem/AppPaths.h"
 #include "tests/centralizer/SituatiiDeTest.h"

@@ -467,6 +467,8 @@ protected:
         QElapsedTimer Ceas;
         Ceas.start();
         const QRegularExpression Model(Principala);
+        static const QRegularExpression Lucru(
+            QStringLiteral("^(Rotunjire valori cu conservarea corelatiilor|AsteptatiPutin)$"));
         while (Ceas.elapsed() < 30000) {
             const QString Activa = Birou_.FereastraActiva();
             if (Model.match(Activa).hasMatch()) {
@@ -475,7 +477,9 @@ protected:
                     return Mesaje;
                 continue;
             }
-            if (Activa.isEmpty()) {
+            // No window, or the progress window of work still running (the rounding's): a
+            // user waits for it; a key now would be held and land on the next message.
+            if (Activa.isEmpty() || Lucru.match(Activa).hasMatch()) {
                 Asteapta(100);
                 continue;
             }
