@@ -19,10 +19,10 @@
 #include "core/bank/TLinieDate.h"
 #include "core/bank/TTabelDate.h"
 #include "core/bank/TUnitate.h"
-#include "core/file/FisierBancaDeDate.h"
-#include "core/file/TCititorFlux.h"
-#include "core/file/TScriitorBancaDeDate.h"
-#include "core/file/TScriitorFlux.h"
+#include "core/bankfile/FisierBancaDeDate.h"
+#include "core/bankfile/TCititorFlux.h"
+#include "core/bankfile/TScriitorBancaDeDate.h"
+#include "core/bankfile/TScriitorFlux.h"
 
 #include <benchmark/benchmark.h>
 

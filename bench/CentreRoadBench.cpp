@@ -117,7 +117,7 @@ TTimp Drum(int Scoli, TScoli& Generator) {
     Setari.FisierCA = Server.FisierCA();
 
     TRaspundeNu Nu;
-    InstallAsteptatiPutin();
+    InstaleazaAsteptatiPutin();
     QElapsedTimer Ceas;
     const double Cpu0 = SecundeCPU();
     Ceas.start();

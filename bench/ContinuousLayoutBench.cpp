@@ -23,8 +23,8 @@ namespace kpv {
 
 namespace {
 
-constexpr int kRows = 1000;
-constexpr int kColumns = 25;
+constexpr int Rows = 1000;
+constexpr int Columns = 25;
 
 // Measures in Qt fonts of the asked cell height; draws nothing.
 class NullCanvas : public TPrinterCanvasBase {
@@ -90,17 +90,17 @@ const TPrintTableData& Table() {
     static const TPrintTableData Data = [] {
         TPrintTableData T;
         T.Headers = {{"*Nr.||"}, {"*Numele si prenumele||"}};
-        for (int C = 2; C < kColumns; ++C)
+        for (int C = 2; C < Columns; ++C)
             T.Headers.push_back(
                 {QStringLiteral("Coloana de sume numarul %1|%2|").arg(C).arg(C < 12 ? "Venituri" : "Retineri")});
-        T.Matrix.resize(kColumns);
+        T.Matrix.resize(Columns);
         T.FirstNumeric = 2;
         T.Totals = TSmartBloc(20);
-        T.Totals.SetRowCount(kRows + 1);
-        for (int R = 0; R < kRows; ++R) {
+        T.Totals.SetRowCount(Rows + 1);
+        for (int R = 0; R < Rows; ++R) {
             T.Matrix[0].push_back(QString::number(R + 1));
             T.Matrix[1].push_back(QStringLiteral("Angajatul numarul %1").arg(R + 1));
-            for (int C = 2; C < kColumns; ++C) {
+            for (int C = 2; C < Columns; ++C) {
                 const int64_t V = 100000 + 7919 * ((R * 31 + C * 17) % 97);
                 T.Matrix[static_cast<size_t>(C)].push_back(QLocale(QLocale::German).toString(qlonglong(V)));
                 if (C - 2 < 20)

@@ -30,8 +30,8 @@ BENCHMARK(BM_GraphicLayout)->Unit(benchmark::kMillisecond);
 void BM_MeasureEveryCell(benchmark::State& State) {
     for (auto _ : State) {
         int Total = 0;
-        for (int C = 0; C < kColumns; ++C)
-            for (int L = 0; L < kLines; ++L) {
+        for (int C = 0; C < GridColumns; ++C)
+            for (int L = 0; L < GridLines; ++L) {
                 TFontVokCuloriColoana Font;
                 TColor Pen = clWindowText, Background = clWindow;
                 QString Text;

@@ -79,7 +79,7 @@ int main(int Argc, char** Argv) {
     kpv::SetAsteptatiPutin(nullptr);
     kpv::Milisecunde([&] { Banca.SalveazaInFisier(Cale); }); // warms the caches
     const double FaraFereastra = kpv::Milisecunde([&] { Banca.SalveazaInFisier(Cale); });
-    kpv::InstallAsteptatiPutin();
+    kpv::InstaleazaAsteptatiPutin();
     const double CuFereastra = kpv::Milisecunde([&] { Banca.SalveazaInFisier(Cale); });
 
     // The program's own bank behind a shown main window, saved by its command.

@@ -41,8 +41,8 @@
 #include "core/bank/TLinieDate.h"
 #include "core/bank/TTabelDate.h"
 #include "core/bank/TUnitate.h"
-#include "core/file/TScriitorBancaDeDate.h"
-#include "core/file/TScriitorFlux.h"
+#include "core/bankfile/TScriitorBancaDeDate.h"
+#include "core/bankfile/TScriitorFlux.h"
 
 #include <benchmark/benchmark.h>
 
@@ -276,7 +276,8 @@ void BM_SalvareVerificata50(benchmark::State& State) {
         Banca.SalveazaInFisier(Tinta);
 }
 
-// The old limit of the verified save: the same bytes written once and scanned once.
+// The verified save's bytes alone, a limit below its fair floor: the same bytes written
+// once and scanned once.
 void BM_ScriereSiScanare50(benchmark::State& State) {
     TMediu& M = Mediu();
     const std::string Tinta = M.Dosar.filePath(QStringLiteral("Copie50.kpv106")).toStdString();

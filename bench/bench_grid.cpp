@@ -53,7 +53,7 @@ void BM_GridScrollStep(benchmark::State& State) {
     g_grid->SetTopRow(Top);
     for (auto _ : State) {
         Top = g_grid->TopRow() + 1;
-        if (Top > kLines - g_grid->VisibleRowCount() + 1)
+        if (Top > GridLines - g_grid->VisibleRowCount() + 1)
             Top = 1; // at the bottom: back to the top
         g_grid->SetTopRow(Top);
         Render(Image);

@@ -2,8 +2,8 @@
 // refuses them with its own stream error; nothing else may escape.
 #include "core/documents/TDocumentFormatDXB.h"
 #include "core/documents/TLumoDocFile.h"
-#include "core/file/EroareFlux.h"
-#include "core/file/TCititorFlux.h"
+#include "core/bankfile/EroareFlux.h"
+#include "core/bankfile/TCititorFlux.h"
 
 #include <cstdint>
 #include <stdexcept>

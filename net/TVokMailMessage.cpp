@@ -10,8 +10,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "core/files/AppPaths.h"
-#include "core/files/TFisierParola.h"
+#include "core/filesystem/AppPaths.h"
+#include "core/filesystem/TFisierParola.h"
 #include "net/Curl.h"
 #include "net/Zlib.h"
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "core/files/TDosarDeschis.h"
+#include "core/filesystem/TDosarDeschis.h"
 
 namespace kpv {
 

@@ -13,7 +13,7 @@ std::unique_ptr<IPrintContinuous>& Installed() { return Servicii().Parte<TTipari
 
 } // namespace
 
-void InstallPrintContinuous(std::unique_ptr<IPrintContinuous> Implementation) {
+void InstaleazaPrintContinuous(std::unique_ptr<IPrintContinuous> Implementation) {
     Installed() = std::move(Implementation);
 }
 

@@ -22,7 +22,7 @@ public:
 // The installed implementation, owned by the process; nullptr until one is installed (the
 // dialog then prints nothing for those formats). Installing nullptr removes it (tests).
 // Main thread only.
-void InstallPrintContinuous(std::unique_ptr<IPrintContinuous> Implementation);
+void InstaleazaPrintContinuous(std::unique_ptr<IPrintContinuous> Implementation);
 IPrintContinuous* GetPrintContinuous();
 
 } // namespace kpv

@@ -18,12 +18,12 @@
 namespace kpv {
 
 void CableazaLumoKPV() {
-    InstallGridPrint();
-    InstallPicturePrint();
-    InstallContinuousPrint();
+    InstaleazaGridPrint();
+    InstaleazaPicturePrint();
+    InstaleazaContinuousGridPrint();
     InstaleazaTexteleDialogurilor();
-    InstallQtScreenMetrics();
-    InstallAsteptatiPutin();
+    InstaleazaQtScreenMetrics();
+    InstaleazaAsteptatiPutin();
     InregistreazaEditia(&CreeazaResurseCoBrandTORVA);
     CableazaConfiguratoarele();
 }

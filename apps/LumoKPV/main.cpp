@@ -8,7 +8,7 @@
 #include "apps/LumoKPV/Cablare.h"
 #include "apps/common/SmokeQuit.h"
 #include "core/bank/TBancaDeDate.h"
-#include "core/files/AppPaths.h"
+#include "core/filesystem/AppPaths.h"
 #include "core/servicii/TServicii.h"
 #include "ui/about/TLumoKPVSplashForm.h"
 #include "ui/main/TLumoKPVMain.h"

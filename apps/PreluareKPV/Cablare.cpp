@@ -9,8 +9,8 @@ namespace kpv {
 
 void CableazaPreluareKPV() {
     InstaleazaTexteleDialogurilor();
-    InstallQtScreenMetrics();
-    InstallAsteptatiPutin();
+    InstaleazaQtScreenMetrics();
+    InstaleazaAsteptatiPutin();
     CableazaConfiguratoarele();
 }
 

@@ -4,7 +4,7 @@
 #include "apps/common/SmokeQuit.h"
 #include "centralizer/run/PornesteLumoKPV.h"
 #include "centralizer/window/TLumoKPVPreluare.h"
-#include "core/files/AppPaths.h"
+#include "core/filesystem/AppPaths.h"
 #include "core/servicii/TServicii.h"
 
 int main(int Argc, char** Argv) {

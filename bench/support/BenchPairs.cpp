@@ -43,7 +43,7 @@ double heapInUse() {
 
 namespace {
 
-// A "<field>: <n> kB" line of /proc/self/status, in megabytes.
+// A "<field>: <n> PrinterB" line of /proc/self/status, in megabytes.
 double statusMb(const char* Format) {
     std::FILE* Status = std::fopen("/proc/self/status", "r");
     if (!Status)

@@ -8,8 +8,8 @@
 
 namespace kpv {
 
-constexpr int kLines = 600;
-constexpr int kColumns = 12;
+constexpr int GridLines = 600;
+constexpr int GridColumns = 12;
 
 struct Row : TVokVirtualGridLine {
     Row(TVokVirtualGridList* List, int I) : TVokVirtualGridLine(List), Index(I) {}
@@ -20,7 +20,7 @@ inline std::unique_ptr<TVokVirtualGrid> MakeTableScreenGrid() {
     auto Grid = std::make_unique<TVokVirtualGrid>();
     Grid->BeginUpdate();
     Grid->SetNrColoaneFixe(2);
-    for (int C = 0; C < kColumns; ++C) {
+    for (int C = 0; C < GridColumns; ++C) {
         TVokVirtualGridColumn* Column = Grid->Coloane().Add();
         Column->SetNumeColoana(C == 0 ? "Cod" : C == 1 ? "Denumirea indicatorului" : "Suma coloana");
         Column->SetTipDeDate(C < 2 ? atString : atCurrency);
@@ -30,7 +30,7 @@ inline std::unique_ptr<TVokVirtualGrid> MakeTableScreenGrid() {
             Column->Stil(1).SetAliniere(Qt::AlignRight);
         }
     }
-    for (int I = 0; I < kLines; ++I) {
+    for (int I = 0; I < GridLines; ++I) {
         Row* R = Grid->Linii().AddNew<Row>(I);
         if (I % 25 == 24) {
             R->FlagsFont = 0x01;

@@ -8,8 +8,8 @@
 #include "config/budget/FormuleBuget.h"
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
-#include "core/files/AppPaths.h"
-#include "core/files/TDosarDeschis.h"
+#include "core/filesystem/AppPaths.h"
+#include "core/filesystem/TDosarDeschis.h"
 #include "core/params/TFisierParametri.h"
 
 #include <algorithm>

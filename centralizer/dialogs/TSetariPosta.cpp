@@ -11,7 +11,7 @@
 
 #include "centralizer/mail/SetariPosta.h"
 #include "centralizer/dialogs/ArataDialog.h"
-#include "core/files/TFisierParola.h"
+#include "core/filesystem/TFisierParola.h"
 #include "ui/util/FormPlacement.h"
 
 namespace kpv {

@@ -21,10 +21,7 @@ public:
     ~TSetariPosta() override;
 
     QLineEdit* Server() const { return Server_; }
-    QSpinBox* Port() const { return Port_; }
-    QLineEdit* Utilizator() const { return Utilizator_; }
     QLineEdit* Parola() const { return Parola_; }
-    QLineEdit* FisierCA() const { return FisierCA_; }
     QCheckBox* ParolaInClar() const { return ParolaInClar_; }
     QPushButton* Ok() const { return Ok_; }
 

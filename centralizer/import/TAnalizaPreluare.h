@@ -70,8 +70,6 @@ public:
     // Baza empty: DosarDateCentralizare().
     explicit TAnalizaPreluare(std::string Baza = {});
 
-    const std::string& Baza() const { return Baza_; }
-
     // Every "kpv106" file below Dosar (by name, without regard to case): repeats (same MD5)
     // are deleted from the disk; each remaining file is read into a bank of its own with
     // the configurators applied, and every unit with a fiscal code gets its line; valid

@@ -7,9 +7,9 @@
 #include "centralizer/register/DepunerePreluare.h"
 #include "centralizer/register/DosarCentralizare.h"
 #include "centralizer/dialogs/ArataDialog.h"
-#include "core/files/AppPaths.h"
-#include "core/files/Diskette.h"
-#include "core/files/FileSystem.h"
+#include "core/filesystem/AppPaths.h"
+#include "core/filesystem/Diskette.h"
+#include "core/filesystem/FileSystem.h"
 #include "ui/util/FormPlacement.h"
 
 namespace kpv {

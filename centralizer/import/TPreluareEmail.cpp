@@ -78,7 +78,7 @@ void TPreluareEmail::RzBitBtn1Click() {
 }
 
 void TPreluareEmail::Preia() {
-    TPreluarePosta Posta(Baza_, SetariPOP3Salvate(), LimitePostaSalvate(), Ceas_);
+    TPreluarePosta Posta(Baza_, SetariPOP3Salvate(), LimitePostaSalvate());
     const TRezultatPreluarePosta Rezultat =
         Posta.Preia([this](const std::string& Text) { AfiseazaMesaj(Text); },
                     [this](const std::vector<TMesajRefuzat>& Refuzate) {

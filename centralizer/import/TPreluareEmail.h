@@ -34,8 +34,6 @@ public:
 
     // By default a TPreluareFinala over the same data folder, shown modally.
     void SetPreluareFinala(TPreluareFinalaFn PreluareFinala) { PreluareFinala_ = std::move(PreluareFinala); }
-    // The clock of the read time-out; by default the steady clock.
-    void SetCeas(TClientPOP3::TCeas Ceas) { Ceas_ = std::move(Ceas); }
     // How the settings dialog and the list of refused messages are shown; by default
     // QDialog::exec.
     void SetArataDialog(std::function<int(QDialog&)> Arata) { ArataDialog_ = std::move(Arata); }
@@ -47,7 +45,6 @@ public:
     QLabel* Mesaj() const { return Mesaj_; }
     QPushButton* RzBitBtn1() const { return RzBitBtn1_; }
     QPushButton* RzBitBtn2() const { return RzBitBtn2_; }
-    QPushButton* ButonSetari() const { return ButonSetari_; }
 
 public slots:
     // "Preia eMail".
@@ -61,7 +58,6 @@ private:
     TMesajeFereastra Mesaje_;
     std::string Baza_;
     TPreluareFinalaFn PreluareFinala_;
-    TClientPOP3::TCeas Ceas_;
     std::function<int(QDialog&)> ArataDialog_;
     bool InLucru_ = false;
     bool Preluat_ = false; // the final import ran: the dialog closes with OK

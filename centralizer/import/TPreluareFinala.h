@@ -47,7 +47,6 @@ public:
     // Today's date for the ".pi" files; by default the system's.
     void SetAzi(std::function<QDate()> Azi) { Azi_ = std::move(Azi); }
 
-    const TAnalizaPreluare& Analiza() const { return Analiza_; }
     QListWidget* CK() const { return CK_; }
     QPushButton* RzBitBtn1() const { return RzBitBtn1_; }
     QPushButton* RzBitBtn2() const { return RzBitBtn2_; }

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QSettings>
 
-#include "core/files/AppPaths.h"
-#include "core/files/TFisierParola.h"
+#include "core/filesystem/AppPaths.h"
+#include "core/filesystem/TFisierParola.h"
 
 namespace kpv {
 

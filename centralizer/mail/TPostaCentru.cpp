@@ -8,9 +8,9 @@
 
 #include "centralizer/mail/MesajPosta.h"
 #include "centralizer/register/DosarCentralizare.h"
-#include "core/files/AppPaths.h"
-#include "core/files/FileSystem.h"
-#include "core/files/TDosarDeschis.h"
+#include "core/filesystem/AppPaths.h"
+#include "core/filesystem/FileSystem.h"
+#include "core/filesystem/TDosarDeschis.h"
 #include "net/Zlib.h"
 
 #include <stdexcept>

@@ -17,9 +17,9 @@
 #include <stdexcept>
 
 #include "centralizer/register/DosarCentralizare.h"
-#include "core/file/FisierBancaDeDate.h"
-#include "core/files/AppPaths.h"
-#include "core/files/TDosarDeschis.h"
+#include "core/bankfile/FisierBancaDeDate.h"
+#include "core/filesystem/AppPaths.h"
+#include "core/filesystem/TDosarDeschis.h"
 #include "core/params/TFisierParametri.h"
 #include "core/text/TextFormat.h"
 

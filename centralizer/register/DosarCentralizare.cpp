@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "core/files/AppPaths.h"
-#include "core/files/TDosarDeschis.h"
+#include "core/filesystem/AppPaths.h"
+#include "core/filesystem/TDosarDeschis.h"
 
 namespace kpv {
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "centralizer/register/DosarCentralizare.h"
-#include "core/files/AppPaths.h"
-#include "core/files/FileSystem.h"
+#include "core/filesystem/AppPaths.h"
+#include "core/filesystem/FileSystem.h"
 #include "core/servicii/TServicii.h"
 
 namespace kpv {

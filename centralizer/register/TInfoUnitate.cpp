@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "core/files/FileSystem.h"
+#include "core/filesystem/FileSystem.h"
 #include "core/params/TFisierParametri.h"
 
 namespace kpv {

@@ -2,8 +2,8 @@
 
 #include <QFileInfo>
 
-#include "core/files/AppPaths.h"
-#include "core/files/FileSystem.h"
+#include "core/filesystem/AppPaths.h"
+#include "core/filesystem/FileSystem.h"
 #include "core/interaction/DialogService.h"
 
 namespace kpv {

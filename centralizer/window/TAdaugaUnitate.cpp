@@ -7,8 +7,8 @@
 
 #include "centralizer/register/DosarCentralizare.h"
 #include "centralizer/dialogs/ArataDialog.h"
-#include "core/files/AppPaths.h"
-#include "core/files/TDosarDeschis.h"
+#include "core/filesystem/AppPaths.h"
+#include "core/filesystem/TDosarDeschis.h"
 #include "ui/util/FormPlacement.h"
 
 namespace kpv {

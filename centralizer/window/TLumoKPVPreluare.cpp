@@ -97,6 +97,8 @@ protected:
 
 QPushButton* Buton(const char* Text, QWidget* Parinte, int Inaltime) {
     auto* B = new QPushButton(QString::fromUtf8(Text), Parinte);
+    // Enter presses the button that has the focus, as Space does.
+    B->setAutoDefault(true);
     B->setFixedHeight(Inaltime);
     B->setMinimumWidth(B->sizeHint().width() + 16);
     return B;

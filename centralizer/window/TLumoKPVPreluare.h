@@ -50,7 +50,6 @@ public:
     // How a dialog is shown; by default QDialog::exec. Returns its result.
     void SetArataDialog(std::function<int(QDialog&)> Arata) { ArataDialog_ = std::move(Arata); }
 
-    TInfoPreluari& Registru() const { return *Registru_; }
     const std::vector<TLinieVT>& LiniiVT() const { return Linii_; }
     // The line an item of the tree stands for.
     const TLinieVT& Linie(const QTreeWidgetItem& Item) const;

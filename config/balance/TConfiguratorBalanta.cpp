@@ -9,7 +9,7 @@
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
 #include "core/doclink/TDXBLink.h"
-#include "core/files/AppPaths.h"
+#include "core/filesystem/AppPaths.h"
 
 #include <array>
 #include <string>
@@ -222,13 +222,13 @@ void TConfiguratorBalanta::CreeazaAnexa40b() {
     Gui.TitluDreaptaSus = "Anexa 40b";
     Gui.AjustareFont = -1;
     Gui.PrintPortrait = true;
-    static constexpr TDescriereColoana KColoane[] = {
+    static constexpr TDescriereColoana DescriereColoane[] = {
         {"Nr rand", 50, TipColoanaText},
         {"Denumirea indicaotrilor", 500, TipColoanaText},
         {"Cod rand", 50, TipColoanaText},
         {"Suma", 100, TipColoanaSuma},
     };
-    Gui.AdaugaColoane(KColoane);
+    Gui.AdaugaColoane(DescriereColoane);
     for (int I = 0; I < Linii.Count(); ++I) {
         const TLinieActiveDatorii& Linie = Linii.Linie(I);
         TLinieTabelGui& Rand = Gui.AdaugaLinie();
@@ -255,7 +255,7 @@ void TConfiguratorBalanta::CreeazaAnexa14b() {
     Gui.TitluMic = "la data de ...";
     Gui.TitluDreaptaSus = "Anexa 14b";
     Gui.PrintPortrait = false;
-    static constexpr TDescriereColoana KColoane[] = {
+    static constexpr TDescriereColoana DescriereColoane[] = {
         {"Denumirea indicatorilor", 400, TipColoanaText},
         {"Nr rand", 50, TipColoanaText},
         {"Disponibil la inceputul anului", 100, TipColoanaSuma},
@@ -263,7 +263,7 @@ void TConfiguratorBalanta::CreeazaAnexa14b() {
         {"Plati", 100, TipColoanaSuma},
         {"Disponibil la sfarsitul perioadei", 100, TipColoanaSuma},
     };
-    Gui.AdaugaColoane(KColoane);
+    Gui.AdaugaColoane(DescriereColoane);
     for (const TLinieSablonTabelDate& Linie : Sablon.Linii) {
         TLinieTabelGui& Rand = Gui.AdaugaLinie();
         Rand.Cod = Linie.Cod;

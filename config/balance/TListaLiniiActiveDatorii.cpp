@@ -32,7 +32,7 @@ struct TRandAnexa40b {
 };
 
 // The lines in order; each takes the next row code.
-constexpr TRandAnexa40b kLinii[] = {
+constexpr TRandAnexa40b Linii[] = {
     // Assets, rows 01 to 104.
     {"", "TOTAL ACTIVE"},
     {"A", "NUMERAR SI DEPOZITE, din care"},
@@ -206,13 +206,13 @@ constexpr TRandAnexa40b kLinii[] = {
      "Drepturi salariale, ajutoare si alte drepturi aferente perioadelor anterioare "
      "neacordate"},
 };
-static_assert(std::size(kLinii) == 158);
+static_assert(std::size(Linii) == 158);
 
 } // namespace
 
 TListaLiniiActiveDatorii::TListaLiniiActiveDatorii() {
-    Linii_.reserve(std::size(kLinii));
-    for (const TRandAnexa40b& Rand : kLinii)
+    Linii_.reserve(std::size(Linii));
+    for (const TRandAnexa40b& Rand : Linii)
         AdaugaLinie(Rand.NrCrt, Rand.Denumire, Rand.Formula, "!");
 }
 

@@ -13,7 +13,6 @@ class TMyStringList {
 public:
     explicit TMyStringList(bool Sorted = false);
 
-    bool Sorted() const { return Sorted_; }
     // Turning sorting on sorts the symbols (and their names) at once.
     void SetSorted(bool Sorted);
 

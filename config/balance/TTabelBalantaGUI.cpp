@@ -29,7 +29,7 @@ TTabelBalantaGUI::TTabelBalantaGUI() {
     TitluDreaptaSus = "Balanta";
     PrintPortrait = true;
 
-    static constexpr TDescriereColoana KColoane[] = {
+    static constexpr TDescriereColoana DescriereColoane[] = {
         {"Simbol", 150, TipColoanaText},
         {"Denumire", 300, TipColoanaText},
         {"Debitor", 100, TipColoanaSuma, "Sold initial"},
@@ -37,7 +37,7 @@ TTabelBalantaGUI::TTabelBalantaGUI() {
         {"Debitor", 100, TipColoanaSuma, "Sold final"},
         {"Creditor", 100, TipColoanaSuma, "Sold final"},
     };
-    AdaugaColoane(KColoane);
+    AdaugaColoane(DescriereColoane);
 
     const TListaConturiBalanta& Conturi = ConturiBalanta();
     // The total adds only the accounts without sub-accounts, so that no balance is

@@ -1,7 +1,7 @@
 #include "config/balance/TTabelBilantGUI.h"
 
 #include "config/balance/TListaLiniiBilant.h"
-#include "core/files/AppPaths.h"
+#include "core/filesystem/AppPaths.h"
 
 #include <string>
 
@@ -14,14 +14,14 @@ TTabelBilantGUI::TTabelBilantGUI() {
     TitluDreaptaSus = "Bilant";
     PrintPortrait = true;
 
-    static constexpr TDescriereColoana KColoane[] = {
+    static constexpr TDescriereColoana DescriereColoane[] = {
         {"Nr. crt.", 40, TipColoanaText, "A"},
         {"Denumirea indicatorilor", 300, TipColoanaText, "B"},
         {"Cod rand", 40, TipColoanaText, "C"},
         {"Sold la inceputul anului", 100, TipColoanaSuma, "1"},
         {"Sold la sfarsitul perioadei", 100, TipColoanaSuma, "2"},
     };
-    AdaugaColoane(KColoane);
+    AdaugaColoane(DescriereColoane);
 
     const TListaLiniiBilant Definitie;
     for (int I = 0; I < Definitie.Count(); ++I) {

@@ -41,7 +41,7 @@ struct TCatalogPregatit {
     std::vector<TSursaPregatita> Surse;
 };
 
-constexpr std::array<std::string_view, 6> kPartiFunctionale = {"50", "59", "64", "69", "79", "96"};
+constexpr std::array<std::string_view, 6> PartiFunctionale = {"50", "59", "64", "69", "79", "96"};
 
 std::string FaraPuncte(std::string_view Cod) {
     std::string Rezultat;
@@ -56,7 +56,7 @@ bool AreDouaPerechi(std::string_view Cod) { return Cod.size() == 5 && Cod[2] == 
 
 bool EsteParte(std::string_view Cod) {
     return AreDouaPerechi(Cod) &&
-           std::find(kPartiFunctionale.begin(), kPartiFunctionale.end(), Cod.substr(0, 2)) != kPartiFunctionale.end();
+           std::find(PartiFunctionale.begin(), PartiFunctionale.end(), Cod.substr(0, 2)) != PartiFunctionale.end();
 }
 
 bool EsteCopilDirect(std::string_view Parinte, std::string_view Cod) {
@@ -105,7 +105,7 @@ std::vector<TIntrarePregatita> PregatesteFunctionale(const TSursaCatalog& Sursa)
         TIntrarePregatita Intrare{std::string(Cod), {}, {}};
         if (EsteCodTotalInventat(Cod)) {
             Intrare.Denumire = DenumireTotalCheltuieli;
-            for (std::string_view Parte : kPartiFunctionale)
+            for (std::string_view Parte : PartiFunctionale)
                 Intrare.Formula += "+" + std::string(Parte) + Sursa.Cod;
         } else {
             Intrare.Denumire = DenumireFunctionala(Sursa.Cod, Cod);

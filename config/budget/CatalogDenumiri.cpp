@@ -24,7 +24,7 @@ struct TDenumireSursa {
     const char* Denumire;
 };
 
-constexpr TDenumire kDenumiriFunctionale[] = {
+constexpr TDenumire DenumiriFunctionale[] = {
     {"50", "Partea I-a SERVICII PUBLICE GENERALE"},
     {"51", "Autoritati publice si actiuni externe"},
     {"51.01", "Autoritati executive si legislative"},
@@ -287,7 +287,7 @@ constexpr TDenumire kDenumiriFunctionale[] = {
     {"99", "Deficit"},
 };
 
-constexpr TDenumire kDenumiriVenituri[] = {
+constexpr TDenumire DenumiriVenituri[] = {
     {"01", "Impozit pe profit"},
     {"01.01", "Impozit pe profit de la agenti economici"},
     {"01.02", "Impozit pe profit de la bancile comerciale"},
@@ -535,7 +535,7 @@ constexpr TDenumire kDenumiriVenituri[] = {
     {"44.03.02", "Sume de capital"},
 };
 
-constexpr TDenumireSursa kDenumiriVenituriSursa[] = {
+constexpr TDenumireSursa DenumiriVenituriSursa[] = {
     {"01", "04.01", "Cote si sume defalcate din impozitul pe venit (se scad)"},
     {"01", "04.01.01", "Cote defalcate din impozitul pe venit (se scad)"},
     {"01", "11.01", "Sume defalcate din taxa pe valoarea adaugata (se scad)"},
@@ -571,14 +571,14 @@ std::string_view CautaDenumire(std::span<const TDenumire> Tabel, std::string_vie
 } // namespace
 
 std::string_view DenumireFunctionala(std::string_view Sursa, std::string_view Cod) {
-    return CautaDenumire(kDenumiriFunctionale, Cod);
+    return CautaDenumire(DenumiriFunctionale, Cod);
 }
 
 std::string_view DenumireVenit(std::string_view Sursa, std::string_view Cod) {
-    for (const TDenumireSursa& D : kDenumiriVenituriSursa)
+    for (const TDenumireSursa& D : DenumiriVenituriSursa)
         if (Sursa == D.Sursa && Cod == D.Cod)
             return D.Denumire;
-    return CautaDenumire(kDenumiriVenituri, Cod);
+    return CautaDenumire(DenumiriVenituri, Cod);
 }
 
 } // namespace CatalogBuget

@@ -9,7 +9,7 @@ namespace kpv {
 namespace CatalogBuget {
 namespace {
 
-constexpr TIntrareEconomica kEconomice[] = {
+constexpr TIntrareEconomica IntrarileEconomice[] = {
     {"98763", "Total cheltuieli", "+01+70+79"},
     {"01", "CHELTUIELI CURENTE", "+10+20+30+40+50+51+55+57+59"},
     {"10", "TITLUL I CHELTUIELI DE PERSONAL", "+1001+1002+1003"},
@@ -314,7 +314,7 @@ constexpr TIntrareEconomica kEconomice[] = {
 
 } // namespace
 
-std::span<const TIntrareEconomica> Economice() { return kEconomice; }
+std::span<const TIntrareEconomica> Economice() { return IntrarileEconomice; }
 
 } // namespace CatalogBuget
 

@@ -14,7 +14,7 @@ namespace kpv {
 namespace CatalogBuget {
 namespace {
 
-constexpr const char* kFunctionale02[] = {
+constexpr const char* Functionale02[] = {
     "9876102",     "50.02",       "51.02",       "51.02.01",    "51.02.01.03", "54.02",       "54.02.05",
     "54.02.06",    "54.02.07",    "54.02.10",    "54.02.50",    "55.02",       "56.02",       "56.02.06",
     "56.02.07",    "56.02.09",    "59.02",       "60.02",       "60.02.02",    "61.02",       "61.02.03",
@@ -35,7 +35,7 @@ constexpr const char* kFunctionale02[] = {
     "96.02",       "97.02",       "98.02",       "99.02",
 };
 
-constexpr const char* kVenituri02[] = {
+constexpr const char* Venituri02[] = {
     "9876202",     "98761002",    "98761003",    "98761004", "98761005",    "98761006",    "01.02",       "01.02.01",
     "98761007",    "04.02",       "04.02.01",    "04.02.04", "98761008",    "05.02",       "05.02.50",    "98761009",
     "06.02",       "06.02.02",    "98761010",    "07.02",    "07.02.01",    "07.02.01.01", "07.02.01.02", "07.02.02",
@@ -53,7 +53,7 @@ constexpr const char* kVenituri02[] = {
     "42.02.28",    "42.02.29",    "43.02",       "43.02.01", "43.02.04",    "43.02.07",    "43.02.08",
 };
 
-constexpr TTotalGrupa kGrupe02[] = {
+constexpr TTotalGrupa Grupe02[] = {
     {"9876202", "TOTAL VENITURI", "+98761003+98761016+98761017+98761019"},
     {"98761002", "VENITURI PROPRII", "+98761003+98761016-1102"},
     {"98761003", "I. VENITURI CURENTE", "+98761004+98761013"},
@@ -77,7 +77,7 @@ constexpr TTotalGrupa kGrupe02[] = {
     {"98761021", "B. Curente", "+420221+420228+420229"},
 };
 
-constexpr const char* kFunctionale01[] = {
+constexpr const char* Functionale01[] = {
     "9876101",  "50.01",    "51.01",    "51.01.01", "51.01.02", "51.01.03", "53.01",    "53.01.01", "53.01.02",
     "54.01",    "54.01.01", "54.01.02", "54.01.03", "54.01.04", "54.01.09", "54.01.50", "55.01",    "56.01",
     "56.01.01", "56.01.02", "56.01.03", "56.01.04", "56.01.05", "59.01",    "60.01",    "60.01.01", "60.01.02",
@@ -97,7 +97,7 @@ constexpr const char* kFunctionale01[] = {
     "99.01",
 };
 
-constexpr const char* kVenituri01[] = {
+constexpr const char* Venituri01[] = {
     "9876201",  "98761024", "98761025", "98761026", "98761027", "01.01",    "01.01.01", "01.01.02", "01.01.03",
     "02.01",    "02.01.01", "02.01.02", "02.01.03", "02.01.04", "02.01.05", "02.01.06", "02.01.07", "02.01.50",
     "98761028", "03.01",    "03.01.01", "03.01.02", "03.01.03", "03.01.04", "03.01.05", "03.01.06", "03.01.07",
@@ -120,7 +120,7 @@ constexpr const char* kVenituri01[] = {
     "40.01.07", "40.01.08", "40.01.09", "40.01.50", "98761041", "44.01",    "44.01.01", "44.01.02", "44.01.03",
 };
 
-constexpr TTotalGrupa kGrupe01[] = {
+constexpr TTotalGrupa Grupe01[] = {
     {"9876201", "TOTAL VENITURI", "+98761024+98761039+98761040+98761041"},
     {"98761024", "I. VENITURI CURENTE", "+98761025+98761035+98761036"},
     {"98761025", "A. VENITURI FISCALE", "+98761026+98761030+98761031+98761032+98761033+98761034"},
@@ -142,7 +142,7 @@ constexpr TTotalGrupa kGrupe01[] = {
     {"98761041", "IV. SUBVENTII", "+4401"},
 };
 
-constexpr const char* kFunctionale11[] = {
+constexpr const char* Functionale11[] = {
     "9876111",     "50.11",       "51.11",       "51.11.01",    "51.11.01.03", "54.11",       "54.11.08",
     "54.11.10",    "54.11.50",    "59.11",       "61.11",       "61.11.03",    "61.11.03.04", "64.11",
     "65.11",       "65.11.03",    "65.11.03.01", "65.11.03.02", "65.11.04",    "65.11.04.01", "65.11.04.02",
@@ -160,12 +160,12 @@ constexpr const char* kFunctionale11[] = {
     "99.11",
 };
 
-constexpr const char* kVenituri11[] = {
+constexpr const char* Venituri11[] = {
     "9876211",  "98761044", "98761045", "98761046", "36.11",    "36.11.06",
     "36.11.07", "36.11.08", "36.11.09", "36.11.10", "36.11.50",
 };
 
-constexpr TTotalGrupa kGrupe11[] = {
+constexpr TTotalGrupa Grupe11[] = {
     {"9876211", "TOTAL VENITURI", "+98761044"},
     {"98761044", "I. VENITURI CURENTE", "+98761045"},
     {"98761045", "C. VENITURI NEFISCALE", "+98761046"},
@@ -175,7 +175,7 @@ constexpr TTotalGrupa kGrupe11[] = {
 // The two own-revenue budgets (sources 10 and 15) have the same lists, written here once: in
 // a key or formula "xx" stands for the source's code and "#nn" for its revenue group total
 // number nn, "9876" and the serial PrimaGrupa + nn of that source.
-constexpr const char* kFunctionaleProprii[] = {
+constexpr const char* FunctionaleProprii[] = {
     "98761xx",     "50.xx",       "51.xx",       "51.xx.01",    "51.xx.01.02", "51.xx.01.03", "51.xx.01.04",
     "54.xx",       "54.xx.10",    "55.xx",       "59.xx",       "60.xx",       "60.xx.02",    "61.xx",
     "61.xx.03",    "61.xx.03.01", "61.xx.03.02", "61.xx.03.03", "61.xx.04",    "61.xx.05",    "61.xx.06",
@@ -198,7 +198,7 @@ constexpr const char* kFunctionaleProprii[] = {
     "87.xx",       "87.xx.50",    "96.xx",       "98.xx",       "99.xx",
 };
 
-constexpr const char* kVenituriProprii[] = {
+constexpr const char* VenituriProprii[] = {
     "98762xx",  "#00",      "#01",      "#02",      "12.xx",    "12.xx.08", "12.xx.50", "14.xx",    "14.xx.02",
     "14.xx.03", "14.xx.12", "14.xx.13", "15.xx",    "15.xx.01", "15.xx.50", "16.xx",    "16.xx.01", "16.xx.03",
     "16.xx.50", "#03",      "18.xx",    "18.xx.50", "#04",      "20.xx",    "20.xx.03", "#05",      "#06",
@@ -210,7 +210,7 @@ constexpr const char* kVenituriProprii[] = {
     "39.xx.05", "39.xx.06", "39.xx.50", "#09",      "40.xx",    "40.xx.50", "#10",      "43.xx",    "43.xx.09",
 };
 
-constexpr TTotalGrupa kGrupeProprii[] = {
+constexpr TTotalGrupa GrupeProprii[] = {
     {"98762xx", "TOTAL VENITURI", "+#00+#08+#09+#10"},
     {"#00", "I. VENITURI CURENTE", "+#01+#04+#05"},
     {"#01", "A. VENITURI FISCALE", "+#02+#03"},
@@ -226,8 +226,8 @@ constexpr TTotalGrupa kGrupeProprii[] = {
 };
 
 // Room for the longest key and formula of those lists, and their terminating zero.
-constexpr std::size_t kLungimeCheie = 12;
-constexpr std::size_t kLungimeFormula = 40;
+constexpr std::size_t LungimeCheie = 12;
+constexpr std::size_t LungimeFormula = 40;
 
 template <std::size_t Lungime>
 struct TText {
@@ -266,10 +266,10 @@ constexpr TText<Lungime> CuSursa(std::string_view Model, std::string_view Sursa,
 
 template <std::size_t NF, std::size_t NV, std::size_t NG>
 struct TTexteSursa {
-    TText<kLungimeCheie> Functionale[NF];
-    TText<kLungimeCheie> Venituri[NV];
-    TText<kLungimeCheie> CoduriGrupe[NG];
-    TText<kLungimeFormula> FormuleGrupe[NG];
+    TText<LungimeCheie> Functionale[NF];
+    TText<LungimeCheie> Venituri[NV];
+    TText<LungimeCheie> CoduriGrupe[NG];
+    TText<LungimeFormula> FormuleGrupe[NG];
 };
 
 template <std::size_t NF, std::size_t NV, std::size_t NG>
@@ -277,12 +277,12 @@ constexpr TTexteSursa<NF, NV, NG> TexteSursa(const char* const (&Functionale)[NF
                                              const TTotalGrupa (&Grupe)[NG], std::string_view Sursa, int PrimaGrupa) {
     TTexteSursa<NF, NV, NG> T;
     for (std::size_t I = 0; I < NF; ++I)
-        T.Functionale[I] = CuSursa<kLungimeCheie>(Functionale[I], Sursa, PrimaGrupa);
+        T.Functionale[I] = CuSursa<LungimeCheie>(Functionale[I], Sursa, PrimaGrupa);
     for (std::size_t I = 0; I < NV; ++I)
-        T.Venituri[I] = CuSursa<kLungimeCheie>(Venituri[I], Sursa, PrimaGrupa);
+        T.Venituri[I] = CuSursa<LungimeCheie>(Venituri[I], Sursa, PrimaGrupa);
     for (std::size_t I = 0; I < NG; ++I) {
-        T.CoduriGrupe[I] = CuSursa<kLungimeCheie>(Grupe[I].Cod, Sursa, PrimaGrupa);
-        T.FormuleGrupe[I] = CuSursa<kLungimeFormula>(Grupe[I].Formula, Sursa, PrimaGrupa);
+        T.CoduriGrupe[I] = CuSursa<LungimeCheie>(Grupe[I].Cod, Sursa, PrimaGrupa);
+        T.FormuleGrupe[I] = CuSursa<LungimeFormula>(Grupe[I].Formula, Sursa, PrimaGrupa);
     }
     return T;
 }
@@ -310,13 +310,13 @@ constexpr TListeSursa<NF, NV, NG> ListeSursa(const TTexteSursa<NF, NV, NG>& Text
     return L;
 }
 
-constexpr auto kTexte10 = TexteSursa(kFunctionaleProprii, kVenituriProprii, kGrupeProprii, "10", 1049);
-constexpr auto kTexte15 = TexteSursa(kFunctionaleProprii, kVenituriProprii, kGrupeProprii, "15", 1064);
+constexpr auto Texte10 = TexteSursa(FunctionaleProprii, VenituriProprii, GrupeProprii, "10", 1049);
+constexpr auto Texte15 = TexteSursa(FunctionaleProprii, VenituriProprii, GrupeProprii, "15", 1064);
 // Source 10 names its group A "A. VENITURI NEFISCALE".
-constexpr auto kListe10 = ListeSursa(kTexte10, kGrupeProprii, "#01", "A. VENITURI NEFISCALE");
-constexpr auto kListe15 = ListeSursa(kTexte15, kGrupeProprii);
+constexpr auto Liste10 = ListeSursa(Texte10, GrupeProprii, "#01", "A. VENITURI NEFISCALE");
+constexpr auto Liste15 = ListeSursa(Texte15, GrupeProprii);
 
-constexpr const char* kFunctionale07[] = {
+constexpr const char* Functionale07[] = {
     "9876107",     "50.07",       "51.07",       "51.07.01",    "59.07",       "61.07",       "61.07.04",
     "64.07",       "65.07",       "65.07.03",    "65.07.03.01", "65.07.03.02", "65.07.04",    "65.07.04.01",
     "65.07.04.02", "65.07.04.03", "65.07.05",    "65.07.07",    "65.07.07.04", "65.07.50",    "66.07",
@@ -330,7 +330,7 @@ constexpr const char* kFunctionale07[] = {
     "99.07",
 };
 
-constexpr const char* kFunctionale06[] = {
+constexpr const char* Functionale06[] = {
     "9876106",     "50.06",       "51.06",       "51.06.01",    "51.06.01.03", "51.06.02",    "53.06",
     "53.06.02",    "59.06",       "60.06",       "60.06.02",    "61.06",       "61.06.01",    "61.06.03",
     "61.06.03.01", "61.06.03.03", "61.06.04",    "61.06.06",    "61.06.08",    "61.06.50",    "64.06",
@@ -350,7 +350,7 @@ constexpr const char* kFunctionale06[] = {
     "85.06.01",    "87.06",       "87.06.01",    "96.06",       "99.06",
 };
 
-constexpr const char* kFunctionale08[] = {
+constexpr const char* Functionale08[] = {
     "9876108",     "50.08",       "51.08",       "51.08.01",    "51.08.01.01", "51.08.01.02", "51.08.01.03",
     "51.08.01.04", "51.08.02",    "53.08",       "53.08.01",    "53.08.02",    "54.08",       "54.08.10",
     "54.08.50",    "59.08",       "60.08",       "60.08.01",    "60.08.02",    "60.08.03",    "60.08.25",
@@ -382,13 +382,13 @@ constexpr const char* kFunctionale08[] = {
     "87.08",       "87.08.01",    "87.08.03",    "87.08.04",    "96.08",       "98.08",       "99.08",
 };
 
-constexpr const char* kVenituri08[] = {
+constexpr const char* Venituri08[] = {
     "9876208",     "98761077", "98761078",    "98761079",    "31.08",    "31.08.03",    "98761080",    "36.08",
     "36.08.50",    "37.08",    "37.08.01",    "37.08.50",    "98761081", "44.08",       "44.08.01",    "44.08.01.01",
     "44.08.01.02", "44.08.02", "44.08.02.01", "44.08.02.02", "44.08.03", "44.08.03.01", "44.08.03.02",
 };
 
-constexpr TTotalGrupa kGrupe08[] = {
+constexpr TTotalGrupa Grupe08[] = {
     {"9876208", "TOTAL VENITURI", "+98761077+98761081"},
     {"98761077", "I. VENITURI CURENTE", "+98761078"},
     {"98761078", "C. VENITURI NEFISCALE", "+98761079+98761080"},
@@ -397,29 +397,29 @@ constexpr TTotalGrupa kGrupe08[] = {
     {"98761081", "IV. SUBVENTII", "+4408"},
 };
 
-constexpr TSursaCatalog kSurse[] = {
-    {"02", "Bugetul local", kFunctionale02, kVenituri02, kGrupe02},
-    {"01", "Buget de stat", kFunctionale01, kVenituri01, kGrupe01},
-    {"11", "Buget in afara bugetului local", kFunctionale11, kVenituri11, kGrupe11},
-    {"10", "Buget de venituri proprii+subventii", kListe10.Functionale, kListe10.Venituri, kListe10.Grupe},
-    {"07", "Buget credite interne", kFunctionale07, {}, {}},
-    {"06", "Buget credit externe", kFunctionale06, {}, {}},
-    {"15", "Buget de venituri proprii", kListe15.Functionale, kListe15.Venituri, kListe15.Grupe},
-    {"08", "Buget fondurilor externe nerambursabile", kFunctionale08, kVenituri08, kGrupe08},
+constexpr TSursaCatalog Sursele[] = {
+    {"02", "Bugetul local", Functionale02, Venituri02, Grupe02},
+    {"01", "Buget de stat", Functionale01, Venituri01, Grupe01},
+    {"11", "Buget in afara bugetului local", Functionale11, Venituri11, Grupe11},
+    {"10", "Buget de venituri proprii+subventii", Liste10.Functionale, Liste10.Venituri, Liste10.Grupe},
+    {"07", "Buget credite interne", Functionale07, {}, {}},
+    {"06", "Buget credit externe", Functionale06, {}, {}},
+    {"15", "Buget de venituri proprii", Liste15.Functionale, Liste15.Venituri, Liste15.Grupe},
+    {"08", "Buget fondurilor externe nerambursabile", Functionale08, Venituri08, Grupe08},
 };
 
 // Chapter 74.08 also adds 74.08.50, a key written with a trailing dot that no sibling rule
 // reaches; chapter 42.02 adds its two group totals instead of its paragraphs.
-constexpr TAbatere kAbateri[] = {
+constexpr TAbatere Abaterile[] = {
     {"08", true, "74.08", "+740801+740802+740803+740804+740805+740806+740825+740850"},
     {"02", false, "42.02", "+98761020+98761021"},
 };
 
 } // namespace
 
-std::span<const TSursaCatalog> Surse() { return kSurse; }
+std::span<const TSursaCatalog> Surse() { return Sursele; }
 
-std::span<const TAbatere> Abateri() { return kAbateri; }
+std::span<const TAbatere> Abateri() { return Abaterile; }
 
 } // namespace CatalogBuget
 

@@ -139,7 +139,7 @@ std::string TConfiguratorBuget::SablonGuiDetaliere(const std::string& Sursa, con
     Ecran.TitluMare = "CONTUL DE EXECUTIE AL INSTITUTIILOR PUBLICE - CHELTUIELI";
     Ecran.TitluMic = "la data de ..........................";
     Ecran.TitluDreaptaSus = "Anexa 7";
-    static constexpr TDescriereColoana KColoane[] = {
+    static constexpr TDescriereColoana DescriereColoane[] = {
         {"Denumirea indicatorilor", 300, TipColoanaText},
         {"Cod indicator", 75, TipColoanaText},
         {"Initiale", 100, TipColoanaSuma, "Credite initiale"},
@@ -150,7 +150,7 @@ std::string TConfiguratorBuget::SablonGuiDetaliere(const std::string& Sursa, con
         {"Angajamente legale de platit", 100, TipColoanaSuma},
         {"Cheltuieli efective", 100, TipColoanaSuma},
     };
-    Ecran.AdaugaColoane(KColoane);
+    Ecran.AdaugaColoane(DescriereColoane);
 
     // One table matched: its own cells (entered rows can be typed into); several: their sum.
     const std::string Tabele = "@CH/" + Sursa + "/" + kpv::KeepDigits(Prefix) + "*@.}";

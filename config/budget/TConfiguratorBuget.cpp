@@ -234,7 +234,7 @@ void TConfiguratorBuget::CompleteazaVenituri(TPerSursaDeFinantare& Set, const TS
     } else {
         Ecran.TitluDreaptaSus = "Anexa ...";
     }
-    static constexpr TDescriereColoana KColoane[] = {
+    static constexpr TDescriereColoana DescriereColoane[] = {
         {"Denumirea indicatorilor", 350, TipColoanaText, "", true},
         {"Cod indicator", 75, TipColoanaText},
         {"Prevederi bugetare initiale", 100, TipColoanaSuma},
@@ -246,7 +246,7 @@ void TConfiguratorBuget::CompleteazaVenituri(TPerSursaDeFinantare& Set, const TS
         {"Stingeri pe alte cai decat incasari", 100, TipColoanaSuma},
         {"Drepturi constatate de incasat", 100, TipColoanaSuma},
     };
-    Ecran.AdaugaColoane(KColoane);
+    Ecran.AdaugaColoane(DescriereColoane);
     const std::string Tabel = "V/" + Set.Cod;
     for (const TClasificatieVenituri& Intrare : Sursa.Venituri) {
         TLinieTabelGui& Linie = Ecran.AdaugaLinie();
@@ -263,7 +263,7 @@ void TConfiguratorBuget::CompleteazaCheltuieli(TPerSursaDeFinantare& Set, const 
     Ecran.TitluMare = "CONTUL DE EXECUTIE " + Majuscule(Sursa.Denumire) + " - CHELTUIELI";
     Ecran.TitluMic = "la data de ...";
     Ecran.TitluDreaptaSus = EsteBugetLocal(Set.Cod) ? "Anexa 13" : "Anexa ...";
-    static constexpr TDescriereColoana KColoane[] = {
+    static constexpr TDescriereColoana DescriereColoane[] = {
         {"Denumirea indicatorilor", 350, TipColoanaText, "", true},
         {"Cod indicator", 75, TipColoanaText},
         {"Initiale", 100, TipColoanaSuma, "Credite bugetare"},
@@ -274,7 +274,7 @@ void TConfiguratorBuget::CompleteazaCheltuieli(TPerSursaDeFinantare& Set, const 
         {"Angajamente legale de platit", 100, TipColoanaSuma},
         {"Cheltuieli efective", 100, TipColoanaSuma},
     };
-    Ecran.AdaugaColoane(KColoane);
+    Ecran.AdaugaColoane(DescriereColoane);
 
     static constexpr const char* ColoaneCH[] = {"CBI", "CBT", "AB", "Al", "PE", "ABDP", "CE"};
     const std::string TotalEconomic =

@@ -9,7 +9,7 @@
 #include "core/doclink/TDXBLink.h"
 #include "core/doclink/TDXBLink_CE_C.h"
 #include "core/doclink/TDXBLink_CE_V.h"
-#include "core/files/AppPaths.h"
+#include "core/filesystem/AppPaths.h"
 
 #include <array>
 #include <exception>
@@ -213,12 +213,12 @@ void ColoaneCRP(TTabelGUI& Ecran) {
     Ecran.TitluMare = "CONTUL DE EXECUTIE PATRIMONIAL";
     Ecran.FisierPoza = PerSursa::CalePoza("poza_rp.bin");
     Ecran.PrintPortrait = true;
-    static constexpr TDescriereColoana KColoane[] = {
+    static constexpr TDescriereColoana DescriereColoane[] = {
         {"Nr. crt", 50, TipColoanaText},    {"Denumirea indicatorului", 150, TipColoanaText},
         {"Cod rand", 50, TipColoanaText},   {"An precedent", 100, TipColoanaText},
         {"An curent", 100, TipColoanaSuma},
     };
-    Ecran.AdaugaColoane(KColoane);
+    Ecran.AdaugaColoane(DescriereColoane);
 }
 
 // The rows of a patrimonial-result screen, the amount from Suma(row).
@@ -241,14 +241,14 @@ void ColoanePR(TTabelGUI& Ecran, const std::string& TitluDreapta) {
     Ecran.FisierPoza = PerSursa::CalePoza("poza_a30.bin");
     Ecran.PrintPortrait = true;
     Ecran.AjustareFont = -1;
-    static constexpr TDescriereColoana KColoane[] = {
+    static constexpr TDescriereColoana DescriereColoane[] = {
         {"DENUMIREA INDICATORILOR", 300, TipColoanaText},
         {"Nr. rand", 50, TipColoanaText},
         {"TOTAL", 100, TipColoanaSuma},
         {"pentru activitatea curenta", 100, TipColoanaSuma, "din care:"},
         {"pentru investitii", 100, TipColoanaSuma, "din care:"},
     };
-    Ecran.AdaugaColoane(KColoane);
+    Ecran.AdaugaColoane(DescriereColoane);
 }
 
 void RanduriEcranPR(TTabelGUI& Ecran, std::string_view Sursa) {
@@ -368,12 +368,12 @@ void TPerSursaDeFinantare::CreeazaSVC() {
     EcranSVC.TitluDreaptaSus = "Anexa nr 19 / Ord.556 (norme)";
     EcranSVC.FisierPoza = PerSursa::CalePoza("poza_19norme.bin");
     EcranSVC.PrintPortrait = true;
-    static constexpr TDescriereColoana KColoane[] = {
+    static constexpr TDescriereColoana DescriereColoane[] = {
         {"Denumirea indicatorilor", 250, TipColoanaText},
         {"Simbol cont", 50, TipColoanaText},
         {"Suma", 100, TipColoanaSuma},
     };
-    EcranSVC.AdaugaColoane(KColoane);
+    EcranSVC.AdaugaColoane(DescriereColoane);
     for (const TRandSimplu& Rand : RanduriSVC) {
         TLinieTabelGui& Linie = EcranSVC.AdaugaLinie();
         Linie.Cod = Rand.Cod;

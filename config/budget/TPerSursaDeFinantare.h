@@ -92,8 +92,6 @@ public:
     TPerSursaDeFinantare& Adauga(std::unique_ptr<TPerSursaDeFinantare> Set) {
         return AdaugaCuCheie(std::move(Set), "Sursa de finantare ", " are deja tabelele construite");
     }
-    // std::out_of_range outside the list.
-    TPerSursaDeFinantare& Set(int Index) const { return ElementLa(Index); }
 };
 
 // Screens and commands shared with the configurator's totalizer.

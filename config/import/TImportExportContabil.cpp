@@ -7,7 +7,7 @@
 #include "core/bank/TCelulaDateBazaImpDyn.h"
 #include "core/bank/TUnitate.h"
 #include "core/cells/TextBani.h"
-#include "core/files/AppPaths.h"
+#include "core/filesystem/AppPaths.h"
 #include "core/formula/EFormula.h"
 #include "core/interaction/DialogService.h"
 #include "core/text/CodePages.h"
@@ -205,7 +205,7 @@ TProgresImport TImportExportContabil::ImportaFisier(TUnitate& Unitate, const std
     if (Fisier.error() != QFileDevice::NoError)
         throw EImportExport("Nu pot citi fisierul " + Cale + ": " + Fisier.errorString().toStdString());
     return ImportaText(
-        Unitate, kpv::AnsiToWideCP(std::string_view(Octeti.constData(), Octeti.size()), kpv::kCodePage1250), Progres);
+        Unitate, kpv::AnsiToWideCP(std::string_view(Octeti.constData(), Octeti.size()), kpv::CodePage1250), Progres);
 }
 
 TProgresImport TImportExportContabil::ImportaText(TUnitate& Unitate, std::string_view Text, const TProgres& Progres) {

@@ -15,7 +15,6 @@ namespace kpv {
 
 class TBancaDeDate;
 class TCititorFlux;
-class TConfiguratieGUID;
 class TListaConfiguratieGUID;
 class TSablonTabelDate;
 class TScriitorFlux;
@@ -38,8 +37,6 @@ public:
     virtual void ScrieUnitate(const TUnitate& Unitate, TScriitorFlux& Flux) const = 0;
     virtual void CitesteConfiguratii(TListaConfiguratieGUID& Lista, TCititorFlux& Flux) const = 0;
     virtual void ScrieConfiguratii(const TListaConfiguratieGUID& Lista, TScriitorFlux& Flux) const = 0;
-    virtual void CitesteConfiguratie(TConfiguratieGUID& Configuratie, TCititorFlux& Flux) const = 0;
-    virtual void ScrieConfiguratie(const TConfiguratieGUID& Configuratie, TScriitorFlux& Flux) const = 0;
 };
 
 // The one implementation; it keeps no state. Defined with the statement file, which

@@ -17,7 +17,6 @@ public:
     TCellDataBi(PCelulaDate Stanga, std::string NumeFormula, std::string Operator, PCelulaDate Dreapta);
 
     const std::string& NumeFormula() const { return NumeFormula_; }
-    const std::string& Operator() const { return Operator_; }
 
     // For "+" and "-" a new flat TSumaDeCelule named after the formula: the left operand's
     // terms (or the left operand, added), then the right operand's terms (or the right

@@ -18,8 +18,6 @@ public:
 
     TLinieDate* Linie() const { return Linie_; }
     int Coloana() const { return Coloana_; }
-    // The cell at the position now (the stored cell's view while it holds its value).
-    ICelulaDate* Tinta() const { return Linie_->CelulaPtr(Coloana_); }
 
     static Currency ValoareLa(TLinieDate& Linie, int Coloana);
     // The value of a position that no longer holds its stored value, under the guard.

@@ -29,7 +29,6 @@ public:
 
     bool PeLinii() const { return PeLinii_; }
     const std::vector<TTermen>& Termeni() const { return Termeni_; }
-    const std::string& Titlu() const { return Titlu_; }
 
     // The sum's value at the position (Linie, Coloana): each term read as a position
     // reference reads it (TCelulaDateBazaImpDyn), added or taken away in order.

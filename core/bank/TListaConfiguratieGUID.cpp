@@ -30,8 +30,4 @@ void TListaConfiguratieGUID::Citeste(TCititorFlux& Flux) { OperatiiBanca().Cites
 
 void TListaConfiguratieGUID::Scrie(TScriitorFlux& Flux) const { OperatiiBanca().ScrieConfiguratii(*this, Flux); }
 
-void TConfiguratieGUID::Citeste(TCititorFlux& Flux) { OperatiiBanca().CitesteConfiguratie(*this, Flux); }
-
-void TConfiguratieGUID::Scrie(TScriitorFlux& Flux) const { OperatiiBanca().ScrieConfiguratie(*this, Flux); }
-
 } // namespace kpv

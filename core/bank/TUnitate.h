@@ -25,8 +25,6 @@ public:
     TUnitate& operator=(const TUnitate&) = delete;
 
     TBancaDeDate* Banca() const { return Banca_; }
-    // Set by whoever creates the unit, before it is added to the bank.
-    void SetBanca(TBancaDeDate* Banca) { Banca_ = Banca; }
 
     const std::string& Cod() const { return Cod_; }
     // Only before the unit is added to its list: the list indexes the code.

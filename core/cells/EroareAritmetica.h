@@ -1,7 +1,6 @@
 #pragma once
 // Errors of money arithmetic. The division texts are the ones users of the statement
-// program have always seen for these faults; an overflow used to wrap silently and is
-// now refused with its own text.
+// program know for these faults; an overflow is refused with its own text, never wrapped.
 #include <stdexcept>
 
 namespace kpv {

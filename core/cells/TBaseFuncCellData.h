@@ -24,7 +24,6 @@ public:
     TBaseFuncCellData(std::vector<PCelulaDate> Argumente, int Tip);
 
     const std::vector<PCelulaDate>& Argumente() const { return Argumente_; }
-    int Tip() const { return Tip_; }
     // The function's name in formulas: "daca_plus", "sold_debitor", ...
     std::string NumeFunctie() const;
 

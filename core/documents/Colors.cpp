@@ -11,7 +11,7 @@ namespace kpv {
 namespace {
 
 // The classic Windows scheme, by system colour index.
-constexpr std::array<TColor, 31> kClassicScheme = {
+constexpr std::array<TColor, 31> ClassicScheme = {
     TColor::FromRGB(212, 208, 200), // scroll bar
     TColor::FromRGB(58, 110, 165),  // desktop
     TColor::FromRGB(10, 36, 106),   // active caption
@@ -53,7 +53,7 @@ TColor TColor::ToRGB() const {
     if (!IsSystemColor())
         return *this;
     const std::size_t Index = static_cast<uint32_t>(Value_) & 0xFF;
-    return Index < kClassicScheme.size() ? kClassicScheme[Index] : TColor(0);
+    return Index < ClassicScheme.size() ? ClassicScheme[Index] : TColor(0);
 }
 
 TRGBParts ColorToRGBParts(TColor Color) { return {Color.Red(), Color.Green(), Color.Blue()}; }

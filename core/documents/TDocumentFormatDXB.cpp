@@ -1,7 +1,7 @@
 #include "core/documents/TDocumentFormatDXB.h"
 
-#include "core/file/EroareFlux.h"
-#include "core/file/TCititorFlux.h"
+#include "core/bankfile/EroareFlux.h"
+#include "core/bankfile/TCititorFlux.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -59,12 +59,6 @@ std::string NumeClasaEroareDXB(const std::exception& Eroare) {
     return kpv::NumeClasaEroare(Eroare);
 }
 
-void TEvaluatorDXB::IncarcaDocument(const TDocParams& Parametri, const std::string& NumeFisier) {
-    auto Document = std::make_unique<TDocumentFormatDXB>();
-    Document->IncarcaDinFisier(NumeFisier);
-    Evalueaza(Parametri, std::move(Document));
-}
-
 void TEvaluatorDXB::Evalueaza(const TDocParams& Parametri, std::unique_ptr<TDocumentFormatDXB> Document) {
     Document_ = std::move(Document);
     CautaFunctie_ = Parametri.CautaFunctie;

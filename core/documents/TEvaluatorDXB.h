@@ -26,9 +26,8 @@ public:
     static constexpr Currency ValoareEroare = -1234 * Bani::Scala;
     static constexpr int MaxProbleme = 50;
 
-    // Reads the file, prepares the formulas and evaluates; once per evaluator.
-    void IncarcaDocument(const TDocParams& Parametri, const std::string& NumeFisier);
-    // The same on a document already read (the evaluator takes it).
+    // Prepares the formulas of a document already read and evaluates; once per evaluator,
+    // which takes the document.
     void Evalueaza(const TDocParams& Parametri, std::unique_ptr<TDocumentFormatDXB> Document);
 
     const TDocumentFormatDXB& Document() const { return *Document_; }
@@ -36,7 +35,6 @@ public:
     const std::vector<const TLinieDXB*>& LiniiAfisate() const { return LiniiAfisate_; }
     // True while every computed value is a whole number of units.
     bool UnitatiIntregi() const { return UnitatiIntregi_; }
-    const TParametriModAfisare& ModAfisare() const { return ModAfisare_; }
 
     // The text of a shown row's cell: a computed value as "1.234,50" ("1.234" while every
     // value is whole; blank for zero unless zeros are written), else the cell's text.

@@ -18,9 +18,7 @@ public:
 
     const std::string& Operator() const { return Operator_; }
     const TExpresie& Stanga() const { return *Stanga_; }
-    TExpresie& Stanga() { return *Stanga_; }
     const TExpresie& Dreapta() const { return *Dreapta_; }
-    TExpresie& Dreapta() { return *Dreapta_; }
 
     // Whether Nod is a "+" or "-" node.
     static bool EsteAditiv(const TExpresie& Nod);

@@ -12,7 +12,6 @@ public:
 
     const std::string& Operator() const { return Operator_; }
     const TExpresie& Operand() const { return *Operand_; }
-    TExpresie& Operand() { return *Operand_; }
 
     TTipExpresie Tip() const override { return TTipExpresie::UniOp; }
     // operator, a blank, operand

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/files/TDosarDeschis.h"
+#include "core/filesystem/TDosarDeschis.h"
 #include "core/params/EroareFisierParametri.h"
 #include "core/text/CodePages.h"
 #include "core/text/Utf8.h"
@@ -75,7 +75,7 @@ std::string TFisierParametri::Valoare(std::string_view Nume) const {
     std::string Valoare = It->substr(It->find('=') + 1);
     if (IsValidUtf8(Valoare))
         return Valoare;
-    return AnsiToWideCP(Valoare, kCodePage1250);
+    return AnsiToWideCP(Valoare, CodePage1250);
 }
 
 void TFisierParametri::SeteazaValoare(std::string_view Nume, std::string_view Valoare) {

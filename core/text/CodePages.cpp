@@ -11,7 +11,7 @@ namespace {
 
 // Bytes 0x80..0xFF of code page 1250. The five bytes the code page leaves undefined
 // (81, 83, 88, 90, 98) map to the control character of the same number, as Windows does.
-constexpr std::array<char16_t, 128> kCp1250High = {
+constexpr std::array<char16_t, 128> Cp1250High = {
     0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021, // 80
     0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179, // 88
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90
@@ -45,8 +45,8 @@ int EncodeCp1250(char32_t C) {
     default:
         break;
     }
-    for (std::size_t I = 0; I < kCp1250High.size(); ++I)
-        if (kCp1250High[I] == C)
+    for (std::size_t I = 0; I < Cp1250High.size(); ++I)
+        if (Cp1250High[I] == C)
             return static_cast<int>(0x80 + I);
     return -1;
 }
@@ -122,25 +122,25 @@ std::string FormatNumberByCode(int32_t Code, int64_t Value) {
 
 std::string AnsiToWideCP(std::string_view Ansi, int32_t CodePage) {
     std::string Out;
-    if (CodePage == kCodePageUtf8) {
+    if (CodePage == CodePageUtf8) {
         for (std::size_t Pos = 0; Pos < Ansi.size();)
             AppendUtf8(Out, DecodeUtf8(Ansi, Pos));
         return Out;
     }
-    if (CodePage != kCodePage1250)
+    if (CodePage != CodePage1250)
         UnsupportedCodePage(CodePage);
     Out.reserve(Ansi.size());
     for (const char Ch : Ansi) {
         const auto B = static_cast<unsigned char>(Ch);
-        AppendUtf8(Out, B < 0x80 ? char32_t(B) : char32_t(kCp1250High[B - 0x80]));
+        AppendUtf8(Out, B < 0x80 ? char32_t(B) : char32_t(Cp1250High[B - 0x80]));
     }
     return Out;
 }
 
 std::string WideToAnsiCP(std::string_view Wide, int32_t CodePage) {
-    if (CodePage == kCodePageUtf8)
-        return AnsiToWideCP(Wide, kCodePageUtf8);
-    if (CodePage != kCodePage1250)
+    if (CodePage == CodePageUtf8)
+        return AnsiToWideCP(Wide, CodePageUtf8);
+    if (CodePage != CodePage1250)
         UnsupportedCodePage(CodePage);
     std::string Out;
     Out.reserve(Wide.size());

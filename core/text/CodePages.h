@@ -18,8 +18,8 @@ namespace kpv {
 // Errors: any other code throws std::runtime_error "Nu cunosc tipul de date (<code>)(<value>)".
 std::string FormatNumberByCode(int32_t Code, int64_t Value);
 
-inline constexpr int32_t kCodePage1250 = 1250;
-inline constexpr int32_t kCodePageUtf8 = 65001;
+inline constexpr int32_t CodePage1250 = 1250;
+inline constexpr int32_t CodePageUtf8 = 65001;
 
 // Single-byte (ANSI) text in codePage to UTF-8. Code page 1250 uses the program's own
 // table: every byte maps to one character, so any byte string survives a round trip.

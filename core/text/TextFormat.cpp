@@ -109,7 +109,7 @@ std::string DecodeDiacritics(std::string_view Text) {
         default:
             continue;
         }
-        Out += AnsiToWideCP(std::string_view(&Cp1250, 1), kCodePage1250);
+        Out += AnsiToWideCP(std::string_view(&Cp1250, 1), CodePage1250);
     }
     return Out;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers every part of the programs uses: text clean-up, Romanian date texts,
 // padding and version numbers. Amounts as text are in core/cells/TextBani.h, files and
-// folders in core/files, the diskette too, colours in core/documents/Colors.h, window
+// folders in core/filesystem, the diskette too, colours in core/documents/Colors.h, window
 // placement in ui/util/WorkArea.h.
 //
 // Texts are UTF-8; lengths count characters (code points), not bytes.

@@ -3,7 +3,7 @@
 namespace kpv {
 
 namespace {
-constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t Replacement = 0xFFFD;
 
 bool IsContinuation(unsigned char B) { return (B & 0xC0) == 0x80; }
 } // namespace
@@ -31,24 +31,24 @@ char32_t DecodeUtf8(std::string_view Text, std::size_t& Pos) {
         Min = 0x10000;
     } else {
         ++Pos;
-        return kReplacement;
+        return Replacement;
     }
     if (Pos + Extra >= Text.size()) {
         ++Pos;
-        return kReplacement;
+        return Replacement;
     }
     for (int I = 1; I <= Extra; ++I) {
         const auto B = static_cast<unsigned char>(Text[Pos + I]);
         if (!IsContinuation(B)) {
             ++Pos;
-            return kReplacement;
+            return Replacement;
         }
         C = (C << 6) | (B & 0x3F);
     }
     // Overlong forms, surrogates and values beyond Unicode are not text.
     if (C < Min || C > 0x10FFFF || (C >= 0xD800 && C <= 0xDFFF)) {
         ++Pos;
-        return kReplacement;
+        return Replacement;
     }
     Pos += Extra + 1;
     return C;
@@ -56,7 +56,7 @@ char32_t DecodeUtf8(std::string_view Text, std::size_t& Pos) {
 
 void AppendUtf8(std::string& Out, char32_t C) {
     if (C > 0x10FFFF || (C >= 0xD800 && C <= 0xDFFF))
-        C = kReplacement;
+        C = Replacement;
     if (C < 0x80) {
         Out += static_cast<char>(C);
     } else if (C < 0x800) {
@@ -79,7 +79,7 @@ bool IsValidUtf8(std::string_view Text) {
         const std::size_t Start = Pos;
         // A malformed sequence gives the replacement character for one byte; a real
         // U+FFFD takes three.
-        if (DecodeUtf8(Text, Pos) == kReplacement && Pos - Start == 1)
+        if (DecodeUtf8(Text, Pos) == Replacement && Pos - Start == 1)
             return false;
     }
     return true;

@@ -25,7 +25,6 @@ public:
     void SetRight(int Right) { Right_ = Right; }
     int Top() const { return Top_; }
     int Bottom() const { return Bottom_; }
-    const QString& Caption() const { return Caption_; }
 
 private:
     int Top_, Bottom_, Left_;

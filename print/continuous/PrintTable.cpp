@@ -17,9 +17,9 @@ namespace kpv {
 namespace {
 
 // Two carried rows and the first page's extra row must fit a column.
-constexpr int kMaxRowsPerPage = PrinterColumnBase::MaxCells - 2;
+constexpr int MaxRowsPerPage = PrinterColumnBase::MaxCells - 2;
 
-const QString kJobName = QStringLiteral("Statul de plata");
+const QString JobName = QStringLiteral("Statul de plata");
 
 struct TSettings {
     int RowsPerPage = 21;
@@ -35,9 +35,9 @@ TSettings ReadSettings() {
     S.TitleFont = ReadIntSetting(*Settings, QStringLiteral("TitluMic"), 0);
     S.OneSheet = ReadIntSetting(*Settings, QStringLiteral("Tiparesc"), 0);
     // Zero rows would never end a page, and too many overflow a column.
-    if (S.RowsPerPage < 1 || S.RowsPerPage > kMaxRowsPerPage)
+    if (S.RowsPerPage < 1 || S.RowsPerPage > MaxRowsPerPage)
         throw std::runtime_error("Setarea \"NrLinii\" are valoarea " + std::to_string(S.RowsPerPage) +
-                                 "; sunt permise valori de la 1 la " + std::to_string(kMaxRowsPerPage) + ".");
+                                 "; sunt permise valori de la 1 la " + std::to_string(MaxRowsPerPage) + ".");
     return S;
 }
 
@@ -275,7 +275,7 @@ void PrintTable(const TPrintTableData& Table, TContinuousServices& Services) {
             Canvas = Info.CreateLengthDC(0, true);
         }
     }
-    if (!Services.Printers.PrepareJobs(Info.Printer(), kJobName))
+    if (!Services.Printers.PrepareJobs(Info.Printer(), JobName))
         return;
 
     TPageBuilder Builder(Table, Settings, Pages, Info);
@@ -293,7 +293,7 @@ void PrintTable(const TPrintTableData& Table, TContinuousServices& Services) {
         const int Sheets = std::max((W + PageWidth - 1) / PageWidth, 1);
 
         if (P < Ticked.size() && Ticked[P]) {
-            TJob Job(*Canvas, kJobName);
+            TJob Job(*Canvas, JobName);
             for (int S = 0; S < Sheets; ++S) {
                 Canvas->StartPage();
                 for (int I = 0; I < Objects.Count(); ++I)

@@ -35,7 +35,6 @@ public:
     void SetCell(int I, const QString& Text);
     int CellCount() const { return CellCount_; }
     void SetCellCount(int Count);
-    int RowSlots() const { return RowSlots_; }
     void SetRowSlots(int Count) { RowSlots_ = Count; }
     int Right() const { return Right_; }
     void SetRight(int Right) { Right_ = Right; }

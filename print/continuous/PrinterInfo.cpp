@@ -13,14 +13,14 @@ namespace kpv {
 
 namespace {
 
-const QString kGeneral = QStringLiteral("General");
-const QString kTimes = QStringLiteral("Times New Roman");
-const QString kTahoma = QStringLiteral("Tahoma");
+const QString General = QStringLiteral("General");
+const QString Times = QStringLiteral("Times New Roman");
+const QString Tahoma = QStringLiteral("Tahoma");
 
 // Per document type 0..4 (5 and 6 print as 0).
-constexpr std::array<int, 5> kPaperWidth{3400, 3400, 2100, 2100, 2100};
-constexpr std::array<int, 5> kThickPen{7, 7, 3, 3, 3};
-constexpr std::array<int, 5> kRowSlots{23, 30, 17, 20, 20};
+constexpr std::array<int, 5> PaperWidths{3400, 3400, 2100, 2100, 2100};
+constexpr std::array<int, 5> ThickPenWidths{7, 7, 3, 3, 3};
+constexpr std::array<int, 5> RowSlotCounts{23, 30, 17, 20, 20};
 
 struct TRezolutieImprimanta final : TServicii::TParte {
     std::optional<int> Rezolutie;
@@ -32,7 +32,7 @@ std::optional<int>& CachedResolution() { return Servicii().Parte<TRezolutieImpri
 
 void LoadPrinterResolution() {
     auto Settings = OpenPrinterSettings();
-    Settings->beginGroup(kGeneral);
+    Settings->beginGroup(General);
     const QString Text = Settings->value(QStringLiteral("Resolution")).toString();
     int Value = -2;
     try {
@@ -86,7 +86,7 @@ TPrinterEntry ChooseDefaultPrinter(IPrinterSystem& Printers) {
 PrinterInfo::PrinterInfo(IPrinterSystem& Printers, IDialogService& Messages)
     : Printers_(Printers), Messages_(Messages) {
     ReadSettings();
-    ThickPen_.Width = kThickPen[static_cast<size_t>(Type_)];
+    ThickPen_.Width = ThickPenWidths[static_cast<size_t>(Type_)];
     ThinPen_.Width = 0;
     Use(ChooseDefaultPrinter(Printers), true);
 }
@@ -111,7 +111,7 @@ void PrinterInfo::Use(const TPrinterEntry& Printer, bool Announce) {
 
 void PrinterInfo::ReadSettings() {
     auto Settings = OpenPrinterSettings();
-    Settings->beginGroup(kGeneral);
+    Settings->beginGroup(General);
     CustomFont_ = ReadYesNoSetting(*Settings, QStringLiteral("CustomFont"), false);
     Landscape_ = ReadYesNoSetting(*Settings, QStringLiteral("Landscape"), true);
     PrinterSize_ = ReadTextSetting(*Settings, QStringLiteral("PrinterSize"), QStringLiteral("A4"));
@@ -127,7 +127,7 @@ void PrinterInfo::ReadSettings() {
     const int Type = ParseDecimal(TypeText);
     if (Type < 0 || Type > 6)
         throw std::runtime_error("Nu cunosc tipul documentului");
-    PaperWidth_ = (Type >= 5 ? 2900 : kPaperWidth[static_cast<size_t>(Type)]) + Delta_;
+    PaperWidth_ = (Type >= 5 ? 2900 : PaperWidths[static_cast<size_t>(Type)]) + Delta_;
     Type_ = Type >= 5 ? 0 : Type;
 }
 
@@ -168,7 +168,7 @@ int PrinterInfo::ScaleH(int N) const {
     return Product / 1000;
 }
 
-int PrinterInfo::RowSlots() const { return kRowSlots[static_cast<size_t>(Type_)]; }
+int PrinterInfo::RowSlots() const { return RowSlotCounts[static_cast<size_t>(Type_)]; }
 
 void PrinterInfo::CreateFonts(bool Announce) {
     const int T = Type_;
@@ -177,7 +177,7 @@ void PrinterInfo::CreateFonts(bool Announce) {
         return TPrinterFont{Face, Weight, Height, Escapement};
     };
     const int Sv4 = ScaleV(4);
-    Heading_ = Font(kTimes, 700, ScaleV(Pick({12, 10, 12, 12, 12})));
+    Heading_ = Font(Times, 700, ScaleV(Pick({12, 10, 12, 12, 12})));
     {
         TCustomFont Record(QStringLiteral("Font Text"));
         if (CustomFont_) {
@@ -185,22 +185,22 @@ void PrinterInfo::CreateFonts(bool Announce) {
                 Messages_.AskWithCaption("Pondix 2001", "Ups! Custom-fonturile nu sunt disponibile inca!",
                                          TMessageKind::Error, ButtonOk);
         } else {
-            Record.TypeFace = kTimes;
+            Record.TypeFace = Times;
             Record.Size = 3;
             Record.Bold = false;
             Record.Italic = false;
-            Text_ = Font(T == 4 ? kTahoma : kTimes, 400,
+            Text_ = Font(T == 4 ? Tahoma : Times, 400,
                          Pick({Sv4, ScaleV(3), ScaleV(52) / 10, ScaleV(36) / 10, ScaleV(58) / 10}));
         }
     }
-    BoldText_ = Font(kTimes, 700, Pick({Sv4, ScaleV(3), ScaleV(52) / 10, ScaleV(36) / 10, ScaleV(52) / 10}));
+    BoldText_ = Font(Times, 700, Pick({Sv4, ScaleV(3), ScaleV(52) / 10, ScaleV(36) / 10, ScaleV(52) / 10}));
     ColumnHeader_ =
-        Font(kTimes, T == 4 ? 0 : 700, Pick({Sv4, ScaleV(7) / 2, ScaleV(52) / 10, ScaleV(42) / 10, ScaleV(52) / 10}));
-    RotatedHeader_ = Font(T == 4 ? kTahoma : kTimes, T == 4 ? 0 : 700,
+        Font(Times, T == 4 ? 0 : 700, Pick({Sv4, ScaleV(7) / 2, ScaleV(52) / 10, ScaleV(42) / 10, ScaleV(52) / 10}));
+    RotatedHeader_ = Font(T == 4 ? Tahoma : Times, T == 4 ? 0 : 700,
                           Pick({Sv4, ScaleV(7) / 2, ScaleV(52) / 10, ScaleV(42) / 10, ScaleV(62) / 10}), 900);
-    SmallBold_ = Font(kTimes, 700, ScaleV(6));
-    Title_ = Font(kTimes, 700, ScaleV(Pick({20, 18, 20, 20, 20})));
-    Subtitle_ = Font(kTimes, 400, ScaleV(11));
+    SmallBold_ = Font(Times, 700, ScaleV(6));
+    Title_ = Font(Times, 700, ScaleV(Pick({20, 18, 20, 20, 20})));
+    Subtitle_ = Font(Times, 400, ScaleV(11));
 }
 
 std::unique_ptr<IPrinterCanvas> PrinterInfo::CreateSheetDC(const char* Failure) {

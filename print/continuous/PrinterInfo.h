@@ -76,17 +76,12 @@ public:
     const TDeviceMode& DeviceMode() const { return Mode_; }
     int PageWidth() const { return PageWidth_; }
     int H() const { return H_; }
-    int LogPixelsX() const { return LogPixelsX_; }
-    int LogPixelsY() const { return LogPixelsY_; }
     int K() const { return K_; }
     int C() const { return C_; }
     int DocumentType() const { return Type_; } // 5 and 6 read as 0
     int RowSlots() const;                      // default row slots of a column
     int PaperWidth() const { return PaperWidth_; }
-    int Delta() const { return Delta_; }
-    int Laser() const { return Laser_; }
     bool Landscape() const { return Landscape_; }
-    const QString& PrinterSize() const { return PrinterSize_; }
     bool CustomFont() const { return CustomFont_; }
 
 private:

@@ -21,8 +21,6 @@ public:
 
     int X;
     int Y() const { return Y_; }
-    int TextHeight() const { return Height_; }
-    const QString& Text() const { return Text_; }
 
 private:
     const TPrinterFont* Font_;

@@ -100,9 +100,9 @@ void TContinuousGridPrint::PrintContinuous(TVokVirtualGrid& Grid) {
     Table->Print(Services);
 }
 
-void InstallContinuousPrint() {
+void InstaleazaContinuousGridPrint() {
     LoadPrinterResolution();
-    InstallPrintContinuous(std::make_unique<TContinuousGridPrint>());
+    InstaleazaPrintContinuous(std::make_unique<TContinuousGridPrint>());
 }
 
 } // namespace kpv

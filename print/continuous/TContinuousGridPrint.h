@@ -37,6 +37,6 @@ private:
 
 // At the statement program's start: reads the print quality setting and installs the
 // program's own continuous printing for the grid print dialog.
-void InstallContinuousPrint();
+void InstaleazaContinuousGridPrint();
 
 } // namespace kpv

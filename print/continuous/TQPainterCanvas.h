@@ -58,7 +58,6 @@ public:
     void EndPage() override;
     void EndDoc() override;
 
-    QPrinter& Printer() { return *Printer_; }
     // The Qt font that stands for font.
     const QFont& QtFont(const TPrinterFont& Font);
 

@@ -11,11 +11,11 @@ namespace kpv {
 
 namespace {
 
-const char* const kNuIncape = "Documentul nu se incadreaza in pagina, incercati un format mai mare";
-const char* const kPreaMultePagini = "Nu pot genera documentul deoarece are mai mult de 100 de pagini!";
-const QString kPuncte = QStringLiteral(". . . . . . . . . . .");
-constexpr int kDistantaSemnaturi = 100;
-constexpr int kLocMinimSemnaturi = 70;
+const char* const NuIncape = "Documentul nu se incadreaza in pagina, incercati un format mai mare";
+const char* const PreaMultePagini = "Nu pot genera documentul deoarece are mai mult de 100 de pagini!";
+const QString Puncte = QStringLiteral(". . . . . . . . . . .");
+constexpr int DistantaSemnaturi = 100;
+constexpr int LocMinimSemnaturi = 70;
 
 QString TrimRight(QString Text) {
     qsizetype N = Text.size();
@@ -128,7 +128,7 @@ private:
     int Scalat(int Marime) const {
         const int S = Marime * Factor_ / 100;
         if (S < 4)
-            throw std::runtime_error(kNuIncape);
+            throw std::runtime_error(NuIncape);
         return S;
     }
 
@@ -354,11 +354,11 @@ private:
         for (int G = 0; G < 3; ++G) {
             if (Functii[G]->isEmpty())
                 continue;
-            const QString Texte[3] = {*Functii[G], QStringLiteral("   ") + *Nume[G], kPuncte};
+            const QString Texte[3] = {*Functii[G], QStringLiteral("   ") + *Nume[G], Puncte};
             const int LatimeFunctie = M_.Latime(Bold, *Functii[G]);
-            const int Stanga = G == 0   ? kDistantaSemnaturi
+            const int Stanga = G == 0   ? DistantaSemnaturi
                                : G == 1 ? (W_ - LatimeFunctie) / 2
-                                        : W_ - kDistantaSemnaturi - LatimeFunctie;
+                                        : W_ - DistantaSemnaturi - LatimeFunctie;
             int Y = Sus;
             for (int E = 0; E < 3; ++E) {
                 const TFontRaport& Font = E == 0 ? Bold : Normal;
@@ -388,7 +388,7 @@ private:
                 ++L;
             }
             Separatoare(T, Y);
-            if (L == NL && Y < YMax - kLocMinimSemnaturi) {
+            if (L == NL && Y < YMax - LocMinimSemnaturi) {
                 Semnaturi(Y);
                 SemnaturiPuse = true;
             }
@@ -401,7 +401,7 @@ private:
             }
         }
         if (L < NL)
-            throw std::runtime_error(kPreaMultePagini);
+            throw std::runtime_error(PreaMultePagini);
         NrPagini_ = P - 1;
     }
 

@@ -24,10 +24,10 @@ namespace kpv {
 
 namespace {
 
-constexpr int kFormatLungA4 = 2;
-constexpr int kColoaneLat = 20; // from this many columns a grid prints on continuous paper
+constexpr int FormatLungA4 = 2;
+constexpr int ColoaneLat = 20; // from this many columns a grid prints on continuous paper
 
-const char* const kFormate[] = {
+const char* const Formate[] = {
     "Format grafic A4",
     "Format grafic A3",
     "Format grafic A4 LUNG (pt. hartie continua)",
@@ -39,8 +39,8 @@ const char* const kFormate[] = {
     "Export in format XML (Extended Markup Language)",
 };
 
-const QString kIdx = QStringLiteral("idx");
-const QString kZi = QStringLiteral("zi");
+const QString CheieIdx = QStringLiteral("idx");
+const QString CheieZi = QStringLiteral("zi");
 
 // The remembered choice's key.
 class TCheieFormat : public QSettings {
@@ -65,7 +65,7 @@ TGenericGridPrint::TGenericGridPrint(QWidget* Parinte)
 
     Label1_ = new QLabel(QStringLiteral("Formatul in care tiparesc"), this);
     RzComboBox1_ = new QComboBox(this);
-    for (const char* Format : kFormate)
+    for (const char* Format : Formate)
         RzComboBox1_->addItem(QString::fromLatin1(Format));
     RzComboBox1_->setCurrentIndex(0);
     RzBitBtn1_ = new QPushButton(QStringLiteral("Ok"), this);
@@ -94,19 +94,19 @@ void TGenericGridPrint::FormCreate() {
     CenterFormOnWorkArea(this);
     TCheieFormat Cheie;
     FormatDeAzi_ = false;
-    if (!Cheie.contains(kZi))
+    if (!Cheie.contains(CheieZi))
         return;
     RzCheckBox1_->setChecked(true);
-    if (Cheie.value(kZi).toString() == TextZi(AziTiparire())) {
+    if (Cheie.value(CheieZi).toString() == TextZi(AziTiparire())) {
         FormatDeAzi_ = true;
-        RzComboBox1_->setCurrentIndex(Cheie.value(kIdx).toInt());
+        RzComboBox1_->setCurrentIndex(Cheie.value(CheieIdx).toInt());
     }
 }
 
 void TGenericGridPrint::Execute(TVokVirtualGrid& Grid) {
     Grid_ = &Grid;
-    if (Grid.Coloane().Count() >= kColoaneLat)
-        RzComboBox1_->setCurrentIndex(kFormatLungA4);
+    if (Grid.Coloane().Count() >= ColoaneLat)
+        RzComboBox1_->setCurrentIndex(FormatLungA4);
     if (Grid.Linii().Count() == 0) {
         Mesaj("Tabelul nu contine nici un fel de date");
         return;
@@ -143,11 +143,11 @@ void TGenericGridPrint::RzBitBtn1Click() {
         return;
     }
     TCheieFormat Cheie;
-    Cheie.setValue(kIdx, Index);
+    Cheie.setValue(CheieIdx, Index);
     if (RzCheckBox1_->isChecked())
-        Cheie.setValue(kZi, TextZi(AziTiparire()));
+        Cheie.setValue(CheieZi, TextZi(AziTiparire()));
     else
-        Cheie.remove(kZi);
+        Cheie.remove(CheieZi);
     accept();
 }
 
@@ -174,6 +174,6 @@ void PrintVirtualGrid(TVokVirtualGrid& Grid) {
     Dialog.Execute(Grid);
 }
 
-void InstallGridPrint() { GridPrintHook() = &PrintVirtualGrid; }
+void InstaleazaGridPrint() { GridPrintHook() = &PrintVirtualGrid; }
 
 } // namespace kpv

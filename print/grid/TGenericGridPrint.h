@@ -67,6 +67,6 @@ private:
 // The grid's print hook: a dialog owned by the grid's window runs Execute and goes.
 void PrintVirtualGrid(TVokVirtualGrid& Grid);
 // Stores PrintVirtualGrid in the grid's print hook (program start).
-void InstallGridPrint();
+void InstaleazaGridPrint();
 
 } // namespace kpv

@@ -1,6 +1,6 @@
 #include "print/lot/TRescriereLOT.h"
 
-#include "core/files/TDosarDeschis.h"
+#include "core/filesystem/TDosarDeschis.h"
 #include "core/text/CodePages.h"
 #include "core/cells/TextBani.h"
 #include "print/lot/EroareLOT.h"
@@ -174,7 +174,7 @@ void TRescriereLOT::Adauga(const TInregistrareLOT& Inregistrare) {
     std::size_t Urmatorul = 0;
     const auto Text = [&](const std::string& Valoare) {
         const TCampScris& C = Campuri_[Urmatorul++];
-        const std::string Cod = kpv::WideToAnsiCP(Valoare, kpv::kCodePage1250);
+        const std::string Cod = kpv::WideToAnsiCP(Valoare, kpv::CodePage1250);
         if (static_cast<int>(Cod.size()) > C.Camp.Latime)
             throw EroareLOT("Textul \"" + Valoare + "\" nu incape in campul " + C.Camp.Nume + " (" +
                             std::to_string(C.Camp.Latime) + ") la inregistrarea " + Cheie);

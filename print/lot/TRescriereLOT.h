@@ -44,13 +44,9 @@ public:
     // "Textul "<t>" nu incape in campul <CAMP> (<latime>) la inregistrarea <cheie>";
     // "Campul <CAMP> din fisierul LOT nu este numeric"; write errors.
     void Adauga(const TInregistrareLOT& Inregistrare);
-    int NumarInregistrari() const { return Numar_; }
 
     // Errors (EroareLOT): write, sync or rename failures; the new file is removed then.
     void Inlocuieste();
-
-    // The new file's path (empty once it has replaced the original).
-    const std::string& CaleNoua() const { return CaleNoua_; }
 
 private:
     struct TCampScris {

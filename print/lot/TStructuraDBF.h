@@ -30,8 +30,6 @@ public:
 
     const std::vector<unsigned char>& Antet() const { return Antet_; }
     std::uint32_t NumarInregistrari() const { return NumarInregistrari_; }
-    int LungimeAntet() const { return static_cast<int>(Antet_.size()); }
-    int LungimeInregistrare() const { return LungimeInregistrare_; }
     const std::vector<TCampDBF>& Campuri() const { return Campuri_; }
     // The field of that name compared without regard to case, or null.
     const TCampDBF* Camp(std::string_view Nume) const;

@@ -68,7 +68,7 @@ TTabelLOT::TTabelLOT(const std::string& Cale) : Cale_(Cale) {
             const char* Text = DBFReadStringAttribute(Tabel.Tabel(), I, Index[C]);
             if (!Text)
                 throw EroareLOT("Nu pot citi fisierul " + Cale);
-            Inregistrare[C] = kpv::AnsiToWideCP(Text, kpv::kCodePage1250);
+            Inregistrare[C] = kpv::AnsiToWideCP(Text, kpv::CodePage1250);
         }
     }
     Tabel.Inchide();

@@ -22,7 +22,6 @@ public:
     // first field of CampuriNecesare it lacks; the production-index refusal; read errors.
     explicit TTabelLOT(const std::string& Cale);
 
-    const std::string& Cale() const { return Cale_; }
     const TStructuraDBF& Structura() const { return Structura_; }
     int NumarInregistrari() const { return static_cast<int>(Inregistrari_.size()); }
     const std::string& Text(int Inregistrare, TCampCitit Camp) const {

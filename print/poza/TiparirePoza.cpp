@@ -78,6 +78,6 @@ void TiparestePoza(TEcranKPVDoc& Ecran) {
     Vizualizare.AfiseazaRaport(Fisier.Nume());
 }
 
-void InstallPicturePrint() { PicturePrintHook() = &TiparestePoza; }
+void InstaleazaPicturePrint() { PicturePrintHook() = &TiparestePoza; }
 
 } // namespace kpv

@@ -24,6 +24,6 @@ TRaport MacheteazaPoza(const TEcranKPVDoc& Ecran, const TLumoDocFile& Document, 
 void TiparestePoza(TEcranKPVDoc& Ecran);
 
 // Stores TiparestePoza in the table screen's picture print hook (program start).
-void InstallPicturePrint();
+void InstaleazaPicturePrint();
 
 } // namespace kpv

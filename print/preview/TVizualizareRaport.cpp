@@ -25,9 +25,9 @@ namespace kpv {
 
 namespace {
 
-constexpr int kMargine = 10; // grey around the sheet
-constexpr int kPasZoom = 25;
-constexpr int kZoomMinim = 10;
+constexpr int Margine = 10; // grey around the sheet
+constexpr int PasZoom = 25;
+constexpr int ZoomMinim = 10;
 
 QString TextDecodat(const char* Text) { return QString::fromStdString(DecodeDiacritics(Text)); }
 
@@ -61,13 +61,13 @@ public:
         return QSize(static_cast<int>(std::lround(Pagina.width() * Fereastra_.Zoom() / 100.0)),
                      static_cast<int>(std::lround(Pagina.height() * Fereastra_.Zoom() / 100.0)));
     }
-    QSize sizeHint() const override { return MarimeFoaie() + QSize(2 * kMargine, 2 * kMargine); }
+    QSize sizeHint() const override { return MarimeFoaie() + QSize(2 * Margine, 2 * Margine); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter P(this);
         P.fillRect(rect(), palette().dark());
-        const QRect Foaie(QPoint(std::max(kMargine, (width() - MarimeFoaie().width()) / 2), kMargine), MarimeFoaie());
+        const QRect Foaie(QPoint(std::max(Margine, (width() - MarimeFoaie().width()) / 2), Margine), MarimeFoaie());
         P.fillRect(Foaie.translated(3, 3), QColor(0x40, 0x40, 0x40));
         P.fillRect(Foaie, Qt::white);
         DeseneazaPagina(P, Fereastra_.Raport(), Fereastra_.PaginaCurenta() - 1, QRectF(Foaie));
@@ -249,7 +249,7 @@ void TVizualizareRaport::ArataPagina(int Pagina) {
 }
 
 void TVizualizareRaport::SetZoom(int Procent) {
-    Zoom_ = std::max(kZoomMinim, Procent);
+    Zoom_ = std::max(ZoomMinim, Procent);
     if (Foaie_) {
         Foaie_->resize(Foaie_->sizeHint());
         Foaie_->update();
@@ -277,7 +277,7 @@ void TVizualizareRaport::NiceButton8Click() { ArataPagina(NrPagini()); }
 void TVizualizareRaport::NiceButton5Click() {
     if (!Zona_)
         return;
-    const QSize Loc = Zona_->maximumViewportSize() - QSize(2 * kMargine, 2 * kMargine);
+    const QSize Loc = Zona_->maximumViewportSize() - QSize(2 * Margine, 2 * Margine);
     const QSize Pagina = Raport_.Marime();
     SetZoom(static_cast<int>(100.0 *
                              std::min(double(Loc.width()) / Pagina.width(), double(Loc.height()) / Pagina.height())));
@@ -287,13 +287,12 @@ void TVizualizareRaport::NiceButton6Click() {
     if (!Zona_)
         return;
     // The vertical scroll bar takes its room once the sheet is taller than the window.
-    const int Loc =
-        Zona_->maximumViewportSize().width() - 2 * kMargine - Zona_->verticalScrollBar()->sizeHint().width();
+    const int Loc = Zona_->maximumViewportSize().width() - 2 * Margine - Zona_->verticalScrollBar()->sizeHint().width();
     SetZoom(static_cast<int>(100.0 * Loc / Raport_.Marime().width()));
 }
 
-void TVizualizareRaport::NiceButton9Click() { SetZoom(Zoom_ + kPasZoom); }
-void TVizualizareRaport::NiceButton10Click() { SetZoom(Zoom_ - kPasZoom); }
+void TVizualizareRaport::NiceButton9Click() { SetZoom(Zoom_ + PasZoom); }
+void TVizualizareRaport::NiceButton10Click() { SetZoom(Zoom_ - PasZoom); }
 
 void TVizualizareRaport::Timer1Timer() {
     ++Tag_;

@@ -9,29 +9,29 @@
 #include <stdexcept>
 #include <unistd.h>
 
-#include "core/files/TDosarDeschis.h"
+#include "core/filesystem/TDosarDeschis.h"
 
 namespace kpv {
 namespace {
 
-constexpr quint32 kMagic = 0x4B505652; // "KPVR"
-constexpr int kVersiuneQt = QDataStream::Qt_6_0;
+constexpr quint32 Magic = 0x4B505652; // "KPVR"
+constexpr int VersiuneQt = QDataStream::Qt_6_0;
 
 enum TTipElement : quint8 { tText = 1, tLinie = 2, tDreptunghi = 3, tImagine = 4 };
 
 // The fewest bytes a page and an item take, to bound counts before anything is allocated.
-constexpr qint64 kMinimPagina = 4;
-constexpr qint64 kMinimElement = 1 + 16;
+constexpr qint64 MinimPagina = 4;
+constexpr qint64 MinimElement = 1 + 16;
 
 // Every coordinate, and every rectangle's far edge, lies within this many layout pixels of
 // the sheet's corner (over 250 metres), so that no sum the drawing makes can overflow.
-constexpr qint32 kLimitaCoordonate = 1'000'000;
+constexpr qint32 LimitaCoordonate = 1'000'000;
 
 [[noreturn]] void Deteriorat() { throw std::runtime_error("Fisierul raportului este deteriorat"); }
 
 class TScriitor {
 public:
-    explicit TScriitor(QIODevice& D) : S_(&D) { S_.setVersion(kVersiuneQt); }
+    explicit TScriitor(QIODevice& D) : S_(&D) { S_.setVersion(VersiuneQt); }
 
     void Octeti(const QByteArray& B) {
         S_ << static_cast<quint32>(B.size());
@@ -77,7 +77,7 @@ public:
 
 class TCititor {
 public:
-    explicit TCititor(QIODevice& D) : S_(&D) { S_.setVersion(kVersiuneQt); }
+    explicit TCititor(QIODevice& D) : S_(&D) { S_.setVersion(VersiuneQt); }
 
     qint64 Ramas() const { return S_.device()->bytesAvailable(); }
     void Verifica() const {
@@ -109,13 +109,13 @@ public:
     // A coordinate within the bound; sums of two of them and a width stay far from overflow.
     qint32 Coordonata() {
         const qint32 C = Valoare<qint32>();
-        if (C < -kLimitaCoordonate || C > kLimitaCoordonate)
+        if (C < -LimitaCoordonate || C > LimitaCoordonate)
             Deteriorat();
         return C;
     }
     QRect Dreptunghi() {
         const qint32 X = Coordonata(), Y = Coordonata(), W = Valoare<qint32>(), H = Valoare<qint32>();
-        if (W < 0 || H < 0 || qint64{X} + W > kLimitaCoordonate || qint64{Y} + H > kLimitaCoordonate)
+        if (W < 0 || H < 0 || qint64{X} + W > LimitaCoordonate || qint64{Y} + H > LimitaCoordonate)
             Deteriorat();
         return QRect(X, Y, W, H);
     }
@@ -197,7 +197,7 @@ public:
 
 void ScrieRaport(const TRaport& Raport, QIODevice& Dispozitiv) {
     TScriitor W(Dispozitiv);
-    W.S_ << kMagic << VersiuneFisierRaport << quint8(Raport.Hartie) << quint8(Raport.Orientare)
+    W.S_ << Magic << VersiuneFisierRaport << quint8(Raport.Hartie) << quint8(Raport.Orientare)
          << quint32(Raport.Pagini.size());
     for (const TPaginaRaport& Pagina : Raport.Pagini) {
         W.S_ << quint32(Pagina.Elemente.size());
@@ -208,7 +208,7 @@ void ScrieRaport(const TRaport& Raport, QIODevice& Dispozitiv) {
 
 TRaport CitesteRaport(QIODevice& Dispozitiv) {
     TCititor R(Dispozitiv);
-    if (R.Valoare<quint32>() != kMagic)
+    if (R.Valoare<quint32>() != Magic)
         Deteriorat();
     const quint16 Versiune = R.Valoare<quint16>();
     if (Versiune > VersiuneFisierRaport)
@@ -221,10 +221,10 @@ TRaport CitesteRaport(QIODevice& Dispozitiv) {
         Deteriorat();
     Raport.Hartie = THartie(Hartie);
     Raport.Orientare = TOrientare(Orientare);
-    const quint32 Pagini = R.Numar(kMinimPagina);
+    const quint32 Pagini = R.Numar(MinimPagina);
     Raport.Pagini.resize(Pagini);
     for (TPaginaRaport& Pagina : Raport.Pagini) {
-        const quint32 Elemente = R.Numar(kMinimElement);
+        const quint32 Elemente = R.Numar(MinimElement);
         Pagina.Elemente.reserve(Elemente);
         for (quint32 I = 0; I < Elemente; ++I)
             Pagina.Elemente.push_back(R.Element());

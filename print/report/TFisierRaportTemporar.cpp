@@ -1,6 +1,6 @@
 #include "print/report/TFisierRaportTemporar.h"
 
-#include "core/files/FileSystem.h"
+#include "core/filesystem/FileSystem.h"
 
 #include <QFile>
 

@@ -6,7 +6,7 @@
 #include "centralizer/register/TInfoPreluari.h"
 #include "centralizer/window/TDeschideCentralizator.h"
 #include "config/budget/FormuleBuget.h"
-#include "core/files/AppPaths.h"
+#include "core/filesystem/AppPaths.h"
 #include "tests/support/ConfiguratoareProgram.h"
 #include "core/params/TFisierParametri.h"
 #include "tests/centralizer/SituatiiDeTest.h"

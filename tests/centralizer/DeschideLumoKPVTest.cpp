@@ -4,7 +4,7 @@
 #include "centralizer/register/DosarCentralizare.h"
 #include "centralizer/run/PornesteLumoKPV.h"
 #include "centralizer/window/TLumoKPVPreluare.h"
-#include "core/files/AppPaths.h"
+#include "core/filesystem/AppPaths.h"
 #include "tests/centralizer/SituatiiDeTest.h"
 #include "tests/ui/MesajeDeTest.h"
 

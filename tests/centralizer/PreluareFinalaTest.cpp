@@ -2,7 +2,7 @@
 // and filing the ticked ones under the centre's data folder.
 #include "centralizer/import/TPreluareFinala.h"
 #include "centralizer/register/DosarCentralizare.h"
-#include "core/files/AppPaths.h"
+#include "core/filesystem/AppPaths.h"
 #include "core/interaction/IAsteptatiPutin.h"
 #include "tests/centralizer/SituatiiDeTest.h"
 #include "tests/ui/MesajeDeTest.h"

@@ -8,7 +8,7 @@
 #include "centralizer/register/DepunerePreluare.h"
 #include "centralizer/register/DosarCentralizare.h"
 #include "centralizer/register/TInfoPreluari.h"
-#include "core/files/FileSystem.h"
+#include "core/filesystem/FileSystem.h"
 #include "tests/centralizer/SituatiiDeTest.h"
 #include "tests/support/Asteptari.h"
 

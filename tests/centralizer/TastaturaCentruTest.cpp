@@ -2,8 +2,9 @@
 // first line, so that "Deschide unitatea selectata" finds it; the diskette prompt names the
 // folder that stands for the diskette.
 #include "centralizer/import/TPreluareDischeta.h"
+#include "centralizer/register/DosarCentralizare.h"
 #include "centralizer/window/TLumoKPVPreluare.h"
-#include "core/files/AppPaths.h"
+#include "core/filesystem/AppPaths.h"
 #include "tests/centralizer/SituatiiDeTest.h"
 #include "tests/ui/MesajeDeTest.h"
 
@@ -52,6 +53,11 @@ TEST_F(TastaturaCentru, TheFirstDownSelectsTheFirstLineThenMovesOn) {
     F.RzBitBtn5()->click();
     ASSERT_EQ(Mesaje_.Primite.size(), 1u);
     EXPECT_EQ(Mesaje_.Primite[0].Text, "Unitatea Scoala 1 nu are inca nicio situatie preluata de deschis.");
+    // Enter on the button that has the focus presses it too, as Space does.
+    F.RzBitBtn5()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(F.RzBitBtn5(), Qt::Key_Return);
+    ASSERT_EQ(Mesaje_.Primite.size(), 2u);
+    EXPECT_EQ(Mesaje_.Primite[1].Text, Mesaje_.Primite[0].Text);
 
     // From there the arrows move as ever.
     QTest::keyClick(&VT, Qt::Key_Down);

@@ -3,7 +3,7 @@
 #include "tests/support/ConfiguratoareProgram.h"
 #include "core/bank/SursaConfiguratoare.h"
 #include "core/checks/TValideazaFormule.h"
-#include "core/files/AppPaths.h"
+#include "core/filesystem/AppPaths.h"
 #include "support/BalantaDeTest.h"
 #include "support/ComandaMeniu.h"
 #include "support/FereastraPrincipalaFalsa.h"

@@ -2,7 +2,7 @@
 // compute from them.
 #include "config/balance/TListaConturiBalanta.h"
 #include "config/balance/TListaLiniiBilant.h"
-#include "core/files/AppPaths.h"
+#include "core/filesystem/AppPaths.h"
 #include "support/BalantaDeTest.h"
 
 #include <gmock/gmock.h>

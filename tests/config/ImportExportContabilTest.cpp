@@ -8,7 +8,7 @@
 
 #include "tests/support/ConfiguratoareProgram.h"
 #include "core/bank/SursaConfiguratoare.h"
-#include "core/files/Md5Hash.h"
+#include "core/filesystem/Md5Hash.h"
 #include "support/Asteptari.h"
 
 #include <QCoreApplication>

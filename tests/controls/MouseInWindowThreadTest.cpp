@@ -18,7 +18,7 @@ namespace kpv {
 
 namespace {
 
-constexpr int kCursorLeft = QEvent::User + 100;
+constexpr int CursorLeft = QEvent::User + 100;
 
 // Counts the watcher's messages (into a counter that may outlive it) and notes the thread
 // that served them.
@@ -30,7 +30,7 @@ public:
     bool ServedOnMainThread = true;
 
     bool event(QEvent* E) override {
-        if (E->type() != kCursorLeft)
+        if (E->type() != CursorLeft)
             return QObject::event(E);
         ++Count;
         ServedOnMainThread = ServedOnMainThread && QThread::currentThread() == qApp->thread();
@@ -38,13 +38,13 @@ public:
     }
 };
 
-const QRect kWindow(100, 50, 40, 20); // left 100, top 50, right edge 140, bottom edge 70
-const QPoint kInside(120, 60);
-const QPoint kOutside(300, 60);
+const QRect WindowRect(100, 50, 40, 20); // left 100, top 50, right edge 140, bottom edge 70
+const QPoint PointInside(120, 60);
+const QPoint PointOutside(300, 60);
 
 class MouseInWindowThread : public ::testing::Test {
 protected:
-    void SetUp() override { Window_->SetRect(kWindow); }
+    void SetUp() override { Window_->SetRect(WindowRect); }
 
     ManualHoverClock Clock_;
     FakeCursor Cursor_;
@@ -65,12 +65,12 @@ TEST_F(MouseInWindowThread, OutsideTestCountsRightAndBottomEdgesAsInside) {
         {"above the top", {120, 49}, true},        {"below the bottom", {120, 71}, true},
     };
     for (const Case& C : Cases)
-        EXPECT_EQ(TVokMouseInWindowThread::IsOutside(kWindow, C.Cursor), C.Outside) << C.Name;
+        EXPECT_EQ(TVokMouseInWindowThread::IsOutside(WindowRect, C.Cursor), C.Outside) << C.Name;
 }
 
 TEST_F(MouseInWindowThread, LooksOncePerTickAndPostsOnceAtTheTickAfterTheCursorLeft) {
-    Cursor_.MoveTo(kInside);
-    TVokMouseInWindowThread Watcher(Window_, kCursorLeft);
+    Cursor_.MoveTo(PointInside);
+    TVokMouseInWindowThread Watcher(Window_, CursorLeft);
     EXPECT_EQ(Clock_.Waiting(), 1);
     EXPECT_EQ(Cursor_.Looks(), 0) << "the first look is at the next tick";
     for (int Tick = 1; Tick <= 3; ++Tick) {
@@ -80,7 +80,7 @@ TEST_F(MouseInWindowThread, LooksOncePerTickAndPostsOnceAtTheTickAfterTheCursorL
     EXPECT_FALSE(Watcher.Finished());
     EXPECT_EQ(Receiver_.Count, 0);
 
-    Cursor_.MoveTo(kOutside);
+    Cursor_.MoveTo(PointOutside);
     Clock_.Tick();
     EXPECT_EQ(Receiver_.Count, 1);
     EXPECT_TRUE(Watcher.Finished());
@@ -88,9 +88,9 @@ TEST_F(MouseInWindowThread, LooksOncePerTickAndPostsOnceAtTheTickAfterTheCursorL
     EXPECT_EQ(Clock_.Waiting(), 0);
 
     // It ended: moving back in and out again neither looks nor posts.
-    Cursor_.MoveTo(kInside);
+    Cursor_.MoveTo(PointInside);
     Clock_.Tick();
-    Cursor_.MoveTo(kOutside);
+    Cursor_.MoveTo(PointOutside);
     Clock_.Tick();
     EXPECT_EQ(Cursor_.Looks(), 4);
     EXPECT_EQ(Receiver_.Count, 1);
@@ -98,13 +98,13 @@ TEST_F(MouseInWindowThread, LooksOncePerTickAndPostsOnceAtTheTickAfterTheCursorL
 }
 
 TEST_F(MouseInWindowThread, SeveralWatchersOfOneWindowEachPostOnce) {
-    Cursor_.MoveTo(kInside);
-    TVokMouseInWindowThread First(Window_, kCursorLeft);
+    Cursor_.MoveTo(PointInside);
+    TVokMouseInWindowThread First(Window_, CursorLeft);
     Clock_.Tick();
-    TVokMouseInWindowThread Second(Window_, kCursorLeft);
-    TVokMouseInWindowThread Third(Window_, kCursorLeft);
+    TVokMouseInWindowThread Second(Window_, CursorLeft);
+    TVokMouseInWindowThread Third(Window_, CursorLeft);
     EXPECT_EQ(Clock_.Waiting(), 3);
-    Cursor_.MoveTo(kOutside);
+    Cursor_.MoveTo(PointOutside);
     Clock_.Tick();
     EXPECT_EQ(Cursor_.Looks(), 1 + 3);
     EXPECT_TRUE(First.Finished() && Second.Finished() && Third.Finished());
@@ -114,11 +114,11 @@ TEST_F(MouseInWindowThread, SeveralWatchersOfOneWindowEachPostOnce) {
 }
 
 TEST_F(MouseInWindowThread, EndsWithoutLookingOrPostingOnceTheWindowIsClosed) {
-    Cursor_.MoveTo(kInside);
-    TVokMouseInWindowThread Watcher(Window_, kCursorLeft);
+    Cursor_.MoveTo(PointInside);
+    TVokMouseInWindowThread Watcher(Window_, CursorLeft);
     Clock_.Tick();
     Window_->Close();
-    Cursor_.MoveTo(kOutside);
+    Cursor_.MoveTo(PointOutside);
     Clock_.Tick();
     EXPECT_TRUE(Watcher.Finished());
     EXPECT_FALSE(Watcher.Posted());
@@ -128,16 +128,16 @@ TEST_F(MouseInWindowThread, EndsWithoutLookingOrPostingOnceTheWindowIsClosed) {
 }
 
 TEST_F(MouseInWindowThread, ATerminatedOrDestroyedWatcherStopsWaiting) {
-    Cursor_.MoveTo(kInside);
-    TVokMouseInWindowThread Terminated(Window_, kCursorLeft);
-    auto Destroyed = std::make_unique<TVokMouseInWindowThread>(Window_, kCursorLeft);
+    Cursor_.MoveTo(PointInside);
+    TVokMouseInWindowThread Terminated(Window_, CursorLeft);
+    auto Destroyed = std::make_unique<TVokMouseInWindowThread>(Window_, CursorLeft);
     Clock_.Tick();
     EXPECT_EQ(Cursor_.Looks(), 2);
 
     Terminated.Terminate();
     Destroyed.reset();
     EXPECT_EQ(Clock_.Waiting(), 1) << "the destroyed one leaves at once";
-    Cursor_.MoveTo(kOutside);
+    Cursor_.MoveTo(PointOutside);
     Clock_.Tick();
     EXPECT_EQ(Cursor_.Looks(), 2);
     EXPECT_EQ(Receiver_.Count, 0);
@@ -152,15 +152,15 @@ TEST_F(MouseInWindowThread, NothingReachesADestroyedTarget) {
     for (bool closeFirst : {true, false}) {
         auto Target = std::make_unique<Receiver>(&Delivered);
         auto Watched = std::make_shared<TVokWatchedWindow>(Target.get());
-        Watched->SetRect(kWindow);
-        Cursor_.MoveTo(kInside);
-        Watchers.push_back(std::make_unique<TVokMouseInWindowThread>(Watched, kCursorLeft));
-        Watchers.push_back(std::make_unique<TVokMouseInWindowThread>(Watched, kCursorLeft));
+        Watched->SetRect(WindowRect);
+        Cursor_.MoveTo(PointInside);
+        Watchers.push_back(std::make_unique<TVokMouseInWindowThread>(Watched, CursorLeft));
+        Watchers.push_back(std::make_unique<TVokMouseInWindowThread>(Watched, CursorLeft));
         Clock_.Tick();
         if (closeFirst)
             Watched->Close();
         Target.reset();
-        Cursor_.MoveTo(kOutside);
+        Cursor_.MoveTo(PointOutside);
         Clock_.Tick();
     }
     EXPECT_EQ(Delivered, 0);
@@ -174,23 +174,23 @@ TEST(HoverClock, TimerRunsOnTheMainThreadWhileWatchersWait) {
     FakeCursor Cursor;
     Receiver R;
     auto Window = std::make_shared<TVokWatchedWindow>(&R);
-    Window->SetRect(kWindow);
+    Window->SetRect(WindowRect);
     const QTimer& Timer = VokHoverClock().Timer();
     EXPECT_EQ(Timer.interval(), 100);
     EXPECT_EQ(Timer.thread(), qApp->thread());
     EXPECT_FALSE(Timer.isActive());
 
-    Cursor.MoveTo(kOutside);
+    Cursor.MoveTo(PointOutside);
     {
-        TVokMouseInWindowThread Watcher(Window, kCursorLeft);
+        TVokMouseInWindowThread Watcher(Window, CursorLeft);
         EXPECT_TRUE(Timer.isActive());
         ASSERT_TRUE(WaitFor([&] { return R.Count == 1; }, 10000)) << "no tick came";
         EXPECT_TRUE(R.ServedOnMainThread);
         EXPECT_FALSE(Timer.isActive()) << "nothing left to watch";
 
         // A manual clock stops the timer even while a watcher waits.
-        Cursor.MoveTo(kInside);
-        TVokMouseInWindowThread Second(Window, kCursorLeft);
+        Cursor.MoveTo(PointInside);
+        TVokMouseInWindowThread Second(Window, CursorLeft);
         EXPECT_TRUE(Timer.isActive());
         VokHoverClock().SetManual(true);
         EXPECT_FALSE(Timer.isActive());

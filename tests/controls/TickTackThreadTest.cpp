@@ -24,7 +24,7 @@ public:
     bool OffMainThread = false;
 
     bool event(QEvent* E) override {
-        if (E->type() != kWmVokTickTack)
+        if (E->type() != WmVokTickTack)
             return QObject::event(E);
         ++Ticks;
         if (QThread::currentThread() != QCoreApplication::instance()->thread())
@@ -39,7 +39,7 @@ public:
     DeliveredTicks() { QCoreApplication::instance()->installEventFilter(this); }
     int Count = 0;
     bool eventFilter(QObject*, QEvent* E) override {
-        if (E->type() == kWmVokTickTack)
+        if (E->type() == WmVokTickTack)
             ++Count;
         return false;
     }

@@ -31,7 +31,7 @@ public:
     QRegion Painted;
     QObject* Grid = nullptr;
     bool eventFilter(QObject* O, QEvent* E) override {
-        if (E->type() == kWmVokTickTack)
+        if (E->type() == WmVokTickTack)
             ++Ticks;
         if (E->type() == QEvent::Paint && O && (O == Grid || O->parent() == Grid))
             Painted += static_cast<QPaintEvent*>(E)->region();
@@ -67,7 +67,7 @@ protected:
         QApplication::sendEvent(Grid_->viewport(), &Move);
     }
     void Tick() {
-        QEvent T(kWmVokTickTack);
+        QEvent T(WmVokTickTack);
         QApplication::sendEvent(Grid_.get(), &T);
     }
     int Intensity(int Col, int Row) const {

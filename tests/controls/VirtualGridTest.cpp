@@ -1,6 +1,6 @@
 // The virtual grid: layout from columns and lines (with the large-font ratio 5:4), cell
 // texts through the owner's events, the look of a cell, the keys that open the editor.
-#include "core/files/AppPaths.h"
+#include "core/filesystem/AppPaths.h"
 #include "core/interaction/DialogService.h"
 #include "support/Asteptari.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
@@ -36,7 +36,7 @@ public:
     }
     QTemporaryDir Dir;
 };
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new LargeFontsFiveToFour);
+const auto* const LargeFontsEnvironment = ::testing::AddGlobalTestEnvironment(new LargeFontsFiveToFour);
 
 // An owner's line: one text, one amount, one check mark.
 struct Linie : TVokVirtualGridLine {

@@ -7,7 +7,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "core/files/AppPaths.h"
+#include "core/filesystem/AppPaths.h"
 
 namespace kpv {
 

@@ -61,15 +61,15 @@ TEST(CodePage1250, RomanianLettersBothWays) {
     // ă â î ş ţ Ă Â Î Ş Ţ
     const std::string Ansi = "\xE3\xE2\xEE\xBA\xFE\xC3\xC2\xCE\xAA\xDE";
     const std::string Utf8 = "ăâîşţĂÂÎŞŢ";
-    EXPECT_EQ(AnsiToWideCP(Ansi, kCodePage1250), Utf8);
-    EXPECT_EQ(WideToAnsiCP(Utf8, kCodePage1250), Ansi);
+    EXPECT_EQ(AnsiToWideCP(Ansi, CodePage1250), Utf8);
+    EXPECT_EQ(WideToAnsiCP(Utf8, CodePage1250), Ansi);
 }
 
 TEST(CodePage1250, EveryByteSurvivesARoundTrip) {
     std::string All;
     for (int B = 0; B < 256; ++B)
         All += static_cast<char>(B);
-    EXPECT_EQ(WideToAnsiCP(AnsiToWideCP(All, kCodePage1250), kCodePage1250), All);
+    EXPECT_EQ(WideToAnsiCP(AnsiToWideCP(All, CodePage1250), CodePage1250), All);
 }
 
 TEST(CodePage1250, CharactersOutsideTheCodePage) {
@@ -88,14 +88,14 @@ TEST(CodePage1250, CharactersOutsideTheCodePage) {
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
-        EXPECT_EQ(WideToAnsiCP(C.Utf8, kCodePage1250), C.Ansi);
+        EXPECT_EQ(WideToAnsiCP(C.Utf8, CodePage1250), C.Ansi);
     }
 }
 
 TEST(CodePage1250, Utf8CodePageAndUnknownCodePages) {
-    EXPECT_EQ(AnsiToWideCP("şţ", kCodePageUtf8), "şţ");
-    EXPECT_EQ(WideToAnsiCP("şţ", kCodePageUtf8), "şţ");
-    EXPECT_EQ(AnsiToWideCP(std::string("a\xC3"), kCodePageUtf8), "a\xEF\xBF\xBD");
+    EXPECT_EQ(AnsiToWideCP("şţ", CodePageUtf8), "şţ");
+    EXPECT_EQ(WideToAnsiCP("şţ", CodePageUtf8), "şţ");
+    EXPECT_EQ(AnsiToWideCP(std::string("a\xC3"), CodePageUtf8), "a\xEF\xBF\xBD");
     EXPECT_THROW(AnsiToWideCP("a", 1252), std::invalid_argument);
     EXPECT_THROW(WideToAnsiCP("a", 437), std::invalid_argument);
 }

@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "core/files/AppPaths.h"
-#include "core/files/Diskette.h"
-#include "core/files/FileSystem.h"
+#include "core/filesystem/AppPaths.h"
+#include "core/filesystem/Diskette.h"
+#include "core/filesystem/FileSystem.h"
 #include "support/Asteptari.h"
 
 namespace kpv {
@@ -42,16 +42,16 @@ public:
     std::vector<Question> Asked;
 };
 
-const std::string kInsert = "Introduceti o discheta in unitate.";
-const std::string kNoDiskette =
+const std::string Insert = "Introduceti o discheta in unitate.";
+const std::string NoDiskette =
     "Nu exista nici o discheta in unitate.\r\nIntroduceti o discheta in unitate si apasati \r\nbutonul \"OK\" "
     "pentru a continua.";
-const std::string kDamaged =
+const std::string Damaged =
     "Discheta din unitate este defecta sau nu este formatata. \r\nIntroduceti in unitate o discheta noua si "
     "apasati butonul \"OK\" \r\npentru a continua.";
-const std::string kSuccess = "Copierea pe discheta s-a finalizat cu succes.";
-const std::string kProtected = "Copierea pe discheta a esuat. Discheta este protejata la scriere sau este defecta.";
-const std::string kDefective =
+const std::string Success = "Copierea pe discheta s-a finalizat cu succes.";
+const std::string Protected = "Copierea pe discheta a esuat. Discheta este protejata la scriere sau este defecta.";
+const std::string Defective =
     "Copierea pe discheta a esuat. Discheta este defecta - inlocuiti discheta si incercati inca o data!";
 
 class Diskette : public testing::Test {
@@ -102,10 +102,10 @@ TEST_F(Diskette, CopiesAndVerifies) {
     CopyFileToDiskette(Source(), Destination(), Dialogs_, States({}));
     EXPECT_EQ(Read(Destination()), Read(Source()));
     ASSERT_EQ(Dialogs_.Asked.size(), 2u);
-    EXPECT_EQ(Dialogs_.Asked[0].Text, Shown(kInsert));
+    EXPECT_EQ(Dialogs_.Asked[0].Text, Shown(Insert));
     EXPECT_EQ(Dialogs_.Asked[0].Kind, TMessageKind::Information);
     EXPECT_EQ(Dialogs_.Asked[0].Buttons, unsigned(ButtonOk | ButtonCancel));
-    EXPECT_EQ(Dialogs_.Asked[1].Text, Shown(kSuccess));
+    EXPECT_EQ(Dialogs_.Asked[1].Text, Shown(Success));
     EXPECT_EQ(Dialogs_.Asked[1].Buttons, unsigned(ButtonOk));
     EXPECT_FALSE(ReadBackLeftBehind());
 }
@@ -128,15 +128,11 @@ TEST_F(Diskette, WaitsForAReadyDisketteOrStopsOnCancel) {
         bool Copied;
     };
     const Case Cases[] = {
-        {"cancel at the start", {}, {ResultCancel}, {kInsert}, false},
-        {"absent, then inserted", {DisketteAbsent}, {ResultOk, ResultOk}, {kInsert, kNoDiskette, kSuccess}, true},
-        {"damaged, then replaced",
-         {DisketteDamaged, DisketteAbsent},
-         {},
-         {kInsert, kDamaged, kNoDiskette, kSuccess},
-         true},
-        {"absent, then cancel", {DisketteAbsent}, {ResultOk, ResultCancel}, {kInsert, kNoDiskette}, false},
-        {"damaged, then cancel", {DisketteDamaged}, {ResultOk, ResultNo}, {kInsert, kDamaged}, false},
+        {"cancel at the start", {}, {ResultCancel}, {Insert}, false},
+        {"absent, then inserted", {DisketteAbsent}, {ResultOk, ResultOk}, {Insert, NoDiskette, Success}, true},
+        {"damaged, then replaced", {DisketteDamaged, DisketteAbsent}, {}, {Insert, Damaged, NoDiskette, Success}, true},
+        {"absent, then cancel", {DisketteAbsent}, {ResultOk, ResultCancel}, {Insert, NoDiskette}, false},
+        {"damaged, then cancel", {DisketteDamaged}, {ResultOk, ResultNo}, {Insert, Damaged}, false},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
@@ -173,7 +169,7 @@ TEST_F(Diskette, CopyThatReadsBackDifferentFailsAndLeavesNoTemporaryFile) {
         }
     };
     EXPECT_THROW_MESAJ(CopyFileToDiskette(Source(), Destination(), Dialogs_, Access), std::runtime_error,
-                       Shown(kDefective));
+                       Shown(Defective));
     EXPECT_FALSE(ReadBackLeftBehind());
 }
 
@@ -199,7 +195,7 @@ TEST_F(Diskette, UnwritableDisketteIsReportedAsWriteProtected) {
                 throw TDestinationError("Nu pot crea " + To);
         };
         EXPECT_THROW_MESAJ(CopyFileToDiskette(Source(), Destination(), Dialogs_, Access), std::runtime_error,
-                           Shown(kProtected));
+                           Shown(Protected));
         EXPECT_FALSE(ReadBackLeftBehind());
     }
 }
@@ -219,7 +215,7 @@ TEST_F(Diskette, StatementOpenedFromTheDisketteIsKept) {
     const QByteArray Before = Read(Destination());
     CopyFileToDiskette(Destination(), Destination(), Dialogs_, States({}));
     EXPECT_EQ(Read(Destination()), Before);
-    EXPECT_EQ(Dialogs_.Asked.back().Text, Shown(kSuccess));
+    EXPECT_EQ(Dialogs_.Asked.back().Text, Shown(Success));
 }
 
 // The default diskette folder "A" in the data folder swapped for a link: the copy is

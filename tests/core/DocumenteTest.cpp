@@ -2,8 +2,8 @@
 // pictures. Fixtures come from the document writer, a few spelled out byte by byte.
 #include "core/documents/TDocumentFormatDXB.h"
 #include "core/documents/TLumoDocFile.h"
-#include "core/file/EroareFlux.h"
-#include "core/file/TCititorFlux.h"
+#include "core/bankfile/EroareFlux.h"
+#include "core/bankfile/TCititorFlux.h"
 #include "support/Asteptari.h"
 #include "tools/kpvdoc/ScrieDocumente.h"
 

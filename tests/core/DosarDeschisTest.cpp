@@ -14,9 +14,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/files/AppPaths.h"
-#include "core/files/FileSystem.h"
-#include "core/files/TDosarDeschis.h"
+#include "core/filesystem/AppPaths.h"
+#include "core/filesystem/FileSystem.h"
+#include "core/filesystem/TDosarDeschis.h"
 #include "support/Asteptari.h"
 
 namespace kpv {

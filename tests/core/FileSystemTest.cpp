@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "core/files/FileSystem.h"
+#include "core/filesystem/FileSystem.h"
 
 #include <unistd.h>
 

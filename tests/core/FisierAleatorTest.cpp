@@ -1,5 +1,5 @@
 // Random damage to a valid statement file, with a fixed seed, and the regression inputs
-// (tests/data/file/reader: hostile hand-made files, and any input that ever broke the
+// (tests/data/bankfile/reader: hostile hand-made files, and any input that ever broke the
 // reader): each load ends cleanly or with one of the reader's own messages.
 #include "tests/core/IncarcareAleatoare.h"
 
@@ -88,7 +88,7 @@ TEST(FisierAleator, RandomlyDamagedFilesPassTheLoadCheck) {
 }
 
 TEST(FisierAleator, TheRegressionInputsPassTheLoadCheck) {
-    const QDir Dosar(QStringLiteral(KPV_TEST_DATA_DIR "/file/reader"));
+    const QDir Dosar(QStringLiteral(KPV_TEST_DATA_DIR "/bankfile/reader"));
     const QStringList Fisiere = Dosar.entryList(QDir::Files, QDir::Name);
     ASSERT_FALSE(Fisiere.isEmpty());
     for (const QString& Nume : Fisiere) {

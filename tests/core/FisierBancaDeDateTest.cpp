@@ -2,9 +2,9 @@
 
 #include "core/cells/HelperRotunjiri.h"
 #include "core/cells/TCellDataConst.h"
-#include "core/file/TCititorBancaDeDate.h"
-#include "core/file/TScriitorBancaDeDate.h"
-#include "core/file/TScriitorFlux.h"
+#include "core/bankfile/TCititorBancaDeDate.h"
+#include "core/bankfile/TScriitorBancaDeDate.h"
+#include "core/bankfile/TScriitorFlux.h"
 
 #include <gtest/gtest.h>
 

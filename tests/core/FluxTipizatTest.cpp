@@ -1,8 +1,8 @@
 #include "tests/core/FisierDeTest.h"
 
 #include "core/cells/EroareAritmetica.h"
-#include "core/file/TCititorFlux.h"
-#include "core/file/TScriitorFlux.h"
+#include "core/bankfile/TCititorFlux.h"
+#include "core/bankfile/TScriitorFlux.h"
 
 #include <gtest/gtest.h>
 

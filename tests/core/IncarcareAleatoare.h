@@ -12,10 +12,10 @@
 #include "core/bank/TLinieDate.h"
 #include "core/bank/TTabelDate.h"
 #include "core/bank/TUnitate.h"
-#include "core/file/TCititorBancaDeDate.h"
-#include "core/file/TCititorFlux.h"
-#include "core/file/TScriitorBancaDeDate.h"
-#include "core/file/TScriitorFlux.h"
+#include "core/bankfile/TCititorBancaDeDate.h"
+#include "core/bankfile/TCititorFlux.h"
+#include "core/bankfile/TScriitorBancaDeDate.h"
+#include "core/bankfile/TScriitorFlux.h"
 
 #include <algorithm>
 #include <memory>

@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-#include "core/files/Md5Hash.h"
+#include "core/filesystem/Md5Hash.h"
 #include "support/Asteptari.h"
 
 namespace kpv {

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "KpvVersion.h"
-#include "core/files/CEVersionInfo.h"
+#include "core/filesystem/CEVersionInfo.h"
 
 namespace kpv {
 
@@ -33,8 +33,8 @@ TEST(VersionInfo, SplitsFileVersionIntoFourParts) {
         {"2,5,0,301", "2", "5", "0", "301"},
         {"1.2", "1", "2", "", ""},
         {"1.2.3.4.5", "1", "2", "3", "4.5"},
-        {"7", kInfoNotAvailable, kInfoNotAvailable, kInfoNotAvailable, kInfoNotAvailable},
-        {"", kInfoNotAvailable, kInfoNotAvailable, kInfoNotAvailable, kInfoNotAvailable},
+        {"7", InfoNotAvailable, InfoNotAvailable, InfoNotAvailable, InfoNotAvailable},
+        {"", InfoNotAvailable, InfoNotAvailable, InfoNotAvailable, InfoNotAvailable},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.FileVersion);
@@ -57,10 +57,10 @@ TEST(VersionInfo, MissingStringValuesAreEmpty) {
 TEST(VersionInfo, AFileWithoutVersionInformationGivesInfoNotAvailable) {
     TCEVersionInfo Info;
     Info.GetInfo(std::string("/no/such/program"));
-    EXPECT_EQ(Info.CompanyName, kInfoNotAvailable);
-    EXPECT_EQ(Info.FileVersion, kInfoNotAvailable);
-    EXPECT_EQ(Info.MajorVersion, kInfoNotAvailable);
-    EXPECT_EQ(Info.Build, kInfoNotAvailable);
+    EXPECT_EQ(Info.CompanyName, InfoNotAvailable);
+    EXPECT_EQ(Info.FileVersion, InfoNotAvailable);
+    EXPECT_EQ(Info.MajorVersion, InfoNotAvailable);
+    EXPECT_EQ(Info.Build, InfoNotAvailable);
 }
 
 TEST(VersionInfo, ProgramVersionComesFromTheBuild) {

@@ -47,10 +47,10 @@ namespace kpv {
 
 namespace {
 
-const QString kBin = QStringLiteral(KPV_BIN_DIR);
-const QString kPoze = QStringLiteral(KPV_TEST_OUTPUT_DIR "/e2e");
-const QString kFereastraLumo = QStringLiteral("^Dare de seama Trim 1 - 2006");
-const QString kFereastraCentru = QStringLiteral("^Preluare situatii pentru KPV$");
+const QString Bin = QStringLiteral(KPV_BIN_DIR);
+const QString Poze = QStringLiteral(KPV_TEST_OUTPUT_DIR "/e2e");
+const QString FereastraLumo = QStringLiteral("^Dare de seama Trim 1 - 2006");
+const QString FereastraCentru = QStringLiteral("^Preluare situatii pentru KPV$");
 
 void Asteapta(int Milisecunde) { QThread::msleep(static_cast<unsigned long>(Milisecunde)); }
 
@@ -287,7 +287,7 @@ public:
     QString Display;
     QString Eroare;
     // The test's own folder of screenshots.
-    QString DosarPoze = kPoze;
+    QString DosarPoze = Poze;
 
 private:
     QProcessEnvironment Mediu_;
@@ -388,17 +388,17 @@ protected:
         Program_ = Temp_.path() + QStringLiteral("/program");
         ASSERT_TRUE(QDir().mkpath(Program_));
         // A fresh program folder: the two programs and the documents shipped beside them.
-        for (const QString& Nume : QDir(kBin).entryList({QStringLiteral("LumoKPV"), QStringLiteral("PreluareKPV"),
-                                                         QStringLiteral("*.bin"), QStringLiteral("*.dxb")},
-                                                        QDir::Files)) {
-            ASSERT_TRUE(QFile::copy(kBin + QLatin1Char('/') + Nume, Program_ + QLatin1Char('/') + Nume))
+        for (const QString& Nume : QDir(Bin).entryList({QStringLiteral("LumoKPV"), QStringLiteral("PreluareKPV"),
+                                                        QStringLiteral("*.bin"), QStringLiteral("*.dxb")},
+                                                       QDir::Files)) {
+            ASSERT_TRUE(QFile::copy(Bin + QLatin1Char('/') + Nume, Program_ + QLatin1Char('/') + Nume))
                 << Nume.toStdString();
             QFile::setPermissions(Program_ + QLatin1Char('/') + Nume,
-                                  QFileInfo(kBin + QLatin1Char('/') + Nume).permissions());
+                                  QFileInfo(Bin + QLatin1Char('/') + Nume).permissions());
         }
         for (const char* Necesar : {"LumoKPV", "PreluareKPV", "poza_01.bin", "ce_c_02.dxb"})
             ASSERT_TRUE(QFileInfo::exists(Program_ + QLatin1Char('/') + QString::fromLatin1(Necesar))) << Necesar;
-        Birou_.DosarPoze = kPoze + QLatin1Char('/') +
+        Birou_.DosarPoze = Poze + QLatin1Char('/') +
                            QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name());
         QDir(Birou_.DosarPoze).removeRecursively();
         ASSERT_TRUE(Birou_.Porneste(Temp_.path())) << Birou_.Eroare.toStdString();
@@ -412,7 +412,7 @@ protected:
     // LumoKPV started in the program folder, its window up.
     std::unique_ptr<QProcess> PornesteLumo(const char* Poza) {
         auto P = Birou_.Lanseaza(Program_, QStringLiteral("LumoKPV"));
-        Birou_.AsteaptaActiva(kFereastraLumo);
+        Birou_.AsteaptaActiva(FereastraLumo);
         Birou_.Poza(QString::fromLatin1(Poza));
         return P;
     }
@@ -440,7 +440,7 @@ protected:
         Birou_.Taste({QStringLiteral("Return")});
         ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("^Printare si export de date$")));
         Birou_.Taste({QStringLiteral("Escape")});
-        ASSERT_TRUE(Birou_.AsteaptaActiva(kFereastraLumo));
+        ASSERT_TRUE(Birou_.AsteaptaActiva(FereastraLumo));
 
         MeniuUnitate(10); // "Adauga activitate buget"
         ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("^Adauga clasificatie functionala$")));
@@ -449,12 +449,12 @@ protected:
         Birou_.Poza(QStringLiteral("e2e_09c_clasificatie"));
         Birou_.Taste({QStringLiteral("Return")});
         // "Am adaugat clasificatia functionala specificata".
-        EXPECT_EQ(RaspundeLaMesaje(kFereastraLumo, QStringLiteral("e2e_09d_clasificatie_adaugata")), 1);
+        EXPECT_EQ(RaspundeLaMesaje(FereastraLumo, QStringLiteral("e2e_09d_clasificatie_adaugata")), 1);
     }
 
     // Closes LumoKPV through the window manager and waits for it to end.
     void InchideLumo(QProcess& P, const char* Poza) {
-        Birou_.InchideDinManager(kFereastraLumo);
+        Birou_.InchideDinManager(FereastraLumo);
         EXPECT_TRUE(P.waitForFinished(30000)) << Poza;
         EXPECT_EQ(P.exitStatus(), QProcess::NormalExit) << Poza;
         EXPECT_EQ(P.exitCode(), 0) << Poza;
@@ -467,6 +467,8 @@ protected:
         QElapsedTimer Ceas;
         Ceas.start();
         const QRegularExpression Model(Principala);
+        static const QRegularExpression Lucru(
+            QStringLiteral("^(Rotunjire valori cu conservarea corelatiilor|AsteptatiPutin)$"));
         while (Ceas.elapsed() < 30000) {
             const QString Activa = Birou_.FereastraActiva();
             if (Model.match(Activa).hasMatch()) {
@@ -475,7 +477,9 @@ protected:
                     return Mesaje;
                 continue;
             }
-            if (Activa.isEmpty()) {
+            // No window, or the progress window of work still running (the rounding's): a
+            // user waits for it; a key now would be held and land on the next message.
+            if (Activa.isEmpty() || Lucru.match(Activa).hasMatch()) {
                 Asteapta(100);
                 continue;
             }
@@ -510,7 +514,7 @@ TEST_F(DesktopRoad, AUnitsStatementFromTheKeyboardToTheCentre) {
         Birou_.Scrie(QStringLiteral("Primaria Exemplu"));
         Birou_.Poza(QStringLiteral("e2e_02_unitate"));
         Birou_.Taste({QStringLiteral("Return")});
-        ASSERT_TRUE(Birou_.AsteaptaActiva(kFereastraLumo));
+        ASSERT_TRUE(Birou_.AsteaptaActiva(FereastraLumo));
 
         // The trial balance from the unit's menu: the keyboard is on its first amount cell.
         MeniuUnitate(5);
@@ -531,11 +535,11 @@ TEST_F(DesktopRoad, AUnitsStatementFromTheKeyboardToTheCentre) {
         Asteapta(2000);
         Birou_.Poza(QStringLiteral("e2e_05_verificare"));
         Birou_.Taste({QStringLiteral("Return")});
-        ASSERT_TRUE(Birou_.AsteaptaActiva(kFereastraLumo));
+        ASSERT_TRUE(Birou_.AsteaptaActiva(FereastraLumo));
 
         // "Rotunjeste valorile": the question, then the report of the rounding.
         MeniuUnitate(3);
-        EXPECT_EQ(RaspundeLaMesaje(kFereastraLumo, QStringLiteral("e2e_06_rotunjire")), 2);
+        EXPECT_EQ(RaspundeLaMesaje(FereastraLumo, QStringLiteral("e2e_06_rotunjire")), 2);
 
         // "Tipareste / Tipareste toate liniile", the grid print dialog, the preview, its print
         // dialog with the PDF file chosen, the file's name.
@@ -556,7 +560,7 @@ TEST_F(DesktopRoad, AUnitsStatementFromTheKeyboardToTheCentre) {
         Birou_.Taste({QStringLiteral("Return")});
         ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("^Vizualizare raport$")));
         Birou_.Taste({QStringLiteral("Escape")});
-        ASSERT_TRUE(Birou_.AsteaptaActiva(kFereastraLumo));
+        ASSERT_TRUE(Birou_.AsteaptaActiva(FereastraLumo));
 
         DialoguriCuEnter();
         InchideLumo(*Lumo, "first close");
@@ -589,7 +593,7 @@ TEST_F(DesktopRoad, AUnitsStatementFromTheKeyboardToTheCentre) {
         Birou_.Poza(QStringLiteral("e2e_11_balanta_regasita"));
         // "Fisier / Copiaza pe discheta": the correlation warning, the diskette, the success.
         Birou_.Taste({QStringLiteral("alt+f"), QStringLiteral("Return")});
-        EXPECT_GE(RaspundeLaMesaje(kFereastraLumo, QStringLiteral("e2e_12_discheta")), 2);
+        EXPECT_GE(RaspundeLaMesaje(FereastraLumo, QStringLiteral("e2e_12_discheta")), 2);
         InchideLumo(*Lumo, "second close");
     }
     EXPECT_EQ(CitesteSituatia(Situatie).Sid100, Bani::DinUnitati(301));
@@ -600,7 +604,7 @@ TEST_F(DesktopRoad, AUnitsStatementFromTheKeyboardToTheCentre) {
     // ---- the centre: import from the diskette folder, open the unit in LumoKPV -------------
     {
         auto Centru = Birou_.Lanseaza(Program_, QStringLiteral("PreluareKPV"));
-        ASSERT_TRUE(Birou_.AsteaptaActiva(kFereastraCentru));
+        ASSERT_TRUE(Birou_.AsteaptaActiva(FereastraCentru));
         Birou_.Poza(QStringLiteral("e2e_13_centru"));
         Birou_.Taste({QStringLiteral("space")}); // "Preia de pe DISCHETA"
         ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("^Preluare date de pe discheta$")));
@@ -609,7 +613,7 @@ TEST_F(DesktopRoad, AUnitsStatementFromTheKeyboardToTheCentre) {
         ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("^Preluare finala$")));
         Birou_.Poza(QStringLiteral("e2e_14_preluare_finala"));
         Birou_.Taste({QStringLiteral("Return")});
-        ASSERT_TRUE(Birou_.AsteaptaActiva(kFereastraCentru));
+        ASSERT_TRUE(Birou_.AsteaptaActiva(FereastraCentru));
         // The register's tree, its first unit selected by the first Down, "Deschide unitatea selectata".
         Birou_.Taste({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
                       QStringLiteral("Down")});
@@ -618,8 +622,8 @@ TEST_F(DesktopRoad, AUnitsStatementFromTheKeyboardToTheCentre) {
         ASSERT_TRUE(Birou_.AsteaptaActiva(QStringLiteral("cf7654321.*\\.kpv106$")));
         Birou_.Poza(QStringLiteral("e2e_16_unitate_din_centru"));
         Birou_.InchideDinManager(QStringLiteral("cf7654321.*\\.kpv106$"));
-        ASSERT_TRUE(Birou_.AsteaptaActiva(kFereastraCentru));
-        Birou_.InchideDinManager(kFereastraCentru);
+        ASSERT_TRUE(Birou_.AsteaptaActiva(FereastraCentru));
+        Birou_.InchideDinManager(FereastraCentru);
         EXPECT_TRUE(Centru->waitForFinished(30000));
         EXPECT_EQ(Centru->exitCode(), 0);
     }

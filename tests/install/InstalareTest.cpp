@@ -24,7 +24,7 @@ namespace kpv {
 
 namespace {
 
-const QString kBuild = QStringLiteral(KPV_BUILD_DIR);
+const QString Build = QStringLiteral(KPV_BUILD_DIR);
 
 // Every file the install lays out, relative to the prefix.
 std::set<QString> FisiereInstalate() {
@@ -148,7 +148,7 @@ protected:
         ASSERT_TRUE(Dir_.isValid());
         Prefix_ = Dir_.filePath(QStringLiteral("prefix"));
         const TRulare R = Ruleaza(QStringLiteral(KPV_CMAKE),
-                                  {QStringLiteral("--install"), kBuild, QStringLiteral("--prefix"), Prefix_});
+                                  {QStringLiteral("--install"), Build, QStringLiteral("--prefix"), Prefix_});
         ASSERT_EQ(R.Cod, 0) << R.Iesire.toStdString() << R.Erori.toStdString();
         Date_ = Dir_.filePath(QStringLiteral("date"));
         for (const char* D : {"acasa", "setari", "date", "cache", "run"})
@@ -241,7 +241,7 @@ TEST_F(Instalare, PreluareKPVFindsTheInstalledLumoKPVWhichOpensTheStatementItIsH
     const QString Import = Dir_.filePath(QStringLiteral("centru/cf1234567/0001"));
     ASSERT_TRUE(QDir().mkpath(Import));
     const QString Situatie = Import + QStringLiteral("/1000.kpv106");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KPV_TEST_DATA_DIR "/file/reader/valid-doua-unitati.bin"), Situatie));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KPV_TEST_DATA_DIR "/bankfile/reader/valid-doua-unitati.bin"), Situatie));
     QFile::setPermissions(Situatie, QFile::ReadOwner | QFile::WriteOwner);
     const QString Parametri = Import + QStringLiteral("/preluare.pi");
     {
@@ -263,7 +263,7 @@ TEST(PachetDebian, HoldsTheInstalledFilesUnderUsrAndDependsOnTheLibrariesTheProg
     ASSERT_TRUE(Dir.isValid());
     const TRulare Cpack = Ruleaza(
         QStringLiteral(KPV_CPACK),
-        {QStringLiteral("--config"), kBuild + QStringLiteral("/CPackConfig.cmake"), QStringLiteral("-B"), Dir.path()});
+        {QStringLiteral("--config"), Build + QStringLiteral("/CPackConfig.cmake"), QStringLiteral("-B"), Dir.path()});
     ASSERT_EQ(Cpack.Cod, 0) << Cpack.Iesire.toStdString() << Cpack.Erori.toStdString();
     const QStringList Pachete = QDir(Dir.path()).entryList({QStringLiteral("*.deb")}, QDir::Files);
     ASSERT_EQ(Pachete.size(), 1) << Cpack.Iesire.toStdString();
@@ -290,7 +290,7 @@ TEST(PachetDebian, HoldsTheInstalledFilesUnderUsrAndDependsOnTheLibrariesTheProg
         Depinde.insert(Conditie.trimmed().section(QLatin1Char(' '), 0, 0));
     std::set<QString> Biblioteci;
     for (const char* Program : {"LumoKPV", "PreluareKPV"})
-        for (const QString& Biblioteca : BiblioteciNecesare(kBuild + QStringLiteral("/bin/") + QLatin1String(Program)))
+        for (const QString& Biblioteca : BiblioteciNecesare(Build + QStringLiteral("/bin/") + QLatin1String(Program)))
             Biblioteci.insert(Biblioteca);
     for (const QString& Biblioteca : Biblioteci)
         EXPECT_TRUE(Depinde.count(PachetulFisierului(Biblioteca)))

@@ -199,14 +199,14 @@ TEST(FrontEnd, TheInstalledPrintingPrintsAGridOnContinuousPaper) {
     TFakePrinterSystem Printers;
     TFakePageChooser Chooser;
     TFakeMessages Messages;
-    InstallPrintContinuous(std::make_unique<TContinuousGridPrint>(Printers, Chooser, Messages));
+    InstaleazaPrintContinuous(std::make_unique<TContinuousGridPrint>(Printers, Chooser, Messages));
     auto G = Grid({atCurrency, atString, atInteger}, 30);
     G->Coloane().Items(0)->SetTipDeDate(atInteger); // integer, text, integer: text, integer, integer
     G->Coloane().Items(1)->SetNumeColoana("*Nume");
     G->TitluMare = "STAT DE PLATA";
     ASSERT_TRUE(GetPrintContinuous());
     GetPrintContinuous()->PrintContinuous(*G);
-    InstallPrintContinuous(nullptr);
+    InstaleazaPrintContinuous(nullptr);
     const auto Jobs = Printers.PrintJobs();
 
     ASSERT_EQ(Jobs.size(), 2u);
@@ -222,10 +222,10 @@ TEST(FrontEnd, StartUpInstallsTheProgramsOwnPrintingAndReadsTheQuality) {
     QTemporaryDir Dir;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Dir.path());
     QSettings(QSettings::UserScope, "Brevok", "Pondix 2000").setValue("General/Resolution", "-4");
-    InstallContinuousPrint();
+    InstaleazaContinuousGridPrint();
     EXPECT_TRUE(dynamic_cast<TContinuousGridPrint*>(GetPrintContinuous()));
     EXPECT_EQ(PrinterResolution(), -4);
-    InstallPrintContinuous(nullptr);
+    InstaleazaPrintContinuous(nullptr);
     LoadPrinterResolution();
 }
 

@@ -25,7 +25,7 @@ namespace kpv {
 
 namespace {
 
-constexpr double kPointsPerMm = 72.0 / 25.4;
+constexpr double PointsPerMm = 72.0 / 25.4;
 
 // A payroll: number and name across, fifteen amounts upward under two umbrellas.
 struct Payroll {
@@ -81,7 +81,7 @@ protected:
     }
     void TearDown() override {
         GridPrintHook() = nullptr;
-        InstallPrintContinuous(nullptr);
+        InstaleazaPrintContinuous(nullptr);
         TMediuTest::TearDown();
     }
     void PrintAll(TVokVirtualGrid& Grid) {
@@ -111,8 +111,8 @@ TEST_F(ContinuousPdf, AWideTableOfThreePagesPrintsTwoSheetsAPage) {
         const TInfoPdf Info = InfoPdf(File);
         EXPECT_EQ(Info.Pagini, 2);
         // Landscape continuous paper: the printer's own length across, 340 mm fanfold down.
-        EXPECT_NEAR(Info.Latime, 297 * kPointsPerMm, 1.5);
-        EXPECT_NEAR(Info.Inaltime, 340 * kPointsPerMm, 1.5);
+        EXPECT_NEAR(Info.Latime, 297 * PointsPerMm, 1.5);
+        EXPECT_NEAR(Info.Inaltime, 340 * PointsPerMm, 1.5);
     }
     EXPECT_THAT(TextPaginaPdf(Files[1], 1).toStdString(), ::testing::HasSubstr("REPORT"));
     EXPECT_THAT(TextPaginaPdf(Files[2], 1).toStdString(), ::testing::HasSubstr("Primar, Ion Popescu"));
@@ -133,7 +133,7 @@ TEST_F(ContinuousPdf, TiparescPrintsEachPageOnOneSheetAsLongAsTheTable) {
     for (const QString& File : Files) {
         const TInfoPdf Info = InfoPdf(File);
         EXPECT_EQ(Info.Pagini, 1);
-        EXPECT_NEAR(Info.Inaltime, 210 * kPointsPerMm, 1.5);
+        EXPECT_NEAR(Info.Inaltime, 210 * PointsPerMm, 1.5);
     }
     PdfInImagini(Files[0], "continuous_one_sheet", 40);
 }
@@ -147,8 +147,8 @@ TEST_F(ContinuousPdf, LaserSheetsAreA4InTheChosenOrientation) {
     const QStringList Files = Written();
     ASSERT_EQ(Files.size(), 1);
     const TInfoPdf Info = InfoPdf(Files[0]);
-    EXPECT_NEAR(Info.Latime, 210 * kPointsPerMm, 1.5);
-    EXPECT_NEAR(Info.Inaltime, 297 * kPointsPerMm, 1.5);
+    EXPECT_NEAR(Info.Latime, 210 * PointsPerMm, 1.5);
+    EXPECT_NEAR(Info.Inaltime, 297 * PointsPerMm, 1.5);
     EXPECT_GE(Info.Pagini, 1);
 }
 
@@ -204,8 +204,8 @@ TEST_F(ContinuousPdf, ChoosingInTheDialogPrintsOnlyTheTickedPages) {
 }
 
 TEST_F(ContinuousPdf, TheGridPrintDialogsContinuousFormatsPrintHere) {
-    InstallGridPrint();
-    InstallContinuousPrint();
+    InstaleazaGridPrint();
+    InstaleazaContinuousGridPrint();
     Payroll P(10);
     CandApare<TGenericGridPrint>([](TGenericGridPrint& D) {
         D.RzComboBox1()->setCurrentIndex(2);

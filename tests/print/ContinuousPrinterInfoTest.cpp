@@ -201,18 +201,23 @@ TEST_P(PrinterChoice, FindsTheOneDefaultOrSaysWhy) {
     }
 }
 
-const TPrinterEntry kA{"A", "drv", false};
-const TPrinterEntry kB{"B", "drv", false};
-const TPrinterEntry kAdef{"A", "drv", true};
+const TPrinterEntry PrinterA{"A", "drv", false};
+const TPrinterEntry PrinterB{"B", "drv", false};
+const TPrinterEntry PrinterADefault{"A", "drv", true};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PrinterChoice,
     ::testing::Values(
-        ChoiceCase{"record_of_the_default", std::vector{kB}, {kA}, "A", "B", ""},
-        ChoiceCase{"no_record", std::vector<TPrinterEntry>{}, {kA}, "A", "", "PrinterInfo::Create needs larger array"},
+        ChoiceCase{"record_of_the_default", std::vector{PrinterB}, {PrinterA}, "A", "B", ""},
+        ChoiceCase{"no_record",
+                   std::vector<TPrinterEntry>{},
+                   {PrinterA},
+                   "A",
+                   "",
+                   "PrinterInfo::Create needs larger array"},
         ChoiceCase{"two_records",
-                   std::vector{kA, kB},
-                   {kA},
+                   std::vector{PrinterA, PrinterB},
+                   {PrinterA},
                    "A",
                    "",
                    "PrinterInfo::Create found more then one Default Printer !"},
@@ -225,22 +230,22 @@ INSTANTIATE_TEST_SUITE_P(
                    "configurata si accesibila utilizatorului curent?"},
         ChoiceCase{"no_system_default",
                    std::nullopt,
-                   {kA},
+                   {PrinterA},
                    std::nullopt,
                    "",
                    "Nu pot bloca memoria necesara acestui proces"},
-        ChoiceCase{"by_attribute", std::nullopt, {kB, kAdef}, "X", "A", ""},
-        ChoiceCase{"by_name", std::nullopt, {kA, kB}, "B", "B", ""},
+        ChoiceCase{"by_attribute", std::nullopt, {PrinterB, PrinterADefault}, "X", "A", ""},
+        ChoiceCase{"by_name", std::nullopt, {PrinterA, PrinterB}, "B", "B", ""},
         ChoiceCase{"name_case_matters",
                    std::nullopt,
-                   {kA, kB},
+                   {PrinterA, PrinterB},
                    "b",
                    "",
                    "PrinterInfo::Din 2 imprimante identificate nici una nu pare a fi implicita."},
-        ChoiceCase{"single_without_mark", std::nullopt, {kA}, "X", "A", ""},
+        ChoiceCase{"single_without_mark", std::nullopt, {PrinterA}, "X", "A", ""},
         ChoiceCase{"attribute_and_name_are_two",
                    std::nullopt,
-                   {kAdef, kB},
+                   {PrinterADefault, PrinterB},
                    "B",
                    "",
                    "PrinterInfo::Logica de imprimanta specifica Windows 2000 a gasit cel putin 2 imprimante implicite. "

@@ -38,7 +38,7 @@ namespace kpv {
 
 namespace {
 
-constexpr double kPunctePeMm = 72.0 / 25.4;
+constexpr double PunctePeMm = 72.0 / 25.4;
 
 // What the save-file dialog showed and what the test typed into it.
 struct TDialogFisier {
@@ -62,9 +62,9 @@ protected:
         MediuTiparire().Tinta = Destinatie_.get();
         MediuTiparire().Azi = [] { return QDate(2006, 4, 15); };
         LoadPrinterResolution();
-        InstallGridPrint();
-        InstallPicturePrint();
-        InstallContinuousPrint();
+        InstaleazaGridPrint();
+        InstaleazaPicturePrint();
+        InstaleazaContinuousGridPrint();
 
         Livrate_ = std::make_unique<TFormulareLivrate>();
         TUnitate& Unitate = UnitateNoua("Scoala Exemplu", "7654321", "Judetul Exemplu", "Str. Principala 1");
@@ -79,7 +79,7 @@ protected:
         ReseteazaBancaDeDate();
         GridPrintHook() = nullptr;
         PicturePrintHook() = nullptr;
-        InstallPrintContinuous(nullptr);
+        InstaleazaPrintContinuous(nullptr);
         TMediuTest::TearDown();
     }
 
@@ -220,7 +220,7 @@ TEST_F(DestinatiePdf, WithoutAPrinterTheTableGoesThroughThePreviewToAPdf) {
     const TInfoPdf Info = InfoPdf(Pdf);
     EXPECT_GE(Info.Pagini, 1);
     EXPECT_EQ(Info.Titlu, "Raport grafic");
-    EXPECT_NEAR(std::min(Info.Latime, Info.Inaltime), 210 * kPunctePeMm, 1.5);
+    EXPECT_NEAR(std::min(Info.Latime, Info.Inaltime), 210 * PunctePeMm, 1.5);
     EXPECT_TRUE(TextPaginaPdf(Pdf, 1).contains(QStringLiteral("Scoala Exemplu")));
     PdfInImagini(Pdf, QStringLiteral("pdf_bilant"), 50);
 
@@ -255,7 +255,7 @@ TEST_F(DestinatiePdf, BesideTheSystemsPrintersAndGivingUpTheName) {
     EXPECT_EQ(Imprimare.Lista, (QStringList{"Birou", "Contabilitate", "Fisier PDF"}));
     EXPECT_EQ(Imprimare.Selectata, "Contabilitate");
     const TInfoPdf Info = InfoPdf(Cale(QStringLiteral("bilant-a3.pdf")));
-    EXPECT_NEAR(std::max(Info.Latime, Info.Inaltime), 420 * kPunctePeMm, 1.5); // A3
+    EXPECT_NEAR(std::max(Info.Latime, Info.Inaltime), 420 * PunctePeMm, 1.5); // A3
     EXPECT_TRUE(Imprimante_->Folosite.isEmpty());
 
     TDialogImprimare Iar;
@@ -304,8 +304,8 @@ TEST_F(DestinatiePdf, ContinuousPaperPrintsAllItsPagesIntoOneFile) {
         ASSERT_TRUE(QFile::exists(Pdf));
         const TInfoPdf Info = InfoPdf(Pdf);
         EXPECT_GE(Pagini, 2);
-        EXPECT_GE(Info.Pagini, Pagini);                     // a page may take several sheets
-        EXPECT_NEAR(Info.Inaltime, 340 * kPunctePeMm, 1.5); // fanfold paper
+        EXPECT_GE(Info.Pagini, Pagini);                    // a page may take several sheets
+        EXPECT_NEAR(Info.Inaltime, 340 * PunctePeMm, 1.5); // fanfold paper
         EXPECT_TRUE(TextPaginaPdf(Pdf, 1).contains(QStringLiteral("Pagina nr. 1")));
         EXPECT_TRUE(TextPaginaPdf(Pdf, Info.Pagini).contains(QStringLiteral("Pagina nr. %1").arg(Pagini)) ||
                     TextPaginaPdf(Pdf, Info.Pagini - 1).contains(QStringLiteral("Pagina nr. %1").arg(Pagini)));
@@ -353,8 +353,8 @@ TEST_F(DestinatiePdf, ContinuousSheetsOfTheirOwnLengthGoToTheFileChosenInThePage
     EXPECT_EQ(Info.Pagini, Pagini);
     EXPECT_TRUE(TextPaginaPdf(Pdf, Pagini).contains(QStringLiteral("Pagina nr. %1").arg(Pagini)));
     // 210 mm paper across, each sheet as long as its table is wide (not the default 297 mm).
-    EXPECT_NEAR(Info.Inaltime, 210 * kPunctePeMm, 1.5);
-    EXPECT_GT(std::abs(Info.Latime - 297 * kPunctePeMm), 5);
+    EXPECT_NEAR(Info.Inaltime, 210 * PunctePeMm, 1.5);
+    EXPECT_GT(std::abs(Info.Latime - 297 * PunctePeMm), 5);
 }
 
 // The form picture ("Tipareste "poza"") and the shipped print variant both reach a PDF

@@ -6,7 +6,7 @@
 #include "core/doclink/TDXBLink.h"
 #include "core/doclink/TDXBLink_CE_C.h"
 #include "core/documents/TLumoDocFile.h"
-#include "core/files/FileSystem.h"
+#include "core/filesystem/FileSystem.h"
 #include "core/templates/TSablonTabelDate.h"
 #include "core/templates/TTabelGUI.h"
 #include "print/poza/TiparirePoza.h"
@@ -448,7 +448,7 @@ TEST_F(EcranTiparire, APictureFieldTooNarrowForItsAmountPrintsHashes) {
 }
 
 TEST_F(EcranTiparire, APictureGoesThroughThePreviewToAPdf) {
-    InstallPicturePrint();
+    InstaleazaPicturePrint();
     Pune("{02/S@T@0001}", Lei(5));
     const QString Poza = Program() + QStringLiteral("/poza_01.bin");
     ScriePoza(Poza, {Camp("!!antet1", 120, 120, 700, 60), Camp("!!director", 120, 220, 700, 60),
@@ -478,7 +478,7 @@ TEST_F(EcranTiparire, APictureGoesThroughThePreviewToAPdf) {
 }
 
 TEST_F(EcranTiparire, APictureFailureLeavesNoTemporaryFile) {
-    InstallPicturePrint();
+    InstaleazaPicturePrint();
     const QString Poza = Program() + QStringLiteral("/poza_01.bin");
     TLumoDocFile D;
     D.Pagini.Adauga(std::make_unique<TLumoDocPage>()); // a page of 0 bytes

@@ -7,7 +7,7 @@
 #include "core/cells/TCellDataConst.h"
 #include "core/doclink/TDXBLink.h"
 #include "core/doclink/TDXBLink_CE_C.h"
-#include "core/file/TCititorFlux.h"
+#include "core/bankfile/TCititorFlux.h"
 #include "core/cells/TextBani.h"
 #include "print/grid/TGenericGridPrint.h"
 #include "print/poza/TiparirePoza.h"
@@ -141,7 +141,7 @@ TEST_F(Formulare, TheSampleVariantOfTheLocalBudgetPrintsToAPdf) {
     EXPECT_EQ(Ecran.Altevariantepentrutiparit1()->actions().at(0)->text(),
               QStringLiteral("Cont de executie cheltuieli - varianta restransa"));
 
-    InstallGridPrint();
+    InstaleazaGridPrint();
     QString Pdf;
     QStringList Valori;
     CandApare<TGenericGridPrint>([&](TGenericGridPrint& D) {

@@ -12,7 +12,7 @@ namespace kpv {
 
 namespace {
 
-constexpr int kX = MargineRaport, kY = MargineRaport; // band origin on the sheet
+constexpr int X0 = MargineRaport, Y0 = MargineRaport; // band origin on the sheet
 
 std::vector<const TTextRaport*> Texte(const TPaginaRaport& Pagina, const QString& Text) {
     std::vector<const TTextRaport*> Gasite;
@@ -44,8 +44,8 @@ bool AreLinie(const TPaginaRaport& Pagina, QPoint De, QPoint La, int Grosime = 1
     return false;
 }
 
-const std::string kNuIncape = "Documentul nu se incadreaza in pagina, incercati un format mai mare";
-const std::string kPreaMulte = "Nu pot genera documentul deoarece are mai mult de 100 de pagini!";
+const std::string NuIncape = "Documentul nu se incadreaza in pagina, incercati un format mai mare";
+const std::string PreaMulte = "Nu pot genera documentul deoarece are mai mult de 100 de pagini!";
 
 class MachetaGrafica : public TMediuTest {
 protected:
@@ -141,39 +141,39 @@ TEST_F(MachetaGrafica, FirstPageTitlesHeaderRowsAndFooter) {
     EXPECT_EQ(R.Orientare, TOrientare::Peisaj);
     const TPaginaRaport& P = R.Pagini[0];
 
-    EXPECT_EQ(Loc(P, "Linia #1 din antet"), QRect(kX, kY, 180, 20));
+    EXPECT_EQ(Loc(P, "Linia #1 din antet"), QRect(X0, Y0, 180, 20));
     // Bold 12 ("Anexa 1", 7 characters), its right edge 4 pixels inside the band.
-    EXPECT_EQ(Loc(P, "Anexa 1"), QRect(kX + 1047 - 4 - 84, kY, 84, 24));
-    EXPECT_EQ(Loc(P, "Linia #2 din antet"), QRect(kX, kY + 24, 180, 20));
-    EXPECT_EQ(Loc(P, "Linia #3 din antet"), QRect(kX, kY + 44, 180, 20));
-    EXPECT_EQ(Loc(P, "TITLUL MARE"), QRect(kX + (1047 - 176) / 2, kY + 24, 176, 32));
-    EXPECT_EQ(Loc(P, "TITLUL MIC"), QRect(kX + (1047 - 140) / 2, kY + 56, 140, 28));
+    EXPECT_EQ(Loc(P, "Anexa 1"), QRect(X0 + 1047 - 4 - 84, Y0, 84, 24));
+    EXPECT_EQ(Loc(P, "Linia #2 din antet"), QRect(X0, Y0 + 24, 180, 20));
+    EXPECT_EQ(Loc(P, "Linia #3 din antet"), QRect(X0, Y0 + 44, 180, 20));
+    EXPECT_EQ(Loc(P, "TITLUL MARE"), QRect(X0 + (1047 - 176) / 2, Y0 + 24, 176, 32));
+    EXPECT_EQ(Loc(P, "TITLUL MIC"), QRect(X0 + (1047 - 140) / 2, Y0 + 56, 140, 28));
 
     // Table top 84 + 20; headers at 9 points, each column 349 wide, half a line down.
     const int T = 104;
-    EXPECT_EQ(Loc(P, "Cod"), QRect(kX, kY + T + 9, 349, 18));
-    EXPECT_EQ(Loc(P, "Denumire"), QRect(kX + 349, kY + T + 9, 349, 18));
-    EXPECT_EQ(Loc(P, "Suma"), QRect(kX + 698, kY + T + 9, 349, 18));
+    EXPECT_EQ(Loc(P, "Cod"), QRect(X0, Y0 + T + 9, 349, 18));
+    EXPECT_EQ(Loc(P, "Denumire"), QRect(X0 + 349, Y0 + T + 9, 349, 18));
+    EXPECT_EQ(Loc(P, "Suma"), QRect(X0 + 698, Y0 + T + 9, 349, 18));
     // Header height (1 + 1) x 18; the 2-pixel rule, then the rows, 18 pixels each.
-    EXPECT_TRUE(AreLinie(P, {kX, kY + T + 36}, {kX + 1047, kY + T + 36}, 2));
+    EXPECT_TRUE(AreLinie(P, {X0, Y0 + T + 36}, {X0 + 1047, Y0 + T + 36}, 2));
     const int Rand0 = T + 37;
-    EXPECT_EQ(Loc(P, " r0c0 "), QRect(kX, kY + Rand0, 349, 18));
-    EXPECT_EQ(Loc(P, " r2c1 "), QRect(kX + 349, kY + Rand0 + 36, 349, 18));
-    EXPECT_EQ(Loc(P, " 20.000,02 "), QRect(kX + 698, kY + Rand0 + 36, 349, 18));
+    EXPECT_EQ(Loc(P, " r0c0 "), QRect(X0, Y0 + Rand0, 349, 18));
+    EXPECT_EQ(Loc(P, " r2c1 "), QRect(X0 + 349, Y0 + Rand0 + 36, 349, 18));
+    EXPECT_EQ(Loc(P, " 20.000,02 "), QRect(X0 + 698, Y0 + Rand0 + 36, 349, 18));
     EXPECT_EQ(Texte(P, " 20.000,02 ").front()->Aliniere, Qt::AlignRight);
     for (int Rand = 0; Rand < 3; ++Rand)
-        EXPECT_TRUE(AreLinie(P, {kX, kY + Rand0 + 18 * Rand + 17}, {kX + 1047, kY + Rand0 + 18 * Rand + 17}));
+        EXPECT_TRUE(AreLinie(P, {X0, Y0 + Rand0 + 18 * Rand + 17}, {X0 + 1047, Y0 + Rand0 + 18 * Rand + 17}));
     // Separators from the table top to the last row's end; the frame around it all.
     const int Sfarsit = Rand0 + 54;
-    EXPECT_TRUE(AreLinie(P, {kX + 349, kY + T}, {kX + 349, kY + Sfarsit}));
-    EXPECT_TRUE(AreLinie(P, {kX + 698, kY + T}, {kX + 698, kY + Sfarsit}));
+    EXPECT_TRUE(AreLinie(P, {X0 + 349, Y0 + T}, {X0 + 349, Y0 + Sfarsit}));
+    EXPECT_TRUE(AreLinie(P, {X0 + 698, Y0 + T}, {X0 + 698, Y0 + Sfarsit}));
     bool Cadru = false;
     for (const TElementRaport& E : P.Elemente)
         if (const auto* D = std::get_if<TDreptunghiRaport>(&E))
-            Cadru |= D->Loc == QRect(kX, kY + T, 1047, Sfarsit - T) && D->Grosime == 2;
+            Cadru |= D->Loc == QRect(X0, Y0 + T, 1047, Sfarsit - T) && D->Grosime == 2;
     EXPECT_TRUE(Cadru);
     // The footer keeps the left edge measured with " / 9999" and gets the page total.
-    EXPECT_EQ(Loc(P, "Pagina 1 / 1"), QRect(kX + 1047 - 150, kY + 710 - 20, 120, 20));
+    EXPECT_EQ(Loc(P, "Pagina 1 / 1"), QRect(X0 + 1047 - 150, Y0 + 710 - 20, 120, 20));
 }
 
 // A title that would be drawn over the header lines at the left moves right of them
@@ -184,12 +184,12 @@ TEST_F(MachetaGrafica, ALongTitleClearsTheHeaderLines) {
     G.Grid.TitluMare = Lung;
     const TRaport R = Macheteaza(G.Grid);
     // Header lines of 18 characters at size 10: 180 wide, plus 8 pixels of space.
-    EXPECT_EQ(Loc(R.Pagini[0], Lung), QRect(kX + 188, kY + 24, 49 * 16, 32));
-    EXPECT_EQ(Loc(R.Pagini[0], "TITLUL MIC"), QRect(kX + (1047 - 140) / 2, kY + 56, 140, 28));
+    EXPECT_EQ(Loc(R.Pagini[0], Lung), QRect(X0 + 188, Y0 + 24, 49 * 16, 32));
+    EXPECT_EQ(Loc(R.Pagini[0], "TITLUL MIC"), QRect(X0 + (1047 - 140) / 2, Y0 + 56, 140, 28));
 
     G.Grid.TitluMare = QString(60, QLatin1Char('X'));
     const TRaport Lat = Macheteaza(G.Grid);
-    EXPECT_EQ(Loc(Lat.Pagini[0], G.Grid.TitluMare), QRect(kX + (1047 - 960) / 2, kY + 24, 960, 32));
+    EXPECT_EQ(Loc(Lat.Pagini[0], G.Grid.TitluMare), QRect(X0 + (1047 - 960) / 2, Y0 + 24, 960, 32));
 }
 
 TEST_F(MachetaGrafica, RowsFillThePageUpToTheLowestRowPosition) {
@@ -200,14 +200,14 @@ TEST_F(MachetaGrafica, RowsFillThePageUpToTheLowestRowPosition) {
     ASSERT_EQ(R.Pagini.size(), 2u);
     EXPECT_TRUE(Loc(R.Pagini[0], " r28c0 "));
     EXPECT_FALSE(Loc(R.Pagini[0], " r29c0 "));
-    EXPECT_EQ(Loc(R.Pagini[1], " r29c0 "), QRect(kX, kY + 37, 523, 18));
-    EXPECT_EQ(Loc(R.Pagini[1], " r63c0 "), QRect(kX, kY + 37 + 34 * 18, 523, 18));
+    EXPECT_EQ(Loc(R.Pagini[1], " r29c0 "), QRect(X0, Y0 + 37, 523, 18));
+    EXPECT_EQ(Loc(R.Pagini[1], " r63c0 "), QRect(X0, Y0 + 37 + 34 * 18, 523, 18));
     EXPECT_TRUE(Loc(R.Pagini[1], "Pagina 2 / 2"));
 
     // Titles on page 1 only; every page repeats the column headers.
     EXPECT_FALSE(Loc(R.Pagini[1], "TITLUL MARE"));
     EXPECT_FALSE(Loc(R.Pagini[1], "Linia #1 din antet"));
-    EXPECT_EQ(Loc(R.Pagini[1], "A"), QRect(kX, kY + 9, 523, 18));
+    EXPECT_EQ(Loc(R.Pagini[1], "A"), QRect(X0, Y0 + 9, 523, 18));
 }
 
 TEST_F(MachetaGrafica, UmbrellaRunsShareOneCaptionAndSeparatorsStartBelowIt) {
@@ -219,22 +219,22 @@ TEST_F(MachetaGrafica, UmbrellaRunsShareOneCaptionAndSeparatorsStartBelowIt) {
     // "A" twice: the run of columns 0-1, and column 3 alone.
     const auto A = Texte(P, "A");
     ASSERT_EQ(A.size(), 2u);
-    EXPECT_EQ(A[0]->Loc, QRect(kX, kY + T + 1, 2 * W, H8 + 1));
-    EXPECT_EQ(A[1]->Loc, QRect(kX + 3 * W, kY + T + 1, 264, H8 + 1));
+    EXPECT_EQ(A[0]->Loc, QRect(X0, Y0 + T + 1, 2 * W, H8 + 1));
+    EXPECT_EQ(A[1]->Loc, QRect(X0 + 3 * W, Y0 + T + 1, 264, H8 + 1));
     EXPECT_EQ(A[0]->Aliniere, Qt::AlignHCenter);
     EXPECT_EQ(A[0]->Font.Marime, 8);
-    EXPECT_EQ(Loc(P, "B"), QRect(kX + 2 * W, kY + T + 1, W, H8 + 1));
-    EXPECT_EQ(Loc(P, "X"), QRect(kX, kY + T + H8 + 1, 2 * W, H8 + 1));
-    EXPECT_TRUE(AreLinie(P, {kX, kY + T + H8 - 1}, {kX + 2 * W, kY + T + H8 - 1}));
-    EXPECT_TRUE(AreLinie(P, {kX, kY + T + 2 * H8 - 1}, {kX + 2 * W, kY + T + 2 * H8 - 1}));
+    EXPECT_EQ(Loc(P, "B"), QRect(X0 + 2 * W, Y0 + T + 1, W, H8 + 1));
+    EXPECT_EQ(Loc(P, "X"), QRect(X0, Y0 + T + H8 + 1, 2 * W, H8 + 1));
+    EXPECT_TRUE(AreLinie(P, {X0, Y0 + T + H8 - 1}, {X0 + 2 * W, Y0 + T + H8 - 1}));
+    EXPECT_TRUE(AreLinie(P, {X0, Y0 + T + 2 * H8 - 1}, {X0 + 2 * W, Y0 + T + 2 * H8 - 1}));
     // Headers start under their own bands.
-    EXPECT_EQ(Loc(P, "c0"), QRect(kX, kY + T + 2 * H8 + 9, W, 18));
-    EXPECT_EQ(Loc(P, "c2"), QRect(kX + 2 * W, kY + T + H8 + 9, W, 18));
+    EXPECT_EQ(Loc(P, "c0"), QRect(X0, Y0 + T + 2 * H8 + 9, W, 18));
+    EXPECT_EQ(Loc(P, "c2"), QRect(X0 + 2 * W, Y0 + T + H8 + 9, W, 18));
     // Header height: two bands and (1 + 1) lines: 68; rows from T + 69, two of 18.
     const int Sfarsit = T + 68 + 1 + 36;
-    EXPECT_TRUE(AreLinie(P, {kX + W, kY + T + 2 * H8}, {kX + W, kY + Sfarsit}));
-    EXPECT_TRUE(AreLinie(P, {kX + 2 * W, kY + T}, {kX + 2 * W, kY + Sfarsit}));
-    EXPECT_TRUE(AreLinie(P, {kX + 3 * W, kY + T}, {kX + 3 * W, kY + Sfarsit}));
+    EXPECT_TRUE(AreLinie(P, {X0 + W, Y0 + T + 2 * H8}, {X0 + W, Y0 + Sfarsit}));
+    EXPECT_TRUE(AreLinie(P, {X0 + 2 * W, Y0 + T}, {X0 + 2 * W, Y0 + Sfarsit}));
+    EXPECT_TRUE(AreLinie(P, {X0 + 3 * W, Y0 + T}, {X0 + 3 * W, Y0 + Sfarsit}));
 }
 
 TEST_F(MachetaGrafica, SignaturesUnderTheTableOrAloneOnAnUnnumberedPage) {
@@ -251,11 +251,11 @@ TEST_F(MachetaGrafica, SignaturesUnderTheTableOrAloneOnAnUnnumberedPage) {
         const TRaport R = Macheteaza(G.Grid);
         ASSERT_EQ(R.Pagini.size(), 1u);
         const TPaginaRaport& P = R.Pagini[0];
-        EXPECT_EQ(Loc(P, "Director"), QRect(kX + 100, kY + 321 + 20, 80, 20));
-        EXPECT_EQ(Loc(P, "   Ion Pop"), QRect(kX + 100, kY + 321 + 40, 100, 20));
+        EXPECT_EQ(Loc(P, "Director"), QRect(X0 + 100, Y0 + 321 + 20, 80, 20));
+        EXPECT_EQ(Loc(P, "   Ion Pop"), QRect(X0 + 100, Y0 + 321 + 40, 100, 20));
         // The right group's function ends 100 pixels inside the band; its lines start where it does.
-        EXPECT_EQ(Loc(P, "Contabil sef"), QRect(kX + 1047 - 100 - 120, kY + 341, 120, 20));
-        EXPECT_EQ(Loc(P, "   Ana Ionescu"), QRect(kX + 1047 - 220, kY + 361, 140, 20));
+        EXPECT_EQ(Loc(P, "Contabil sef"), QRect(X0 + 1047 - 100 - 120, Y0 + 341, 120, 20));
+        EXPECT_EQ(Loc(P, "   Ana Ionescu"), QRect(X0 + 1047 - 220, Y0 + 361, 140, 20));
         EXPECT_EQ(Texte(P, ". . . . . . . . . . .").size(), 2u);
         EXPECT_TRUE(Texte(P, "Director").front()->Font.Bold);
     }
@@ -268,7 +268,7 @@ TEST_F(MachetaGrafica, SignaturesUnderTheTableOrAloneOnAnUnnumberedPage) {
         EXPECT_TRUE(Loc(R.Pagini[0], "Pagina 1 / 1"));
         EXPECT_FALSE(Loc(R.Pagini[0], "Director"));
         const TPaginaRaport& P = R.Pagini[1];
-        EXPECT_EQ(Loc(P, "Director"), QRect(kX + 100, kY + 20, 80, 20));
+        EXPECT_EQ(Loc(P, "Director"), QRect(X0 + 100, Y0 + 20, 80, 20));
         // Nothing but the signatures on it: no title, header or page number.
         for (const TElementRaport& E : P.Elemente) {
             const auto* T = std::get_if<TTextRaport>(&E);
@@ -358,7 +358,7 @@ TEST_F(MachetaGrafica, AnAmountThatDoesNotFitPrintsAsHashesNotCut) {
 
 TEST_F(MachetaGrafica, FontBelowFourPointsDoesNotFit) {
     TGrilaTest G({{"A", 10}, {"B", 1000}, {"C", 1000}}, 1);
-    EXPECT_EQ(MesajulErorii([&] { Macheteaza(G.Grid); }), kNuIncape);
+    EXPECT_EQ(MesajulErorii([&] { Macheteaza(G.Grid); }), NuIncape);
 }
 
 TEST_F(MachetaGrafica, MultiLineCellGoesToTheNextPageWithinEightPixelsOfTheBottom) {
@@ -378,10 +378,10 @@ TEST_F(MachetaGrafica, MultiLineCellGoesToTheNextPageWithinEightPixelsOfTheBotto
         ASSERT_EQ(Linii.size(), 5u) << Inainte;
         const int Sus = Inainte == 20 ? 141 + 20 * 20 : 37;
         for (int N = 0; N < 5; ++N)
-            EXPECT_EQ(Linii[N]->Loc, QRect(kX, kY + Sus + 18 * N, 349, 18)) << Inainte;
+            EXPECT_EQ(Linii[N]->Loc, QRect(X0, Y0 + Sus + 18 * N, 349, 18)) << Inainte;
         // The row is the cell's height + 2.
-        EXPECT_TRUE(AreLinie(R.Pagini[Pagina], {kX, kY + Sus + 91}, {kX + 1047, kY + Sus + 91})) << Inainte;
-        EXPECT_EQ(Loc(R.Pagini[Pagina], " r" + QString::number(Inainte) + "c1 "), QRect(kX + 349, kY + Sus, 349, 18));
+        EXPECT_TRUE(AreLinie(R.Pagini[Pagina], {X0, Y0 + Sus + 91}, {X0 + 1047, Y0 + Sus + 91})) << Inainte;
+        EXPECT_EQ(Loc(R.Pagini[Pagina], " r" + QString::number(Inainte) + "c1 "), QRect(X0 + 349, Y0 + Sus, 349, 18));
     }
 }
 
@@ -391,7 +391,7 @@ TEST_F(MachetaGrafica, ACellTallerThanAPageRunsIntoThePageLimit) {
         Cuvinte << QString(20, QLatin1Char('a'));
     TGrilaTest G({{"A", 100, "", "", atString, true}, {"B"}}, 1);
     G.Text = [&](int, int C) { return C == 0 ? Cuvinte.join(' ') : QStringLiteral("x"); };
-    EXPECT_EQ(MesajulErorii([&] { Macheteaza(G.Grid); }), kPreaMulte);
+    EXPECT_EQ(MesajulErorii([&] { Macheteaza(G.Grid); }), PreaMulte);
 }
 
 TEST_F(MachetaGrafica, AHundredPagesPrintAHundredAndOneDoNot) {
@@ -406,7 +406,7 @@ TEST_F(MachetaGrafica, AHundredPagesPrintAHundredAndOneDoNot) {
     }
     {
         TGrilaTest G({{"A"}}, 3495);
-        EXPECT_EQ(MesajulErorii([&] { Macheteaza(G.Grid); }), kPreaMulte);
+        EXPECT_EQ(MesajulErorii([&] { Macheteaza(G.Grid); }), PreaMulte);
     }
 }
 
@@ -436,7 +436,7 @@ TEST_F(MachetaGrafica, OpaqueLabelForACellWithABackground) {
             Fonduri.push_back(D->Loc);
     // Both cells of line 1, white under their text.
     ASSERT_EQ(Fonduri.size(), 2u);
-    EXPECT_EQ(Fonduri[0], QRect(kX, kY + 141 + 18, 523, 18));
+    EXPECT_EQ(Fonduri[0], QRect(X0, Y0 + 141 + 18, 523, 18));
 }
 
 } // namespace

@@ -48,12 +48,12 @@ protected:
         MediuTiparire().Azi = [this] { return Azi_; };
         auto Fals = std::make_unique<TContinuuFals>();
         Continuu_ = Fals.get();
-        InstallPrintContinuous(std::move(Fals));
-        InstallGridPrint();
+        InstaleazaPrintContinuous(std::move(Fals));
+        InstaleazaGridPrint();
     }
     void TearDown() override {
         GridPrintHook() = nullptr;
-        InstallPrintContinuous(nullptr);
+        InstaleazaPrintContinuous(nullptr);
         TMediuTest::TearDown();
     }
 

@@ -2,8 +2,8 @@
 // Shared pieces of the printing tests: a measurer whose numbers are worked out by hand, a
 // print target writing PDF files, poppler's tools, a grid filled from a table of texts, and
 // waiting for a modal window to act on it.
-#include "core/files/AppPaths.h"
-#include "core/files/FileSystem.h"
+#include "core/filesystem/AppPaths.h"
+#include "core/filesystem/FileSystem.h"
 #include "print/preview/MediuTiparire.h"
 #include "print/preview/ITintaTiparire.h"
 #include "print/report/IMasuratorText.h"

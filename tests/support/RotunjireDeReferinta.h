@@ -1,8 +1,8 @@
 #pragma once
-// The rounding run as it was first built, kept for the tests as the reference the network
-// run (core/rounding) must match value for value: each side is a TEgalitateDePastrat that
-// reads its cell again for every candidate flip, and after every flip every side is read
-// again. Slow on a full unit; only the tests use it.
+// A plain rounding run, the reference the network run (core/rounding) must match value
+// for value: each side is a TEgalitateDePastrat that reads its cell again for every
+// candidate flip, and after every flip every side is read again. Slow on a full unit; only
+// the tests use it.
 #include "core/bank/TBancaDeDate.h"
 #include "core/cells/Currency.h"
 #include "core/cells/HelperRotunjiri.h"

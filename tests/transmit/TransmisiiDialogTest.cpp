@@ -4,9 +4,9 @@
 #include "tests/ui/FereastraDeTest.h"
 
 #include "core/cells/Currency.h"
-#include "core/files/CEVersionInfo.h"
-#include "core/files/FileSystem.h"
-#include "core/files/TFisierParola.h"
+#include "core/filesystem/CEVersionInfo.h"
+#include "core/filesystem/FileSystem.h"
+#include "core/filesystem/TFisierParola.h"
 #include "core/text/TextFormat.h"
 #include "net/TVokMailMessage.h"
 #include "ui/main/CarligeLumoKPV.h"

@@ -3,7 +3,7 @@
 // folder, and the download's progress text.
 #include "tests/transmit/ServereDeTest.h"
 
-#include "core/files/TFisierParola.h"
+#include "core/filesystem/TFisierParola.h"
 #include "net/DescarcareHttp.h"
 #include "net/ProgresDescarcare.h"
 #include "net/TVokMailMessage.h"

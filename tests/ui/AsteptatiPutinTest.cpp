@@ -144,7 +144,7 @@ TEST(AsteptatiPutin, GivesTheKeyboardBackAndWhatWasTypedMeanwhile) {
 }
 
 TEST(AsteptatiPutin, EngineReachesTheProgramWindowOnceInstalled) {
-    InstallAsteptatiPutin();
+    InstaleazaAsteptatiPutin();
     {
         TAsteptatiPutinScope Scope("Salvez datele");
         EXPECT_TRUE(AsteptatiPutinWindow().isVisible());

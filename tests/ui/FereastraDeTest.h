@@ -6,7 +6,7 @@
 #include "tests/support/ConfiguratoareProgram.h"
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TUnitate.h"
-#include "core/files/AppPaths.h"
+#include "core/filesystem/AppPaths.h"
 #include "core/interaction/DialogService.h"
 #include "tests/ui/MesajeDeTest.h"
 #include "tests/ui/PozeDeTest.h"

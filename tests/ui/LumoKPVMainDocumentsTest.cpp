@@ -3,7 +3,7 @@
 #include "tests/ui/FereastraDeTest.h"
 
 #include "core/cells/Currency.h"
-#include "core/files/Diskette.h"
+#include "core/filesystem/Diskette.h"
 #include "ui/budget/TAddClassFunc.h"
 #include "ui/controls/grid/TVokVirtualGrid.h"
 #include "ui/controls/grid/TVokVirtualGridLine.h"

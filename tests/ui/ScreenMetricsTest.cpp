@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "core/files/AppPaths.h"
+#include "core/filesystem/AppPaths.h"
 #include "ui/util/LargeFontScaler.h"
 #include "ui/util/QtScreenMetrics.h"
 
@@ -16,7 +16,7 @@ namespace kpv {
 TEST(QtScreenMetrics, ScalingFollowsTheScreensResolution) {
     QTemporaryDir Dir;
     SetProgramDir(Dir.path().toStdString());
-    InstallQtScreenMetrics();
+    InstaleazaQtScreenMetrics();
     const auto Ppi = static_cast<int>(std::lround(QGuiApplication::primaryScreen()->logicalDotsPerInch()));
     EXPECT_EQ(ScaleSize(960), 960 * Ppi / 96);
     EXPECT_TRUE(QFileInfo::exists(Dir.filePath("LargeFonts.txt")));

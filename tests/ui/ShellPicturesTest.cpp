@@ -3,7 +3,7 @@
 #include "tests/ui/Poze.h"
 
 #include "KpvVersion.h"
-#include "core/files/CEVersionInfo.h"
+#include "core/filesystem/CEVersionInfo.h"
 #include "ui/about/TDespreLumoKPV.h"
 #include "ui/about/TLumoKPVSplashForm.h"
 #include "ui/units/TAdaugaUnitateFiltrat.h"

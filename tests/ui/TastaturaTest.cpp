@@ -194,7 +194,7 @@ protected:
     void SetUp() override {
         FereastraPrincipala::SetUp();
         Profil_.NumeFisierImplicit = "KPVDB";
-        InstallAsteptatiPutin();
+        InstaleazaAsteptatiPutin();
         PornesteAfisata();
     }
     void TearDown() override {

@@ -8,8 +8,10 @@
 #include "ui/controls/grid/TVokVirtualGrid.h"
 #include "ui/util/Acceleratori.h"
 
+#include <QKeySequence>
 #include <QSplitter>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <set>
@@ -102,6 +104,29 @@ TEST_F(TasteFereastra, TabLeavesTheTableForAVisibleStopAndOneShiftTabBringsItBac
         QTest::keyClick(G, Qt::Key_Down);
         EXPECT_EQ(G->Row(), Rand + 1) << "the arrows work at once";
         QTest::keyClick(G, Qt::Key_Up);
+    }
+}
+
+TEST_F(TasteFereastra, EnterOnTheScreensMenuButtonOpensItsMenuAsSpaceDoes) {
+    TUnitate& Unitate = AdaugaUnitate("Scoala 1");
+    BancaDeDate().SetUnitateCurenta(&Unitate);
+    Fereastra_->RefreshUnitsAndMenus(true);
+    Meniu("Scoala 1/Balanta sintetica");
+    ASSERT_NE(Ecran(), nullptr);
+    for (const Qt::Key Tasta : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(QKeySequence(Tasta).toString().toStdString());
+        QToolButton* Buton = Ecran()->RzMenuButton3();
+        Buton->setFocus(Qt::TabFocusReason);
+        // The menu runs its own loop: look at it from inside, then close it.
+        QWidget* Deschis = nullptr;
+        QTimer::singleShot(0, [&] {
+            Deschis = QApplication::activePopupWidget();
+            if (Deschis)
+                Deschis->close();
+        });
+        QTest::keyClick(Buton, Tasta);
+        Pompeaza();
+        EXPECT_EQ(Deschis, Buton->menu());
     }
 }
 

@@ -21,7 +21,6 @@ public:
     void Text(std::string_view Utf8, TTagText Tag = TTagText::Automat);
     void Boolean(bool Valoare) { Octeti_.push_back(Valoare ? 9 : 8); }
     void Octeti(const void* Date, std::size_t Numar);
-    void Octet(std::uint8_t Valoare) { Octeti_.push_back(Valoare); }
 
     const std::vector<std::uint8_t>& Continut() const { return Octeti_; }
     // Throws std::runtime_error when the file cannot be written whole.

@@ -5,7 +5,7 @@
 //   kpvdoc dump <file>                            a DXB variant or form picture as text
 #include "core/documents/TDocumentFormatDXB.h"
 #include "core/documents/TLumoDocFile.h"
-#include "core/files/AppPaths.h"
+#include "core/filesystem/AppPaths.h"
 #include "tools/kpvdoc/DescriereDXB.h"
 #include "tools/kpvdoc/FormularPoza.h"
 #include "tools/kpvdoc/FormulareLivrate.h"

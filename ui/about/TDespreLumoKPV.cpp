@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "core/files/CEVersionInfo.h"
+#include "core/filesystem/CEVersionInfo.h"
 #include "ui/util/FormPlacement.h"
 
 namespace kpv {

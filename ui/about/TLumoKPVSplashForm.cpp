@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "core/files/CEVersionInfo.h"
+#include "core/filesystem/CEVersionInfo.h"
 #include "core/servicii/TServicii.h"
 #include "ui/util/FormPlacement.h"
 

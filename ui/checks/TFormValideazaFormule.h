@@ -34,7 +34,6 @@ public:
     ~TFormValideazaFormule() override;
 
     TValideazaFormule& Validare() { return Validare_; }
-    const TValideazaFormule& Validare() const { return Validare_; }
     int NumarErori() const { return Validare_.NumarErori(); }
     // The next check the timer evaluates.
     int IndexUrmator() const { return IndexUrmator_; }

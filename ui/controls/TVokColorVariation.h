@@ -34,7 +34,6 @@ public:
     void SetVariation(TVokColorVariationEnum Variation);
 
     void Assign(const TVokColorVariation& Other);
-    void SetOnChange(std::function<void()> OnChange) { OnChange_ = std::move(OnChange); }
 
     // The base colour as RGB with the variation applied.
     // Errors: an unknown variation raises "Don't know variation".

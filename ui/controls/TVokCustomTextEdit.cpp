@@ -14,7 +14,7 @@ namespace kpv {
 
 namespace {
 
-constexpr int kTextMargin = 4;
+constexpr int TextMargin = 4;
 
 bool IsWordSeparator(QChar C) { return C == u' ' || C == u'\t' || C == u'\r' || C == u'\n' || C == u',' || C == u'.'; }
 
@@ -152,7 +152,7 @@ void TVokCustomTextEdit::Changed() {
 }
 
 bool TVokCustomTextEdit::TestText(QString& Candidate) {
-    return TextWidth(Candidate, State()) + 2 * kTextMargin < width();
+    return TextWidth(Candidate, State()) + 2 * TextMargin < width();
 }
 
 QFont TVokCustomTextEdit::TextFont(int State) const { return StyleOfState(State).Font(); }
@@ -163,8 +163,8 @@ int TVokCustomTextEdit::TextWidth(const QString& Text, int State) const {
 
 int TVokCustomTextEdit::TextLeft(int State) const {
     if (RightAlignNonEdit_ && !hasFocus())
-        return width() - kTextMargin - TextWidth(Text_, State);
-    return kTextMargin;
+        return width() - TextMargin - TextWidth(Text_, State);
+    return TextMargin;
 }
 
 int TVokCustomTextEdit::TextBaseline(int State) const {
@@ -173,7 +173,7 @@ int TVokCustomTextEdit::TextBaseline(int State) const {
 }
 
 int TVokCustomTextEdit::CaretFromX(int X) const {
-    const int P = X - kTextMargin;
+    const int P = X - TextMargin;
     const QFontMetrics Fm(TextFont(State()));
     const int N = static_cast<int>(Text_.size());
     int Left = 0;
@@ -230,7 +230,7 @@ void TVokCustomTextEdit::PaintText(QPainter& Painter, int State) {
     DrawPart(B, static_cast<int>(Text_.size()), false);
 
     if (Focused) {
-        const int X = kTextMargin +
+        const int X = TextMargin +
                       Fm.horizontalAdvance(Text_.left(std::clamp(MovingEnd() - 1, 0, static_cast<int>(Text_.size()))));
         Painter.fillRect(QRect(X, 3, 2, height() - 6), ToQColor(Style.FontColor().ColorVariationValue()));
     }

@@ -25,7 +25,6 @@ public:
     ~TVokHoverClock() override;
 
     void SetManual(bool Manual);
-    bool Manual() const { return Manual_; }
 
     // Watchers that still wait for the cursor to leave.
     int Waiting() const { return static_cast<int>(Watchers_.size()); }

@@ -32,7 +32,6 @@ public:
 
     // Copies the font, the border width and the three colours.
     void Assign(const TVokTextEditStyle& Other);
-    void SetOnChange(std::function<void()> OnChange) { OnChange_ = std::move(OnChange); }
 
 private:
     void Changed();

@@ -18,11 +18,6 @@ void TVokThemedPanel::SetKind(TVokThemedPanelKind Kind) {
     update();
 }
 
-void TVokThemedPanel::SetColor(TColor Color) {
-    Color_ = Color;
-    update();
-}
-
 void TVokThemedPanel::paintEvent(QPaintEvent*) {
     QPainter Painter(this);
     Painter.fillRect(rect(), ToQColor(clInfoBk));
@@ -34,7 +29,7 @@ void TVokThemedPanel::paintEvent(QPaintEvent*) {
 
 void TVokThemedPanel::PaintPlain(QPainter& Painter) {
     const QRect R = rect();
-    Painter.fillRect(R, ToQColor(Color_));
+    Painter.fillRect(R, ToQColor(clBtnFace));
     if (R.width() < 2 || R.height() < 2)
         return;
     Painter.setPen(ToQColor(clBtnHighlight));

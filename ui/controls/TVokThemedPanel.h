@@ -27,9 +27,6 @@ public:
     // Errors: a kind outside the enumeration raises "Nu cunosc codul TK".
     void SetKind(TVokThemedPanelKind Kind);
 
-    TColor Color() const { return Color_; }
-    void SetColor(TColor Color);
-
 protected:
     void paintEvent(QPaintEvent* E) override;
 
@@ -38,7 +35,6 @@ private:
     void PaintThemeElement(QPainter& Painter);
 
     TVokThemedPanelKind Kind_ = tkNormal;
-    TColor Color_ = clBtnFace;
 };
 
 } // namespace kpv

@@ -43,7 +43,6 @@ public:
 
     void AdaugaProblema(const std::string& Text, bool Unic = false);
 
-    const TEvaluatorDXB& Evaluator() const { return Evaluator_; }
     TVokVirtualGrid* G() const { return G_; }
     QPlainTextEdit* ERR() const { return ERR_; }
     QTabWidget* RzPageControl1() const { return RzPageControl1_; }

@@ -17,8 +17,6 @@ public:
     explicit TFormatPoza(QWidget* Parinte = nullptr);
     ~TFormatPoza() override;
 
-    QLabel* Titlu() const { return Titlu_; }
-    QLabel* Text() const { return Text_; }
     QPushButton* RzBitBtn1() const { return RzBitBtn1_; }
     QPushButton* RzBitBtn2() const { return RzBitBtn2_; }
     QPushButton* RzBitBtn3() const { return RzBitBtn3_; }

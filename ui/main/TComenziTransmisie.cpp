@@ -2,8 +2,8 @@
 
 #include "core/bank/TBancaDeDate.h"
 #include "core/checks/TValideazaFormule.h"
-#include "core/files/AppPaths.h"
-#include "core/files/Diskette.h"
+#include "core/filesystem/AppPaths.h"
+#include "core/filesystem/Diskette.h"
 #include "ui/main/CarligeLumoKPV.h"
 #include "ui/main/TViataDocumentului.h"
 

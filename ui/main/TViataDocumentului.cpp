@@ -1,7 +1,7 @@
 #include "ui/main/TViataDocumentului.h"
 
 #include "core/bank/TBancaDeDate.h"
-#include "core/files/AppPaths.h"
+#include "core/filesystem/AppPaths.h"
 #include "core/interaction/DialogService.h"
 #include "core/params/ParametriPI.h"
 #include "ui/profile/TResurseCoBrand.h"

@@ -1,9 +1,9 @@
 #include "ui/screens/TComenziDezvoltator.h"
 
 #include "core/bank/TBancaDeDate.h"
-#include "core/files/AppPaths.h"
-#include "core/files/FileSystem.h"
-#include "core/files/TDosarDeschis.h"
+#include "core/filesystem/AppPaths.h"
+#include "core/filesystem/FileSystem.h"
+#include "core/filesystem/TDosarDeschis.h"
 #include "core/interaction/DialogService.h"
 #include "ui/screens/TComenziTiparire.h"
 #include "ui/screens/TLegareCelule.h"

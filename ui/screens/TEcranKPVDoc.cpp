@@ -12,6 +12,7 @@
 #include "ui/screens/TVarianteDXB.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyle>
@@ -27,8 +28,25 @@ struct TTiparirePoza final : TServicii::TParte {
     std::function<void(TEcranKPVDoc& Ecran)> Tipareste;
 };
 
+// Enter on a menu button opens its menu, as Space does: a keyboard user presses the button
+// that has the focus with either.
+class TEnterDeschideMeniul final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* Obiect, QEvent* Eveniment) override {
+        if (Eveniment->type() != QEvent::KeyPress)
+            return false;
+        const int Tasta = static_cast<QKeyEvent*>(Eveniment)->key();
+        if (Tasta != Qt::Key_Return && Tasta != Qt::Key_Enter)
+            return false;
+        static_cast<QToolButton*>(Obiect)->showMenu();
+        return true;
+    }
+};
+
 QToolButton* ButonMeniu(const QString& Titlu, QMenu* Meniu, QWidget* Parinte) {
     auto* Buton = new QToolButton(Parinte);
+    Buton->installEventFilter(new TEnterDeschideMeniul(Buton));
     Buton->setText(Titlu);
     Buton->setMenu(Meniu);
     Buton->setPopupMode(QToolButton::InstantPopup);

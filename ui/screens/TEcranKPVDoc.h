@@ -127,9 +127,6 @@ public:
     void iparestepozacupozadinCTempbin1Click();
     void Numelecelulei1Click();
 
-    // A cell whose value cannot be read prints this.
-    static QString MarcajEroare() { return TLegareCelule::MarcajEroare(); }
-
     // The DXB files offered as print variants, in menu order.
     const std::vector<std::string>& FisiereDXB() const;
     // Answers the "poza" question (TFormatPoza): ResultYes picture, ResultNo table, else
@@ -158,7 +155,6 @@ public:
     QAction* ListaFunctiiDisponibile() const { return ListaFunctii_; }
     QAction* ListaCoduriDisponibile() const { return ListaCoduri_; }
     QAction* ExportaDefinitiaTabelului() const { return ExportaDefinitia_; }
-    QAction* TiparestePozaDinTemp() const { return PozaDinTemp_; }
     QAction* NumeleCelulei() const { return NumeleCelulei_; }
 
     TDXBLink* Link() const;

@@ -23,9 +23,6 @@ public:
     // has an amount or check-mark cell there.
     TReferintaLinieTabel(std::string Cod, int Coloana, TVokVirtualGrid& Grid);
 
-    const std::string& Cod() const { return Cod_; }
-    int Coloana() const { return Coloana_; }
-
     bool EsteText() const override;
     std::string CaText() const override;
     bool CaBoolean() const override;

@@ -15,8 +15,8 @@
 
 #include <stdexcept>
 
-#include "core/files/CEVersionInfo.h"
-#include "core/files/FileSystem.h"
+#include "core/filesystem/CEVersionInfo.h"
+#include "core/filesystem/FileSystem.h"
 #include "core/interaction/DialogService.h"
 #include "core/servicii/TServicii.h"
 #include "core/text/TextFormat.h"

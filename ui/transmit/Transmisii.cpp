@@ -13,7 +13,7 @@
 #endif
 
 #include "config/framework/IFereastraPrincipala.h"
-#include "core/files/TFisierParola.h"
+#include "core/filesystem/TFisierParola.h"
 #include "net/TVokMailMessage.h"
 #include "ui/main/CarligeLumoKPV.h"
 #include "ui/profile/TResurseCoBrand.h"

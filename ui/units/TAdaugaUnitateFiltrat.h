@@ -27,7 +27,6 @@ public:
 
     QLineEdit* Edit1() const { return Edit1_; }
     QPushButton* RzBitBtn1() const { return RzBitBtn1_; }
-    QPushButton* Renunt() const { return Renunt_; }
 
 public slots:
     // "Ok": the last list line whose fiscal code equals the typed text exactly (no

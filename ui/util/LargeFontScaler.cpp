@@ -8,7 +8,7 @@
 #include <climits>
 #include <optional>
 
-#include "core/files/AppPaths.h"
+#include "core/filesystem/AppPaths.h"
 
 namespace kpv {
 
@@ -72,14 +72,14 @@ void TLargeFontScaler::LoadFontScale() {
     if (D_ != 0)
         return;
     const std::string First = Folder_.empty() ? ProgramDir() : Folder_;
-    const QString InFirst = QString::fromStdString(JoinPath(First, kLargeFontsFileName));
+    const QString InFirst = QString::fromStdString(JoinPath(First, LargeFontsFileName));
     std::optional<Ratio> Chosen;
     if (QFileInfo::exists(InFirst)) {
         Chosen = ReadRatioFile(InFirst);
     } else {
         // The program's folder may be read-only; the data folder then keeps the file.
         const QString InData =
-            QString::fromStdString(JoinPath(Folder_.empty() ? DataDir() : Folder_, kLargeFontsFileName));
+            QString::fromStdString(JoinPath(Folder_.empty() ? DataDir() : Folder_, LargeFontsFileName));
         if (QFileInfo::exists(InData))
             Chosen = ReadRatioFile(InData);
         else if (CreateRatioFile(InData))

@@ -12,7 +12,7 @@
 
 namespace kpv {
 
-inline constexpr const char* kLargeFontsFileName = "LargeFonts.txt";
+inline constexpr const char* LargeFontsFileName = "LargeFonts.txt";
 
 struct TScreenMetrics {
     int PixelsPerInch = 96;

@@ -116,7 +116,7 @@ struct ButtonMap {
     TModalResult Result;
 };
 
-constexpr ButtonMap kButtons[] = {
+constexpr ButtonMap ButtonTable[] = {
     {ButtonYes, QMessageBox::Yes, ResultYes},
     {ButtonNo, QMessageBox::No, ResultNo},
     {ButtonOk, QMessageBox::Ok, ResultOk},
@@ -210,7 +210,7 @@ int TQtDialogService::Show(const std::string* Caption, const std::string& Text, 
     Box.setTextFormat(Qt::PlainText);
     Box.setText(QString::fromStdString(Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QMessageBox::StandardButtons Standard;
-    for (const ButtonMap& B : kButtons)
+    for (const ButtonMap& B : ButtonTable)
         if (Buttons & B.Ours)
             Standard |= B.Qt;
     Box.setStandardButtons(Standard == QMessageBox::NoButton ? QMessageBox::Ok : Standard);
@@ -219,7 +219,7 @@ int TQtDialogService::Show(const std::string* Caption, const std::string& Text, 
         Box.setEscapeButton(QMessageBox::No);
     }
     const auto Chosen = static_cast<QMessageBox::StandardButton>(Box.exec());
-    for (const ButtonMap& B : kButtons)
+    for (const ButtonMap& B : ButtonTable)
         if (B.Qt == Chosen)
             return B.Result;
     return ResultCancel;

@@ -10,7 +10,7 @@
 
 namespace kpv {
 
-void InstallQtScreenMetrics() {
+void InstaleazaQtScreenMetrics() {
     SetScreenMetricsProvider([] {
         TScreenMetrics Metrics;
         if (const QScreen* Screen = QGuiApplication::primaryScreen())

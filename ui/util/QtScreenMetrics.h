@@ -4,6 +4,6 @@
 namespace kpv {
 
 // Call once after the QApplication exists.
-void InstallQtScreenMetrics();
+void InstaleazaQtScreenMetrics();
 
 } // namespace kpv

@@ -135,6 +135,6 @@ TAsteptatiPutin& AsteptatiPutinWindow() {
     return *Window();
 }
 
-void InstallAsteptatiPutin() { SetAsteptatiPutin(&Servicii().Parte<TAsteptareProgram>().Lazy); }
+void InstaleazaAsteptatiPutin() { SetAsteptatiPutin(&Servicii().Parte<TAsteptareProgram>().Lazy); }
 
 } // namespace kpv

@@ -67,6 +67,6 @@ private:
 // The program's wait window, created at the first call and kept until the program ends.
 TAsteptatiPutin& AsteptatiPutinWindow();
 // Makes the engine's AsteptatiPutin() reach that window (created at its first use).
-void InstallAsteptatiPutin();
+void InstaleazaAsteptatiPutin();
 
 } // namespace kpv

@@ -188,7 +188,7 @@ struct CazLista {
 };
 
 // Counts, leaves and the exact keys of every list.
-const CazLista kListe[] = {
+const CazLista CazuriListe[] = {
     {"economic", Fel::Economica, "", 276, 234, "98763", "93.01", 0x1f65d33d8acd6034ull},
     {"02 functional", Fel::Functionala, "02", 123, 81, "9876102", "99.02", 0xd4a08eb2b42a3212ull},
     {"02 revenue", Fel::Venit, "02", 119, 74, "9876202", "43.02.08", 0x4cc8430dd5ca7503ull},
@@ -207,7 +207,7 @@ const CazLista kListe[] = {
 };
 
 TEST_F(CatalogBugetIncarcat, EachListHasItsKeysInOrderAndItsLeaves) {
-    for (const CazLista& C : kListe) {
+    for (const CazLista& C : CazuriListe) {
         SCOPED_TRACE(C.Nume);
         const std::vector<Apel> L = DinLista(C.Tip, C.Sursa);
         ASSERT_EQ(L.size(), C.Intrari);
@@ -301,7 +301,7 @@ struct CazRand {
 
 // The rows the classification is recognised by: the skeleton of the local budget, rows below
 // chapters, the grand totals of each list and the two entries that depart from the rules.
-const CazRand kRanduri[] = {
+const CazRand Randuri[] = {
     {Fel::Functionala, "02", "9876102", "TOTAL CHELTUIELI", "+5002+5902+6402+6902+7902+9602"},
     {Fel::Functionala, "02", "50.02", "Partea I-a SERVICII PUBLICE GENERALE", "+5102+5402+5502+5602"},
     {Fel::Functionala, "02", "51.02", "Autoritati publice si actiuni externe", "+510201"},
@@ -340,7 +340,7 @@ const CazRand kRanduri[] = {
 };
 
 TEST_F(CatalogBugetIncarcat, TellingRowsHaveTheirNamesAndFormulas) {
-    for (const CazRand& R : kRanduri) {
+    for (const CazRand& R : Randuri) {
         SCOPED_TRACE(std::string(R.Sursa) + " " + R.Cod);
         const Apel* A = Cauta(R.Tip, R.Sursa, R.Cod);
         ASSERT_NE(A, nullptr);
@@ -360,7 +360,7 @@ TEST_F(CatalogBugetIncarcat, OnlyRevenueGroupVenituriPropriiSubtracts) {
 }
 
 // The revenue group tables, as the classification gives them.
-const CazRand kGrupe[] = {
+const CazRand CazuriGrupe[] = {
     {Fel::Venit, "02", "9876202", "TOTAL VENITURI", "+98761003+98761016+98761017+98761019"},
     {Fel::Venit, "02", "98761002", "VENITURI PROPRII", "+98761003+98761016-1102"},
     {Fel::Venit, "02", "98761003", "I. VENITURI CURENTE", "+98761004+98761013"},
@@ -448,8 +448,8 @@ TEST_F(CatalogBugetIncarcat, RevenueGroupTotalsFollowTheGroupTables) {
     for (const Apel& A : Apeluri())
         if (A.Tip == Fel::Venit && EsteCodTotalInventat(A.Cod))
             ++Grupe;
-    EXPECT_EQ(Grupe, std::size(kGrupe));
-    for (const CazRand& R : kGrupe) {
+    EXPECT_EQ(Grupe, std::size(CazuriGrupe));
+    for (const CazRand& R : CazuriGrupe) {
         SCOPED_TRACE(std::string(R.Sursa) + " " + R.Cod);
         const Apel* A = Cauta(R.Tip, R.Sursa, R.Cod);
         ASSERT_NE(A, nullptr);
@@ -459,7 +459,7 @@ TEST_F(CatalogBugetIncarcat, RevenueGroupTotalsFollowTheGroupTables) {
 }
 
 // Totals of the economic classification; every other economic entry is a leaf.
-const CazRand kTotaluriEconomice[] = {
+const CazRand TotaluriEconomice[] = {
     {Fel::Economica, "", "98763", "Total cheltuieli", "+01+70+79"},
     {Fel::Economica, "", "01", "CHELTUIELI CURENTE", "+10+20+30+40+50+51+55+57+59"},
     {Fel::Economica, "", "10", "TITLUL I CHELTUIELI DE PERSONAL", "+1001+1002+1003"},
@@ -515,7 +515,7 @@ const CazRand kTotaluriEconomice[] = {
 
 TEST_F(CatalogBugetIncarcat, EconomicTotalsHaveTheirFormulasAndAllOthersAreLeaves) {
     std::set<std::string> Totaluri;
-    for (const CazRand& R : kTotaluriEconomice) {
+    for (const CazRand& R : TotaluriEconomice) {
         SCOPED_TRACE(R.Cod);
         Totaluri.insert(R.Cod);
         const Apel* A = Cauta(Fel::Economica, "", R.Cod);

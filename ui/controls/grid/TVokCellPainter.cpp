@@ -13,8 +13,8 @@
 namespace kpv {
 namespace {
 
-constexpr TColor kHeaderBackground{0xDCFAF3};
-constexpr int kShadowSteps = 4; // five shadow lines
+constexpr TColor HeaderBackground{0xDCFAF3};
+constexpr int ShadowSteps = 4; // five shadow lines
 
 QColor RgbToQColor(TColor C) { return QColor(C.Red(), C.Green(), C.Blue()); }
 
@@ -128,7 +128,7 @@ void TVokCellPainter::Appearance(TFontVokCuloriColoana& Font, TColor& PenColor, 
         if (!(Line->CuloareFont == clNone))
             Font.Color = Line->CuloareFont;
     }
-    static constexpr int KSizes[] = {6, 8, 10, 11};
+    static constexpr int Sizes[] = {6, 8, 10, 11};
     for (int Bit = 0; Bit < 8; ++Bit) {
         if (!(Line->FlagsFont & (1u << Bit)))
             continue;
@@ -146,7 +146,7 @@ void TVokCellPainter::Appearance(TFontVokCuloriColoana& Font, TColor& PenColor, 
             Font.Italic = false;
             break;
         default:
-            Font.Size = KSizes[Bit - 4];
+            Font.Size = Sizes[Bit - 4];
             break;
         }
     }
@@ -189,8 +189,8 @@ void TVokCellPainter::DrawBodyCell(QPainter& P, int ACol, int ARow, const QRect&
 
     P.fillRect(R, RgbToQColor(Background));
     if (ACol == Grid_.FixedCols() - 1) {
-        const std::vector<TColor> S = ColorGradient(Background, Pen, kShadowSteps);
-        for (int I = 0; I <= kShadowSteps; ++I) {
+        const std::vector<TColor> S = ColorGradient(Background, Pen, ShadowSteps);
+        for (int I = 0; I <= ShadowSteps; ++I) {
             const int X = RightOf(R) - 5 + I;
             LineTo(P, X, R.y(), X, BottomOf(R) - 1, S[static_cast<size_t>(I)]);
         }
@@ -215,7 +215,7 @@ void TVokCellPainter::DrawHeaderCell(QPainter& P, int ACol, const QRect& R) cons
     const bool IsColumn = ACol < Coloane.Count();
     const TVokVirtualGridColumn* Column = IsColumn ? Coloane.Items(ACol) : nullptr;
     QString Caption;
-    TColor Background = kHeaderBackground;
+    TColor Background = HeaderBackground;
     Qt::AlignmentFlag Align = Qt::AlignLeft;
     TFontVokCuloriColoana CaptionFont;
     if (Column) {
@@ -271,21 +271,21 @@ void TVokCellPainter::DrawHeaderCell(QPainter& P, int ACol, const QRect& R) cons
     if (Column && Band(1))
         Band(2);
 
-    const std::vector<TColor> S = ColorGradient(ShadowBase, Pen, kShadowSteps);
+    const std::vector<TColor> S = ColorGradient(ShadowBase, Pen, ShadowSteps);
     const int FixedCols = Grid_.FixedCols();
     if (ACol >= FixedCols) {
-        for (int I = 0; I <= kShadowSteps; ++I) {
+        for (int I = 0; I <= ShadowSteps; ++I) {
             const int Y = Bottom - 5 + I;
             LineTo(P, Left, Y, Right - 1, Y, S[static_cast<size_t>(I)]);
         }
-        Pen = S[kShadowSteps];
+        Pen = S[ShadowSteps];
     } else if (ACol == FixedCols - 1) {
-        for (int I = 0; I <= kShadowSteps; ++I) {
+        for (int I = 0; I <= ShadowSteps; ++I) {
             const int X = Right - 5 + I, Y = Bottom - 5 + I;
             LineTo(P, X, Y, Right - 1, Y, S[static_cast<size_t>(I)]);
             LineTo(P, X, Y, X, Bottom - 1, S[static_cast<size_t>(I)]);
         }
-        Pen = S[kShadowSteps];
+        Pen = S[ShadowSteps];
     }
     CellLines(P, R, Top, Pen, false, Grid_.Optiuni().testFlag(goNuAfisezLiniiOrizontale) && ACol != 0);
 

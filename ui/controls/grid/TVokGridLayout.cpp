@@ -7,18 +7,18 @@
 namespace kpv {
 namespace {
 
-constexpr int kInitialCount = 5;
-constexpr int kDefaultColWidth = 64;
-constexpr int kDefaultRowHeight = 24;
-constexpr int kSizingZone = 3; // pixels either side of a header border that start a drag
+constexpr int InitialCount = 5;
+constexpr int InitialColWidth = 64;
+constexpr int InitialRowHeight = 24;
+constexpr int SizingZone = 3; // pixels either side of a header border that start a drag
 
 } // namespace
 
 void VokGridIndexOutOfRange() { throw VokEInvalidGridOperation("Grid index out of range"); }
 
 TVokGridLayout::TVokGridLayout(std::function<QSize()> Viewport)
-    : Viewport_(std::move(Viewport)), ColWidths_(kInitialCount, kDefaultColWidth),
-      RowHeights_(kInitialCount, kDefaultRowHeight) {}
+    : Viewport_(std::move(Viewport)), ColWidths_(InitialCount, InitialColWidth),
+      RowHeights_(InitialCount, InitialRowHeight) {}
 
 // ---- counts and sizes -------------------------------------------------------------------
 
@@ -283,7 +283,7 @@ int TVokGridLayout::SizingColumnAt(int X, int Y) const {
     int Right = 0;
     auto Test = [&](int C) {
         Right += ColWidths_[static_cast<size_t>(C)];
-        return std::abs(X - Right) <= kSizingZone;
+        return std::abs(X - Right) <= SizingZone;
     };
     int Found = -1;
     for (int C = 0; C < FixedCols_; ++C)

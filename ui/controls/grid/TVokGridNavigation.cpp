@@ -8,7 +8,7 @@
 namespace kpv {
 namespace {
 
-constexpr int kWheelStep = 120;
+constexpr int WheelStep = 120;
 
 } // namespace
 
@@ -92,12 +92,12 @@ std::optional<TVokGridMove> TVokGridNavigation::KeyTarget(int Key, Qt::KeyboardM
 int TVokGridNavigation::WheelSteps(int AngleDelta) {
     WheelAccumulator_ += AngleDelta;
     int Steps = 0;
-    while (WheelAccumulator_ >= kWheelStep) {
-        WheelAccumulator_ -= kWheelStep;
+    while (WheelAccumulator_ >= WheelStep) {
+        WheelAccumulator_ -= WheelStep;
         ++Steps;
     }
-    while (WheelAccumulator_ <= -kWheelStep) {
-        WheelAccumulator_ += kWheelStep;
+    while (WheelAccumulator_ <= -WheelStep) {
+        WheelAccumulator_ += WheelStep;
         --Steps;
     }
     return Steps;

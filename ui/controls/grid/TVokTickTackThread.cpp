@@ -77,7 +77,7 @@ void TVokTickTackThread::Execute() {
     while (Pacer_->Wait()) {
         std::shared_lock Lock(Lock_);
         if (Activ_)
-            QCoreApplication::postEvent(Target_, new QEvent(kWmVokTickTack));
+            QCoreApplication::postEvent(Target_, new QEvent(WmVokTickTack));
     }
 }
 

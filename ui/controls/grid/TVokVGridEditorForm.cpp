@@ -17,10 +17,10 @@
 namespace kpv {
 namespace {
 
-constexpr int kDesignedWidth = 160;
-constexpr int kEditorWidth = 110;
-constexpr int kButtonSize = 24;
-constexpr int kCreatedHeight = 58;
+constexpr int DesignedWidth = 160;
+constexpr int EditorWidth = 110;
+constexpr int ButtonSize = 24;
+constexpr int CreatedHeight = 58;
 
 // The program's own numeric edit, as the form's editor of amounts.
 class NumEditAdapter final : public IVokGridNumEditor {
@@ -73,14 +73,14 @@ TVokVGridEditorForm::TVokVGridEditorForm(QWidget* Parent) : QFrame(Parent) {
     Cancel_->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
 
     // All three editors share the top left corner; only one is ever shown.
-    Num_->Widget()->setGeometry(0, 0, kEditorWidth, 24);
-    Ed_->setGeometry(0, 0, kEditorWidth, 21);
-    Date_->setGeometry(0, 0, kEditorWidth, 24);
-    Ok_->setGeometry(111, 0, kButtonSize, kButtonSize);
-    Cancel_->setGeometry(136, 0, kButtonSize, kButtonSize);
+    Num_->Widget()->setGeometry(0, 0, EditorWidth, 24);
+    Ed_->setGeometry(0, 0, EditorWidth, 21);
+    Date_->setGeometry(0, 0, EditorWidth, 24);
+    Ok_->setGeometry(111, 0, ButtonSize, ButtonSize);
+    Cancel_->setGeometry(136, 0, ButtonSize, ButtonSize);
     for (QWidget* w : {Num_->Widget(), static_cast<QWidget*>(Ed_), static_cast<QWidget*>(Date_)})
         w->hide();
-    resize(kDesignedWidth, kCreatedHeight);
+    resize(DesignedWidth, CreatedHeight);
 
     connect(Ok_, &QToolButton::clicked, this, [this] { Inchide(ModalOk); });
     connect(Cancel_, &QToolButton::clicked, this, [this] { Inchide(ModalCancel); });

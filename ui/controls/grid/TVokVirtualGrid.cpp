@@ -31,16 +31,16 @@ struct TTiparireGrila final : TServicii::TParte {
 std::function<void(TVokVirtualGrid& Grid)>& GridPrintHook() { return Servicii().Parte<TTiparireGrila>().Tipareste; }
 
 namespace {
-constexpr int kDefaultHeaderHeight = 48;
-constexpr int kFullIntensity = 10;
-constexpr int kFadeStep = 2;
+constexpr int DefaultHeaderHeight = 48;
+constexpr int FullIntensity = 10;
+constexpr int FadeStep = 2;
 } // namespace
 
 TVokVirtualGrid::TVokVirtualGrid(QWidget* Parent)
     : TVokCustomDrawGrid(Parent), Editing_(std::make_unique<TVokGridEditing>(*this)) {
     SetOptions(goColSizing);
     SetDefaultDrawing(false);
-    SetRowHeights(0, kDefaultHeaderHeight);
+    SetRowHeights(0, DefaultHeaderHeight);
     UpdateLayout();
 }
 
@@ -117,15 +117,15 @@ void TVokVirtualGrid::UpdateLayout() {
 void TVokVirtualGrid::ColumnsChanged() {
     BeginUpdate();
     EndUpdate();
-    QCoreApplication::postEvent(this, new QEvent(kWmVokUpdateLayout));
+    QCoreApplication::postEvent(this, new QEvent(WmVokUpdateLayout));
 }
 
 bool TVokVirtualGrid::event(QEvent* Event) {
-    if (Event->type() == kWmVokUpdateLayout) {
+    if (Event->type() == WmVokUpdateLayout) {
         VokRunGuarded([&] { UpdateLayout(); });
         return true;
     }
-    if (Event->type() == kWmVokTickTack) {
+    if (Event->type() == WmVokTickTack) {
         VokRunGuarded([&] { WMTickTack(); });
         return true;
     }
@@ -231,14 +231,14 @@ void TVokVirtualGrid::SetHover(int ACol, int ARow) {
         return;
     for (TVokCelulaGrid& cell : Hover_) {
         if (cell.Coloana == ACol && cell.Rand == ARow) {
-            if (cell.Intensitate == kFullIntensity)
+            if (cell.Intensitate == FullIntensity)
                 return;
-            cell.Intensitate = kFullIntensity;
+            cell.Intensitate = FullIntensity;
             InvalidateCell(ACol, ARow);
             return;
         }
     }
-    Hover_.push_back({ACol, ARow, kFullIntensity});
+    Hover_.push_back({ACol, ARow, FullIntensity});
     if (!Tick_)
         Tick_ = std::make_unique<TVokTickTackThread>(this);
     Tick_->SetActiv(true);
@@ -255,14 +255,14 @@ void TVokVirtualGrid::WMTickTack() {
     for (auto It = Hover_.begin(); It != Hover_.end();) {
         const bool UnderMouse = It->Rand == Mr && (It->Coloana == Mc || WholeLine);
         if (UnderMouse) {
-            if (It->Intensitate != kFullIntensity) {
-                It->Intensitate = kFullIntensity;
+            if (It->Intensitate != FullIntensity) {
+                It->Intensitate = FullIntensity;
                 InvalidateCell(It->Coloana, It->Rand);
             }
             ++It;
             continue;
         }
-        It->Intensitate -= kFadeStep;
+        It->Intensitate -= FadeStep;
         InvalidateCell(It->Coloana, It->Rand);
         if (It->Intensitate <= 0)
             It = Hover_.erase(It);
@@ -277,7 +277,7 @@ TColor TVokVirtualGrid::HoverColor(int ACol, int ARow, TColor Colour) const {
     if (It == Hover_.end() || It->Intensitate <= 1)
         return Colour;
     const std::vector<TColor> K = ColorGradient(Colour, DarkenRG10(DarkenRG10(Colour)), 9);
-    return K[static_cast<size_t>(std::min(It->Intensitate, kFullIntensity) - 1)];
+    return K[static_cast<size_t>(std::min(It->Intensitate, FullIntensity) - 1)];
 }
 
 void TVokVirtualGrid::EditCell(int ACol, int ARow, const QString& TypedText, TVokVirtualGridLine* Line,

@@ -82,7 +82,6 @@ public:
     TVokVirtualGridColumn(const TVokVirtualGridColumn&) = delete;
     TVokVirtualGridColumn& operator=(const TVokVirtualGridColumn&) = delete;
 
-    TVokVirtualGridColumns* Collection() const { return Collection_; }
     TVokVirtualGrid* Grid() const;
     int Index() const;
 

@@ -1,9 +1,9 @@
-#include "core/file/TCititorBancaDeDate.h"
+#include "core/bankfile/TCititorBancaDeDate.h"
 
 #include "core/bank/SursaConfiguratoare.h"
 #include "core/bank/TBancaDeDate.h"
-#include "core/file/FisierBancaDeDate.h"
-#include "core/file/TLocalizatorCelule.h"
+#include "core/bankfile/FisierBancaDeDate.h"
+#include "core/bankfile/TLocalizatorCelule.h"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,11 @@
 // The unit record of the statement file and its configuration block.
-#include "core/file/TInregistrareUnitate.h"
+#include "core/bankfile/TInregistrareUnitate.h"
 
 #include "core/bank/TConfiguratieGUID.h"
 #include "core/bank/TListaConfiguratieGUID.h"
 #include "core/bank/TUnitate.h"
-#include "core/file/TCititorFlux.h"
-#include "core/file/TScriitorFlux.h"
+#include "core/bankfile/TCititorFlux.h"
+#include "core/bankfile/TScriitorFlux.h"
 
 #include <algorithm>
 #include <memory>

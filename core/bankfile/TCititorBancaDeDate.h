@@ -6,7 +6,7 @@
 // is dropped; any other error ends the load). Clears the bank's Modificat at the
 // end. IncarcaDinFisier reads the file at a path (TBancaDeDate::IncarcaDinFisier forwards
 // to it); Citeste also reads from memory.
-#include "core/file/TCititorFlux.h"
+#include "core/bankfile/TCititorFlux.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "core/files/AppPaths.h"
+#include "core/filesystem/AppPaths.h"
 
 #include "core/servicii/TServicii.h"
 

@@ -1,7 +1,7 @@
-#include "core/files/FileSystem.h"
+#include "core/filesystem/FileSystem.h"
 
-#include "core/files/AppPaths.h"
-#include "core/files/TDosarDeschis.h"
+#include "core/filesystem/AppPaths.h"
+#include "core/filesystem/TDosarDeschis.h"
 #include "core/servicii/TServicii.h"
 
 #include <QDir>
@@ -298,11 +298,11 @@ void CopyFileRaw(const std::string& Source, const std::string& Destination) {
         return;
 
     TDestinationFile Out(Destination);
-    constexpr long long KBlock = 2048;
-    std::array<char, KBlock> Buffer{};
+    constexpr long long Block = 2048;
+    std::array<char, Block> Buffer{};
     long long Remaining = In.size();
     while (Remaining > 0) {
-        const long long Asked = std::min(KBlock, Remaining);
+        const long long Asked = std::min(Block, Remaining);
         const long long Got = In.read(Buffer.data(), Asked);
         if (Got != Asked)
             throw std::runtime_error(ReadFailure(Asked, std::max(Got, 0LL)));

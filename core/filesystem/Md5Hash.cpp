@@ -1,4 +1,4 @@
-#include "core/files/Md5Hash.h"
+#include "core/filesystem/Md5Hash.h"
 
 #include <QByteArrayView>
 #include <QFile>
@@ -9,12 +9,12 @@
 namespace kpv {
 
 std::string THashAlg::DigestToText(const TDigestBuffer& Digest) const {
-    static constexpr char KHex[] = "0123456789ABCDEF";
+    static constexpr char Hex[] = "0123456789ABCDEF";
     std::string Text;
     const std::size_t Bytes = std::min<std::size_t>(DigestSize_ < 8 ? 0 : DigestSize_ / 8, Digest.size());
     for (std::size_t I = 0; I < Bytes; ++I) {
-        Text += KHex[Digest[I] >> 4];
-        Text += KHex[Digest[I] & 0x0F];
+        Text += Hex[Digest[I] >> 4];
+        Text += Hex[Digest[I] & 0x0F];
     }
     return Text;
 }

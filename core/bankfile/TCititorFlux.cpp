@@ -1,4 +1,4 @@
-#include "core/file/TCititorFlux.h"
+#include "core/bankfile/TCititorFlux.h"
 
 #include "core/text/CodePages.h"
 #include "core/text/Utf8.h"
@@ -189,7 +189,7 @@ void TCititorFlux::CitesteTextLent(std::string& Text) {
     CitesteOcteti(Text.data(), Lungime);
     if (EsteAsciiText(Text))
         return;
-    Text = kpv::AnsiToWideCP(Text, Tag == 0x14 ? kpv::kCodePageUtf8 : kpv::kCodePage1250);
+    Text = kpv::AnsiToWideCP(Text, Tag == 0x14 ? kpv::CodePageUtf8 : kpv::CodePage1250);
 }
 
 Currency TCititorFlux::CitesteBaniLent() {

@@ -19,7 +19,7 @@
 // files check their counts first (VerificaNumar).
 // Integer-tagged money beyond the money range raises EDepasireBani.
 #include "core/cells/Currency.h"
-#include "core/file/EroareFlux.h"
+#include "core/bankfile/EroareFlux.h"
 
 #include <cstddef>
 #include <cstdint>

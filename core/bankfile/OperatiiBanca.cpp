@@ -2,10 +2,10 @@
 // templates' classes.
 #include "core/bank/IOperatiiBanca.h"
 
-#include "core/file/TCititorBancaDeDate.h"
-#include "core/file/TCopiiDeSiguranta.h"
-#include "core/file/TInregistrareUnitate.h"
-#include "core/file/TSalvareVerificata.h"
+#include "core/bankfile/TCititorBancaDeDate.h"
+#include "core/bankfile/TCopiiDeSiguranta.h"
+#include "core/bankfile/TInregistrareUnitate.h"
+#include "core/bankfile/TSalvareVerificata.h"
 #include "core/formula/TCompilatorFormule.h"
 #include "core/templates/TTabelDinSablon.h"
 
@@ -46,12 +46,6 @@ public:
     }
     void ScrieConfiguratii(const TListaConfiguratieGUID& Lista, TScriitorFlux& Flux) const override {
         TInregistrareUnitate::ScrieConfiguratii(Lista, Flux);
-    }
-    void CitesteConfiguratie(TConfiguratieGUID& Configuratie, TCititorFlux& Flux) const override {
-        TInregistrareUnitate::CitesteConfiguratie(Configuratie, Flux);
-    }
-    void ScrieConfiguratie(const TConfiguratieGUID& Configuratie, TScriitorFlux& Flux) const override {
-        TInregistrareUnitate::ScrieConfiguratie(Configuratie, Flux);
     }
 };
 

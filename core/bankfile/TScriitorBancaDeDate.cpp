@@ -1,9 +1,9 @@
-#include "core/file/TScriitorBancaDeDate.h"
+#include "core/bankfile/TScriitorBancaDeDate.h"
 
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TCelulaDateBazaImp.h"
-#include "core/file/FisierBancaDeDate.h"
-#include "core/file/TScriitorFlux.h"
+#include "core/bankfile/FisierBancaDeDate.h"
+#include "core/bankfile/TScriitorFlux.h"
 
 #include <algorithm>
 

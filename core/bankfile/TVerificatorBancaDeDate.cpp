@@ -1,11 +1,11 @@
-#include "core/file/TVerificatorBancaDeDate.h"
+#include "core/bankfile/TVerificatorBancaDeDate.h"
 
 #include "core/bank/ComparareCoduri.h"
 #include "core/bank/SursaConfiguratoare.h"
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TCelulaDateBazaImp.h"
-#include "core/file/FisierBancaDeDate.h"
-#include "core/file/TCititorFlux.h"
+#include "core/bankfile/FisierBancaDeDate.h"
+#include "core/bankfile/TCititorFlux.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
-#include "core/file/TCopiiDeSiguranta.h"
+#include "core/bankfile/TCopiiDeSiguranta.h"
 
 #include "core/bank/TBancaDeDate.h"
-#include "core/file/FisierBancaDeDate.h"
-#include "core/file/TSalvareVerificata.h"
-#include "core/files/TDosarDeschis.h"
+#include "core/bankfile/FisierBancaDeDate.h"
+#include "core/bankfile/TSalvareVerificata.h"
+#include "core/filesystem/TDosarDeschis.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "core/files/TDosarDeschis.h"
+#include "core/filesystem/TDosarDeschis.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -12,8 +12,8 @@
 #include <unistd.h>
 #include <utility>
 
-#include "core/files/AppPaths.h"
-#include "core/files/FileSystem.h"
+#include "core/filesystem/AppPaths.h"
+#include "core/filesystem/FileSystem.h"
 
 namespace kpv {
 

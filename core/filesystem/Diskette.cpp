@@ -1,4 +1,4 @@
-#include "core/files/Diskette.h"
+#include "core/filesystem/Diskette.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,26 +7,26 @@
 
 #include <stdexcept>
 
-#include "core/files/AppPaths.h"
-#include "core/files/FileSystem.h"
-#include "core/files/TDosarDeschis.h"
+#include "core/filesystem/AppPaths.h"
+#include "core/filesystem/FileSystem.h"
+#include "core/filesystem/TDosarDeschis.h"
 
 namespace kpv {
 
 namespace {
 
-constexpr const char* kInsertDiskette = "Introduceti o discheta in unitate.";
-constexpr const char* kNoDiskette =
+constexpr const char* InsertDiskette = "Introduceti o discheta in unitate.";
+constexpr const char* NoDiskette =
     "Nu exista nici o discheta in unitate.\r\nIntroduceti o discheta in unitate si apasati \r\n"
     "butonul \"OK\" pentru a continua.";
-constexpr const char* kDamagedDiskette =
+constexpr const char* DamagedDiskette =
     "Discheta din unitate este defecta sau nu este formatata. \r\nIntroduceti in unitate o discheta "
     "noua si apasati butonul \"OK\" \r\npentru a continua.";
-constexpr const char* kWriteProtected =
+constexpr const char* WriteProtected =
     "Copierea pe discheta a esuat. Discheta este protejata la scriere sau este defecta.";
-constexpr const char* kReadsBackDifferent =
+constexpr const char* ReadsBackDifferent =
     "Copierea pe discheta a esuat. Discheta este defecta - inlocuiti discheta si incercati inca o data!";
-constexpr const char* kSuccess = "Copierea pe discheta s-a finalizat cu succes.";
+constexpr const char* Success = "Copierea pe discheta s-a finalizat cu succes.";
 
 bool Exists(const std::string& Path) {
     // A link counts as present, even when it leads nowhere.
@@ -93,7 +93,7 @@ void CopyFileToDiskette(const std::string& Source, const std::string& Destinatio
         "\r\n" + DisketteFolderLine(QFileInfo(QString::fromStdString(Destination)).absolutePath().toStdString());
     const auto WithFolder = [&FolderLine](const std::string& Text) { return Text + FolderLine; };
 
-    if (Dialogs.Ask(WithFolder(kInsertDiskette), TMessageKind::Information, ButtonOk | ButtonCancel) != ResultOk)
+    if (Dialogs.Ask(WithFolder(InsertDiskette), TMessageKind::Information, ButtonOk | ButtonCancel) != ResultOk)
         return;
     if (!QFileInfo(QString::fromStdString(Source)).isFile())
         throw std::runtime_error("Fisierul " + Source + " nu exista!");
@@ -102,7 +102,7 @@ void CopyFileToDiskette(const std::string& Source, const std::string& Destinatio
         const int S = State();
         if (S == DisketteReady)
             break;
-        const char* Question = S == DisketteDamaged ? kDamagedDiskette : kNoDiskette;
+        const char* Question = S == DisketteDamaged ? DamagedDiskette : NoDiskette;
         if (Dialogs.Ask(WithFolder(Question), TMessageKind::Warning, ButtonOk | ButtonCancel) != ResultOk)
             return;
     }
@@ -129,20 +129,20 @@ void CopyFileToDiskette(const std::string& Source, const std::string& Destinatio
         try {
             Copy(Source, Destination);
         } catch (const TDestinationError&) {
-            throw std::runtime_error(WithFolder(kWriteProtected));
+            throw std::runtime_error(WithFolder(WriteProtected));
         }
     }
 
     const std::string ReadBack = UniqueTempFileName("test", "bin");
     const TTempFileGuard RemoveReadBack(ReadBack);
     if (!Exists(Destination))
-        throw std::runtime_error(WithFolder(kWriteProtected));
+        throw std::runtime_error(WithFolder(WriteProtected));
     Copy(Destination, ReadBack);
     if (!Exists(ReadBack))
-        throw std::runtime_error(WithFolder(kWriteProtected));
+        throw std::runtime_error(WithFolder(WriteProtected));
     if (!SameContents(Source, ReadBack))
-        throw std::runtime_error(WithFolder(kReadsBackDifferent));
-    Dialogs.Ask(WithFolder(kSuccess), TMessageKind::Information, ButtonOk);
+        throw std::runtime_error(WithFolder(ReadsBackDifferent));
+    Dialogs.Ask(WithFolder(Success), TMessageKind::Information, ButtonOk);
 }
 
 } // namespace kpv

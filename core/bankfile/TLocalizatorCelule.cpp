@@ -1,4 +1,4 @@
-#include "core/file/TLocalizatorCelule.h"
+#include "core/bankfile/TLocalizatorCelule.h"
 
 #include "core/bank/TBancaDeDate.h"
 #include "core/bank/TCelulaDateBazaImpDyn.h"

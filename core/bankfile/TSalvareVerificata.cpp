@@ -1,13 +1,13 @@
-#include "core/file/TSalvareVerificata.h"
+#include "core/bankfile/TSalvareVerificata.h"
 
 #include "core/bank/TBancaDeDate.h"
-#include "core/file/FisierBancaDeDate.h"
-#include "core/file/TCititorFlux.h"
-#include "core/file/TScriitorBancaDeDate.h"
-#include "core/file/TScriitorFlux.h"
-#include "core/file/TVerificatorBancaDeDate.h"
-#include "core/files/FileSystem.h"
-#include "core/files/TDosarDeschis.h"
+#include "core/bankfile/FisierBancaDeDate.h"
+#include "core/bankfile/TCititorFlux.h"
+#include "core/bankfile/TScriitorBancaDeDate.h"
+#include "core/bankfile/TScriitorFlux.h"
+#include "core/bankfile/TVerificatorBancaDeDate.h"
+#include "core/filesystem/FileSystem.h"
+#include "core/filesystem/TDosarDeschis.h"
 #include "core/interaction/IAsteptatiPutin.h"
 
 #include <QFile>

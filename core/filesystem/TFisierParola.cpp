@@ -1,4 +1,4 @@
-#include "core/files/TFisierParola.h"
+#include "core/filesystem/TFisierParola.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "core/file/TScriitorFlux.h"
+#include "core/bankfile/TScriitorFlux.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
 
-#include "core/files/TDosarDeschis.h"
+#include "core/filesystem/TDosarDeschis.h"
 
 #ifdef Q_OS_UNIX
 #include <cerrno>

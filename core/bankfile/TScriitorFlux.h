@@ -8,7 +8,7 @@
 // cannot be created, also when a symbolic link stands at its name (it is never followed);
 // "Stream write error. <the system's reason>" when the system refuses the bytes.
 #include "core/cells/Currency.h"
-#include "core/file/EroareFlux.h"
+#include "core/bankfile/EroareFlux.h"
 
 #include <cstddef>
 #include <cstdint>

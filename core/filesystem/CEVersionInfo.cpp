@@ -1,4 +1,4 @@
-#include "core/files/CEVersionInfo.h"
+#include "core/filesystem/CEVersionInfo.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -52,9 +52,9 @@ void TCEVersionInfo::GetInfo(const TVersionResource* Resource) {
 
     if (Resource == nullptr) {
         for (std::string* s : Strings)
-            *s = kInfoNotAvailable;
+            *s = InfoNotAvailable;
         for (std::string* s : Parts)
-            *s = kInfoNotAvailable;
+            *s = InfoNotAvailable;
         return;
     }
 
@@ -69,7 +69,7 @@ void TCEVersionInfo::GetInfo(const TVersionResource* Resource) {
                                                                         : '\0';
     if (Separator == '\0') {
         for (std::string* s : Parts)
-            *s = kInfoNotAvailable;
+            *s = InfoNotAvailable;
         return;
     }
     std::string Rest = FileVersion;

@@ -9,7 +9,7 @@
 
 namespace kpv {
 
-inline constexpr const char* kInfoNotAvailable = "<info not available>";
+inline constexpr const char* InfoNotAvailable = "<info not available>";
 
 // A version record: the string values by key ("FileVersion", "CompanyName", ...).
 struct TVersionResource {
