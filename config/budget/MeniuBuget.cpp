@@ -161,17 +161,12 @@ std::string TConfiguratorBuget::SablonGuiDetaliere(const std::string& Sursa, con
         Linie.Texte[0] = Intrare.Denumire;
         Linie.Texte[1] = EsteCodTotalInventat(Intrare.Cod) ? std::string() : Intrare.Cod;
         const std::string Rand = kpv::KeepDigits(Intrare.Cod);
-        // Written in place: the menu build makes these screens, some hundred thousand texts.
+        // Sized once: the menu build makes these screens, some hundred thousand texts.
         for (std::size_t J = 0; J < 7; ++J) {
-            const std::string_view Bucati[] = {"{", Rand, "/", Coloane[J], Tabele};
+            const std::string_view Coloana = Coloane[J];
             std::string& Text = Linie.Texte[J + 2];
-            std::size_t Lungime = 0;
-            for (const std::string_view Bucata : Bucati)
-                Lungime += Bucata.size();
-            Text.resize(Lungime);
-            char* Loc = Text.data();
-            for (const std::string_view Bucata : Bucati)
-                Loc = std::copy(Bucata.begin(), Bucata.end(), Loc);
+            Text.reserve(2 + Rand.size() + Coloana.size() + Tabele.size());
+            Text.assign("{").append(Rand).append("/").append(Coloana).append(Tabele);
         }
     }
     SabloaneDetaliere.Adauga(std::move(Sablon));

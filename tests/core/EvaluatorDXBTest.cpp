@@ -15,9 +15,13 @@ namespace {
 
 // A document of NumarColoane columns; each row is (code, cell formulas, always shown).
 struct TRandProba {
+    TRandProba(std::string Cod, std::vector<std::string> Formule, bool AfiseazaMereu = false,
+               std::string CodLinie = {})
+        : Cod(std::move(Cod)), Formule(std::move(Formule)), AfiseazaMereu(AfiseazaMereu),
+          CodLinie(std::move(CodLinie)) {}
     std::string Cod;
     std::vector<std::string> Formule;
-    bool AfiseazaMereu = false;
+    bool AfiseazaMereu;
     std::string CodLinie;
 };
 

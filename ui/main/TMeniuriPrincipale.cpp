@@ -111,24 +111,15 @@ void TMeniuriPrincipale::ScoateComenzileConfiguratoarelor() {
 void TMeniuriPrincipale::AddConfiguratorMenuItem(const std::string& Cale, std::int32_t IndexImagine, std::int32_t,
                                                  std::int32_t, const TNotifyEvent& Handler, TUnitate* Unitate) {
     const QString Text = QString::fromStdString(Cale);
-    std::vector<QStringView> Bucati;
-    for (qsizetype Inceput = 0;;) {
-        const qsizetype Bara = Text.indexOf(QLatin1Char('/'), Inceput);
-        Bucati.push_back(QStringView(Text).mid(Inceput, Bara < 0 ? -1 : Bara - Inceput));
-        if (Bara < 0)
-            break;
-        Inceput = Bara + 1;
-    }
-    if (Bucati.back().isEmpty())
-        Bucati.pop_back();
-    if (Bucati.empty())
+    QList<QStringView> Bucati = QStringView(Text).split(QLatin1Char('/'));
+    if (!Bucati.isEmpty() && Bucati.last().isEmpty())
+        Bucati.removeLast();
+    if (Bucati.isEmpty())
         return;
 
     TElementMeniu* Curent = nullptr;
     const QString Primul = Bucati.front().toString();
-    // Only a text of that length whose first letter is a 'c' lower-cases to "configurare".
-    if (Primul.size() == 11 && (Primul.front() == u'c' || Primul.front() == u'C') &&
-        Primul.toLower() == QLatin1String("configurare"))
+    if (Bucati.front().compare(u"configurare", Qt::CaseInsensitive) == 0)
         Curent = Configurare_;
     else
         Curent = MainMenu1_->Cauta(Primul);
@@ -137,7 +128,7 @@ void TMeniuriPrincipale::AddConfiguratorMenuItem(const std::string& Cale, std::i
         Curent = &MainMenu1_->Insereaza(MainMenu1_->Count() - 1,
                                         std::make_unique<TElementMeniu>(Primul, Imagine, TagConfigurator));
     }
-    for (std::size_t I = 1; I < Bucati.size(); ++I) {
+    for (qsizetype I = 1; I < Bucati.size(); ++I) {
         TElementMeniu* Gasit = Curent->Cauta(Bucati[I]);
         if (!Gasit)
             Gasit = &Curent->Adauga(std::make_unique<TElementMeniu>(Bucati[I].toString(), 15, TagConfigurator));
