@@ -28,7 +28,8 @@ void Valori(TBancaDeDate& Banca) {
     std::int64_t K = 0;
     for (TUnitate& U : Banca.Unitati())
         PentruFiecareStocata(U, [&](const TTabelDate&, TLinieDate& L, int C) {
-            L.Celula(C)->SetValoare(Bani::DinUnitati(++K % 5000) + K % 7);
+            ++K;
+            L.Celula(C)->SetValoare(Bani::DinUnitati(K % 5000) + K % 7);
         });
 }
 

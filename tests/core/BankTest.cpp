@@ -311,9 +311,10 @@ TEST(MemorieTabele, SmallBanksUseTheHeapLargeOnesZeroedPiecesCountedUntilFreed) 
         }
         for (std::size_t I = 0; I < Piese.size(); ++I)
             for (std::size_t J = 0; J < Piese.size(); ++J)
-                if (I != J)
+                if (I != J) {
                     EXPECT_TRUE(Piese[I].Inceput + Piese[I].Marime <= Piese[J].Inceput ||
                                 Piese[J].Inceput + Piese[J].Marime <= Piese[I].Inceput);
+                }
         EXPECT_GE(TMemorieTabele::OctetiInProces() - Inainte, (std::size_t{43} << 20) + 4096);
     }
     EXPECT_EQ(TMemorieTabele::OctetiInProces(), Inainte);

@@ -165,7 +165,7 @@ TEST_F(ExportPrimarie, WritesEveryFormInTableOrderAndRestoresTheRest) {
         const TInregistrare& I = Inregistrare(Cheie);
         if (I.empty())
             return V;
-        for (int C = 1; C <= I.count("NRVAL") * std::stoi(I.at("NRVAL")); ++C)
+        for (int C = 1; C <= static_cast<int>(I.count("NRVAL")) * std::stoi(I.at("NRVAL")); ++C)
             V.push_back(I.at(Val(C)));
         V.push_back("OCTV=" + I.at("OCTV"));
         return V;

@@ -63,8 +63,9 @@ TEST_P(ValoareDBF, IsExactAndRightAligned) {
     ASSERT_TRUE(Text.has_value());
     EXPECT_EQ(*Text, Caz.Text);
     // What the text says is what rounding to the field's decimals gives.
-    if (Caz.Zecimale <= 4 && Caz.Valoare > std::numeric_limits<Currency>::min() + 10000)
+    if (Caz.Zecimale <= 4 && Caz.Valoare > std::numeric_limits<Currency>::min() + 10000) {
         EXPECT_EQ(kpv::CitesteNumeric(*Text), kpv::RotunjesteLaZecimale(Caz.Valoare, Caz.Zecimale));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValoareDBF, ::testing::ValuesIn(CazuriNumerice),

@@ -25,6 +25,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // Readable texts in failure messages.
@@ -134,11 +135,15 @@ struct TLinieTest : TVokVirtualGridLine {
 };
 
 struct TColoanaTest {
+    TColoanaTest(QString Nume, int Latime = 100, QString Umbrela1 = {}, QString Umbrela2 = {},
+                 TVokTipDeDateColoana Tip = atString, bool MaiMulteLinii = false)
+        : Nume(std::move(Nume)), Latime(Latime), Umbrela1(std::move(Umbrela1)), Umbrela2(std::move(Umbrela2)),
+          Tip(Tip), MaiMulteLinii(MaiMulteLinii) {}
     QString Nume;
-    int Latime = 100;
+    int Latime;
     QString Umbrela1, Umbrela2;
-    TVokTipDeDateColoana Tip = atString;
-    bool MaiMulteLinii = false;
+    TVokTipDeDateColoana Tip;
+    bool MaiMulteLinii;
 };
 
 // A grid whose cell (line, column) is Text(line, column); amount columns get the value

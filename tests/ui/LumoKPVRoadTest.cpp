@@ -71,7 +71,7 @@ protected:
             // The editor's own field: the focus may still be on its way there.
             QWidget* Tinta = Editor.Num().Widget();
             for (const QChar C : Rest)
-                Tasta(Tinta, C == QLatin1Char(',') ? Qt::Key_Comma : C.unicode(), QString(C));
+                Tasta(Tinta, C == QLatin1Char(',') ? static_cast<int>(Qt::Key_Comma) : C.unicode(), QString(C));
             Tasta(Tinta, Qt::Key_Return, QStringLiteral("\r"));
         });
         Tasta(G, Suma.at(0).unicode(), Suma.left(1));
