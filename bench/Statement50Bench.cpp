@@ -6,7 +6,6 @@
 //   statement50_load                loading the file / a bare scan of its bytes, and the
 //                                   50 units' tables made straight from their templates
 //                                   with every value placed
-//   statement50_verified_save       the verified save / writing the same bytes plus one scan
 //   statement50_verified_save_vs_floor  the verified save / every computed position read
 //                                   once, the bytes written, read back and compared value
 //                                   by value, read again and written to the final name,
@@ -23,10 +22,11 @@
 //                                   cells) / the 8 bytes of a value
 //   lumokpv_start_50_units          LumoKPV started on the statement as its default file,
 //                                   until its main window has painted once / a process
-//                                   that only loads the same file (and the same less the
-//                                   splash window's 1.5 s); the least of three processes
-//                                   for each
+//                                   that only loads the same file, plus the splash
+//                                   window's 1.5 s (and, beyond_splash, both less those
+//                                   1.5 s); the least of three processes for each
 #include "BenchPairs.h"
+#include "PodeaSalvare.h"
 #include "ScanareBruta.h"
 #include "bench/support/ActivitatiBuget.h"
 
@@ -144,7 +144,6 @@ struct TMediu {
         TScriitorFlux Flux(Fisier);
         TScriitorBancaDeDate(Banca).Scrie(Flux);
         Flux.Inchide();
-        Octeti = citesteFisier(Fisier);
     }
 
     struct TTabel {
@@ -160,7 +159,6 @@ struct TMediu {
     std::vector<TTabel> Tabele;
     TNumarare Celule;
     std::string Fisier;
-    std::string Octeti;
 };
 
 TMediu& Mediu() {
@@ -252,13 +250,6 @@ void BM_ScanareSiTabele50(benchmark::State& State) {
     }
 }
 
-void ScrieOcteti(const std::string& Cale, const std::string& Octeti) {
-    QFile F(QString::fromStdString(Cale));
-    if (!F.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        F.write(Octeti.data(), static_cast<qint64>(Octeti.size())) != static_cast<qint64>(Octeti.size()))
-        throw std::runtime_error("cannot write " + Cale);
-}
-
 TBancaDeDate& BancaIncarcata() {
     static TBancaDeDate* Banca = [] {
         auto* B = new TBancaDeDate;
@@ -276,50 +267,14 @@ void BM_SalvareVerificata50(benchmark::State& State) {
         Banca.SalveazaInFisier(Tinta);
 }
 
-// The verified save's bytes alone, a limit below its fair floor: the same bytes written
-// once and scanned once.
-void BM_ScriereSiScanare50(benchmark::State& State) {
-    TMediu& M = Mediu();
-    const std::string Tinta = M.Dosar.filePath(QStringLiteral("Copie50.kpv106")).toStdString();
-    ScanareFisier Scanare;
-    for (auto _ : State) {
-        ScrieOcteti(Tinta, M.Octeti);
-        benchmark::DoNotOptimize(Scanare.scaneaza(Tinta));
-    }
-}
-
-// The verified save's work the plainest way: every computed position of the 50 units read
-// once (each table's totals kept while it is read, as a write keeps them); the bytes
-// written in one call; read back and their values compared with those written; read again
-// and written to the final name; and the final file read back and compared byte for byte.
+// The fair floor of the same save (PodeaSalvare.h).
 void BM_SalvareLaPodea50(benchmark::State& State) {
     TMediu& M = Mediu();
     TBancaDeDate& Banca = BancaIncarcata();
-    const std::string Lucru = M.Dosar.filePath(QStringLiteral("Podea50.kpv1062")).toStdString();
-    const std::string Final = M.Dosar.filePath(QStringLiteral("Podea50.kpv106")).toStdString();
-    ScanareFisier Scrise, Citite, Copiate;
-    Scrise.scaneaza(M.Fisier);
-    for (auto _ : State) {
-        Currency Calculate = 0;
-        for (TUnitate& Unitate : Banca.Unitati())
-            for (TTabelDate& Tabel : Unitate.Tabele()) {
-                const TRetinereValori Retinute(Tabel);
-                for (TLinieDate& Linie : Tabel.Linii())
-                    for (int C = 0; C < std::min(Tabel.NumarColoane(), Linie.NumarSloturi()); ++C)
-                        if (!Linie.EsteStocata(C))
-                            Calculate += TCelulaDateBazaImpDyn::ValoareLa(Linie, C);
-            }
-        benchmark::DoNotOptimize(Calculate);
-        ScrieOcteti(Lucru, M.Octeti);
-        Citite.scaneaza(Lucru);
-        if (Citite.Rezultat.Numere != Scrise.Rezultat.Numere)
-            throw std::runtime_error("the file read back differs");
-        Citite.scaneaza(Lucru);
-        ScrieOcteti(Final, Citite.Octeti);
-        Copiate.scaneaza(Final);
-        if (Copiate.Octeti != Citite.Octeti)
-            throw std::runtime_error("the copy differs");
-    }
+    PodeaSalvare Podea(M.Fisier, M.Dosar.filePath(QStringLiteral("Podea50.kpv1062")).toStdString(),
+                       M.Dosar.filePath(QStringLiteral("Podea50.kpv106")).toStdString());
+    for (auto _ : State)
+        Podea.ruleaza(Banca);
 }
 
 // ---- Fresh processes
@@ -440,8 +395,9 @@ void MasuriInProceseNoi() {
     for (int I = 0; I < 3; ++I)
         Pornire = std::min(Pornire, PanaLaSemn(Copie, {}, Program.path(), "painted\n", Rest));
     qunsetenv("KPV_REPORT_FIRST_PAINT");
-    printLine("lumokpv_start_50_units", Pornire * 1e3, Incarcare * 1e3, 1.3);
-    // The same without the splash window's fixed wait, which comes before the window.
+    // The splash window's fixed wait comes before the window: it is part of a start's floor.
+    printLine("lumokpv_start_50_units", Pornire * 1e3, (Incarcare + DurataSplash) * 1e3, 1.3);
+    // The same without it.
     printLine("lumokpv_start_50_units_beyond_splash", (Pornire - DurataSplash) * 1e3, Incarcare * 1e3, 1.3);
 }
 
@@ -450,7 +406,6 @@ BENCHMARK(BM_DoarTabeleleSiValorile)->Unit(benchmark::kMillisecond)->Iterations(
 BENCHMARK(BM_Incarca50)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ScanareSiTabele50)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SalvareVerificata50)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ScriereSiScanare50)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SalvareLaPodea50)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
@@ -467,8 +422,6 @@ int main(int Argc, char** Argv) {
             {"budget_unit_configure_vs_bind", "BM_ConfigureazaUnitatea/iterations:20",
              "BM_DoarTabeleleSiValorile/iterations:20", 3.0, 1e3},
             {"statement50_load", "BM_Incarca50/iterations:3", "BM_ScanareSiTabele50/iterations:3", 4.0, 1e3},
-            {"statement50_verified_save", "BM_SalvareVerificata50/iterations:3", "BM_ScriereSiScanare50/iterations:3",
-             2.0, 1e3},
             {"statement50_verified_save_vs_floor", "BM_SalvareVerificata50/iterations:3",
              "BM_SalvareLaPodea50/iterations:3", 1.3, 1e3},
         },

@@ -17,7 +17,6 @@
 namespace kpv {
 
 class ISablonTabelDate;
-class TMemorieTabele;
 class TUnitate;
 struct TFormeTabel;
 
@@ -107,10 +106,8 @@ private:
     friend class TRetinereValori;
     struct TValoriRetinute;
     mutable std::unique_ptr<TValoriRetinute> Retinute_;
-    // Before the rows, so that they outlive them: the bank's table memory, when the table
-    // has a bank, and the pieces of the rows.
-    std::shared_ptr<TMemorieTabele> Memorie_;
-    TArenaBlocuri ObiecteLinii_;
+    // Before the rows, so that they outlive them.
+    TArenaBlocuri ObiecteLinii_{false};
     TArenaBlocuri BlocuriLinii_;
     TListaLinieDate Linii_;
 };
