@@ -12,6 +12,115 @@ constexpr int InitialColWidth = 64;
 constexpr int InitialRowHeight = 24;
 constexpr int SizingZone = 3; // pixels either side of a header border that start a drag
 
+// One axis of the grid: the widths of its columns (heights of its rows), how many of them
+// are fixed and the first scrolling one shown. Columns and rows are measured alike.
+struct TAxa {
+    const std::vector<int>& Marimi;
+    int Fixe;
+    int Prima;
+
+    int Numar() const { return static_cast<int>(Marimi.size()); }
+    int Marime(int I) const { return Marimi[static_cast<size_t>(I)]; }
+
+    int Fix() const {
+        int Total = 0;
+        for (int I = 0; I < Fixe; ++I)
+            Total += Marime(I);
+        return Total;
+    }
+
+    // Leading edge of I in the viewport; INT_MIN when scrolled out.
+    int Inceput(int I, int Intindere) const {
+        if (I < Fixe) {
+            int Pozitie = 0;
+            for (int J = 0; J < I; ++J)
+                Pozitie += Marime(J);
+            return Pozitie;
+        }
+        if (I < Prima)
+            return INT_MIN;
+        int Pozitie = Fix();
+        for (int J = Prima; J < I && Pozitie <= Intindere; ++J)
+            Pozitie += Marime(J);
+        return Pozitie;
+    }
+
+    int UltimaIntreaga(int Intindere) const {
+        int Ultima = Prima;
+        int Pozitie = Fix();
+        for (int I = Prima; I < Numar(); ++I) {
+            Pozitie += Marime(I);
+            if (Pozitie > Intindere)
+                break;
+            Ultima = I;
+        }
+        return Ultima;
+    }
+
+    // Largest first one that still shows the last one whole.
+    int PrimaMaxima(int Intindere) const {
+        const int Loc = Intindere - Fix();
+        int Folosit = 0;
+        int I = Numar() - 1;
+        for (; I >= Fixe; --I) {
+            Folosit += Marime(I);
+            if (Folosit > Loc)
+                break;
+        }
+        return std::clamp(I + 1, Fixe, std::max(Fixe, Numar() - 1));
+    }
+
+    // The first one shown that brings I into view with the least scrolling.
+    int PrimaCareArata(int I, int Intindere) const {
+        if (I < Fixe || (I >= Prima && I <= UltimaIntreaga(Intindere)))
+            return Prima;
+        if (I < Prima)
+            return I;
+        // The smallest first one that still shows I whole.
+        const int Loc = Intindere - Fix();
+        int Folosit = Marime(I);
+        int Noua = I;
+        while (Noua > Fixe && Folosit + Marime(Noua - 1) <= Loc) {
+            --Noua;
+            Folosit += Marime(Noua);
+        }
+        return Noua;
+    }
+
+    // The one under viewport position P; -1 past the last.
+    int La(int P) const {
+        int Margine = 0;
+        for (int I = 0; I < Fixe; ++I) {
+            Margine += Marime(I);
+            if (P < Margine)
+                return I;
+        }
+        for (int I = Prima; I < Numar(); ++I) {
+            Margine += Marime(I);
+            if (P < Margine)
+                return I;
+        }
+        return -1;
+    }
+};
+
+// The size at Index of Marimi; raises out of range.
+template <class TMarimi>
+auto& MarimeLa(TMarimi& Marimi, int Index) {
+    if (Index < 0 || Index >= static_cast<int>(Marimi.size()))
+        VokGridIndexOutOfRange();
+    return Marimi[static_cast<size_t>(Index)];
+}
+
+// Sets a size no lower than 0; whether it changed.
+bool SeteazaMarime(int& Marime, int Valoare) {
+    Valoare = std::max(Valoare, 0);
+    if (Marime == Valoare)
+        return false;
+    Marime = Valoare;
+    return true;
+}
+
 } // namespace
 
 void VokGridIndexOutOfRange() { throw VokEInvalidGridOperation("Grid index out of range"); }
@@ -47,39 +156,13 @@ void TVokGridLayout::SetFixedRows(int Value) {
     TopRow_ = FixedRows_;
 }
 
-int TVokGridLayout::ColWidth(int Index) const {
-    if (Index < 0 || Index >= ColCount())
-        VokGridIndexOutOfRange();
-    return ColWidths_[static_cast<size_t>(Index)];
-}
+int TVokGridLayout::ColWidth(int Index) const { return MarimeLa(ColWidths_, Index); }
 
-bool TVokGridLayout::SetColWidth(int Index, int Value) {
-    if (Index < 0 || Index >= ColCount())
-        VokGridIndexOutOfRange();
-    Value = std::max(Value, 0);
-    int& W = ColWidths_[static_cast<size_t>(Index)];
-    if (W == Value)
-        return false;
-    W = Value;
-    return true;
-}
+bool TVokGridLayout::SetColWidth(int Index, int Value) { return SeteazaMarime(MarimeLa(ColWidths_, Index), Value); }
 
-int TVokGridLayout::RowHeight(int Index) const {
-    if (Index < 0 || Index >= RowCount())
-        VokGridIndexOutOfRange();
-    return RowHeights_[static_cast<size_t>(Index)];
-}
+int TVokGridLayout::RowHeight(int Index) const { return MarimeLa(RowHeights_, Index); }
 
-bool TVokGridLayout::SetRowHeight(int Index, int Value) {
-    if (Index < 0 || Index >= RowCount())
-        VokGridIndexOutOfRange();
-    Value = std::max(Value, 0);
-    int& H = RowHeights_[static_cast<size_t>(Index)];
-    if (H == Value)
-        return false;
-    H = Value;
-    return true;
-}
+bool TVokGridLayout::SetRowHeight(int Index, int Value) { return SeteazaMarime(MarimeLa(RowHeights_, Index), Value); }
 
 void TVokGridLayout::SetDefaultColWidth(int Value) {
     DefaultColWidth_ = Value;
@@ -98,136 +181,41 @@ void TVokGridLayout::SetTopLeft(int Left, int Top) {
 
 // ---- geometry ---------------------------------------------------------------------------
 
-int TVokGridLayout::FixedWidth() const {
-    int W = 0;
-    for (int C = 0; C < FixedCols_; ++C)
-        W += ColWidths_[static_cast<size_t>(C)];
-    return W;
-}
+int TVokGridLayout::FixedWidth() const { return TAxa{ColWidths_, FixedCols_, LeftCol_}.Fix(); }
 
-int TVokGridLayout::FixedHeight() const {
-    int H = 0;
-    for (int R = 0; R < FixedRows_; ++R)
-        H += RowHeights_[static_cast<size_t>(R)];
-    return H;
-}
+int TVokGridLayout::FixedHeight() const { return TAxa{RowHeights_, FixedRows_, TopRow_}.Fix(); }
 
 int TVokGridLayout::ColumnLeft(int C) const {
-    if (C < FixedCols_) {
-        int X = 0;
-        for (int I = 0; I < C; ++I)
-            X += ColWidths_[static_cast<size_t>(I)];
-        return X;
-    }
-    if (C < LeftCol_)
-        return INT_MIN;
-    int X = FixedWidth();
-    const int Extent = Viewport_().width();
-    for (int I = LeftCol_; I < C && X <= Extent; ++I)
-        X += ColWidths_[static_cast<size_t>(I)];
-    return X;
+    return TAxa{ColWidths_, FixedCols_, LeftCol_}.Inceput(C, Viewport_().width());
 }
 
 int TVokGridLayout::RowTop(int R) const {
-    if (R < FixedRows_) {
-        int Y = 0;
-        for (int I = 0; I < R; ++I)
-            Y += RowHeights_[static_cast<size_t>(I)];
-        return Y;
-    }
-    if (R < TopRow_)
-        return INT_MIN;
-    int Y = FixedHeight();
-    const int Extent = Viewport_().height();
-    for (int I = TopRow_; I < R && Y <= Extent; ++I)
-        Y += RowHeights_[static_cast<size_t>(I)];
-    return Y;
+    return TAxa{RowHeights_, FixedRows_, TopRow_}.Inceput(R, Viewport_().height());
 }
 
 int TVokGridLayout::LastFullVisibleCol() const {
-    int Last = LeftCol_;
-    int X = FixedWidth();
-    const int Extent = Viewport_().width();
-    for (int C = LeftCol_; C < ColCount(); ++C) {
-        X += ColWidths_[static_cast<size_t>(C)];
-        if (X > Extent)
-            break;
-        Last = C;
-    }
-    return Last;
+    return TAxa{ColWidths_, FixedCols_, LeftCol_}.UltimaIntreaga(Viewport_().width());
 }
 
 int TVokGridLayout::LastFullVisibleRow() const {
-    int Last = TopRow_;
-    int Y = FixedHeight();
-    const int Extent = Viewport_().height();
-    for (int R = TopRow_; R < RowCount(); ++R) {
-        Y += RowHeights_[static_cast<size_t>(R)];
-        if (Y > Extent)
-            break;
-        Last = R;
-    }
-    return Last;
+    return TAxa{RowHeights_, FixedRows_, TopRow_}.UltimaIntreaga(Viewport_().height());
 }
 
 int TVokGridLayout::VisibleColCount() const { return std::max(1, LastFullVisibleCol() - LeftCol_ + 1); }
 int TVokGridLayout::VisibleRowCount() const { return std::max(1, LastFullVisibleRow() - TopRow_ + 1); }
 
 int TVokGridLayout::MaxLeftCol() const {
-    const int Room = Viewport_().width() - FixedWidth();
-    int Used = 0;
-    int C = ColCount() - 1;
-    for (; C >= FixedCols_; --C) {
-        Used += ColWidths_[static_cast<size_t>(C)];
-        if (Used > Room)
-            break;
-    }
-    return std::clamp(C + 1, FixedCols_, std::max(FixedCols_, ColCount() - 1));
+    return TAxa{ColWidths_, FixedCols_, LeftCol_}.PrimaMaxima(Viewport_().width());
 }
 
 int TVokGridLayout::MaxTopRow() const {
-    const int Room = Viewport_().height() - FixedHeight();
-    int Used = 0;
-    int R = RowCount() - 1;
-    for (; R >= FixedRows_; --R) {
-        Used += RowHeights_[static_cast<size_t>(R)];
-        if (Used > Room)
-            break;
-    }
-    return std::clamp(R + 1, FixedRows_, std::max(FixedRows_, RowCount() - 1));
+    return TAxa{RowHeights_, FixedRows_, TopRow_}.PrimaMaxima(Viewport_().height());
 }
 
 QPoint TVokGridLayout::TopLeftShowing(int Col, int Row) const {
-    int Left = LeftCol_;
-    int Top = TopRow_;
-    if (Col >= FixedCols_) {
-        if (Col < Left) {
-            Left = Col;
-        } else if (Col > LastFullVisibleCol()) {
-            // The smallest first column that still shows Col whole.
-            const int Room = Viewport_().width() - FixedWidth();
-            int Used = ColWidths_[static_cast<size_t>(Col)];
-            Left = Col;
-            while (Left > FixedCols_ && Used + ColWidths_[static_cast<size_t>(Left - 1)] <= Room) {
-                --Left;
-                Used += ColWidths_[static_cast<size_t>(Left)];
-            }
-        }
-    }
-    if (Row >= FixedRows_) {
-        if (Row < Top) {
-            Top = Row;
-        } else if (Row > LastFullVisibleRow()) {
-            const int Room = Viewport_().height() - FixedHeight();
-            int Used = RowHeights_[static_cast<size_t>(Row)];
-            Top = Row;
-            while (Top > FixedRows_ && Used + RowHeights_[static_cast<size_t>(Top - 1)] <= Room) {
-                --Top;
-                Used += RowHeights_[static_cast<size_t>(Top)];
-            }
-        }
-    }
-    return {Left, Top};
+    const QSize Extent = Viewport_();
+    return {TAxa{ColWidths_, FixedCols_, LeftCol_}.PrimaCareArata(Col, Extent.width()),
+            TAxa{RowHeights_, FixedRows_, TopRow_}.PrimaCareArata(Row, Extent.height())};
 }
 
 QRect TVokGridLayout::CellRect(int ACol, int ARow) const {
@@ -255,22 +243,8 @@ void TVokGridLayout::MouseToCell(int X, int Y, int& ACol, int& ARow) const {
     const QSize Extent = Viewport_();
     if (X < 0 || Y < 0 || X >= Extent.width() || Y >= Extent.height())
         return;
-    auto Find = [](int P, const std::vector<int>& Sizes, int Fixed, int First) {
-        int Edge = 0;
-        for (int I = 0; I < Fixed; ++I) {
-            Edge += Sizes[static_cast<size_t>(I)];
-            if (P < Edge)
-                return I;
-        }
-        for (int I = First; I < static_cast<int>(Sizes.size()); ++I) {
-            Edge += Sizes[static_cast<size_t>(I)];
-            if (P < Edge)
-                return I;
-        }
-        return -1;
-    };
-    const int C = Find(X, ColWidths_, FixedCols_, LeftCol_);
-    const int R = Find(Y, RowHeights_, FixedRows_, TopRow_);
+    const int C = TAxa{ColWidths_, FixedCols_, LeftCol_}.La(X);
+    const int R = TAxa{RowHeights_, FixedRows_, TopRow_}.La(Y);
     if (C < 0 || R < 0)
         return;
     ACol = C;
