@@ -7,9 +7,13 @@
 #include "core/text/TextFormat.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <new>
+#include <span>
 #include <stdexcept>
 #include <typeinfo>
+#include <utility>
 
 namespace kpv {
 
@@ -89,16 +93,30 @@ ICelulaDate* TSumaDeCelule::CelulaTermenProprie(int Index) const {
     return Termen.EstePozitie() ? nullptr : &Termen.CelulaRef();
 }
 
-void TSumaDeCelule::Adauga(bool Plus, PCelulaDate Celula) {
-    Termeni_.emplace_back(std::move(Celula), Plus);
-    DoarPozitii_ = DoarPozitii_ && Termeni_[Termeni_.size() - 1].EstePozitie();
+void TSumaDeCelule::AdaugaTermen(TTermen&& Termen) {
+    const TTermen& Adaugat = Termeni_.emplace_back(std::move(Termen));
+    AreMinus_ = AreMinus_ || !Adaugat.Plus();
+    DoarPozitii_ = DoarPozitii_ && Adaugat.EstePozitie();
+    const std::ptrdiff_t Deplasare = DoarPozitii_ ? reinterpret_cast<const std::byte*>(Adaugat.AdresaStare()) -
+                                                        reinterpret_cast<const std::byte*>(Adaugat.AdresaValoare())
+                                                  : -1;
+    const bool Comuna =
+        (Termeni_.size() == 1 || Deplasare == DeplasareStare_) && std::in_range<std::int32_t>(Deplasare);
+    DeplasareStare_ = Comuna ? static_cast<std::int32_t>(Deplasare) : -1;
 }
+
+void TSumaDeCelule::Adauga(bool Plus, PCelulaDate Celula) { AdaugaTermen(TTermen(std::move(Celula), Plus)); }
 
 void TSumaDeCelule::AdaugaPozitie(bool Plus, TLinieDate& Linie, int Coloana) {
     if (Coloana >= 0 && Coloana < Linie.NumarSloturi())
-        Termeni_.emplace_back(Linie, Coloana, Plus);
+        AdaugaTermen(TTermen(Linie, Coloana, Plus));
     else
         Adauga(Plus, std::make_shared<TCelulaDateBazaImpDyn>(&Linie, Coloana));
+}
+
+void TSumaDeCelule::SetPlusTermen(int Index, bool Plus) {
+    const_cast<TTermen&>(TermenLa(Index)).SetPlus(Plus);
+    AreMinus_ = std::any_of(Termeni_.begin(), Termeni_.end(), [](const TTermen& Termen) { return !Termen.Plus(); });
 }
 
 bool TSumaDeCelule::EsteText() const { return false; }
@@ -110,11 +128,12 @@ bool TSumaDeCelule::CaBoolean() const { throw std::runtime_error(MesajeCelule::S
 Currency TSumaDeCelule::Valoare() const {
     // The rounding mode does not change while a sum is read.
     const bool Rotunjire = ModRotunjire();
-    Currency Suma = 0;
     if (DoarPozitii_ && !Rotunjire) {
         // The common case of every large sum: positions whose stored values are read as
-        // they are, with no other test per term.
-        for (const TTermen& Termen : Termeni_) {
+        // they are. Those before the first replaced one go in at once, the rest in order.
+        const TInceput Inceput = AdunaPozitiiStocate();
+        Currency Suma = Inceput.Suma;
+        for (const TTermen& Termen : std::span(Termeni_.begin() + Inceput.Numar, Termeni_.end())) {
             Currency V;
             if (Termen.Stare() & TLinieDate::StareInlocuita) [[unlikely]]
                 V = TCelulaDateBazaImpDyn::ValoareInlocuitaLa(Termen.Linie(), Termen.Coloana());
@@ -124,6 +143,7 @@ Currency TSumaDeCelule::Valoare() const {
         }
         return Suma;
     }
+    Currency Suma = 0;
     for (const TTermen& Termen : Termeni_) {
         Currency V;
         if (!Termen.EstePozitie()) {
@@ -140,6 +160,42 @@ Currency TSumaDeCelule::Valoare() const {
         Suma = Termen.Plus() ? Bani::Aduna(Suma, V) : Bani::Scade(Suma, V);
     }
     return Suma;
+}
+
+TSumaDeCelule::TInceput TSumaDeCelule::AdunaPozitiiStocate() const {
+    if (Termeni_.empty())
+        return {};
+    // Limita is the largest power of two with Numar * Limita < 2^63. After k terms each
+    // within [-Limita, Limita] a running total lies within k * Limita: none overflows, in any
+    // order, and the sum taken modulo 2^64 is the exact one.
+    const std::uint64_t Limita = std::uint64_t{1} << (63 - std::bit_width(Termeni_.size()));
+    // No test of the running total per term: a value V outside [-Limita, Limita) shows as a
+    // bit of V + Limita at or above 2 * Limita.
+    std::uint64_t Total = 0;
+    std::uint64_t Depasiri = 0;
+    const std::int32_t Deplasare = DeplasareStare_;
+    const TTermen* Termen = Termeni_.begin();
+    for (; Termen != Termeni_.end(); ++Termen) {
+        const Currency* Adresa = Termen->AdresaValoare();
+        // One distance for all terms spares loading each term's flags address.
+        const std::uint8_t Stare =
+            Deplasare >= 0 ? reinterpret_cast<const std::uint8_t*>(Adresa)[Deplasare] : Termen->Stare();
+        if (Stare & TLinieDate::StareInlocuita) [[unlikely]]
+            break;
+        const auto V = static_cast<std::uint64_t>(*Adresa);
+        Total += V;
+        Depasiri |= V + Limita;
+    }
+    if (Depasiri >= 2 * Limita)
+        return {};
+    const std::span Adunati(Termeni_.begin(), Termen);
+    // Every value went in added: a subtracted one is taken back twice.
+    if (AreMinus_) {
+        for (const TTermen& Scazut : Adunati)
+            if (!Scazut.Plus())
+                Total -= 2 * static_cast<std::uint64_t>(*Scazut.AdresaValoare());
+    }
+    return {Adunati.size(), static_cast<Currency>(Total)};
 }
 
 void TSumaDeCelule::SetValoare(Currency) {}

@@ -10,6 +10,7 @@
 #include "core/cells/ISerieSuma.h"
 #include "core/containers/TVectorCompact.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace kpv {
@@ -39,7 +40,7 @@ public:
     // else nullptr: then CelulaTermenProprie gives its cell. Neither makes a cell.
     TLinieDate* LinieTermen(int Index, int& Coloana) const;
     ICelulaDate* CelulaTermenProprie(int Index) const;
-    void SetPlusTermen(int Index, bool Plus) { const_cast<TTermen&>(TermenLa(Index)).SetPlus(Plus); }
+    void SetPlusTermen(int Index, bool Plus);
 
     bool EsteText() const override;
     std::string CaText() const override;
@@ -72,6 +73,7 @@ private:
         void SetPlus(bool Plus) { Plus_ = Plus; }
         // Position terms only.
         const Currency* AdresaValoare() const { return Pozitie_.Valoare; }
+        const std::uint8_t* AdresaStare() const { return Pozitie_.Stare; }
         std::uint8_t Stare() const { return *Pozitie_.Stare; }
         TLinieDate& Linie() const { return *TLinieDate::DinAdresaValoare(Pozitie_.Valoare, Coloana_); }
         int Coloana() const { return Coloana_; }
@@ -95,12 +97,26 @@ private:
 
     // std::out_of_range outside the terms.
     const TTermen& TermenLa(int Index) const;
+    void AdaugaTermen(TTermen&& Termen);
+    struct TInceput {
+        std::size_t Numar = 0;
+        Currency Suma = 0;
+    };
+    // The exact sum of the terms before the first replaced position (all of them when none
+    // is), every term being a position; none when a value is so large that a running total
+    // might leave the 64-bit range.
+    TInceput AdunaPozitiiStocate() const;
 
     // Sized exactly when the number is known beforehand (Rezerva).
     TVectorCompact<TTermen> Termeni_;
     std::shared_ptr<const std::string> NumeFormula_;
     // Every term is a position.
     bool DoarPozitii_ = true;
+    // Some term is subtracted.
+    bool AreMinus_ = false;
+    // While every term is a position and the flags of each lie the same number of bytes
+    // after its value (the same column of rows of one size): that number; else -1.
+    std::int32_t DeplasareStare_ = -1;
 };
 
 } // namespace kpv

@@ -428,6 +428,89 @@ TEST_F(Celule, PlusAndMinusBecomeAFlatSum) {
     EXPECT_TRUE(Suma->EsteMarcata() && Linie("03").Marcat(0));
 }
 
+// Whichever way a flat sum of positions is read, it is worth its terms added in order: the
+// first running total out of range raises, even where the final total would fit.
+TEST_F(Celule, AFlatSumOfPositionsIsWorthItsTermsAddedInOrder) {
+    constexpr Currency Max = std::numeric_limits<Currency>::max();
+    constexpr Currency Min = std::numeric_limits<Currency>::min();
+    const std::string Depasire = "Depasire de capacitate in calculul valorilor";
+    struct Termen {
+        bool Plus;
+        Currency Valoare;
+        // The position holds a computed cell of that value instead of a stored one.
+        bool Inlocuita = false;
+    };
+    struct Caz {
+        const char* Nume;
+        std::vector<Termen> Termeni;
+        std::string Asteptat;
+        bool Rotunjire = false;
+    };
+    const Caz Cazuri[] = {
+        {"small terms, some subtracted", {{true, 10000}, {false, 30000}, {true, 5}}, "-19995"},
+        {"up to the top of the range", {{true, Max - 1}, {true, 1}}, std::to_string(Max)},
+        {"down to the bottom of the range", {{false, Max}, {false, 1}}, std::to_string(Min)},
+        {"three terms just under 2^62", {{true, Max / 2}, {true, Max / 2}, {true, Max / 2}}, Depasire},
+        {"a running total out of range, the final one in", {{true, Max}, {true, 1}, {false, 1}}, Depasire},
+        {"a total of 0 modulo 2^64", {{true, Max}, {true, Max}, {true, 2}}, Depasire},
+        {"the minimum subtracted", {{false, Min}}, Depasire},
+        {"the minimum subtracted from -1", {{true, -1}, {false, Min}}, std::to_string(Max)},
+        {"the minimum less itself", {{true, Min}, {false, Min}}, "0"},
+        {"a replaced position among stored ones", {{true, 10}, {false, 20}, {true, 7, true}, {true, 5}}, "2"},
+        {"a replaced position takes the running total out of range",
+         {{true, Max}, {true, 1, true}, {false, 5}},
+         Depasire},
+        {"the rounding mode", {{true, 12345}, {true, 26000}, {false, 15000}}, "20000", true},
+    };
+    static const TSablonDeTest Sablon({{"C1", ""}, {"C2", ""}}, {{"1", ""}, {"2", ""}, {"3", ""}, {"4", ""}});
+    // The terms down one column, across two (each term's flags at another distance from its
+    // value), and followed by a cell (a sum that is not all positions).
+    struct Asezare {
+        const char* Nume;
+        bool DouaColoane;
+        bool ApoiOCelula;
+    };
+    const Asezare Asezari[] = {
+        {"one column", false, false}, {"two columns", true, false}, {"then a cell", false, true}};
+    int Tabele = 0;
+    for (const Caz& K : Cazuri) {
+        for (const Asezare& A : Asezari) {
+            SCOPED_TRACE(std::string(K.Nume) + ", " + A.Nume);
+            TTabelDate& Tabel = CreeazaTabel(*Unitate_, "T" + std::to_string(++Tabele), Sablon);
+            auto Suma = std::make_shared<TSumaDeCelule>("F");
+            for (std::size_t I = 0; I < K.Termeni.size(); ++I) {
+                const Termen& T = K.Termeni[I];
+                TLinieDate& Linie = Tabel.Linii().Linie(static_cast<int>(I));
+                const int Coloana = Tabel.IndexColoana(A.DouaColoane && I % 2 ? "C2" : "C1");
+                if (T.Inlocuita) {
+                    Valoare("0" + std::to_string(I + 1), "C2") = T.Valoare;
+                    Linie.InlocuiesteCelula(Coloana, Ref("0" + std::to_string(I + 1), "C2"));
+                } else {
+                    Linie.SetValoareDirect(Coloana, T.Valoare);
+                }
+                Suma->AdaugaPozitie(T.Plus, Linie, Coloana);
+            }
+            if (A.ApoiOCelula)
+                Suma->Adauga(true, TCellDataConst::Create(0));
+            ModRotunjire() = K.Rotunjire;
+            EXPECT_EQ(TextSauEroare([&] { return std::to_string(Suma->Valoare()); }), K.Asteptat);
+            ModRotunjire() = false;
+        }
+    }
+
+    // A sign set afterwards counts as well.
+    TTabelDate& Tabel = CreeazaTabel(*Unitate_, "SEMNE", Sablon);
+    auto Suma = std::make_shared<TSumaDeCelule>("F");
+    for (int I = 0; I < 2; ++I) {
+        Tabel.Linii().Linie(I).SetValoareDirect(0, 10 * (I + 1));
+        Suma->AdaugaPozitie(true, Tabel.Linii().Linie(I), 0);
+    }
+    Suma->Termen(1)->SetPlus(false);
+    EXPECT_EQ(Suma->Valoare(), -10);
+    Suma->Termen(1)->SetPlus(true);
+    EXPECT_EQ(Suma->Valoare(), 30);
+}
+
 TEST_F(Celule, BuiltInFunctions) {
     struct Caz {
         const char* Apel;
