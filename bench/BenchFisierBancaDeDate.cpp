@@ -1,6 +1,8 @@
 // Load and verified save of a large statement: 50 units, each with 40 tables of 600 rows
 // by 10 columns (12 million values), against the plainest work on the same file:
 //   statement_load                 the load / the bare scan of its bytes into flat arrays
+//                                  and the 50 units' tables made (the load configures
+//                                  every unit before it reads the values)
 //   statement_verified_save        the verified save / its fair floor: every computed
 //                                  position read, the bytes written, read back and
 //                                  compared, copied to the final name and compared
@@ -9,7 +11,7 @@
 //                                  the load linear) / its bare scan and the unit's 40
 //                                  tables made
 // Scans read into memory already in use (warm). In fresh processes of this program:
-//   statement_first_load           the first load / the first bare scan
+//   statement_first_load           the first load / the first bare scan and tables made
 //   statement_load_peak_rss_mb     peak resident memory of a load / of the bare scan
 //   statement_verified_save_peak_rss_mb  of a load and a verified save / of the bare scan
 #include "BenchPairs.h"
@@ -153,12 +155,22 @@ void BM_DoarTabelele(benchmark::State& State) {
     }
 }
 
-// The bytes read and decoded into memory already in use.
-void BM_ScanareBruta(benchmark::State& State) {
-    TMediu& M = Mediu();
+// What a load cannot do without: the bytes decoded (into memory already in use) and the
+// tables of units 0001 to NumarUnitati made; freeing them is not timed.
+void ScanareSiTabele(benchmark::State& State, TConfiguratorMare& Configurator, const std::string& Fisier,
+                     int NumarUnitati) {
     ScanareFisier Scanare;
-    for (auto _ : State)
-        benchmark::DoNotOptimize(Scanare.scaneaza(M.Fisier));
+    for (auto _ : State) {
+        benchmark::DoNotOptimize(Scanare.scaneaza(Fisier));
+        auto Banca = DoarTabelele(Configurator, NumarUnitati);
+        State.PauseTiming();
+        Banca.reset();
+        State.ResumeTiming();
+    }
+}
+
+void BM_ScanareSiTabele(benchmark::State& State) {
+    ScanareSiTabele(State, Mediu().Configurator, Mediu().Fisier, Unitati);
 }
 
 void BM_SalvareVerificata(benchmark::State& State) {
@@ -227,18 +239,8 @@ TMediuMasti& MediuMasti() {
 
 void BM_IncarcareCuMasti(benchmark::State& State) { IncarcaRepetat(State, MediuMasti().Fisier); }
 
-// What the load cannot do without: the bytes decoded (into memory already in use) and the
-// unit's 40 tables made; freeing them is not timed.
 void BM_ScanareSiTabeleMasti(benchmark::State& State) {
-    TMediuMasti& M = MediuMasti();
-    ScanareFisier Scanare;
-    for (auto _ : State) {
-        benchmark::DoNotOptimize(Scanare.scaneaza(M.Fisier));
-        auto Banca = DoarTabelele(M.Configurator, 1);
-        State.PauseTiming();
-        Banca.reset();
-        State.ResumeTiming();
-    }
+    ScanareSiTabele(State, MediuMasti().Configurator, MediuMasti().Fisier, 1);
 }
 
 // ---- Work done in a fresh process: "<seconds> <peak resident megabytes>" on stdout.
@@ -259,6 +261,8 @@ int Copil(const std::string& Lucru, const std::string& Fisier) {
     } else {
         ScanareFisier Scanare;
         Scanare.scaneaza(Fisier);
+        if (Lucru == "scaneaza-tabele")
+            DoarTabelele(Configurator, Unitati);
     }
     std::printf("%.6f %.1f\n", static_cast<double>(Ceas.nsecsElapsed()) / 1e9, peakRssMb());
     return 0;
@@ -283,16 +287,17 @@ TMasuraCopil InProcesNou(const std::string& Lucru, const std::string& Fisier) {
 void MasuriInProceseNoi() {
     const std::string& Fisier = Mediu().Fisier;
     const TMasuraCopil Scanare = InProcesNou("scaneaza", Fisier);
+    const TMasuraCopil ScanareSiTabele = InProcesNou("scaneaza-tabele", Fisier);
     const TMasuraCopil Incarcare = InProcesNou("incarca", Fisier);
     const TMasuraCopil Salvare = InProcesNou("salveaza", Fisier);
-    printLine("statement_first_load", Incarcare.Secunde * 1e3, Scanare.Secunde * 1e3, 2.0);
+    printLine("statement_first_load", Incarcare.Secunde * 1e3, ScanareSiTabele.Secunde * 1e3, 2.0);
     printLine("statement_load_peak_rss_mb", Incarcare.RssMb, Scanare.RssMb, 4.0);
     printLine("statement_verified_save_peak_rss_mb", Salvare.RssMb, Scanare.RssMb, 8.0);
 }
 
 BENCHMARK(BM_Incarcare)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DoarTabelele)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ScanareBruta)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ScanareSiTabele)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SalvareVerificata)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SalvareLaPodea)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_IncarcareCuMasti)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -309,7 +314,7 @@ int main(int Argc, char** Argv) {
     return kpv::runPairs(
         Argc, Argv,
         {
-            {"statement_load", "BM_Incarcare/iterations:3", "BM_ScanareBruta/iterations:3", 2.0},
+            {"statement_load", "BM_Incarcare/iterations:3", "BM_ScanareSiTabele/iterations:3", 2.0},
             {"statement_verified_save", "BM_SalvareVerificata/iterations:3", "BM_SalvareLaPodea/iterations:3", 2.0},
             {"statement_load_wildcard_codes", "BM_IncarcareCuMasti/iterations:5",
              "BM_ScanareSiTabeleMasti/iterations:5", 2.0},

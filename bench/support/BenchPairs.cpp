@@ -1,5 +1,7 @@
 #include "BenchPairs.h"
 
+#include "core/bank/TMemorieTabele.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -33,9 +35,10 @@ void printLine(const std::string& Name, double Value, double Limit, double Targe
 }
 
 double heapInUse() {
-    // Large blocks are mapped apart from the heap; they are handed out all the same.
+    // Large blocks are mapped apart from the heap, and a large statement's tables take their
+    // rows from chunks of their own; they are handed out all the same.
     const struct mallinfo2 Stare = mallinfo2();
-    return static_cast<double>(Stare.uordblks + Stare.hblkhd);
+    return static_cast<double>(Stare.uordblks + Stare.hblkhd + TMemorieTabele::OctetiInProces());
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "core/bank/TArenaBlocuri.h"
 
+#include "core/bank/TMemorieTabele.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +10,12 @@
 namespace kpv {
 
 void TArenaBlocuri::Bucata(std::size_t Marime) {
+    // Freed with the bank's memory.
+    if (std::byte* Piesa = Memorie_ ? Memorie_->Bucata(Marime, Zero_) : nullptr) {
+        Urmator_ = Piesa;
+        Ramas_ = Marime;
+        return;
+    }
     Bucati_.reserve(Bucati_.size() + 1);
     auto* Noua = static_cast<std::byte*>(Zero_ ? std::calloc(Marime, 1) : std::malloc(Marime));
     if (!Noua)
@@ -25,6 +33,10 @@ void TArenaBlocuri::Rezerva(std::size_t Octeti) {
 std::byte* TArenaBlocuri::Aloca(std::size_t Octeti) {
     Octeti = (Octeti + 7) / 8 * 8;
     if (Octeti > Ramas_) {
+        // The bank's table memory hands out pieces one after the other: a piece of just this
+        // size leaves no tail, which its large pages would hold in memory.
+        if (std::byte* Piesa = Memorie_ ? Memorie_->Bucata(Octeti, Zero_) : nullptr)
+            return Piesa;
         // Chunks grow with the table by half again each time, so that the tail the last one
         // leaves unused stays a small part of the table, up to a size whose tail costs
         // little beside a large table.

@@ -10,11 +10,14 @@
 
 namespace kpv {
 
+class TMemorieTabele;
+
 class TArenaBlocuri {
 public:
     // Zero: every piece comes zero-filled; otherwise its bytes are whatever they were,
     // for objects constructed in place (zeroing them first would only be undone).
-    explicit TArenaBlocuri(bool Zero = true) : Zero_(Zero) {}
+    // Memorie, when given, must outlive the arena.
+    explicit TArenaBlocuri(bool Zero = true, TMemorieTabele* Memorie = nullptr) : Zero_(Zero), Memorie_(Memorie) {}
     TArenaBlocuri(const TArenaBlocuri&) = delete;
     TArenaBlocuri& operator=(const TArenaBlocuri&) = delete;
 
@@ -32,6 +35,7 @@ private:
     // Zero-filled by calloc when Zero_, which need not clear memory fresh from the system.
     std::vector<std::unique_ptr<std::byte[], TElibereaza>> Bucati_;
     bool Zero_;
+    TMemorieTabele* Memorie_;
     void Bucata(std::size_t Marime);
     std::byte* Urmator_ = nullptr;
     std::size_t Ramas_ = 0;

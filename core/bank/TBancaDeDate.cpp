@@ -3,6 +3,7 @@
 #include "core/bank/IOperatiiBanca.h"
 #include "core/bank/SursaConfiguratoare.h"
 #include "core/bank/StareBanca.h"
+#include "core/bank/TMemorieTabele.h"
 
 #include <QDateTime>
 
@@ -36,6 +37,12 @@ PCelulaDate TBancaDeDate::CompileazaExpresie(const std::string& Text, const std:
     if (!UltimulNumeFormula_ || *UltimulNumeFormula_ != Nume)
         UltimulNumeFormula_ = std::make_shared<const std::string>(Nume);
     return OperatiiBanca().CompileazaExpresie(*this, Text, UltimulNumeFormula_, Tolerant);
+}
+
+std::shared_ptr<TMemorieTabele> TBancaDeDate::MemorieTabele() {
+    if (!MemorieTabele_)
+        MemorieTabele_ = std::make_shared<TMemorieTabele>();
+    return MemorieTabele_;
 }
 
 void TBancaDeDate::ListeazaTabelele(std::set<std::string>& Vazute, std::vector<std::string>& Iesire) const {

@@ -17,6 +17,8 @@ class QDateTime;
 
 namespace kpv {
 
+class TMemorieTabele;
+
 class TBancaDeDate {
 public:
     TBancaDeDate();
@@ -100,6 +102,10 @@ public:
     // (TCompilatorFormule) does the work.
     PCelulaDate CompileazaExpresie(const std::string& Text, const std::string& Nume, bool Tolerant);
 
+    // The memory the tables of this bank's units take their rows from, made on first use;
+    // each table holds it, so it stays while any of them does.
+    std::shared_ptr<TMemorieTabele> MemorieTabele();
+
 private:
     bool Modificat_ = false;
     TListaUnitati Unitati_;
@@ -109,6 +115,7 @@ private:
     bool SalvareInCurs_ = false;
     // The name of the last compilation, shared by the cells of the next ones of that name.
     std::shared_ptr<const std::string> UltimulNumeFormula_;
+    std::shared_ptr<TMemorieTabele> MemorieTabele_;
 };
 
 // The current statement's bank, created empty on first use.

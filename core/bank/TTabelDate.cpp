@@ -1,6 +1,9 @@
 #include "core/bank/TTabelDate.h"
 
 #include "core/bank/ISablonTabelDate.h"
+#include "core/bank/TBancaDeDate.h"
+#include "core/bank/TMemorieTabele.h"
+#include "core/bank/TUnitate.h"
 #include "core/containers/IndexLista.h"
 #include "core/text/TextFormat.h"
 
@@ -73,7 +76,9 @@ void TTabelDate::RetineValoare(const TLinieDate& Linie, int Coloana, Currency Va
 }
 
 TTabelDate::TTabelDate(TUnitate* Unitate, std::string Id, const ISablonTabelDate* Sablon, std::string Titlu)
-    : Titlu(std::move(Titlu)), Unitate_(Unitate), Sablon_(Sablon), Id_(std::move(Id)) {}
+    : Titlu(std::move(Titlu)), Unitate_(Unitate), Sablon_(Sablon), Id_(std::move(Id)),
+      Memorie_(Unitate && Unitate->Banca() ? Unitate->Banca()->MemorieTabele() : nullptr),
+      ObiecteLinii_(false, Memorie_.get()), BlocuriLinii_(true, Memorie_.get()) {}
 
 TTabelDate::~TTabelDate() = default;
 

@@ -17,6 +17,7 @@
 namespace kpv {
 
 class ISablonTabelDate;
+class TMemorieTabele;
 class TUnitate;
 struct TFormeTabel;
 
@@ -106,8 +107,10 @@ private:
     friend class TRetinereValori;
     struct TValoriRetinute;
     mutable std::unique_ptr<TValoriRetinute> Retinute_;
-    // Before the rows, so that they outlive them.
-    TArenaBlocuri ObiecteLinii_{false};
+    // Before the rows, so that they outlive them: the bank's table memory, when the table
+    // has a bank, and the pieces of the rows.
+    std::shared_ptr<TMemorieTabele> Memorie_;
+    TArenaBlocuri ObiecteLinii_;
     TArenaBlocuri BlocuriLinii_;
     TListaLinieDate Linii_;
 };

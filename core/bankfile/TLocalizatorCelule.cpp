@@ -107,8 +107,10 @@ const TLocalizatorCelule::TIndex<T>& TLocalizatorCelule::Index(std::unordered_ma
     if (Nou) {
         for (T& Element : Lista)
             Intrare->second.emplace_back(LitereMici(Taie(CodDe(Element))), &Element);
-        std::sort(Intrare->second.begin(), Intrare->second.end(),
-                  [](const auto& A, const auto& B) { return A.first < B.first; });
+        const auto Inainte = [](const auto& A, const auto& B) { return A.first < B.first; };
+        // Tables usually list their rows in code order already.
+        if (!std::is_sorted(Intrare->second.begin(), Intrare->second.end(), Inainte))
+            std::sort(Intrare->second.begin(), Intrare->second.end(), Inainte);
     }
     return Intrare->second;
 }

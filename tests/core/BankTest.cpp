@@ -2,13 +2,17 @@
 
 #include "core/bank/SursaConfiguratoare.h"
 #include "core/bank/TListaUnitati.h"
+#include "core/bank/TMemorieTabele.h"
 #include "core/cells/HelperRotunjiri.h"
 #include "core/cells/TCellDataConst.h"
 #include "support/Asteptari.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 namespace kpv {
 
@@ -281,6 +285,74 @@ TEST_F(Configuratoare, UnitByUnitInTheRegistrysOrder) {
     Buget.Esueaza = "0002";
     EXPECT_THROW(Banca.AplicaConfiguratoarele(), std::runtime_error);
     EXPECT_EQ(Jurnal, (std::vector<std::string>{"balanta:0002", "buget:0002"}));
+}
+
+// The first megabytes of a bank's tables are left to the heap; past them every piece is
+// 8-aligned, zero-filled, apart from the others (even one larger than a chunk) and counted
+// in the process's figure until the memory goes. The next large bank writes into the
+// chunks the first one left, zero-filled again.
+TEST(MemorieTabele, SmallBanksUseTheHeapLargeOnesZeroedPiecesCountedUntilFreed) {
+    const std::size_t Inainte = TMemorieTabele::OctetiInProces();
+    struct TPiesa {
+        std::byte* Inceput;
+        std::size_t Marime;
+    };
+    std::vector<TPiesa> Piese;
+    {
+        TMemorieTabele Memorie;
+        EXPECT_EQ(Memorie.Bucata(TMemorieTabele::PragBucati), nullptr);
+        for (const std::size_t Marime : {std::size_t{1}, std::size_t{13}, std::size_t{4096}, std::size_t{3} << 20,
+                                         std::size_t{40} << 20, std::size_t{24}})
+            Piese.push_back({Memorie.Bucata(Marime), Marime});
+        for (const TPiesa& Piesa : Piese) {
+            ASSERT_NE(Piesa.Inceput, nullptr);
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(Piesa.Inceput) % 8, 0u);
+            EXPECT_TRUE(std::all_of(Piesa.Inceput, Piesa.Inceput + Piesa.Marime,
+                                    [](std::byte B) { return B == std::byte{0}; }));
+            std::fill(Piesa.Inceput, Piesa.Inceput + Piesa.Marime, std::byte{0x5A});
+        }
+        for (std::size_t I = 0; I < Piese.size(); ++I)
+            for (std::size_t J = 0; J < Piese.size(); ++J)
+                if (I != J) {
+                    EXPECT_TRUE(Piese[I].Inceput + Piese[I].Marime <= Piese[J].Inceput ||
+                                Piese[J].Inceput + Piese[J].Marime <= Piese[I].Inceput);
+                }
+        EXPECT_GE(TMemorieTabele::OctetiInProces() - Inainte, (std::size_t{43} << 20) + 4096);
+    }
+    EXPECT_EQ(TMemorieTabele::OctetiInProces(), Inainte);
+
+    TMemorieTabele Urmatoarea;
+    EXPECT_EQ(Urmatoarea.Bucata(TMemorieTabele::PragBucati), nullptr);
+    const std::size_t Marime = std::size_t{5} << 20;
+    std::byte* Piesa = Urmatoarea.Bucata(Marime);
+    // The first and the last piece above each began a chunk of the ordinary size.
+    EXPECT_TRUE(Piesa == Piese.front().Inceput || Piesa == Piese.back().Inceput);
+    EXPECT_TRUE(std::all_of(Piesa, Piesa + Marime, [](std::byte B) { return B == std::byte{0}; }));
+}
+
+// Large pages only when the system grants them on request and has free 2 MB blocks for
+// twice the region and some to spare.
+TEST(MemorieTabele, LargePagesOnlyOnRequestAndWhenFreeBlocksAbound) {
+    const std::string_view Multe = "Node 0, zone   Normal  10 10 10 10 10 10 10 10 10 200 0\n";
+    const std::string_view Putine = "Node 0, zone   Normal  9999 9999 9999 9999 9999 9999 9999 9999 9999 5 1\n";
+    const std::string_view Mari =
+        "Node 0, zone      DMA 0 0 0 0 0 0 0 0 0 0 1\n"
+        "Node 0, zone   Normal  0 0 0 0 0 0 0 0 0 0 50\n";
+    struct TCaz {
+        std::string_view Setare, Blocuri;
+        std::size_t Pagini;
+        bool Cere;
+    };
+    for (const TCaz& Caz : std::vector<TCaz>{{"always [madvise] never", Multe, 16, true},
+                                             {"[always] madvise never", Multe, 16, true},
+                                             {"always madvise [never]", Multe, 16, false},
+                                             {"", Multe, 16, false},
+                                             {"always [madvise] never", Putine, 16, false},
+                                             {"always [madvise] never", Multe, 100, false},
+                                             {"always [madvise] never", Mari, 16, true},
+                                             {"always [madvise] never", "", 1, false}})
+        EXPECT_EQ(TMemorieTabele::CerePaginiMari(Caz.Setare, Caz.Blocuri, Caz.Pagini), Caz.Cere)
+            << Caz.Setare << " / " << Caz.Blocuri << " / " << Caz.Pagini;
 }
 
 } // namespace
