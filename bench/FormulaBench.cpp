@@ -1,5 +1,7 @@
 // Reading a compiled flat sum of 10,000 position references, written as one chain, against
-// a plain loop adding the same 10,000 values.
+// a plain loop adding the same 10,000 stored values where they are kept (the rows' slots,
+// which the sum must read afresh each time), each addition checked for overflow as the
+// sum's must be.
 #include "BenchPairs.h"
 
 #include "core/bank/TBancaDeDate.h"
@@ -7,6 +9,7 @@
 #include "core/bank/TSumaDeCelule.h"
 #include "core/bank/TTabelDate.h"
 #include "core/bank/TUnitate.h"
+#include "core/cells/Currency.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,7 +39,7 @@ public:
         for (int I = 0; I < NumarTermeni; ++I) {
             auto Linie = TLinieDate::Creeaza(Tabel.get(), CodLinie(I), "", 1);
             Linie->SetValoareDirect(0, 12345 + I);
-            Valori.push_back(Linie->Valoare(0));
+            Valori.push_back(Linie->AdresaValoare(0));
             Tabel->Linii().Adauga(std::move(Linie));
         }
         U.Tabele().Adauga(std::move(Tabel));
@@ -52,7 +55,7 @@ public:
 
     TBancaDeDate Banca;
     PCelulaDate Suma;
-    std::vector<std::int64_t> Valori;
+    std::vector<const Currency*> Valori;
 };
 
 TBancaMare& Banca() {
@@ -68,11 +71,11 @@ void BM_SumaCompilata(benchmark::State& State) {
 BENCHMARK(BM_SumaCompilata);
 
 void BM_BuclaSimpla(benchmark::State& State) {
-    const std::vector<std::int64_t>& Valori = Banca().Valori;
+    const std::vector<const Currency*>& Valori = Banca().Valori;
     for (auto _ : State) {
-        std::int64_t Total = 0;
-        for (const std::int64_t V : Valori)
-            Total += V;
+        Currency Total = 0;
+        for (const Currency* V : Valori)
+            Total = Bani::Aduna(Total, *V);
         benchmark::DoNotOptimize(Total);
     }
 }
