@@ -18,6 +18,7 @@
 #include "PodeaSalvare.h"
 #include "ScanareBruta.h"
 
+#include "apps/common/HeapPaginiMari.h"
 #include "core/bank/IConfiguratorUnitate.h"
 #include "core/bank/SursaConfiguratoare.h"
 #include "core/bank/TBancaDeDate.h"
@@ -308,6 +309,9 @@ BENCHMARK(BM_ScanareSiTabeleMasti)->Unit(benchmark::kMillisecond)->Iterations(5)
 } // namespace kpv
 
 int main(int Argc, char** Argv) {
+    // A fresh process starts as the programs start.
+    if (Argc == 4 && std::strcmp(Argv[1], "--copil") == 0)
+        kpv::PornesteCuHeapInPaginiMari(Argv);
     QCoreApplication App(Argc, Argv);
     if (Argc == 4 && std::strcmp(Argv[1], "--copil") == 0)
         return kpv::Copil(Argv[2], Argv[3]);

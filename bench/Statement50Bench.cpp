@@ -33,6 +33,7 @@
 #include "config/budget/FormuleBuget.h"
 #include "config/budget/TConfiguratorBuget.h"
 #include "apps/common/Configuratoare.h"
+#include "apps/common/HeapPaginiMari.h"
 #include "config/framework/ListaConfiguratoare.h"
 #include "core/bank/ISablonTabelDate.h"
 #include "core/bank/SursaConfiguratoare.h"
@@ -412,6 +413,9 @@ BENCHMARK(BM_SalvareLaPodea50)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace kpv
 
 int main(int Argc, char** Argv) {
+    // A fresh process starts as the programs start.
+    if (Argc == 4 && std::strcmp(Argv[1], "--copil") == 0)
+        kpv::PornesteCuHeapInPaginiMari(Argv);
     QCoreApplication App(Argc, Argv);
     if (Argc == 4 && std::strcmp(Argv[1], "--copil") == 0)
         return kpv::Copil(Argv[2], Argv[3]);

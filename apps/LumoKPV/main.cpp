@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "apps/LumoKPV/Cablare.h"
+#include "apps/common/HeapPaginiMari.h"
 #include "apps/common/SmokeQuit.h"
 #include "core/bank/TBancaDeDate.h"
 #include "core/filesystem/AppPaths.h"
@@ -31,6 +32,7 @@ bool AreEcran() {
 } // namespace kpv
 
 int main(int Argc, char** Argv) {
+    kpv::PornesteCuHeapInPaginiMari(Argv);
     if (Argc == 2 && std::strcmp(Argv[1], "--parola-mail") == 0) {
         QCoreApplication App(Argc, Argv);
         QCoreApplication::setApplicationName(QStringLiteral("Dare De Seama T1 - 2006"));

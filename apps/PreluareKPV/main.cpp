@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "apps/PreluareKPV/Cablare.h"
+#include "apps/common/HeapPaginiMari.h"
 #include "apps/common/SmokeQuit.h"
 #include "centralizer/run/PornesteLumoKPV.h"
 #include "centralizer/window/TLumoKPVPreluare.h"
@@ -8,6 +9,7 @@
 #include "core/servicii/TServicii.h"
 
 int main(int Argc, char** Argv) {
+    kpv::PornesteCuHeapInPaginiMari(Argv);
     QApplication App(Argc, Argv);
     // Outlived by nothing of the program's: every window is made after it.
     kpv::TServicii Servicii;
