@@ -137,9 +137,10 @@ public:
             Eroare = QStringLiteral("openbox cannot start: ") + Openbox_->errorString();
             return false;
         }
+        // A cold first start, its libraries and fonts read from disk, can take many seconds.
         QElapsedTimer Ceas;
         Ceas.start();
-        while (Ceas.elapsed() < 15000) {
+        while (Ceas.elapsed() < 60000) {
             if (Openbox_->state() != QProcess::Running) {
                 Eroare = QStringLiteral("openbox stopped: ") + QString::fromLocal8Bit(Openbox_->readAll());
                 return false;
