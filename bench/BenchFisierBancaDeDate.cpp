@@ -160,7 +160,7 @@ void BM_DoarTabelele(benchmark::State& State) {
 // tables of units 0001 to NumarUnitati made; freeing them is not timed.
 void ScanareSiTabele(benchmark::State& State, TConfiguratorMare& Configurator, const std::string& Fisier,
                      int NumarUnitati) {
-    ScanareFisier Scanare;
+    ScanareFisier Scanare(Fisier);
     for (auto _ : State) {
         benchmark::DoNotOptimize(Scanare.scaneaza(Fisier));
         auto Banca = DoarTabelele(Configurator, NumarUnitati);

@@ -19,6 +19,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <unistd.h>
 #include <memory>
@@ -205,15 +207,26 @@ void BM_Incarca50Unitati(benchmark::State& State) {
 }
 BENCHMARK(BM_Incarca50Unitati)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The same bytes decoded the plainest way, into memory already in use: what reading the
-// values costs at the least.
-void BM_ScanareBruta50Unitati(benchmark::State& State) {
+// What a load does beyond configuring, the plainest way: the same bytes decoded into
+// memory already in use, and a decoded number written, in order, into every stored
+// position of the 50 units configured beforehand.
+void BM_ScanareSiValori50Unitati(benchmark::State& State) {
     const std::string& Fisier = Fisier50Unitati();
-    ScanareFisier Scanare;
-    for (auto _ : State)
-        benchmark::DoNotOptimize(Scanare.scaneaza(Fisier));
+    ScanareFisier Scanare(Fisier);
+    auto Banca = BancaCuUnitati(NumarUnitati);
+    Banca->AplicaConfiguratoarele();
+    for (auto _ : State) {
+        const std::vector<std::int64_t>& Numere = Scanare.Rezultat.Numere;
+        std::size_t K = Scanare.scaneaza(Fisier);
+        for (TUnitate& Unitate : Banca->Unitati())
+            for (TTabelDate& Tabel : Unitate.Tabele())
+                for (TLinieDate& Linie : Tabel.Linii())
+                    for (int C = 0; C < std::min(Tabel.NumarColoane(), Linie.NumarSloturi()); ++C)
+                        if (Linie.EsteStocata(C))
+                            Linie.SetValoareDirect(C, Numere[++K % Numere.size()]);
+    }
 }
-BENCHMARK(BM_ScanareBruta50Unitati)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ScanareSiValori50Unitati)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Heap bytes per stored value of the statement loaded in a fresh process of this program
 // (so that no memory an earlier load left to the allocator hides any), against the 8 bytes
@@ -296,9 +309,9 @@ int main(int Argc, char** Argv) {
         [](const kpv::Results& Rezultate) {
             // Where a load's time goes, timed within the same loads: the configurator's own
             // work / the whole load, and the rest (reading the records and placing the
-            // values) / the bare scan of the same bytes.
+            // values) / the bare scan of the same bytes with every stored value placed.
             const auto Incarcare = Rezultate.find("BM_Incarca50Unitati/iterations:3");
-            const auto Scanare = Rezultate.find("BM_ScanareBruta50Unitati/iterations:3");
+            const auto Scanare = Rezultate.find("BM_ScanareSiValori50Unitati/iterations:3");
             if (Incarcare != Rezultate.end() && Scanare != Rezultate.end()) {
                 kpv::printLine("budget_load_50_units_configurators_ms", kpv::ConfiguratorInIncarcare * 1e3,
                                Incarcare->second * 1e3, 1.0);

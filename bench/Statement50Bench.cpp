@@ -238,7 +238,7 @@ void BM_Incarca50(benchmark::State& State) {
 // templates with every value placed; freeing the bank is not timed.
 void BM_ScanareSiTabele50(benchmark::State& State) {
     TMediu& M = Mediu();
-    ScanareFisier Scanare;
+    ScanareFisier Scanare(M.Fisier);
     for (auto _ : State) {
         benchmark::DoNotOptimize(Scanare.scaneaza(M.Fisier));
         auto Banca = std::make_unique<TBancaDeDate>();

@@ -9,6 +9,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -23,10 +27,22 @@ void scrieOcteti(const std::string& Cale, const std::string& Octeti) {
         throw std::runtime_error("cannot write " + Cale);
 }
 
-PodeaSalvare::PodeaSalvare(const std::string& Fisier, std::string Lucru, std::string Final)
-    : Lucru_(std::move(Lucru)), Final_(std::move(Final)) {
-    Scrise_.scaneaza(Fisier);
+// The readings back scan files of the same size: scanned once here, they go into memory
+// already in use from the first save on.
+void scrieOctetiPeDisc(const std::string& Cale, const std::string& Octeti) {
+    scrieOcteti(Cale, Octeti);
+    for (const std::string& Ce : {Cale, QFileInfo(QString::fromStdString(Cale)).path().toStdString()}) {
+        const int Fd = ::open(Ce.c_str(), O_RDONLY | O_CLOEXEC);
+        const bool Bun = Fd >= 0 && ::fsync(Fd) == 0;
+        if (Fd >= 0)
+            ::close(Fd);
+        if (!Bun)
+            throw std::runtime_error("cannot sync " + Ce);
+    }
 }
+
+PodeaSalvare::PodeaSalvare(const std::string& Fisier, std::string Lucru, std::string Final)
+    : Lucru_(std::move(Lucru)), Final_(std::move(Final)), Scrise_(Fisier), Citite_(Fisier), Copiate_(Fisier) {}
 
 void PodeaSalvare::ruleaza(TBancaDeDate& Banca) {
     Currency Calculate = 0;
@@ -44,7 +60,7 @@ void PodeaSalvare::ruleaza(TBancaDeDate& Banca) {
     if (Citite_.Rezultat.Numere != Scrise_.Rezultat.Numere)
         throw std::runtime_error("the file read back differs");
     Citite_.scaneaza(Lucru_);
-    scrieOcteti(Final_, Citite_.Octeti);
+    scrieOctetiPeDisc(Final_, Citite_.Octeti);
     Copiate_.scaneaza(Final_);
     if (Copiate_.Octeti != Citite_.Octeti)
         throw std::runtime_error("the copy differs");

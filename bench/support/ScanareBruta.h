@@ -26,6 +26,11 @@ std::string citesteFisier(const std::string& Cale);
 // time no reading takes fresh pages, so the figure is the work alone (benchmarks measure
 // warm).
 struct ScanareFisier {
+    ScanareFisier() = default;
+    // Cale read and scanned once already, so that a timed scan's first time takes no fresh
+    // pages either.
+    explicit ScanareFisier(const std::string& Cale) { scaneaza(Cale); }
+
     std::string Octeti;
     ScanareBruta Rezultat;
 
