@@ -11,7 +11,8 @@
 //                                  the load linear) / its bare scan and the unit's 40
 //                                  tables made
 // Scans read into memory already in use (warm). In fresh processes of this program:
-//   statement_first_load           the first load / the first bare scan and tables made
+//   statement_first_load           the first load / the file's numbers decoded from a
+//                                  read-only mapping of it, none kept, and the tables made
 //   statement_load_peak_rss_mb     peak resident memory of a load / of the bare scan
 //   statement_verified_save_peak_rss_mb  of a load and a verified save / of the bare scan
 #include "BenchPairs.h"
@@ -259,11 +260,13 @@ int Copil(const std::string& Lucru, const std::string& Fisier) {
         Banca.IncarcaDinFisier(Fisier);
         Ceas.restart();
         Banca.SalveazaInFisier(Fisier + ".salvat");
+    } else if (Lucru == "scaneaza-tabele") {
+        // As the load holds neither the file nor its values apart from the tables.
+        benchmark::DoNotOptimize(sumaNumerelorDinFisier(Fisier));
+        DoarTabelele(Configurator, Unitati);
     } else {
         ScanareFisier Scanare;
         Scanare.scaneaza(Fisier);
-        if (Lucru == "scaneaza-tabele")
-            DoarTabelele(Configurator, Unitati);
     }
     std::printf("%.6f %.1f\n", static_cast<double>(Ceas.nsecsElapsed()) / 1e9, peakRssMb());
     return 0;
