@@ -10,9 +10,10 @@
 //                                  as a file from outside may carry them (the codes keep
 //                                  the load linear) / its bare scan and the unit's 40
 //                                  tables made
-// Scans read into memory already in use (warm). In fresh processes of this program:
-//   statement_first_load           the first load / the file's numbers decoded from a
-//                                  read-only mapping of it, none kept, and the tables made
+// Scans read into memory already in use (warm). In fresh processes of this program, the
+// least time and the most memory of three each:
+//   statement_first_load           the first load / the file's numbers decoded through
+//                                  one small buffer, none kept, and the tables made
 //   statement_load_peak_rss_mb     peak resident memory of a load / of the bare scan
 //   statement_verified_save_peak_rss_mb  of a load and a verified save / of the bare scan
 #include "BenchPairs.h"
@@ -39,6 +40,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -277,14 +279,21 @@ struct TMasuraCopil {
     double RssMb = 0;
 };
 
+// The least time of three fresh processes, and the most memory any of them held: a fresh
+// process's first use of memory costs what the machine's other work leaves it.
 TMasuraCopil InProcesNou(const std::string& Lucru, const std::string& Fisier) {
-    QProcess Proces;
-    Proces.start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--copil"), QString::fromStdString(Lucru), QString::fromStdString(Fisier)});
-    Proces.waitForFinished(-1);
-    TMasuraCopil Masura;
-    if (std::sscanf(Proces.readAllStandardOutput().constData(), "%lf %lf", &Masura.Secunde, &Masura.RssMb) != 2)
-        throw std::runtime_error("the child process gave no measure for " + Lucru);
+    TMasuraCopil Masura{1e9, 0};
+    for (int I = 0; I < 3; ++I) {
+        QProcess Proces;
+        Proces.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--copil"), QString::fromStdString(Lucru), QString::fromStdString(Fisier)});
+        Proces.waitForFinished(-1);
+        TMasuraCopil Acum;
+        if (std::sscanf(Proces.readAllStandardOutput().constData(), "%lf %lf", &Acum.Secunde, &Acum.RssMb) != 2)
+            throw std::runtime_error("the child process gave no measure for " + Lucru);
+        Masura.Secunde = std::min(Masura.Secunde, Acum.Secunde);
+        Masura.RssMb = std::max(Masura.RssMb, Acum.RssMb);
+    }
     return Masura;
 }
 

@@ -2,12 +2,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
-
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <vector>
 
 namespace kpv {
 
@@ -20,61 +17,69 @@ T Citeste(const unsigned char* P) {
     return V;
 }
 
+struct TDecodare {
+    // Where the decoding stopped: N, or the start of the value that N cuts short.
+    std::size_t Pozitie;
+    // False at an unknown tag.
+    bool Bun;
+};
+
 // The loop over the tagged values of P[Inceput, N): each number goes to Numar, each text's
-// offset and length to Text; false at an unknown tag or a value cut short.
+// offset and length to Text.
 template <class TNumar, class TText>
-bool Decodeaza(const unsigned char* P, std::size_t N, std::size_t Inceput, TNumar&& Numar, TText&& Text) {
+TDecodare Decodeaza(const unsigned char* P, std::size_t N, std::size_t Inceput, TNumar&& Numar, TText&& Text) {
     std::size_t I = Inceput;
     while (I < N) {
+        const std::size_t Valoare = I;
         const unsigned char Tag = P[I++];
         std::size_t Lungime = 0;
         switch (Tag) {
         case 0x02:
             if (N - I < 1)
-                return false;
+                return {Valoare, true};
             Numar(static_cast<std::int8_t>(P[I]));
             I += 1;
             continue;
         case 0x03:
             if (N - I < 2)
-                return false;
+                return {Valoare, true};
             Numar(Citeste<std::int16_t>(P + I));
             I += 2;
             continue;
         case 0x04:
             if (N - I < 4)
-                return false;
+                return {Valoare, true};
             Numar(Citeste<std::int32_t>(P + I));
             I += 4;
             continue;
         case 0x10:
         case 0x13:
             if (N - I < 8)
-                return false;
+                return {Valoare, true};
             Numar(Citeste<std::int64_t>(P + I));
             I += 8;
             continue;
         case 0x06:
             if (N - I < 1)
-                return false;
+                return {Valoare, true};
             Lungime = P[I++];
             break;
         case 0x0C:
         case 0x14:
             if (N - I < 4)
-                return false;
+                return {Valoare, true};
             Lungime = Citeste<std::uint32_t>(P + I);
             I += 4;
             break;
         default:
-            return false;
+            return {Valoare, false};
         }
         if (N - I < Lungime)
-            return false;
+            return {Valoare, true};
         Text(I, Lungime);
         I += Lungime;
     }
-    return true;
+    return {N, true};
 }
 
 // Where a statement file's values begin: after its signature and reserved bytes.
@@ -87,35 +92,42 @@ bool scaneaza(const std::string& Octeti, std::size_t Inceput, ScanareBruta& Rezu
     Rezultat.Texte.clear();
     Rezultat.Numere.reserve(Octeti.size() / 9);
     Rezultat.Texte.reserve(Octeti.size() / 16);
-    return Decodeaza(
+    const TDecodare Decodare = Decodeaza(
         reinterpret_cast<const unsigned char*>(Octeti.data()), Octeti.size(), Inceput,
         [&](std::int64_t V) { Rezultat.Numere.push_back(V); },
         [&](std::size_t I, std::size_t Lungime) {
             Rezultat.Texte.push_back((static_cast<std::uint64_t>(I) << 24) | Lungime);
         });
+    return Decodare.Bun && Decodare.Pozitie == Octeti.size();
 }
 
 std::int64_t sumaNumerelorDinFisier(const std::string& Cale) {
-    const int Fd = ::open(Cale.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat Stare {};
-    if (Fd < 0 || ::fstat(Fd, &Stare) != 0 || Stare.st_size < 2) {
-        if (Fd >= 0)
-            ::close(Fd);
-        throw std::runtime_error("cannot read " + Cale);
-    }
-    const auto N = static_cast<std::size_t>(Stare.st_size);
-    void* Harta = ::mmap(nullptr, N, PROT_READ, MAP_PRIVATE, Fd, 0);
-    ::close(Fd);
-    if (Harta == MAP_FAILED)
-        throw std::runtime_error("cannot map " + Cale);
-    const auto* P = static_cast<const unsigned char*>(Harta);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> F(std::fopen(Cale.c_str(), "rb"), &std::fclose);
+    if (!F)
+        throw std::runtime_error("cannot open " + Cale);
+    std::vector<unsigned char> Tampon(std::size_t{1} << 20);
+    std::size_t Umplut = std::fread(Tampon.data(), 1, Tampon.size(), F.get());
+    std::size_t Inceput = InceputValori(Tampon.data(), Umplut);
     std::int64_t Suma = 0;
-    const bool Bun = Decodeaza(
-        P, N, InceputValori(P, N), [&](std::int64_t V) { Suma += V; }, [](std::size_t, std::size_t) {});
-    ::munmap(Harta, N);
-    if (!Bun)
-        throw std::runtime_error("bare scan failed");
-    return Suma;
+    for (;;) {
+        const TDecodare Decodare =
+            Decodeaza(Tampon.data(), Umplut, Inceput, [&](std::int64_t V) { Suma += V; }, [](std::size_t, std::size_t) {});
+        if (!Decodare.Bun)
+            throw std::runtime_error("bare scan failed");
+        // The value the block cuts short is read whole with the next block.
+        const std::size_t Rest = Umplut - Decodare.Pozitie;
+        std::memmove(Tampon.data(), Tampon.data() + Decodare.Pozitie, Rest);
+        if (Rest == Tampon.size())
+            Tampon.resize(2 * Tampon.size());
+        const std::size_t Citit = std::fread(Tampon.data() + Rest, 1, Tampon.size() - Rest, F.get());
+        if (Citit == 0) {
+            if (Rest != 0)
+                throw std::runtime_error("bare scan failed");
+            return Suma;
+        }
+        Umplut = Rest + Citit;
+        Inceput = 0;
+    }
 }
 
 std::size_t ScanareFisier::scaneaza(const std::string& Cale) {

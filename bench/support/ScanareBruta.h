@@ -19,10 +19,10 @@ struct ScanareBruta {
 // value cut short.
 bool scaneaza(const std::string& Octeti, std::size_t Inceput, ScanareBruta& Rezultat);
 
-// Decodes the numbers of a statement file straight from a read-only mapping of it and
-// keeps none: a first reading's least cost in a fresh process, which needs no memory of
-// its own for the bytes or the values. Returns their sum; std::runtime_error for a file it
-// cannot read or scan.
+// Decodes the numbers of a statement file read through one small buffer and keeps none:
+// a first reading's least cost in a fresh process, which needs no memory for the file's
+// bytes or its values. Returns their sum; std::runtime_error for a file it cannot read or
+// scan.
 std::int64_t sumaNumerelorDinFisier(const std::string& Cale);
 
 // Reads the whole file in one call.
