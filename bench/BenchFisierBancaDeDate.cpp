@@ -321,11 +321,12 @@ BENCHMARK(BM_ScanareSiTabeleMasti)->Unit(benchmark::kMillisecond)->Iterations(5)
 } // namespace kpv
 
 int main(int Argc, char** Argv) {
+    const bool Copil = Argc == 4 && std::strcmp(Argv[1], "--copil") == 0;
     // A fresh process starts as the programs start.
-    if (Argc == 4 && std::strcmp(Argv[1], "--copil") == 0)
+    if (Copil)
         kpv::PornesteCuHeapInPaginiMari(Argv);
     QCoreApplication App(Argc, Argv);
-    if (Argc == 4 && std::strcmp(Argv[1], "--copil") == 0)
+    if (Copil)
         return kpv::Copil(Argv[2], Argv[3]);
     return kpv::runPairs(
         Argc, Argv,

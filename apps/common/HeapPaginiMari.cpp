@@ -1,9 +1,9 @@
 #include "apps/common/HeapPaginiMari.h"
 
+#include "core/bank/TMemorieTabele.h"
+
 #include <cstddef>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #if defined(__linux__)
 #include <unistd.h>
@@ -33,9 +33,7 @@ std::optional<std::string> TunabileCuHeapInPaginiMari(const char* Actuale, std::
 
 void PornesteCuHeapInPaginiMari(char** Argv) {
 #if defined(__linux__) && defined(__GLIBC__)
-    std::ifstream Fisier("/sys/kernel/mm/transparent_hugepage/enabled");
-    const std::string Setare{std::istreambuf_iterator<char>(Fisier), std::istreambuf_iterator<char>()};
-    const auto Noi = TunabileCuHeapInPaginiMari(std::getenv("GLIBC_TUNABLES"), Setare);
+    const auto Noi = TunabileCuHeapInPaginiMari(std::getenv("GLIBC_TUNABLES"), TMemorieTabele::SetarePaginiMari());
     if (!Noi || setenv("GLIBC_TUNABLES", Noi->c_str(), 1) != 0)
         return;
     // By its own path, not /proc/self/exe, so that the process keeps its name. The tunable

@@ -146,16 +146,4 @@ std::size_t ScanareFisier::scaneaza(const std::string& Cale) {
     return Rezultat.Numere.size();
 }
 
-std::string citesteFisier(const std::string& Cale) {
-    std::string Octeti;
-    if (std::FILE* F = std::fopen(Cale.c_str(), "rb")) {
-        std::fseek(F, 0, SEEK_END);
-        Octeti.resize(static_cast<std::size_t>(std::ftell(F)));
-        std::fseek(F, 0, SEEK_SET);
-        Octeti.resize(std::fread(Octeti.data(), 1, Octeti.size(), F));
-        std::fclose(F);
-    }
-    return Octeti;
-}
-
 } // namespace kpv

@@ -25,9 +25,6 @@ bool scaneaza(const std::string& Octeti, std::size_t Inceput, ScanareBruta& Rezu
 // scan.
 std::int64_t sumaNumerelorDinFisier(const std::string& Cale);
 
-// Reads the whole file in one call.
-std::string citesteFisier(const std::string& Cale);
-
 // A statement file read and scanned again and again into the same memory: after the first
 // time no reading takes fresh pages, so the figure is the work alone (benchmarks measure
 // warm).

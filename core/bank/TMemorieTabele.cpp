@@ -40,9 +40,8 @@ std::string CitesteTot(const char* Cale) {
 }
 
 bool PaginiMariLaCerere(std::size_t PaginiMari) {
-    // The setting does not change while a program runs, the free blocks do.
-    static const std::string Setare = CitesteTot("/sys/kernel/mm/transparent_hugepage/enabled");
-    return TMemorieTabele::CerePaginiMari(Setare, CitesteTot("/proc/buddyinfo"), PaginiMari);
+    return TMemorieTabele::CerePaginiMari(TMemorieTabele::SetarePaginiMari(), CitesteTot("/proc/buddyinfo"),
+                                          PaginiMari);
 }
 #endif
 
@@ -108,6 +107,16 @@ TMemorieTabele::~TMemorieTabele() {
     OctetiNumarati().fetch_sub(Numarate_, std::memory_order_relaxed);
     for (const TZona& Zona : Zone_)
         TZoneLibere::Toate().Pune(Zona);
+}
+
+const std::string& TMemorieTabele::SetarePaginiMari() {
+#if defined(__linux__)
+    // It does not change while a program runs.
+    static const std::string Setare = CitesteTot("/sys/kernel/mm/transparent_hugepage/enabled");
+#else
+    static const std::string Setare;
+#endif
+    return Setare;
 }
 
 std::size_t TMemorieTabele::OctetiInProces() { return OctetiNumarati().load(std::memory_order_relaxed); }

@@ -15,6 +15,7 @@
 // Any thread; one bank's tables from one thread at a time.
 #include <atomic>
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,10 @@ public:
     // reach, counted in the pages that back them. For measures of a statement's memory
     // (the heap's own counts do not see these chunks).
     static std::size_t OctetiInProces();
+
+    // The system's setting for 2 MB pages (the text of transparent_hugepage/enabled, such
+    // as "always [madvise] never"), read once; empty where there is none.
+    static const std::string& SetarePaginiMari();
 
     // Whether a region of PaginiMari 2 MB pages should ask for them, given the system's
     // setting (the text of transparent_hugepage/enabled) and its free blocks by order (the

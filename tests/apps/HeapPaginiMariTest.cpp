@@ -1,5 +1,6 @@
 // Both programs take their heap in 2 MB pages where the system grants them on request.
 #include "apps/common/HeapPaginiMari.h"
+#include "core/bank/TMemorieTabele.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,6 @@
 #include <QProcess>
 #include <QThread>
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -45,9 +44,7 @@ QByteArray CitesteProc(qint64 Pid, const char* Ce) {
 // Started without the tunable, each program runs with it where the system asks for it, in
 // the same process, under its own name and with its own arguments.
 TEST(HeapPaginiMari, BothProgramsRunWithItUnderTheirOwnName) {
-    std::ifstream Fisier("/sys/kernel/mm/transparent_hugepage/enabled");
-    const std::string Setare{std::istreambuf_iterator<char>(Fisier), std::istreambuf_iterator<char>()};
-    const auto Asteptate = kpv::TunabileCuHeapInPaginiMari(nullptr, Setare);
+    const auto Asteptate = kpv::TunabileCuHeapInPaginiMari(nullptr, kpv::TMemorieTabele::SetarePaginiMari());
 
     for (const char* Program : {KPV_LUMOKPV, KPV_PRELUAREKPV}) {
         SCOPED_TRACE(Program);
